@@ -1,0 +1,120 @@
+#include "Platform/OS/Clock.h"
+
+#include "Platform/OS/Testing.h"
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+
+namespace OS
+{
+namespace
+{
+// The network workers read the clock too, so the held values are atomics.
+std::atomic<bool> g_monotonicHeld{false};
+std::atomic<uint64_t> g_heldMicroseconds{0};
+std::atomic<bool> g_wallClockHeld{false};
+std::atomic<int64_t> g_heldWallClock{0};
+
+uint64_t SystemMonotonicMicroseconds()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+SystemTime FromTm(const std::tm& tm, uint16_t milliseconds)
+{
+    SystemTime time;
+    time.year = static_cast<uint16_t>(tm.tm_year + 1900);
+    time.month = static_cast<uint16_t>(tm.tm_mon + 1);
+    time.dayOfWeek = static_cast<uint16_t>(tm.tm_wday);
+    time.day = static_cast<uint16_t>(tm.tm_mday);
+    time.hour = static_cast<uint16_t>(tm.tm_hour);
+    time.minute = static_cast<uint16_t>(tm.tm_min);
+    time.second = static_cast<uint16_t>(tm.tm_sec);
+    time.milliseconds = milliseconds;
+    return time;
+}
+} // namespace
+
+uint64_t GetMonotonicMicroseconds()
+{
+    return g_monotonicHeld ? g_heldMicroseconds.load() : SystemMonotonicMicroseconds();
+}
+
+uint32_t GetTickCount()
+{
+    return static_cast<uint32_t>(GetTickCount64());
+}
+
+uint64_t GetTickCount64()
+{
+    return GetMonotonicMicroseconds() / 1000;
+}
+
+int64_t GetWallClockSeconds()
+{
+    if (g_wallClockHeld)
+        return g_heldWallClock;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+SystemTime ToLocalTime(int64_t secondsSince1970)
+{
+    const std::time_t seconds = static_cast<std::time_t>(secondsSince1970);
+    std::tm tm{};
+    if (g_wallClockHeld)
+        gmtime_r(&seconds, &tm);
+    else
+        localtime_r(&seconds, &tm);
+    return FromTm(tm, 0);
+}
+
+SystemTime GetLocalTime()
+{
+    if (g_wallClockHeld)
+        return ToLocalTime(g_heldWallClock);
+    const auto now = std::chrono::system_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    SystemTime time = ToLocalTime(ms / 1000);
+    time.milliseconds = static_cast<uint16_t>(ms % 1000);
+    return time;
+}
+
+namespace Testing
+{
+void SetMonotonicMicroseconds(uint64_t microseconds)
+{
+    g_heldMicroseconds = microseconds;
+    g_monotonicHeld = true;
+}
+
+void AdvanceMonotonicMicroseconds(uint64_t microseconds)
+{
+    SetMonotonicMicroseconds(GetMonotonicMicroseconds() + microseconds);
+}
+
+void SetTickCount(uint64_t milliseconds)
+{
+    SetMonotonicMicroseconds(milliseconds * 1000);
+}
+
+void AdvanceTickCount(uint64_t milliseconds)
+{
+    AdvanceMonotonicMicroseconds(milliseconds * 1000);
+}
+
+void SetWallClockSeconds(int64_t secondsSince1970)
+{
+    g_heldWallClock = secondsSince1970;
+    g_wallClockHeld = true;
+}
+
+void UseSystemClocks()
+{
+    g_monotonicHeld = false;
+    g_wallClockHeld = false;
+}
+} // namespace Testing
+} // namespace OS

@@ -1,0 +1,30 @@
+#pragma once
+// Profile-string INI access with the rules of the Windows functions the program was written for:
+// - a missing file, section or key gives the default and leaves "file not found" as the last error;
+// - a value is cut to the buffer's size minus one (the program's buffers hold 260 bytes);
+// - section and key names match without regard to case; values lose surrounding blanks and quotes;
+// - a write creates the file, replaces a value in place and keeps every other line as it was.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace OS
+{
+constexpr uint32_t kErrorSuccess = 0;
+constexpr uint32_t kErrorFileNotFound = 2;
+constexpr uint32_t kProfileValueBufferSize = 260;
+
+uint32_t GetLastError();
+void SetLastError(uint32_t error);
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::string_view file, uint32_t bufferSize = kProfileValueBufferSize);
+// A value that is not a number reads as 0; a missing one as the default. Decimal, with an optional sign,
+// or hexadecimal after "0x".
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
+                             std::string_view file);
+// A value of nullopt removes the key. Returns false when the file cannot be written.
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+                               std::string_view file);
+} // namespace OS

@@ -1,0 +1,17 @@
+# Every dependency is a Debian package installed by scripts/bootstrap.sh; nothing is fetched at build time.
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(pugixml REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+
+if(QM_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(QM_BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

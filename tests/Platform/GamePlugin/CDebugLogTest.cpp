@@ -1,0 +1,35 @@
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(CDebugLogTest, FormatsWindowsFormatsAndFiltersByLevel)
+{
+    Testing::LogCapture capture;
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->SetNormalLogLv(1);
+    log->ShowLog(0, "CreateMonster>> Wrong table ID(%d)", 42);
+    log->ShowLog(1, "exp %I64d", int64_t{1} << 40);
+    log->ShowLog(2, "send_eSUB_CMD_LOGIN");
+    log->SetNormalLogLv(2);
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"CreateMonster>> Wrong table ID(42)", "exp 1099511627776"}));
+}
+
+TEST(CDebugLogTest, CrashLogFileHoldsRetainedLinesUpToTheCrashLevel)
+{
+    Testing::TempDir dir;
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->SetCrashLogLv(0);
+    log->ShowLog(0, "error line");
+    log->ShowLog(1, "info line");
+    ASSERT_TRUE(log->CreateCrashLogFile(dir.File("crash.log").c_str()));
+    log->SetCrashLogLv(2);
+    const std::string text = dir.Read("crash.log");
+    EXPECT_NE(text.find("error line\n"), std::string::npos);
+    EXPECT_EQ(text.find("info line"), std::string::npos);
+}
+} // namespace

@@ -1,0 +1,21 @@
+#include "Platform/OS/Window.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(WindowTest, TerminationSignalArrivesAsTheCloseMessageBeforeQueuedMessages)
+{
+    OS::InstallCloseSignalHandlers();
+    OS::PostWindowMessage({0x0113, 1, 2});
+    std::raise(SIGTERM);
+    OS::WindowMessage message;
+    ASSERT_TRUE(OS::PeekWindowMessage(message));
+    EXPECT_EQ(message.message, OS::kWmClose);
+    ASSERT_TRUE(OS::PeekWindowMessage(message));
+    EXPECT_EQ(message.message, 0x0113u);
+    EXPECT_EQ(message.wParam, 1u);
+    EXPECT_FALSE(OS::PeekWindowMessage(message));
+}
+} // namespace
