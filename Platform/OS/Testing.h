@@ -1,6 +1,10 @@
 #pragma once
 // Test hooks of the operating-system stand-ins. Only tests include this header.
+#include "Platform/OS/MessageBox.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace OS::Testing
 {
@@ -13,4 +17,21 @@ void AdvanceTickCount(uint64_t milliseconds);
 void SetWallClockSeconds(int64_t secondsSince1970);
 // Returns every clock to the system's.
 void UseSystemClocks();
+
+struct ShownMessage
+{
+    ShownKind kind = ShownKind::MessageBox;
+    std::string text;
+    std::string caption;
+    uint32_t type = 0;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+// Everything shown since the last call, in order.
+std::vector<ShownMessage> TakeShownMessages();
+// The next box is answered with this button; unqueued boxes get their default button.
+void QueueMessageBoxAnswer(int32_t buttonId);
+void ClearMessageBoxAnswers();
+// Boxes are echoed to standard error unless turned off.
+void SetMessageBoxEcho(bool enabled);
 } // namespace OS::Testing

@@ -1,0 +1,72 @@
+#pragma once
+// The engine's file system: data directories searched in registration order, Windows-form paths
+// ("Table\Tb_Item.res") found regardless of case, and the record of files asked for but not found, which
+// the client writes out as its missing-asset report.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IVFileInStream
+{
+public:
+    virtual ~IVFileInStream() = default;
+
+    // Returns the number of bytes read; fewer than asked at the end of the file.
+    virtual size_t Read(void* buffer, size_t size) = 0;
+    virtual int64_t GetSize() const = 0;
+    virtual int64_t GetPos() const = 0;
+    // False when the position lies outside the file; the position is then unchanged.
+    virtual bool SetPos(int64_t position) = 0;
+    virtual bool IsEOF() const = 0;
+    // The stored path the stream was opened from.
+    virtual const char* GetFileName() const = 0;
+};
+
+class IVFileOutStream
+{
+public:
+    virtual ~IVFileOutStream() = default;
+
+    virtual size_t Write(const void* buffer, size_t size) = 0;
+    virtual bool Flush() = 0;
+    virtual const char* GetFileName() const = 0;
+};
+
+class VisFile_cl
+{
+public:
+    // Directories are kept in the order given; adding one twice keeps its first place.
+    bool AddDataDirectory(std::string_view path);
+    bool RemoveDataDirectory(std::string_view path);
+    void RemoveAllDataDirectories();
+    std::vector<std::string> GetDataDirectories() const;
+
+    // A relative path is looked for in each data directory in turn; an absolute one is opened as it stands.
+    // A file found nowhere is added to the missing-file record and gives null.
+    std::unique_ptr<IVFileInStream> Open(std::string_view path);
+    bool Exists(std::string_view path) const;
+    // The stored path of a file, or empty when it is found nowhere.
+    std::string Find(std::string_view path) const;
+
+    // Creates (or truncates) a file; a relative path is placed in the first data directory. Null when the
+    // file cannot be created.
+    std::unique_ptr<IVFileOutStream> Create(std::string_view path);
+
+    std::vector<std::string> GetMissingFiles() const;
+    void ClearMissingFiles();
+
+private:
+    std::string FindLocked(std::string_view path) const;
+
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_dataDirectories;
+    std::vector<std::string> m_missingFiles;
+};
+
+namespace Vision
+{
+extern VisFile_cl File;
+}
