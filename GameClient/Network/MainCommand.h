@@ -1,0 +1,45 @@
+#pragma once
+// The main command numbers of the server protocol: byte 0 of every payload. Sub commands are numbered per
+// main command (eSUB_CMD_...) with the messages that use them.
+#include <cstdint>
+
+enum eMAIN_CMD : uint8_t
+{
+    eMAIN_CMD_SYSTEM = 1,
+    eMAIN_CMD_LOGIN = 2,
+    eMAIN_CMD_CHARACTER = 3,
+    eMAIN_CMD_WORLD = 4,
+    eMAIN_CMD_MOVE = 5,
+    eMAIN_CMD_BATTLE = 6,
+    eMAIN_CMD_CHAT = 7,
+    eMAIN_CMD_ITEM = 8,
+    eMAIN_CMD_SHOP = 9,
+    eMAIN_CMD_TRADE = 10,
+    eMAIN_CMD_MAZE = 17,
+    eMAIN_CMD_PARTY = 18,
+    eMAIN_CMD_ITEM_OK = 19,
+    eMAIN_CMD_DROP = 20,
+    eMAIN_CMD_QUEST = 21,
+    eMAIN_CMD_MOVER_SYNC = 23,
+    eMAIN_CMD_ITEM_CRAFT = 24,
+    eMAIN_CMD_FRIEND = 25,
+    eMAIN_CMD_POST = 32,
+    eMAIN_CMD_SOULMETRY = 33,
+    eMAIN_CMD_LEAGUE = 34,
+    eMAIN_CMD_GESTURE = 35,
+    eMAIN_CMD_DAILY_MISSION = 36,
+    eMAIN_CMD_VACCUM = 37,
+    eMAIN_CMD_MYROOM = 38,
+    eMAIN_CMD_HELPER = 39,
+    eMAIN_CMD_INFINITE_TOWER = 40,
+    eMAIN_CMD_BOOSTER = 41,
+    eMAIN_CMD_EVENT = 42,
+    eMAIN_CMD_EXCHANGE = 43,
+    eMAIN_CMD_RANKING = 44,
+    eMAIN_CMD_SOCIAL_ITEM = 45,
+    eMAIN_CMD_FORCE = 46,
+    eMAIN_CMD_WORLD_MODE = 48,
+    eMAIN_CMD_WEEKLY_MISSION = 50,
+    eMAIN_CMD_MODE_MAZE = 51,
+    eMAIN_CMD_CHANNEL = 241,
+};
