@@ -2,36 +2,42 @@
 
 #include "Platform/OS/Clock.h"
 
+uint64_t VGLGetTimer()
+{
+    return OS::GetMonotonicMicroseconds();
+}
+
+uint64_t VGLGetTimerResolution()
+{
+    return 1000000;
+}
+
 void IVTimer::Init()
 {
-    m_lastMicroseconds = OS::GetMonotonicMicroseconds();
-    m_time = 0.0f;
-    m_timeDifference = 0.0f;
+    m_fSecondsPerTick = 1.0f / static_cast<float>(VGLGetTimerResolution());
+    m_bFirstUpdate = true;
+    m_iTotalTicks = 0;
+    m_fCurrentTime = 0.0f;
+    m_fTimeDifference = 0.0f;
 }
 
-float IVTimer::TakeClockDifference()
+void VDefaultTimer::Update()
 {
-    const uint64_t now = OS::GetMonotonicMicroseconds();
-    const uint64_t elapsed = now >= m_lastMicroseconds ? now - m_lastMicroseconds : 0;
-    m_lastMicroseconds = now;
-    return static_cast<float>(static_cast<double>(elapsed) / 1e6);
-}
-
-void IVTimer::Update()
-{
-    float difference = TakeClockDifference();
-    if (m_frozen)
-        difference = 0.0f;
-    else if (m_slowMotion)
-        difference *= m_slowMotionFactor;
-    m_timeDifference = difference;
-    m_time += difference;
-}
-
-void IVTimer::SetSlowMotion(bool enabled, float factor)
-{
-    m_slowMotion = enabled;
-    m_slowMotionFactor = factor;
+    const uint64_t now = VGLGetTimer();
+    if (m_bFirstUpdate)
+    {
+        m_iLastTick = now;
+        m_bFirstUpdate = false;
+    }
+    uint64_t advance = now >= m_iLastTick ? now - m_iLastTick : 0;
+    m_iLastTick = now;
+    if (m_bFrozen)
+        advance = 0;
+    else if (m_bSlowMotion)
+        advance = static_cast<uint64_t>(static_cast<double>(advance) * m_fSlowMotionFactor);
+    m_iTotalTicks += advance;
+    m_fTimeDifference = static_cast<float>(static_cast<double>(advance) * m_fSecondsPerTick);
+    m_fCurrentTime = static_cast<float>(static_cast<double>(m_iTotalTicks) * m_fSecondsPerTick);
 }
 
 namespace Vision
@@ -40,11 +46,7 @@ namespace
 {
 VSmartPtr<IVTimer>& InstalledTimer()
 {
-    static VSmartPtr<IVTimer> timer = [] {
-        auto* initial = new IVTimer;
-        initial->Init();
-        return VSmartPtr<IVTimer>(initial);
-    }();
+    static VSmartPtr<IVTimer> timer(new VDefaultTimer);
     return timer;
 }
 } // namespace

@@ -60,15 +60,22 @@ int64_t GetWallClockSeconds()
         .count();
 }
 
-SystemTime ToLocalTime(int64_t secondsSince1970)
+bool TryToLocalTime(int64_t secondsSince1970, SystemTime& local)
 {
     const std::time_t seconds = static_cast<std::time_t>(secondsSince1970);
     std::tm tm{};
-    if (g_wallClockHeld)
-        gmtime_r(&seconds, &tm);
-    else
-        localtime_r(&seconds, &tm);
-    return FromTm(tm, 0);
+    const bool converted = g_wallClockHeld ? gmtime_r(&seconds, &tm) != nullptr : localtime_r(&seconds, &tm) != nullptr;
+    if (!converted || tm.tm_year + 1900 > 0xFFFF || tm.tm_year + 1900 < 0)
+        return false;
+    local = FromTm(tm, 0);
+    return true;
+}
+
+SystemTime ToLocalTime(int64_t secondsSince1970)
+{
+    SystemTime local;
+    TryToLocalTime(secondsSince1970, local);
+    return local;
 }
 
 SystemTime GetLocalTime()

@@ -29,6 +29,7 @@ struct SystemTime
 };
 // The wall clock in local time, as the Windows GetLocalTime gave it.
 SystemTime GetLocalTime();
-// Turns seconds since 1970 into local calendar time.
+// Turns seconds since 1970 into local calendar time; false for a time the calendar cannot hold.
+bool TryToLocalTime(int64_t secondsSince1970, SystemTime& local);
 SystemTime ToLocalTime(int64_t secondsSince1970);
 } // namespace OS

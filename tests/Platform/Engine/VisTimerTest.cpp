@@ -16,8 +16,8 @@ protected:
 
 TEST_F(VisTimerTest, TheTestClockMovesTheEngineTimerAndTheTickCountsTogether)
 {
-    IVTimer timer;
-    timer.Init();
+    VDefaultTimer timer;
+    timer.Update();
     OS::Testing::AdvanceTickCount(250);
     timer.Update();
     EXPECT_FLOAT_EQ(timer.GetTimeDifference(), 0.25f);
@@ -30,21 +30,22 @@ TEST_F(VisTimerTest, TheTestClockMovesTheEngineTimerAndTheTickCountsTogether)
 
 TEST_F(VisTimerTest, FreezingAndSlowMotionChangeTheDifference)
 {
-    IVTimer timer;
-    timer.Init();
+    VDefaultTimer timer;
+    timer.Update();
     timer.SetFrozen(true);
     OS::Testing::AdvanceTickCount(100);
     timer.Update();
     EXPECT_EQ(timer.GetTimeDifference(), 0.0f);
     EXPECT_EQ(timer.GetTime(), 0.0f);
     timer.SetFrozen(false);
-    timer.SetSlowMotion(true, 0.5f);
+    timer.SetSlowMotion(true);
+    timer.SetSlowMotionFactor(0.5f);
     OS::Testing::AdvanceTickCount(100);
     timer.Update();
     EXPECT_FLOAT_EQ(timer.GetTimeDifference(), 0.05f);
 }
 
-class CountingTimer : public IVTimer
+class CountingTimer : public VDefaultTimer
 {
 public:
     explicit CountingTimer(int& deleted) : m_deleted(deleted) {}
@@ -61,7 +62,7 @@ TEST_F(VisTimerTest, AnInstalledTimerIsHeldUntilReplaced)
     Vision::SetTimer(timer);
     EXPECT_EQ(Vision::GetTimer(), timer);
     EXPECT_EQ(timer->GetRefCount(), 1);
-    Vision::SetTimer(new IVTimer);
+    Vision::SetTimer(new VDefaultTimer);
     EXPECT_EQ(deleted, 1);
 }
 } // namespace

@@ -1,0 +1,53 @@
+#include "GameClient/System/VGameTimer.h"
+
+VGameTimer::VGameTimer(bool ownsItself) : m_bOwnsItself(ownsItself)
+{
+    IVTimer::Init();
+}
+
+void VGameTimer::Init()
+{
+    m_fSecondsPerTick = 1.0f / static_cast<float>(VGLGetTimerResolution());
+    m_bFirstUpdate = true;
+    m_bFixedStep = false;
+    m_bFrozen = false;
+    m_fMaxTimeDifference = 1.0f;
+    m_fSlowMotionFactor = 0.5f;
+    m_bSlowMotion = false;
+}
+
+void VGameTimer::Update()
+{
+    const uint64_t counter = VGLGetTimer();
+    if (m_bFirstUpdate)
+    {
+        m_iLastTick = counter;
+        m_bFirstUpdate = false;
+    }
+    const int64_t resolution = static_cast<int64_t>(VGLGetTimerResolution());
+    uint64_t target = counter;
+    if (m_bFixedStep)
+        target = m_iLastTick + resolution / 33;
+    else if (m_iFixedTickStep != 0)
+        target = m_iLastTick + m_iFixedTickStep;
+
+    int64_t advance = static_cast<int64_t>(target - m_iLastTick);
+    if (m_bSlowMotion)
+        advance = static_cast<int64_t>(static_cast<double>(advance) * m_fSlowMotionFactor);
+    if (advance < 0)
+        advance = resolution / 1000;
+
+    m_iTotalTicks += static_cast<uint64_t>(advance);
+    m_fTimeDifference = static_cast<float>(static_cast<double>(advance) * m_fSecondsPerTick);
+    m_fCurrentTime = static_cast<float>(static_cast<double>(m_iTotalTicks) * m_fSecondsPerTick);
+    if (advance != 0)
+        m_iLastTick = target;
+    if (m_fTimeDifference > m_fMaxTimeDifference)
+        m_fTimeDifference = m_fMaxTimeDifference;
+}
+
+void VGameTimer::DeleteThis()
+{
+    if (m_bOwnsItself)
+        delete this;
+}
