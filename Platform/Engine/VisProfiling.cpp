@@ -1,0 +1,102 @@
+#include "Platform/Engine/VisProfiling.h"
+
+#include "Platform/OS/Clock.h"
+
+
+namespace
+{
+struct ProfilerState
+{
+    VProfilingNode root{VisProfiling_cl::kGroupId, "", nullptr};
+    VProfilingNode* lastGroup = nullptr;
+    uint32_t textColor = 0xFFFFFFFF;
+};
+
+ProfilerState& State()
+{
+    static ProfilerState state;
+    return state;
+}
+
+VProfilingNode* Find(VProfilingNode& node, int32_t id)
+{
+    for (const auto& child : node.GetChildren())
+    {
+        if (child->GetId() == id)
+            return child.get();
+        if (VProfilingNode* found = Find(*child, id))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+VProfilingNode* VProfilingNode::AddChild(int32_t id, std::string name)
+{
+    m_children.push_back(std::make_unique<VProfilingNode>(id, std::move(name), this));
+    return m_children.back().get();
+}
+
+VProfilingNode* VisProfiling_cl::AddGroup(const char* name)
+{
+    ProfilerState& state = State();
+    state.lastGroup = state.root.AddChild(kGroupId, name ? name : "");
+    return state.lastGroup;
+}
+
+bool VisProfiling_cl::AddElement(int32_t id, const char* name, int32_t, VProfilingNode* parent, int32_t)
+{
+    ProfilerState& state = State();
+    if (id == kGroupId || GetElement(id))
+        return false;
+    VProfilingNode* under = parent ? parent : state.lastGroup;
+    if (!under)
+        under = &state.root;
+    under->AddChild(id, name ? name : "");
+    return true;
+}
+
+VProfilingNode* VisProfiling_cl::GetElement(int32_t id)
+{
+    return Find(State().root, id);
+}
+
+VProfilingNode* VisProfiling_cl::GetRoot()
+{
+    return &State().root;
+}
+
+void VisProfiling_cl::StartElementProfiling(int32_t id)
+{
+    if (VProfilingNode* element = GetElement(id))
+    {
+        element->m_startedAt = OS::GetMonotonicMicroseconds();
+        element->m_running = true;
+    }
+}
+
+void VisProfiling_cl::StopElementProfiling(int32_t id)
+{
+    VProfilingNode* element = GetElement(id);
+    if (!element || !element->m_running)
+        return;
+    element->m_accumulated += OS::GetMonotonicMicroseconds() - element->m_startedAt;
+    element->m_running = false;
+}
+
+void VisProfiling_cl::SetTextColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
+{
+    State().textColor = (uint32_t{alpha} << 24) | (uint32_t{blue} << 16) | (uint32_t{green} << 8) | red;
+}
+
+uint32_t VisProfiling_cl::GetTextColor()
+{
+    return State().textColor;
+}
+
+void VisProfiling_cl::Reset()
+{
+    ProfilerState& state = State();
+    state.root.RemoveAllChildren();
+    state.lastGroup = nullptr;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The engine profiler: named groups of numbered timing elements, shown in the engine's profiling charts.
+// Elements keep their tree (group or parent element) so that removing a node's children is observable; the
+// timings themselves are taken from the monotonic clock.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VProfilingNode
+{
+public:
+    VProfilingNode(int32_t id, std::string name, VProfilingNode* parent) : m_id(id), m_name(std::move(name)), m_parent(parent) {}
+
+    int32_t GetId() const { return m_id; }
+    const std::string& GetName() const { return m_name; }
+    VProfilingNode* GetParent() const { return m_parent; }
+    const std::vector<std::unique_ptr<VProfilingNode>>& GetChildren() const { return m_children; }
+    VProfilingNode* AddChild(int32_t id, std::string name);
+    void RemoveAllChildren() { m_children.clear(); }
+
+    // Time measured by completed start/stop pairs, in microseconds.
+    uint64_t GetAccumulatedMicroseconds() const { return m_accumulated; }
+
+private:
+    friend class VisProfiling_cl;
+
+    int32_t m_id;
+    std::string m_name;
+    VProfilingNode* m_parent;
+    std::vector<std::unique_ptr<VProfilingNode>> m_children;
+    uint64_t m_startedAt = 0;
+    bool m_running = false;
+    uint64_t m_accumulated = 0;
+};
+
+class VisProfiling_cl
+{
+public:
+    static constexpr int32_t kGroupId = -1;
+
+    // Adds a group at the top level; later elements without a parent go under the group added last.
+    static VProfilingNode* AddGroup(const char* name);
+    // False when the id is taken or the parent element is unknown.
+    static bool AddElement(int32_t id, const char* name, int32_t flags, VProfilingNode* parent = nullptr,
+                           int32_t last = -1);
+    static VProfilingNode* GetElement(int32_t id);
+    static VProfilingNode* GetRoot();
+    static void StartElementProfiling(int32_t id);
+    static void StopElementProfiling(int32_t id);
+    static void SetTextColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
+    static uint32_t GetTextColor();
+    // Drops every group and element.
+    static void Reset();
+};
