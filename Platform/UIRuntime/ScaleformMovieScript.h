@@ -1,0 +1,104 @@
+#pragma once
+// A movie described as data, in place of the movie's own ActionScript: its clips and members, the functions
+// each clip offers with what they return, the library symbols it can attach, and the external-interface calls
+// it makes when it has loaded. Functions can also load and unload child movies the way a container movie's
+// "UILoad" does: the child arrives on a later advance and announces its clips through its own load calls.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Platform/UIRuntime/VScaleformValue.h"
+
+// An argument of a scripted call: a plain value, or a reference to a clip of the movie by its path.
+struct ScaleformScriptArg
+{
+    template <class T>
+        requires(std::is_constructible_v<VScaleformValue, T> && !std::is_same_v<std::decay_t<T>, ScaleformScriptArg>)
+    ScaleformScriptArg(T plain) : value(VScaleformValue(std::move(plain)))
+    {
+    }
+    VScaleformValue value;
+    std::string clip;
+    bool isClip = false;
+};
+ScaleformScriptArg ClipArg(std::string path);
+
+class ScaleformMovieScript
+{
+public:
+    using Body = std::function<bool(const VScaleformValue& self, const std::vector<VScaleformValue>& args,
+                                    VScaleformValue& result)>;
+
+    struct ExternalCall
+    {
+        std::string method;
+        std::vector<ScaleformScriptArg> args;
+    };
+
+    struct Function
+    {
+        std::string clip;   // path of the clip, "" for the root, "@Symbol" for clips attached from a symbol
+        std::string name;
+        bool succeeds = true;
+        ScaleformScriptArg result = VScaleformValue();
+        Body body;                                // when set, decides success and result
+        std::vector<ExternalCall> externalCalls;  // made right after the function has run
+        int32_t childNameArg = -1;                // loads the child movie named by this argument
+        int32_t childExtensionArg = -1;           // appended to the child's name when given
+        int32_t unloadChildNameArg = -1;          // unloads the child movie named by this argument
+
+        Function& Returns(ScaleformScriptArg value);
+        Function& Fails();
+        Function& Does(Body action);
+        Function& Calls(std::string method, std::vector<ScaleformScriptArg> args = {});
+        Function& LoadsChildMovie(int32_t nameArg, int32_t extensionArg = -1);
+        Function& UnloadsChildMovie(int32_t nameArg);
+    };
+
+    struct Symbol
+    {
+        std::string name;
+        std::vector<std::string> clips;  // clips inside each attached instance, relative paths
+    };
+
+    struct Rect
+    {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+
+    // Declares a clip (a display object) and every clip on its path.
+    ScaleformMovieScript& Clip(std::string_view path);
+    // Sets a member at a dotted path; missing parents become plain objects.
+    ScaleformMovieScript& Member(std::string_view path, VScaleformValue value);
+    // Declares (or returns the already declared) function of a clip.
+    Function& Define(std::string_view clip, std::string_view name);
+    // An external-interface call that the movie makes once it has loaded, after the program's callbacks have
+    // been registered; in declaration order.
+    ScaleformMovieScript& OnLoad(std::string method, std::vector<ScaleformScriptArg> args = {});
+    ScaleformMovieScript& LibrarySymbol(std::string name, std::vector<std::string> clips = {});
+    ScaleformMovieScript& AuthoredSize(int32_t width, int32_t height);
+    // Where the movie's visible shapes lie, for hit tests.
+    ScaleformMovieScript& HitArea(double x, double y, double width, double height);
+
+    const Function* FindFunction(std::string_view clip, std::string_view name) const;
+    const Symbol* FindSymbol(std::string_view name) const;
+    const std::vector<std::string>& GetClips() const { return m_clips; }
+    const std::vector<std::pair<std::string, VScaleformValue>>& GetMembers() const { return m_members; }
+    const std::vector<ExternalCall>& GetLoadCalls() const { return m_loadCalls; }
+    const std::vector<Rect>& GetHitAreas() const { return m_hitAreas; }
+    int32_t GetAuthoredWidth() const { return m_authoredWidth; }
+    int32_t GetAuthoredHeight() const { return m_authoredHeight; }
+
+private:
+    std::vector<std::string> m_clips;
+    std::vector<std::pair<std::string, VScaleformValue>> m_members;
+    std::vector<Function> m_functions;
+    std::vector<ExternalCall> m_loadCalls;
+    std::vector<Symbol> m_symbols;
+    std::vector<Rect> m_hitAreas;
+    int32_t m_authoredWidth = 1920;
+    int32_t m_authoredHeight = 1080;
+};

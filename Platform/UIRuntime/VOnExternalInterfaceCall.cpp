@@ -1,0 +1,7 @@
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+const VScaleformValueConst& VOnExternalInterfaceCall::Arg(uint32_t index) const
+{
+    static const VScaleformValueConst kUndefined;
+    return (m_pArgs && index < m_iArgCount) ? m_pArgs[index] : kUndefined;
+}

@@ -1,0 +1,211 @@
+#include "Platform/UIRuntime/VScaleformManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Platform/Engine/VisFile.h"
+#include "Platform/OS/PathResolve.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VOnFSCommand.h"
+#include "Platform/UIRuntime/VScaleformMovieEventData.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+
+namespace
+{
+// Movie paths compare in the Windows way: either slash, any case.
+std::string PathKey(std::string_view path)
+{
+    std::string key = OS::ToNativeSeparators(path);
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
+}
+} // namespace
+
+VScaleformManager& VScaleformManager::GlobalManager()
+{
+    static VScaleformManager manager;
+    return manager;
+}
+
+VScaleformManager::~VScaleformManager()
+{
+    UnloadAllMovies();
+}
+
+void VScaleformManager::RegisterMovieScript(std::string_view path, ScaleformMovieScript script)
+{
+    const std::string key = PathKey(path);
+    for (auto& [known, stored] : m_scripts)
+    {
+        if (known == key)
+        {
+            *stored = std::move(script);
+            return;
+        }
+    }
+    m_scripts.emplace_back(key, std::make_unique<ScaleformMovieScript>(std::move(script)));
+}
+
+const ScaleformMovieScript* VScaleformManager::FindMovieScript(std::string_view path) const
+{
+    const std::string key = PathKey(path);
+    for (const auto& [known, stored] : m_scripts)
+    {
+        if (known == key)
+            return stored.get();
+    }
+    return nullptr;
+}
+
+void VScaleformManager::RemoveAllMovieScripts()
+{
+    m_scripts.clear();
+}
+
+VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, const char* imeMovie,
+                                                      const char* imeConfig, int32_t x, int32_t y, int32_t width,
+                                                      int32_t height)
+{
+    if (VScaleformMovieInstance* loaded = GetMovieInstanceByFileName(path))
+        return loaded;
+    ScaleformMovieScript script;
+    if (const ScaleformMovieScript* known = FindMovieScript(path))
+        script = *known;
+    else if (!Vision::File.Exists(path))
+        return nullptr;
+
+    m_imeMovie = imeMovie ? imeMovie : "";
+    m_imeConfig = imeConfig ? imeConfig : "";
+    auto& movie = m_movies.emplace_back(std::make_unique<VScaleformMovieInstance>(std::string(path), script));
+    VScaleformMovieInstance* instance = movie.get();
+    instance->SetDimensions(x, y, width, height);
+
+    VScaleformMovieEventData loaded(&OnMovieLoaded, instance, instance->GetFileName());
+    OnMovieLoaded.TriggerCallbacks(&loaded);
+    if (!IsLoaded(instance))
+        return nullptr;
+    instance->RunLoadCalls(script);
+    if (!IsLoaded(instance))
+        return nullptr;
+    VScaleformMovieEventData ready(&OnMovieReady, instance, instance->GetFileName());
+    OnMovieReady.TriggerCallbacks(&ready);
+    return IsLoaded(instance) ? instance : nullptr;
+}
+
+bool VScaleformManager::UnloadMovie(VScaleformMovieInstance* movie)
+{
+    auto it = std::find_if(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held.get() == movie; });
+    if (it == m_movies.end())
+        return false;
+    // The movie may be unloading from inside one of its own calls; it is freed on the next advance.
+    (*it)->Detach();
+    m_unloaded.push_back(std::move(*it));
+    m_movies.erase(it);
+    return true;
+}
+
+void VScaleformManager::UnloadAllMovies()
+{
+    while (!m_movies.empty())
+        UnloadMovie(m_movies.back().get());
+}
+
+VScaleformMovieInstance* VScaleformManager::GetMovieInstanceByFileName(std::string_view path) const
+{
+    const std::string key = PathKey(path);
+    for (const auto& movie : m_movies)
+    {
+        if (PathKey(movie->GetFileName()) == key)
+            return movie.get();
+    }
+    return nullptr;
+}
+
+std::vector<VScaleformMovieInstance*> VScaleformManager::GetMovies() const
+{
+    std::vector<VScaleformMovieInstance*> movies;
+    for (const auto& movie : m_movies)
+        movies.push_back(movie.get());
+    return movies;
+}
+
+bool VScaleformManager::IsLoaded(const VScaleformMovieInstance* movie) const
+{
+    return std::any_of(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held.get() == movie; });
+}
+
+void VScaleformManager::SetAllMoviesVisible(bool visible)
+{
+    for (const auto& movie : m_movies)
+        movie->SetVisible(visible);
+}
+
+void VScaleformManager::Advance(float timeDelta)
+{
+    m_unloaded.clear();
+    // Only what was pending when the advance began; what those jobs queue waits for the next one.
+    for (size_t count = m_pending.size(); count > 0 && !m_pending.empty(); --count)
+    {
+        auto job = std::move(m_pending.front());
+        m_pending.pop_front();
+        job();
+    }
+}
+
+void VScaleformManager::QueueForAdvance(std::function<void()> job)
+{
+    m_pending.push_back(std::move(job));
+}
+
+void VScaleformManager::ClearPending()
+{
+    m_pending.clear();
+    m_unloaded.clear();
+}
+
+void VScaleformManager::RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,
+                                          const std::vector<VScaleformValue>& args)
+{
+    VOnExternalInterfaceCall call(&OnExternalInterfaceCallback, movie, std::string(method), args.data(),
+                                  static_cast<uint32_t>(args.size()));
+    OnExternalInterfaceCallback.TriggerCallbacks(&call);
+}
+
+void VScaleformManager::RaiseFSCommand(VScaleformMovieInstance* movie, std::string command, std::string args)
+{
+    VOnFSCommand data(&OnFSCommandCallback, movie, std::move(command), std::move(args));
+    OnFSCommandCallback.TriggerCallbacks(&data);
+}
+
+void VScaleformManager::SetFontConfig(std::string file, std::string language)
+{
+    m_fontFile = std::move(file);
+    m_fontLanguage = std::move(language);
+}
+
+void VScaleformManager::SetCursorPos(double x, double y)
+{
+    m_cursorX = x;
+    m_cursorY = y;
+}
+
+void VScaleformManager::GetCursorPos(double& x, double& y) const
+{
+    x = m_cursorX;
+    y = m_cursorY;
+}
+
+void VScaleformManager::ResetSettings()
+{
+    m_multithreaded = true;
+    m_windowsInput = false;
+    m_absoluteCursor = false;
+    m_ime = false;
+    m_fontFile.clear();
+    m_fontLanguage.clear();
+    m_imeMovie.clear();
+    m_imeConfig.clear();
+    m_cursorX = 0.0;
+    m_cursorY = 0.0;
+}

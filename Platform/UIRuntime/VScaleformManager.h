@@ -1,0 +1,97 @@
+#pragma once
+// The engine's Flash plug-in: movies loaded by path, the notifications around a load, the external-interface
+// and movie-command callbacks, and the plug-in's settings. A movie loads from the script registered for its
+// path; a path without script loads as an empty movie when the file exists in the data directories.
+//
+// LoadMovie keeps the order the program relies on: the movie exists -> OnMovieLoaded (the program registers
+// its callback names) -> the movie's own load calls -> OnMovieReady. Child movies that a container loads
+// arrive on a later Advance.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/UIRuntime/Fwd.h"
+
+class VScaleformManager
+{
+public:
+    static VScaleformManager& GlobalManager();
+    ~VScaleformManager();
+
+    VisCallback_cl OnMovieLoaded;                // data: VScaleformMovieEventData
+    VisCallback_cl OnMovieReady;                 // data: VScaleformMovieEventData
+    VisCallback_cl OnExternalInterfaceCallback;  // data: VOnExternalInterfaceCall
+    VisCallback_cl OnFSCommandCallback;          // data: VOnFSCommand
+
+    // Scripts by movie path (any case, either slash); child movies by their file name ("status.gfx").
+    void RegisterMovieScript(std::string_view path, ScaleformMovieScript script);
+    const ScaleformMovieScript* FindMovieScript(std::string_view path) const;
+    void RemoveAllMovieScripts();
+
+    // Null when neither a script nor a file exists for the path. Loading a path that is loaded already gives
+    // the loaded movie.
+    VScaleformMovieInstance* LoadMovie(std::string_view path, const char* imeMovie = nullptr,
+                                       const char* imeConfig = nullptr, int32_t x = 0, int32_t y = 0,
+                                       int32_t width = -1, int32_t height = -1);
+    bool UnloadMovie(VScaleformMovieInstance* movie);
+    void UnloadAllMovies();
+    VScaleformMovieInstance* GetMovieInstanceByFileName(std::string_view path) const;
+    std::vector<VScaleformMovieInstance*> GetMovies() const;
+    bool IsLoaded(const VScaleformMovieInstance* movie) const;
+
+    void SetAllMoviesVisible(bool visible);
+
+    // Runs what the movies do on their own between frames: child movies arriving, in request order.
+    void Advance(float timeDelta);
+    size_t GetPendingCount() const { return m_pending.size(); }
+    void QueueForAdvance(std::function<void()> job);
+    // Drops pending jobs and frees unloaded movies; for shutdown and tests.
+    void ClearPending();
+    void ResetSettings();
+
+    // Dispatches an external-interface call of a movie to the program.
+    void RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,
+                           const std::vector<VScaleformValue>& args);
+    void RaiseFSCommand(VScaleformMovieInstance* movie, std::string command, std::string args);
+
+    // Settings the program makes.
+    void SetMultithreadedAdvance(bool on) { m_multithreaded = on; }
+    bool IsMultithreadedAdvance() const { return m_multithreaded; }
+    void SetFontConfig(std::string file, std::string language);
+    const std::string& GetFontConfigFile() const { return m_fontFile; }
+    const std::string& GetFontConfigLanguage() const { return m_fontLanguage; }
+    void SetHandleWindowsInput(bool on) { m_windowsInput = on; }
+    bool GetHandleWindowsInput() const { return m_windowsInput; }
+    void SetAbsoluteCursorPositioning(bool on) { m_absoluteCursor = on; }
+    bool GetAbsoluteCursorPositioning() const { return m_absoluteCursor; }
+    void UseIME(bool on) { m_ime = on; }
+    bool IsIMEUsed() const { return m_ime; }
+    const std::string& GetLastIMEMovie() const { return m_imeMovie; }
+    const std::string& GetLastIMEConfig() const { return m_imeConfig; }
+    // The mouse position the movies see, in window pixels.
+    void SetCursorPos(double x, double y);
+    void GetCursorPos(double& x, double& y) const;
+
+private:
+    VScaleformManager() = default;
+
+    std::vector<std::pair<std::string, std::unique_ptr<ScaleformMovieScript>>> m_scripts;
+    std::vector<std::unique_ptr<VScaleformMovieInstance>> m_movies;
+    std::vector<std::unique_ptr<VScaleformMovieInstance>> m_unloaded;
+    std::deque<std::function<void()>> m_pending;
+    bool m_multithreaded = true;
+    bool m_windowsInput = false;
+    bool m_absoluteCursor = false;
+    bool m_ime = false;
+    std::string m_fontFile;
+    std::string m_fontLanguage;
+    std::string m_imeMovie;
+    std::string m_imeConfig;
+    double m_cursorX = 0.0;
+    double m_cursorY = 0.0;
+};

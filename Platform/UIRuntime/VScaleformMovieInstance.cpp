@@ -1,0 +1,415 @@
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+
+#include "Platform/OS/PathResolve.h"
+#include "Platform/UIRuntime/ScaleformNode.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
+
+namespace
+{
+using Kind = VScaleformValue::Kind;
+
+// "status.gfx" and "status" both name the child "status".
+std::string_view Stem(std::string_view fileName)
+{
+    const size_t dot = fileName.rfind('.');
+    return dot == std::string_view::npos ? fileName : fileName.substr(0, dot);
+}
+} // namespace
+
+VScaleformMovieInstance::VScaleformMovieInstance(std::string fileName, ScaleformMovieScript script)
+    : m_fileName(std::move(fileName)), m_script(std::move(script)),
+      m_life(std::make_shared<ScaleformMovieLife>(ScaleformMovieLife{this}))
+{
+    m_root = MakeNode(Kind::DisplayObject, "");
+    BuildClips(m_script);
+}
+
+VScaleformMovieInstance::~VScaleformMovieInstance()
+{
+    Detach();
+}
+
+void VScaleformMovieInstance::Detach()
+{
+    m_life->movie = nullptr;
+}
+
+std::shared_ptr<ScaleformNode> VScaleformMovieInstance::MakeNode(Kind kind, std::string name)
+{
+    auto node = std::make_shared<ScaleformNode>();
+    node->kind = kind;
+    node->name = std::move(name);
+    node->life = m_life;
+    if (kind == Kind::DisplayObject)
+    {
+        node->members = {{"x", 0.0}, {"y", 0.0}, {"visible", true}, {"rotation", 0.0}, {"alpha", 1.0}};
+    }
+    return node;
+}
+
+namespace
+{
+// The member `name` of `parent` as an object, created with `kind` when it is missing.
+std::shared_ptr<ScaleformNode> ChildOrNew(const std::shared_ptr<ScaleformNode>& parent, std::string_view name,
+                                          Kind kind, const std::function<std::shared_ptr<ScaleformNode>()>& make)
+{
+    if (const VScaleformValue* member = parent->FindMember(name); member && member->GetNode())
+        return member->GetNode();
+    auto child = make();
+    child->parent = parent;
+    parent->SetMember(name, VScaleformValue::Reference(child));
+    return child;
+}
+} // namespace
+
+void VScaleformMovieInstance::BuildClips(const ScaleformMovieScript& script)
+{
+    for (const auto& path : script.GetClips())
+    {
+        auto node = m_root;
+        for (const auto part : SplitPath(path))
+            node = ChildOrNew(node, part, Kind::DisplayObject,
+                              [&] { return MakeNode(Kind::DisplayObject, std::string(part)); });
+    }
+    for (const auto& [path, value] : script.GetMembers())
+    {
+        const auto parts = SplitPath(path);
+        if (parts.empty())
+            continue;
+        auto node = m_root;
+        for (size_t i = 0; i + 1 < parts.size(); ++i)
+            node = ChildOrNew(node, parts[i], Kind::Object,
+                              [&] { return MakeNode(Kind::Object, std::string(parts[i])); });
+        node->SetMember(parts.back(), value);
+    }
+}
+
+VScaleformValue VScaleformMovieInstance::GetRoot() const
+{
+    return VScaleformValue::Reference(m_root);
+}
+
+bool VScaleformMovieInstance::GetVariable(std::string_view path, VScaleformValue& out) const
+{
+    if (!m_life->movie)
+        return false;
+    if (path.empty())
+    {
+        out = GetRoot();
+        return true;
+    }
+    return GetRoot().GetMember(path, out);
+}
+
+bool VScaleformMovieInstance::SetVariable(std::string_view path, const VScaleformValue& value)
+{
+    return GetRoot().SetMember(path, value);
+}
+
+bool VScaleformMovieInstance::CreateObject(VScaleformValue& out, std::string_view className,
+                                           const VScaleformValueArg* args)
+{
+    if (!m_life->movie)
+        return false;
+    auto node = MakeNode(Kind::Object, "");
+    node->className = className.empty() ? "Object" : std::string(className);
+    if (args)
+        node->constructorArgs = args->GetValues();
+    Record({ScaleformCall::Kind::Create, "", node->className, node->constructorArgs, true});
+    out = VScaleformValue::Reference(node);
+    return true;
+}
+
+bool VScaleformMovieInstance::CreateArray(VScaleformValue& out)
+{
+    if (!m_life->movie)
+        return false;
+    auto node = MakeNode(Kind::Array, "");
+    node->className = "Array";
+    Record({ScaleformCall::Kind::Create, "", "Array", {}, true});
+    out = VScaleformValue::Reference(node);
+    return true;
+}
+
+void VScaleformMovieInstance::SetDimensions(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    m_x = x;
+    m_y = y;
+    m_width = width;
+    m_height = height;
+}
+
+void VScaleformMovieInstance::GetDimensions(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const
+{
+    x = m_x;
+    y = m_y;
+    width = m_width;
+    height = m_height;
+}
+
+void VScaleformMovieInstance::GetAuthoredSize(int32_t& width, int32_t& height) const
+{
+    width = m_script.GetAuthoredWidth();
+    height = m_script.GetAuthoredHeight();
+}
+
+void VScaleformMovieInstance::ForceCollectGarbage(int32_t kind)
+{
+    ++m_garbageCollections;
+}
+
+bool VScaleformMovieInstance::HitTest(double x, double y, int32_t testType) const
+{
+    if (!m_visible || !m_life->movie)
+        return false;
+    for (const auto& area : m_script.GetHitAreas())
+    {
+        if (x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height)
+            return true;
+    }
+    return false;
+}
+
+VScaleformValue VScaleformMovieInstance::Resolve(const ScaleformScriptArg& arg, bool& ok) const
+{
+    if (!arg.isClip)
+        return arg.value;
+    VScaleformValue value;
+    if (!GetVariable(arg.clip, value))
+        ok = false;
+    return value;
+}
+
+bool VScaleformMovieInstance::CallExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
+{
+    if (!m_life->movie)
+        return false;
+    bool ok = true;
+    std::vector<VScaleformValue> values;
+    values.reserve(args.size());
+    for (const auto& arg : args)
+        values.push_back(Resolve(arg, ok));
+    if (!ok)
+        return false;
+    VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
+    return true;
+}
+
+void VScaleformMovieInstance::RunLoadCalls(const ScaleformMovieScript& script)
+{
+    const auto life = m_life;
+    for (const auto& call : script.GetLoadCalls())
+    {
+        if (!life->movie)
+            return;
+        CallExternal(call.method, call.args);
+    }
+}
+
+std::vector<std::string> VScaleformMovieInstance::GetChildMovies() const
+{
+    std::vector<std::string> names;
+    for (const auto& child : m_children)
+        names.push_back(child.fileName);
+    return names;
+}
+
+void VScaleformMovieInstance::MergeChild(std::string fileName, const ScaleformMovieScript& script)
+{
+    m_children.push_back({std::move(fileName), script});
+    BuildClips(m_children.back().script);
+    const ScaleformMovieScript copy = m_children.back().script;
+    RunLoadCalls(copy);
+}
+
+void VScaleformMovieInstance::DropChild(std::string_view name)
+{
+    for (auto it = m_children.begin(); it != m_children.end();)
+    {
+        if (!OS::EqualsIgnoreCase(Stem(it->fileName), Stem(name)))
+        {
+            ++it;
+            continue;
+        }
+        for (const auto& path : it->script.GetClips())
+        {
+            const auto parts = SplitPath(path);
+            if (parts.size() != 1)
+                continue;
+            if (const VScaleformValue* member = m_root->FindMember(parts[0]); member && member->GetNode())
+            {
+                auto node = member->GetNode();
+                m_root->RemoveMember(parts[0]);
+                DetachTree(*node);
+            }
+        }
+        it = m_children.erase(it);
+    }
+}
+
+size_t VScaleformMovieInstance::Record(ScaleformCall call)
+{
+    m_calls.push_back(std::move(call));
+    return m_calls.size() - 1;
+}
+
+void VScaleformMovieInstance::SetCallResult(size_t entry, bool succeeded)
+{
+    if (entry < m_calls.size())
+        m_calls[entry].succeeded = succeeded;
+}
+
+std::vector<ScaleformInvocation> VScaleformMovieInstance::Invocations() const
+{
+    std::vector<ScaleformInvocation> calls;
+    for (const auto& call : m_calls)
+    {
+        if (call.kind == ScaleformCall::Kind::Invoke)
+            calls.push_back({call.name, call.args});
+    }
+    return calls;
+}
+
+std::vector<ScaleformInvocation> VScaleformMovieInstance::InvocationsOn(std::string_view target) const
+{
+    std::vector<ScaleformInvocation> calls;
+    for (const auto& call : m_calls)
+    {
+        if (call.kind == ScaleformCall::Kind::Invoke && call.target == target)
+            calls.push_back({call.name, call.args});
+    }
+    return calls;
+}
+
+const ScaleformMovieScript::Function* VScaleformMovieInstance::FindFunction(const ScaleformNode& node,
+                                                                            std::string_view name) const
+{
+    const std::string path = node.Path();
+    const std::string symbolKey = node.symbol.empty() ? std::string() : "@" + node.symbol;
+    auto find = [&](const ScaleformMovieScript& script) -> const ScaleformMovieScript::Function* {
+        if (const auto* function = script.FindFunction(path, name))
+            return function;
+        return symbolKey.empty() ? nullptr : script.FindFunction(symbolKey, name);
+    };
+    if (const auto* function = find(m_script))
+        return function;
+    for (const auto& child : m_children)
+    {
+        if (const auto* function = find(child.script))
+            return function;
+    }
+    return nullptr;
+}
+
+bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::string_view name,
+                                          const std::vector<VScaleformValue>& args, VScaleformValue& result)
+{
+    const ScaleformMovieScript::Function* found = FindFunction(*self.GetNode(), name);
+    if (!found)
+        return RunBuiltIn(self, name, args, result);
+    // The function's description may move while it runs (a test adding functions), so work on a copy.
+    const ScaleformMovieScript::Function function = *found;
+    bool ok = function.succeeds;
+    if (function.body)
+        ok = function.body(self, args, result);
+    else
+        result = Resolve(function.result, ok);
+    if (!ok)
+        return false;
+
+    auto argText = [&](int32_t index) {
+        return (index >= 0 && static_cast<size_t>(index) < args.size()) ? args[index].GetString() : std::string();
+    };
+    if (function.childNameArg >= 0)
+    {
+        const std::string fileName = argText(function.childNameArg) + argText(function.childExtensionArg);
+        std::weak_ptr<ScaleformMovieLife> life = m_life;
+        VScaleformManager::GlobalManager().QueueForAdvance([life, fileName] {
+            const auto alive = life.lock();
+            if (!alive || !alive->movie)
+                return;
+            auto& manager = VScaleformManager::GlobalManager();
+            const ScaleformMovieScript* script = manager.FindMovieScript(fileName);
+            if (!script)
+                script = manager.FindMovieScript(Stem(fileName));
+            if (script)
+                alive->movie->MergeChild(fileName, *script);
+        });
+    }
+    if (function.unloadChildNameArg >= 0)
+        DropChild(argText(function.unloadChildNameArg));
+
+    const auto life = m_life;
+    for (const auto& call : function.externalCalls)
+    {
+        if (!life->movie)
+            break;
+        CallExternal(call.method, call.args);
+    }
+    return true;
+}
+
+bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::string_view name,
+                                         const std::vector<VScaleformValue>& args, VScaleformValue& result)
+{
+    const std::shared_ptr<ScaleformNode>& node = self.GetNode();
+    if (!node || node->kind != Kind::DisplayObject)
+        return false;
+    const VScaleformValue noArg;
+    const VScaleformValue& first = args.empty() ? noArg : args[0];
+
+    if (name == "gotoAndStop" || name == "gotoAndPlay")
+    {
+        if (first.IsNumber())
+            node->SetMember("currentFrame", first);
+        else if (first.IsString())
+            node->SetMember("currentLabel", first.GetString());
+        else
+            return false;
+        node->SetMember("isPlaying", name == "gotoAndPlay");
+        return true;
+    }
+    if (name == "play" || name == "stop")
+    {
+        node->SetMember("isPlaying", name == "play");
+        return true;
+    }
+    if (name == "validateNow")
+        return true;
+    if (name == "attachMovie")
+    {
+        const std::string symbolName = first.GetString();
+        const ScaleformMovieScript::Symbol* symbol = m_script.FindSymbol(symbolName);
+        for (size_t i = 0; !symbol && i < m_children.size(); ++i)
+            symbol = m_children[i].script.FindSymbol(symbolName);
+        if (!symbol)
+            return false;
+        std::string instanceName = args.size() > 1 ? args[1].GetString() : std::string();
+        if (instanceName.empty())
+            instanceName = symbolName + std::to_string(m_attachCounter++);
+        auto clip = MakeNode(Kind::DisplayObject, instanceName);
+        clip->symbol = symbolName;
+        clip->parent = node;
+        node->SetMember(instanceName, VScaleformValue::Reference(clip));
+        for (const auto& inner : symbol->clips)
+        {
+            auto at = clip;
+            for (const auto part : SplitPath(inner))
+                at = ChildOrNew(at, part, Kind::DisplayObject,
+                                [&] { return MakeNode(Kind::DisplayObject, std::string(part)); });
+        }
+        result = VScaleformValue::Reference(clip);
+        return true;
+    }
+    if (name == "removeMovieClip")
+    {
+        const auto parent = node->parent.lock();
+        if (!parent)
+            return false;
+        parent->RemoveMember(node->name);
+        DetachTree(*node);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieEventData.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
+
+namespace
+{
+// Writes down what the program side sees, in order.
+class Recorder : public IVisCallbackHandler_cl
+{
+public:
+    Recorder()
+    {
+        auto& manager = VScaleformManager::GlobalManager();
+        manager.OnMovieLoaded += this;
+        manager.OnMovieReady += this;
+        manager.OnExternalInterfaceCallback += this;
+    }
+    ~Recorder() override
+    {
+        auto& manager = VScaleformManager::GlobalManager();
+        manager.OnMovieLoaded -= this;
+        manager.OnMovieReady -= this;
+        manager.OnExternalInterfaceCallback -= this;
+    }
+
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        auto& manager = VScaleformManager::GlobalManager();
+        if (data->m_pSender == &manager.OnMovieLoaded)
+            events.push_back("loaded " + static_cast<VScaleformMovieEventData*>(data)->m_sFileName);
+        else if (data->m_pSender == &manager.OnMovieReady)
+            events.push_back("ready " + static_cast<VScaleformMovieEventData*>(data)->m_sFileName);
+        else
+        {
+            const auto* call = static_cast<VOnExternalInterfaceCall*>(data);
+            events.push_back("call " + call->m_sMethodName);
+            lastArgs.assign(call->m_pArgs, call->m_pArgs + call->m_iArgCount);
+        }
+    }
+
+    std::vector<std::string> events;
+    std::vector<VScaleformValue> lastArgs;
+};
+
+class ScaleformRuntimeTest : public testing::Test
+{
+protected:
+    void SetUp() override { UIRuntime::Testing::Reset(); }
+    void TearDown() override { UIRuntime::Testing::Reset(); }
+
+    VScaleformManager& manager = VScaleformManager::GlobalManager();
+};
+
+TEST_F(ScaleformRuntimeTest, LoadNotifiesBeforeTheMoviesOwnLoadCallAndReadyAfterIt)
+{
+    ScaleformMovieScript script;
+    script.Clip("CreditPanel").OnLoad("onLoadCreditScene", {ClipArg("CreditPanel")});
+    manager.RegisterMovieScript("..\\Assets\\GUI\\credit.gfx", script);
+    Recorder recorder;
+
+    VScaleformMovieInstance* movie = manager.LoadMovie("../assets/gui/Credit.gfx");
+
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"loaded ../assets/gui/Credit.gfx", "call onLoadCreditScene",
+                                                         "ready ../assets/gui/Credit.gfx"}));
+    ASSERT_EQ(recorder.lastArgs.size(), 1u);
+    EXPECT_TRUE(recorder.lastArgs[0].IsDisplayObject());
+    EXPECT_EQ(recorder.lastArgs[0].GetPath(), "CreditPanel");
+    EXPECT_EQ(manager.LoadMovie("..\\ASSETS\\GUI\\credit.gfx"), movie) << "a loaded path gives the loaded movie";
+}
+
+TEST_F(ScaleformRuntimeTest, UnknownMovieDoesNotLoad)
+{
+    EXPECT_EQ(manager.LoadMovie("GUI\\missing.gfx"), nullptr);
+    EXPECT_TRUE(manager.GetMovies().empty());
+}
+
+TEST_F(ScaleformRuntimeTest, CallsAreRecordedWithTypedArgumentsAndTheirResults)
+{
+    ScaleformMovieScript script;
+    script.Define("Root", "GetWindowWidth").Returns(1280);
+    script.Define("Root", "SetSize");
+    script.Define("Root", "Broken").Fails();
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue root;
+    ASSERT_TRUE(movie->GetVariable("Root", root));
+
+    VScaleformValue width;
+    EXPECT_TRUE(root.Apply("GetWindowWidth", &width));
+    EXPECT_EQ(width.GetInt(), 1280);
+    EXPECT_TRUE(root.Apply("SetSize", VScaleformValueArg{1280, 720u, true, "narrow", u"wide"}));
+    EXPECT_FALSE(root.Apply("Broken"));
+    EXPECT_FALSE(root.Apply("NotThere"));
+
+    EXPECT_EQ(movie->InvocationsOn("Root"),
+              (std::vector<ScaleformInvocation>{{"GetWindowWidth", {}},
+                                                {"SetSize", {1280, 720, true, "narrow", u"wide"}},
+                                                {"Broken", {}},
+                                                {"NotThere", {}}}));
+    const auto& log = movie->GetCallLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_TRUE(log[1].succeeded);
+    EXPECT_FALSE(log[2].succeeded);
+    EXPECT_FALSE(log[3].succeeded);
+}
+
+TEST_F(ScaleformRuntimeTest, DottedMembersReadAndWriteAndFailOnMissingParts)
+{
+    ScaleformMovieScript script;
+    script.Clip("entryPopup.confirmBtn").Member("stage.stageWidth", 1600).Member("stage.stageHeight", 900);
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    const VScaleformValue root = movie->GetRoot();
+
+    VScaleformValue value;
+    ASSERT_TRUE(root.GetMember("stage.stageWidth", value));
+    EXPECT_EQ(value.GetInt(), 1600);
+    EXPECT_TRUE(root.SetMember("entryPopup.confirmBtn.enabled", false));
+    ASSERT_TRUE(root.GetMember("entryPopup.confirmBtn.enabled", value));
+    EXPECT_EQ(value, VScaleformValue(false));
+    EXPECT_FALSE(root.SetMember("entryPopup.missing.enabled", true));
+    EXPECT_FALSE(root.GetMember("stage.missing", value));
+
+    VScaleformValue button;
+    ASSERT_TRUE(root.GetMember("entryPopup.confirmBtn", button));
+    EXPECT_TRUE(button.SetDisplayPosition(10.5, 20));
+    EXPECT_TRUE(button.SetDisplayVisible(false));
+    double x = 0, y = 0;
+    EXPECT_TRUE(button.GetDisplayPosition(x, y));
+    EXPECT_EQ(x, 10.5);
+    EXPECT_EQ(y, 20);
+    EXPECT_FALSE(button.GetDisplayVisible());
+}
+
+TEST_F(ScaleformRuntimeTest, UnloadingMakesEveryKeptReferenceAnswerAsMissing)
+{
+    ScaleformMovieScript script;
+    script.Define("Root", "Refresh");
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue root;
+    ASSERT_TRUE(movie->GetVariable("Root", root));
+
+    EXPECT_TRUE(manager.UnloadMovie(movie));
+
+    EXPECT_FALSE(root.IsDisplayObject());
+    EXPECT_FALSE(root.Apply("Refresh"));
+    EXPECT_FALSE(root.SetMember("visible", true));
+    EXPECT_EQ(root.GetMovie(), nullptr);
+    EXPECT_EQ(manager.GetMovieInstanceByFileName("m.gfx"), nullptr);
+}
+
+TEST_F(ScaleformRuntimeTest, ContainerLoadsChildMovieOnTheNextAdvanceAndDropsItOnUnload)
+{
+    ScaleformMovieScript container;
+    container.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0);
+    container.Define("InGamePanel", "UIUnLoad").UnloadsChildMovie(0);
+    manager.RegisterMovieScript("GameContainer.gfx", container);
+    ScaleformMovieScript child;
+    child.Clip("StatusDialog").OnLoad("onLoadStatus", {ClipArg("StatusDialog")});
+    manager.RegisterMovieScript("status.gfx", child);
+    VScaleformMovieInstance* movie = manager.LoadMovie("GameContainer.gfx");
+    VScaleformValue panel;
+    ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
+    Recorder recorder;
+
+    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "status"}));
+    EXPECT_TRUE(recorder.events.empty()) << "the child arrives asynchronously";
+    manager.Advance(0.016f);
+
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"call onLoadStatus"}));
+    EXPECT_EQ(movie->GetChildMovies(), (std::vector<std::string>{"status.gfx"}));
+    VScaleformValue status = recorder.lastArgs.at(0);
+    EXPECT_TRUE(status.IsDisplayObject());
+
+    EXPECT_TRUE(panel.Apply("UIUnLoad", VScaleformValueArg{"status"}));
+    EXPECT_FALSE(status.IsDisplayObject());
+    EXPECT_FALSE(movie->GetRoot().HasMember("StatusDialog"));
+}
+
+TEST_F(ScaleformRuntimeTest, AttachedLibraryClipsGetGeneratedNamesAndCanBeRemoved)
+{
+    ScaleformMovieScript script;
+    script.Clip("List").LibrarySymbol("Row", {"label"});
+    script.Define("@Row", "setText");
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue list;
+    ASSERT_TRUE(movie->GetVariable("List", list));
+
+    VScaleformValue first;
+    VScaleformValue second;
+    EXPECT_TRUE(list.Apply("attachMovie", VScaleformValueArg{"Row", "Row0", 1}, &first));
+    EXPECT_TRUE(list.Apply("attachMovie", VScaleformValueArg{"Row", "Row1", 2}, &second));
+    EXPECT_FALSE(list.Apply("attachMovie", VScaleformValueArg{"NoSuchSymbol", "x", 3}));
+    EXPECT_TRUE(first.HasMember("label"));
+    EXPECT_TRUE(second.Apply("setText", VScaleformValueArg{u"two"}));
+
+    EXPECT_TRUE(first.Apply("removeMovieClip"));
+    EXPECT_FALSE(list.HasMember("Row0"));
+    EXPECT_TRUE(list.HasMember("Row1"));
+    EXPECT_FALSE(first.IsDisplayObject());
+}
+
+TEST_F(ScaleformRuntimeTest, CreatedObjectsAndArraysKeepTheirClassAndContents)
+{
+    manager.RegisterMovieScript("m.gfx", ScaleformMovieScript());
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue rows;
+    ASSERT_TRUE(movie->CreateArray(rows));
+    EXPECT_TRUE(rows.PushBack(u"first"));
+    EXPECT_TRUE(rows.SetElement(2, 3));
+    EXPECT_EQ(rows.GetArraySize(), 3u);
+    VScaleformValue element;
+    EXPECT_TRUE(rows.GetElement(1, element));
+    EXPECT_TRUE(element.IsUndefined());
+
+    VScaleformValue provider;
+    const VScaleformValueArg constructorArgs{rows};
+    ASSERT_TRUE(movie->CreateObject(provider, "scaleform.clik.data.DataProvider", &constructorArgs));
+    EXPECT_TRUE(provider.IsObject());
+    EXPECT_EQ(movie->GetCallLog().back().name, "scaleform.clik.data.DataProvider");
+    EXPECT_EQ(movie->GetCallLog().back().args, std::vector<VScaleformValue>{rows});
+}
+
+TEST_F(ScaleformRuntimeTest, NumbersReadAsIntegersAreCutTowardsZero)
+{
+    const struct
+    {
+        double number;
+        int32_t asInt;
+        uint32_t asUInt;
+    } kCases[] = {{2.9, 2, 2}, {-2.9, -2, 0}, {4294967295.0, 0, 4294967295u}, {1e20, 0, 0}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(VScaleformValue(c.number).GetInt(), c.asInt);
+        EXPECT_EQ(VScaleformValue(c.number).GetUInt(), c.asUInt);
+    }
+}
+
+TEST_F(ScaleformRuntimeTest, HitTestFollowsTheScriptedAreasAndVisibility)
+{
+    ScaleformMovieScript script;
+    script.HitArea(100, 100, 50, 50);
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+
+    EXPECT_TRUE(movie->HitTest(120, 149, 3));
+    EXPECT_FALSE(movie->HitTest(150, 120, 3));
+    movie->SetVisible(false);
+    EXPECT_FALSE(movie->HitTest(120, 120, 3));
+}
+} // namespace
