@@ -51,14 +51,15 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one UTF-8 sequence at `pos`, advancing it; malformed or overlong input gives U+FFFD for one byte.
-char32_t DecodeUtf8(std::string_view text, size_t& pos)
+// Decodes one UTF-8 sequence at `pos`, advancing it; false for malformed, overlong or surrogate input, which
+// then advances over its first byte only.
+bool TryDecodeUtf8(std::string_view text, size_t& pos, char32_t& cp)
 {
     const auto lead = static_cast<unsigned char>(text[pos++]);
+    cp = lead;
     if (lead < 0x80)
-        return lead;
+        return true;
     int extra = 0;
-    char32_t cp = 0;
     char32_t minimum = 0;
     if ((lead & 0xE0) == 0xC0)
     {
@@ -74,21 +75,28 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos)
     }
     else
     {
-        return kReplacement;
+        return false;
     }
     if (pos + extra > text.size())
-        return kReplacement;
+        return false;
     for (int i = 0; i < extra; ++i)
     {
         const auto next = static_cast<unsigned char>(text[pos + i]);
         if ((next & 0xC0) != 0x80)
-            return kReplacement;
+            return false;
         cp = (cp << 6) | (next & 0x3F);
     }
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return kReplacement;
+        return false;
     pos += extra;
-    return cp;
+    return true;
+}
+
+// As TryDecodeUtf8, with U+FFFD for one byte of malformed input.
+char32_t DecodeUtf8(std::string_view text, size_t& pos)
+{
+    char32_t cp = 0;
+    return TryDecodeUtf8(text, pos, cp) ? cp : kReplacement;
 }
 
 const char* IconvName(uint32_t codePage)
@@ -146,6 +154,15 @@ std::u16string Utf8ToUtf16(std::string_view text)
     for (size_t pos = 0; pos < text.size();)
         AppendUtf16(out, DecodeUtf8(text, pos));
     return out;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    char32_t cp = 0;
+    for (size_t pos = 0; pos < text.size();)
+        if (!TryDecodeUtf8(text, pos, cp))
+            return false;
+    return true;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text)

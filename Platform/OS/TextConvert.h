@@ -12,6 +12,8 @@ constexpr uint32_t kCodePageUtf8 = 65001;
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// Strict: no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut short.
+bool IsValidUtf8(std::string_view text);
 
 // Returns false (and leaves the output empty) only when the code page is not known.
 bool CodePageToUtf16(uint32_t codePage, std::string_view text, std::u16string& out);

@@ -1,0 +1,19 @@
+#pragma once
+// Forward declarations of the engine stand-in's classes, for headers that only pass them around.
+class VString;
+class VHashString;
+class VColorRef;
+class hkvVec3;
+class hkvMat3;
+class hkvQuat;
+class hkvAlignedBBox;
+class hkvEulerUtil;
+class VRefCounter;
+class VisCallback_cl;
+class IVisCallbackHandler_cl;
+class IVisCallbackDataObject_cl;
+class IVTimer;
+class IVFileInStream;
+class IVFileOutStream;
+class VisFile_cl;
+class VisError_cl;
