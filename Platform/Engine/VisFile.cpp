@@ -153,6 +153,8 @@ std::unique_ptr<IVFileInStream> VisFile_cl::Open(std::string_view path)
     std::ifstream in(found, std::ios::binary);
     if (found.empty() || !in)
     {
+        if (!m_recordMissingFiles)
+            return nullptr;
         std::string missing(path);
         if (std::find(m_missingFiles.begin(), m_missingFiles.end(), missing) == m_missingFiles.end())
             m_missingFiles.push_back(std::move(missing));
@@ -186,4 +188,59 @@ void VisFile_cl::ClearMissingFiles()
 {
     std::lock_guard lock(m_lock);
     m_missingFiles.clear();
+}
+
+void VisFile_cl::SetRecordMissingFiles(bool record)
+{
+    std::lock_guard lock(m_lock);
+    m_recordMissingFiles = record;
+}
+
+bool VisFile_cl::GetRecordMissingFiles() const
+{
+    std::lock_guard lock(m_lock);
+    return m_recordMissingFiles;
+}
+
+void VisFile_cl::SetUsePackingMetaData(bool use)
+{
+    std::lock_guard lock(m_lock);
+    m_usePackingMetaData = use;
+}
+
+bool VisFile_cl::GetUsePackingMetaData() const
+{
+    std::lock_guard lock(m_lock);
+    return m_usePackingMetaData;
+}
+
+void VisFile_cl::AddPackingFileMetaData(std::string_view path, bool subfolder, std::string_view outPath)
+{
+    std::lock_guard lock(m_lock);
+    m_packing.push_back({std::string(path), subfolder, std::string(outPath)});
+}
+
+void VisFile_cl::SetPackingMetaDataSearchStartNode(std::string_view node)
+{
+    std::lock_guard lock(m_lock);
+    m_packingSearchStart = node;
+}
+
+std::string VisFile_cl::GetPackingMetaDataSearchStartNode() const
+{
+    std::lock_guard lock(m_lock);
+    return m_packingSearchStart;
+}
+
+std::vector<VisFile_cl::PackingEntry> VisFile_cl::GetPackingFileMetaData() const
+{
+    std::lock_guard lock(m_lock);
+    return m_packing;
+}
+
+void VisFile_cl::ClearPackingFileMetaData()
+{
+    std::lock_guard lock(m_lock);
+    m_packing.clear();
+    m_packingSearchStart.clear();
 }

@@ -55,8 +55,28 @@ public:
     // file cannot be created.
     std::unique_ptr<IVFileOutStream> Create(std::string_view path);
 
+    // Files not found are recorded only while this is on (it starts off).
+    void SetRecordMissingFiles(bool record);
+    bool GetRecordMissingFiles() const;
     std::vector<std::string> GetMissingFiles() const;
     void ClearMissingFiles();
+
+    // Packing metadata: where packed content lives. The stand-in keeps what it is given; archives are read as
+    // folders of the same name.
+    struct PackingEntry
+    {
+        std::string path;
+        bool subfolder = false;
+        std::string outPath;
+        bool operator==(const PackingEntry&) const = default;
+    };
+    void SetUsePackingMetaData(bool use);
+    bool GetUsePackingMetaData() const;
+    void AddPackingFileMetaData(std::string_view path, bool subfolder, std::string_view outPath);
+    void SetPackingMetaDataSearchStartNode(std::string_view node);
+    std::string GetPackingMetaDataSearchStartNode() const;
+    std::vector<PackingEntry> GetPackingFileMetaData() const;
+    void ClearPackingFileMetaData();
 
 private:
     std::string FindLocked(std::string_view path) const;
@@ -64,6 +84,10 @@ private:
     mutable std::mutex m_lock;
     std::vector<std::string> m_dataDirectories;
     std::vector<std::string> m_missingFiles;
+    bool m_recordMissingFiles = false;
+    bool m_usePackingMetaData = false;
+    std::vector<PackingEntry> m_packing;
+    std::string m_packingSearchStart;
 };
 
 namespace Vision

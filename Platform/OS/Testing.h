@@ -1,6 +1,7 @@
 #pragma once
 // Test hooks of the operating-system stand-ins. Only tests include this header.
 #include "Platform/OS/MessageBox.h"
+#include "Platform/OS/Shell.h"
 
 #include <cstdint>
 #include <string>
@@ -34,4 +35,7 @@ void QueueMessageBoxAnswer(int32_t buttonId);
 void ClearMessageBoxAnswers();
 // Boxes are echoed to standard error unless turned off.
 void SetMessageBoxEcho(bool enabled);
+
+// Every shell request since the last call, in order.
+std::vector<ShellRequest> TakeShellRequests();
 } // namespace OS::Testing

@@ -55,6 +55,8 @@ TEST_F(VisFileTest, DataDirectoriesAreSearchedInRegistrationOrder)
 TEST_F(VisFileTest, FilesNotFoundAreRecordedOnceInOrder)
 {
     files.AddDataDirectory(root.Path());
+    EXPECT_EQ(files.Open("Before\\switch.txt"), nullptr); // not recorded while the switch is off
+    files.SetRecordMissingFiles(true);
     EXPECT_EQ(files.Open("Sounds\\missing.fev"), nullptr);
     EXPECT_EQ(files.Open("World\\Table\\gone.bat"), nullptr);
     EXPECT_EQ(files.Open("Sounds\\missing.fev"), nullptr);

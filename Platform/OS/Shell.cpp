@@ -1,0 +1,31 @@
+#include "Platform/OS/Shell.h"
+
+#include "Platform/OS/Testing.h"
+
+#include <mutex>
+#include <utility>
+
+namespace OS
+{
+namespace
+{
+std::mutex g_lock;
+std::vector<ShellRequest> g_requests;
+} // namespace
+
+bool ShellExecute(std::string_view operation, std::string_view file, std::string_view parameters, int32_t show)
+{
+    std::lock_guard lock(g_lock);
+    g_requests.push_back({std::string(operation), std::string(file), std::string(parameters), show});
+    return true;
+}
+
+namespace Testing
+{
+std::vector<ShellRequest> TakeShellRequests()
+{
+    std::lock_guard lock(g_lock);
+    return std::exchange(g_requests, {});
+}
+} // namespace Testing
+} // namespace OS
