@@ -1,0 +1,143 @@
+#pragma once
+// How a message record describes itself. Each record lists its fields once, in wire order, in a static
+// `Fields` function; that one list drives the reader, the writer, the request log and the tests:
+//
+//     struct STNameResult
+//     {
+//         int32_t value = 0;
+//         std::u16string name;
+//         static constexpr auto Fields = [](auto& r, auto& io) { io(r.value, Rec::WText<21>(r.name)); };
+//         bool operator==(const STNameResult&) const = default;
+//     };
+//
+// A field's C++ type is its wire kind: int8_t/uint8_t one byte, int16_t/uint16_t two, int32_t/uint32_t four,
+// int64_t/uint64_t eight (low word first), float four; a std::array is that many elements back to back; a
+// nested record is its own fields. Texts, lists and keyed lists name their limit and count width through
+// the small wrappers below. The byte work itself is XPacket's; the machinery lives in RecordIOImpl.h, which
+// only the record sources and the tests include.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+class XPacket;
+
+template <class T>
+concept MessageRecord = requires { T::Fields; };
+
+// Reads the record in wire order. A text out of range sets the packet's error flag and the reading goes on, as
+// the server expects; a record that runs past the end of the message comes back in its constructed state, so
+// no caller sees a mix of read and unread fields. Returns the packet.
+template <MessageRecord T>
+XPacket& operator>>(XPacket& packet, T& record);
+// Appends the record in wire order. Returns the packet.
+template <MessageRecord T>
+XPacket& operator<<(XPacket& packet, const T& record);
+// The reader for handlers: false when the packet's error flag is set after the read.
+template <MessageRecord T>
+bool ReadRecord(XPacket& packet, T& record);
+// The record's values in wire order, for the request log; records that carry log-in data print nothing.
+template <MessageRecord T>
+std::string DescribeRecord(const T& record);
+
+namespace Rec
+{
+// What a keyed list does with a key that arrives twice.
+enum class Repeat
+{
+    Replace,
+    KeepFirst,
+};
+
+// A wide text of at most N characters: read with a limit of 2N + 1 bytes (otherwise the text becomes "0" and
+// the error flag is set, and the bytes are not skipped); written with its own length, cut to N characters.
+template <std::size_t N, class S>
+struct WideField
+{
+    S& text;
+};
+template <std::size_t N, class S>
+constexpr WideField<N, S> WText(S& text)
+{
+    return {text};
+}
+
+// A narrow text of 1 to N bytes. A failed read leaves the previous text (the record's default for a fresh
+// record); with Clear the text is emptied before the read.
+template <std::size_t N, bool Clear, class S>
+struct NarrowField
+{
+    S& text;
+};
+template <std::size_t N, class S>
+constexpr NarrowField<N, false, S> Text(S& text)
+{
+    return {text};
+}
+template <std::size_t N, class S>
+constexpr NarrowField<N, true, S> ClearedText(S& text)
+{
+    return {text};
+}
+
+// A count of type Count, then the elements. A count of 0 or less reads none; the reader consumes every
+// element on the wire but keeps at most Cap, and the writer sends at most Cap (the count says how many).
+template <class Count, std::size_t Cap, class V>
+struct ListField
+{
+    V& list;
+};
+template <class Count, std::size_t Cap = static_cast<std::size_t>(std::numeric_limits<Count>::max()), class V>
+constexpr ListField<Count, Cap, V> List(V& list)
+{
+    return {list};
+}
+
+// A count, then per entry the key and the value, into an ordered map.
+template <class Count, Repeat R, class M>
+struct KeyedField
+{
+    M& map;
+};
+template <class Count, Repeat R = Repeat::Replace, class M>
+constexpr KeyedField<Count, R, M> KeyedList(M& map)
+{
+    return {map};
+}
+
+// A list whose count travels ahead of other fields: CountFirst where the count stands, Elements where the
+// elements follow.
+template <class Count, class V>
+struct CountFirstField
+{
+    V& list;
+};
+template <class Count, class V>
+constexpr CountFirstField<Count, V> CountFirst(V& list)
+{
+    return {list};
+}
+template <class V>
+struct ElementsField
+{
+    V& list;
+};
+template <class V>
+constexpr ElementsField<V> Elements(V& list)
+{
+    return {list};
+}
+
+// Longest narrow text a write can carry (its 16-bit length must stay positive), for texts whose readers set
+// no limit of their own.
+inline constexpr std::size_t kAnyLength = 32767;
+inline constexpr std::size_t kAnyWideLength = 16383;
+} // namespace Rec
+
+// The field list and the comparison of a record, in one line: QM_RECORD(STNameResult, r.value, Rec::WText<21>(r.name)).
+#define QM_RECORD(Type, ...)                                                                                   \
+    static constexpr auto Fields = [](auto& r, auto& io) { io(__VA_ARGS__); };                                 \
+    bool operator==(const Type&) const = default
