@@ -39,3 +39,26 @@ void SetMessageBoxEcho(bool enabled);
 // Every shell request since the last call, in order.
 std::vector<ShellRequest> TakeShellRequests();
 } // namespace OS::Testing
+
+#include "Platform/OS/Window.h"
+
+namespace OS::Testing
+{
+// Another program's window, able to send to the main window and to receive copy-data replies.
+WindowHandle CreatePeerWindow();
+void DestroyPeerWindow(WindowHandle window);
+
+struct ReceivedCopyData
+{
+    WindowHandle sender = kNoWindow;
+    uint32_t kind = 0;
+    std::vector<uint8_t> bytes;
+    bool operator==(const ReceivedCopyData&) const = default;
+};
+// Everything the peer received since the last call, in order.
+std::vector<ReceivedCopyData> TakeReceivedCopyData(WindowHandle peer);
+// Moves the keyboard focus to or from the main window and queues WM_SETFOCUS or WM_KILLFOCUS for it.
+void SetWindowFocus(bool focused);
+// Empties the main window's queue and gives it the focus again.
+void ResetWindow();
+} // namespace OS::Testing

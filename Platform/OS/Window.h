@@ -1,17 +1,44 @@
 #pragma once
 // The main window's message queue. SIGINT and SIGTERM arrive here as the window's close message, so the
 // program quits through its ordinary shutdown.
+//
+// Other programs' windows exist only as peers that a test creates. A copy-data message to the main window is
+// queued like any other message, its bytes owned by the message; one to a peer lands in the peer's inbox at
+// once, so a sender never waits for the receiver.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace OS
 {
+constexpr uint32_t kWmSetFocus = 0x0007;
+constexpr uint32_t kWmKillFocus = 0x0008;
 constexpr uint32_t kWmClose = 0x0010;
+constexpr uint32_t kWmCopyData = 0x004A;
+constexpr uint32_t kWmKeyDown = 0x0100;
+constexpr uint32_t kWmKeyUp = 0x0101;
+constexpr uint32_t kWmSysKeyDown = 0x0104;
+constexpr uint32_t kWmSysKeyUp = 0x0105;
+constexpr uint32_t kWmMouseWheel = 0x020A;
+
+using WindowHandle = uintptr_t;
+constexpr WindowHandle kNoWindow = 0;
+constexpr WindowHandle kMainWindow = 1;
+
+// What a copy-data message carries: the record's data word and the bytes it points at.
+struct CopyData
+{
+    uint32_t kind = 0;
+    std::vector<uint8_t> bytes;
+};
 
 struct WindowMessage
 {
     uint32_t message = 0;
     uintptr_t wParam = 0;
     intptr_t lParam = 0;
+    // Set for kWmCopyData only; wParam then names the sending window.
+    std::shared_ptr<const CopyData> copyData;
 };
 
 void PostWindowMessage(const WindowMessage& message);
@@ -19,4 +46,11 @@ void PostWindowMessage(const WindowMessage& message);
 bool PeekWindowMessage(WindowMessage& message);
 // Routes SIGINT and SIGTERM to the close message.
 void InstallCloseSignalHandlers();
+
+// True for the main window and for every peer window that still exists.
+bool IsWindow(WindowHandle window);
+// Delivers a copy-data message from `sender` to `target` without waiting; false when `target` is no window.
+bool SendCopyData(WindowHandle target, WindowHandle sender, uint32_t kind, std::vector<uint8_t> bytes);
+// Whether the main window has the keyboard focus (it starts with it).
+bool HasWindowFocus();
 } // namespace OS

@@ -8,7 +8,7 @@ namespace
 TEST(WindowTest, TerminationSignalArrivesAsTheCloseMessageBeforeQueuedMessages)
 {
     OS::InstallCloseSignalHandlers();
-    OS::PostWindowMessage({0x0113, 1, 2});
+    OS::PostWindowMessage({0x0113, 1, 2, nullptr});
     std::raise(SIGTERM);
     OS::WindowMessage message;
     ASSERT_TRUE(OS::PeekWindowMessage(message));

@@ -1,0 +1,22 @@
+#pragma once
+// Test hooks of the engine's input: each sets the device state and raises the engine callback the real input
+// layer raises for it. Only tests include this header.
+#include <cstdint>
+#include <string>
+
+namespace Vision::Testing
+{
+void PressKey(int32_t engineKey);
+// A key held long enough to repeat: the engine raises the press again without a release.
+void RepeatKey(int32_t engineKey);
+void ReleaseKey(int32_t engineKey);
+void PressMouseButton(int32_t button);
+void ReleaseMouseButton(int32_t button);
+// Queues WM_MOUSEWHEEL (delta in the high word of wParam) and raises OnMouseWheel.
+void TurnMouseWheel(int32_t delta);
+void SetMousePosition(int32_t x, int32_t y);
+void ConnectPad(int32_t index, const std::string& deviceName);
+void SetPadControl(int32_t index, uint32_t control, float value);
+// Releases every key and button, disconnects the pads and puts the mouse at 0, 0.
+void ResetInput();
+} // namespace Vision::Testing

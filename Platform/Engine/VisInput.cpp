@@ -1,0 +1,305 @@
+#include "Platform/Engine/VisInput.h"
+
+#include "Platform/Engine/InputTesting.h"
+
+#include <algorithm>
+
+VisCallback_cl VInputCallbacks::OnKeyDown;
+VisCallback_cl VInputCallbacks::OnKeyUp;
+VisCallback_cl VInputCallbacks::OnMouseButtonDown;
+VisCallback_cl VInputCallbacks::OnMouseButtonUp;
+VisCallback_cl VInputCallbacks::OnMouseWheel;
+VisCallback_cl VInputCallbacks::OnPostTranslateMessage;
+VisCallback_cl VInputCallbacks::OnCopyDataMessage;
+
+namespace
+{
+constexpr uint32_t kMouseWheelUp = 103;
+constexpr uint32_t kMouseWheelDown = 104;
+
+// Mouse controls by button index, as key codes number them.
+constexpr std::array<uint32_t, VMouseButton::kCount> kMouseControls = {100, 102, 101, 106, 107};
+
+int32_t MouseButtonOfControl(uint32_t control)
+{
+    const auto found = std::find(kMouseControls.begin(), kMouseControls.end(), control);
+    return found == kMouseControls.end() ? -1 : static_cast<int32_t>(found - kMouseControls.begin());
+}
+
+bool IsEngineKey(int32_t engineKey)
+{
+    return engineKey >= 0 && engineKey < VGLK::kCount;
+}
+
+bool ModifiersHeld(const VKeyboardPC& keyboard, uint32_t control)
+{
+    return (!(control & VInputModifier::kCtrl) || keyboard.IsCtrlDown()) &&
+           (!(control & VInputModifier::kAlt) || keyboard.IsAltDown()) &&
+           (!(control & VInputModifier::kShift) || keyboard.IsShiftDown());
+}
+
+int32_t EngineKeyOfControl(uint32_t control)
+{
+    return static_cast<int32_t>(control & ~VInputModifier::kMask) - kKeyCodeOffset;
+}
+
+std::array<VJoypad, VInputManagerPC::kPadCount> g_pads;
+VJoypad g_noPad;
+int32_t g_wheelDelta = 0;
+} // namespace
+
+float VKeyboardPC::GetControlValue(uint32_t control) const
+{
+    return IsKeyPressed(EngineKeyOfControl(control)) && ModifiersHeld(*this, control) ? 1.0f : 0.0f;
+}
+
+bool VKeyboardPC::WasPressedThisFrame(uint32_t control) const
+{
+    const int32_t key = EngineKeyOfControl(control);
+    return IsEngineKey(key) && m_pressedThisFrame[key] && ModifiersHeld(*this, control);
+}
+
+void VKeyboardPC::BeginFrame()
+{
+    m_pressedThisFrame.fill(false);
+}
+
+bool VKeyboardPC::IsKeyPressed(int32_t engineKey) const
+{
+    return IsEngineKey(engineKey) && m_down[engineKey];
+}
+
+void VKeyboardPC::SetKey(int32_t engineKey, bool down)
+{
+    if (!IsEngineKey(engineKey))
+        return;
+    if (down && !m_down[engineKey])
+        m_pressedThisFrame[engineKey] = true;
+    m_down[engineKey] = down;
+}
+
+void VKeyboardPC::ReleaseAll()
+{
+    m_down.fill(false);
+}
+
+float VMousePC::GetControlValue(uint32_t control) const
+{
+    if (control == kMouseWheelUp)
+        return g_wheelDelta > 0 ? 1.0f : 0.0f;
+    if (control == kMouseWheelDown)
+        return g_wheelDelta < 0 ? 1.0f : 0.0f;
+    return IsButtonPressed(MouseButtonOfControl(control)) ? 1.0f : 0.0f;
+}
+
+bool VMousePC::WasPressedThisFrame(uint32_t control) const
+{
+    const int32_t button = MouseButtonOfControl(control);
+    return button >= 0 && m_pressedThisFrame[button];
+}
+
+void VMousePC::BeginFrame()
+{
+    m_pressedThisFrame.fill(false);
+    g_wheelDelta = 0;
+}
+
+void VMousePC::SetPosition(int32_t x, int32_t y)
+{
+    m_x = x;
+    m_y = y;
+}
+
+bool VMousePC::IsButtonPressed(int32_t button) const
+{
+    return button >= 0 && button < VMouseButton::kCount && m_down[button];
+}
+
+void VMousePC::SetButton(int32_t button, bool down)
+{
+    if (button < 0 || button >= VMouseButton::kCount)
+        return;
+    if (down && !m_down[button])
+        m_pressedThisFrame[button] = true;
+    m_down[button] = down;
+}
+
+void VMousePC::ReleaseAll()
+{
+    m_down.fill(false);
+}
+
+float VJoypad::GetControlValue(uint32_t control) const
+{
+    return m_active && control < kControlCount ? m_values[control] : 0.0f;
+}
+
+bool VJoypad::WasPressedThisFrame(uint32_t control) const
+{
+    return m_active && control < kControlCount && m_pressedThisFrame[control];
+}
+
+void VJoypad::BeginFrame()
+{
+    m_pressedThisFrame.fill(false);
+}
+
+void VJoypad::Connect(std::string deviceName)
+{
+    m_active = true;
+    m_deviceName = std::move(deviceName);
+}
+
+void VJoypad::Disconnect()
+{
+    *this = VJoypad{};
+}
+
+void VJoypad::SetControlValue(uint32_t control, float value)
+{
+    if (control >= kControlCount)
+        return;
+    if (value != 0.0f && m_values[control] == 0.0f)
+        m_pressedThisFrame[control] = true;
+    m_values[control] = value;
+}
+
+VKeyboardPC& VInputManagerPC::GetKeyboard()
+{
+    static VKeyboardPC keyboard;
+    return keyboard;
+}
+
+VMousePC& VInputManagerPC::GetMouse()
+{
+    static VMousePC mouse;
+    return mouse;
+}
+
+VJoypad& VInputManagerPC::GetPad(int32_t index)
+{
+    if (index < 0 || index >= kPadCount)
+    {
+        g_noPad = VJoypad{};
+        return g_noPad;
+    }
+    return g_pads[index];
+}
+
+void VInputManagerPC::Update()
+{
+    GetKeyboard().BeginFrame();
+    GetMouse().BeginFrame();
+    for (VJoypad& pad : g_pads)
+        pad.BeginFrame();
+}
+
+namespace Vision
+{
+bool ProcessWindowMessages()
+{
+    bool open = true;
+    OS::WindowMessage message;
+    while (OS::PeekWindowMessage(message))
+    {
+        if (message.message == OS::kWmKillFocus)
+        {
+            VInputManagerPC::GetKeyboard().ReleaseAll();
+            VInputManagerPC::GetMouse().ReleaseAll();
+        }
+        if (message.message == OS::kWmClose)
+            open = false;
+        VWindowsMessageDataObject translated(&VInputCallbacks::OnPostTranslateMessage, message);
+        VInputCallbacks::OnPostTranslateMessage.TriggerCallbacks(&translated);
+        if (message.message == OS::kWmCopyData && message.copyData)
+        {
+            const OS::CopyData& data = *message.copyData;
+            VCopyDataMessageDataObject copy(&VInputCallbacks::OnCopyDataMessage, message.wParam, data.kind,
+                                            static_cast<uint32_t>(data.bytes.size()),
+                                            data.bytes.empty() ? nullptr : data.bytes.data());
+            VInputCallbacks::OnCopyDataMessage.TriggerCallbacks(&copy);
+        }
+    }
+    return open;
+}
+} // namespace Vision
+
+namespace Vision::Testing
+{
+namespace
+{
+void RaiseKey(VisCallback_cl& callback, int32_t engineKey)
+{
+    VInputKeyDataObject data(&callback, engineKey);
+    callback.TriggerCallbacks(&data);
+}
+
+void RaiseMouseButton(VisCallback_cl& callback, int32_t button)
+{
+    VInputMouseButtonDataObject data(&callback, button);
+    callback.TriggerCallbacks(&data);
+}
+} // namespace
+
+void PressKey(int32_t engineKey)
+{
+    VInputManagerPC::GetKeyboard().SetKey(engineKey, true);
+    RaiseKey(VInputCallbacks::OnKeyDown, engineKey);
+}
+
+void RepeatKey(int32_t engineKey)
+{
+    RaiseKey(VInputCallbacks::OnKeyDown, engineKey);
+}
+
+void ReleaseKey(int32_t engineKey)
+{
+    VInputManagerPC::GetKeyboard().SetKey(engineKey, false);
+    RaiseKey(VInputCallbacks::OnKeyUp, engineKey);
+}
+
+void PressMouseButton(int32_t button)
+{
+    VInputManagerPC::GetMouse().SetButton(button, true);
+    RaiseMouseButton(VInputCallbacks::OnMouseButtonDown, button);
+}
+
+void ReleaseMouseButton(int32_t button)
+{
+    VInputManagerPC::GetMouse().SetButton(button, false);
+    RaiseMouseButton(VInputCallbacks::OnMouseButtonUp, button);
+}
+
+void TurnMouseWheel(int32_t delta)
+{
+    g_wheelDelta = delta;
+    const auto highWord = static_cast<uint16_t>(static_cast<int16_t>(delta));
+    OS::PostWindowMessage(OS::WindowMessage{OS::kWmMouseWheel, static_cast<uintptr_t>(highWord) << 16, 0, nullptr});
+    VInputMouseWheelDataObject data(&VInputCallbacks::OnMouseWheel, delta);
+    VInputCallbacks::OnMouseWheel.TriggerCallbacks(&data);
+}
+
+void SetMousePosition(int32_t x, int32_t y)
+{
+    VInputManagerPC::GetMouse().SetPosition(x, y);
+}
+
+void ConnectPad(int32_t index, const std::string& deviceName)
+{
+    VInputManagerPC::GetPad(index).Connect(deviceName);
+}
+
+void SetPadControl(int32_t index, uint32_t control, float value)
+{
+    VInputManagerPC::GetPad(index).SetControlValue(control, value);
+}
+
+void ResetInput()
+{
+    VInputManagerPC::GetKeyboard() = VKeyboardPC{};
+    VInputManagerPC::GetMouse() = VMousePC{};
+    for (VJoypad& pad : g_pads)
+        pad.Disconnect();
+    g_wheelDelta = 0;
+}
+} // namespace Vision::Testing

@@ -1,0 +1,61 @@
+#pragma once
+// The engine's input map: a fixed number of triggers, each with a few alternative mappings onto device
+// controls. A trigger's value is the largest of its alternatives; a single-hit mapping answers 1 only in the
+// engine frame in which its control went down.
+#include <cstdint>
+#include <vector>
+
+class IVInputDevice;
+
+class VInputMap
+{
+public:
+    VInputMap(int32_t triggerCount, int32_t alternativeCount);
+
+    // alternative -1 takes the first free one. Each returns the alternative used, or -1 when the trigger is out
+    // of range or has none free (`outIndex` receives the same when given).
+    int32_t MapInputDeviceControlValue(int32_t trigger, int32_t alternative, IVInputDevice& device,
+                                       uint32_t control, float threshold, int32_t* outIndex = nullptr,
+                                       bool timeScaled = false);
+    int32_t MapInputDeviceControlValueSingleHit(int32_t trigger, int32_t alternative, IVInputDevice& device,
+                                                uint32_t control, int32_t singleHitType,
+                                                int32_t* outIndex = nullptr);
+    // value = positive control − negative control, each counted from its threshold.
+    int32_t MapInputDeviceControlAxis(int32_t trigger, int32_t alternative, IVInputDevice& device,
+                                      uint32_t negativeControl, uint32_t positiveControl, float threshold,
+                                      int32_t* outIndex = nullptr);
+    void UnmapTrigger(int32_t trigger);
+
+    // The trigger's value (0 when unmapped or out of range).
+    float GetTrigger(int32_t trigger) const;
+    // -1, 0 or 1: the sign of GetTrigger.
+    int32_t GetTriggerState(int32_t trigger) const;
+
+    int32_t GetTriggerCount() const { return m_triggerCount; }
+    int32_t GetAlternativeCount() const { return m_alternativeCount; }
+
+private:
+    enum class Kind : uint8_t
+    {
+        None,
+        Value,
+        SingleHit,
+        Axis
+    };
+    struct Mapping
+    {
+        Kind kind = Kind::None;
+        IVInputDevice* device = nullptr;
+        uint32_t control = 0;
+        uint32_t negativeControl = 0;
+        float threshold = 0.0f;
+    };
+
+    Mapping* Slot(int32_t trigger, int32_t alternative);
+    int32_t Place(int32_t trigger, int32_t alternative, const Mapping& mapping, int32_t* outIndex);
+    static float ReadMapping(const Mapping& mapping);
+
+    int32_t m_triggerCount;
+    int32_t m_alternativeCount;
+    std::vector<Mapping> m_mappings;
+};

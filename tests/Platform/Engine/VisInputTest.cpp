@@ -1,0 +1,106 @@
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisInputMap.h"
+#include "Platform/OS/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class VisInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vision::Testing::ResetInput();
+        OS::Testing::ResetWindow();
+        VInputManagerPC::Update();
+    }
+
+    VKeyboardPC& keyboard = VInputManagerPC::GetKeyboard();
+    VInputMap map{100, 2};
+};
+
+constexpr uint32_t kCodeF = 'F' + 127;
+
+TEST_F(VisInputTest, SingleHitsAnswerInTheFrameOfThePressOnlyAndNeedTheirModifier)
+{
+    map.MapInputDeviceControlValueSingleHit(22, -1, keyboard, VInputModifier::kCtrl | kCodeF, 1);
+    map.MapInputDeviceControlValue(16, -1, keyboard, VInputModifier::kShift | kCodeF, 0.2f);
+    Vision::Testing::PressKey('F');
+    EXPECT_EQ(map.GetTriggerState(22), 0) << "Ctrl is not held";
+    Vision::Testing::ReleaseKey('F');
+
+    Vision::Testing::PressKey(VGLK::kLeftCtrl);
+    Vision::Testing::PressKey('F');
+    EXPECT_EQ(map.GetTriggerState(22), 1);
+    EXPECT_EQ(map.GetTriggerState(22), 1) << "asking again in the same frame";
+    VInputManagerPC::Update();
+    EXPECT_EQ(map.GetTriggerState(22), 0) << "still held, but the hit was last frame";
+    EXPECT_EQ(map.GetTriggerState(16), 0);
+    Vision::Testing::PressKey(VGLK::kRightShift);
+    EXPECT_EQ(map.GetTriggerState(16), 1) << "a held mapping answers every frame";
+}
+
+TEST_F(VisInputTest, AlternativesAxesAndPads)
+{
+    VJoypad& pad = VInputManagerPC::GetPad(0);
+    EXPECT_FALSE(pad.IsActive());
+    Vision::Testing::ConnectPad(0, "Xbox Controller");
+    EXPECT_EQ(pad.GetDeviceName(), "Xbox Controller");
+    EXPECT_EQ(map.MapInputDeviceControlValue(0, -1, keyboard, 154, 0.2f), 0);
+    EXPECT_EQ(map.MapInputDeviceControlValue(0, -1, VInputManagerPC::GetMouse(), 102, 0.2f), 1);
+    EXPECT_EQ(map.MapInputDeviceControlValue(0, -1, pad, 3, 0.2f), -1) << "two alternatives only";
+    EXPECT_EQ(map.MapInputDeviceControlAxis(84, -1, pad, 9, 10, 0.0f), 0);
+    EXPECT_EQ(map.MapInputDeviceControlValue(100, -1, keyboard, 154, 0.2f), -1);
+
+    Vision::Testing::PressMouseButton(1);
+    EXPECT_EQ(map.GetTriggerState(0), 1);
+    Vision::Testing::SetPadControl(0, 9, 0.5f);
+    EXPECT_FLOAT_EQ(map.GetTrigger(84), -0.5f);
+    EXPECT_EQ(map.GetTriggerState(84), -1);
+    EXPECT_EQ(VInputManagerPC::GetPad(7).IsActive(), false);
+}
+
+class RecordingHandler : public IVisCallbackHandler_cl
+{
+public:
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        if (auto* message = dynamic_cast<VWindowsMessageDataObject*>(data))
+            messages.push_back(message->m_message.message);
+        if (auto* copy = dynamic_cast<VCopyDataMessageDataObject*>(data))
+            copies.push_back(copy->m_iByteCount);
+    }
+    std::vector<uint32_t> messages;
+    std::vector<uint32_t> copies;
+};
+
+TEST_F(VisInputTest, WindowMessagesReachTheCallbacksAndLosingFocusReleasesKeys)
+{
+    RecordingHandler handler;
+    VInputCallbacks::OnPostTranslateMessage += &handler;
+    VInputCallbacks::OnCopyDataMessage += &handler;
+    const OS::WindowHandle peer = OS::Testing::CreatePeerWindow();
+    Vision::Testing::PressKey('W');
+    OS::Testing::SetWindowFocus(false);
+    EXPECT_TRUE(OS::SendCopyData(OS::kMainWindow, peer, 2, {1, 2, 3}));
+    OS::PostWindowMessage({OS::kWmClose, 0, 0, nullptr});
+
+    EXPECT_FALSE(Vision::ProcessWindowMessages()) << "the close message was seen";
+    EXPECT_EQ(handler.messages, (std::vector<uint32_t>{OS::kWmKillFocus, OS::kWmCopyData, OS::kWmClose}));
+    EXPECT_EQ(handler.copies, (std::vector<uint32_t>{3}));
+    EXPECT_FALSE(keyboard.IsKeyPressed('W'));
+    EXPECT_FALSE(OS::HasWindowFocus());
+
+    EXPECT_TRUE(OS::SendCopyData(peer, OS::kMainWindow, 3, {9}));
+    EXPECT_EQ(OS::Testing::TakeReceivedCopyData(peer), (std::vector<OS::Testing::ReceivedCopyData>{{1, 3, {9}}}));
+    OS::Testing::DestroyPeerWindow(peer);
+    EXPECT_FALSE(OS::IsWindow(peer));
+    EXPECT_FALSE(OS::SendCopyData(peer, OS::kMainWindow, 3, {9}));
+    VInputCallbacks::OnPostTranslateMessage -= &handler;
+    VInputCallbacks::OnCopyDataMessage -= &handler;
+}
+} // namespace
