@@ -130,25 +130,34 @@ struct STCouponCodeRequest
     QM_RECORD(STCouponCodeRequest, Rec::Text<Rec::kAnyLength>(r.code));
 };
 
+// One stat of a support companion or a monster in sight.
+struct STHelperStatInfo
+{
+    uint8_t kind = 0;
+    float value = 0;
+    QM_RECORD(STHelperStatInfo, r.kind, r.value);
+};
+
 // The one-int requests, under the name their senders use.
 XPacket& WriteInt32Record(XPacket& packet, const STIntResult& record);
 
-#define QM_COMMON_RECORDS(X)                                                                                   \
-    X(STIntResult)                                                                                             \
-    X(STByteIntResult)                                                                                         \
-    X(STIntByteResult)                                                                                         \
-    X(STTwoIntInfo)                                                                                            \
-    X(STThreeIntInfo)                                                                                          \
-    X(STFourIntInfo)                                                                                           \
-    X(STIntList)                                                                                               \
-    X(STShortInfo)                                                                                             \
-    X(STByteInfo)                                                                                              \
-    X(STByteRequest)                                                                                           \
-    X(STIntByteRequest)                                                                                        \
-    X(STIntPairRequest)                                                                                        \
-    X(STIntPairFlagInfo)                                                                                       \
-    X(STIntIntByteByte)                                                                                        \
-    X(STNameRequest)                                                                                           \
-    X(STNameInfo)                                                                                              \
-    X(STNameResult)                                                                                            \
-    X(STCouponCodeRequest)
+#define QM_COMMON_RECORDS(X)                                                                                    \
+    X(STIntResult)                                                                                              \
+    X(STByteIntResult)                                                                                          \
+    X(STIntByteResult)                                                                                          \
+    X(STTwoIntInfo)                                                                                             \
+    X(STThreeIntInfo)                                                                                           \
+    X(STFourIntInfo)                                                                                            \
+    X(STIntList)                                                                                                \
+    X(STShortInfo)                                                                                              \
+    X(STByteInfo)                                                                                               \
+    X(STByteRequest)                                                                                            \
+    X(STIntByteRequest)                                                                                         \
+    X(STIntPairRequest)                                                                                         \
+    X(STIntPairFlagInfo)                                                                                        \
+    X(STIntIntByteByte)                                                                                         \
+    X(STNameRequest)                                                                                            \
+    X(STNameInfo)                                                                                               \
+    X(STNameResult)                                                                                             \
+    X(STCouponCodeRequest)                                                                                      \
+    X(STHelperStatInfo)

@@ -21,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class XPacket;
@@ -129,6 +130,29 @@ template <class V>
 constexpr ElementsField<V> Elements(V& list)
 {
     return {list};
+}
+
+// A field that the writer sends transformed (the reader takes it as it stands): WrittenAs(r.yaw, ToPositiveYaw).
+template <class T, class F>
+struct WrittenAsField
+{
+    T& value;
+    F transform;
+};
+template <class T, class F>
+constexpr WrittenAsField<T, F> WrittenAs(T& value, F transform)
+{
+    return {value, transform};
+}
+
+// The fields of a base record, inside a derived record's list.
+template <class B, class D>
+constexpr auto& AsBase(D& record)
+{
+    if constexpr (std::is_const_v<D>)
+        return static_cast<const B&>(record);
+    else
+        return static_cast<B&>(record);
 }
 
 // Longest narrow text a write can carry (its 16-bit length must stay positive), for texts whose readers set

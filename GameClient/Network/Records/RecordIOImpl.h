@@ -130,6 +130,12 @@ public:
         m_pendingCount = 0;
     }
 
+    template <class T, class F>
+    void Field(WrittenAsField<T, F> field)
+    {
+        Field(field.value);
+    }
+
 private:
     // Each element is read into a fresh record and kept only when it was all there, so a count that claims
     // more than the message holds stops at the end instead of filling memory with empty entries.
@@ -245,6 +251,13 @@ public:
         m_pendingCount = 0;
     }
 
+    template <class T, class F>
+    void Field(WrittenAsField<T, F> field)
+    {
+        const auto value = field.transform(field.value);
+        Field(value);
+    }
+
 private:
     template <class V>
     void WriteElements(const V& list, std::size_t n)
@@ -330,6 +343,12 @@ public:
     void Field(ElementsField<V> field)
     {
         Sequence(field.list);
+    }
+
+    template <class T, class F>
+    void Field(WrittenAsField<T, F> field)
+    {
+        Field(field.value);
     }
 
 private:

@@ -81,6 +81,12 @@ public:
         AddElements(field.list, 2);
     }
 
+    template <class T, class F>
+    void Field(Rec::WrittenAsField<T, F> field)
+    {
+        Field(field.value);
+    }
+
 private:
     template <class V>
     void AddElements(V& list, std::size_t n)

@@ -1,0 +1,200 @@
+#pragma once
+// Movement requests and broadcasts, and the monsters, NPCs and objects that come into and go out of sight.
+#include "GameClient/Network/Records/CommonRecords.h"
+
+using Vec3Wire = std::array<float, 3>;
+
+struct STMoveInfo
+{
+    uint32_t moverId = 0;
+    int64_t worldKey = 0;
+    Vec3Wire position{};
+    float destYaw = 0;
+    std::array<float, 2> target{};
+    uint8_t moveState = 0;
+    float pitch = 0;
+    float moveSpeed = 0;
+    uint8_t moveFlag = 0;
+    uint8_t snapToPosition = 0;
+    QM_RECORD(STMoveInfo, r.moverId, r.worldKey, r.position, r.destYaw, r.target, r.moveState, r.pitch, r.moveSpeed,
+              r.moveFlag, r.snapToPosition);
+
+    // Receivers refuse a turn outside one full circle either way.
+    bool HasValidYaw() const { return destYaw >= -360.0f && destYaw <= 360.0f; }
+};
+
+struct STMovePositionInfo
+{
+    uint32_t moverId = 0;
+    int64_t worldKey = 0;
+    Vec3Wire position{};
+    float destYaw = 0;
+    float pitch = 0;
+    QM_RECORD(STMovePositionInfo, r.moverId, r.worldKey, r.position, r.destYaw, r.pitch);
+};
+
+struct STMoveDeltaInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float yaw = 0;
+    float pitch = 0;
+    int32_t value = 0;
+    QM_RECORD(STMoveDeltaInfo, r.moverId, r.position, r.yaw, r.pitch, r.value);
+};
+
+struct STMoveRotationInfo
+{
+    uint32_t moverId = 0;
+    float yaw = 0;
+    QM_RECORD(STMoveRotationInfo, r.moverId, r.yaw);
+};
+
+struct STMoveJumpInfo
+{
+    uint32_t moverId = 0;
+    int64_t worldKey = 0;
+    Vec3Wire position{};
+    float destYaw = 0;
+    std::array<float, 2> landing{};
+    int32_t jumpMoves = 0;
+    int32_t jumpKind = 0;
+    QM_RECORD(STMoveJumpInfo, r.moverId, r.worldKey, r.position, r.destYaw, r.landing, r.jumpMoves, r.jumpKind);
+};
+
+struct STBattlePoseInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float destYaw = 0;
+    int32_t battlePose = 0;
+    int32_t poseFlag = 0;
+    QM_RECORD(STBattlePoseInfo, r.moverId, r.position, r.destYaw, r.battlePose, r.poseFlag);
+};
+
+struct STMoveActionInfo
+{
+    uint32_t moverId = 0;
+    int16_t motionClass = 0;
+    int16_t motionIndex = 0;
+    QM_RECORD(STMoveActionInfo, r.moverId, r.motionClass, r.motionIndex);
+};
+
+struct STTransportInfo
+{
+    uint32_t moverId = 0;
+    int16_t transportInfoId = 0;
+    int32_t transportValue = 0;
+    float transportFloat = 0;
+    QM_RECORD(STTransportInfo, r.moverId, r.transportInfoId, r.transportValue, r.transportFloat);
+};
+
+// The server takes loop-motion yaws in 0..360: a negative yaw goes out with a full turn added.
+struct STLoopMotionInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float destYaw = 0;
+    std::array<int32_t, 4> motion{};
+    QM_RECORD(STLoopMotionInfo, r.moverId, r.position,
+              Rec::WrittenAs(r.destYaw, [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; }), r.motion);
+};
+
+struct STMoverPositionInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    QM_RECORD(STMoverPositionInfo, r.moverId, r.position);
+};
+
+struct STGroundStateInfo
+{
+    uint32_t moverId = 0;
+    int32_t onGround = 0;
+    float groundZ = 0;
+    QM_RECORD(STGroundStateInfo, r.moverId, r.onGround, r.groundZ);
+};
+
+// An NPC coming into sight: id, position and a fourth value, three ints, a byte, an int.
+struct STNpcInOutInfo
+{
+    uint32_t objectId = 0;
+    std::array<float, 4> place{};
+    std::array<int32_t, 3> values{};
+    uint8_t byteValue = 0;
+    int32_t value = 0;
+    QM_RECORD(STNpcInOutInfo, r.objectId, r.place, r.values, r.byteValue, r.value);
+};
+
+// IN_INFO_NPC counts its NPCs with an unsigned byte, OTHER_INFOS_NPC with 16 bits.
+struct STNpcInInfoList
+{
+    std::vector<STNpcInOutInfo> npcs;
+    QM_RECORD(STNpcInInfoList, Rec::List<uint8_t>(r.npcs));
+};
+
+struct STNpcOtherInfoList
+{
+    std::vector<STNpcInOutInfo> npcs;
+    QM_RECORD(STNpcOtherInfoList, Rec::List<int16_t>(r.npcs));
+};
+
+// A monster coming into sight; values[1] is its spawn box, floats[1] its super-armour maximum.
+struct STMonsterInOutInfo
+{
+    STNpcInOutInfo npc;
+    std::array<int32_t, 3> values{};
+    uint8_t byteValue = 0;
+    std::array<float, 2> floats{};
+    std::vector<STHelperStatInfo> stats;
+    float lastValue = 0;
+    QM_RECORD(STMonsterInOutInfo, r.npc, r.values, r.byteValue, r.floats, Rec::List<uint8_t>(r.stats), r.lastValue);
+};
+
+struct STMonsterInOutList
+{
+    std::vector<STMonsterInOutInfo> monsters;
+    QM_RECORD(STMonsterInOutList, Rec::List<int8_t>(r.monsters));
+};
+
+struct STObjectOutList
+{
+    std::vector<uint32_t> objectIds;
+    QM_RECORD(STObjectOutList, Rec::List<int8_t>(r.objectIds));
+};
+
+struct STMoveSub15Entry
+{
+    int32_t value = 0;
+    std::array<float, 4> floats{};
+    int32_t value2 = 0;
+    float lastValue = 0;
+    QM_RECORD(STMoveSub15Entry, r.value, r.floats, r.value2, r.lastValue);
+};
+
+struct STMoveSub15Info
+{
+    std::vector<STMoveSub15Entry> entries;
+    QM_RECORD(STMoveSub15Info, Rec::List<int8_t>(r.entries));
+};
+
+#define QM_MOVEMENT_RECORDS(X)                                                                                  \
+    X(STMoveInfo)                                                                                               \
+    X(STMovePositionInfo)                                                                                       \
+    X(STMoveDeltaInfo)                                                                                          \
+    X(STMoveRotationInfo)                                                                                       \
+    X(STMoveJumpInfo)                                                                                           \
+    X(STBattlePoseInfo)                                                                                         \
+    X(STMoveActionInfo)                                                                                         \
+    X(STTransportInfo)                                                                                          \
+    X(STLoopMotionInfo)                                                                                         \
+    X(STMoverPositionInfo)                                                                                      \
+    X(STGroundStateInfo)                                                                                        \
+    X(STNpcInOutInfo)                                                                                           \
+    X(STNpcInInfoList)                                                                                          \
+    X(STNpcOtherInfoList)                                                                                       \
+    X(STMonsterInOutInfo)                                                                                       \
+    X(STMonsterInOutList)                                                                                       \
+    X(STObjectOutList)                                                                                          \
+    X(STMoveSub15Entry)                                                                                         \
+    X(STMoveSub15Info)
