@@ -1,0 +1,159 @@
+#pragma once
+// The engine's particle system: effect files with their group descriptors, effect instances with their
+// groups, and the collection that owns every live instance. Drawing is an effect; the stand-in keeps what
+// callers set on files, instances and groups.
+//
+// Effect files are text, one particle group per line: the descriptor name, then optionally the visibility
+// record's fade start, far distance and preset distance ("fire_sparks 100 3000 0"). Blank lines and lines
+// starting with '#' are skipped.
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/hkvVec3.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct VisParticleVisibility
+{
+    float fadeStart = 0.0f;
+    float farDistance = 0.0f;
+    float presetDistance = 0.0f;
+    uint32_t flags = 0;
+};
+
+struct VisParticleGroupDescriptor
+{
+    std::string name;
+    std::optional<VisParticleVisibility> visibility;
+};
+
+class VisParticleGroup_cl
+{
+public:
+    explicit VisParticleGroup_cl(const VisParticleGroupDescriptor& descriptor)
+        : m_descriptorName(descriptor.name), m_visibility(descriptor.visibility)
+    {
+    }
+
+    const std::string& GetDescriptorName() const { return m_descriptorName; }
+    void SetFadeMode(int32_t mode) { m_fadeMode = mode; }
+    int32_t GetFadeMode() const { return m_fadeMode; }
+    void SetCustomFadeRange(float start, float end)
+    {
+        m_fadeStart = start;
+        m_fadeEnd = end;
+    }
+    float GetFadeStart() const { return m_fadeStart; }
+    float GetFadeEnd() const { return m_fadeEnd; }
+    bool IsSkipped() const { return m_skip; }
+    void SetSkipped(bool skip) { m_skip = skip; }
+    VisParticleVisibility* GetVisibility() { return m_visibility ? &*m_visibility : nullptr; }
+
+private:
+    std::string m_descriptorName;
+    std::optional<VisParticleVisibility> m_visibility;
+    int32_t m_fadeMode = 0;
+    float m_fadeStart = 0.0f;
+    float m_fadeEnd = 0.0f;
+    bool m_skip = false;
+};
+
+// A component attached to an effect instance (decals and the like, supplied by plug-ins).
+class IVisParticleComponent
+{
+public:
+    virtual ~IVisParticleComponent() = default;
+    virtual const char* GetTypeName() const = 0;
+};
+
+class VisParticleEffect_cl : public VRefCounter
+{
+public:
+    VisParticleEffect_cl(const std::vector<VisParticleGroupDescriptor>& descriptors, const hkvVec3& position,
+                         const hkvVec3& orientation, uint32_t seed, int32_t detail);
+
+    // Slots may be empty.
+    size_t GetParticleGroupCount() const { return m_groups.size(); }
+    VisParticleGroup_cl* GetParticleGroup(size_t index) const { return m_groups[index].get(); }
+    void ClearParticleGroup(size_t index) { m_groups[index].reset(); }
+
+    const hkvVec3& GetPosition() const { return m_position; }
+    const hkvVec3& GetOrientation() const { return m_orientation; }
+    uint32_t GetRandomSeed() const { return m_seed; }
+    int32_t GetDetailIndex() const { return m_detail; }
+    const std::string& GetObjectKey() const { return m_objectKey; }
+    void SetObjectKey(const char* key) { m_objectKey = key ? key : ""; }
+    // Whether the instance goes away by itself once all of its particles have died.
+    void SetRemoveWhenFinished(bool remove) { m_removeWhenFinished = remove; }
+    bool GetRemoveWhenFinished() const { return m_removeWhenFinished; }
+
+    void AddComponent(std::unique_ptr<IVisParticleComponent> component);
+    const std::vector<std::unique_ptr<IVisParticleComponent>>& GetComponents() const { return m_components; }
+
+private:
+    std::vector<std::unique_ptr<VisParticleGroup_cl>> m_groups;
+    hkvVec3 m_position;
+    hkvVec3 m_orientation;
+    uint32_t m_seed;
+    int32_t m_detail;
+    std::string m_objectKey;
+    bool m_removeWhenFinished = false;
+    std::vector<std::unique_ptr<IVisParticleComponent>> m_components;
+};
+
+class VisParticleEffectFile_cl : public VRefCounter
+{
+public:
+    VisParticleEffectFile_cl(std::string fileName, std::vector<VisParticleGroupDescriptor> descriptors)
+        : m_fileName(std::move(fileName)), m_descriptors(std::move(descriptors))
+    {
+    }
+
+    const std::string& GetFileName() const { return m_fileName; }
+    uint16_t GetFlags() const { return m_flags; }
+    void SetFlags(uint16_t flags) { m_flags = flags; }
+    const std::vector<VisParticleGroupDescriptor>& GetDescriptors() const { return m_descriptors; }
+
+    // The new instance belongs to the effect collection.
+    VisParticleEffect_cl* CreateParticleEffectInstance(const hkvVec3& position, const hkvVec3& orientation,
+                                                       uint32_t seed, int32_t detail);
+
+private:
+    std::string m_fileName;
+    std::vector<VisParticleGroupDescriptor> m_descriptors;
+    uint16_t m_flags = 0;
+};
+
+// Every live effect instance.
+class VisParticleEffectCollection_cl
+{
+public:
+    void Add(VisParticleEffect_cl* effect);
+    size_t Count() const { return m_effects.size(); }
+    VisParticleEffect_cl* Get(size_t index) const { return m_effects[index].GetPtr(); }
+    size_t CountParticleGroups() const;
+    // Drops every instance.
+    void Purge();
+
+private:
+    std::vector<VSmartPtr<VisParticleEffect_cl>> m_effects;
+};
+
+class VisParticleGroupManager_cl
+{
+public:
+    static VisParticleGroupManager_cl& GlobalManager();
+
+    // Loads an effect file through the engine file system once and keeps it; null when it is missing.
+    VisParticleEffectFile_cl* LoadFromFile(const char* fileName, int32_t flags = 0);
+    size_t GetCurrentParticleGroupCount() const { return m_instances.CountParticleGroups(); }
+    VisParticleEffectCollection_cl& Instances() { return m_instances; }
+    // Forgets the loaded files (instances stay).
+    void PurgeFiles() { m_files.clear(); }
+
+private:
+    std::vector<VSmartPtr<VisParticleEffectFile_cl>> m_files;
+    VisParticleEffectCollection_cl m_instances;
+};

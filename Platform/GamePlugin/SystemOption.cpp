@@ -1,0 +1,7 @@
+#include "Platform/GamePlugin/SystemOption.h"
+
+SystemOption& SystemOption::GetInstance()
+{
+    static SystemOption instance;
+    return instance;
+}

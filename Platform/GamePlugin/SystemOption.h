@@ -1,0 +1,27 @@
+#pragma once
+// The game plug-in's graphic settings. The plug-in applies them to rendering; the stand-in keeps each value
+// as it was set and answers with it.
+#include <cstdint>
+
+class SystemOption
+{
+public:
+    static SystemOption& GetInstance();
+
+    // Particle visibility level 0 (near only) to 2 (far), and the cull distance in world units it stands for.
+    int32_t GetParticleVisibility() const { return m_particleVisibility; }
+    void SetParticleVisibility(int32_t level) { m_particleVisibility = level; }
+    float GetParticleVisibilityValue() const { return m_particleVisibilityValue; }
+    void SetParticleVisibilityValue(float distance) { m_particleVisibilityValue = distance; }
+
+    int32_t GetObjectVisibility() const { return m_objectVisibility; }
+    void SetObjectVisibility(int32_t level) { m_objectVisibility = level; }
+    float GetObjectVisibilityValue() const { return m_objectVisibilityValue; }
+    void SetObjectVisibilityValue(float distance) { m_objectVisibilityValue = distance; }
+
+private:
+    int32_t m_particleVisibility = 2;
+    float m_particleVisibilityValue = 5000.0f;
+    int32_t m_objectVisibility = 2;
+    float m_objectVisibilityValue = 5000.0f;
+};
