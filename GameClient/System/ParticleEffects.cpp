@@ -3,11 +3,11 @@
 #include "Platform/GamePlugin/DecalParticleComponent.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/SystemOption.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace
@@ -32,24 +32,12 @@ float CullDistance()
     return std::min(options.GetParticleVisibilityValue(), options.GetObjectVisibilityValue());
 }
 
-bool IsWordCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
-}
-
 // Whether the lower-cased descriptor name holds the whole word "decal" after its first character.
-bool NamesADecal(std::string name)
+bool NamesADecal(const std::string& descriptorName)
 {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    constexpr std::string_view kWord = "decal";
-    for (size_t at = name.find(kWord); at != std::string::npos; at = name.find(kWord, at + 1))
-    {
-        const size_t end = at + kWord.size();
-        const bool whole = (at == 0 || !IsWordCharacter(name[at - 1])) && (end == name.size() || !IsWordCharacter(name[end]));
-        if (whole)
-            return at > 0;
-    }
-    return false;
+    VString name(descriptorName.c_str());
+    name.ToLower();
+    return name.FindWholeWord("decal") > 0;
 }
 
 // Fades the group out towards the cull distance; true when the effect needs a decal component.
