@@ -74,16 +74,14 @@ int VString::CompareNoCase(const char* text) const
     {
         const auto a = static_cast<unsigned char>(FoldAscii(m_text[i]));
         const auto b = static_cast<unsigned char>(FoldAscii(other[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
+        if (a != b) return a < b ? -1 : 1;
     }
     return Sign(static_cast<int>(m_text.size() > common) - static_cast<int>(other.size() > common));
 }
 
 int VString::Find(const char* text, int start) const
 {
-    if (start < 0 || start > GetLength())
-        return -1;
+    if (start < 0 || start > GetLength()) return -1;
     const size_t found = m_text.find(ViewOf(text), static_cast<size_t>(start));
     return found == std::string::npos ? -1 : static_cast<int>(found);
 }
@@ -91,15 +89,13 @@ int VString::Find(const char* text, int start) const
 int VString::FindWholeWord(const char* word, int start) const
 {
     const std::string_view needle = ViewOf(word);
-    if (needle.empty())
-        return -1;
+    if (needle.empty()) return -1;
     for (int at = Find(word, start); at >= 0; at = Find(word, at + 1))
     {
         const size_t end = static_cast<size_t>(at) + needle.size();
         const bool freeBefore = at == 0 || !IsWordByte(m_text[at - 1]);
         const bool freeAfter = end == m_text.size() || !IsWordByte(m_text[end]);
-        if (freeBefore && freeAfter)
-            return at;
+        if (freeBefore && freeAfter) return at;
     }
     return -1;
 }
@@ -113,8 +109,7 @@ void VString::ToLower()
 void VString::ToUpper()
 {
     for (char& c : m_text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 bool VString::IsValidUTF8String(const char* text)
@@ -124,13 +119,11 @@ bool VString::IsValidUTF8String(const char* text)
 
 int VString::ConvertUTF8ToWCharString(const char* utf8, char16_t* out, int outSize)
 {
-    if (!out || outSize <= 0)
-        return 0;
+    if (!out || outSize <= 0) return 0;
     const std::u16string wide = OS::Utf8ToUtf16(ViewOf(utf8));
     size_t count = std::min(wide.size(), static_cast<size_t>(outSize - 1));
     // Do not keep the first half of a surrogate pair whose second half was cut.
-    if (count > 0 && count < wide.size() && wide[count - 1] >= 0xD800 && wide[count - 1] <= 0xDBFF)
-        --count;
+    if (count > 0 && count < wide.size() && wide[count - 1] >= 0xD800 && wide[count - 1] <= 0xDBFF) --count;
     std::memcpy(out, wide.data(), count * sizeof(char16_t));
     out[count] = u'\0';
     return static_cast<int>(count);
@@ -138,8 +131,7 @@ int VString::ConvertUTF8ToWCharString(const char* utf8, char16_t* out, int outSi
 
 int VString::ConvertWCharToUTF8String(const char16_t* wide, char* out, int outSize)
 {
-    if (!out || outSize <= 0)
-        return 0;
+    if (!out || outSize <= 0) return 0;
     const std::string utf8 = wide ? OS::Utf16ToUtf8(std::u16string_view(wide)) : std::string();
     size_t count = std::min(utf8.size(), static_cast<size_t>(outSize - 1));
     // Step back to the start of a character when the cut falls inside one.

@@ -58,5 +58,11 @@ private:
     std::string m_text;
 };
 
-inline VString operator+(VString a, const VString& b) { return a += b; }
-inline VString operator+(VString a, const char* b) { return a += b; }
+inline VString operator+(VString a, const VString& b)
+{
+    return a += b;
+}
+inline VString operator+(VString a, const char* b)
+{
+    return a += b;
+}

@@ -30,8 +30,7 @@ bool hkvAlignedBBox::contains(const hkvVec3& p) const
 
 bool hkvAlignedBBox::overlaps(const hkvAlignedBBox& o) const
 {
-    if (!isValid() || !o.isValid())
-        return false;
+    if (!isValid() || !o.isValid()) return false;
     return m_vMin.x <= o.m_vMax.x && o.m_vMin.x <= m_vMax.x && m_vMin.y <= o.m_vMax.y && o.m_vMin.y <= m_vMax.y &&
            m_vMin.z <= o.m_vMax.z && o.m_vMin.z <= m_vMax.z;
 }
@@ -39,8 +38,7 @@ bool hkvAlignedBBox::overlaps(const hkvAlignedBBox& o) const
 bool hkvAlignedBBox::getRayIntersection(const hkvVec3& start, const hkvVec3& direction, float* hitDistance,
                                         hkvVec3* hitPoint) const
 {
-    if (!isValid() || !start.isValid() || !direction.isValid())
-        return false;
+    if (!isValid() || !start.isValid() || !direction.isValid()) return false;
     // Slabs: the ray is inside the box between the largest entry and the smallest exit over the three axes.
     float entry = 0.0f;
     float exit = INFINITY;
@@ -52,22 +50,17 @@ bool hkvAlignedBBox::getRayIntersection(const hkvVec3& start, const hkvVec3& dir
         const float high = Component(m_vMax, axis);
         if (step == 0.0f)
         {
-            if (origin < low || origin > high)
-                return false;
+            if (origin < low || origin > high) return false;
             continue;
         }
         float near = (low - origin) / step;
         float far = (high - origin) / step;
-        if (near > far)
-            std::swap(near, far);
+        if (near > far) std::swap(near, far);
         entry = std::max(entry, near);
         exit = std::min(exit, far);
-        if (entry > exit)
-            return false;
+        if (entry > exit) return false;
     }
-    if (hitDistance)
-        *hitDistance = entry;
-    if (hitPoint)
-        *hitPoint = start + direction * entry;
+    if (hitDistance) *hitDistance = entry;
+    if (hitPoint) *hitPoint = start + direction * entry;
     return true;
 }

@@ -10,9 +10,12 @@ hkvMat3 hkvEulerUtil::ConvertEulerToMat3_Rad(float roll, float pitch, float yaw,
     const float sr = std::sin(roll), cr = std::cos(roll);
     const float sp = std::sin(pitch), cp = std::cos(pitch);
     const float sy = std::sin(yaw), cy = std::cos(yaw);
-    return {cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr, //
-            sy * cp, sy * sp * sr + cy * cr, sy * sp * cr - cy * sr, //
+    // Rz(yaw) * Ry(pitch) * Rx(roll), row by row.
+    // clang-format off
+    return {cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr,
+            sy * cp, sy * sp * sr + cy * cr, sy * sp * cr - cy * sr,
             -sp,     cp * sr,                cp * cr};
+    // clang-format on
 }
 
 hkvQuat hkvEulerUtil::ConvertEulerToQuaternion_Rad(float roll, float pitch, float yaw, hkvEulerMode::Enum)

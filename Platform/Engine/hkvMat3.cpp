@@ -70,11 +70,9 @@ void hkvMat3::setRotationMatrixZ(float degrees)
 bool hkvMat3::setLookInDirectionMatrix(const hkvVec3& direction, const hkvVec3& up)
 {
     hkvVec3 forward = direction;
-    if (!forward.normalizeIfNotZero())
-        return false;
+    if (!forward.normalizeIfNotZero()) return false;
     hkvVec3 side = forward.cross(up);
-    if (!side.normalizeIfNotZero())
-        return false;
+    if (!side.normalizeIfNotZero()) return false;
     setColumn(0, side);
     setColumn(1, forward);
     setColumn(2, side.cross(forward));
@@ -103,8 +101,7 @@ bool hkvMat3::isIdentical(const hkvMat3& other) const
 bool hkvMat3::isEqual(const hkvMat3& other, float epsilon) const
 {
     for (int column = 0; column < 3; ++column)
-        if (!getColumn(column).isEqual(other.getColumn(column), epsilon))
-            return false;
+        if (!getColumn(column).isEqual(other.getColumn(column), epsilon)) return false;
     return true;
 }
 

@@ -11,8 +11,7 @@ public:
     // Identity.
     hkvMat3() = default;
     // Row by row, as written on paper.
-    hkvMat3(float r0c0, float r0c1, float r0c2, float r1c0, float r1c1, float r1c2, float r2c0, float r2c1,
-            float r2c2);
+    hkvMat3(float r0c0, float r0c1, float r0c2, float r1c0, float r1c1, float r1c2, float r2c0, float r2c1, float r2c2);
 
     static hkvMat3 IdentityMatrix() { return {}; }
     static hkvMat3 ZeroMatrix();

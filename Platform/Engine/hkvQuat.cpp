@@ -48,8 +48,8 @@ hkvMat3 hkvQuat::getAsMat3() const
     const float xx = x * x, yy = y * y, zz = z * z;
     const float xy = x * y, xz = x * z, yz = y * z;
     const float wx = w * x, wy = w * y, wz = w * z;
-    return {1 - 2 * (yy + zz), 2 * (xy - wz),     2 * (xz + wy),     //
-            2 * (xy + wz),     1 - 2 * (xx + zz), 2 * (yz - wx),     //
+    return {1 - 2 * (yy + zz), 2 * (xy - wz),     2 * (xz + wy), //
+            2 * (xy + wz),     1 - 2 * (xx + zz), 2 * (yz - wx), //
             2 * (xz - wy),     2 * (yz + wx),     1 - 2 * (xx + yy)};
 }
 

@@ -26,10 +26,7 @@ public:
     hkvVec3 transform(const hkvVec3& v) const;
 
     bool isEqual(const hkvQuat& other, float epsilon) const;
-    bool operator==(const hkvQuat& other) const
-    {
-        return x == other.x && y == other.y && z == other.z && w == other.w;
-    }
+    bool operator==(const hkvQuat& other) const { return x == other.x && y == other.y && z == other.z && w == other.w; }
 
     float x = 0.0f;
     float y = 0.0f;
@@ -38,4 +35,7 @@ public:
 };
 
 hkvQuat operator*(const hkvQuat& a, const hkvQuat& b);
-inline hkvVec3 operator*(const hkvQuat& q, const hkvVec3& v) { return q.transform(v); }
+inline hkvVec3 operator*(const hkvQuat& q, const hkvVec3& v)
+{
+    return q.transform(v);
+}

@@ -28,8 +28,7 @@ float hkvVec3::normalize()
 
 bool hkvVec3::normalizeIfNotZero(float epsilon)
 {
-    if (!isValid() || isZero(epsilon))
-        return false;
+    if (!isValid() || isZero(epsilon)) return false;
     normalize();
     return true;
 }

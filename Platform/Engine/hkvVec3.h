@@ -49,8 +49,23 @@ public:
     float z = 0.0f;
 };
 
-inline hkvVec3 operator+(hkvVec3 a, const hkvVec3& b) { return a += b; }
-inline hkvVec3 operator-(hkvVec3 a, const hkvVec3& b) { return a -= b; }
-inline hkvVec3 operator*(hkvVec3 v, float f) { return v *= f; }
-inline hkvVec3 operator*(float f, hkvVec3 v) { return v *= f; }
-inline hkvVec3 operator/(hkvVec3 v, float f) { return v /= f; }
+inline hkvVec3 operator+(hkvVec3 a, const hkvVec3& b)
+{
+    return a += b;
+}
+inline hkvVec3 operator-(hkvVec3 a, const hkvVec3& b)
+{
+    return a -= b;
+}
+inline hkvVec3 operator*(hkvVec3 v, float f)
+{
+    return v *= f;
+}
+inline hkvVec3 operator*(float f, hkvVec3 v)
+{
+    return v *= f;
+}
+inline hkvVec3 operator/(hkvVec3 v, float f)
+{
+    return v /= f;
+}

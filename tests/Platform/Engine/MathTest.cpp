@@ -115,8 +115,8 @@ TEST(hkvMathTest, QuaternionsComposeLikeMatricesAndSurviveAMatrixRoundTrip)
     EXPECT_EQ(hkvQuat(), hkvQuat(0, 0, 0, 1));
 
     // Half turns exercise every branch of the matrix conversion.
-    const hkvMat3 matrices[] = {Rotation('x', 180), Rotation('y', 180), Rotation('z', 180),
-                                a.getAsMat3(), hkvMat3::IdentityMatrix()};
+    const hkvMat3 matrices[] = {Rotation('x', 180), Rotation('y', 180), Rotation('z', 180), a.getAsMat3(),
+                                hkvMat3::IdentityMatrix()};
     for (const auto& m : matrices)
     {
         hkvQuat q;
@@ -212,8 +212,7 @@ TEST(hkvAlignedBBoxTest, RayIntersectionGivesTheNearestEntry)
         float distance = -1;
         hkvVec3 point;
         ASSERT_EQ(box.getRayIntersection(c.start, c.direction, &distance, &point), c.hit);
-        if (!c.hit)
-            continue;
+        if (!c.hit) continue;
         EXPECT_FLOAT_EQ(distance, c.distance);
         EXPECT_VEC_NEAR(point, c.point);
     }

@@ -1,5 +1,5 @@
-#include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VString.h"
+#include "Platform/Engine/VHashString.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -51,10 +51,18 @@ TEST(VStringTest, WholeWordSearchNeedsNoLetterOrDigitOnEitherSide)
         int position;
     };
     const Case cases[] = {
-        {"decal", "decal", 0},           {"smoke_decal", "decal", 6}, {"fx decal ring", "decal", 3},
-        {"decals decal", "decal", 7},    {"bigdecal", "decal", -1},   {"decal2", "decal", -1},
-        {"Camera/Boss.CAM", "Boss", 7},  {"", "decal", -1},           {"decal", "", -1},
-        {"\xEB\x82\x98" "decal", "decal", -1},
+        {"decal", "decal", 0},
+        {"smoke_decal", "decal", 6},
+        {"fx decal ring", "decal", 3},
+        {"decals decal", "decal", 7},
+        {"bigdecal", "decal", -1},
+        {"decal2", "decal", -1},
+        {"Camera/Boss.CAM", "Boss", 7},
+        {"", "decal", -1},
+        {"decal", "", -1},
+        {"\xEB\x82\x98"
+         "decal",
+         "decal", -1},
     };
     for (const auto& c : cases)
     {
@@ -83,9 +91,14 @@ TEST(VStringTest, Utf8ValidationIsStrict)
         bool valid;
     };
     const Case cases[] = {
-        {"plain", true},         {"\xEA\xB9\x83\xED\x84\xB8", true}, {"\xF0\x9F\x98\x80", true},
-        {nullptr, true},         {"\xB1\xEA", false} /* CP949 bytes */, {"\xC0\xAF", false} /* overlong */,
-        {"\xED\xA0\x80", false} /* surrogate */, {"\xF4\x90\x80\x80", false} /* above U+10FFFF */,
+        {"plain", true},
+        {"\xEA\xB9\x83\xED\x84\xB8", true},
+        {"\xF0\x9F\x98\x80", true},
+        {nullptr, true},
+        {"\xB1\xEA", false} /* CP949 bytes */,
+        {"\xC0\xAF", false} /* overlong */,
+        {"\xED\xA0\x80", false} /* surrogate */,
+        {"\xF4\x90\x80\x80", false} /* above U+10FFFF */,
         {"\xE2\x82", false} /* cut short */,
     };
     for (const auto& c : cases)

@@ -1,0 +1,3 @@
+#include "Platform/Engine/VTypedObject.h"
+
+VType VTypedObject::classVTypedObject("VTypedObject", nullptr, nullptr, sizeof(VTypedObject));
