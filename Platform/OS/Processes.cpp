@@ -2,9 +2,11 @@
 
 #include "Platform/OS/PathResolve.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -58,5 +60,73 @@ std::vector<uint32_t> FindProcessesByName(std::string_view executableName)
     }
     ::closedir(proc);
     return found;
+}
+} // namespace OS
+
+namespace OS
+{
+namespace
+{
+// The start and end of the argument bytes: fields 48 and 49 of /proc/self/stat.
+bool ArgumentArea(uintptr_t& start, uintptr_t& end)
+{
+    std::ifstream in("/proc/self/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos)
+        return false;
+    std::istringstream fields(stat.substr(name + 1));
+    std::string field;
+    // After the name come fields 3, 4, ...
+    for (int index = 3; fields >> field; ++index)
+    {
+        if (index == 48)
+            start = std::strtoull(field.c_str(), nullptr, 10);
+        if (index == 49)
+        {
+            end = std::strtoull(field.c_str(), nullptr, 10);
+            return start != 0 && end > start;
+        }
+    }
+    return false;
+}
+} // namespace
+
+std::string GetExecutablePath()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+}
+
+std::string GetExecutableDirectory()
+{
+    const std::string path = GetExecutablePath();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+size_t HideTextInArguments(char* begin, char* end, std::string_view text)
+{
+    if (text.empty() || !begin || end <= begin)
+        return 0;
+    size_t hidden = 0;
+    const std::string_view area(begin, static_cast<size_t>(end - begin));
+    for (size_t at = area.find(text); at != std::string_view::npos; at = area.find(text, at + text.size()))
+    {
+        std::fill(begin + at, begin + at + text.size(), '*');
+        ++hidden;
+    }
+    return hidden;
+}
+
+bool HideCommandLineText(std::string_view text)
+{
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    if (text.empty() || !ArgumentArea(start, end))
+        return false;
+    return HideTextInArguments(reinterpret_cast<char*>(start), reinterpret_cast<char*>(end), text) > 0;
 }
 } // namespace OS

@@ -3,6 +3,7 @@
 // Names compare without regard to case, and a ".exe" on either side is ignored, so "QMLoading.exe" finds a
 // Linux program called "qmloading".
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,4 +11,15 @@ namespace OS
 {
 uint32_t GetCurrentProcessId();
 std::vector<uint32_t> FindProcessesByName(std::string_view executableName);
+
+// The absolute path of the running program and the folder it lies in; empty when it cannot be read.
+std::string GetExecutablePath();
+std::string GetExecutableDirectory();
+
+// Overwrites every occurrence of the text in the process's own command line, as other programs see it, with
+// '*'. For secrets that arrive as arguments: take the value first, then hide it. False when the text is empty
+// or was not found.
+bool HideCommandLineText(std::string_view text);
+// The same on a given block of argument bytes; returns the number of occurrences hidden.
+size_t HideTextInArguments(char* begin, char* end, std::string_view text);
 } // namespace OS

@@ -62,3 +62,20 @@ void SetWindowFocus(bool focused);
 // Empties the main window's queue and gives it the focus again.
 void ResetWindow();
 } // namespace OS::Testing
+
+#include "Platform/OS/NetworkAdapters.h"
+#include "Platform/OS/SystemInfo.h"
+
+#include <map>
+#include <optional>
+
+namespace OS::Testing
+{
+// Replaces the interface list; nullopt makes it unreadable. UseSystemNetworkAdapters returns to the system's.
+void SetNetworkAdapters(std::optional<std::vector<NetworkAdapter>> adapters);
+void UseSystemNetworkAdapters();
+// Replaces the owner name (nullopt: the system's again).
+void SetRegisteredOwner(std::optional<std::string> owner);
+// Installs display devices with their properties (none by default).
+void SetDisplayDevices(std::vector<std::map<std::string, DisplayProperty>> devices);
+} // namespace OS::Testing
