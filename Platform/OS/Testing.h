@@ -4,8 +4,14 @@
 #include "Platform/OS/Shell.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace OS
+{
+enum class LocaleInfo;
+}
 
 namespace OS::Testing
 {
@@ -38,6 +44,26 @@ void SetMessageBoxEcho(bool enabled);
 
 // Every shell request since the last call, in order.
 std::vector<ShellRequest> TakeShellRequests();
+
+// The desktop: the primary display's size; the reset gives back a plain desktop (1920 x 1080, mouse speed 10,
+// accessibility features offered and off, with their hot keys and prompts).
+void SetPrimaryDisplaySize(int32_t width, int32_t height);
+void ResetDesktop();
+
+// Sets what the thread locale answers; nothing makes the query fail. The reset gives ".", "," and "3;0".
+void SetThreadLocaleInfo(LocaleInfo kind, std::optional<std::u16string> answer);
+void ResetThreadLocale();
+
+// One answer to a modal dialog: optionally choose a list entry, then send the command (a button id).
+struct DialogAnswer
+{
+    uint32_t command = 0;
+    int32_t comboControl = 0;
+    int32_t comboPosition = -1;
+};
+void QueueDialogAnswer(const DialogAnswer& answer);
+// The resource ids of the dialogs shown since the last call; forgets answers nobody took.
+std::vector<uint32_t> TakeShownDialogs();
 } // namespace OS::Testing
 
 #include "Platform/OS/Window.h"

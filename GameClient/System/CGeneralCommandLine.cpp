@@ -1,0 +1,174 @@
+// The command line of the launcher or Steam, and the developer switch tokens mixed into it.
+#include "GameClient/System/CGeneral.h"
+
+#include "GameClient/System/TextBuffer.h"
+#include "Platform/OS/CommandLine.h"
+#include "Platform/OS/Processes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace
+{
+enum class Switch
+{
+    ServerIP,
+    ServerPort,
+    MultiExecuteClient,
+    GfxFlashLoad,
+    InGameUILoad,
+    TallowmereAuthInfo,
+};
+
+struct SwitchRow
+{
+    const char* name;
+    Switch kind;
+};
+
+constexpr SwitchRow kSwitches[] = {
+    {"IP:", Switch::ServerIP},
+    {"PORT:", Switch::ServerPort},
+    {"MultiExecuteClient:", Switch::MultiExecuteClient},
+    {"GfxFlashLoad:", Switch::GfxFlashLoad},
+    {"InGameUILoad:", Switch::InGameUILoad},
+    {"TallowmereAuthInfo:", Switch::TallowmereAuthInfo},
+};
+
+std::vector<std::string> SplitAtBlanks(const char* text)
+{
+    std::vector<std::string> tokens;
+    std::string token;
+    for (const char* c = text; *c; ++c)
+    {
+        if (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')
+        {
+            if (!token.empty())
+                tokens.push_back(std::move(token));
+            token.clear();
+            continue;
+        }
+        token += *c;
+    }
+    if (!token.empty())
+        tokens.push_back(std::move(token));
+    return tokens;
+}
+
+std::string ToLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+void SetYesNo(uint8_t& flag, const std::string& value)
+{
+    if (!value.empty())
+        flag = ToLower(value) == "yes" ? 1 : 0;
+}
+
+bool IsValueOption(const std::string& token)
+{
+    return token == "--authCode" || token == "--ip" || token == "--port" || token == "--language";
+}
+} // namespace
+
+void CopyCommandLineText(char* buffer, const char* text)
+{
+    CopyTextBuffer(buffer, CGeneral::kCommandLineBufferSize, text ? text : "");
+}
+
+void CGeneral::ParseCommandLine() { ParseCommandLineText(OS::GetCommandLineText()); }
+
+void CGeneral::ParseCommandLineText(const std::string& commandLine)
+{
+    std::vector<char> buffer(kCommandLineBufferSize);
+    CopyCommandLineText(buffer.data(), commandLine.c_str());
+    const std::vector<std::string> tokens = SplitAtBlanks(buffer.data());
+    for (size_t i = 1; i < tokens.size(); ++i)
+    {
+        const std::string& token = tokens[i];
+        if (ParseSwitchToken(token.c_str()) || token.size() < 2)
+            continue;
+        if (token == "--steam")
+        {
+            m_bySignInMode = 1;
+            m_byNeedsLanguageSelection = 0;
+            continue;
+        }
+        if (!IsValueOption(token) || i + 1 >= tokens.size())
+            return;
+        ApplyCommandLineOption(token, tokens[++i]);
+    }
+}
+
+void CGeneral::ApplyCommandLineOption(const std::string& option, const std::string& value)
+{
+    if (option == "--authCode")
+        m_strAuthCode = value;
+    else if (option == "--ip" && !m_byUseGeneralIP)
+        CopyTextBuffer(m_szServerIP, value);
+    else if (option == "--port" && !m_byUseGeneralIP)
+        m_usServerPort = static_cast<uint16_t>(TextToInt(value));
+    else if (option == "--language")
+        ApplyLanguageOption(value);
+}
+
+void CGeneral::ApplyLanguageOption(const std::string& value)
+{
+    m_byNeedsLanguageSelection = 0;
+    SetLanguage(IsSupportedLanguage(value.c_str()) ? value.c_str() : "English");
+}
+
+// A switch is recognised only at the start of its token: a value of another option that happens to contain a
+// switch name ("xIP:1.2.3.4") must not redirect the client.
+bool CGeneral::ParseSwitchToken(const char* token)
+{
+    if (!token || std::strlen(token) < 2)
+        return false;
+    const std::string_view text(token);
+    const auto row = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                  [&](const SwitchRow& s) { return text.substr(0, std::strlen(s.name)) == s.name; });
+    if (row == std::end(kSwitches))
+        return false;
+    char value[kSwitchValueBufferSize];
+    CopyTextBuffer(value, text.substr(std::strlen(row->name)));
+    const std::string valueText(value);
+    switch (row->kind)
+    {
+    case Switch::ServerIP:
+        if (!valueText.empty())
+            CopyTextBuffer(m_szServerIP, valueText);
+        break;
+    case Switch::ServerPort:
+        if (!valueText.empty())
+            m_usServerPort = static_cast<uint16_t>(TextToInt(valueText));
+        break;
+    case Switch::MultiExecuteClient:
+        SetYesNo(m_byMultiExecuteClient, valueText);
+        break;
+    case Switch::GfxFlashLoad:
+        SetYesNo(m_byGfxFlashLoad, valueText);
+        break;
+    case Switch::InGameUILoad:
+        if (ToLower(valueText) == "all")
+            m_iInGameUILoad = 0;
+        else if (ToLower(valueText) == "usetype")
+            m_iInGameUILoad = 1;
+        break;
+    case Switch::TallowmereAuthInfo:
+        break;
+    }
+    return true;
+}
+
+uint32_t CGeneral::IsOtherInstanceRunning(const char* executableName, uint32_t ownProcessId)
+{
+    if (!executableName || !*executableName)
+        return 0;
+    for (const uint32_t processId : OS::FindProcessesByName(executableName))
+        if (ownProcessId == 0 || processId != ownProcessId)
+            return processId;
+    return 0;
+}

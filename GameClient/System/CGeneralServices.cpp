@@ -1,0 +1,253 @@
+// Number texts with the locale's separators, remaining times, screenshots, the mouse speed and the
+// accessibility keys of the desktop.
+#include "GameClient/System/CGeneral.h"
+
+#include "GameClient/System/GeneralServices.h"
+#include "GameClient/System/IGeneralOptionLink.h"
+#include "GameClient/System/TextBuffer.h"
+#include "Platform/Engine/VisScreenShot.h"
+#include "Platform/OS/Clock.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <filesystem>
+
+namespace
+{
+constexpr size_t kNumberTextLimit = 127;
+constexpr uint8_t kLargestDecimals = 9; // 10^9 is the largest power of ten of 32 bits
+constexpr uint32_t kScreenMessageColour = 0xFFFFFFFF;
+constexpr uint32_t kAccessHotKeyBits = OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey;
+
+ScreenOffsetQuery g_screenOffsetQuery = nullptr;
+
+// Cuts toward zero; values a 64-bit integer cannot hold stop at its limits, and NaN is 0.
+int64_t CutToInt64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return INT64_C(9200000000000000000);
+    if (value <= -9.2e18)
+        return -INT64_C(9200000000000000000);
+    return static_cast<int64_t>(value);
+}
+
+int64_t PowerOfTen(uint8_t exponent)
+{
+    int64_t power = 1;
+    for (uint8_t i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+template <typename Split> int32_t LargestNonZero(const Split& parts)
+{
+    for (size_t i = 0; i + 1 < parts.size(); ++i)
+        if (parts[i] > 0)
+            return static_cast<int32_t>(i);
+    return static_cast<int32_t>(parts.size()) - 1;
+}
+
+void AppendPart(std::u16string& out, const char16_t* format, int32_t number, const std::u16string& word)
+{
+    out += OS::FormatWide(format, number, word.c_str());
+}
+
+// A feature the player does not use loses its hot key and prompt while the game runs, so that pressing
+// Shift five times or holding it does not bring up the system's questions.
+template <typename Record>
+void SaveAccessRecord(Record& record, uint32_t& savedFlags, bool (*get)(Record&), bool (*set)(const Record&))
+{
+    if (!get(record))
+        return;
+    savedFlags = record.flags;
+    if (record.flags & OS::kAccessOn)
+        return;
+    record.flags &= ~kAccessHotKeyBits;
+    set(record);
+}
+
+template <typename Record> void RestoreAccessRecord(Record& record, uint32_t savedFlags, bool (*set)(const Record&))
+{
+    if (savedFlags & OS::kAccessOn)
+        return;
+    record.flags = savedFlags;
+    set(record);
+}
+} // namespace
+
+std::u16string CGeneral::FormatNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding) const
+{
+    // Callers pass 0 to 3 decimals; more than 9 would overflow the power of ten.
+    decimals = decimals > kLargestDecimals ? kLargestDecimals : decimals;
+    const int64_t power = PowerOfTen(decimals);
+    const int64_t scaled = rounding ? (CutToInt64(std::fabs(value) * static_cast<double>(power * 10)) + 5) / 10
+                                    : CutToInt64(value * static_cast<double>(power));
+    const int64_t integerPart = std::llabs(scaled / power);
+    const int64_t fraction = std::llabs(scaled % power);
+
+    std::u16string text = value < 0 ? u"-" : u"";
+    text += OS::Utf8ToUtf16(OS::Format("%I64d", integerPart));
+    // Without decimals there is no fraction to show, forced or not.
+    if (decimals > 0 && (fraction != 0 || showZeroDecimals))
+    {
+        const std::string fractionFormat = OS::Format("%%0%dI64d", static_cast<int32_t>(decimals));
+        text += m_strDecimalSeparator;
+        text += OS::Utf8ToUtf16(OS::Format(fractionFormat.c_str(), fraction));
+    }
+    if (text.size() > kNumberTextLimit)
+        text.resize(kNumberTextLimit);
+    return text;
+}
+
+void CGeneral::FormatGroupedInteger(std::u16string& out, int64_t value) const
+{
+    const std::string digits = OS::Format("%I64d", value);
+    if (digits.empty())
+        return;
+    if (m_strGrouping != u"3;0")
+    {
+        out = OS::Utf8ToUtf16(digits);
+        return;
+    }
+    // The sign stands before the digits and is not counted into the groups.
+    const bool negative = digits.front() == '-';
+    std::u16string grouped = negative ? u"-" : u"";
+    const size_t first = negative ? 1 : 0;
+    for (size_t i = first; i < digits.size(); ++i)
+    {
+        grouped += static_cast<char16_t>(digits[i]);
+        const size_t toCome = digits.size() - i - 1;
+        if (toCome > 0 && toCome % 3 == 0)
+            grouped += m_strThousandSeparator;
+    }
+    out = grouped;
+}
+
+HoursMinutesSeconds SplitHoursMinutesSeconds(int32_t milliseconds)
+{
+    milliseconds = milliseconds < 0 ? 0 : milliseconds;
+    return {milliseconds / 3600000, (milliseconds % 3600000) / 60000, (milliseconds % 60000) / 1000};
+}
+
+DaysHoursMinutesSeconds SplitDaysHoursMinutesSeconds(int32_t milliseconds)
+{
+    milliseconds = milliseconds < 0 ? 0 : milliseconds;
+    return {milliseconds / 86400000, (milliseconds % 86400000) / 3600000, (milliseconds % 3600000) / 60000,
+            (milliseconds % 60000) / 1000};
+}
+
+void FormatRemainTimeParts(std::u16string& out, int32_t milliseconds, const TimeUnitWords& words, bool allParts)
+{
+    const HoursMinutesSeconds split = SplitHoursMinutesSeconds(milliseconds);
+    const std::array<int32_t, 3> parts = {split.hours, split.minutes, split.seconds};
+    const size_t first = allParts ? 0 : static_cast<size_t>(LargestNonZero(parts));
+    for (size_t i = first; i < parts.size(); ++i)
+        if (!allParts || !words[i].empty())
+            AppendPart(out, u"%02d%s ", parts[i], words[i]);
+}
+
+void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, const DayTimeUnitWords& words,
+                                   bool allParts)
+{
+    const DaysHoursMinutesSeconds split = SplitDaysHoursMinutesSeconds(milliseconds);
+    if (allParts)
+    {
+        out += OS::FormatWide(u"%d%s %02d%s %02d%s %02d%s", split.days, words[0].c_str(), split.hours,
+                              words[1].c_str(), split.minutes, words[2].c_str(), split.seconds, words[3].c_str());
+        return;
+    }
+    const std::array<int32_t, 4> parts = {split.days, split.hours, split.minutes, split.seconds};
+    for (size_t i = static_cast<size_t>(LargestNonZero(parts)); i < parts.size(); ++i)
+        AppendPart(out, i == 0 ? u"%d%s " : u"%02d%s ", parts[i], words[i]);
+}
+
+void GetScreenCenter(float& x, float& y)
+{
+    const IGeneralOptionLink* link = CGeneral::GetOptionLink();
+    const CGeneral* general = link ? nullptr : CGeneral::GetInstance();
+    const int32_t width = link ? link->GetGraphicSettings().width : general->m_iScreenWidth;
+    const int32_t height = link ? link->GetGraphicSettings().height : general->m_iScreenHeight;
+    x = static_cast<float>(width) * 0.5f;
+    y = static_cast<float>(height) * 0.5f;
+    float offset = 0.0f;
+    if (g_screenOffsetQuery && g_screenOffsetQuery(offset))
+        y -= offset;
+}
+
+void SetScreenCenterOffsetQuery(ScreenOffsetQuery query) { g_screenOffsetQuery = query; }
+
+size_t SPrintf260(char (&buffer)[260], const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const size_t written = OS::FormatToV(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    return written;
+}
+
+size_t WideFormat64(char16_t (&buffer)[64], const char16_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const size_t written = OS::FormatWideToV(buffer, 64, format, args);
+    va_end(args);
+    return written;
+}
+
+void CGeneral::TakeScreenshot(bool includeUI)
+{
+    const IGeneralOptionLink* link = GetOptionLink();
+    if (link && link->GetKeyCaptureKind() != 0)
+        return;
+    const std::string root = link ? link->GetScreenShotRoot() : std::string(m_szDataRoot);
+    char folder[260];
+    SPrintf260(folder, "%s/%s", root.c_str(), "ScreenShot");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error))
+        CopyTextBuffer(folder, ".");
+    const OS::SystemTime now = OS::GetLocalTime();
+    char fileName[260];
+    SPrintf260(fileName, "%s\\QMScreenShot_%d%02d%02d[%02d-%02d-%02d]", folder, now.year, now.month, now.day, now.hour,
+               now.minute, now.second);
+    const bool saved = Vision::SaveScreenShot(fileName, includeUI, true);
+    Vision::AddScreenMessage(saved ? "Saved screenshot ..." : "Screenshot could not be saved! Write protection?",
+                             kScreenMessageColour);
+}
+
+void CGeneral::RestoreMouseSpeed()
+{
+    const IGeneralOptionLink* link = GetOptionLink();
+    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed())
+        OS::SetMouseSpeed(GetSavedMouseSpeed(), true, true);
+}
+
+void CGeneral::RefreshMouseSpeed()
+{
+    SaveSystemMouseSpeed();
+    IGeneralOptionLink* link = GetOptionLink();
+    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed())
+        link->ApplyMouseSpeed();
+}
+
+void CGeneral::SaveAccessibilityKeys()
+{
+    m_bAccessibilityKeysSaved = true;
+    SaveAccessRecord(m_kStickyKeys, m_uiStickyKeysFlags, OS::GetStickyKeys, OS::SetStickyKeys);
+    SaveAccessRecord(m_kFilterKeys, m_uiFilterKeysFlags, OS::GetFilterKeys, OS::SetFilterKeys);
+    SaveAccessRecord(m_kToggleKeys, m_uiToggleKeysFlags, OS::GetToggleKeys, OS::SetToggleKeys);
+}
+
+// Only what was saved is put back: restoring before a save would write empty flags to the desktop.
+void CGeneral::RestoreAccessibilityKeys()
+{
+    if (!m_bAccessibilityKeysSaved)
+        return;
+    RestoreAccessRecord(m_kStickyKeys, m_uiStickyKeysFlags, OS::SetStickyKeys);
+    RestoreAccessRecord(m_kFilterKeys, m_uiFilterKeysFlags, OS::SetFilterKeys);
+    RestoreAccessRecord(m_kToggleKeys, m_uiToggleKeysFlags, OS::SetToggleKeys);
+}
