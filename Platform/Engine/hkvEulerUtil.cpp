@@ -3,6 +3,7 @@
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvQuat.h"
 
+#include <algorithm>
 #include <cmath>
 
 hkvMat3 hkvEulerUtil::ConvertEulerToMat3_Rad(float roll, float pitch, float yaw, hkvEulerMode::Enum)
@@ -25,4 +26,18 @@ hkvQuat hkvEulerUtil::ConvertEulerToQuaternion_Rad(float roll, float pitch, floa
     aboutY.setFromAxisAndAngle({0.0f, 1.0f, 0.0f}, pitch);
     aboutZ.setFromAxisAndAngle({0.0f, 0.0f, 1.0f}, yaw);
     return aboutZ * aboutY * aboutX;
+}
+
+void hkvEulerUtil::ConvertMat3ToEuler_Rad(const hkvMat3& m, float& roll, float& pitch, float& yaw, hkvEulerMode::Enum)
+{
+    const float sinPitch = std::clamp(-m.getElement(2, 0), -1.0f, 1.0f);
+    pitch = std::asin(sinPitch);
+    if (std::fabs(sinPitch) < 0.99999f)
+    {
+        roll = std::atan2(m.getElement(2, 1), m.getElement(2, 2));
+        yaw = std::atan2(m.getElement(1, 0), m.getElement(0, 0));
+        return;
+    }
+    roll = 0.0f;
+    yaw = std::atan2(-m.getElement(0, 1), m.getElement(1, 1));
 }

@@ -20,4 +20,8 @@ public:
                                           hkvEulerMode::Enum mode = hkvEulerMode::Default);
     static hkvQuat ConvertEulerToQuaternion_Rad(float roll, float pitch, float yaw,
                                                 hkvEulerMode::Enum mode = hkvEulerMode::Default);
+    // The angles of a rotation matrix, the inverse of ConvertEulerToMat3_Rad: pitch in [-pi/2, pi/2], roll and
+    // yaw in [-pi, pi]. At a pitch of +-pi/2 roll and yaw turn about the same axis; the roll is then 0.
+    static void ConvertMat3ToEuler_Rad(const hkvMat3& rotation, float& roll, float& pitch, float& yaw,
+                                       hkvEulerMode::Enum mode = hkvEulerMode::Default);
 };

@@ -106,6 +106,25 @@ TEST(hkvMathTest, EulerAnglesRollFirstAndYawLast)
     }
 }
 
+TEST(hkvMathTest, MatricesGiveBackTheirEulerAngles)
+{
+    struct Case
+    {
+        float roll, pitch, yaw;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 0, 135}, {30, -45, 60}, {-170, 80, -100}, {0, 90, 40}, {0, -90, -20}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.roll << " " << c.pitch << " " << c.yaw);
+        const hkvMat3 m = hkvEulerUtil::ConvertEulerToMat3_Rad(c.roll * kDegrees, c.pitch * kDegrees, c.yaw * kDegrees);
+        float roll = -1, pitch = -1, yaw = -1;
+        hkvEulerUtil::ConvertMat3ToEuler_Rad(m, roll, pitch, yaw);
+        EXPECT_NEAR(roll / kDegrees, c.roll, 0.01f);
+        EXPECT_NEAR(pitch / kDegrees, c.pitch, 0.01f);
+        EXPECT_NEAR(yaw / kDegrees, c.yaw, 0.01f);
+    }
+}
+
 TEST(hkvMathTest, QuaternionsComposeLikeMatricesAndSurviveAMatrixRoundTrip)
 {
     const hkvQuat a = hkvEulerUtil::ConvertEulerToQuaternion_Rad(0.3f, -0.7f, 1.1f);
