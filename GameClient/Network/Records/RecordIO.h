@@ -155,6 +155,32 @@ constexpr auto& AsBase(D& record)
         return static_cast<B&>(record);
 }
 
+// Two arrays of one length sent element by element in turn: a[0], b[0], a[1], b[1], ...
+template <class A, class B>
+struct InterleavedField
+{
+    A& first;
+    B& second;
+};
+template <class A, class B>
+constexpr InterleavedField<A, B> Interleaved(A& first, B& second)
+{
+    static_assert(std::tuple_size_v<std::remove_const_t<A>> == std::tuple_size_v<std::remove_const_t<B>>);
+    return {first, second};
+}
+
+// A zero-terminated text in a block of exactly N bytes (at most N - 1 characters, the rest zeros).
+template <std::size_t N, class S>
+struct FixedTextField
+{
+    S& text;
+};
+template <std::size_t N, class S>
+constexpr FixedTextField<N, S> FixedText(S& text)
+{
+    return {text};
+}
+
 // Longest narrow text a write can carry (its 16-bit length must stay positive), for texts whose readers set
 // no limit of their own.
 inline constexpr std::size_t kAnyLength = 32767;

@@ -136,6 +136,25 @@ public:
         Field(field.value);
     }
 
+    template <class A, class B>
+    void Field(InterleavedField<A, B> field)
+    {
+        for (std::size_t i = 0; i < field.first.size(); ++i)
+        {
+            Field(field.first[i]);
+            Field(field.second[i]);
+        }
+    }
+
+    template <std::size_t N, class S>
+    void Field(FixedTextField<N, S> field)
+    {
+        std::array<char, N> block{};
+        if (!m_packet.ReadBytes(block.data(), N))
+            m_overrun = true;
+        field.text.assign(block.data(), std::find(block.begin(), block.end() - 1, '\0'));
+    }
+
 private:
     // Each element is read into a fresh record and kept only when it was all there, so a count that claims
     // more than the message holds stops at the end instead of filling memory with empty entries.
@@ -258,6 +277,24 @@ public:
         Field(value);
     }
 
+    template <class A, class B>
+    void Field(InterleavedField<A, B> field)
+    {
+        for (std::size_t i = 0; i < field.first.size(); ++i)
+        {
+            Field(field.first[i]);
+            Field(field.second[i]);
+        }
+    }
+
+    template <std::size_t N, class S>
+    void Field(FixedTextField<N, S> field)
+    {
+        std::array<char, N> block{};
+        field.text.copy(block.data(), std::min(field.text.size(), N - 1));
+        m_packet.WriteBytes(block.data(), N);
+    }
+
 private:
     template <class V>
     void WriteElements(const V& list, std::size_t n)
@@ -349,6 +386,22 @@ public:
     void Field(WrittenAsField<T, F> field)
     {
         Field(field.value);
+    }
+
+    template <class A, class B>
+    void Field(InterleavedField<A, B> field)
+    {
+        for (std::size_t i = 0; i < field.first.size(); ++i)
+        {
+            Field(field.first[i]);
+            Field(field.second[i]);
+        }
+    }
+
+    template <std::size_t N, class S>
+    void Field(FixedTextField<N, S> field)
+    {
+        Quoted(field.text);
     }
 
 private:

@@ -87,6 +87,22 @@ public:
         Field(field.value);
     }
 
+    template <class A, class B>
+    void Field(Rec::InterleavedField<A, B> field)
+    {
+        for (std::size_t i = 0; i < field.first.size(); ++i)
+        {
+            Field(field.first[i]);
+            Field(field.second[i]);
+        }
+    }
+
+    template <std::size_t N, class S>
+    void Field(Rec::FixedTextField<N, S> field)
+    {
+        field.text = ("f" + std::to_string(Next())).substr(0, N - 1);
+    }
+
 private:
     template <class V>
     void AddElements(V& list, std::size_t n)

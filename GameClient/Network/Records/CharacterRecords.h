@@ -1,0 +1,508 @@
+#pragma once
+// The character-information family (the one record family kept long beyond its message and reset in place),
+// the out-game records of log-in, server list and character screens, and another character's detail view,
+// titles, NPC credit, shop stock and the small play-scene replies.
+#include "GameClient/Network/Records/ItemRecords.h"
+
+struct STCharBaseInfo
+{
+    std::u16string name;
+    uint8_t classId = 0;
+    uint8_t grade = 0;
+    std::array<int16_t, 4> custom{};         // hair style, hair colour, eye texture, body colour
+    std::array<int16_t, 4> customOverride{}; // a non-zero entry takes precedence over custom
+    bool operator==(const STCharBaseInfo&) const = default;
+};
+
+// Five gauges with their maxima, then two speed rates. Pair 0 is health, pair 1 the class resource.
+struct STCharStatInfo
+{
+    std::array<int32_t, 5> gauge{};
+    std::array<int32_t, 5> gaugeMax{};
+    float moveRate = 1.0f;
+    float actionRate = 1.0f;
+    QM_RECORD(STCharStatInfo, Rec::Interleaved(r.gauge, r.gaugeMax), r.moveRate, r.actionRate);
+};
+
+struct STItemUpgradeInfo
+{
+    int32_t itemId = -1;
+    uint8_t upgrade = 0;
+    bool operator==(const STItemUpgradeInfo&) const = default;
+};
+
+struct STCharLeagueInfo
+{
+    int32_t leagueId = 0;
+    std::u16string leagueName;
+    uint32_t leagueMark = 0; // two league-mark ids, low and high half
+    bool operator==(const STCharLeagueInfo&) const = default;
+};
+
+struct STPrivateShopInfo
+{
+    uint8_t state = 0; // 2: the shop is open
+    std::u16string title;
+    bool operator==(const STPrivateShopInfo&) const = default;
+};
+
+struct STCharBuffInfo
+{
+    int32_t buffId = 0;
+    float remaining = 0;
+    uint8_t stack = 0;
+    int32_t value = 0;
+    uint8_t flag = 0;
+    QM_RECORD(STCharBuffInfo, r.buffId, r.remaining, r.stack, r.value, r.flag);
+};
+
+// One player character. A fresh record names no character; Reset returns it to that state but keeps the
+// stats, the title ids and the league of the last message read into it.
+struct STCharInfo
+{
+    static constexpr std::size_t kEquipSlots = 13;
+
+    uint32_t charId = 0xFFFFFFFF;
+    STCharBaseInfo base;
+    int32_t myRoomId = 0;
+    uint8_t level = 1;
+    uint8_t reserved = 0;
+    STCharStatInfo stats;
+    STItemUpgradeInfo shownItem1;
+    STItemUpgradeInfo shownItem2;
+    std::array<int32_t, kEquipSlots> equipItems = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int32_t, kEquipSlots> costumeItems = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t equipValue = 0;
+    uint8_t protectState = 0;
+    int32_t extraValue = 0;
+    int32_t titleId = 0;
+    int32_t subTitleId = 0;
+    STCharLeagueInfo league;
+    STPrivateShopInfo privateShop;
+    std::array<int16_t, 3> fp{};
+    uint8_t echelonId = 0;
+    int32_t echelonValue = 0;
+    uint8_t stanceState = 0;
+    int32_t stateFlags = 0; // 0x2: built with no health; 0x2000: invisible
+    std::vector<STCharBuffInfo> buffs;
+    uint8_t lastFlag = 0;
+
+    // The buffs are appended to those already held: read into a fresh or reset record.
+    QM_RECORD(STCharInfo, r.charId, Rec::WText<21>(r.base.name), r.base.classId, r.base.grade, r.base.custom,
+              r.base.customOverride, r.level, r.reserved, r.myRoomId, r.protectState, r.extraValue,
+              r.shownItem1.upgrade, r.shownItem1.itemId, r.shownItem2.upgrade, r.shownItem2.itemId,
+              Rec::Interleaved(r.equipItems, r.costumeItems), r.equipValue, r.titleId, r.subTitleId,
+              r.league.leagueId, Rec::WText<20>(r.league.leagueName), r.league.leagueMark, r.stats,
+              r.privateShop.state, Rec::WText<21>(r.privateShop.title), r.fp, r.echelonId, r.echelonValue,
+              r.stanceState, r.stateFlags, Rec::List<int8_t>(r.buffs), r.lastFlag);
+
+    virtual void Reset();
+    bool IsEmpty() const { return charId == 0xFFFFFFFF; }
+};
+
+// Where a character stands. A fresh record is in no world (id -1).
+struct STPositionInfo
+{
+    int16_t worldId = -1;
+    int64_t worldKey = 0;
+    std::array<float, 3> position{};
+    float direction = 0;
+    QM_RECORD(STPositionInfo, r.worldId, r.worldKey, r.position, r.direction);
+};
+
+struct STCharInfoEx : STCharInfo
+{
+    STPositionInfo position;
+    float superArmor = 0;
+    float superArmorMax = 0;
+
+    static constexpr auto Fields = [](auto& r, auto& io) {
+        STCharInfo::Fields(r, io);
+        io(r.position, r.superArmor, r.superArmorMax);
+    };
+    bool operator==(const STCharInfoEx&) const = default;
+
+    // Keeps the coordinates; the world becomes 0, not "none".
+    void Reset() override;
+};
+
+// The local character, kept by the packet parser.
+struct STMyCharInfoEx : STCharInfoEx
+{
+    int32_t exp = 0;
+    std::array<int64_t, 4> amounts{}; // money first
+    int64_t timeValue = 0;
+    std::array<uint8_t, 4> flags{};
+    uint8_t accountFlag = 0;
+    std::string accountText;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+
+    static constexpr auto Fields = [](auto& r, auto& io) {
+        STCharInfoEx::Fields(r, io);
+        io(r.exp, r.amounts[0], r.flags, r.value1, r.value2, r.amounts[1], r.amounts[2], r.amounts[3],
+           Rec::Text<20>(r.accountText), r.accountFlag, r.timeValue);
+    };
+    bool operator==(const STMyCharInfoEx&) const = default;
+
+    void Reset() override;
+};
+
+struct STCharacterListInfo
+{
+    std::vector<STCharInfo> characters;
+    uint32_t selectedCharId = 0;
+    QM_RECORD(STCharacterListInfo, Rec::List<int8_t>(r.characters), r.selectedCharId);
+};
+
+struct STEnterGameServerResult
+{
+    int32_t result = 0;
+    uint8_t flag = 0;
+    STPositionInfo position;
+    uint8_t flag2 = 0;
+    int32_t value = 0;
+    QM_RECORD(STEnterGameServerResult, r.result, r.flag, r.position, r.flag2, r.value);
+};
+
+// Log-in, server list and character screens.
+struct STServerInfo
+{
+    int16_t serverId = 0;
+    int16_t serverGroup = 0;
+    std::string name;
+    std::string serverText;
+    int32_t state = 0; // load: 0 and 4 red, 1 white, 2 green, 3 orange
+    int32_t value = 0;
+    uint8_t flag = 0;
+    QM_RECORD(STServerInfo, r.serverId, r.serverGroup, Rec::ClearedText<20>(r.name),
+              Rec::ClearedText<512>(r.serverText), r.state, r.value, r.flag);
+};
+
+struct STServerListInfo
+{
+    uint8_t listKind = 0;
+    std::vector<STServerInfo> servers;
+    QM_RECORD(STServerListInfo, r.listKind, Rec::List<int8_t>(r.servers));
+};
+
+struct STLoginResultInfo
+{
+    int32_t result = 0;
+    uint8_t loginFlag = 0;
+    std::array<uint8_t, 18> loginData{};
+    std::u16string message;
+    int32_t value1 = 0;
+    uint8_t value2 = 0;
+    std::u16string accountName;
+    int64_t loginKey = 0;
+    uint8_t value3 = 0;
+    int16_t value4 = 0;
+    uint8_t value5 = 0;
+    uint8_t value6 = 0;
+    QM_RECORD(STLoginResultInfo, r.result, r.loginFlag, r.loginData, Rec::WText<1025>(r.message), r.value1,
+              r.value2, Rec::WText<21>(r.accountName), r.loginKey, r.value3, r.value4, r.value5, r.value6);
+};
+
+// The publisher log-in request carries the player's credentials: the request log prints none of it.
+struct STXQLoginInfo
+{
+    static constexpr bool kLogHidden = true;
+
+    std::u16string loginToken;
+    std::string macAddress;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    uint8_t flag = 0;
+    std::string loginText1;
+    std::string loginText2;
+    int16_t value3 = -1;
+    std::string loginText3;
+    QM_RECORD(STXQLoginInfo, Rec::WText<1024>(r.loginToken), Rec::Text<17>(r.macAddress), r.value1, r.value2,
+              r.flag, Rec::Text<128>(r.loginText1), Rec::Text<129>(r.loginText2), r.value3,
+              Rec::Text<Rec::kAnyLength>(r.loginText3));
+};
+
+// The sixteen game-option values, as one 64-byte block.
+struct STOptionInfo
+{
+    std::array<int32_t, 16> values{};
+    QM_RECORD(STOptionInfo, r.values);
+};
+
+struct STSelectCharInfo
+{
+    uint32_t charId = 0;
+    int32_t value1 = 0;
+    uint8_t loginFlag = 0;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    QM_RECORD(STSelectCharInfo, r.charId, r.value1, r.loginFlag, r.value2, r.value3);
+};
+
+struct STCharSlotChangeInfo
+{
+    std::array<int32_t, 4> values{};
+    uint8_t sourceSlot = 0;
+    uint8_t targetSlot = 0;
+    QM_RECORD(STCharSlotChangeInfo, r.values, r.sourceSlot, r.targetSlot);
+};
+
+struct STCutsceneStateInfo
+{
+    uint32_t playerId = 0;
+    uint8_t state = 0;
+    std::string cutsceneName;
+    QM_RECORD(STCutsceneStateInfo, r.playerId, r.state, Rec::FixedText<256>(r.cutsceneName));
+};
+
+struct STCharCommunityInfo
+{
+    uint8_t kind = 0;
+    std::u16string text1;
+    std::u16string text2;
+    QM_RECORD(STCharCommunityInfo, r.kind, Rec::WText<51>(r.text1), Rec::WText<31>(r.text2));
+};
+
+struct STCheckNameInfo
+{
+    std::u16string name;
+    uint8_t result = 0;
+    QM_RECORD(STCheckNameInfo, Rec::WText<21>(r.name), r.result);
+};
+
+struct STGoBackLobbyInfo
+{
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    std::string text;
+    int16_t value3 = 0;
+    uint8_t value4 = 0;
+    uint8_t value5 = 0;
+    QM_RECORD(STGoBackLobbyInfo, r.value1, r.value2, Rec::ClearedText<512>(r.text), r.value3, r.value4, r.value5);
+};
+
+struct STKickOutInfo
+{
+    int32_t reason = 0;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    std::u16string message;
+    QM_RECORD(STKickOutInfo, r.reason, r.value1, r.value2, Rec::WText<513>(r.message));
+};
+
+struct STSystemTextInfo
+{
+    std::u16string title;
+    std::u16string text;
+    uint8_t flag = 0;
+    QM_RECORD(STSystemTextInfo, Rec::WText<1025>(r.title), Rec::WText<1025>(r.text), r.flag);
+};
+
+// Another character's detail view, titles, credit, stock and small replies.
+struct STOtherCharInfo
+{
+    int16_t value1 = 0;
+    uint8_t value2 = 0;
+    std::u16string name;
+    std::vector<STRewardItemInfo> list1;
+    std::vector<STRewardItemInfo> list2;
+    STItemListInfo items;
+    uint8_t value3 = 0;
+    int32_t value4 = 0;
+    std::u16string text1;
+    int32_t value5 = 0;
+    uint8_t value6 = 0;
+    uint8_t value7 = 0;
+    std::u16string text2;
+    std::array<int32_t, 4> values{};
+    std::vector<STSocketInfo> sockets;
+    std::vector<STBroochInfo> brooches;
+    QM_RECORD(STOtherCharInfo, r.value1, r.value2, Rec::WText<51>(r.name), Rec::List<int8_t>(r.list1),
+              Rec::List<int8_t>(r.list2), r.items, r.value3, r.value4, Rec::WText<31>(r.text1), r.value5, r.value6,
+              r.value7, Rec::WText<21>(r.text2), r.values, Rec::List<int8_t>(r.sockets),
+              Rec::List<int8_t>(r.brooches));
+};
+
+struct STOtherCharInfoRequest
+{
+    uint32_t charId = 0;
+    uint8_t value1 = 0;
+    uint8_t value2 = 0;
+    QM_RECORD(STOtherCharInfoRequest, r.charId, r.value1, r.value2);
+};
+
+struct STOtherCharInfoReply
+{
+    uint8_t kind = 0;
+    STOtherCharInfo detail;
+    std::array<int16_t, 7> values{};
+    QM_RECORD(STOtherCharInfoReply, r.kind, r.detail, r.values);
+};
+
+struct STTitleListInfo
+{
+    uint8_t kind = 0;
+    std::vector<int32_t> titles1;
+    std::vector<int32_t> titles2;
+    QM_RECORD(STTitleListInfo, r.kind, Rec::List<int16_t>(r.titles1), Rec::List<int16_t>(r.titles2));
+};
+
+struct STTitleUpdateRequest
+{
+    std::array<int32_t, 4> values{};
+    QM_RECORD(STTitleUpdateRequest, r.values);
+};
+
+struct STTitleUpdateInfo
+{
+    std::array<int32_t, 4> values{};
+    uint8_t flag = 0;
+    QM_RECORD(STTitleUpdateInfo, r.values, r.flag);
+};
+
+struct STSharePointInfo
+{
+    int32_t value = 0;
+    uint8_t value2 = 0;
+    uint8_t value3 = 0;
+    std::vector<STRewardItemInfo> rewards;
+    QM_RECORD(STSharePointInfo, r.value, r.value2, r.value3, Rec::List<int8_t>(r.rewards));
+};
+
+struct STNpcCreditInfo
+{
+    int32_t value1 = 0;
+    uint8_t value2 = 0;
+    int32_t value3 = 0;
+    int16_t value4 = 0;
+    int64_t value5 = 0;
+    QM_RECORD(STNpcCreditInfo, r.value1, r.value2, r.value3, r.value4, r.value5);
+};
+
+struct STNpcCreditList
+{
+    std::vector<STNpcCreditInfo> credits;
+    QM_RECORD(STNpcCreditList, Rec::List<int8_t>(r.credits));
+};
+
+struct STShopStockInfo
+{
+    int32_t value1 = 0;
+    int16_t count = 0;
+    int64_t value2 = 0;
+    QM_RECORD(STShopStockInfo, r.value1, r.count, r.value2);
+};
+
+struct STShopStockList
+{
+    std::vector<STShopStockInfo> stocks;
+    QM_RECORD(STShopStockList, Rec::List<int8_t>(r.stocks));
+};
+
+struct STInfiniteTowerInfo
+{
+    int16_t value1 = 0;
+    int16_t value2 = 0;
+    int64_t value3 = 0;
+    int16_t value4 = 0;
+    QM_RECORD(STInfiniteTowerInfo, r.value1, r.value2, r.value3, r.value4);
+};
+
+struct STChannelChangeRequest
+{
+    int16_t channel = 0;
+    QM_RECORD(STChannelChangeRequest, r.channel);
+};
+
+// Server and client object counts for monsters, NPCs, record objects, projectiles, traps, chains,
+// interaction objects, vacuums, mazes, my-rooms and social items.
+struct STServerStatInfo
+{
+    std::array<STTwoIntInfo, 11> counts{};
+    QM_RECORD(STServerStatInfo, r.counts);
+};
+
+struct STMazeCheckInfo
+{
+    uint8_t value1 = 0;
+    uint8_t value2 = 0;
+    QM_RECORD(STMazeCheckInfo, r.value1, r.value2);
+};
+
+struct STCharPlaceInfo
+{
+    uint32_t charId = 0;
+    int32_t value = 0;
+    uint8_t flag = 0;
+    std::array<float, 3> position{};
+    float direction = 0;
+    QM_RECORD(STCharPlaceInfo, r.charId, r.value, r.flag, r.position, r.direction);
+};
+
+struct STCharValueInfo
+{
+    uint8_t kind = 0;
+    std::array<int32_t, 3> values{};
+    uint8_t flag = 0;
+    QM_RECORD(STCharValueInfo, r.kind, r.values, r.flag);
+};
+
+struct STItemValueInfo
+{
+    int64_t itemServerId = 0;
+    int32_t value = 0;
+    uint8_t flag = 0;
+    QM_RECORD(STItemValueInfo, r.itemServerId, r.value, r.flag);
+};
+
+struct STItemNameInfo
+{
+    int32_t value = 0;
+    int64_t itemServerId = 0;
+    std::u16string name;
+    uint8_t flag = 0;
+    QM_RECORD(STItemNameInfo, r.value, r.itemServerId, Rec::WText<21>(r.name), r.flag);
+};
+
+#define QM_CHARACTER_RECORDS(X)                                                                                 \
+    X(STCharStatInfo)                                                                                           \
+    X(STCharBuffInfo)                                                                                           \
+    X(STCharInfo)                                                                                               \
+    X(STPositionInfo)                                                                                           \
+    X(STCharInfoEx)                                                                                             \
+    X(STMyCharInfoEx)                                                                                           \
+    X(STCharacterListInfo)                                                                                      \
+    X(STEnterGameServerResult)                                                                                  \
+    X(STServerInfo)                                                                                             \
+    X(STServerListInfo)                                                                                         \
+    X(STLoginResultInfo)                                                                                        \
+    X(STXQLoginInfo)                                                                                            \
+    X(STOptionInfo)                                                                                             \
+    X(STSelectCharInfo)                                                                                         \
+    X(STCharSlotChangeInfo)                                                                                     \
+    X(STCutsceneStateInfo)                                                                                      \
+    X(STCharCommunityInfo)                                                                                      \
+    X(STCheckNameInfo)                                                                                          \
+    X(STGoBackLobbyInfo)                                                                                        \
+    X(STKickOutInfo)                                                                                            \
+    X(STSystemTextInfo)                                                                                         \
+    X(STOtherCharInfo)                                                                                          \
+    X(STOtherCharInfoRequest)                                                                                   \
+    X(STOtherCharInfoReply)                                                                                     \
+    X(STTitleListInfo)                                                                                          \
+    X(STTitleUpdateRequest)                                                                                     \
+    X(STTitleUpdateInfo)                                                                                        \
+    X(STSharePointInfo)                                                                                         \
+    X(STNpcCreditInfo)                                                                                          \
+    X(STNpcCreditList)                                                                                          \
+    X(STShopStockInfo)                                                                                          \
+    X(STShopStockList)                                                                                          \
+    X(STInfiniteTowerInfo)                                                                                      \
+    X(STChannelChangeRequest)                                                                                   \
+    X(STServerStatInfo)                                                                                         \
+    X(STMazeCheckInfo)                                                                                          \
+    X(STCharPlaceInfo)                                                                                          \
+    X(STCharValueInfo)                                                                                          \
+    X(STItemValueInfo)                                                                                          \
+    X(STItemNameInfo)
