@@ -1,0 +1,290 @@
+#include "GameClient/Network/CQMSocket.h"
+
+#include "GameClient/Network/CProtocolSettings.h"
+#include "GameClient/Network/MainCommand.h"
+#include "GameClient/Network/RemoteSnapshot.h"
+#include "GameClient/Network/XPacket.h"
+#include "Platform/Engine/VisProfiling.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Clock.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+constexpr uint8_t kSubServerListReq = 3;
+constexpr uint8_t kSubEnterServerReq = 19;
+constexpr uint8_t kSubEnterGameServerReq = 33;
+constexpr uint8_t kSubKeepAlive = 5;
+constexpr uint8_t kSubHeartbeat = 6;
+constexpr uint8_t kHoldMain = 0;
+constexpr uint8_t kHoldSub = 0;
+constexpr int32_t kProfilePacketBase = 1302;
+constexpr int32_t kProfileOtherMains = 1354;
+constexpr uint8_t kLastProfiledMain = 51;
+constexpr size_t kLogLineSize = 512;
+constexpr uint32_t kDisconnectTextId = 49613;
+
+std::string Md5Hex(const std::string& text)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE] = {};
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xF];
+    }
+    return hex;
+}
+
+uint16_t ImageLength(const uint8_t* image)
+{
+    return static_cast<uint16_t>(image[2] | (image[3] << 8));
+}
+} // namespace
+
+CQMSocket::CQMSocket() = default;
+
+CQMSocket::~CQMSocket()
+{
+    // Workers call back into this class; they stop before it goes away.
+    Shutdown(0);
+}
+
+void CQMSocket::WriteLog(const std::string& line)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "%s", line.substr(0, kLogLineSize - 1).c_str());
+}
+
+bool CQMSocket::Send(XPacket& packet)
+{
+    if (m_packetLock != 0 && packet.GetMainCmd() != eMAIN_CMD_SYSTEM)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Packet Locked>> %x / %x : %d", packet.GetMainCmd(), packet.GetSubCmd(),
+                                          static_cast<int32_t>(packet.GetPayloadLength()));
+        Hold(packet);
+        return false;
+    }
+    packet.SetHeaderByte4(1);
+    return XIOCPClient::Send(packet);
+}
+
+void CQMSocket::Hold(XPacket& packet)
+{
+    // Each held request keeps its whole unscrambled wire image, so that it reaches the server as it was built.
+    packet.SetHeaderByte4(1);
+    const size_t start = m_held.size();
+    m_held.resize(start + XPacket::kHeaderSize + packet.GetPayloadLength());
+    uint16_t length = 0;
+    if (!packet.Encode(m_held.data() + start, m_held.size() - start, length))
+    {
+        m_held.resize(start);
+        CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::Hold>> Request too long (%x / %x)", packet.GetMainCmd(),
+                                          packet.GetSubCmd());
+    }
+}
+
+void CQMSocket::SetPacketLock(int32_t on)
+{
+    m_packetLock = on;
+    if (on == 0 && !m_held.empty())
+        SendHeld();
+}
+
+void CQMSocket::SendHeld()
+{
+    // The held requests go out as messages of main 0, sub 0 whose payload is the requests' wire images back
+    // to back; a batch is closed when the next image would not fit, and an image too long for any batch goes
+    // out on its own.
+    const std::vector<uint8_t> held = std::move(m_held);
+    m_held.clear();
+    auto batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
+    size_t offset = 0;
+    while (offset < held.size())
+    {
+        const uint8_t* image = held.data() + offset;
+        const uint16_t length = ImageLength(image);
+        if (2 + length > XPacket::kMaxEncodedPayload)
+        {
+            auto alone = std::make_unique<XPacket>();
+            alone->InitFromReceived(image, image + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
+            auto copy = std::make_unique<XPacket>(alone->GetMainCmd(), alone->GetSubCmd());
+            copy->WriteBytes(image + XPacket::kHeaderSize + 2, length - XPacket::kHeaderSize - 2);
+            Send(*copy);
+        }
+        else
+        {
+            if (batch->GetPayloadLength() + length > XPacket::kMaxEncodedPayload)
+            {
+                Send(*batch);
+                batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
+            }
+            batch->WriteBytes(image, length);
+        }
+        offset += length;
+    }
+    if (batch->GetPayloadLength() > 2)
+        Send(*batch);
+}
+
+void CQMSocket::ConnectGame(const char* host, uint16_t port, int32_t channel, int32_t purpose, bool flag)
+{
+    m_connectPurpose = purpose;
+    m_connectFlag = flag;
+    m_channel = channel;
+    CDebugLog::GetInstance()->ShowLog(1, "ConnectGame>> %s %d", host ? host : "", port);
+    RequestReconnect(host, port);
+}
+
+void CQMSocket::OnConnect()
+{
+    XIOCPClient::OnConnect();
+    switch (m_connectPurpose)
+    {
+    case kPurposeServerList:
+        send_eSUB_CMD_SERVER_LIST_REQ();
+        break;
+    case kPurposeEnterServer:
+        send_eSUB_CMD_ENTER_SERVER_REQ(m_accountKey, static_cast<int16_t>(m_serverNumber));
+        break;
+    case kPurposeEnterGameServer:
+        m_enterGameServer = 1;
+        send_eSUB_CMD_ENTER_GAMESERVER_REQ(1);
+        break;
+    default:
+        if (m_connectPurpose > kPurposeEnterGameServer && m_connectPurpose <= kPurposeLastReentry)
+        {
+            m_enterGameServer = 0;
+            send_eSUB_CMD_ENTER_GAMESERVER_REQ(0);
+        }
+        break;
+    }
+}
+
+void CQMSocket::OnDisConnect()
+{
+    if (m_disconnectNotice)
+        m_disconnectNotice();
+    else
+        CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect>> No notice for text ID(%u)", kDisconnectTextId);
+}
+
+bool CQMSocket::OnDisConnectQuit(int32_t button)
+{
+    if (button == 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect() -> g_spApp->Quit()");
+        if (m_quitRequest)
+            m_quitRequest();
+        return true;
+    }
+    return button == 1;
+}
+
+bool CQMSocket::OnPacket(XPacket& packet)
+{
+    RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
+    const uint8_t main = packet.GetMainCmd();
+    const uint8_t sub = packet.GetSubCmd();
+    const int32_t element = main <= kLastProfiledMain ? kProfilePacketBase + main : kProfileOtherMains;
+    VisProfiling_cl::StartElementProfiling(element);
+    hub.SetCurrentPacket(&packet);
+    if (packet.IsErrorReply())
+        hub.NotifyError(0);
+    else
+        hub.Notify(main, sub);
+    if (hub.ReadFailed())
+        CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnPacket>> Malformed message (%d / %d)", main, sub);
+    // The packet borrows the receive queue only for this call.
+    hub.SetCurrentPacket(nullptr);
+    VisProfiling_cl::StopElementProfiling(element);
+    return true;
+}
+
+void CQMSocket::SetPendingReply(uint16_t main, uint16_t sub, uint32_t seconds)
+{
+    m_pending[{main, sub}] = Pending{OS::GetTickCount(), seconds * 1000};
+}
+
+bool CQMSocket::IsReplyPending(uint16_t main, uint16_t sub)
+{
+    const auto found = m_pending.find({main, sub});
+    if (found == m_pending.end())
+        return false;
+    // Elapsed time, not a deadline, so that the 32-bit tick wrap cannot end or extend the wait.
+    if (OS::TicksElapsed(found->second.start, OS::GetTickCount()) < found->second.duration)
+        return true;
+    m_pending.erase(found);
+    return false;
+}
+
+void CQMSocket::ClearPendingReply(uint16_t main, uint16_t sub)
+{
+    m_pending.erase({main, sub});
+}
+
+void CQMSocket::SendKeepAliveReply(int32_t number)
+{
+    const std::string digest = Md5Hex(CProtocolSettings::GetInstance().BuildKeepAliveText(number));
+    XPacket packet(eMAIN_CMD_SYSTEM, kSubKeepAlive);
+    packet.WriteInt64(OS::GetTickCount64());
+    packet.WriteInt(static_cast<uint32_t>(number));
+    packet.WriteString(digest);
+    Send(packet);
+}
+
+void CQMSocket::SendHeartbeat()
+{
+    const uint64_t now = OS::GetTickCount64();
+    if (now - m_lastHeartbeat <= kHeartbeatIntervalMs)
+        return;
+    m_lastHeartbeat = now;
+    XPacket packet(eMAIN_CMD_SYSTEM, kSubHeartbeat);
+    packet.WriteInt64(now);
+    Send(packet);
+}
+
+void CQMSocket::OnHeartbeatEcho(uint64_t echoedTick)
+{
+    const uint64_t now = OS::GetTickCount64();
+    m_heartbeatLatency = now > echoedTick ? static_cast<int64_t>(now - echoedTick) : 0;
+}
+
+void CQMSocket::send_eSUB_CMD_SERVER_LIST_REQ()
+{
+    m_serverListState = 1;
+    XPacket packet(eMAIN_CMD_LOGIN, kSubServerListReq);
+    packet.WriteInt(static_cast<uint32_t>(m_accountKey));
+    Send(packet);
+    CDebugLog::GetInstance()->ShowLog(2, "send_eSUB_CMD_SERVER_LIST_REQ");
+}
+
+void CQMSocket::send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber)
+{
+    const uint8_t flag = m_connectFlag ? 1 : 0;
+    XPacket packet(eMAIN_CMD_LOGIN, kSubEnterServerReq);
+    packet.WriteInt(static_cast<uint32_t>(accountKey));
+    packet.WriteInt16(static_cast<uint16_t>(serverNumber));
+    packet.WriteInt64(static_cast<uint64_t>(m_loginId));
+    packet.WriteByte(flag);
+    Send(packet);
+    CDebugLog::GetInstance()->ShowLog(2, "send_eSUB_CMD_ENTER_SERVER_REQ - [%d]", flag);
+}
+
+void CQMSocket::send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag)
+{
+    XPacket packet(eMAIN_CMD_CHARACTER, kSubEnterGameServerReq);
+    packet.WriteInt(static_cast<uint32_t>(m_accountKey));
+    packet.WriteInt(static_cast<uint32_t>(m_ownCharacterId));
+    packet.WriteInt64(static_cast<uint64_t>(m_worldKey));
+    packet.WriteByte(entryFlag);
+    packet.WriteInt64(static_cast<uint64_t>(m_loginId));
+    Send(packet);
+    CDebugLog::GetInstance()->ShowLog(2, "send_eSUB_CMD_ENTER_GAMESERVER_REQ");
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The game's connection to the server: the completion-port client with the packet lock and its held
+// requests, the connect purposes that decide the first request after a connect, the hand-over of received
+// messages to the scenes through the hub, the pending-reply table, the keep-alive reply and the heartbeat,
+// and the login and world state that requests repeat. Every member is used on the main thread.
+#include "GameClient/Network/XIOCPClient.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+class CQMSocket : public XIOCPClient
+{
+public:
+    // What OnConnect sends after the next connect.
+    enum ConnectPurpose : int32_t
+    {
+        kPurposeNone = 0,
+        kPurposeServerList = 1,
+        kPurposeEnterServer = 2,
+        kPurposeEnterGameServer = 3, // 4 to 7 enter the game server again after a world, channel or lobby move
+        kPurposeLastReentry = 7,
+    };
+    static constexpr uint32_t kPendingReplySeconds = 5;
+    static constexpr uint64_t kHeartbeatIntervalMs = 1000;
+
+    CQMSocket();
+    ~CQMSocket() override;
+
+    // The gate every request passes: held while the packet lock is on (main 1 always passes), else sent.
+    bool Send(XPacket& packet);
+    // Lifting the lock sends everything held in it, each request whole, in the order held.
+    void SetPacketLock(int32_t on);
+    int32_t GetPacketLock() const { return m_packetLock; }
+    bool HasHeldRequests() const { return !m_held.empty(); }
+
+    void ConnectGame(const char* host, uint16_t port, int32_t channel, int32_t purpose, bool flag);
+
+    void OnConnect() override;
+    void OnConnectFail() override {}
+    void OnDisConnect() override;
+    bool OnPacket(XPacket& packet) override;
+    // The answer of the lost-connection box: 0 quits; 1 only closes the box.
+    bool OnDisConnectQuit(int32_t button);
+    // The application installs these: the box shown when the connection is lost (it answers through
+    // OnDisConnectQuit) and the request to quit.
+    void SetDisconnectNotice(std::function<void()> open) { m_disconnectNotice = std::move(open); }
+    void SetQuitRequest(std::function<void()> quit) { m_quitRequest = std::move(quit); }
+
+    void SetPendingReply(uint16_t main, uint16_t sub, uint32_t seconds);
+    bool IsReplyPending(uint16_t main, uint16_t sub);
+    void ClearPendingReply(uint16_t main, uint16_t sub);
+    void ClearAllPendingReplies() { m_pending.clear(); }
+
+    void SendKeepAliveReply(int32_t number);
+    void SendHeartbeat();
+    // The server's echo of a heartbeat: the latency is now − the echoed tick, never below 0.
+    void OnHeartbeatEcho(uint64_t echoedTick);
+
+    // The connect path's three requests.
+    void send_eSUB_CMD_SERVER_LIST_REQ();
+    void send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber);
+    void send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag);
+
+    void SetWorldKeys(int32_t enterValue, int32_t worldId, int64_t worldKey) { m_worldKey = worldKey; }
+    int64_t GetWorldKey() const { return m_worldKey; }
+    void SetWorldVersion(int32_t a, int32_t b, int32_t c, int32_t d) { m_worldVersion = {a, b, c, d}; }
+    const std::array<int32_t, 4>& GetWorldVersion() const { return m_worldVersion; }
+
+    int32_t GetAccountKey() const { return m_accountKey; }
+    void SetAccountKey(int32_t key) { m_accountKey = key; }
+    int32_t GetServerNumber() const { return m_serverNumber; }
+    void SetServerNumber(int32_t number) { m_serverNumber = number; }
+    int32_t GetConnectPurpose() const { return m_connectPurpose; }
+    int32_t GetChannel() const { return m_channel; }
+    void SetChannel(int32_t channel) { m_channel = channel; }
+    uint8_t GetLoginFlag() const { return m_loginFlag; }
+    void SetLoginFlag(uint8_t flag) { m_loginFlag = flag; }
+    int64_t GetLoginId() const { return m_loginId; }
+    void SetLoginId(int64_t id) { m_loginId = id; }
+    bool GetConnectFlag() const { return m_connectFlag; }
+    int32_t GetOwnCharacterId() const { return m_ownCharacterId; }
+    void SetOwnCharacterId(int32_t id) { m_ownCharacterId = id; }
+    int32_t GetEnterGameServerFlag() const { return m_enterGameServer; }
+    int32_t GetServerListState() const { return m_serverListState; }
+    void SetServerListState(int32_t state) { m_serverListState = state; }
+    uint64_t GetLastHeartbeat() const { return m_lastHeartbeat; }
+    int64_t GetHeartbeatLatency() const { return m_heartbeatLatency; }
+
+protected:
+    void WriteLog(const std::string& line) override;
+
+private:
+    struct Pending
+    {
+        uint32_t start = 0;    // 32-bit tick when marked
+        uint32_t duration = 0; // milliseconds
+    };
+
+    void Hold(XPacket& packet);
+    void SendHeld();
+
+    int32_t m_accountKey = 0;
+    int32_t m_serverNumber = 0;
+    int32_t m_connectPurpose = kPurposeNone;
+    int32_t m_channel = 0;
+    int32_t m_ownCharacterId = 0;
+    uint8_t m_loginFlag = 0;
+    int64_t m_loginId = 0;
+    bool m_connectFlag = false;
+    int64_t m_worldKey = 0;
+    std::array<int32_t, 4> m_worldVersion{};
+    uint64_t m_lastHeartbeat = 0;
+    int64_t m_heartbeatLatency = 0;
+    int32_t m_enterGameServer = 0;
+    int32_t m_packetLock = 0;
+    int32_t m_serverListState = 0;
+    std::map<std::pair<uint16_t, uint16_t>, Pending> m_pending;
+    // The wire images (unscrambled) of the requests held under the packet lock, back to back.
+    std::vector<uint8_t> m_held;
+    std::function<void()> m_disconnectNotice;
+    std::function<void()> m_quitRequest;
+};

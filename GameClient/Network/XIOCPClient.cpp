@@ -1,0 +1,422 @@
+#include "GameClient/Network/XIOCPClient.h"
+
+#include "GameClient/Network/CProtocolSettings.h"
+#include "GameClient/Network/CScrambleKeyTable.h"
+#include "GameClient/Network/PerIoContext.h"
+#include "GameClient/Network/XOverLab.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Network/XRecvQueueHalf.h"
+#include "GameClient/Network/cIoContextPool.h"
+#include "Platform/OS/CompletionPort.h"
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+constexpr int32_t kConnectSucceeded = 0;
+constexpr int32_t kConnectFailed = -1;
+
+uint16_t LengthAt(const uint8_t* header)
+{
+    return static_cast<uint16_t>(header[2] | (header[3] << 8));
+}
+} // namespace
+
+XIOCPClient::XIOCPClient()
+    : m_keys(std::make_unique<CScrambleKeyTable>()), m_dispatchPacket(std::make_unique<XPacket>())
+{
+}
+
+XIOCPClient::~XIOCPClient()
+{
+    XIOCPClient::Shutdown(0);
+}
+
+bool XIOCPClient::Init(void* userData, const char* host, uint16_t port, size_t poolSize)
+{
+    if (m_initialised)
+        return true;
+    m_poolSize = poolSize ? poolSize : XIOPool::DEFAULT_MAX_USER;
+    if (!InitSkeleton(host, port, m_poolSize))
+        return false;
+    m_socket.Reset();
+    m_contextPool = std::make_unique<cIoContextPool>(kContextBufferSize);
+    m_halfA = std::make_unique<XRecvQueueHalf>();
+    m_halfB = std::make_unique<XRecvQueueHalf>();
+    m_writeHalf = m_halfA.get();
+    m_readHalf = m_halfB.get();
+    m_state = kStateConnecting;
+    m_initialised = true;
+    return true;
+}
+
+void XIOCPClient::Shutdown(uint32_t waitMilliseconds)
+{
+    m_state = kStateShutDown;
+    m_connectCancel = true;
+    {
+        std::lock_guard guard(m_connectLock);
+        if (m_connectThread.joinable())
+        {
+            Log("Shutdown :: WaitForSingleObjectEx");
+            // The attempt gives up as soon as it sees the cancel flag, so the join is short.
+            m_connectThread.join();
+        }
+        m_connectInFlight = false;
+    }
+    CloseSocket();
+    // Workers stop before the queue and pools they fill go away.
+    XTCPSkeleton::Shutdown(waitMilliseconds);
+    m_writeHalf = nullptr;
+    m_readHalf = nullptr;
+    m_halfA.reset();
+    m_halfB.reset();
+    m_contextPool.reset();
+    m_connectSucceeded = false;
+    m_connectFailed = false;
+    m_initialised = false;
+}
+
+bool XIOCPClient::Connect(const char* host, uint16_t port)
+{
+    if (!m_initialised || m_connectInFlight.load() || !ResolveServer(host, port))
+        return false;
+    {
+        std::lock_guard guard(m_socket.lock);
+        m_keys = std::make_unique<CScrambleKeyTable>(CProtocolSettings::GetInstance().GetKeys());
+    }
+    m_attempts = 0;
+    return ConnectAttempt();
+}
+
+bool XIOCPClient::ConnectAttempt()
+{
+    std::lock_guard guard(m_connectLock);
+    if (m_connectInFlight.load() || m_state.load() == kStateShutDown || m_attempts >= kMaxAttempts)
+        return false;
+    if (m_connectThread.joinable())
+        m_connectThread.join();
+    CloseSocket();
+    const OS::SocketHandle socket = OS::CreateTcpSocket();
+    if (socket == OS::kInvalidSocket)
+        return false;
+    {
+        std::lock_guard socketGuard(m_socket.lock);
+        m_socket.socket = socket;
+        m_socket.closed = false;
+    }
+    m_state = kStateConnecting;
+    m_connectCancel = false;
+    m_connectInFlight = true;
+    m_connectThread = std::thread([this, socket] { ConnectThread(socket); });
+    ++m_attempts;
+    return true;
+}
+
+void XIOCPClient::ConnectThread(OS::SocketHandle socket)
+{
+    if (m_state.load() == kStateShutDown)
+    {
+        m_connectInFlight = false;
+        return;
+    }
+    const bool connected = OS::ConnectIPv4(socket, m_serverAddress, m_serverPort, m_connectCancel);
+    if (!connected)
+    {
+        Log("XIOCPClient::ConnectThread :: connect Error [addr : %s][port : %u] ",
+            OS::FormatIPv4(m_serverAddress).c_str(), m_serverPort);
+    }
+    XOverLab* buffer = AllocXIO(XOverLab::kKindConnect, socket);
+    if (!buffer)
+    {
+        m_connectInFlight = false;
+        return;
+    }
+    const int32_t result = connected ? kConnectSucceeded : kConnectFailed;
+    std::memcpy(buffer->data, &result, sizeof(result));
+    buffer->count = 1;
+    PostToPort(1, nullptr, buffer);
+}
+
+bool XIOCPClient::OnEtcEvent(XOverLab* buffer)
+{
+    if (!buffer)
+    {
+        Log("XIOCPClient::OnEtcEvent :: IS_NULL<XOverLab>(pOverLab)");
+        return false;
+    }
+    std::lock_guard guard(m_connectLock);
+    if (m_connectThread.joinable())
+        m_connectThread.join();
+    int32_t result = kConnectFailed;
+    std::memcpy(&result, buffer->data, sizeof(result));
+    if (m_state.load() != kStateShutDown)
+    {
+        if (result == kConnectFailed)
+        {
+            m_connectFailed = true;
+        }
+        else
+        {
+            std::lock_guard socketGuard(m_socket.lock);
+            if (m_socket.socket.load() == buffer->socket && SetSocket())
+            {
+                m_state = kStateConnected;
+                m_connectSucceeded = true;
+            }
+            else
+            {
+                Log("XIOCPClient::OnEtcEvent :: if( false == SetSocket() )");
+                if (GetPort())
+                    GetPort()->CloseSocket(m_socket.socket.load());
+                m_socket.Reset();
+            }
+        }
+    }
+    m_connectInFlight = false;
+    FreeXIO(buffer);
+    return true;
+}
+
+bool XIOCPClient::SetSocket()
+{
+    const OS::SocketHandle socket = m_socket.socket.load();
+    if (socket == OS::kInvalidSocket || !OS::SetNoDelay(socket, true) || !OS::SetLingerReset(socket))
+        return false;
+    if (!GetPort() || !GetPort()->Associate(socket, reinterpret_cast<uintptr_t>(&m_socket)))
+        return false;
+    XOverLab* buffer = AllocXIO(XOverLab::kKindRecv, socket);
+    return buffer && XRecv(buffer);
+}
+
+bool XIOCPClient::RequestReconnect(const char* host, uint16_t port)
+{
+    m_host = host ? host : "";
+    m_port = port;
+    m_state = kStateReconnectRequested;
+    return true;
+}
+
+bool XIOCPClient::Send(XPacket& packet)
+{
+    if (!IsConnected())
+        return false;
+    XOverLab* buffer = AllocXIO(XOverLab::kKindSend, m_socket.socket.load());
+    if (!buffer)
+    {
+        Log("XIOCPClient::Send ==> empty m_xIOPool ");
+        return false;
+    }
+    uint16_t length = 0;
+    if (!packet.EncodeScrambled(*m_keys, buffer->data, buffer->capacity, length))
+    {
+        FreeXIO(buffer);
+        return false;
+    }
+    buffer->count = length;
+    return XSend(buffer);
+}
+
+bool XIOCPClient::Disconnect()
+{
+    if (!IsConnected())
+        return false;
+    ReportLostConnection();
+    return true;
+}
+
+void XIOCPClient::ReportLostConnection()
+{
+    OnDisConnect();
+    // The connection is gone whatever the handler did; a send must not report success on it.
+    if (m_state.load() == kStateConnected)
+        m_state = kStateDisconnected;
+    CloseSocket();
+}
+
+void XIOCPClient::CloseSocket()
+{
+    OS::CompletionPort* port = GetPort();
+    if (port)
+        port->Post(0, 0, OS::CompletionPort::CloseMarker());
+    std::lock_guard guard(m_socket.lock);
+    const OS::SocketHandle socket = m_socket.socket.load();
+    if (socket != OS::kInvalidSocket)
+    {
+        OS::SetLingerReset(socket);
+        if (port)
+            port->CloseSocket(socket);
+        else
+            OS::CloseSocket(socket);
+    }
+    m_socket.Reset();
+}
+
+void XIOCPClient::GetLocalAddress(char* buffer) const
+{
+    const std::string text = OS::GetLocalIPv4(m_socket.socket.load());
+    const size_t size = std::min<size_t>(text.size(), 15);
+    text.copy(buffer, size);
+    buffer[size] = 0;
+}
+
+void XIOCPClient::GetIoContextStats(int32_t& inUse, int32_t& free, int32_t& created) const
+{
+    if (m_contextPool)
+        m_contextPool->GetStats(inUse, free, created);
+}
+
+bool XIOCPClient::OnRecv(XSocket* key, XOverLab* buffer, uint32_t bytes)
+{
+    if (!key)
+    {
+        FreeXIO(buffer);
+        return false;
+    }
+    std::lock_guard guard(key->lock);
+    return FrameReceived(key, buffer, bytes);
+}
+
+bool XIOCPClient::FrameReceived(XSocket* key, XOverLab* buffer, uint32_t bytes)
+{
+    if (bytes > static_cast<uint32_t>(buffer->capacity - buffer->count))
+    {
+        Log(" <SOCKET> XTCPSkeleton::OnRecv :: if( TCP_PACKET_MAX_SIZE < dwNumberOfBytesSent ) %d ", key->socket.load());
+        BlockSocket(buffer, key, kBlockRecvPost);
+        return false;
+    }
+    buffer->count = static_cast<uint16_t>(buffer->count + bytes);
+    size_t remaining = buffer->count;
+    size_t offset = 0;
+    while (remaining >= XPacket::kHeaderSize)
+    {
+        const uint8_t* message = buffer->data + offset;
+        const uint16_t length = LengthAt(message);
+        if (length < XPacket::kHeaderSize)
+        {
+            BlockSocket(buffer, key, kBlockShortLength);
+            return false;
+        }
+        if (length > remaining)
+            break;
+        if (!m_keys->HasKey(message[0]))
+        {
+            Log("<SOCKET> Unknown key index ( %d )", message[0]);
+            BlockSocket(buffer, key, kBlockUnknownKey);
+            return false;
+        }
+        if (!QueueMessage(key, message, length))
+        {
+            BlockSocket(buffer, key, m_writeHalf->nodes.size() >= XRecvQueueHalf::kMaxNodes ? kBlockQueueFull
+                                                                                             : kBlockNoNode);
+            return false;
+        }
+        offset += length;
+        remaining -= length;
+    }
+    // The start of an incomplete message moves to the front of the buffer, which receives the rest.
+    if (offset > 0 && remaining > 0)
+        std::memmove(buffer->data, buffer->data + offset, remaining);
+    buffer->count = static_cast<uint16_t>(remaining);
+    if (!XRecv(buffer))
+    {
+        BlockSocket(nullptr, key, kBlockRecvPost);
+        return false;
+    }
+    return true;
+}
+
+bool XIOCPClient::QueueMessage(XSocket* key, const uint8_t* message, uint16_t length)
+{
+    XRecvQueueHalf& half = *m_writeHalf;
+    if (half.nodes.empty() || half.room <= length)
+    {
+        if (half.nodes.size() >= XRecvQueueHalf::kMaxNodes)
+        {
+            Log("<SOCKET> Socket Buffer Overflow ( %d )", static_cast<int32_t>(half.nodes.size() - 1));
+            return false;
+        }
+        PerIoContext* node = m_contextPool->GetIoContext();
+        if (!node)
+            return false;
+        node->socket = key->socket.load();
+        half.nodes.push_back(node);
+        half.room = static_cast<uint16_t>(node->capacity);
+    }
+    PerIoContext* node = half.nodes.back();
+    uint8_t* copy = node->data.get() + node->used;
+    std::memcpy(copy, message, length);
+    m_keys->Apply(copy[0], copy + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
+    node->used += length;
+    half.room = static_cast<uint16_t>(half.room - length);
+    return true;
+}
+
+void XIOCPClient::Process()
+{
+    if (!m_initialised)
+        return;
+    if (m_state.load() == kStateReconnectRequested)
+    {
+        const std::string host = m_host;
+        const uint16_t port = m_port;
+        const size_t poolSize = m_poolSize;
+        Shutdown(0);
+        Init(nullptr, kPlaceholderHost, kPlaceholderPort, poolSize);
+        Connect(host.c_str(), port);
+    }
+    if (m_connectFailed.exchange(false))
+        OnConnectFail();
+    if (m_connectSucceeded.exchange(false))
+        OnConnect();
+    // Messages that arrived whole before a fault are still delivered, then the loss is reported.
+    SwapAndDispatch();
+    if (m_socket.closed.load() && m_state.load() == kStateConnected)
+        ReportLostConnection();
+}
+
+void XIOCPClient::SwapAndDispatch()
+{
+    {
+        std::lock_guard guard(m_socket.lock);
+        std::swap(m_writeHalf, m_readHalf);
+    }
+    XRecvQueueHalf& half = *m_readHalf;
+    XPacket& packet = *m_dispatchPacket;
+    for (PerIoContext* node : half.nodes)
+    {
+        const uint8_t* data = node->data.get();
+        while (node->readOffset + static_cast<int32_t>(XPacket::kHeaderSize) <= node->used)
+        {
+            const uint8_t* message = data + node->readOffset;
+            const uint16_t length = LengthAt(message);
+            packet.InitFromReceived(message, message + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
+            node->readOffset += length;
+            OnPacket(packet);
+        }
+        m_contextPool->ReleaseIoContext(node);
+    }
+    half.Clear();
+}
+
+void XIOCPClient::OnDisConnect()
+{
+    Log("Client DisConnect");
+    m_state = kStateDisconnected;
+}
+
+void XIOCPClient::OnConnect()
+{
+    Log("서버에 접속하였습니다.");
+}
+
+void XIOCPClient::OnConnectFail()
+{
+    Log("서버와 접속할수 없습니다.");
+}
+
+bool XIOCPClient::OnPacket(XPacket& packet)
+{
+    return true;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// One outgoing connection on the completion port: the socket, the connect attempts (each on a short-lived
+// thread), the framing of received bytes into the double-buffered receive queue, and the per-frame step
+// that dispatches the queue on the main thread.
+//
+// Threads: the workers run the receive completions (framing, under the connection lock) and the connect
+// completions; everything a game class overrides (OnConnect, OnConnectFail, OnDisConnect, OnPacket) runs
+// on the main thread inside Process, so game code never runs on a worker.
+#include "GameClient/Network/XSocket.h"
+#include "GameClient/Network/XTCPSkeleton.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class CScrambleKeyTable;
+class XPacket;
+class cIoContextPool;
+struct XRecvQueueHalf;
+
+class XIOCPClient : public XTCPSkeleton
+{
+public:
+    enum State : uint8_t
+    {
+        kStateConnecting = 0,
+        kStateConnected = 1,
+        kStateDisconnected = 2,
+        kStateReconnectRequested = 3,
+        kStateShutDown = 4,
+    };
+    static constexpr const char* kPlaceholderHost = "127.0.0.1";
+    static constexpr uint16_t kPlaceholderPort = 5001;
+    static constexpr uint8_t kMaxAttempts = 3;
+    static constexpr size_t kContextBufferSize = 65535;
+
+    XIOCPClient();
+    ~XIOCPClient() override;
+
+    // Creates the port, the workers, the pools and the receive queue. poolSize 0 means the default.
+    bool Init(void* userData, const char* host, uint16_t port, size_t poolSize) override;
+    void Shutdown(uint32_t waitMilliseconds) override;
+
+    bool Connect(const char* host, uint16_t port);
+    // The next Process() rebuilds the transport and connects there; queued messages are dropped.
+    bool RequestReconnect(const char* host, uint16_t port);
+    bool IsConnected() const { return m_state.load() == kStateConnected; }
+    uint8_t GetState() const { return m_state.load(); }
+    bool IsInitialised() const { return m_initialised; }
+    // Encodes, scrambles and posts the packet; false when not connected or no buffer is free.
+    bool Send(XPacket& packet);
+    bool Disconnect();
+    // The local IPv4 address of the connection as dotted text, "0.0.0.0" without one; buffer holds 16 bytes.
+    void GetLocalAddress(char* buffer) const;
+    void GetIoContextStats(int32_t& inUse, int32_t& free, int32_t& created) const;
+
+    // The per-frame step on the main thread: a requested reconnect, the connect result, the dispatch of
+    // every queued message in arrival order, and the report of a lost connection.
+    void Process();
+
+    bool SetSocket() override;
+    bool OnRecv(XSocket* key, XOverLab* buffer, uint32_t bytes) override;
+    bool OnEtcEvent(XOverLab* buffer) override;
+    void OnDisConnect() override;
+    virtual void OnConnect();
+    virtual void OnConnectFail();
+    virtual bool OnPacket(XPacket& packet);
+
+protected:
+    bool ConnectAttempt();
+    void CloseSocket();
+
+    std::string m_host;
+    uint16_t m_port = 0;
+    XSocket m_socket;
+
+private:
+    void ConnectThread(OS::SocketHandle socket);
+    bool FrameReceived(XSocket* key, XOverLab* buffer, uint32_t bytes);
+    bool QueueMessage(XSocket* key, const uint8_t* message, uint16_t length);
+    void SwapAndDispatch();
+    void ReportLostConnection();
+
+    std::mutex m_connectLock; // the connect thread's handle, and a connect completion against shutdown
+    std::thread m_connectThread;
+    std::atomic<bool> m_connectInFlight{false};
+    std::atomic<bool> m_connectCancel{false};
+    std::atomic<bool> m_connectSucceeded{false}; // handed from the worker to the next Process()
+    std::atomic<bool> m_connectFailed{false};
+    std::atomic<uint8_t> m_state{kStateConnecting};
+    bool m_initialised = false;
+    uint8_t m_attempts = 0;
+    size_t m_poolSize = 0;
+
+    std::unique_ptr<CScrambleKeyTable> m_keys; // replaced only under the connection lock, with no receive running
+    std::unique_ptr<cIoContextPool> m_contextPool;
+    std::unique_ptr<XRecvQueueHalf> m_halfA;
+    std::unique_ptr<XRecvQueueHalf> m_halfB;
+    XRecvQueueHalf* m_writeHalf = nullptr;
+    XRecvQueueHalf* m_readHalf = nullptr;
+    std::unique_ptr<XPacket> m_dispatchPacket;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Posting TCP sends and receives on the completion port; a send's completion returns its buffer.
+#include "GameClient/Network/XIOCPSkeleton.h"
+
+class XTCPSkeleton : public XIOCPSkeleton
+{
+public:
+    bool OnSend(XSocket* key, XOverLab* buffer) override;
+
+protected:
+    // Receives into the buffer's free room after its count bytes. On failure the buffer is back in the pool.
+    bool XRecv(XOverLab* buffer);
+    // Sends the buffer's count bytes. On failure the buffer is back in the pool.
+    bool XSend(XOverLab* buffer);
+};

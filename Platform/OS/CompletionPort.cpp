@@ -1,0 +1,246 @@
+#include "Platform/OS/CompletionPort.h"
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace OS
+{
+namespace
+{
+Overlapped g_stopMarker;
+Overlapped g_closeMarker;
+} // namespace
+
+Overlapped* CompletionPort::StopMarker()
+{
+    return &g_stopMarker;
+}
+
+Overlapped* CompletionPort::CloseMarker()
+{
+    return &g_closeMarker;
+}
+
+CompletionPort::~CompletionPort()
+{
+    Close();
+}
+
+bool CompletionPort::Create()
+{
+    if (IsOpen())
+        return true;
+    m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    epoll_event wake{};
+    wake.events = EPOLLIN;
+    wake.data.fd = m_wake;
+    if (m_epoll < 0 || m_wake < 0 || ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wake, &wake) != 0)
+    {
+        Close();
+        return false;
+    }
+    m_poller = std::thread([this] { PollLoop(); });
+    return true;
+}
+
+void CompletionPort::Close()
+{
+    if (m_wake >= 0)
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof(one));
+    }
+    if (m_poller.joinable())
+        m_poller.join();
+    {
+        std::lock_guard guard(m_lock);
+        for (auto& [socket, channel] : m_channels)
+            AbortAll(channel);
+        m_channels.clear();
+    }
+    {
+        std::lock_guard guard(m_queueLock);
+        m_queue.clear();
+    }
+    if (m_epoll >= 0)
+        ::close(m_epoll);
+    if (m_wake >= 0)
+        ::close(m_wake);
+    m_epoll = -1;
+    m_wake = -1;
+}
+
+bool CompletionPort::Associate(SocketHandle socket, uintptr_t key)
+{
+    if (!IsOpen() || socket == kInvalidSocket)
+        return false;
+    const int flags = ::fcntl(socket, F_GETFL, 0);
+    if (flags < 0 || ::fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    std::lock_guard guard(m_lock);
+    if (m_channels.contains(socket))
+        return false;
+    epoll_event event{};
+    // Edge-triggered: every posted operation first tries its call at once, so an edge is only needed for
+    // progress after the system said "would block", and the lock orders that attempt against the edge.
+    event.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
+    event.data.fd = socket;
+    if (::epoll_ctl(m_epoll, EPOLL_CTL_ADD, socket, &event) != 0)
+        return false;
+    m_channels[socket].key = key;
+    return true;
+}
+
+bool CompletionPort::Receive(SocketHandle socket, Overlapped* overlapped, uint8_t* buffer, size_t size)
+{
+    std::lock_guard guard(m_lock);
+    const auto found = m_channels.find(socket);
+    if (found == m_channels.end() || found->second.hasReceive)
+        return false;
+    Channel& channel = found->second;
+    channel.hasReceive = true;
+    channel.receive = Operation{overlapped, buffer, size, 0};
+    TryReceive(socket, channel);
+    return true;
+}
+
+bool CompletionPort::Send(SocketHandle socket, Overlapped* overlapped, const uint8_t* data, size_t size)
+{
+    std::lock_guard guard(m_lock);
+    const auto found = m_channels.find(socket);
+    if (found == m_channels.end())
+        return false;
+    Channel& channel = found->second;
+    channel.sends.push_back(Operation{overlapped, const_cast<uint8_t*>(data), size, 0});
+    if (channel.sends.size() == 1)
+        TrySend(socket, channel);
+    return true;
+}
+
+void CompletionPort::CloseSocket(SocketHandle socket)
+{
+    if (socket == kInvalidSocket)
+        return;
+    {
+        std::lock_guard guard(m_lock);
+        const auto found = m_channels.find(socket);
+        if (found != m_channels.end())
+        {
+            ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, socket, nullptr);
+            AbortAll(found->second);
+            m_channels.erase(found);
+        }
+    }
+    OS::CloseSocket(socket);
+}
+
+void CompletionPort::TryReceive(SocketHandle socket, Channel& channel)
+{
+    if (!channel.hasReceive)
+        return;
+    for (;;)
+    {
+        const ssize_t got = ::recv(socket, channel.receive.buffer, channel.receive.size, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        channel.hasReceive = false;
+        Complete(got >= 0, false, got > 0 ? static_cast<uint32_t>(got) : 0, channel.key, channel.receive.overlapped);
+        return;
+    }
+}
+
+void CompletionPort::TrySend(SocketHandle socket, Channel& channel)
+{
+    while (!channel.sends.empty())
+    {
+        Operation& front = channel.sends.front();
+        const ssize_t sent = ::send(socket, front.buffer + front.done, front.size - front.done, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (sent < 0)
+        {
+            Complete(false, false, static_cast<uint32_t>(front.done), channel.key, front.overlapped);
+            channel.sends.pop_front();
+            continue;
+        }
+        front.done += static_cast<size_t>(sent);
+        if (front.done < front.size)
+            continue;
+        Complete(true, false, static_cast<uint32_t>(front.size), channel.key, front.overlapped);
+        channel.sends.pop_front();
+    }
+}
+
+void CompletionPort::AbortAll(Channel& channel)
+{
+    if (channel.hasReceive)
+        Complete(false, true, 0, channel.key, channel.receive.overlapped);
+    channel.hasReceive = false;
+    for (const Operation& send : channel.sends)
+        Complete(false, true, static_cast<uint32_t>(send.done), channel.key, send.overlapped);
+    channel.sends.clear();
+}
+
+void CompletionPort::Complete(bool ok, bool aborted, uint32_t bytes, uintptr_t key, Overlapped* overlapped)
+{
+    {
+        std::lock_guard guard(m_queueLock);
+        m_queue.push_back(Completion{ok, aborted, bytes, key, overlapped});
+    }
+    m_queueReady.notify_one();
+}
+
+void CompletionPort::Post(uint32_t bytes, uintptr_t key, Overlapped* overlapped)
+{
+    Complete(true, false, bytes, key, overlapped);
+}
+
+void CompletionPort::GetQueuedCompletion(Completion& out)
+{
+    std::unique_lock guard(m_queueLock);
+    m_queueReady.wait(guard, [this] { return !m_queue.empty(); });
+    out = m_queue.front();
+    m_queue.pop_front();
+}
+
+size_t CompletionPort::GetQueuedCount() const
+{
+    std::lock_guard guard(m_queueLock);
+    return m_queue.size();
+}
+
+void CompletionPort::PollLoop()
+{
+    constexpr int kBatch = 16;
+    epoll_event events[kBatch];
+    for (;;)
+    {
+        const int ready = ::epoll_wait(m_epoll, events, kBatch, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return;
+        std::lock_guard guard(m_lock);
+        for (int i = 0; i < ready; ++i)
+        {
+            if (events[i].data.fd == m_wake)
+                return;
+            const auto found = m_channels.find(events[i].data.fd);
+            if (found == m_channels.end())
+                continue;
+            TryReceive(found->first, found->second);
+            TrySend(found->first, found->second);
+        }
+    }
+}
+} // namespace OS
