@@ -110,7 +110,7 @@ void CQMSocket::SendHeld()
     {
         const uint8_t* image = held.data() + offset;
         const uint16_t length = ImageLength(image);
-        if (2 + length > XPacket::kMaxEncodedPayload)
+        if (size_t{2} + length > XPacket::kMaxEncodedPayload)
         {
             auto alone = std::make_unique<XPacket>();
             alone->InitFromReceived(image, image + XPacket::kHeaderSize, length - XPacket::kHeaderSize);

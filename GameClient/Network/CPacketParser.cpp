@@ -1,0 +1,55 @@
+#include "GameClient/Network/CPacketParser.h"
+
+#include "Platform/Engine/VisProfiling.h"
+
+CPacketParser::CPacketParser()
+{
+    m_socketReady = m_socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort,
+                                  XIOPool::DEFAULT_MAX_USER);
+    Clear();
+}
+
+CPacketParser::~CPacketParser()
+{
+    Clear();
+}
+
+CPacketParser& CPacketParser::GetInstance()
+{
+    static CPacketParser instance;
+    return instance;
+}
+
+void CPacketParser::Update(float seconds)
+{
+    VisProfiling_cl::StartElementProfiling(kProfilePacketProcess);
+    m_latencyAccumulator += seconds;
+    if (static_cast<float>(m_latencyMs) <= m_latencyAccumulator * 1000.0f)
+    {
+        m_latencyAccumulator = 0.0f;
+        if (m_dispatchEnabled)
+            m_socket.Process();
+        m_packetBuffer.Update(seconds, m_socket);
+    }
+    VisProfiling_cl::StopElementProfiling(kProfilePacketProcess);
+}
+
+void CPacketParser::Clear()
+{
+    m_lastSkillSent = 0;
+    m_inMaze = 0;
+    m_wasInMaze = 0;
+    m_mazeValue = 0;
+    m_loginCounter = 0;
+}
+
+void CPacketParser::SetInMaze(int32_t inMaze)
+{
+    m_wasInMaze = m_inMaze;
+    m_inMaze = inMaze;
+}
+
+bool CPacketParser::IsInMaze() const
+{
+    return m_inMaze != 0 && m_currentMazeKind != kMazeKindOpenWorld;
+}

@@ -1,0 +1,219 @@
+#include "tests/Network/NetworkFixture.h"
+
+#include "GameClient/Network/XIOCPSkeleton.h"
+
+#include <gmock/gmock.h>
+
+using Testing::PeerFields;
+using Testing::RecordingScene;
+using Seen = RecordingScene::Seen;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+} // namespace
+
+class TransportTest : public Testing::NetworkTest
+{
+};
+
+TEST_F(TransportTest, ConnectsAndSendsScrambledRequestsThatThePeerReads)
+{
+    ConnectNow();
+    XPacket request(7, 1);
+    request.WriteWString(u"hi");
+    request.WriteInt(42);
+    EXPECT_TRUE(socket->Send(request));
+    const auto got = peer.WaitFor(7, 1);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->header, (std::array<uint8_t, 5>{2, 0, 18, 0, 1}));
+    Testing::PeerReader reader = got->Reader();
+    EXPECT_EQ(reader.WStr(), u"hi");
+    EXPECT_EQ(reader.U32(), 42u);
+    EXPECT_TRUE(reader.Ok());
+    EXPECT_EQ(reader.Remaining(), 0u);
+    char address[16] = {};
+    socket->GetLocalAddress(address);
+    EXPECT_STREQ(address, "127.0.0.1");
+}
+
+TEST_F(TransportTest, SendBeforeTheConnectionIsUpSendsNothing)
+{
+    XPacket request(7, 1);
+    EXPECT_FALSE(socket->Send(request));
+    EXPECT_EQ(socket->GetIoBuffersInUse(), 0u);
+}
+
+TEST_F(TransportTest, MessagesInOneReadAndAcrossReadsAreDispatchedInOrder)
+{
+    ConnectNow();
+    // Three messages (with three different key indices) in one write, then one split across two writes.
+    const Bytes first = peer.Frame(4, 1, PeerFields().U8(1).Data(), 0);
+    const Bytes second = peer.Frame(4, 2, PeerFields().U32(0x01020304).U16(7).Data(), 2);
+    const Bytes third = peer.Frame(4, 3, PeerFields().WStr(u"Ria").Data(), 7);
+    const Bytes fourth = peer.Frame(4, 4, PeerFields().U64(99).Data(), 5);
+    ASSERT_TRUE(peer.SendRaw(Concat({first, second, third, Bytes(fourth.begin(), fourth.begin() + 3)})));
+    ASSERT_TRUE(PumpUntilSeen(3));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(scene.seen.size(), 3u) << "the split message waits for its rest";
+    ASSERT_TRUE(peer.SendRaw(Bytes(fourth.begin() + 3, fourth.end())));
+    ASSERT_TRUE(PumpUntilSeen(4));
+    const std::vector<Seen> expected = {
+        {4, 1, {1}},
+        {4, 2, {4, 3, 2, 1, 7, 0}},
+        {4, 3, {7, 0, 'R', 0, 'i', 0, 'a', 0, 0}},
+        {4, 4, {99, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    EXPECT_EQ(scene.seen, expected);
+    EXPECT_EQ(disconnectNotices, 0);
+}
+
+TEST_F(TransportTest, ManyMessagesAcrossNodesKeepTheirOrder)
+{
+    ConnectNow();
+    // 4000-byte messages: sixteen fill one queue node, so this crosses several nodes.
+    Bytes burst;
+    const Bytes filler(3990, 0xAB);
+    for (uint32_t i = 0; i < 100; ++i)
+    {
+        const Bytes frame = peer.Frame(9, 9, PeerFields().U32(i).Raw(filler).Data(), static_cast<uint8_t>(i % 8));
+        burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    ASSERT_TRUE(peer.SendRaw(burst));
+    ASSERT_TRUE(PumpUntilSeen(100));
+    for (uint32_t i = 0; i < 100; ++i)
+    {
+        ASSERT_EQ(scene.seen[i].fields.size(), 3994u);
+        EXPECT_EQ(scene.seen[i].fields[0] | (scene.seen[i].fields[1] << 8), static_cast<int>(i));
+        EXPECT_EQ(scene.seen[i].fields.back(), 0xAB);
+    }
+}
+
+TEST_F(TransportTest, BadStreamsEndInOneClosedConnection)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Bytes(Testing::ProtocolPeer&)> stream;
+        size_t dispatchedFirst;
+        int reason;
+    };
+    const Case kCases[] = {
+        {"a length of 4", [](auto&) { return Bytes{2, 0, 4, 0, 1, 0xAA, 0xBB}; }, 0, 2},
+        {"a length of 0", [](auto&) { return Bytes{2, 0, 0, 0, 1}; }, 0, 2},
+        {"garbage after a valid message",
+         [](auto& p) { return Concat({p.Frame(4, 1, {}), Bytes{0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00}}); }, 1, 2},
+        {"a key index outside the table", [](auto& p) { return p.Frame(4, 1, {}, 200); }, 0,
+         XIOCPSkeleton::kBlockUnknownKey},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        scene.seen.clear();
+        disconnectNotices = 0;
+        log.Clear();
+        ConnectNow();
+        ASSERT_TRUE(peer.SendRaw(c.stream(peer)));
+        ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+        PumpFor(std::chrono::milliseconds(30));
+        EXPECT_EQ(disconnectNotices, 1);
+        EXPECT_EQ(scene.seen.size(), c.dispatchedFirst);
+        EXPECT_FALSE(socket->IsConnected());
+        const std::string prefix = "<SOCKET> BlockSocket ( " + std::to_string(c.reason) + " / ";
+        EXPECT_THAT(log.Lines(), testing::Contains(testing::StartsWith(prefix)));
+        XPacket late(7, 1);
+        EXPECT_FALSE(socket->Send(late));
+        EXPECT_TRUE(peer.WaitForDisconnect());
+    }
+}
+
+TEST_F(TransportTest, ThePeerClosingMidMessageClosesTheConnectionOnce)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes partial;
+    };
+    const Case kCases[] = {
+        {"a header cut short", Bytes{2, 0, 9}},
+        {"a huge length with few bytes", Bytes{2, 0, 0xFF, 0xFF, 1, 1, 2, 3}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        disconnectNotices = 0;
+        ConnectNow();
+        ASSERT_TRUE(peer.SendRaw(c.partial));
+        PumpFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(disconnectNotices, 0) << "an incomplete message only waits";
+        peer.DropConnection();
+        ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+        PumpFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(disconnectNotices, 1);
+        EXPECT_TRUE(scene.seen.empty());
+        EXPECT_EQ(socket->GetState(), XIOCPClient::kStateDisconnected);
+    }
+}
+
+TEST_F(TransportTest, AConnectToAClosedPortFailsWithoutRetrying)
+{
+    uint16_t closedPort = 0;
+    {
+        Testing::ProtocolPeer gone;
+        closedPort = gone.Port();
+    }
+    ASSERT_TRUE(socket->Connect("127.0.0.1", closedPort));
+    ASSERT_TRUE(Pump([&] { return log.Contains("XIOCPClient::ConnectThread :: connect Error [addr : 127.0.0.1][port : " +
+                                               std::to_string(closedPort) + "] "); }));
+    PumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(socket->GetState(), XIOCPClient::kStateConnecting);
+    EXPECT_EQ(socket->GetIoBuffersInUse(), 0u);
+    EXPECT_FALSE(socket->Connect("no-such-host.invalid", 1)) << "a failed look-up refuses";
+}
+
+TEST_F(TransportTest, AReconnectDropsTheQueueAndConnectsToTheNewAddress)
+{
+    ConnectNow();
+    Testing::ProtocolPeer other;
+    ASSERT_TRUE(peer.Send(4, 1));
+    // Wait, without running the step, until a worker has queued the message.
+    int32_t inUse = 0, free = 0, created = 0;
+    for (int i = 0; i < 5000 && inUse == 0; ++i)
+    {
+        socket->GetIoContextStats(inUse, free, created);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(inUse, 0);
+    log.Clear();
+    socket->ConnectGame("127.0.0.1", other.Port(), 3, CQMSocket::kPurposeServerList, false);
+    ASSERT_TRUE(Pump([&] { return socket->IsConnected(); }));
+    ASSERT_TRUE(other.WaitFor(2, 3));
+    EXPECT_TRUE(log.Contains("ConnectGame>> 127.0.0.1 " + std::to_string(other.Port())));
+    EXPECT_EQ(socket->GetChannel(), 3);
+    EXPECT_TRUE(scene.seen.empty()) << "the message queued before the reconnect is dropped";
+    EXPECT_EQ(peer.ConnectionCount(), 1);
+}
+
+TEST_F(TransportTest, ShutdownWithAConnectionUpReturnsEveryBuffer)
+{
+    ConnectNow();
+    for (int i = 0; i < 20; ++i)
+    {
+        XPacket request(5, 3);
+        request.WriteInt(i);
+        socket->Send(request);
+    }
+    ASSERT_TRUE(peer.WaitForMessages(20));
+    socket->Shutdown(0);
+    EXPECT_EQ(socket->GetState(), XIOCPClient::kStateShutDown);
+    EXPECT_FALSE(socket->IsInitialised());
+    socket->Process(); // does nothing once shut down
+    EXPECT_TRUE(peer.WaitForDisconnect());
+}
