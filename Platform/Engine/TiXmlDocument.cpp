@@ -18,6 +18,10 @@ public:
 private:
     std::string& m_out;
 };
+VisFile_cl& FilesOf(VisFile_cl* fileManager)
+{
+    return fileManager ? *fileManager : Vision::File;
+}
 } // namespace
 
 struct TiXmlDocument::Impl
@@ -34,13 +38,9 @@ TiXmlDocument::~TiXmlDocument() = default;
 bool TiXmlDocument::LoadFile(const char* path, VisFile_cl* fileManager)
 {
     Clear();
-    if (!path || !*path)
-    {
-        SetError("no file name");
+    if (!HasPath(path))
         return false;
-    }
-    VisFile_cl& files = fileManager ? *fileManager : Vision::File;
-    const auto stream = files.Open(path);
+    const auto stream = FilesOf(fileManager).Open(path);
     if (!stream)
     {
         SetError(std::string("file not found: ") + path);
@@ -75,13 +75,9 @@ bool TiXmlDocument::Parse(std::string_view text)
 
 bool TiXmlDocument::SaveFile(const char* path, VisFile_cl* fileManager) const
 {
-    if (!path || !*path)
-    {
-        SetError("no file name");
+    if (!HasPath(path))
         return false;
-    }
-    VisFile_cl& files = fileManager ? *fileManager : Vision::File;
-    const auto stream = files.Create(path);
+    const auto stream = FilesOf(fileManager).Create(path);
     if (!stream)
     {
         SetError(std::string("cannot create: ") + path);
@@ -149,6 +145,14 @@ void TiXmlDocument::Forget(pugi::xml_node_struct* node) const
     for (pugi::xml_node child : top.children())
         Forget(child.internal_object());
     m_impl->elements.erase(node);
+}
+
+bool TiXmlDocument::HasPath(const char* path) const
+{
+    if (path && *path)
+        return true;
+    SetError("no file name");
+    return false;
 }
 
 void TiXmlDocument::SetError(std::string description) const

@@ -49,6 +49,8 @@ private:
     TiXmlElement* Wrap(pugi::xml_node_struct* node) const;
     // Drops the element objects of a node and everything below it, before the node goes.
     void Forget(pugi::xml_node_struct* node) const;
+    // False, with the error set, for a null or empty path.
+    bool HasPath(const char* path) const;
     void SetError(std::string description) const;
 
     std::unique_ptr<Impl> m_impl;
