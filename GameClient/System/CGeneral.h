@@ -102,6 +102,8 @@ public:
     std::u16string FormatNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding) const;
     void FormatGroupedInteger(std::u16string& out, int64_t value) const;
     bool IsClassOpen(int32_t characterClass);
+    // The engine mouse lies within the video (the current resolution), edges included.
+    bool IsMouseInWindow() const;
     void TakeScreenshot(bool includeUI);
     void RestoreMouseSpeed();
     void RefreshMouseSpeed();

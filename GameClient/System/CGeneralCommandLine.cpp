@@ -106,7 +106,11 @@ void CGeneral::ParseCommandLineText(const std::string& commandLine)
 void CGeneral::ApplyCommandLineOption(const std::string& option, const std::string& value)
 {
     if (option == "--authCode")
+    {
+        // The sign-in code is a secret: once taken, other programs must not read it from our command line.
         m_strAuthCode = value;
+        OS::HideCommandLineText(value);
+    }
     else if (option == "--ip" && !m_byUseGeneralIP)
         CopyTextBuffer(m_szServerIP, value);
     else if (option == "--port" && !m_byUseGeneralIP)

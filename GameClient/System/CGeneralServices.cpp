@@ -5,6 +5,7 @@
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 #include "GameClient/System/TextBuffer.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisScreenShot.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
@@ -163,6 +164,15 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
     const std::array<int32_t, 4> parts = {split.days, split.hours, split.minutes, split.seconds};
     for (size_t i = static_cast<size_t>(LargestNonZero(parts)); i < parts.size(); ++i)
         AppendPart(out, i == 0 ? u"%d%s " : u"%02d%s ", parts[i], words[i]);
+}
+
+bool CGeneral::IsMouseInWindow() const
+{
+    const VMousePC& mouse = VInputManagerPC::GetMouse();
+    const GeneralGraphicSettings video = CurrentGraphicSettings();
+    const int32_t x = mouse.GetX();
+    const int32_t y = mouse.GetY();
+    return x >= 0 && y >= 0 && x <= video.width && y <= video.height;
 }
 
 void GetScreenCenter(float& x, float& y)

@@ -2,6 +2,7 @@
 
 #include "GameClient/System/GeneralServices.h"
 #include "Platform/Engine/Testing.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/System/GeneralFixture.h"
@@ -245,6 +246,25 @@ TEST_F(FormattingTest, MouseSpeedGoesBackToTheDesktopsWhenItDiffers)
     g.RefreshMouseSpeed();
     EXPECT_EQ(CGeneral::GetSavedMouseSpeed(), 12);
     EXPECT_EQ(link.calls.back(), "ApplyMouseSpeed");
+}
+
+TEST_F(FormattingTest, MouseCountsAsInTheWindowUpToItsEdges)
+{
+    const CGeneral& g = Build();
+    link.graphics.width = 800;
+    link.graphics.height = 600;
+    const struct
+    {
+        int32_t x, y;
+        bool inside;
+    } cases[] = {{0, 0, true}, {800, 600, true}, {400, 300, true}, {801, 300, false}, {400, 601, false},
+                 {-1, 300, false}, {400, -1, false}};
+    for (const auto& c : cases)
+    {
+        VInputManagerPC::GetMouse().SetPosition(c.x, c.y);
+        EXPECT_EQ(g.IsMouseInWindow(), c.inside) << c.x << "," << c.y;
+    }
+    VInputManagerPC::GetMouse().SetPosition(0, 0);
 }
 
 bool CameraOffset(float& offset)
