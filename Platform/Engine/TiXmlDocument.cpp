@@ -38,8 +38,7 @@ TiXmlDocument::~TiXmlDocument() = default;
 bool TiXmlDocument::LoadFile(const char* path, VisFile_cl* fileManager)
 {
     Clear();
-    if (!HasPath(path))
-        return false;
+    if (!HasPath(path)) return false;
     const auto stream = FilesOf(fileManager).Open(path);
     if (!stream)
     {
@@ -75,8 +74,7 @@ bool TiXmlDocument::Parse(std::string_view text)
 
 bool TiXmlDocument::SaveFile(const char* path, VisFile_cl* fileManager) const
 {
-    if (!HasPath(path))
-        return false;
+    if (!HasPath(path)) return false;
     const auto stream = FilesOf(fileManager).Create(path);
     if (!stream)
     {
@@ -149,8 +147,7 @@ void TiXmlDocument::Forget(pugi::xml_node_struct* node) const
 
 bool TiXmlDocument::HasPath(const char* path) const
 {
-    if (path && *path)
-        return true;
+    if (path && *path) return true;
     SetError("no file name");
     return false;
 }
