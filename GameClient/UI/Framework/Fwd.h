@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+class IScaleformEventHandler_cl;
+class QuillmarshUIBase_cl;
+class QuillmarshDialogBase_cl;
+class QuillmarshPanelBase_cl;
+class ScaleformListener_cl;
+class UiListenerRegistry;
+class UIObjectList;
+class UIManager;
+class MessageBoxDialog_cl;
+class VUserInterfaceHandler;
+class VOnUserInterfaceCallback;
+class DialogStatusDataObject_cl;
+class CursorChangeDataObject_cl;
+class UIModeChangeDataObject_cl;
+class WeaponChangeDataObject_cl;
+class ToolTip_cl;
+class VTypedObject;
+struct ScaleformListenerResult_t;
+struct MessageBoxRequest;
+struct PopupRequest;
+struct TimedBoxEntry;
+struct UIEnvironment;
+class IUITableSource;

@@ -1,0 +1,47 @@
+#pragma once
+// One row of a UI object's movie callbacks: the function name the movie calls, the exact number of
+// arguments it passes, and the member that handles it. A dialog declares its rows once:
+//
+//   const MovieCallback<PartyDialog_cl> PartyDialog_cl::kCallbacks[] = {
+//       MovieCallback<PartyDialog_cl>::Load("onLoadParty"),          // stores the clip as the root clip
+//       {"onKickMember", 1, &PartyDialog_cl::_OnKickMember} };
+//
+// and its RegisterCallbacks / UnregisterCallbacks pass them to RegisterMovieCallbacks / UnregisterMovieCallbacks.
+#include <cstdint>
+
+#include "GameClient/UI/Framework/ScaleformListenerResult.h"
+#include "GameClient/UI/Framework/UiListenerRegistry.h"
+
+template <class T>
+struct MovieCallback
+{
+    using Handler = void (T::*)(const VOnExternalInterfaceCall&);
+    using ResultHandler = ScaleformListenerResult_t (T::*)(const VOnExternalInterfaceCall&);
+    static constexpr int32_t kAnyArgs = UiListenerRegistry::kAnyArgumentCount;
+
+    constexpr MovieCallback(const char* callName, int32_t count, Handler member)
+        : name(callName), argumentCount(count), handler(member)
+    {
+    }
+    constexpr MovieCallback(const char* callName, int32_t count, ResultHandler member)
+        : name(callName), argumentCount(count), resultHandler(member)
+    {
+    }
+
+    // A load callback: the movie passes a clip first, which the object keeps under `clipName` (its root clip
+    // name when empty). Other arguments are not read.
+    static constexpr MovieCallback Load(const char* callName, const char* clipName = "")
+    {
+        MovieCallback row(callName, kAnyArgs, Handler{});
+        row.storeAs = clipName;
+        return row;
+    }
+    // A call the movie makes that the program accepts and does nothing with.
+    static constexpr MovieCallback Ignored(const char* callName) { return MovieCallback(callName, kAnyArgs, Handler{}); }
+
+    const char* name = nullptr;
+    int32_t argumentCount = kAnyArgs;
+    Handler handler = nullptr;
+    ResultHandler resultHandler = nullptr;
+    const char* storeAs = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The process-wide registry of full-screen panels by class name, and the one current panel.
+#include <string_view>
+
+#include "GameClient/UI/Framework/Fwd.h"
+
+// An existing name keeps one entry whose panel is replaced (false then); a new name is appended (true).
+bool RegisterPanel(std::string_view name, QuillmarshPanelBase_cl* panel);
+// Removes every entry of the name, keeping the order of the rest; true when one was removed.
+bool UnregisterPanel(std::string_view name);
+// The first panel registered under exactly this name, or null.
+QuillmarshPanelBase_cl* FindPanel(std::string_view name);
+// Drops the movie values of the first panel whose movie is `moviePath` and of its children.
+void ReleasePanelByName(std::string_view moviePath);
+void ClearPanelRegistry();
+size_t GetRegisteredPanelCount();
+
+// The new panel becomes current before the old one is deactivated; the old gets SetEnable(false) and
+// OnDeactivate, the new SetEnable(true) and OnActivate. The current panel again deactivates and reactivates it.
+void SetCurrentPanel(QuillmarshPanelBase_cl* panel);
+void SetCurrentPanelByName(std::string_view name);
+QuillmarshPanelBase_cl* GetCurrentPanel();
+void DeactivatePanel(QuillmarshPanelBase_cl* panel);
+// Closes an overlay panel: its movie goes even if it was asked to stay.
+void ClosePanel(QuillmarshPanelBase_cl* panel);
+// Whether the panel registered under `name` exists and is current.
+bool IsRegisteredPanelCurrent(std::string_view name);

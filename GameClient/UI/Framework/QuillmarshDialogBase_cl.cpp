@@ -1,0 +1,134 @@
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+
+#include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr const char* kInGamePanelName = "InGamePanel_cl";
+constexpr int32_t kInGameDialogCount = 97;
+
+QuillmarshDialogBase_cl*& ModalDialog()
+{
+    static QuillmarshDialogBase_cl* modal = nullptr;
+    return modal;
+}
+
+void RaiseDialogStatus(int32_t callbackId, QuillmarshDialogBase_cl* dialog, int32_t status)
+{
+    VisCallback_cl* callback = GetUserInterfaceCallback(callbackId);
+    DialogStatusDataObject_cl data(callback, dialog, status, dialog->GetClassName());
+    callback->TriggerCallbacks(&data);
+}
+
+bool AnyOpenDialogKeepsUIMode()
+{
+    const UIEnvironment& environment = GetUIEnvironment();
+    if (!environment.getInGameDialog)
+        return false;
+    for (int32_t type = 0; type < kInGameDialogCount; ++type)
+    {
+        auto* dialog = dynamic_cast<QuillmarshDialogBase_cl*>(environment.getInGameDialog(type));
+        if (dialog && dialog->GetVisible() && (dialog->GetDialogFlags() & QuillmarshDialogBase_cl::kDialogKeepsUIMode))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void QuillmarshDialogBase_cl::Update(float timeDelta)
+{
+    RunToggleReservation();
+}
+
+void QuillmarshDialogBase_cl::ProcessToggleReservation()
+{
+    const UIEnvironment& environment = GetUIEnvironment();
+    if (GetReservedDialogType() == -1 || !FindPanel(kInGamePanelName) || m_open)
+        return;
+    if (environment.toggleInGameDialog)
+        environment.toggleInGameDialog(GetReservedDialogType(), GetReservedData());
+}
+
+void QuillmarshDialogBase_cl::SetVisible(bool show)
+{
+    m_open = show;
+    QuillmarshUIBase_cl::SetVisible(show);
+}
+
+void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
+{
+    const UIEnvironment& environment = GetUIEnvironment();
+    m_runtimeFlags &= ~kRuntimeToggled;
+    if ((m_dialogFlags & kDialogBlockedWhileDead) && environment.HasLocalPlayer() && environment.localPlayerStatus &&
+        (environment.localPlayerStatus() & kPlayerStatusDead))
+        return;
+
+    const bool opening = !GetVisible();
+    InvokeRoot("onToggleUI");
+    if (opening)
+    {
+        Open(arg);
+        RaiseDialogStatus(kUICallbackDialogOpened, this, 1);
+        return;
+    }
+    Close();
+    RaiseDialogStatus(kUICallbackDialogClosed, this, 0);
+    QuillmarshPanelBase_cl* inGamePanel = FindPanel(kInGamePanelName);
+    if (inGamePanel)
+        inGamePanel->InvokeMovie("IconManager", "RightMenuClose", VScaleformValueArg());
+    if (inGamePanel && inGamePanel == GetCurrentPanel() && (GetOptionFlags() & kOptionUnloadOnClose) &&
+        environment.unloadInGameDialog)
+        environment.unloadInGameDialog(this);
+}
+
+void QuillmarshDialogBase_cl::CloseToolTip()
+{
+    if (!(m_runtimeFlags & kRuntimeTooltipOpen))
+        return;
+    const UIEnvironment& environment = GetUIEnvironment();
+    if (m_toolTip && environment.removeTooltip)
+        environment.removeTooltip(m_toolTip);
+    m_runtimeFlags &= ~kRuntimeTooltipOpen;
+}
+
+void QuillmarshDialogBase_cl::StopGripDrag()
+{
+    InvokeRoot("onGripStopDragUI");
+}
+
+void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
+{
+    ModalDialog() = dialog;
+    const UIEnvironment& environment = GetUIEnvironment();
+    if (!environment.HasLocalPlayer())
+        return;
+    const bool inGameCurrent = IsRegisteredPanelCurrent(kInGamePanelName);
+    if (dialog)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
+                                             "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
+                                             "pDialog != NULL' ");
+        if (environment.setLocalPlayerInputLock)
+            environment.setLocalPlayerInputLock(true);
+        if (inGameCurrent && !environment.InGameUIMode() && environment.toggleInGameUIMode)
+            environment.toggleInGameUIMode();
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
+                                         "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
+                                         "pDialog == NULL' ");
+    if (environment.setLocalPlayerInputLock)
+        environment.setLocalPlayerInputLock(false);
+    if (inGameCurrent && environment.InGameUIMode() && !AnyOpenDialogKeepsUIMode() && environment.toggleInGameUIMode)
+        environment.toggleInGameUIMode();
+}
+
+QuillmarshDialogBase_cl* QuillmarshDialogBase_cl::GetModalDialog()
+{
+    return ModalDialog();
+}

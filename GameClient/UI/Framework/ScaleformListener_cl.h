@@ -1,0 +1,35 @@
+#pragma once
+// Receives every external-interface call of every movie and dispatches it by function name to the handler
+// registered for it. A call is accepted only from the movie the handler was registered for, and only with the
+// argument count its row declares; a handler's result can store the call's first argument (a clip) in a UI
+// object's value dictionary.
+#include <string>
+#include <string_view>
+
+#include "GameClient/UI/Framework/UiListenerRegistry.h"
+#include "Platform/Engine/VisCallback.h"
+
+class ScaleformListener_cl : public IVisCallbackHandler_cl
+{
+public:
+    ScaleformListener_cl();
+    ~ScaleformListener_cl() override;
+    ScaleformListener_cl(const ScaleformListener_cl&) = delete;
+    ScaleformListener_cl& operator=(const ScaleformListener_cl&) = delete;
+
+    bool Register(std::string name, UiListenerRegistry::Entry entry);
+    bool Unregister(std::string_view name, const void* owner);
+    UiListenerRegistry& GetRegistry() { return m_registry; }
+
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+
+private:
+    void Dispatch(const VOnExternalInterfaceCall& call);
+
+    UiListenerRegistry m_registry;
+};
+
+// The listener of the UI manager.
+ScaleformListener_cl& GetScaleformListener();
+// Movie paths compare the Windows way: either slash, any case.
+bool IsSameMoviePath(std::string_view a, std::string_view b);

@@ -1,0 +1,16 @@
+#include "GameClient/UI/Framework/UIEnvironment.h"
+
+#include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+
+QuillmarshUIBase_cl* UIEnvironment::InGameObject(int32_t type) const
+{
+    if (!getInGameDialog || (areInGameDialogsUnloaded && areInGameDialogsUnloaded()))
+        return nullptr;
+    return getInGameDialog(type);
+}
+
+UIEnvironment& GetUIEnvironment()
+{
+    static UIEnvironment environment;
+    return environment;
+}

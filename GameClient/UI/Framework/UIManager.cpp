@@ -1,0 +1,317 @@
+#include "GameClient/UI/Framework/UIManager.h"
+
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Cursor.h"
+#include "Platform/OS/Window.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieEventData.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+
+namespace
+{
+constexpr uint32_t kWmActivate = 0x06;
+constexpr uint32_t kWmWindowPosChanged = 0x47;
+constexpr const char* kInGamePanelName = "InGamePanel_cl";
+
+int32_t g_renderLoopLock = 0;
+bool g_windowFocus = true;
+
+VScaleformValue PanelClip(const char* panelName, const char* clip)
+{
+    const QuillmarshPanelBase_cl* panel = FindPanel(panelName);
+    return panel ? panel->GetMovieValue(clip) : VScaleformValue();
+}
+} // namespace
+
+// Every panel class adds its factory here when it exists; rows without one are skipped.
+const UIManager::PanelRow UIManager::kPanels[] = {
+    {"LoginPanel_cl", "loginScene", nullptr},
+    {"ServerSelectPanel_cl", "severSelectScene", nullptr},
+    {"CharacterSelectPanel_cl", "characterSelectScene", nullptr},
+    {"CharacterCreatePanel_cl", "classSelectScene", nullptr},
+    {"CharacterCustormizingPanel_cl", "customizingScene", nullptr},
+    {"OutGameSceneChangePanel_cl", "outgamescenechange", nullptr},
+    {"CreditPanel_cl", "credit", nullptr},
+    {"OutGameOption", "outgameOptionSetting", nullptr},
+    {"LoadingPanel_cl", "LoadingContainer", nullptr},
+    {"InGamePanel_cl", "GameContainer", nullptr},
+};
+
+UIManager& UIManager::GetInstance()
+{
+    static UIManager manager;
+    return manager;
+}
+
+ScaleformListener_cl& GetScaleformListener()
+{
+    return UIManager::GetInstance().GetListener();
+}
+
+MessageBoxDialog_cl* GetMessageBox()
+{
+    return UIManager::GetInstance().GetMessageBox();
+}
+
+UIManager::UIManager() : m_inputHandler(std::make_unique<VUserInterfaceHandler>())
+{
+}
+
+UIManager::~UIManager()
+{
+    if (!m_cursorVisible)
+        ShowMouseCursor(true);
+    m_panels.Release();
+}
+
+void UIManager::CreateUI()
+{
+    CreatePanels();
+    CreateMessageBox();
+}
+
+void UIManager::CreatePanels()
+{
+    for (const PanelRow& row : kPanels)
+    {
+        if (row.create)
+            m_panels.AddInitialized(row.create(std::string(row.movieName) + GetMovieExtension()));
+    }
+}
+
+void UIManager::CreateMessageBox()
+{
+    m_messageBox = new MessageBoxDialog_cl();
+    m_messageBox->Initialize();
+    m_messageBox->SetMovieFilePath(GetMovieFolder() + "message" + GetMovieExtension());
+}
+
+void UIManager::Init()
+{
+    auto& movies = VScaleformManager::GlobalManager();
+    movies.OnMovieLoaded += this;
+    movies.OnMovieReady += this;
+    VInputCallbacks::OnPostTranslateMessage += this;
+    movies.SetMultithreadedAdvance(false);
+    movies.SetFontConfig("GameEtc\\fc.txt", GetUIEnvironment().language);
+    movies.SetHandleWindowsInput(true);
+    movies.SetAbsoluteCursorPositioning(true);
+    m_inputHandler->Init();
+    m_initialized = true;
+}
+
+void UIManager::Deinit()
+{
+    m_inputHandler->Deinit();
+    auto& movies = VScaleformManager::GlobalManager();
+    movies.OnMovieLoaded -= this;
+    movies.OnMovieReady -= this;
+    VInputCallbacks::OnPostTranslateMessage -= this;
+
+    if (QuillmarshPanelBase_cl* current = GetCurrentPanel())
+        current->SetRemoveOnDeactivate(true);
+    QuillmarshPanelBase_cl* inGame = FindPanel(kInGamePanelName);
+    if (inGame && inGame != GetCurrentPanel())
+        DeactivatePanel(inGame);
+    SetCurrentPanel(nullptr);
+    ClearPanelRegistry();
+    m_panels.ForEach([](QuillmarshUIBase_cl& panel) { panel.Deinitialize(); });
+    m_panels.Release();
+    if (m_messageBox)
+    {
+        m_messageBox->UnregisterCallbacks();
+        m_messageBox->Deinitialize();
+        // Nothing may point at the box once it is gone.
+        if (QuillmarshDialogBase_cl::GetModalDialog() == m_messageBox.GetPtr())
+            QuillmarshDialogBase_cl::SetModal(nullptr);
+        m_messageBox = nullptr;
+    }
+    movies.UnloadAllMovies();
+    m_initialized = false;
+}
+
+void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    auto& movies = VScaleformManager::GlobalManager();
+    if (data->m_pSender == &movies.OnMovieLoaded || data->m_pSender == &movies.OnMovieReady)
+    {
+        const bool loaded = data->m_pSender == &movies.OnMovieLoaded;
+        const std::string& fileName = static_cast<VScaleformMovieEventData*>(data)->m_sFileName;
+        m_panels.ForEach([&](QuillmarshUIBase_cl& panel) {
+            if (!IsSameMoviePath(panel.GetMovieFilePath(), fileName))
+                return;
+            if (loaded)
+                panel.RegisterCallbacks();
+            else
+                panel.OnMovieReady();
+        });
+        if (!loaded && m_messageBox && IsSameMoviePath(m_messageBox->GetMovieFilePath(), fileName))
+            m_messageBox->OnMovieReady();
+        return;
+    }
+    if (data->m_pSender != &VInputCallbacks::OnPostTranslateMessage)
+        return;
+
+    const OS::WindowMessage& message = static_cast<VWindowsMessageDataObject*>(data)->m_message;
+    switch (message.message)
+    {
+    case OS::kWmSetFocus:
+        g_windowFocus = true;
+        if (IsInGamePanelCurrent())
+        {
+            OS::ShowCursor(m_cursorVisible);
+            UpdateCursorClip();
+        }
+        break;
+    case OS::kWmKillFocus:
+        g_windowFocus = false;
+        if (IsInGamePanelCurrent())
+            FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");
+        break;
+    case kWmWindowPosChanged: UpdateCursorClip(); break;
+    default: break;
+    }
+    m_inputHandler->OnWindowMessage(message);
+}
+
+void UIManager::ShowMouseCursor(bool show)
+{
+    if (show == m_cursorVisible)
+        return;
+    m_cursorVisible = show;
+    if (show)
+    {
+        while (OS::ShowCursor(true) < 0)
+        {
+        }
+    }
+    else
+    {
+        while (OS::ShowCursor(false) >= 0)
+        {
+        }
+    }
+    UpdateCursorClip();
+    const VScaleformValue root = GetInGamePanelRoot();
+    if (!root.IsUndefined())
+        root.Apply("SetChattingHitDisable", VScaleformValueArg{m_cursorVisible});
+}
+
+void UIManager::UpdateCursorClip()
+{
+    if (m_cursorClipApplied && *m_cursorClipApplied == m_cursorVisible)
+        return;
+    if (m_cursorVisible)
+    {
+        OS::ClipCursor(nullptr);
+    }
+    else if (g_windowFocus)
+    {
+        const OS::Rect window = OS::GetWindowRect();
+        OS::ClipCursor(&window);
+    }
+    m_cursorClipApplied = m_cursorVisible;
+}
+
+void UIManager::ReadStageSize()
+{
+    const VScaleformValue root = GetInGamePanelRoot();
+    VScaleformValue stage;
+    if (root.IsUndefined() || !root.GetMember("stage", stage))
+        return;
+    VScaleformValue value;
+    if (stage.GetMember("stageWidth", value))
+        m_stageWidth = value.GetInt();
+    if (stage.GetMember("stageHeight", value))
+        m_stageHeight = value.GetInt();
+}
+
+void UIManager::OnResolutionChanged(const char* sceneName)
+{
+    static constexpr const char* kOutGamePanels[] = {
+        "LoginPanel_cl",         "CharacterSelectPanel_cl",       "ServerSelectPanel_cl",
+        "CharacterCreatePanel_cl", "CharacterCustormizingPanel_cl", "OutGameSceneChangePanel_cl",
+        "CreditPanel_cl",        "OutGameOption"};
+    const UIEnvironment& environment = GetUIEnvironment();
+    const int32_t width = environment.screenWidth;
+    const int32_t height = environment.screenHeight;
+    ReadStageSize();
+    const std::string_view scene = sceneName ? sceneName : "";
+    if (scene != "PlayScene" && scene != "LoginScene")
+        return;
+    if (QuillmarshPanelBase_cl* inGame = FindPanel(kInGamePanelName))
+    {
+        inGame->SetSize(width, height);
+        if (VScaleformMovieInstance* movie = inGame->GetMovieInstance())
+            movie->SetDimensions(0, 0, width, height);
+    }
+    if (scene != "LoginScene")
+        return;
+    for (const char* name : kOutGamePanels)
+    {
+        QuillmarshPanelBase_cl* panel = FindPanel(name);
+        VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
+        if (!movie)
+            continue;
+        movie->SetDimensions(0, 0, width, height);
+        panel->SetSize(width, height);
+    }
+}
+
+void UIManager::SetRenderLoopLock(int32_t value)
+{
+    g_renderLoopLock = value;
+    CDebugLog::GetInstance()->ShowLog(1, "SetRenderLoopLock>> %d", value);
+}
+
+int32_t GetRenderLoopLock()
+{
+    return g_renderLoopLock;
+}
+
+QuillmarshPanelBase_cl* UIManager::FindPanelByName(const char* name)
+{
+    return FindPanel(name ? name : "");
+}
+
+bool IsInGamePanelCurrent()
+{
+    return IsRegisteredPanelCurrent(kInGamePanelName);
+}
+
+bool IsLoadingPanelCurrent()
+{
+    return IsRegisteredPanelCurrent("LoadingPanel_cl");
+}
+
+bool IsLoginPanelCurrent()
+{
+    return IsRegisteredPanelCurrent("LoginPanel_cl");
+}
+
+bool IsCharacterSelectPanelCurrent()
+{
+    return IsRegisteredPanelCurrent("CharacterSelectPanel_cl");
+}
+
+VScaleformValue GetCurrentPanelRoot()
+{
+    const QuillmarshPanelBase_cl* current = GetCurrentPanel();
+    return current ? current->GetMovieValue(current->GetRootClipName()) : VScaleformValue();
+}
+
+VScaleformValue GetInGamePanelRoot()
+{
+    return PanelClip(kInGamePanelName, "InGamePanel");
+}
+
+VScaleformValue GetIconManagerValue()
+{
+    return PanelClip(kInGamePanelName, "IconManager");
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The process-wide owner of the UI: the ten full-screen panels and the message box, the callback listener,
+// the UI input handler, the binding to the movie plug-in's notifications and the window's messages, the
+// mouse cursor, and the accessors through which the program reaches panels by class name.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GameClient/UI/Framework/ScaleformListener_cl.h"
+#include "GameClient/UI/Framework/UIObjectList.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
+
+class UIManager : public IVisCallbackHandler_cl
+{
+public:
+    using PanelFactory = QuillmarshPanelBase_cl* (*)(const std::string& movieFileName);
+    struct PanelRow
+    {
+        const char* className;
+        const char* movieName;   // without extension
+        PanelFactory create;     // null until the panel's class exists
+    };
+    static const PanelRow kPanels[];
+
+    static UIManager& GetInstance();
+    ~UIManager() override;
+
+    void CreateUI();
+    void CreatePanels();
+    void CreateMessageBox();
+    void Init();
+    void Deinit();
+    bool IsInitialized() const { return m_initialized; }
+
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+
+    void ShowMouseCursor(bool show);
+    void UpdateCursorClip();
+    bool IsCursorVisible() const { return m_cursorVisible; }
+    void OnResolutionChanged(const char* sceneName);
+    void ReadStageSize();
+    int32_t GetStageWidth() const { return m_stageWidth; }
+    int32_t GetStageHeight() const { return m_stageHeight; }
+    void SetRenderLoopLock(int32_t value);
+
+    ScaleformListener_cl& GetListener() { return m_listener; }
+    UIObjectList& GetPanels() { return m_panels; }
+    MessageBoxDialog_cl* GetMessageBox() const { return m_messageBox.GetPtr(); }
+    VUserInterfaceHandler& GetInputHandler() { return *m_inputHandler; }
+
+    static QuillmarshPanelBase_cl* FindPanelByName(const char* name);
+
+private:
+    UIManager();
+
+    ScaleformListener_cl m_listener;
+    UIObjectList m_panels;
+    VSmartPtr<MessageBoxDialog_cl> m_messageBox;
+    std::unique_ptr<VUserInterfaceHandler> m_inputHandler;
+    bool m_initialized = false;
+    bool m_cursorVisible = true;
+    // The cursor-visible value the clip was last applied for; none yet, so the first change always applies.
+    std::optional<bool> m_cursorClipApplied;
+    int32_t m_stageWidth = 1920;
+    int32_t m_stageHeight = 1080;
+};
+
+// Panel accessors; null or false when the panel is not registered.
+bool IsInGamePanelCurrent();
+bool IsLoadingPanelCurrent();
+bool IsLoginPanelCurrent();
+bool IsCharacterSelectPanelCurrent();
+// New values of the current panel's root clip, the in-game panel's "InGamePanel" and "IconManager" clips;
+// undefined when missing.
+VScaleformValue GetCurrentPanelRoot();
+VScaleformValue GetInGamePanelRoot();
+VScaleformValue GetIconManagerValue();
+// The process-wide render-loop lock switches read by the previews and the overhead displays.
+int32_t GetRenderLoopLock();

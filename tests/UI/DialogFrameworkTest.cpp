@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace
+{
+using Testing::UITestFixture;
+
+// A dialog inside a panel's movie, the way every dialog is written: rows of movie callbacks.
+class PartyDialog_cl : public QuillmarshDialogBase_cl
+{
+public:
+    const char* GetClassName() const override { return "PartyDialog_cl"; }
+    void Initialize() override
+    {
+        QuillmarshDialogBase_cl::Initialize();
+        SetRootClipName("PartyDialog");
+    }
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
+    void ProcessToggleReservation() override { ++reservationsRun; }
+
+    void OnKickMember(const VOnExternalInterfaceCall& call) { kicked.push_back(call.Arg(0).GetInt()); }
+    void OnRename(const VOnExternalInterfaceCall& call) { names.push_back(call.Arg(1).GetStringW()); }
+
+    void AddMember(uint32_t id, const std::u16string& name, int32_t level)
+    {
+        InvokeRoot("addMember", VScaleformValueArg{id, name, level});
+    }
+
+    std::vector<int32_t> kicked;
+    std::vector<std::u16string> names;
+    int reservationsRun = 0;
+    static const MovieCallback<PartyDialog_cl> kCallbacks[];
+};
+
+const MovieCallback<PartyDialog_cl> PartyDialog_cl::kCallbacks[] = {
+    MovieCallback<PartyDialog_cl>::Load("onLoadParty"),
+    {"onKickMember", 1, &PartyDialog_cl::OnKickMember},
+    {"onRename", 2, &PartyDialog_cl::OnRename},
+};
+
+void PartyDialog_cl::RegisterCallbacks()
+{
+    RegisterMovieCallbacks(kCallbacks);
+}
+
+void PartyDialog_cl::UnregisterCallbacks()
+{
+    UnregisterMovieCallbacks(kCallbacks);
+    QuillmarshDialogBase_cl::UnregisterCallbacks();
+}
+
+class DialogFrameworkTest : public UITestFixture
+{
+protected:
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        ScaleformMovieScript script = PanelScript("GamePanel");
+        script.Clip("PartyDialog").Define("PartyDialog", "addMember");
+        script.OnLoad("onLoadParty", {ClipArg("PartyDialog")});
+        panel = AddPanel("GamePanel_cl", "game", "GamePanel", script);
+        dialog = new PartyDialog_cl();
+        panel->AddChild(dialog);
+    }
+
+    Testing::ScriptedPanel_cl* panel = nullptr;
+    PartyDialog_cl* dialog = nullptr;
+};
+
+TEST_F(DialogFrameworkTest, LoadingRegistersTheCallbacksBeforeTheMovieHandsOverItsClips)
+{
+    EXPECT_FALSE(dialog->HasFlashRoot());
+
+    SetCurrentPanel(panel);
+
+    ASSERT_NE(MovieOf(*panel), nullptr);
+    EXPECT_TRUE(panel->IsLoaded());
+    EXPECT_TRUE(panel->HasFlashRoot());
+    EXPECT_TRUE(dialog->HasFlashRoot());
+    EXPECT_EQ(dialog->GetMovieState(), 2u) << "ready after the movie's own load callback";
+    EXPECT_NE(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
+    EXPECT_NE(ui.GetListener().GetRegistry().Find("onMessageBoxClick"), nullptr);
+}
+
+TEST_F(DialogFrameworkTest, MovieCallReachesItsHandlerWithTypedArguments)
+{
+    SetCurrentPanel(panel);
+    VScaleformMovieInstance* movie = MovieOf(*panel);
+
+    movie->CallExternal("onKickMember", {2.9});
+    movie->CallExternal("onRename", {7, u"Ria"});
+    movie->CallExternal("onRename", {7, "Narrow"});
+
+    EXPECT_EQ(dialog->kicked, std::vector<int32_t>{2}) << "numbers are cut to integers";
+    EXPECT_EQ(dialog->names, (std::vector<std::u16string>{u"Ria", u"Narrow"}));
+}
+
+TEST_F(DialogFrameworkTest, CallsFromAnotherMovieOrWithOtherArgumentCountsAreRefused)
+{
+    SetCurrentPanel(panel);
+    ScaleformMovieScript intruderScript;
+    movies.RegisterMovieScript("intruder.gfx", intruderScript);
+    VScaleformMovieInstance* intruder = movies.LoadMovie("intruder.gfx");
+    Testing::LogCapture log;
+
+    intruder->CallExternal("onKickMember", {5});
+    MovieOf(*panel)->CallExternal("onKickMember", {5, 6});
+    MovieOf(*panel)->CallExternal("onKickMember");
+
+    EXPECT_TRUE(dialog->kicked.empty());
+    EXPECT_TRUE(log.Contains("ScaleformListener_cl::OnHandleCallback>> 'onKickMember' refused from movie 'intruder.gfx'"));
+    EXPECT_TRUE(log.Contains("ScaleformListener_cl::OnHandleCallback>> 'onKickMember' takes 1 arguments, got 2"));
+}
+
+TEST_F(DialogFrameworkTest, ProgramCallsOnTheDialogReachTheMovieInOrder)
+{
+    SetCurrentPanel(panel);
+    MovieOf(*panel)->ClearCallLog();
+
+    dialog->AddMember(42u, u"Ria", 30);
+
+    EXPECT_EQ(MovieOf(*panel)->InvocationsOn("PartyDialog"),
+              (std::vector<ScaleformInvocation>{{"addMember", {42u, u"Ria", 30}}}));
+}
+
+TEST_F(DialogFrameworkTest, UnloadingDropsEveryClipAndCallbackAndLaterCallsDoNothing)
+{
+    SetCurrentPanel(panel);
+    const VScaleformValue kept = dialog->GetMovieValue("PartyDialog");
+    ASSERT_TRUE(kept.IsDisplayObject());
+
+    SetCurrentPanel(nullptr);
+
+    EXPECT_EQ(MovieOf(*panel), nullptr);
+    EXPECT_FALSE(panel->IsLoaded());
+    EXPECT_EQ(panel->GetDictionarySize(), 0u);
+    EXPECT_EQ(dialog->GetDictionarySize(), 0u);
+    EXPECT_FALSE(kept.IsDisplayObject());
+    EXPECT_EQ(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
+    EXPECT_EQ(ui.GetListener().GetRegistry().Find("onMessageBoxClick"), nullptr);
+    dialog->AddMember(1u, u"nobody", 1);  // skipped without a movie
+}
+
+TEST_F(DialogFrameworkTest, ReactivatingTheCurrentPanelReloadsItsMovie)
+{
+    SetCurrentPanel(panel);
+    const VScaleformMovieInstance* first = MovieOf(*panel);
+    const VScaleformValue oldRoot = panel->GetMovieValue("GamePanel");
+
+    SetCurrentPanel(panel);
+
+    EXPECT_NE(MovieOf(*panel), nullptr);
+    EXPECT_FALSE(oldRoot.IsDisplayObject()) << "the first movie " << first << " is gone";
+    EXPECT_TRUE(panel->GetMovieValue("GamePanel").IsDisplayObject());
+    EXPECT_TRUE(panel->GetEnable());
+}
+
+TEST_F(DialogFrameworkTest, PanelKeptOnDeactivationKeepsMovieAndCallbacks)
+{
+    SetCurrentPanel(panel);
+    panel->SetRemoveOnDeactivate(false);
+
+    DeactivatePanel(panel);
+
+    EXPECT_NE(MovieOf(*panel), nullptr);
+    EXPECT_NE(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
+    EXPECT_FALSE(panel->GetEnable());
+    ClosePanel(panel);
+    EXPECT_EQ(MovieOf(*panel), nullptr);
+}
+
+TEST_F(DialogFrameworkTest, PanelMovieIsSizedToTheWindowLessTheFrameOnALargeDisplay)
+{
+    GetUIEnvironment().screenWidth = 1280;
+    GetUIEnvironment().screenHeight = 720;
+    GetUIEnvironment().adapterWidth = 1280;
+    GetUIEnvironment().adapterHeight = 1024;
+
+    SetCurrentPanel(panel);
+
+    const auto calls = MovieOf(*panel)->InvocationsOn("GamePanel");
+    EXPECT_THAT(calls, testing::Contains(ScaleformInvocation{"SetSize", {1276, 720}}));
+    EXPECT_EQ(MovieOf(*panel)->GetViewAlignment(), QuillmarshPanelBase_cl::kViewAlignTopLeft);
+}
+
+TEST_F(DialogFrameworkTest, MissingPanelMovieIsReportedAndNothingLoads)
+{
+    auto* broken = new Testing::ScriptedPanel_cl("BrokenPanel_cl", "nothing.gfx", "Broken");
+    ui.GetPanels().AddInitialized(broken);
+    Testing::LogCapture log;
+
+    SetCurrentPanel(broken);
+
+    EXPECT_FALSE(broken->IsLoaded());
+    EXPECT_TRUE(log.Contains("Could not load movie: ..\\Assets\\GUI\\nothing.gfx"));
+}
+
+TEST_F(DialogFrameworkTest, ToggleReservationWaitsForTheRootClip)
+{
+    dialog->ReserveToggle(1, 12, nullptr);
+    dialog->Update(0.1f);
+    EXPECT_EQ(dialog->reservationsRun, 0);
+    EXPECT_EQ(dialog->GetReservedDialogType(), 12);
+
+    SetCurrentPanel(panel);
+    dialog->Update(0.1f);
+
+    EXPECT_EQ(dialog->reservationsRun, 1);
+    EXPECT_EQ(dialog->GetReservedDialogType(), -1);
+    dialog->Update(0.1f);
+    EXPECT_EQ(dialog->reservationsRun, 1);
+}
+
+TEST_F(DialogFrameworkTest, SameLoadCallbackTwiceOverwritesTheStoredClip)
+{
+    SetCurrentPanel(panel);
+    const size_t entries = dialog->GetDictionarySize();
+
+    MovieOf(*panel)->CallExternal("onLoadParty", {ClipArg("GamePanel")});
+
+    EXPECT_EQ(dialog->GetDictionarySize(), entries);
+    EXPECT_EQ(dialog->GetMovieValue("partydialog").GetPath(), "GamePanel") << "names compare without case";
+}
+
+TEST_F(DialogFrameworkTest, FirstRegistrationOfANameKeepsTheCallsAndOnlyItsOwnerRemovesIt)
+{
+    SetCurrentPanel(panel);
+    PartyDialog_cl second;
+    second.AddRef();
+    second.SetCallbackMovie(panel->GetMovieFilePath());
+
+    second.RegisterCallbacks();
+    MovieOf(*panel)->CallExternal("onKickMember", {4});
+    second.UnregisterCallbacks();
+    MovieOf(*panel)->CallExternal("onKickMember", {5});
+
+    EXPECT_EQ(dialog->kicked, (std::vector<int32_t>{4, 5}));
+    EXPECT_TRUE(second.kicked.empty());
+}
+
+TEST_F(DialogFrameworkTest, DialogToggleRaisesOpenedAndClosedAndIsRefusedWhileTheBlockedPlayerIsDead)
+{
+    struct Recorder : IVisCallbackHandler_cl
+    {
+        void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+        {
+            const auto* status = static_cast<DialogStatusDataObject_cl*>(data);
+            seen.push_back(status->m_sClassName + ":" + std::to_string(status->m_iStatus));
+        }
+        std::vector<std::string> seen;
+    } recorder;
+    GetUserInterfaceCallback(kUICallbackDialogOpened)->RegisterCallback(&recorder);
+    GetUserInterfaceCallback(kUICallbackDialogClosed)->RegisterCallback(&recorder);
+    SetCurrentPanel(panel);
+
+    dialog->DialogToggle(nullptr);
+    dialog->DialogToggle(nullptr);
+    GetUIEnvironment().hasLocalPlayer = [] { return true; };
+    GetUIEnvironment().localPlayerStatus = [] { return QuillmarshDialogBase_cl::kPlayerStatusDead; };
+    dialog->SetDialogFlags(QuillmarshDialogBase_cl::kDialogBlockedWhileDead);
+    dialog->DialogToggle(nullptr);
+
+    GetUserInterfaceCallback(kUICallbackDialogOpened)->DeregisterCallback(&recorder);
+    GetUserInterfaceCallback(kUICallbackDialogClosed)->DeregisterCallback(&recorder);
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"PartyDialog_cl:1", "PartyDialog_cl:0"}));
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(MovieOf(*panel)->InvocationsOn("PartyDialog"),
+              (std::vector<ScaleformInvocation>{{"onToggleUI", {}}, {"onToggleUI", {}}}));
+}
+
+TEST_F(DialogFrameworkTest, AutoPausePausesOnceHiddenLongerThanATenthOfASecondInTotal)
+{
+    SetCurrentPanel(panel);
+    struct Widget_cl : QuillmarshUIBase_cl
+    {
+    };
+    VSmartPtr<Widget_cl> widget = new Widget_cl();
+    widget->SetMovieFilePath(panel->GetMovieFilePath());
+    widget->Initialize();
+    widget->OnMovieReady();
+    widget->SetAutoPause(true);
+
+    widget->SetVisible(false);
+    widget->Update(0.05f);
+    widget->SetVisible(true);
+    widget->Update(0.05f);
+    widget->SetVisible(false);
+    widget->Update(0.04f);
+    EXPECT_FALSE(widget->IsPaused());
+    widget->Update(0.02f);
+    EXPECT_TRUE(widget->IsPaused());
+    EXPECT_TRUE(MovieOf(*panel)->IsPaused());
+}
+} // namespace

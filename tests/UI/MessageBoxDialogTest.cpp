@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/VisInput.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace
+{
+using Testing::UITestFixture;
+
+constexpr uint16_t kTitle = 1, kBody = 2, kOk = 3, kCancel = 4, kTimedBody = 5;
+constexpr uint16_t kQuestion = 100, kTimed = 200, kNotice = 300, kListed = 3012;
+
+class MessageBoxDialogTest : public UITestFixture
+{
+protected:
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        uiStrings = {{kTitle, u"Title"}, {kBody, u"Hello {0} and {1} {2} {3}"}, {kOk, u"OK"}, {kCancel, u"CANCEL"},
+                     {kTimedBody, u"Wait {0}m {1}s"}};
+        popups[kQuestion] = Row(kQuestion, 2, kBody);
+        popups[kNotice] = Row(kNotice, 0, kBody);
+        popups[kListed] = Row(kListed, 1, kBody);
+        UIPopupRow timed = Row(kTimed, 1, kTimedBody);
+        timed.timeFormat = 1;
+        timed.duration = 125;
+        popups[kTimed] = timed;
+
+        UIEnvironment& environment = GetUIEnvironment();
+        environment.hasLocalPlayer = [] { return true; };
+        environment.setLocalPlayerInputLock = [this](bool locked) { inputLocked = locked; };
+        environment.playUISound = [this](const char* name) { sounds.push_back(name); };
+
+        panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
+        SetCurrentPanel(panel);
+        box = GetMessageBox();
+        MovieOf(*panel)->ClearCallLog();
+    }
+
+    static UIPopupRow Row(uint16_t id, uint8_t buttons, uint16_t body)
+    {
+        UIPopupRow row;
+        row.id = id;
+        row.buttonCount = buttons;
+        row.buttonTextIds[0] = buttons > 0 ? kOk : 0;
+        row.buttonTextIds[1] = buttons > 1 ? kCancel : 0;
+        row.textId = body;
+        row.titleId = kTitle;
+        return row;
+    }
+
+    MessageBoxCallback Answer(std::vector<int32_t>& answers)
+    {
+        return [&answers](int32_t button) {
+            answers.push_back(button);
+            return true;
+        };
+    }
+
+    std::vector<ScaleformInvocation> Calls() const { return MovieOf(*panel)->InvocationsOn("LoginPanel"); }
+
+    void ReleaseKey(int32_t engineKey)
+    {
+        VInputKeyDataObject key(&VInputCallbacks::OnKeyUp, engineKey);
+        VInputCallbacks::OnKeyUp.TriggerCallbacks(&key);
+    }
+
+    Testing::ScriptedPanel_cl* panel = nullptr;
+    MessageBoxDialog_cl* box = nullptr;
+    bool inputLocked = false;
+    std::vector<std::string> sounds;
+    std::vector<int32_t> answers;
+};
+
+TEST_F(MessageBoxDialogTest, PopupOpensModalWithTableTextsAndUpToFourArguments)
+{
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers), u"a", u"b", u"c", u"d");
+
+    EXPECT_EQ(Calls(), (std::vector<ScaleformInvocation>{
+                           {"OpenMessageBox", {u"Title", u"Hello a and b c d", 100, u"OK", u"CANCEL", u"", 100}}}));
+    EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), box);
+    EXPECT_TRUE(inputLocked);
+    EXPECT_EQ(box->GetCurrentBoxId(), kQuestion);
+    EXPECT_EQ(box->GetLastButton(), 1);
+    EXPECT_TRUE(box->IsOpen(kQuestion));
+    EXPECT_EQ(sounds, std::vector<std::string>{"System_Popup"});
+}
+
+TEST_F(MessageBoxDialogTest, ANullArgumentEndsTheReplacement)
+{
+    box->OpenPopup(kQuestion, kQuestion, nullptr, u"a", nullptr, u"c");
+
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].args[1], VScaleformValue(u"Hello a and {1} {2} {3}"));
+}
+
+TEST_F(MessageBoxDialogTest, ClickGivesTheButtonToTheCallbackOnceAndGivesTheInputBack)
+{
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers));
+
+    MovieOf(*panel)->CallExternal("onMessageBoxClick", {100, 1.0});
+    MovieOf(*panel)->CallExternal("onMessageBoxClick", {100, 1.0});
+
+    EXPECT_EQ(answers, std::vector<int32_t>{1});
+    EXPECT_EQ(Calls().back(), (ScaleformInvocation{"RemoveMessageBox", {100}}));
+    EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), nullptr);
+    EXPECT_FALSE(inputLocked);
+    EXPECT_EQ(box->GetCurrentBoxId(), 0);
+    EXPECT_FALSE(box->IsOpen(kQuestion));
+}
+
+TEST_F(MessageBoxDialogTest, EnterConfirmsAndTheCloseKeyAnswersTheLastButton)
+{
+    const struct
+    {
+        const char* name;
+        uint16_t popup;
+        bool enter;
+        int32_t expected;
+    } kCases[] = {{"enter", kQuestion, true, 0},
+                  {"close key, two buttons", kQuestion, false, 1},
+                  {"close key, no buttons", kNotice, false, -1}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        box->OpenPopup(c.popup, c.popup, Answer(answers));
+        if (c.enter)
+            ReleaseKey(13);
+        else
+            EXPECT_TRUE(box->HandleCloseKey());
+        EXPECT_EQ(answers, std::vector<int32_t>{c.expected});
+        EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), nullptr);
+    }
+    EXPECT_FALSE(box->HandleCloseKey()) << "no box is up";
+}
+
+TEST_F(MessageBoxDialogTest, ANewerBoxTakesTheOldOneDownAndDropsItsCallback)
+{
+    std::vector<int32_t> older;
+    box->OpenPopup(kQuestion, 1, Answer(older));
+    box->OpenPopup(kQuestion, 2, Answer(answers));
+    box->AnswerCurrent(true);
+
+    EXPECT_TRUE(older.empty());
+    EXPECT_EQ(answers, std::vector<int32_t>{0});
+    EXPECT_FALSE(box->IsOpen(1));
+}
+
+TEST_F(MessageBoxDialogTest, ABoxOpenedFromAnAnswerStaysUpAndModal)
+{
+    box->OpenPopup(kQuestion, 1, [this](int32_t) {
+        box->OpenPopup(kNotice, 2, Answer(answers));
+        return true;
+    });
+
+    MovieOf(*panel)->CallExternal("onMessageBoxClick", {1, 0});
+
+    EXPECT_EQ(box->GetCurrentBoxId(), 2);
+    EXPECT_TRUE(box->IsOpen(2));
+    EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), box);
+    EXPECT_TRUE(inputLocked);
+}
+
+TEST_F(MessageBoxDialogTest, MissingRowOpensNothing)
+{
+    box->OpenPopup(999, 999, Answer(answers));
+
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), nullptr);
+    EXPECT_FALSE(box->OpenTimedPopup(999, nullptr, nullptr, nullptr, 0, 0.0f, 0));
+}
+
+TEST_F(MessageBoxDialogTest, LockedBoxKeepsEveryLaterBoxOutUntilCleared)
+{
+    box->OpenMessageBox({u"Error", u"Bye", 7, nullptr, u"OK", u"", u"", 1});
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers));
+    EXPECT_EQ(box->GetCurrentBoxId(), 7);
+
+    box->ClearAll();
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers));
+    EXPECT_EQ(box->GetCurrentBoxId(), kQuestion);
+}
+
+TEST_F(MessageBoxDialogTest, TimedBoxShowsMinutesAndSecondsAndRefreshesOnlyWhenTheyChange)
+{
+    ASSERT_TRUE(box->OpenTimedPopup(kTimed, Answer(answers), nullptr, nullptr, 1, 0.0f, 0));
+    EXPECT_EQ(Calls().back().args[1], VScaleformValue(u"Wait 2m 5s"));
+
+    box->Update(0.5f);
+    box->Update(0.2f);
+    const auto afterTicks = Calls();
+    box->Update(200.0f);
+
+    ASSERT_GE(afterTicks.size(), 2u);
+    EXPECT_EQ(afterTicks.back(), (ScaleformInvocation{"UpdateMessageBox", {200, u"Wait 2m 4s"}}));
+    EXPECT_EQ(afterTicks.size(), 2u) << "124.3 s still shows 4 s";
+    EXPECT_EQ(answers, std::vector<int32_t>{1}) << "expiry answers with its button";
+    EXPECT_EQ(Calls().back(), (ScaleformInvocation{"RemoveMessageBox", {200}}));
+    EXPECT_EQ(box->FindTimedEntry(kTimed), nullptr);
+}
+
+TEST_F(MessageBoxDialogTest, ClickingATimedBoxStopsItsCountdownFirst)
+{
+    box->OpenTimedPopup(kTimed, [this](int32_t button) {
+        answers.push_back(button);
+        EXPECT_EQ(box->FindTimedEntry(kTimed), nullptr);
+        return true;
+    }, nullptr, nullptr, 1, 0.0f, 0);
+
+    MovieOf(*panel)->CallExternal("onMessageBoxClick", {200, 0});
+    box->Update(500.0f);
+
+    EXPECT_EQ(answers, std::vector<int32_t>{0});
+}
+
+TEST_F(MessageBoxDialogTest, TimedBoxesAreKeptByTheirWholeId)
+{
+    box->OpenTimedMessageBox(u"T", u"{0}", 65537, nullptr, 10, u"OK", u"", u"", 0, 0, 0.0f);
+    box->OpenTimedMessageBox(u"T", u"{0}", 1, nullptr, 20, u"OK", u"", u"", 0, 0, 0.0f);
+
+    ASSERT_NE(box->FindTimedEntry(65537), nullptr);
+    ASSERT_NE(box->FindTimedEntry(1), nullptr);
+    EXPECT_EQ(box->FindTimedEntry(65537)->duration, 10.0f);
+    EXPECT_EQ(box->FindTimedEntry(1)->duration, 20.0f);
+}
+
+TEST_F(MessageBoxDialogTest, TimedPopupTakesItsDurationFromTheTimeTableWhenTheRowHasNone)
+{
+    popups[kTimed].duration = 0;
+    popups[kTimed].timeRowId = 9;
+    EXPECT_FALSE(box->OpenTimedPopup(kTimed, nullptr, nullptr, nullptr, 0, 0.0f, 0)) << "no tb_Time row";
+
+    times[9] = 61.0f;
+    ASSERT_TRUE(box->OpenTimedPopup(kTimed, nullptr, u"x", nullptr, 0, 0.0f, 0));
+    EXPECT_EQ(box->FindTimedEntry(kTimed)->duration, 61.0f);
+    EXPECT_EQ(box->FindTimedEntry(kTimed)->templateText, u"Wait xm {0}s") << "the rest renumbered from {0}";
+}
+
+TEST_F(MessageBoxDialogTest, ReservedPopupOpensOnTheNextFrame)
+{
+    box->ReservePopup(kQuestion, Answer(answers), 0, nullptr, 0);
+    EXPECT_TRUE(Calls().empty());
+
+    box->Update(0.016f);
+
+    EXPECT_EQ(box->GetCurrentBoxId(), kQuestion);
+    EXPECT_FALSE(box->HasReservation());
+    box->AnswerCurrent(true);
+    EXPECT_EQ(answers, std::vector<int32_t>{0});
+}
+
+TEST_F(MessageBoxDialogTest, ListedPopupsAreTheOnlyOnesThatCount)
+{
+    box->OpenPopup(kQuestion, kQuestion, nullptr);
+    EXPECT_FALSE(box->IsListedPopupOpen());
+    box->OpenPopup(kListed, kListed, nullptr);
+    EXPECT_TRUE(box->IsListedPopupOpen());
+}
+
+TEST_F(MessageBoxDialogTest, BoxIdZeroOpensButIsNeverRemovedByItsId)
+{
+    box->OpenMessageBox({u"T", u"zero", 0, nullptr, u"OK", u"", u"", 0});
+    box->RemoveMessageBox(0);
+
+    EXPECT_TRUE(box->IsOpen(0));
+    EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), box);
+}
+
+TEST_F(MessageBoxDialogTest, RemovingWithoutAMovieLogsAndKeepsTheEntry)
+{
+    box->OpenPopup(kQuestion, kQuestion, nullptr);
+    panel->ReleaseDictionary();
+    Testing::LogCapture log;
+
+    box->RemoveMessageBox(kQuestion);
+
+    EXPECT_TRUE(log.Contains("MessageBox (100) is not exist."));
+    EXPECT_TRUE(box->IsOpen(kQuestion));
+}
+} // namespace

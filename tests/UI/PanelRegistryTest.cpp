@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "GameClient/UI/Framework/UIObjectList.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace
+{
+using Testing::UITestFixture;
+
+class PanelRegistryTest : public UITestFixture
+{
+protected:
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        for (int i = 0; i < 3; ++i)
+            panels[i] = AddPanel("Panel" + std::to_string(i), "p" + std::to_string(i), "Root");
+    }
+    Testing::ScriptedPanel_cl* panels[3] = {};
+};
+
+TEST_F(PanelRegistryTest, ANameRegisteredTwiceKeepsOneEntryWithTheNewPanel)
+{
+    const size_t count = GetRegisteredPanelCount();
+
+    EXPECT_FALSE(RegisterPanel("Panel1", panels[2]));
+
+    EXPECT_EQ(GetRegisteredPanelCount(), count);
+    EXPECT_EQ(FindPanel("Panel1"), panels[2]);
+    EXPECT_EQ(FindPanel("panel1"), nullptr) << "names compare exactly";
+}
+
+TEST_F(PanelRegistryTest, UnregisteringRemovesEveryEntryOfTheNameAndKeepsTheOrderOfTheRest)
+{
+    const size_t count = GetRegisteredPanelCount();
+    EXPECT_TRUE(RegisterPanel("Extra", panels[0]));
+
+    EXPECT_TRUE(UnregisterPanel("Panel0"));
+    EXPECT_FALSE(UnregisterPanel("Panel0"));
+
+    EXPECT_EQ(GetRegisteredPanelCount(), count);
+    EXPECT_EQ(FindPanel("Panel1"), panels[1]);
+    EXPECT_EQ(FindPanel("Extra"), panels[0]);
+}
+
+TEST_F(PanelRegistryTest, SwitchingPanelsUnloadsTheOldMovieAndLoadsTheNew)
+{
+    SetCurrentPanel(panels[0]);
+    SetCurrentPanelByName("Panel1");
+
+    EXPECT_EQ(GetCurrentPanel(), panels[1]);
+    EXPECT_EQ(MovieOf(*panels[0]), nullptr);
+    EXPECT_NE(MovieOf(*panels[1]), nullptr);
+    EXPECT_FALSE(panels[0]->GetEnable());
+    EXPECT_TRUE(panels[1]->GetEnable());
+    SetCurrentPanelByName("NoSuchPanel");
+    EXPECT_EQ(GetCurrentPanel(), panels[1]);
+}
+
+TEST_F(PanelRegistryTest, ObjectListHoldsOneReferencePerObject)
+{
+    struct Counted : QuillmarshUIBase_cl
+    {
+        explicit Counted(bool& gone) : m_gone(gone) {}
+        ~Counted() override { m_gone = true; }
+        bool& m_gone;
+    };
+    bool gone = false;
+    auto* object = new Counted(gone);
+    {
+        UIObjectList list;
+        list.AddInitialized(object);
+        list.AddInitialized(object);
+        EXPECT_EQ(list.GetCount(), 1u);
+        EXPECT_EQ(object->GetRefCount(), 1);
+        EXPECT_TRUE(object->GetEnable());
+    }
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(PanelRegistryTest, FindUIObjectMatchesTheClassNameExactly)
+{
+    struct Named : QuillmarshUIBase_cl
+    {
+        const char* GetClassName() const override { return "StatusDialog_cl"; }
+    };
+    auto* child = new Named();
+    panels[0]->AddChild(child);
+
+    EXPECT_EQ(panels[0]->FindUIObject("StatusDialog_cl"), child);
+    EXPECT_EQ(panels[0]->FindUIObject("statusdialog_cl"), nullptr);
+    EXPECT_EQ(child->GetCallbackMovie(), panels[0]->GetMovieFilePath());
+}
+} // namespace
