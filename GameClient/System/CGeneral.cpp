@@ -41,6 +41,14 @@ int32_t ReadInt(const char* section, const char* key, const char* defaultValue, 
     return TextToInt(ReadText(section, key, defaultValue, file));
 }
 
+// A text value ends at its first line break: the account name is typed by the player, and a break would let
+// it write further keys into "General.ini".
+void WriteText(const char* section, const char* key, const char* text, const std::string& file)
+{
+    const std::string_view value(text);
+    OS::WritePrivateProfileString(section, key, value.substr(0, value.find_first_of("\r\n")), file);
+}
+
 void WriteInt(const char* section, const char* key, int64_t value, const std::string& file)
 {
     OS::WritePrivateProfileString(section, key, OS::Format("%I64d", value), file);
@@ -302,16 +310,16 @@ void CGeneral::WriteGeneralIni()
     WriteInt("Network Info", "MODE", m_iNetworkMode, general);
     WriteInt("Network Info", "AUTO", m_iAuto, general);
     WriteInt("Network Info", "CHARACTER", m_usCharacter, general);
-    OS::WritePrivateProfileString("Network Info", "IP", m_szServerIP, general);
+    WriteText("Network Info", "IP", m_szServerIP, general);
     WriteInt("Network Info", "PORT", m_usServerPort, general);
     // A player who stops saving the account name expects it gone from the file, not merely left unchanged.
     if (m_bySaveAuth)
-        OS::WritePrivateProfileString("Network Info", "AccountID", m_szAccountID, general);
+        WriteText("Network Info", "AccountID", m_szAccountID, general);
     else
         OS::WritePrivateProfileString("Network Info", "AccountID", std::nullopt, general);
     WriteInt("Network Info", "SelectServer", m_uiSelectServer, general);
     WriteInt("Network Info", "SaveAuth", m_bySaveAuth != 0 ? 1 : 0, general);
-    OS::WritePrivateProfileString("Locale Info", "Language", m_szLanguage, general);
+    WriteText("Locale Info", "Language", m_szLanguage, general);
 }
 
 int32_t CGeneral::GetTestItemId(int32_t slot, int32_t characterClass) const

@@ -1,7 +1,8 @@
 #pragma once
 // What the configuration object asks of the option model. The option manager installs its link
 // (CGeneral::SetOptionLink) before the configuration object is first built; without a link the configuration
-// answers from its own "General.ini" values and asks nothing.
+// answers from its own "General.ini" values and asks nothing. The option manager clears the link
+// (SetOptionLink(nullptr)) before it is destroyed.
 #include <cstdint>
 #include <string>
 

@@ -268,6 +268,17 @@ TEST_F(GeneralIniTest, AccountNameIsKeptOnlyWhileSaveAccountIsOn)
     EXPECT_EQ(Value("Network Info", "SaveAuth"), "0");
 }
 
+TEST_F(GeneralIniTest, AnAccountNameCannotWriteFurtherKeys)
+{
+    WriteIni("[Network Info]\nSaveAuth=1\nIP=10.0.0.1\n");
+    CGeneral& g = Build();
+    CopyTextBuffer(g.m_szAccountID, "ria\n[Network Info]\nIP=6.6.6.6");
+    g.WriteGeneralIni();
+    EXPECT_EQ(Value("Network Info", "AccountID"), "ria");
+    EXPECT_EQ(Value("Network Info", "IP"), "10.0.0.1");
+    EXPECT_EQ(root.Read("General.ini").find("6.6.6.6"), std::string::npos);
+}
+
 TEST_F(GeneralIniTest, WriteTakesTheScreenFromTheOptionModelAndKeepsOtherKeys)
 {
     WriteIni("[Test Info]\nTestScene=777\n[Custom]\nMine=1\n");
