@@ -193,7 +193,7 @@ TEST_F(TransportTest, AReconnectDropsTheQueueAndConnectsToTheNewAddress)
     ASSERT_GT(inUse, 0);
     log.Clear();
     socket->ConnectGame("127.0.0.1", other.Port(), 3, CQMSocket::kPurposeServerList, false);
-    ASSERT_TRUE(Pump([&] { return socket->IsConnected(); }));
+    ASSERT_TRUE(Pump([&] { return !other.Received().empty(); }));
     ASSERT_TRUE(other.WaitFor(2, 3));
     EXPECT_TRUE(log.Contains("ConnectGame>> 127.0.0.1 " + std::to_string(other.Port())));
     EXPECT_EQ(socket->GetChannel(), 3);

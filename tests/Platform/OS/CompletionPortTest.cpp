@@ -1,0 +1,114 @@
+#include "Platform/OS/CompletionPort.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+namespace
+{
+class CompletionPortTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        ASSERT_TRUE(port.Create());
+        ASSERT_TRUE(port.Associate(pair[0], kKey));
+    }
+    void TearDown() override
+    {
+        port.CloseSocket(pair[0]);
+        if (pair[1] >= 0)
+            ::close(pair[1]);
+    }
+    static constexpr uintptr_t kKey = 0x5150;
+    int pair[2] = {-1, -1};
+    OS::CompletionPort port;
+    OS::Overlapped first, second;
+};
+} // namespace
+
+TEST_F(CompletionPortTest, AReceiveCompletesWithTheBytesThatArrived)
+{
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    EXPECT_FALSE(port.Receive(pair[0], &second, buffer, sizeof(buffer))) << "one receive at a time";
+    ASSERT_EQ(::write(pair[1], "abc", 3), 3);
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_TRUE(done.ok);
+    EXPECT_EQ(done.bytes, 3u);
+    EXPECT_EQ(done.key, kKey);
+    EXPECT_EQ(done.overlapped, &first);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 3), "abc");
+}
+
+TEST_F(CompletionPortTest, ThePeersCloseCompletesWithNoBytes)
+{
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    ::close(pair[1]);
+    pair[1] = -1;
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_TRUE(done.ok);
+    EXPECT_EQ(done.bytes, 0u);
+}
+
+TEST_F(CompletionPortTest, ClosingTheSocketAbortsWhatIsPending)
+{
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    port.CloseSocket(pair[0]);
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_FALSE(done.ok);
+    EXPECT_TRUE(done.aborted);
+    EXPECT_EQ(done.overlapped, &first);
+    EXPECT_FALSE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    pair[0] = -1;
+}
+
+TEST_F(CompletionPortTest, ALargeSendCompletesOnceEveryByteIsWritten)
+{
+    std::vector<uint8_t> data(4 * 1024 * 1024);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 31);
+    ASSERT_TRUE(port.Send(pair[0], &first, data.data(), data.size()));
+    ASSERT_TRUE(port.Send(pair[0], &second, data.data(), 10));
+    std::vector<uint8_t> got;
+    std::thread reader([&] {
+        uint8_t chunk[65536];
+        while (got.size() < data.size() + 10)
+        {
+            const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
+            if (n <= 0)
+                break;
+            got.insert(got.end(), chunk, chunk + n);
+        }
+    });
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, &first);
+    EXPECT_EQ(done.bytes, data.size());
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, &second) << "sends complete in the order posted";
+    reader.join();
+    ASSERT_EQ(got.size(), data.size() + 10);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), got.begin()));
+}
+
+TEST_F(CompletionPortTest, PostedMarkersArriveInOrder)
+{
+    port.Post(0, 0, OS::CompletionPort::CloseMarker());
+    port.Post(0, 0, OS::CompletionPort::StopMarker());
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, OS::CompletionPort::CloseMarker());
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, OS::CompletionPort::StopMarker());
+}
