@@ -1,5 +1,6 @@
 #pragma once
 // Test hooks of the operating-system stand-ins. Only tests include this header.
+#include "Platform/OS/Display.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/Shell.h"
 
@@ -41,6 +42,9 @@ void QueueMessageBoxAnswer(int32_t buttonId);
 void ClearMessageBoxAnswers();
 // Boxes are echoed to standard error unless turned off.
 void SetMessageBoxEcho(bool enabled);
+
+// The modes the adapter offers.
+void SetDisplayModes(std::vector<DisplayMode> modes);
 
 // Every shell request since the last call, in order.
 std::vector<ShellRequest> TakeShellRequests();

@@ -1,0 +1,84 @@
+#include "Platform/Engine/VisPlugin.h"
+
+#include "Platform/OS/PathResolve.h"
+
+#include <algorithm>
+
+namespace
+{
+struct PluginState
+{
+    std::vector<std::string> loaded;
+    std::vector<std::string> initializationOrder;
+};
+
+PluginState& State()
+{
+    static PluginState state;
+    return state;
+}
+
+IVisPlugin_cl* AllPlugins(size_t index)
+{
+    static IVisPlugin_cl plugins[] = {IVisPlugin_cl("vHavok"),
+                                      IVisPlugin_cl("vHavokAi"),
+                                      IVisPlugin_cl("vFmodEnginePlugin"),
+                                      IVisPlugin_cl("VisionEnginePlugin"),
+                                      IVisPlugin_cl("vScaleformPlugin"),
+                                      IVisPlugin_cl("QuillmarshGamePlugin")};
+    return index < std::size(plugins) ? &plugins[index] : nullptr;
+}
+} // namespace
+
+void IVisPlugin_cl::InitEnginePlugin()
+{
+    if (m_initialized)
+        return;
+    m_initialized = true;
+    State().initializationOrder.push_back(m_name);
+}
+
+void IVisPlugin_cl::DeInitEnginePlugin()
+{
+    m_initialized = false;
+}
+
+IVisPlugin_cl* GetEnginePlugin_vHavok() { return AllPlugins(0); }
+IVisPlugin_cl* GetEnginePlugin_vHavokAi() { return AllPlugins(1); }
+IVisPlugin_cl* GetEnginePlugin_vFmodEnginePlugin() { return AllPlugins(2); }
+IVisPlugin_cl* GetEnginePlugin_VisionEnginePlugin() { return AllPlugins(3); }
+IVisPlugin_cl* GetEnginePlugin_vScaleformPlugin() { return AllPlugins(4); }
+IVisPlugin_cl* GetEnginePlugin_QuillmarshGamePlugin() { return AllPlugins(5); }
+
+bool VisPluginManager_cl::LoadEnginePlugin(const char* name)
+{
+    for (size_t i = 0; IVisPlugin_cl* plugin = AllPlugins(i); ++i)
+    {
+        if (!OS::EqualsIgnoreCase(plugin->GetPluginName(), name ? name : ""))
+            continue;
+        if (!IsLoaded(name))
+            State().loaded.push_back(plugin->GetPluginName());
+        return true;
+    }
+    return false;
+}
+
+bool VisPluginManager_cl::IsLoaded(const char* name)
+{
+    const auto& loaded = State().loaded;
+    return std::any_of(loaded.begin(), loaded.end(),
+                       [&](const std::string& entry) { return OS::EqualsIgnoreCase(entry, name ? name : ""); });
+}
+
+void VisPluginManager_cl::UnloadAllEnginePlugins()
+{
+    for (size_t i = 0; IVisPlugin_cl* plugin = AllPlugins(i); ++i)
+        plugin->DeInitEnginePlugin();
+    State().loaded.clear();
+    State().initializationOrder.clear();
+}
+
+std::vector<std::string> VisPluginManager_cl::GetInitializationOrder()
+{
+    return State().initializationOrder;
+}

@@ -1,0 +1,95 @@
+#include "Platform/Engine/VisionApp.h"
+
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/WindowTimer.h"
+
+namespace Vision
+{
+VisCallbackManager_cl Callbacks;
+
+namespace
+{
+VisionApp_cl* g_application = nullptr;
+bool g_worldInitialized = false;
+bool g_failNextEngineInit = false;
+} // namespace
+
+void SetApplication(VisionApp_cl* application)
+{
+    g_application = application;
+}
+
+VisionApp_cl* GetApplication()
+{
+    return g_application;
+}
+
+void InitWorld()
+{
+    g_worldInitialized = true;
+    Callbacks.OnWorldInit.TriggerCallbacks();
+}
+
+bool IsWorldInitialized()
+{
+    return g_worldInitialized;
+}
+
+void Shutdown()
+{
+    if (g_worldInitialized)
+        Callbacks.OnWorldDeInit.TriggerCallbacks();
+    g_worldInitialized = false;
+}
+
+namespace Testing
+{
+void FailNextEngineInit()
+{
+    g_failNextEngineInit = true;
+}
+} // namespace Testing
+} // namespace Vision
+
+bool VisionApp_cl::InitEngine()
+{
+    if (Vision::g_failNextEngineInit)
+    {
+        Vision::g_failNextEngineInit = false;
+        return false;
+    }
+    m_bEngineInitialized = true;
+    Vision::Callbacks.OnEngineInit.TriggerCallbacks();
+    return true;
+}
+
+void VisionApp_cl::DeInitEngine()
+{
+    if (!m_bEngineInitialized)
+        return;
+    Vision::Callbacks.OnEngineDeInit.TriggerCallbacks();
+    m_bEngineInitialized = false;
+}
+
+bool VisionApp_cl::Run(bool updateScene)
+{
+    if (!m_bEngineInitialized)
+        return false;
+    Vision::Message.StartFrame();
+    VInputManagerPC::Update();
+    if (!Vision::ProcessWindowMessages())
+        Quit();
+    OS::DispatchDueWindowTimers();
+    Vision::GetTimer()->Update();
+    Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
+    if (updateScene)
+        ++m_sceneUpdateCount;
+    Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
+    Vision::Callbacks.OnFrameUpdatePreRender.TriggerCallbacks();
+    Vision::Callbacks.OnRenderHook.TriggerCallbacks();
+    ++m_frameCount;
+    return !WantsToQuit();
+}

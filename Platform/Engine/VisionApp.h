@@ -1,0 +1,82 @@
+#pragma once
+// The engine application: its configuration (window, video mode, engine flags), engine start and stop, and
+// one engine frame per Run. A frame processes the main window's messages and timers, advances the engine
+// timer and raises the update and render callbacks; drawing itself is an effect.
+#include "Platform/Engine/VRefCounter.h"
+
+#include <cstdint>
+#include <string>
+
+struct VVideoConfig
+{
+    bool m_bFullScreen = false;
+    int32_t m_iXRes = 1024;
+    int32_t m_iYRes = 768;
+    bool m_bBorderlessWindow = false;
+    bool m_bWaitVRetrace = false;
+    // A four-step engine video setting (0..3).
+    int32_t m_iVideoSetting = 0;
+    bool m_bHeadless = false;
+};
+
+struct VisAppConfig
+{
+    VVideoConfig m_videoConfig;
+    uint32_t m_iInitFlags = 0;
+    int32_t m_iThreadCount = 0;
+    bool m_bExtraByteSetting = false;
+    int32_t m_iExtraValueSetting = 1;
+    std::string m_windowTitle;
+    uint32_t m_iWindowStyle = 0;
+};
+
+class IVisApp_cl : public VRefCounter
+{
+public:
+    // Asks the application to end; the next frame reports it.
+    void Quit() { m_bQuit = true; }
+    bool WantsToQuit() const { return m_bQuit; }
+
+private:
+    bool m_bQuit = false;
+};
+
+class VisionApp_cl : public IVisApp_cl
+{
+public:
+    explicit VisionApp_cl(const char* name = "") : m_name(name ? name : "") {}
+
+    virtual bool InitEngine();
+    virtual void DeInitEngine();
+    virtual bool IsInitialized() const { return m_bEngineInitialized; }
+    // One engine frame; `updateScene` runs the scene's update and think step. False once the application
+    // wants to quit (the window was closed or Quit was called) or the engine is not running.
+    virtual bool Run(bool updateScene);
+
+    uint64_t GetFrameCount() const { return m_frameCount; }
+    uint64_t GetSceneUpdateCount() const { return m_sceneUpdateCount; }
+
+    VisAppConfig m_appConfig;
+
+private:
+    std::string m_name;
+    bool m_bEngineInitialized = false;
+    uint64_t m_frameCount = 0;
+    uint64_t m_sceneUpdateCount = 0;
+};
+
+namespace Vision
+{
+void SetApplication(VisionApp_cl* application);
+VisionApp_cl* GetApplication();
+void InitWorld();
+bool IsWorldInitialized();
+// Ends the engine: the world goes, and with it everything registered on the engine's callbacks stops hearing.
+void Shutdown();
+} // namespace Vision
+
+namespace Vision::Testing
+{
+// The next InitEngine fails (once).
+void FailNextEngineInit();
+}
