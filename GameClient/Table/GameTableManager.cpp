@@ -1,0 +1,219 @@
+#include "GameClient/Table/GameTableManager.h"
+
+#include "GameClient/Table/MD5HexString.h"
+#include "GameClient/Table/TableConfig.h"
+#include "GameClient/Table/TableFields.h"
+#include "GameClient/Table/TableFileReader.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/MessageBox.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace
+{
+#define TABLE(Name, Key)                                                                                               \
+    static_assert(std::is_same_v<decltype(Name::id), Key>, "the key type is the type of the first field");
+#include "GameClient/Table/TableList.inc"
+#undef TABLE
+
+template <class Record> void DestroyRecord(void* record)
+{
+    delete static_cast<Record*>(record);
+}
+
+template <class Record> bool LoadTable(TableRecordMap& records, const std::string& root, int32_t mode, const char* name)
+{
+    TableFileReader reader;
+    reader.Open(root, name, mode, false);
+    const int32_t count = reader.GetRecordCount();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        std::unique_ptr<void, TableRecordDeleter> record(new Record{}, TableRecordDeleter{&DestroyRecord<Record>});
+        auto& fields = *static_cast<Record*>(record.get());
+        TableFields::ForEach(fields, [&reader](auto& field) { reader.Read(field); });
+        records.insert_or_assign(static_cast<int64_t>(fields.id), std::move(record));
+    }
+    return GameTableManager::VerifyTrailer(reader);
+}
+
+using Loader = bool (*)(TableRecordMap&, const std::string&, int32_t, const char*);
+
+struct LoaderRow
+{
+    const char* name;
+    Loader load;
+};
+
+constexpr LoaderRow kLoaders[] = {
+#define TABLE(Name, Key) {#Name, &LoadTable<Name>},
+#include "GameClient/Table/TableList.inc"
+#undef TABLE
+};
+
+constexpr auto kTableNames = []
+{
+    std::array<const char*, std::size(kLoaders)> names{};
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        names[i] = kLoaders[i].name;
+    }
+    return names;
+}();
+
+constexpr std::u16string_view kIdTag = u"[ID:";
+
+std::u16string IdTag(uint32_t id)
+{
+    std::u16string tag(kIdTag);
+    for (char digit : std::to_string(id))
+    {
+        tag.push_back(static_cast<char16_t>(digit));
+    }
+    tag.push_back(u']');
+    return tag;
+}
+
+// Marks a text with its record's id while the switch is on, and cuts the mark (and whatever follows it)
+// once the switch is off, so a text carries the mark at most once.
+void ApplyIdTag(std::u16string& text, uint32_t id, bool showIds)
+{
+    const size_t tag = text.find(kIdTag);
+    if (showIds && tag == std::u16string::npos)
+    {
+        text += IdTag(id);
+    }
+    else if (!showIds && tag != std::u16string::npos)
+    {
+        text.resize(tag);
+    }
+}
+} // namespace
+
+GameTableManager* GameTableManager::GetInstance()
+{
+    static GameTableManager instance;
+    return &instance;
+}
+
+GameTableManager::GameTableManager() = default;
+
+GameTableManager::~GameTableManager() = default;
+
+std::span<const char* const> GameTableManager::GetTableNames()
+{
+    return kTableNames;
+}
+
+bool GameTableManager::LoadAll(std::string_view tableRoot)
+{
+    m_tableRoot.assign(tableRoot);
+    LoadDataC();
+    const int32_t mode = TableConfig::OpenMode();
+    for (size_t i = 0; i < std::size(kLoaders); ++i)
+    {
+        if (!kLoaders[i].load(m_tables[i], m_tableRoot, mode, kLoaders[i].name))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameTableManager::LoadDataC()
+{
+    TableFileReader reader;
+    reader.Open(m_tableRoot, "Data_c", TableConfig::OpenMode(), true);
+    m_dataVersion = reader.GetHeaderValues();
+    reader.Close();
+}
+
+bool GameTableManager::VerifyTrailer(TableFileReader& reader)
+{
+    const int64_t sum = reader.GetSum();
+    std::string trailer;
+    reader.ReadString(trailer, 32);
+    if (trailer == MD5HexString(OS::Format("%I64d", sum)))
+    {
+        return true;
+    }
+    OS::MessageBox(OS::Format("Failed loading table file.(%s)", reader.GetTableName().c_str()), "Error", OS::kMbOk);
+    return false;
+}
+
+#define LOOKUP(Name, Record)
+#define TEXT_LOOKUP(Name, Record, Text)                                                                                \
+    const Record* GameTableManager::Name(TableLookupKey<Record> id)                                                    \
+    {                                                                                                                  \
+        Record* record = FindMutable<Record>(id);                                                                      \
+        if (record)                                                                                                    \
+        {                                                                                                              \
+            ApplyIdTag(record->Text, record->id, TableConfig::ShowTableIds());                                         \
+        }                                                                                                              \
+        return record;                                                                                                 \
+    }
+#include "GameClient/Table/TableLookups.inc"
+#undef LOOKUP
+#undef TEXT_LOOKUP
+
+const tb_Cinema_String* GameTableManager::FindCinemaString(uint32_t id)
+{
+    tb_Cinema_String* record = FindMutable<tb_Cinema_String>(id);
+    if (!record)
+    {
+        return nullptr;
+    }
+    bool anyTagged = false;
+    for (const auto& text : record->texts)
+    {
+        anyTagged = anyTagged || text.find(kIdTag) != std::u16string::npos;
+    }
+    const bool showIds = TableConfig::ShowTableIds();
+    if (showIds == anyTagged)
+    {
+        return record;
+    }
+    for (auto& text : record->texts)
+    {
+        if (!text.empty())
+        {
+            ApplyIdTag(text, record->id, showIds);
+        }
+    }
+    return record;
+}
+
+bool GameTableManager::ResolveLinkedItemId(uint32_t itemId, uint32_t relatedItemId, uint32_t& resolvedItemId) const
+{
+    const tb_Item* item = Find<tb_Item>(itemId);
+    const tb_Item* related = relatedItemId != 0 ? Find<tb_Item>(relatedItemId) : nullptr;
+    if (!item || (relatedItemId != 0 && !related))
+    {
+        return false;
+    }
+    resolvedItemId = itemId;
+    const tb_Item* linked = item->Alter != 0 ? Find<tb_Item>(item->Alter) : nullptr;
+    if (related && related->rollup == 0)
+    {
+        if (linked && linked->rollup == 0 && item->rollup != 0)
+        {
+            resolvedItemId = item->Alter;
+            return true;
+        }
+    }
+    else if (related && item->Alter != 0)
+    {
+        if (linked && linked->rollup != 0)
+        {
+            resolvedItemId = item->Alter;
+            return true;
+        }
+    }
+    if (relatedItemId == 0 && item->rollup != 0)
+    {
+        resolvedItemId = item->Alter;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Owns every game table for the whole run: one ordered map per table, filled once at start-up from the
+// table files and read-only afterwards, so a pointer to a record stays valid until the process ends.
+// The records themselves are declared in GameClient/Table/Records/ (all of them: TableRecords.h); this
+// header only names them, so including it stays cheap.
+#include "GameClient/Table/Fwd.h"
+#include "GameClient/Table/TableKeys.h"
+#include "GameClient/Table/TableView.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+class GameTableManager
+{
+public:
+    static GameTableManager* GetInstance();
+
+    GameTableManager();
+    ~GameTableManager();
+    GameTableManager(const GameTableManager&) = delete;
+    GameTableManager& operator=(const GameTableManager&) = delete;
+
+    // Loads "Data_c" and then every table in load order; false at the first table whose file is missing or
+    // fails its digest (the later tables stay empty).
+    bool LoadAll(std::string_view tableRoot);
+    void LoadDataC();
+    // Reads the trailer after the last record and compares it with the digest of the running sum; on a
+    // mismatch shows "Failed loading table file.(name)" and returns false.
+    static bool VerifyTrailer(TableFileReader& reader);
+
+    // The table names (which are also the file names) in load order.
+    static std::span<const char* const> GetTableNames();
+
+    const std::string& GetTableRoot() const { return m_tableRoot; }
+    // The three numbers of "Data_c": the version of the table data.
+    const std::array<int32_t, 3>& GetDataVersion() const { return m_dataVersion; }
+
+    // The record with the key, the id cut to the key's width; null when there is none.
+    template <class Record> const Record* Find(TableLookupKey<Record> id) const
+    {
+        const TableRecordMap& records = RecordsOf<Record>();
+        const auto found = records.find(TableMapKey<Record>(id));
+        return found == records.end() ? nullptr : static_cast<const Record*>(found->second.get());
+    }
+    // A whole table in ascending key order (signed order for tb_district and tb_Time).
+    template <class Record> TableView<Record> GetTable() const { return TableView<Record>(RecordsOf<Record>()); }
+
+#define LOOKUP(Name, Record)                                                                                           \
+    const Record* Name(TableLookupKey<Record> id) const                                                                \
+    {                                                                                                                  \
+        return Find<Record>(id);                                                                                       \
+    }
+#define TEXT_LOOKUP(Name, Record, Text) const Record* Name(TableLookupKey<Record> id);
+#include "GameClient/Table/TableLookups.inc"
+#undef LOOKUP
+#undef TEXT_LOOKUP
+    // Marks or unmarks all eight texts of the record together.
+    const tb_Cinema_String* FindCinemaString(uint32_t id);
+
+    // Which of two linked items the equipment display shows for an item, given a related item (0 for none).
+    // False when the item, or a related item that is not 0, has no record: the output is then unchanged.
+    bool ResolveLinkedItemId(uint32_t itemId, uint32_t relatedItemId, uint32_t& resolvedItemId) const;
+
+private:
+    template <class Record> const TableRecordMap& RecordsOf() const
+    {
+        return m_tables[TableKey<Record>::kIndex];
+    }
+    template <class Record> Record* FindMutable(TableLookupKey<Record> id)
+    {
+        return const_cast<Record*>(Find<Record>(id));
+    }
+
+    std::string m_tableRoot;
+    std::array<int32_t, 3> m_dataVersion{};
+    // In load order; destroyed in the reverse order.
+    std::array<TableRecordMap, static_cast<size_t>(TableId::Count)> m_tables;
+};

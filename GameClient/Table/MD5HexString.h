@@ -1,0 +1,7 @@
+#pragma once
+// The MD5 digest of a text's bytes as 32 lower-case hexadecimal characters. Table trailers and the
+// keep-alive reply are made with it.
+#include <string>
+#include <string_view>
+
+std::string MD5HexString(std::string_view text);

@@ -1,0 +1,467 @@
+#pragma once
+// Table records: cut-scene texts, daily missions, districts, drops, echelons, gestures, help, companions, the infinite
+// tower, interactions, leagues and loading screens. Each record holds its file's fields in file order, with the width
+// and signedness the file gives them; field 1, `id`, is the key. Fields without a fixed meaning are named by their
+// place in the file, counted from 1 (`f7` is field 7, `f8_15` the run of fields 8 to 15).
+#include "GameClient/Table/WText.h"
+
+#include <array>
+#include <cstdint>
+
+struct tb_Cutscene_String
+{
+    uint32_t id = 0;
+    WText<2047> text;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text); };
+    bool operator==(const tb_Cutscene_String&) const = default;
+};
+
+struct tb_Daily_Mission
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint32_t questScriptId = 0;
+    uint32_t districtId = 0;
+    std::array<uint8_t, 2> f5_6{};
+    uint32_t f7 = 0;
+    uint8_t f8 = 0;
+    std::array<uint32_t, 2> f9_10{};
+    uint8_t f11 = 0;
+    std::array<uint32_t, 2> f12_13{};
+    std::array<uint8_t, 2> f14_15{};
+    std::array<WText<2047>, 2> f16_17{};
+    std::array<uint32_t, 4> rewardItemIds{};
+    std::array<uint8_t, 4> f22_25{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.questScriptId, r.districtId, r.f5_6, r.f7, r.f8, r.f9_10, r.f11, r.f12_13, r.f14_15, r.f16_17,
+           r.rewardItemIds, r.f22_25);
+    };
+    bool operator==(const tb_Daily_Mission&) const = default;
+};
+
+struct tb_DailyMaze_Portal
+{
+    uint16_t id = 0;
+    uint8_t f2 = 0;
+    std::array<uint16_t, 46> f3_48{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_48); };
+    bool operator==(const tb_DailyMaze_Portal&) const = default;
+};
+
+struct tb_Deck_Bonus
+{
+    uint16_t id = 0;
+    std::array<uint8_t, 2> f2_3{};
+    uint16_t f4 = 0;
+    uint8_t f5 = 0;
+    float f6 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4, r.f5, r.f6); };
+    bool operator==(const tb_Deck_Bonus&) const = default;
+};
+
+struct tb_Def_Attack
+{
+    uint16_t id = 0;
+    std::array<uint32_t, 16> values{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.values); };
+    bool operator==(const tb_Def_Attack&) const = default;
+};
+
+struct tb_Defensive_Weapon
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    std::array<int16_t, 5> f3_7{};
+    uint8_t f8 = 0;
+    WText<2047> f9;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_7, r.f8, r.f9); };
+    bool operator==(const tb_Defensive_Weapon&) const = default;
+};
+
+struct tb_Disassemble
+{
+    uint32_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_Disassemble&) const = default;
+};
+
+struct tb_district
+{
+    int16_t id = 0;
+    uint16_t nameTextId = 0;
+    std::array<uint16_t, 2> f3_4{};
+    WText<2047> sceneName;
+    WText<2047> batchName;
+    uint16_t f7 = 0;
+    std::array<uint32_t, 2> f8_9{};
+    std::array<WText<2047>, 2> f10_11{};
+    std::array<uint8_t, 2> f12_13{};
+    WText<2047> f14;
+    uint8_t f15 = 0;
+    uint8_t forceDisabled = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.nameTextId, r.f3_4, r.sceneName, r.batchName, r.f7, r.f8_9, r.f10_11, r.f12_13, r.f14, r.f15,
+           r.forceDisabled);
+    };
+    bool operator==(const tb_district&) const = default;
+};
+
+struct tb_District_Transport
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 6> f2_7{};
+    std::array<uint8_t, 5> f8_12{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7, r.f8_12); };
+    bool operator==(const tb_District_Transport&) const = default;
+};
+
+struct tb_Divergence
+{
+    uint32_t id = 0;
+    uint32_t targetId = 0;
+    uint32_t f3 = 0;
+    uint8_t variantNumber = 0;
+    uint8_t f5 = 0;
+    uint32_t f6 = 0;
+    std::array<uint8_t, 3> f7_9{};
+    uint16_t f10 = 0;
+    uint8_t f11 = 0;
+    WText<2047> f12;
+    uint8_t kind = 0;
+    uint32_t value = 0;
+    float f15 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.targetId, r.f3, r.variantNumber, r.f5, r.f6, r.f7_9, r.f10, r.f11, r.f12, r.kind, r.value, r.f15); };
+    bool operator==(const tb_Divergence&) const = default;
+};
+
+struct Tb_Drop_Symbol
+{
+    uint16_t id = 0;
+    WText<2047> modelName;
+    WText<2047> animationName;
+    WText<2047> f4;
+    WText<2047> loopEffect;
+    WText<2047> gainEffect;
+    std::array<WText<2047>, 5> f7_11{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.modelName, r.animationName, r.f4, r.loopEffect, r.gainEffect, r.f7_11); };
+    bool operator==(const Tb_Drop_Symbol&) const = default;
+};
+
+struct tb_DS_Point
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 2> f2_3{};
+    std::array<uint8_t, 6> f4_9{};
+    std::array<uint16_t, 5> stepTotals{};
+    std::array<uint8_t, 5> f15_19{};
+    std::array<uint32_t, 5> f20_24{};
+    std::array<uint8_t, 5> f25_29{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_3, r.f4_9, r.stepTotals, r.f15_19, r.f20_24, r.f25_29); };
+    bool operator==(const tb_DS_Point&) const = default;
+};
+
+struct tb_Echelon
+{
+    uint8_t id = 0;
+    std::array<uint16_t, 2> f2_3{};
+    WText<2047> iconName;
+    WText<2047> f5;
+    uint32_t f6 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.iconName, r.f5, r.f6); };
+    bool operator==(const tb_Echelon&) const = default;
+};
+
+struct tb_Event_Condition
+{
+    uint32_t id = 0;
+    uint16_t f2 = 0;
+    std::array<uint8_t, 2> f3_4{};
+    std::array<uint32_t, 2> f5_6{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5_6); };
+    bool operator==(const tb_Event_Condition&) const = default;
+};
+
+struct tb_Faction
+{
+    uint32_t id = 0;
+    std::array<uint8_t, 3> f2_4{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4); };
+    bool operator==(const tb_Faction&) const = default;
+};
+
+struct tb_Fragment_Exchange
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 21> f2_22{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_22); };
+    bool operator==(const tb_Fragment_Exchange&) const = default;
+};
+
+struct tb_Fragment_Extraction
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 5> f2_6{};
+    std::array<uint16_t, 5> f7_11{};
+    std::array<uint32_t, 16> f12_27{};
+    uint8_t f28 = 0;
+    uint32_t f29 = 0;
+    uint8_t f30 = 0;
+    uint32_t f31 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_6, r.f7_11, r.f12_27, r.f28, r.f29, r.f30, r.f31); };
+    bool operator==(const tb_Fragment_Extraction&) const = default;
+};
+
+struct tb_FX_BattleMaterial_Link
+{
+    uint8_t id = 0;
+    WText<2047> f2;
+    std::array<uint8_t, 2> f3_4{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4); };
+    bool operator==(const tb_FX_BattleMaterial_Link&) const = default;
+};
+
+struct tb_Gesture
+{
+    uint16_t id = 0;
+    std::array<uint8_t, 3> f2_4{};
+    uint32_t f5 = 0;
+    uint16_t f6 = 0;
+    uint32_t f7 = 0;
+    WText<2047> f8;
+    uint8_t f9 = 0;
+    std::array<uint32_t, 3> f10_12{};
+    uint32_t playMode = 0;
+    std::array<WText<2047>, 3> animationNames{};
+    uint32_t f17 = 0;
+    std::array<uint16_t, 2> f18_19{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10_12, r.playMode, r.animationNames, r.f17, r.f18_19); };
+    bool operator==(const tb_Gesture&) const = default;
+};
+
+struct tb_Help
+{
+    uint32_t id = 0;
+    std::array<uint16_t, 2> f2_3{};
+    std::array<uint32_t, 2> f4_5{};
+    WText<2047> f6;
+    uint32_t f7 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4_5, r.f6, r.f7); };
+    bool operator==(const tb_Help&) const = default;
+};
+
+struct tb_Help_PopUp
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 3> f2_4{};
+    std::array<WText<2047>, 2> f5_6{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4, r.f5_6); };
+    bool operator==(const tb_Help_PopUp&) const = default;
+};
+
+struct tb_Helper
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    std::array<WText<2047>, 2> f4_5{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_5); };
+    bool operator==(const tb_Helper&) const = default;
+};
+
+struct tb_Helper_Reward
+{
+    uint8_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    std::array<uint32_t, 3> f4_6{};
+    std::array<uint8_t, 3> f7_9{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_6, r.f7_9); };
+    bool operator==(const tb_Helper_Reward&) const = default;
+};
+
+struct tb_Hidden_Event
+{
+    uint16_t id = 0;
+    std::array<uint32_t, 5> f2_6{};
+    std::array<uint16_t, 5> f7_11{};
+    uint32_t f12 = 0;
+    uint8_t f13 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_6, r.f7_11, r.f12, r.f13); };
+    bool operator==(const tb_Hidden_Event&) const = default;
+};
+
+struct tb_HitVFX
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 7> f2_8{};
+    std::array<WText<2047>, 7> f9_15{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_8, r.f9_15); };
+    bool operator==(const tb_HitVFX&) const = default;
+};
+
+struct tb_Infinite_Tower
+{
+    uint16_t id = 0;
+    uint16_t f2 = 0;
+    WText<2047> f3;
+    int16_t f4 = 0;
+    std::array<uint16_t, 5> f5_9{};
+    std::array<uint32_t, 5> f10_14{};
+    std::array<uint8_t, 5> f15_19{};
+    std::array<uint32_t, 5> f20_24{};
+    std::array<uint16_t, 5> f25_29{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2, r.f3, r.f4, r.f5_9, r.f10_14, r.f15_19, r.f20_24, r.f25_29); };
+    bool operator==(const tb_Infinite_Tower&) const = default;
+};
+
+struct tb_Infinite_Tower_Monster
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 10> f2_11{};
+    std::array<uint16_t, 10> f12_21{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_11, r.f12_21); };
+    bool operator==(const tb_Infinite_Tower_Monster&) const = default;
+};
+
+struct tb_Interaction_Item
+{
+    uint32_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_Interaction_Item&) const = default;
+};
+
+struct tb_Interaction_Object
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    WText<2047> f3;
+    uint8_t f4 = 0;
+    uint32_t f5 = 0;
+    std::array<uint8_t, 3> f6_8{};
+    WText<2047> f9;
+    std::array<uint8_t, 3> f10_12{};
+    std::array<uint32_t, 7> f13_19{};
+    std::array<int16_t, 2> f20_21{};
+    std::array<uint32_t, 2> f22_23{};
+    uint8_t f24 = 0;
+    std::array<uint32_t, 5> f25_29{};
+    uint8_t f30 = 0;
+    std::array<WText<2047>, 10> f31_40{};
+    float f41 = 0;
+    std::array<int16_t, 6> f42_47{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6_8, r.f9, r.f10_12, r.f13_19, r.f20_21, r.f22_23, r.f24, r.f25_29, r.f30,
+           r.f31_40, r.f41, r.f42_47);
+    };
+    bool operator==(const tb_Interaction_Object&) const = default;
+};
+
+struct tb_Inven_Slot_Extend
+{
+    uint8_t id = 0;
+    std::array<uint8_t, 3> f2_4{};
+    uint32_t f5 = 0;
+    uint8_t f6 = 0;
+    uint16_t f7 = 0;
+    std::array<uint8_t, 2> f8_9{};
+    uint32_t f10 = 0;
+    uint8_t f11 = 0;
+    uint16_t f12 = 0;
+    std::array<uint8_t, 2> f13_14{};
+    uint32_t f15 = 0;
+    uint8_t f16 = 0;
+    uint16_t f17 = 0;
+    std::array<uint8_t, 2> f18_19{};
+    uint32_t f20 = 0;
+    uint8_t f21 = 0;
+    uint16_t f22 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2_4, r.f5, r.f6, r.f7, r.f8_9, r.f10, r.f11, r.f12, r.f13_14, r.f15, r.f16, r.f17, r.f18_19, r.f20,
+           r.f21, r.f22);
+    };
+    bool operator==(const tb_Inven_Slot_Extend&) const = default;
+};
+
+struct tb_League_Info
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 6> f2_7{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7); };
+    bool operator==(const tb_League_Info&) const = default;
+};
+
+struct tb_League_Mark
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    WText<2047> name;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.name); };
+    bool operator==(const tb_League_Mark&) const = default;
+};
+
+struct tb_League_Skill
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 8> f2_9{};
+    uint32_t effectValue = 0;
+    std::array<uint32_t, 3> f11_13{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_9, r.effectValue, r.f11_13); };
+    bool operator==(const tb_League_Skill&) const = default;
+};
+
+struct tb_LeagueSkill_Script
+{
+    uint16_t id = 0;
+    std::array<WText<2047>, 5> texts{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.texts); };
+    bool operator==(const tb_LeagueSkill_Script&) const = default;
+};
+
+struct tb_Levelup_Point
+{
+    uint8_t id = 0;
+    int32_t pointsNeeded = 0;
+    uint8_t f3 = 0;
+    uint16_t f4 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.pointsNeeded, r.f3, r.f4); };
+    bool operator==(const tb_Levelup_Point&) const = default;
+};
+
+struct tb_Loading
+{
+    uint16_t id = 0;
+    uint16_t tipGroup = 0;
+    uint8_t f3 = 0;
+    uint16_t screenKey = 0;
+    uint16_t imageGroup = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.tipGroup, r.f3, r.screenKey, r.imageGroup); };
+    bool operator==(const tb_Loading&) const = default;
+};
+
+struct tb_Loading_Img
+{
+    uint16_t id = 0;
+    uint16_t imageGroup = 0;
+    WText<2047> imageName;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.imageGroup, r.imageName); };
+    bool operator==(const tb_Loading_Img&) const = default;
+};
+
+struct tb_Loading_String
+{
+    uint16_t id = 0;
+    uint16_t tipGroup = 0;
+    uint16_t tipTextId = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.tipGroup, r.tipTextId); };
+    bool operator==(const tb_Loading_String&) const = default;
+};

@@ -1,0 +1,247 @@
+#pragma once
+// Table records: the item record and its classification, model, text, set, package, repair and title tables.
+// Each record holds its file's fields in file order, with the width and signedness the file gives them;
+// field 1, `id`, is the key. Fields without a fixed meaning are named by their place in the file, counted from
+// 1 (`f7` is field 7, `f8_15` the run of fields 8 to 15).
+#include "GameClient/Table/WText.h"
+
+#include <array>
+#include <cstdint>
+
+struct tb_Item
+{
+    uint32_t id = 0;
+    uint32_t Item_Classify = 0;
+    uint8_t f3 = 0;
+    uint8_t grade = 0;
+    uint16_t repairId = 0;
+    uint32_t salePrice = 0;
+    uint32_t f7 = 0;
+    uint32_t secondSalePrice = 0;
+    uint32_t f9 = 0;
+    uint16_t maxStack = 0;
+    uint8_t f11 = 0;
+    uint32_t Item_Model_ID = 0;
+    uint32_t subModelId = 0;
+    uint32_t Item_Script_ID = 0;
+    uint16_t requiredLevel = 0;
+    uint8_t classId = 0;
+    std::array<uint8_t, 3> f17_19{};
+    uint32_t costumeSetId = 0;
+    WText<2047> slotCoverMask;
+    uint8_t maxDurability = 0;
+    uint8_t f23 = 0;
+    std::array<uint32_t, 6> mainStats{};
+    std::array<uint8_t, 5> optionFlags{};
+    std::array<uint16_t, 5> optionKinds{};
+    std::array<int32_t, 5> optionValues{};
+    uint32_t randomOptionId = 0;
+    uint32_t socketId = 0;
+    uint32_t setItemId = 0;
+    uint16_t reinforceId = 0;
+    std::array<uint32_t, 3> f49_51{};
+    uint16_t f52 = 0;
+    uint32_t furnitureId = 0;
+    uint8_t coolTimeGroup = 0;
+    uint32_t coolTimeMs = 0;
+    uint8_t f56 = 0;
+    uint16_t linkedKind = 0;
+    uint32_t linkedValue = 0;
+    uint16_t f59 = 0;
+    std::array<uint8_t, 2> f60_61{};
+    uint32_t f62 = 0;
+    uint8_t rollup = 0;
+    uint32_t Alter = 0;
+    std::array<uint8_t, 2> f65_66{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.Item_Classify, r.f3, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9, r.maxStack,
+           r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19, r.costumeSetId,
+           r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds, r.optionValues,
+           r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId, r.coolTimeGroup,
+           r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.f59, r.f60_61, r.f62, r.rollup, r.Alter, r.f65_66);
+    };
+    bool operator==(const tb_Item&) const = default;
+};
+
+struct tb_Item_Classify
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    uint8_t f4 = 0;
+    uint16_t f5 = 0;
+    uint8_t f6 = 0;
+    uint16_t f7 = 0;
+    uint8_t f8 = 0;
+    uint16_t f9 = 0;
+    uint8_t f10 = 0;
+    uint8_t inventoryKind = 0;
+    uint8_t SlotType = 0;
+    std::array<uint8_t, 2> f13_14{};
+    uint8_t useKind = 0;
+    std::array<uint16_t, 2> f16_17{};
+    uint16_t dropSymbolBase = 0;
+    std::array<WText<2047>, 4> f19_22{};
+    int16_t f23 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10, r.inventoryKind, r.SlotType, r.f13_14,
+           r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
+    };
+    bool operator==(const tb_Item_Classify&) const = default;
+};
+
+struct tb_Item_Classreward_Link
+{
+    uint16_t id = 0;
+    std::array<uint32_t, 6> f2_7{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7); };
+    bool operator==(const tb_Item_Classreward_Link&) const = default;
+};
+
+struct tb_Item_CostumeSet
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    uint8_t f3 = 0;
+    std::array<uint32_t, 6> f4_9{};
+    uint8_t step1Count = 0;
+    uint32_t step1EffectId = 0;
+    uint8_t step2Count = 0;
+    uint32_t step2EffectId = 0;
+    uint8_t step3Count = 0;
+    uint32_t step3EffectId = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.f3, r.f4_9, r.step1Count, r.step1EffectId, r.step2Count, r.step2EffectId, r.step3Count,
+           r.step3EffectId);
+    };
+    bool operator==(const tb_Item_CostumeSet&) const = default;
+};
+
+struct tb_Item_Evolution
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    std::array<uint32_t, 11> f4_14{};
+    std::array<uint16_t, 6> f15_20{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_14, r.f15_20); };
+    bool operator==(const tb_Item_Evolution&) const = default;
+};
+
+struct tb_item_extraction
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2); };
+    bool operator==(const tb_item_extraction&) const = default;
+};
+
+struct tb_item_information
+{
+    uint32_t id = 0;
+    WText<2047> text;
+    uint16_t f3 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text, r.f3); };
+    bool operator==(const tb_item_information&) const = default;
+};
+
+struct tb_item_model
+{
+    uint32_t id = 0;
+    WText<2047> modelName;
+    WText<2047> secondModelName;
+    WText<2047> animationName;
+    int16_t f5 = 0;
+    uint16_t f6 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.modelName, r.secondModelName, r.animationName, r.f5, r.f6); };
+    bool operator==(const tb_item_model&) const = default;
+};
+
+struct tb_Item_Package
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 33> f2_34{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_34); };
+    bool operator==(const tb_Item_Package&) const = default;
+};
+
+struct tb_Item_RandomBox
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    std::array<uint32_t, 2> f3_4{};
+    std::array<uint16_t, 18> f5_22{};
+    std::array<uint32_t, 32> f23_54{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5_22, r.f23_54); };
+    bool operator==(const tb_Item_RandomBox&) const = default;
+};
+
+struct tb_Item_Repair
+{
+    uint32_t id = 0;
+    std::array<float, 19> factors{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.factors); };
+    bool operator==(const tb_Item_Repair&) const = default;
+};
+
+struct tb_item_script
+{
+    uint32_t id = 0;
+    WText<2047> iconName;
+    std::array<WText<2047>, 5> texts{};
+    std::array<uint8_t, 5> f8_12{};
+    WText<2047> itemName;
+    WText<2047> description;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.iconName, r.texts, r.f8_12, r.itemName, r.description); };
+    bool operator==(const tb_item_script&) const = default;
+};
+
+struct tb_Item_SetItem
+{
+    uint32_t id = 0;
+    uint16_t f2 = 0;
+    uint8_t f3 = 0;
+    std::array<uint32_t, 6> memberItemIds{};
+    std::array<uint8_t, 10> stepCounts{};
+    std::array<uint16_t, 5> f20_24{};
+    std::array<float, 5> f25_29{};
+    std::array<uint8_t, 5> f30_34{};
+    std::array<uint16_t, 5> f35_39{};
+    std::array<float, 5> f40_44{};
+    std::array<uint8_t, 5> f45_49{};
+    std::array<uint16_t, 5> f50_54{};
+    std::array<float, 5> f55_59{};
+    std::array<uint8_t, 5> f60_64{};
+    std::array<uint16_t, 5> f65_69{};
+    std::array<float, 5> f70_74{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.f3, r.memberItemIds, r.stepCounts, r.f20_24, r.f25_29, r.f30_34, r.f35_39, r.f40_44, r.f45_49,
+           r.f50_54, r.f55_59, r.f60_64, r.f65_69, r.f70_74);
+    };
+    bool operator==(const tb_Item_SetItem&) const = default;
+};
+
+struct tb_Item_SubModel
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 5> partItemIds{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.partItemIds); };
+    bool operator==(const tb_Item_SubModel&) const = default;
+};
+
+struct tb_item_Title_Value
+{
+    uint32_t id = 0;
+    uint16_t nameTextId = 0;
+    std::array<uint8_t, 3> f3_5{};
+    std::array<uint32_t, 3> statKinds{};
+    std::array<int16_t, 3> statValues{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.nameTextId, r.f3_5, r.statKinds, r.statValues); };
+    bool operator==(const tb_item_Title_Value&) const = default;
+};

@@ -1,0 +1,211 @@
+#pragma once
+// Table records: production, mazes, maze rewards, alarms and modes.
+// Each record holds its file's fields in file order, with the width and signedness the file gives them;
+// field 1, `id`, is the key. Fields without a fixed meaning are named by their place in the file, counted from
+// 1 (`f7` is field 7, `f8_15` the run of fields 8 to 15).
+#include "GameClient/Table/WText.h"
+
+#include <array>
+#include <cstdint>
+
+struct tb_Make
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 3> f2_4{};
+    uint32_t productItemId = 0;
+    std::array<uint32_t, 2> f6_7{};
+    std::array<uint32_t, 4> materialItemIds{};
+    std::array<uint16_t, 4> materialCounts{};
+    uint16_t f16 = 0;
+    uint32_t f17 = 0;
+    uint16_t f18 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_4, r.productItemId, r.f6_7, r.materialItemIds, r.materialCounts, r.f16, r.f17, r.f18); };
+    bool operator==(const tb_Make&) const = default;
+};
+
+struct tb_Maze_Info
+{
+    uint16_t id = 0;
+    uint8_t kind = 0;
+    uint16_t f3 = 0;
+    std::array<uint8_t, 3> f4_6{};
+    std::array<uint16_t, 2> f7_8{};
+    std::array<uint8_t, 3> f9_11{};
+    uint32_t entryItemId = 0;
+    std::array<uint8_t, 5> f13_17{};
+    uint32_t f18 = 0;
+    uint16_t f19 = 0;
+    uint16_t openGroupId = 0;
+    WText<2047> f21;
+    WText<2047> sceneName;
+    std::array<WText<2047>, 4> f23_26{};
+    uint16_t nameTextId = 0;
+    uint16_t textId28 = 0;
+    uint8_t f29 = 0;
+    uint16_t textId30 = 0;
+    std::array<WText<2047>, 2> f31_32{};
+    uint16_t f33 = 0;
+    uint16_t portalId = 0;
+    std::array<uint32_t, 7> f35_41{};
+    std::array<uint8_t, 2> f42_43{};
+    WText<2047> f44;
+    uint8_t f45 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.kind, r.f3, r.f4_6, r.f7_8, r.f9_11, r.entryItemId, r.f13_17, r.f18, r.f19, r.openGroupId, r.f21,
+           r.sceneName, r.f23_26, r.nameTextId, r.textId28, r.f29, r.textId30, r.f31_32, r.f33, r.portalId, r.f35_41,
+           r.f42_43, r.f44, r.f45);
+    };
+    bool operator==(const tb_Maze_Info&) const = default;
+};
+
+struct tb_Maze_Open_Group
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 11> f2_12{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_12); };
+    bool operator==(const tb_Maze_Open_Group&) const = default;
+};
+
+struct tb_Maze_OpenControl
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t openTime = 0;
+    uint16_t lengthMinutes = 0;
+    uint16_t f5 = 0;
+    WText<2047> f6;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.openTime, r.lengthMinutes, r.f5, r.f6); };
+    bool operator==(const tb_Maze_OpenControl&) const = default;
+};
+
+struct tb_Maze_Portal
+{
+    uint16_t id = 0;
+    uint8_t kind = 0;
+    std::array<uint16_t, 2> f3_4{};
+    uint16_t nameTextId = 0;
+    uint16_t nameTextIdAlt = 0;
+    std::array<uint16_t, 21> f7_27{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.kind, r.f3_4, r.nameTextId, r.nameTextIdAlt, r.f7_27); };
+    bool operator==(const tb_Maze_Portal&) const = default;
+};
+
+struct tb_MazeReward_Difficulty
+{
+    uint8_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_MazeReward_Difficulty&) const = default;
+};
+
+struct tb_MazeReward_GoldDirect
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 3> f2_4{};
+    std::array<WText<2047>, 4> f5_8{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4, r.f5_8); };
+    bool operator==(const tb_MazeReward_GoldDirect&) const = default;
+};
+
+struct tb_MazeReward_Level
+{
+    uint8_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_MazeReward_Level&) const = default;
+};
+
+struct tb_MazeReward_Normal
+{
+    uint16_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_MazeReward_Normal&) const = default;
+};
+
+struct tb_MazeReward_PartyValue
+{
+    uint8_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_MazeReward_PartyValue&) const = default;
+};
+
+struct tb_MazeReward_Rank
+{
+    uint8_t id = 0;
+    uint8_t f2 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2); };
+    bool operator==(const tb_MazeReward_Rank&) const = default;
+};
+
+struct tb_MazeReward_SoulVaper
+{
+    uint16_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_MazeReward_SoulVaper&) const = default;
+};
+
+struct tb_MazeReward_Time
+{
+    uint16_t id = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+    bool operator==(const tb_MazeReward_Time&) const = default;
+};
+
+struct tb_MessageNotifyer
+{
+    uint32_t id = 0;
+    std::array<int8_t, 2> f2_3{};
+    uint16_t f4 = 0;
+    std::array<uint16_t, 2> textIds{};
+    std::array<uint32_t, 2> f7_8{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4, r.textIds, r.f7_8); };
+    bool operator==(const tb_MessageNotifyer&) const = default;
+};
+
+struct tb_Mode_District6
+{
+    uint8_t id = 0;
+    uint16_t f2 = 0;
+    uint32_t f3 = 0;
+    uint16_t f4 = 0;
+    uint32_t f5 = 0;
+    uint16_t f6 = 0;
+    uint32_t f7 = 0;
+    uint16_t f8 = 0;
+    uint32_t f9 = 0;
+    uint16_t f10 = 0;
+    uint16_t f11 = 0;
+    uint8_t f12 = 0;
+    std::array<WText<2047>, 3> f13_15{};
+    uint16_t f16 = 0;
+    uint16_t resourcesId = 0;
+    std::array<uint16_t, 2> f18_19{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10, r.f11, r.f12, r.f13_15, r.f16, r.resourcesId,
+           r.f18_19);
+    };
+    bool operator==(const tb_Mode_District6&) const = default;
+};
+
+struct tb_Mode_Operation
+{
+    uint8_t id = 0;
+    uint32_t f2 = 0;
+    std::array<uint16_t, 3> f3_5{};
+    std::array<uint32_t, 10> f6_15{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_5, r.f6_15); };
+    bool operator==(const tb_Mode_Operation&) const = default;
+};
+
+struct tb_Mode_Resources
+{
+    uint8_t id = 0;
+    uint8_t f2 = 0;
+    std::array<WText<2047>, 3> f3_5{};
+    std::array<uint16_t, 3> f6_8{};
+    std::array<float, 3> f9_11{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_5, r.f6_8, r.f9_11); };
+    bool operator==(const tb_Mode_Resources&) const = default;
+};

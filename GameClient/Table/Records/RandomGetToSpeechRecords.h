@@ -1,0 +1,437 @@
+#pragma once
+// Table records: random tables, ranks, reinforcement, effects, shops, skills, social items, sockets, soul-metry and
+// speech. Each record holds its file's fields in file order, with the width and signedness the file gives them; field
+// 1, `id`, is the key. Fields without a fixed meaning are named by their place in the file, counted from 1 (`f7` is
+// field 7, `f8_15` the run of fields 8 to 15).
+#include "GameClient/Table/WText.h"
+
+#include <array>
+#include <cstdint>
+
+struct tb_Random_Get
+{
+    uint16_t id = 0;
+    std::array<uint32_t, 30> f2_31{};
+    std::array<uint8_t, 30> f32_61{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_31, r.f32_61); };
+    bool operator==(const tb_Random_Get&) const = default;
+};
+
+struct tb_Random_Get_Group
+{
+    uint16_t id = 0;
+    uint32_t f2 = 0;
+    std::array<uint8_t, 2> f3_4{};
+    uint16_t f5 = 0;
+    std::array<uint8_t, 2> f6_7{};
+    uint16_t f8 = 0;
+    std::array<uint8_t, 2> f9_10{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6_7, r.f8, r.f9_10); };
+    bool operator==(const tb_Random_Get_Group&) const = default;
+};
+
+struct tb_Random_Option
+{
+    uint32_t id = 0;
+    std::array<uint8_t, 3> f2_4{};
+    std::array<uint16_t, 25> f5_29{};
+    std::array<int32_t, 50> f30_79{};
+    uint32_t f80 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4, r.f5_29, r.f30_79, r.f80); };
+    bool operator==(const tb_Random_Option&) const = default;
+};
+
+struct tb_Rank_Change
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    std::array<int16_t, 2> f3_4{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4); };
+    bool operator==(const tb_Rank_Change&) const = default;
+};
+
+struct tb_Rank_Reward
+{
+    uint16_t id = 0;
+    uint16_t f2 = 0;
+    uint32_t f3 = 0;
+    std::array<uint16_t, 3> f4_6{};
+    std::array<uint32_t, 2> f7_8{};
+    std::array<uint16_t, 2> f9_10{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_6, r.f7_8, r.f9_10); };
+    bool operator==(const tb_Rank_Reward&) const = default;
+};
+
+struct tb_Reinforce
+{
+    uint32_t id = 0;
+    std::array<uint16_t, 3> f2_4{};
+    std::array<uint32_t, 40> f5_44{};
+    std::array<uint16_t, 10> f45_54{};
+    std::array<uint32_t, 10> f55_64{};
+    std::array<uint16_t, 10> f65_74{};
+    std::array<float, 10> f75_84{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_4, r.f5_44, r.f45_54, r.f55_64, r.f65_74, r.f75_84); };
+    bool operator==(const tb_Reinforce&) const = default;
+};
+
+struct tb_Reinforce_Exchange
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint32_t f3 = 0;
+    uint8_t f4 = 0;
+    uint32_t f5 = 0;
+    uint8_t f6 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6); };
+    bool operator==(const tb_Reinforce_Exchange&) const = default;
+};
+
+struct tb_Reinforce_Option
+{
+    uint32_t id = 0;
+    std::array<uint8_t, 11> f2_12{};
+    std::array<uint16_t, 5> f13_17{};
+    std::array<uint32_t, 5> f18_22{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_12, r.f13_17, r.f18_22); };
+    bool operator==(const tb_Reinforce_Option&) const = default;
+};
+
+struct tb_ResVFX
+{
+    uint16_t id = 0;
+    WText<2047> f2;
+    uint8_t f3 = 0;
+    WText<2047> f4;
+    uint8_t f5 = 0;
+    WText<2047> f6;
+    std::array<uint8_t, 2> f7_8{};
+    std::array<int16_t, 3> f9_11{};
+    uint8_t f12 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7_8, r.f9_11, r.f12); };
+    bool operator==(const tb_ResVFX&) const = default;
+};
+
+struct tb_RoomRank_Reward
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 2> f2_3{};
+    std::array<uint32_t, 2> f4_5{};
+    std::array<uint8_t, 2> f6_7{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4_5, r.f6_7); };
+    bool operator==(const tb_RoomRank_Reward&) const = default;
+};
+
+struct tb_SFX_BattleMaterial
+{
+    uint8_t id = 0;
+    WText<2047> soundEvent;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.soundEvent); };
+    bool operator==(const tb_SFX_BattleMaterial&) const = default;
+};
+
+struct tb_SFX_GroundMaterial
+{
+    uint8_t id = 0;
+    WText<2047> soundEvent;
+    float f3 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.soundEvent, r.f3); };
+    bool operator==(const tb_SFX_GroundMaterial&) const = default;
+};
+
+struct tb_Shop
+{
+    uint32_t id = 0;
+    uint32_t shopId = 0;
+    uint16_t f3 = 0;
+    uint16_t tabStringId = 0;
+    uint16_t subTabStringId = 0;
+    uint8_t listed = 0;
+    uint32_t itemId = 0;
+    uint8_t f8 = 0;
+    uint8_t creditGrade = 0;
+    uint8_t purchaseLimitKind = 0;
+    uint8_t purchaseLimitCount = 0;
+    uint8_t f12 = 0;
+    uint8_t currencyKind = 0;
+    uint16_t quantity = 0;
+    uint32_t price = 0;
+    std::array<uint32_t, 4> f16_19{};
+    std::array<uint8_t, 2> f20_21{};
+    uint32_t f22 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.shopId, r.f3, r.tabStringId, r.subTabStringId, r.listed, r.itemId, r.f8, r.creditGrade,
+           r.purchaseLimitKind, r.purchaseLimitCount, r.f12, r.currencyKind, r.quantity, r.price, r.f16_19, r.f20_21,
+           r.f22);
+    };
+    bool operator==(const tb_Shop&) const = default;
+};
+
+struct tb_Shop_String
+{
+    uint32_t id = 0;
+    WText<2047> text;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text); };
+    bool operator==(const tb_Shop_String&) const = default;
+};
+
+struct tb_Skill
+{
+    uint32_t id = 0;
+    uint16_t scriptId = 0;
+    uint32_t skillGroup = 0;
+    uint32_t f4 = 0;
+    uint8_t rank = 0;
+    std::array<uint8_t, 2> f6_7{};
+    uint8_t requiredLevel = 0;
+    std::array<uint8_t, 2> f9_10{};
+    uint8_t maxRank = 0;
+    uint8_t f12 = 0;
+    uint32_t prerequisiteGroup = 0;
+    uint32_t nextRankSkillId = 0;
+    uint32_t firstVariantId = 0;
+    uint32_t secondVariantId = 0;
+    uint32_t f17 = 0;
+    uint8_t f18 = 0;
+    uint8_t breakEffect = 0;
+    std::array<uint8_t, 2> f20_21{};
+    uint16_t f22 = 0;
+    std::array<float, 5> f23_27{};
+    uint8_t f28 = 0;
+    uint16_t f29 = 0;
+    std::array<uint8_t, 3> f30_32{};
+    uint32_t f33 = 0;
+    std::array<uint8_t, 2> f34_35{};
+    uint8_t actionType = 0;
+    uint8_t crossHairKind = 0;
+    uint8_t chargeStepCount = 0;
+    std::array<uint32_t, 4> chargeStepTimes{};
+    uint32_t gaugeThreshold = 0;
+    uint32_t chargeDistanceMin = 0;
+    uint32_t chargeDistanceMax = 0;
+    uint8_t f46 = 0;
+    std::array<uint16_t, 2> f47_48{};
+    std::array<uint8_t, 5> f49_53{};
+    uint32_t linkSkillValue = 0;
+    uint8_t linkChance = 0;
+    uint32_t f56 = 0;
+    uint32_t cooldownId = 0;
+    uint8_t f58 = 0;
+    uint16_t f59 = 0;
+    WText<2047> f60;
+    uint16_t f61 = 0;
+    uint32_t f62 = 0;
+    uint8_t judgmentTargetMode = 0;
+    std::array<WText<2047>, 4> animationNames{};
+    uint8_t mouseImageCrossHair = 0;
+    uint32_t extraDurationMs = 0;
+    uint16_t f70 = 0;
+    std::array<uint8_t, 2> f71_72{};
+    uint16_t f73 = 0;
+    WText<2047> f74;
+    WText<2047> cameraDirectingFile;
+    WText<2047> f76;
+    uint8_t prefabWorldMode = 0;
+    WText<2047> f78;
+    WText<2047> prefabName;
+    uint8_t actionFlags = 0;
+    uint8_t facingModeAlt = 0;
+    uint8_t f82 = 0;
+    uint8_t directingValue = 0;
+    uint8_t facingMode = 0;
+    uint8_t f85 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.scriptId, r.skillGroup, r.f4, r.rank, r.f6_7, r.requiredLevel, r.f9_10, r.maxRank, r.f12,
+           r.prerequisiteGroup, r.nextRankSkillId, r.firstVariantId, r.secondVariantId, r.f17, r.f18, r.breakEffect,
+           r.f20_21, r.f22, r.f23_27, r.f28, r.f29, r.f30_32, r.f33, r.f34_35, r.actionType, r.crossHairKind,
+           r.chargeStepCount, r.chargeStepTimes, r.gaugeThreshold, r.chargeDistanceMin, r.chargeDistanceMax, r.f46,
+           r.f47_48, r.f49_53, r.linkSkillValue, r.linkChance, r.f56, r.cooldownId, r.f58, r.f59, r.f60, r.f61, r.f62,
+           r.judgmentTargetMode, r.animationNames, r.mouseImageCrossHair, r.extraDurationMs, r.f70, r.f71_72, r.f73,
+           r.f74, r.cameraDirectingFile, r.f76, r.prefabWorldMode, r.f78, r.prefabName, r.actionFlags, r.facingModeAlt,
+           r.f82, r.directingValue, r.facingMode, r.f85);
+    };
+    bool operator==(const tb_Skill&) const = default;
+};
+
+struct tb_Skill_Action
+{
+    uint16_t id = 0;
+    std::array<uint32_t, 9> f2_10{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_10); };
+    bool operator==(const tb_Skill_Action&) const = default;
+};
+
+struct tb_Skill_Divide
+{
+    uint32_t id = 0;
+    uint32_t firstSkillId = 0;
+    uint8_t classId = 0;
+    uint8_t slotIndex = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.firstSkillId, r.classId, r.slotIndex); };
+    bool operator==(const tb_Skill_Divide&) const = default;
+};
+
+struct tb_Skill_Option
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    std::array<int16_t, 2> f3_4{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4); };
+    bool operator==(const tb_Skill_Option&) const = default;
+};
+
+struct tb_Skill_Script
+{
+    uint16_t id = 0;
+    WText<2047> name;
+    WText<2047> description;
+    std::array<WText<2047>, 2> f4_5{};
+    std::array<uint32_t, 2> f6_7{};
+    WText<2047> f8;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.name, r.description, r.f4_5, r.f6_7, r.f8); };
+    bool operator==(const tb_Skill_Script&) const = default;
+};
+
+struct tb_Social_Item
+{
+    uint16_t id = 0;
+    uint16_t f2 = 0;
+    std::array<uint32_t, 3> size{};
+    uint8_t maxUsers = 0;
+    uint32_t f7 = 0;
+    std::array<uint16_t, 2> f8_9{};
+    WText<255> actionDataFile;
+    WText<255> modelName;
+    WText<255> startEffect;
+    int16_t startEffectOffset = 0;
+    WText<255> startSoundEvent;
+    WText<255> endEffect;
+    int16_t endEffectOffset = 0;
+    WText<255> endSoundEvent;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.size, r.maxUsers, r.f7, r.f8_9, r.actionDataFile, r.modelName, r.startEffect,
+           r.startEffectOffset, r.startSoundEvent, r.endEffect, r.endEffectOffset, r.endSoundEvent);
+    };
+    bool operator==(const tb_Social_Item&) const = default;
+};
+
+struct tb_Social_Motion
+{
+    uint16_t id = 0;
+    uint16_t f2 = 0;
+    uint8_t f3 = 0;
+    uint16_t f4 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4); };
+    bool operator==(const tb_Social_Motion&) const = default;
+};
+
+struct tb_Socket
+{
+    uint32_t id = 0;
+    std::array<uint8_t, 3> f2_4{};
+    std::array<uint32_t, 2> f5_6{};
+    uint16_t f7 = 0;
+    std::array<uint32_t, 2> f8_9{};
+    uint16_t f10 = 0;
+    std::array<uint32_t, 2> f11_12{};
+    uint16_t f13 = 0;
+    uint32_t f14 = 0;
+    uint16_t f15 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_4, r.f5_6, r.f7, r.f8_9, r.f10, r.f11_12, r.f13, r.f14, r.f15); };
+    bool operator==(const tb_Socket&) const = default;
+};
+
+struct tb_Soul_Guage
+{
+    uint8_t id = 0;
+    uint16_t f2 = 0;
+    uint8_t f3 = 0;
+    uint32_t f4 = 0;
+    std::array<uint8_t, 2> f5_6{};
+    std::array<uint16_t, 2> f7_8{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4, r.f5_6, r.f7_8); };
+    bool operator==(const tb_Soul_Guage&) const = default;
+};
+
+struct tb_soul_metry
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 8> f2_9{};
+    std::array<uint32_t, 5> f10_14{};
+    std::array<uint16_t, 5> f15_19{};
+    std::array<WText<2047>, 5> f20_24{};
+    std::array<uint16_t, 5> f25_29{};
+    std::array<uint8_t, 2> f30_31{};
+    std::array<uint32_t, 2> f32_33{};
+    std::array<uint8_t, 2> f34_35{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_9, r.f10_14, r.f15_19, r.f20_24, r.f25_29, r.f30_31, r.f32_33, r.f34_35); };
+    bool operator==(const tb_soul_metry&) const = default;
+};
+
+struct tb_soul_metry_string
+{
+    uint16_t id = 0;
+    WText<2047> text;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text); };
+    bool operator==(const tb_soul_metry_string&) const = default;
+};
+
+struct tb_SoulStone_LevelUp
+{
+    uint32_t id = 0;
+    uint32_t f2 = 0;
+    std::array<uint8_t, 2> f3_4{};
+    uint16_t f5 = 0;
+    uint32_t f6 = 0;
+    uint16_t f7 = 0;
+    std::array<uint32_t, 12> f8_19{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6, r.f7, r.f8_19); };
+    bool operator==(const tb_SoulStone_LevelUp&) const = default;
+};
+
+struct tb_SpecialMaze_Open
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 10> f2_11{};
+    std::array<uint8_t, 10> f12_21{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_11, r.f12_21); };
+    bool operator==(const tb_SpecialMaze_Open&) const = default;
+};
+
+struct tb_Speech
+{
+    uint32_t id = 0;
+    std::array<uint8_t, 3> f2_4{};
+    std::array<uint32_t, 3> f5_7{};
+    WText<2047> f8;
+    std::array<uint8_t, 3> f9_11{};
+    std::array<uint32_t, 3> f12_14{};
+    WText<2047> f15;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4, r.f5_7, r.f8, r.f9_11, r.f12_14, r.f15); };
+    bool operator==(const tb_Speech&) const = default;
+};
+
+struct tb_Speech_String
+{
+    uint32_t id = 0;
+    WText<2047> text;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text); };
+    bool operator==(const tb_Speech_String&) const = default;
+};
+
+struct tb_Speech_tag
+{
+    uint8_t id = 0;
+    WText<2047> f2;
+    uint8_t f3 = 0;
+    std::array<uint32_t, 6> f4_9{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_9); };
+    bool operator==(const tb_Speech_tag&) const = default;
+};

@@ -1,0 +1,281 @@
+#pragma once
+// Table records: status, talks, times, titles, transport, the interface texts and pop-ups, weeks and world events.
+// Each record holds its file's fields in file order, with the width and signedness the file gives them;
+// field 1, `id`, is the key. Fields without a fixed meaning are named by their place in the file, counted from
+// 1 (`f7` is field 7, `f8_15` the run of fields 8 to 15).
+#include "GameClient/Table/WText.h"
+
+#include <array>
+#include <cstdint>
+
+struct tb_Status
+{
+    uint16_t id = 0;
+    std::array<float, 35> f2_36{};
+    std::array<uint8_t, 12> f37_48{};
+    std::array<float, 9> f49_57{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_36, r.f37_48, r.f49_57); };
+    bool operator==(const tb_Status&) const = default;
+};
+
+struct tb_SubWeapon
+{
+    uint32_t id = 0;
+    WText<2047> f2;
+    uint32_t f3 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3); };
+    bool operator==(const tb_SubWeapon&) const = default;
+};
+
+struct tb_SystemMail
+{
+    uint8_t id = 0;
+    std::array<uint16_t, 2> f2_3{};
+    std::array<WText<2047>, 4> f4_7{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4_7); };
+    bool operator==(const tb_SystemMail&) const = default;
+};
+
+struct tb_Talk
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    uint32_t f4 = 0;
+    uint8_t f5 = 0;
+    uint32_t f6 = 0;
+    uint8_t f7 = 0;
+    std::array<uint32_t, 32> f8_39{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8_39); };
+    bool operator==(const tb_Talk&) const = default;
+};
+
+struct tb_Talk_List
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 25> f2_26{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_26); };
+    bool operator==(const tb_Talk_List&) const = default;
+};
+
+struct tb_Talk_String
+{
+    uint16_t id = 0;
+    WText<2047> text;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text); };
+    bool operator==(const tb_Talk_String&) const = default;
+};
+
+struct tb_Time
+{
+    int32_t id = 0;
+    WText<2047> name;
+    float seconds = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.name, r.seconds); };
+    bool operator==(const tb_Time&) const = default;
+};
+
+struct tb_Title_Info
+{
+    uint32_t id = 0;
+    uint32_t titleStringId = 0;
+    std::array<uint8_t, 2> f3_4{};
+    uint16_t f5 = 0;
+    uint8_t f6 = 0;
+    uint32_t f7 = 0;
+    std::array<uint8_t, 6> f8_13{};
+    std::array<uint16_t, 5> f14_18{};
+    std::array<float, 5> f19_23{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.titleStringId, r.f3_4, r.f5, r.f6, r.f7, r.f8_13, r.f14_18, r.f19_23); };
+    bool operator==(const tb_Title_Info&) const = default;
+};
+
+struct tb_Title_Reward
+{
+    uint32_t id = 0;
+    std::array<uint32_t, 6> f2_7{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7); };
+    bool operator==(const tb_Title_Reward&) const = default;
+};
+
+struct tb_Title_String
+{
+    uint32_t id = 0;
+    std::array<WText<2047>, 3> texts{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.texts); };
+    bool operator==(const tb_Title_String&) const = default;
+};
+
+struct tb_Tooltip_String
+{
+    uint32_t id = 0;
+    std::array<WText<2047>, 2> texts{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.texts); };
+    bool operator==(const tb_Tooltip_String&) const = default;
+};
+
+struct tb_Transport_Info
+{
+    uint16_t id = 0;
+    std::array<uint8_t, 2> f2_3{};
+    uint16_t f4 = 0;
+    uint8_t f5 = 0;
+    uint32_t f6 = 0;
+    uint8_t f7 = 0;
+    std::array<uint32_t, 2> f8_9{};
+    WText<2047> f10;
+    uint8_t f11 = 0;
+    uint32_t f12 = 0;
+    uint8_t f13 = 0;
+    std::array<int16_t, 6> f14_19{};
+    uint8_t f20 = 0;
+    std::array<int16_t, 2> f21_22{};
+    WText<2047> f23;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2_3, r.f4, r.f5, r.f6, r.f7, r.f8_9, r.f10, r.f11, r.f12, r.f13, r.f14_19, r.f20, r.f21_22, r.f23); };
+    bool operator==(const tb_Transport_Info&) const = default;
+};
+
+struct tb_Transport_NPC_Pos
+{
+    uint16_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    std::array<uint32_t, 4> f4_7{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_7); };
+    bool operator==(const tb_Transport_NPC_Pos&) const = default;
+};
+
+struct tb_UI_Img
+{
+    uint16_t id = 0;
+    WText<2047> imageName;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.imageName); };
+    bool operator==(const tb_UI_Img&) const = default;
+};
+
+struct tb_UI_PopUp
+{
+    uint16_t id = 0;
+    uint8_t buttonCount = 0;
+    std::array<uint16_t, 3> buttonTextIds{};
+    uint8_t timeFormat = 0;
+    uint8_t durationSeconds = 0;
+    uint8_t f8 = 0;
+    uint8_t timeId = 0;
+    uint16_t messageTextId = 0;
+    uint16_t titleTextId = 0;
+    uint8_t f12 = 0;
+    std::array<uint16_t, 10> f13_22{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.buttonCount, r.buttonTextIds, r.timeFormat, r.durationSeconds, r.f8, r.timeId, r.messageTextId,
+           r.titleTextId, r.f12, r.f13_22);
+    };
+    bool operator==(const tb_UI_PopUp&) const = default;
+};
+
+struct tb_UI_String
+{
+    uint16_t id = 0;
+    uint8_t f2 = 0;
+    WText<2047> text;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.text); };
+    bool operator==(const tb_UI_String&) const = default;
+};
+
+struct tb_Unity_Event
+{
+    uint16_t id = 0;
+    std::array<uint16_t, 16> f2_17{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_17); };
+    bool operator==(const tb_Unity_Event&) const = default;
+};
+
+struct tb_VFX_BattleMaterial
+{
+    uint8_t id = 0;
+    WText<2047> f2;
+    std::array<WText<2047>, 7> effectFiles{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.effectFiles); };
+    bool operator==(const tb_VFX_BattleMaterial&) const = default;
+};
+
+struct tb_VFX_GroundMaterial
+{
+    uint8_t id = 0;
+    std::array<WText<2047>, 9> effectFiles{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.effectFiles); };
+    bool operator==(const tb_VFX_GroundMaterial&) const = default;
+};
+
+struct tb_Warlord_GUI
+{
+    uint16_t id = 0;
+    uint16_t f2 = 0;
+    uint32_t f3 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3); };
+    bool operator==(const tb_Warlord_GUI&) const = default;
+};
+
+struct tb_Week_Day
+{
+    uint16_t id = 0;
+    uint8_t f2 = 0;
+    std::array<uint16_t, 12> f3_14{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_14); };
+    bool operator==(const tb_Week_Day&) const = default;
+};
+
+struct tb_Week_Group
+{
+    uint8_t id = 0;
+    uint8_t f2 = 0;
+    uint16_t f3 = 0;
+    std::array<uint8_t, 2> f4_5{};
+    uint16_t f6 = 0;
+    std::array<uint8_t, 3> f7_9{};
+    uint32_t f10 = 0;
+    uint16_t f11 = 0;
+    std::array<uint32_t, 2> f12_13{};
+    std::array<WText<2047>, 2> f14_15{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2, r.f3, r.f4_5, r.f6, r.f7_9, r.f10, r.f11, r.f12_13, r.f14_15); };
+    bool operator==(const tb_Week_Group&) const = default;
+};
+
+struct tb_Week_Mission
+{
+    uint16_t id = 0;
+    std::array<uint8_t, 2> f2_3{};
+    uint16_t f4 = 0;
+    uint8_t f5 = 0;
+    std::array<uint32_t, 8> f6_13{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4, r.f5, r.f6_13); };
+    bool operator==(const tb_Week_Mission&) const = default;
+};
+
+struct tb_world_event
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    std::array<WText<511>, 2> texts{};
+    std::array<uint32_t, 5> f5_9{};
+    uint16_t f10 = 0;
+    uint32_t f11 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.texts, r.f5_9, r.f10, r.f11); };
+    bool operator==(const tb_world_event&) const = default;
+};
+
+struct tb_world_event_reward
+{
+    uint32_t id = 0;
+    uint8_t f2 = 0;
+    std::array<uint16_t, 2> f3_4{};
+    uint8_t f5 = 0;
+    uint32_t f6 = 0;
+    uint16_t f7 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6, r.f7); };
+    bool operator==(const tb_world_event_reward&) const = default;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// What the tables take from the configuration: the open mode ("File Archive"), the language suffix of the
+// localised tables' file names and the show-table-ids switch.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TableConfig
+{
+int32_t OpenMode();
+std::string LocalizedName(std::string_view tableName);
+bool ShowTableIds();
+} // namespace TableConfig

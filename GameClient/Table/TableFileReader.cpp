@@ -1,0 +1,220 @@
+#include "GameClient/Table/TableFileReader.h"
+
+#include "GameClient/Table/TableConfig.h"
+#include "GameClient/Table/TableSum.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/OS/PathResolve.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+static_assert(std::endian::native == std::endian::little, "table files are little-endian and read in place");
+
+TableFileReader::~TableFileReader()
+{
+    Close();
+}
+
+bool TableFileReader::Open(std::string_view root, std::string_view tableName, int32_t mode, bool headerOnly)
+{
+    Close();
+    m_tableName.assign(tableName);
+    m_sum = 0;
+    m_recordCount = 0;
+    m_header = {};
+    if (!LoadFile(root, TableConfig::LocalizedName(m_tableName), mode))
+    {
+        return false;
+    }
+    if (headerOnly)
+    {
+        for (auto& value : m_header)
+        {
+            if (!Take(&value, sizeof(value)))
+            {
+                value = 0;
+            }
+        }
+        return true;
+    }
+    if (!Take(&m_recordCount, sizeof(m_recordCount)))
+    {
+        m_recordCount = 0;
+    }
+    return m_recordCount > 0;
+}
+
+bool TableFileReader::LoadFile(std::string_view root, const std::string& fileName, int32_t mode)
+{
+    const std::string rootText(root);
+    std::string path;
+    switch (mode)
+    {
+    case kModeLooseFiles:
+        path = OS::Format("%s/%s.res", rootText.c_str(), fileName.c_str());
+        break;
+    case kModeEngineBin:
+        path = OS::Format("../bin/table/%s.res", fileName.c_str());
+        break;
+    case kModeEngineTable:
+        path = OS::Format("table/%s.res", fileName.c_str());
+        break;
+    default:
+        return false;
+    }
+    if (path.size() > kMaxPath)
+    {
+        return false;
+    }
+    m_open = mode == kModeLooseFiles ? LoadLooseFile(path) : LoadEngineFile(path);
+    m_position = 0;
+    return m_open;
+}
+
+bool TableFileReader::LoadLooseFile(const std::string& path)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(OS::ResolvePath(path).c_str(), "rb"), &std::fclose);
+    if (!file)
+    {
+        return false;
+    }
+    uint8_t chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof(chunk), file.get())) > 0)
+    {
+        m_bytes.insert(m_bytes.end(), chunk, chunk + got);
+    }
+    return std::ferror(file.get()) == 0;
+}
+
+bool TableFileReader::LoadEngineFile(const std::string& path)
+{
+    std::unique_ptr<IVFileInStream> stream = Vision::File.Open(path);
+    if (!stream)
+    {
+        return false;
+    }
+    const int64_t size = stream->GetSize();
+    if (size > 0)
+    {
+        m_bytes.resize(static_cast<size_t>(size));
+        m_bytes.resize(stream->Read(m_bytes.data(), m_bytes.size()));
+    }
+    return true;
+}
+
+void TableFileReader::Close()
+{
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_position = 0;
+    m_open = false;
+}
+
+bool TableFileReader::Take(void* destination, size_t size)
+{
+    if (!m_open || m_bytes.size() - m_position < size)
+    {
+        return false;
+    }
+    std::memcpy(destination, m_bytes.data() + m_position, size);
+    m_position += size;
+    return true;
+}
+
+template <class T> T TableFileReader::ReadValue(T& value)
+{
+    if (!Take(&value, sizeof(value)))
+    {
+        value = T{};
+        return value;
+    }
+    m_sum = TableSum::Add(m_sum, TableSum::Of(value));
+    return value;
+}
+
+uint8_t TableFileReader::ReadByte(uint8_t& value)
+{
+    return ReadValue(value);
+}
+int8_t TableFileReader::ReadSignedByte(int8_t& value)
+{
+    return ReadValue(value);
+}
+uint16_t TableFileReader::ReadShort(uint16_t& value)
+{
+    return ReadValue(value);
+}
+int16_t TableFileReader::ReadSignedShort(int16_t& value)
+{
+    return ReadValue(value);
+}
+uint32_t TableFileReader::ReadInt(uint32_t& value)
+{
+    return ReadValue(value);
+}
+int32_t TableFileReader::ReadSignedInt(int32_t& value)
+{
+    return ReadValue(value);
+}
+float TableFileReader::ReadFloat(float& value)
+{
+    return ReadValue(value);
+}
+
+int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)
+{
+    int16_t count = 0;
+    if (!Take(&count, sizeof(count)))
+    {
+        text.clear();
+        return 0;
+    }
+    if (count <= 0 || count > limit || count > kMaxTextLimit)
+    {
+        return 0;
+    }
+    const size_t bytes = static_cast<size_t>(count) * 2;
+    if (m_bytes.size() - m_position < bytes)
+    {
+        m_position = m_bytes.size();
+        text.clear();
+        return 0;
+    }
+    std::u16string units(static_cast<size_t>(count), u'\0');
+    std::memcpy(units.data(), m_bytes.data() + m_position, bytes);
+    m_position += bytes;
+    m_sum = TableSum::Add(m_sum, TableSum::OfWide(units));
+    const size_t end = units.find(u'\0');
+    text.assign(units, 0, end);
+    return static_cast<int32_t>(bytes);
+}
+
+int32_t TableFileReader::ReadString(std::string& text, int32_t limit)
+{
+    int16_t length = 0;
+    if (!Take(&length, sizeof(length)))
+    {
+        text.clear();
+        return 0;
+    }
+    if (length <= 0 || length > limit || length > kMaxTextLimit)
+    {
+        return 0;
+    }
+    const size_t bytes = static_cast<size_t>(length);
+    if (m_bytes.size() - m_position < bytes)
+    {
+        m_position = m_bytes.size();
+        text.clear();
+        return 0;
+    }
+    const std::string_view read(reinterpret_cast<const char*>(m_bytes.data() + m_position), bytes);
+    m_position += bytes;
+    m_sum = TableSum::Add(m_sum, TableSum::OfNarrow(read));
+    text.assign(read.substr(0, read.find('\0')));
+    return length;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Reads one table file field by field and keeps the running sum of everything read, which the file's
+// trailer must match. A reader serves the load of one table and is then destroyed.
+#include "GameClient/Table/WText.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TableFileReader
+{
+public:
+    // Open modes: loose files under the given root, or the engine's file system under "../bin/table" or
+    // "table".
+    static constexpr int32_t kModeLooseFiles = 0;
+    static constexpr int32_t kModeEngineBin = 1;
+    static constexpr int32_t kModeEngineTable = 2;
+    static constexpr size_t kMaxPath = 1023;
+    static constexpr int32_t kMaxTextLimit = 2047;
+
+    TableFileReader() = default;
+    ~TableFileReader();
+    TableFileReader(const TableFileReader&) = delete;
+    TableFileReader& operator=(const TableFileReader&) = delete;
+
+    // Opens "<root>/<name><language suffix>.res" (mode 0) or the engine path of the name (modes 1 and 2) and
+    // reads the record count, or with headerOnly the three header values. Returns whether the count is above
+    // 0 (with headerOnly: whether the file opened); false for a missing file or an unknown mode.
+    bool Open(std::string_view root, std::string_view tableName, int32_t mode, bool headerOnly);
+    void Close();
+
+    uint8_t ReadByte(uint8_t& value);
+    int8_t ReadSignedByte(int8_t& value);
+    uint16_t ReadShort(uint16_t& value);
+    int16_t ReadSignedShort(int16_t& value);
+    uint32_t ReadInt(uint32_t& value);
+    int32_t ReadSignedInt(int32_t& value);
+    float ReadFloat(float& value);
+    // Return the number of text bytes read, 0 when the count was out of range and the field was skipped.
+    int32_t ReadWString(std::u16string& text, int32_t limit);
+    int32_t ReadString(std::string& text, int32_t limit);
+
+    // One read per field kind, chosen by the field's type.
+    void Read(uint8_t& value) { ReadByte(value); }
+    void Read(int8_t& value) { ReadSignedByte(value); }
+    void Read(uint16_t& value) { ReadShort(value); }
+    void Read(int16_t& value) { ReadSignedShort(value); }
+    void Read(uint32_t& value) { ReadInt(value); }
+    void Read(int32_t& value) { ReadSignedInt(value); }
+    void Read(float& value) { ReadFloat(value); }
+    template <uint16_t Limit> void Read(WText<Limit>& text) { ReadWString(text, Limit); }
+
+    bool IsOpen() const { return m_open; }
+    int64_t GetSum() const { return m_sum; }
+    int32_t GetRecordCount() const { return m_recordCount; }
+    const std::string& GetTableName() const { return m_tableName; }
+    const std::array<int32_t, 3>& GetHeaderValues() const { return m_header; }
+
+private:
+    bool LoadFile(std::string_view root, const std::string& fileName, int32_t mode);
+    bool LoadLooseFile(const std::string& path);
+    bool LoadEngineFile(const std::string& path);
+    bool Take(void* destination, size_t size);
+    template <class T> T ReadValue(T& value);
+
+    // The whole file is read when it opens; the fields are then taken from memory.
+    std::vector<uint8_t> m_bytes;
+    size_t m_position = 0;
+    bool m_open = false;
+    int64_t m_sum = 0;
+    int32_t m_recordCount = 0;
+    std::string m_tableName;
+    std::array<int32_t, 3> m_header{};
+};

@@ -1,0 +1,35 @@
+#include "tests/Support/TableFiles.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableConfig.h"
+
+#include <filesystem>
+
+namespace Testing
+{
+std::string TableRoot(const TempDir& root)
+{
+    return root.File(kTableFolder);
+}
+
+void WriteEmptyTables(const TempDir& root)
+{
+    root.Write(std::string(kTableFolder) + "/Data_c.res", MakeDataCFile(0, 0, 0));
+    const std::string empty = TableFileWriter().Finish();
+    for (const char* name : GameTableManager::GetTableNames())
+    {
+        WriteTableFile(root, name, empty);
+    }
+}
+
+void WriteTableFile(const TempDir& root, std::string_view tableName, std::string_view contents)
+{
+    root.Write(std::string(kTableFolder) + "/" + TableConfig::LocalizedName(tableName) + ".res", contents);
+}
+
+void RemoveTableFile(const TempDir& root, std::string_view tableName)
+{
+    std::filesystem::remove(
+        root.File(std::string(kTableFolder) + "/" + TableConfig::LocalizedName(tableName) + ".res"));
+}
+} // namespace Testing

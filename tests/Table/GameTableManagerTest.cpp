@@ -1,0 +1,281 @@
+#include "GameClient/Table/GameTableManager.h"
+
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+#include "tools/TableWriter/ForEachTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::TempDir;
+
+class GameTableManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OS::Testing::SetMessageBoxEcho(false);
+        OS::Testing::TakeShownMessages();
+        Testing::WriteEmptyTables(m_root);
+    }
+
+    bool Load() { return m_tables.LoadAll(Testing::TableRoot(m_root)); }
+
+    template <class Record> std::vector<Record> Stored() const
+    {
+        std::vector<Record> records;
+        for (const Record& record : m_tables.GetTable<Record>())
+        {
+            records.push_back(record);
+        }
+        return records;
+    }
+
+    TempDir m_root;
+    GameTableManager m_tables;
+};
+
+template <class Record> Record WithKey(TableKeyType<Record> key, uint32_t seed = 1)
+{
+    Record record = Testing::DistinctRecord<Record>(seed);
+    record.id = key;
+    return record;
+}
+
+TEST(GameTableManagerNames, LoadOrderIsAscendingByLowerCaseName)
+{
+    const auto names = GameTableManager::GetTableNames();
+    ASSERT_EQ(names.size(), 203u);
+    EXPECT_STREQ(names.front(), "tb_Achievement");
+    EXPECT_STREQ(names.back(), "tb_world_event_reward");
+    auto lower = [](std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    for (size_t i = 1; i < names.size(); ++i)
+    {
+        EXPECT_LT(lower(names[i - 1]), lower(names[i])) << names[i];
+    }
+}
+
+// Two records with values of their own in every field, through the writer and the loader, for every table.
+TEST_F(GameTableManagerTest, EveryTableKeepsEveryFieldInPlace)
+{
+    ForEachTable(
+        [&]<class Record>(const char* name)
+        {
+            Testing::WriteTable(
+                m_root, name,
+                std::vector<Record>{Testing::DistinctRecord<Record>(1), Testing::DistinctRecord<Record>(2)});
+        });
+    m_root.Write("Table/Data_c.res", MakeDataCFile(7, 1, -2));
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(OS::Testing::TakeShownMessages().empty());
+    EXPECT_EQ(m_tables.GetDataVersion(), (std::array<int32_t, 3>{7, 1, -2}));
+    ForEachTable(
+        [&]<class Record>(const char* name)
+        {
+            SCOPED_TRACE(name);
+            for (uint32_t seed : {1u, 2u})
+            {
+                const Record expected = Testing::DistinctRecord<Record>(seed);
+                const Record* stored = m_tables.Find<Record>(expected.id);
+                ASSERT_NE(stored, nullptr);
+                EXPECT_TRUE(*stored == expected);
+            }
+            EXPECT_EQ(m_tables.GetTable<Record>().size(), 2u);
+        });
+}
+
+TEST_F(GameTableManagerTest, WideRecordsKeepTheirNamedFields)
+{
+    tb_Item item = WithKey<tb_Item>(1001);
+    item.Item_Script_ID = 70001;
+    item.optionValues = {-1, 2, -3, 4, -5};
+    item.slotCoverMask = u"0100";
+    item.rollup = 1;
+    item.Alter = 1002;
+    tb_Monster monster = WithKey<tb_Monster>(0x80000001u);
+    monster.actionDataName = u"Mob_Wolf";
+    monster.rimLightId = 12;
+    monster.overheadHeight = 210;
+    tb_Skill skill = WithKey<tb_Skill>(50101);
+    skill.actionType = 5;
+    skill.chargeStepTimes = {100, 200, 300, 400};
+    skill.animationNames[3] = u"Skill_End";
+    skill.facingMode = 2;
+    Testing::WriteTable(m_root, "tb_Item", std::vector<tb_Item>{item});
+    Testing::WriteTable(m_root, "tb_Monster", std::vector<tb_Monster>{monster});
+    Testing::WriteTable(m_root, "tb_Skill", std::vector<tb_Skill>{skill});
+    ASSERT_TRUE(Load());
+    ASSERT_NE(m_tables.GetItem(1001), nullptr);
+    EXPECT_TRUE(*m_tables.GetItem(1001) == item);
+    ASSERT_NE(m_tables.FindMonster(0x80000001u), nullptr);
+    EXPECT_TRUE(*m_tables.FindMonster(0x80000001u) == monster);
+    ASSERT_NE(m_tables.FindSkill(50101), nullptr);
+    EXPECT_TRUE(*m_tables.FindSkill(50101) == skill);
+}
+
+TEST_F(GameTableManagerTest, TheLastRecordWithAKeyWins)
+{
+    Testing::WriteTable(m_root, "tb_Item",
+                        std::vector<tb_Item>{WithKey<tb_Item>(5, 1), WithKey<tb_Item>(9, 2), WithKey<tb_Item>(5, 3)});
+    Testing::WriteTable(m_root, "tb_Disassemble", std::vector<tb_Disassemble>{{5}, {9}, {5}});
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(m_tables.GetTable<tb_Item>().size(), 2u);
+    EXPECT_TRUE(*m_tables.GetItem(5) == WithKey<tb_Item>(5, 3));
+    EXPECT_EQ(Stored<tb_Disassemble>(), (std::vector<tb_Disassemble>{{5}, {9}}));
+}
+
+TEST_F(GameTableManagerTest, KeysOrderAtTheirOwnWidthAndSignedness)
+{
+    Testing::WriteTable(m_root, "tb_district",
+                        std::vector<tb_district>{WithKey<tb_district>(1), WithKey<tb_district>(-1)});
+    Testing::WriteTable(m_root, "tb_Time",
+                        std::vector<tb_Time>{WithKey<tb_Time>(5), WithKey<tb_Time>(-1), WithKey<tb_Time>(0)});
+    Testing::WriteTable(m_root, "tb_Maze_Info",
+                        std::vector<tb_Maze_Info>{WithKey<tb_Maze_Info>(40000), WithKey<tb_Maze_Info>(5)});
+    Testing::WriteTable(m_root, "tb_Make", std::vector<tb_Make>{WithKey<tb_Make>(2147483648u), WithKey<tb_Make>(1)});
+    ASSERT_TRUE(Load());
+
+    auto keys = [](const auto& table)
+    {
+        std::vector<int64_t> ids;
+        for (const auto& record : table)
+        {
+            ids.push_back(record.id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(keys(m_tables.GetTable<tb_district>()), (std::vector<int64_t>{-1, 1}));
+    EXPECT_EQ(keys(m_tables.GetTable<tb_Time>()), (std::vector<int64_t>{-1, 0, 5}));
+    EXPECT_EQ(keys(m_tables.GetTable<tb_Maze_Info>()), (std::vector<int64_t>{5, 40000}));
+    EXPECT_EQ(keys(m_tables.GetTable<tb_Make>()), (std::vector<int64_t>{1, 2147483648}));
+
+    // Look-ups compare only as many low bits as the key has.
+    ASSERT_NE(m_tables.GetDistrict(65535), nullptr);
+    EXPECT_EQ(m_tables.GetDistrict(65535)->id, -1);
+    ASSERT_NE(m_tables.GetMazeInfo(65541), nullptr);
+    EXPECT_EQ(m_tables.GetMazeInfo(65541)->id, 5);
+    ASSERT_NE(m_tables.GetTime(-1), nullptr);
+    EXPECT_EQ(m_tables.GetTime(7), nullptr);
+    EXPECT_EQ(m_tables.GetTable<tb_Time>().size(), 3u);
+}
+
+// A missing or damaged table stops the load there: earlier tables are loaded, later ones stay empty.
+TEST_F(GameTableManagerTest, LoadStopsAtTheFirstTableThatFailsItsCheck)
+{
+    struct Case
+    {
+        const char* name;
+        const char* failing;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"first table missing", "tb_Achievement", true},
+        {"item table damaged", "tb_Item", false},
+        {"last table missing", "tb_world_event_reward", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        Testing::WriteEmptyTables(root);
+        ForEachTable([&]<class Record>(const char* name)
+                     { Testing::WriteTable(root, name, std::vector<Record>{Testing::DistinctRecord<Record>(1)}); });
+        if (c.missing)
+        {
+            Testing::RemoveTableFile(root, c.failing);
+        }
+        else
+        {
+            std::string file = MakeTableFile(std::vector<tb_Item>{Testing::DistinctRecord<tb_Item>(1)});
+            file[10] = static_cast<char>(file[10] ^ 0x01);
+            Testing::WriteTableFile(root, c.failing, file);
+        }
+        GameTableManager tables;
+        EXPECT_FALSE(tables.LoadAll(Testing::TableRoot(root)));
+        const auto shown = OS::Testing::TakeShownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, std::string("Failed loading table file.(") + c.failing + ")");
+
+        bool reached = false;
+        ForEachTable(
+            [&]<class Record>(const char* name)
+            {
+                const bool failing = std::string(name) == c.failing;
+                reached = reached || failing;
+                const size_t expected = failing ? (c.missing ? 0u : 1u) : reached ? 0u : 1u;
+                EXPECT_EQ(tables.GetTable<Record>().size(), expected) << name;
+            });
+    }
+}
+
+TEST_F(GameTableManagerTest, AMissingDataCStopsNothing)
+{
+    Testing::RemoveTableFile(m_root, "Data_c");
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(m_tables.GetDataVersion(), (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(OS::Testing::TakeShownMessages().empty());
+}
+
+TEST_F(GameTableManagerTest, ALookUpOfAnAbsentKeyGivesNothingAndAddsNothing)
+{
+    Testing::WriteTable(m_root, "tb_UI_String", std::vector<tb_UI_String>{WithKey<tb_UI_String>(120)});
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(m_tables.FindUIString(121), nullptr);
+    EXPECT_EQ(m_tables.GetItem(1), nullptr);
+    EXPECT_EQ(m_tables.GetTable<tb_UI_String>().size(), 1u);
+}
+
+TEST_F(GameTableManagerTest, LinkedItemFollowsTheRollupRules)
+{
+    auto item = [](uint32_t id, uint8_t rollup, uint32_t alter)
+    {
+        tb_Item record{};
+        record.id = id;
+        record.rollup = rollup;
+        record.Alter = alter;
+        return record;
+    };
+    Testing::WriteTable(m_root, "tb_Item",
+                        std::vector<tb_Item>{item(1, 1, 2), item(2, 0, 0), item(3, 0, 4), item(4, 1, 0), item(5, 1, 0),
+                                             item(6, 0, 0), item(7, 1, 9), item(9, 0, 0)});
+    ASSERT_TRUE(Load());
+    struct Case
+    {
+        const char* name;
+        uint32_t item;
+        uint32_t related;
+        bool resolved;
+        uint32_t output;
+    };
+    const Case cases[] = {
+        {"no related item, rollup set", 1, 0, true, 2},
+        {"no related item, rollup set, link 0", 5, 0, true, 0},
+        {"no related item, rollup clear", 6, 0, false, 6},
+        {"plain related item, linked plain item", 1, 2, true, 2},
+        {"plain related item, own rollup clear", 3, 2, false, 3},
+        {"rollup related item, linked rollup item", 3, 4, true, 4},
+        {"rollup related item, linked plain item", 7, 4, false, 7},
+        {"related item without record", 1, 8, false, 12345},
+        {"item without record", 8, 0, false, 12345},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        uint32_t output = 12345;
+        EXPECT_EQ(m_tables.ResolveLinkedItemId(c.item, c.related, output), c.resolved);
+        EXPECT_EQ(output, c.output);
+    }
+}
+} // namespace

@@ -1,0 +1,380 @@
+#include "GameClient/Table/TableFileReader.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/MD5HexString.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+namespace
+{
+using Testing::TempDir;
+
+template <class T> std::string Bytes(T value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+std::string Count16(int16_t count)
+{
+    return Bytes(count);
+}
+
+// A table file whose records are the given bytes and whose trailer is the given text.
+std::string File(int32_t count, const std::string& records, const std::string& trailer)
+{
+    return Bytes(count) + records + Bytes(static_cast<int16_t>(trailer.size())) + trailer;
+}
+
+class TableFileReaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OS::Testing::SetMessageBoxEcho(false);
+        OS::Testing::TakeShownMessages();
+    }
+
+    TableFileReader& Open(const std::string& contents)
+    {
+        m_dir.Write("Table/tb_Test.res", contents);
+        m_reader.Open(m_dir.File("Table"), "tb_Test", 0, false);
+        return m_reader;
+    }
+
+    TempDir m_dir;
+    TableFileReader m_reader;
+};
+
+TEST(MD5HexString, GivesTheLowerCaseDigestOfTheBytes)
+{
+    EXPECT_EQ(MD5HexString(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MD5HexString("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5HexString("0"), "cfcd208495d565ef66e7dff9f98764da");
+}
+
+// Each case reads one field from the given bytes; the sum is what the field adds.
+struct SumCase
+{
+    const char* name;
+    std::string bytes;
+    std::function<void(TableFileReader&)> read;
+    int64_t sum;
+};
+
+TEST_F(TableFileReaderTest, SumsEachFieldByItsKind)
+{
+    const int64_t kSmallest = std::numeric_limits<int64_t>::min();
+    const SumCase cases[] = {
+        {"wide AB", Count16(2) + std::string("A\0B\0", 4),
+         [](TableFileReader& r)
+         {
+             std::u16string t;
+             EXPECT_EQ(r.ReadWString(t, 2047), 4);
+             EXPECT_EQ(t, u"AB");
+         },
+         133},
+        {"E9 in a narrow text", Count16(1) + "\xE9",
+         [](TableFileReader& r)
+         {
+             std::string t;
+             EXPECT_EQ(r.ReadString(t, 32), 1);
+         },
+         1 - 23},
+        {"E9 in a wide text", Count16(1) + std::string("\xE9\0", 2),
+         [](TableFileReader& r)
+         {
+             std::u16string t;
+             r.ReadWString(t, 2047);
+             EXPECT_EQ(t, u"\u00e9");
+         },
+         1 + 233},
+        {"E9 as a byte", "\xE9",
+         [](TableFileReader& r)
+         {
+             uint8_t v;
+             EXPECT_EQ(r.ReadByte(v), 233);
+         },
+         233},
+        {"E9 as a signed byte", "\xE9",
+         [](TableFileReader& r)
+         {
+             int8_t v;
+             EXPECT_EQ(r.ReadSignedByte(v), -23);
+         },
+         -23},
+        {"FF FF as int16", "\xFF\xFF",
+         [](TableFileReader& r)
+         {
+             uint16_t v;
+             EXPECT_EQ(r.ReadShort(v), 65535);
+         },
+         65535},
+        {"FF FF as signed int16", "\xFF\xFF",
+         [](TableFileReader& r)
+         {
+             int16_t v;
+             r.ReadSignedShort(v);
+         },
+         -1},
+        {"FF FF FF FF as int32", "\xFF\xFF\xFF\xFF",
+         [](TableFileReader& r)
+         {
+             uint32_t v;
+             r.ReadInt(v);
+         },
+         4294967295},
+        {"FF FF FF FF as signed int32", "\xFF\xFF\xFF\xFF",
+         [](TableFileReader& r)
+         {
+             int32_t v;
+             r.ReadSignedInt(v);
+         },
+         -1},
+        {"float 2.75", Bytes(2.75f),
+         [](TableFileReader& r)
+         {
+             float v;
+             EXPECT_EQ(r.ReadFloat(v), 2.75f);
+         },
+         2},
+        {"float -2.75", Bytes(-2.75f),
+         [](TableFileReader& r)
+         {
+             float v;
+             r.ReadFloat(v);
+         },
+         -2},
+        {"float 0.9", Bytes(0.9f),
+         [](TableFileReader& r)
+         {
+             float v;
+             r.ReadFloat(v);
+         },
+         0},
+        {"float NaN", Bytes(std::numeric_limits<float>::quiet_NaN()),
+         [](TableFileReader& r)
+         {
+             float v;
+             EXPECT_TRUE(std::isnan(r.ReadFloat(v)));
+         },
+         kSmallest},
+        {"float infinity", Bytes(-std::numeric_limits<float>::infinity()),
+         [](TableFileReader& r)
+         {
+             float v;
+             r.ReadFloat(v);
+         },
+         kSmallest},
+        {"float beyond 64 bits", Bytes(1e19f),
+         [](TableFileReader& r)
+         {
+             float v;
+             r.ReadFloat(v);
+         },
+         kSmallest},
+        {"wide text with a zero unit", Count16(3) + std::string("A\0\0\0B\0", 6),
+         [](TableFileReader& r)
+         {
+             std::u16string t;
+             r.ReadWString(t, 2047);
+             EXPECT_EQ(t, u"A");
+         },
+         3 + 65 + 66},
+        {"count 2048 at limit 2047", Count16(2048) + std::string("A\0", 2),
+         [](TableFileReader& r)
+         {
+             std::u16string t = u"kept";
+             EXPECT_EQ(r.ReadWString(t, 2047), 0);
+             EXPECT_EQ(t, u"kept");
+             uint16_t next;
+             EXPECT_EQ(r.ReadShort(next), 'A');
+         },
+         'A'},
+        {"count 256 at limit 255", Count16(256),
+         [](TableFileReader& r)
+         {
+             std::u16string t;
+             EXPECT_EQ(r.ReadWString(t, 255), 0);
+         },
+         0},
+        {"negative count", Count16(-1) + std::string("\x07", 1),
+         [](TableFileReader& r)
+         {
+             std::u16string t;
+             EXPECT_EQ(r.ReadWString(t, 2047), 0);
+             uint8_t b;
+             r.ReadByte(b);
+         },
+         7},
+        {"zero count", Count16(0),
+         [](TableFileReader& r)
+         {
+             std::u16string t;
+             EXPECT_EQ(r.ReadWString(t, 2047), 0);
+         },
+         0},
+        {"int32 cut by the end", "\x01\x02",
+         [](TableFileReader& r)
+         {
+             uint32_t v = 9;
+             EXPECT_EQ(r.ReadInt(v), 0u);
+         },
+         0},
+        {"wide text cut by the end", Count16(4) + std::string("A\0", 2),
+         [](TableFileReader& r)
+         {
+             std::u16string t = u"x";
+             EXPECT_EQ(r.ReadWString(t, 2047), 0);
+             EXPECT_EQ(t, u"");
+         },
+         0},
+    };
+    for (const SumCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The record count says 1 so that Open reports records; the field bytes follow it directly.
+        TableFileReader& reader = Open(Bytes(int32_t{1}) + c.bytes);
+        c.read(reader);
+        EXPECT_EQ(reader.GetSum(), c.sum);
+    }
+}
+
+TEST_F(TableFileReaderTest, NothingIsReadOrSummedWithoutAFile)
+{
+    TableFileReader reader;
+    EXPECT_FALSE(reader.Open(m_dir.Path(), "tb_Missing", 0, false));
+    uint32_t value = 5;
+    std::u16string text = u"x";
+    EXPECT_EQ(reader.ReadInt(value), 0u);
+    EXPECT_EQ(reader.ReadWString(text, 2047), 0);
+    EXPECT_EQ(reader.GetSum(), 0);
+    EXPECT_EQ(reader.GetRecordCount(), 0);
+}
+
+TEST_F(TableFileReaderTest, OpenReportsRecordsOnlyForAKnownModeAndAPositiveCount)
+{
+    m_dir.Write("Table/tb_Test.res", File(0, "", MD5HexString("0")));
+    EXPECT_FALSE(m_reader.Open(m_dir.File("Table"), "tb_Test", 0, false));
+    m_dir.Write("Table/tb_Test.res", File(2, "", ""));
+    EXPECT_TRUE(m_reader.Open(m_dir.File("Table"), "tb_Test", 0, false));
+    EXPECT_EQ(m_reader.GetRecordCount(), 2);
+    EXPECT_FALSE(m_reader.Open(m_dir.File("Table"), "tb_Test", 3, false));
+    EXPECT_FALSE(m_reader.Open(m_dir.File("Table"), "tb_Test", -1, false));
+}
+
+TEST_F(TableFileReaderTest, HeaderOnlyReadsThreeNumbersAndNothingElse)
+{
+    m_dir.Write("Table/Data_c.res", MakeDataCFile(3, -4, 5));
+    EXPECT_TRUE(m_reader.Open(m_dir.File("Table"), "Data_c", 0, true));
+    EXPECT_EQ(m_reader.GetHeaderValues(), (std::array<int32_t, 3>{3, -4, 5}));
+    EXPECT_EQ(m_reader.GetRecordCount(), 0);
+    EXPECT_EQ(m_reader.GetSum(), 0);
+}
+
+// Each case is a whole file of one signed int32 field; the check passes or fails.
+struct TrailerCase
+{
+    const char* name;
+    std::string file;
+    bool passes;
+};
+
+TEST_F(TableFileReaderTest, TrailerMustBeTheLowerCaseDigestOfTheSum)
+{
+    const std::string minusFive = Bytes(int32_t{-5});
+    const std::string digest = MD5HexString("-5");
+    std::string upper = digest;
+    for (char& c : upper)
+    {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const TrailerCase cases[] = {
+        {"negative sum", File(1, minusFive, digest), true},
+        {"upper-case digest", File(1, minusFive, upper), false},
+        {"length 31", File(1, minusFive, digest.substr(0, 31)), false},
+        {"length 33", File(1, minusFive, digest + "0"), false},
+        {"bytes after the trailer", File(1, minusFive, digest) + "garbage", true},
+        {"digest of another sum", File(1, minusFive, MD5HexString("5")), false},
+        {"no trailer", Bytes(int32_t{1}) + minusFive, false},
+        {"empty file", File(0, "", MD5HexString("0")), true},
+        {"negative count", File(-3, "", MD5HexString("0")), true},
+    };
+    for (const TrailerCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TableFileReader& reader = Open(c.file);
+        for (int32_t i = 0; i < reader.GetRecordCount(); ++i)
+        {
+            int32_t value = 0;
+            reader.ReadSignedInt(value);
+        }
+        EXPECT_EQ(GameTableManager::VerifyTrailer(reader), c.passes);
+        const auto shown = OS::Testing::TakeShownMessages();
+        if (c.passes)
+        {
+            EXPECT_TRUE(shown.empty());
+        }
+        else
+        {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, "Failed loading table file.(tb_Test)");
+            EXPECT_EQ(shown[0].caption, "Error");
+        }
+    }
+}
+
+TEST_F(TableFileReaderTest, EveryTruncationOfAFileFailsItsCheck)
+{
+    TableFileWriter writer;
+    writer.Write(uint32_t{77});
+    writer.Write(std::u16string_view(u"name"));
+    writer.Write(2.5f);
+    writer.SetRecordCount(1);
+    const std::string whole = writer.Finish();
+    for (size_t size = 0; size < whole.size(); ++size)
+    {
+        SCOPED_TRACE(size);
+        TableFileReader& reader = Open(whole.substr(0, size));
+        uint32_t id = 0;
+        std::u16string name;
+        float value = 0;
+        for (int32_t i = 0; i < reader.GetRecordCount(); ++i)
+        {
+            reader.ReadInt(id);
+            reader.ReadWString(name, 2047);
+            reader.ReadFloat(value);
+        }
+        EXPECT_FALSE(GameTableManager::VerifyTrailer(reader));
+    }
+    OS::Testing::TakeShownMessages();
+    TableFileReader& reader = Open(whole);
+    uint32_t id = 0;
+    reader.ReadInt(id);
+    std::u16string name;
+    reader.ReadWString(name, 2047);
+    float value = 0;
+    reader.ReadFloat(value);
+    EXPECT_TRUE(GameTableManager::VerifyTrailer(reader));
+}
+
+TEST_F(TableFileReaderTest, EngineModesOpenThroughTheDataDirectories)
+{
+    m_dir.Write("game/table/tb_Test.res", File(4, "", ""));
+    m_dir.Write("bin/table/tb_Test.res", File(7, "", ""));
+    Vision::File.AddDataDirectory(m_dir.File("game"));
+    EXPECT_TRUE(m_reader.Open("ignored", "tb_Test", 2, false));
+    EXPECT_EQ(m_reader.GetRecordCount(), 4);
+    EXPECT_TRUE(m_reader.Open("ignored", "tb_Test", 1, false));
+    EXPECT_EQ(m_reader.GetRecordCount(), 7);
+    Vision::File.RemoveDataDirectory(m_dir.File("game"));
+}
+} // namespace

@@ -1,0 +1,254 @@
+#include "tools/TableWriter/TableSource.h"
+
+#include "GameClient/Table/TableConfig.h"
+#include "Platform/OS/PathResolve.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+#include "tools/TableWriter/ForEachTable.h"
+#include "tools/TableWriter/TableFileWriter.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <type_traits>
+#include <vector>
+
+namespace
+{
+std::vector<std::string_view> SplitColumns(std::string_view line)
+{
+    std::vector<std::string_view> columns;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t tab = line.find('\t', start);
+        columns.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos)
+        {
+            return columns;
+        }
+        start = tab + 1;
+    }
+}
+
+std::string Unescape(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\\' && i + 1 < text.size())
+        {
+            const char next = text[++i];
+            out.push_back(next == 't' ? '\t' : next == 'n' ? '\n' : next);
+        }
+        else
+        {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+template <class T> bool ParseNumber(std::string_view column, T& value)
+{
+    const std::string text(column.empty() ? std::string_view("0") : column);
+    char* end = nullptr;
+    errno = 0;
+    if constexpr (std::is_floating_point_v<T>)
+    {
+        value = std::strtof(text.c_str(), &end);
+        return errno == 0 && *end == '\0';
+    }
+    else if constexpr (std::is_signed_v<T>)
+    {
+        const long long parsed = std::strtoll(text.c_str(), &end, 0);
+        value = static_cast<T>(parsed);
+        return errno == 0 && *end == '\0' && parsed >= std::numeric_limits<T>::min() &&
+               parsed <= std::numeric_limits<T>::max();
+    }
+    else
+    {
+        const unsigned long long parsed = std::strtoull(text.c_str(), &end, 0);
+        value = static_cast<T>(parsed);
+        return errno == 0 && *end == '\0' && text[0] != '-' && parsed <= std::numeric_limits<T>::max();
+    }
+}
+
+template <class Field> bool ParseField(std::string_view column, Field& field)
+{
+    if constexpr (std::is_arithmetic_v<Field>)
+    {
+        return ParseNumber(column, field);
+    }
+    else
+    {
+        field.assign(OS::Utf8ToUtf16(Unescape(column)));
+        return field.size() <= Field::kLimit;
+    }
+}
+
+template <class Record> bool ParseRecord(std::string_view line, Record& record, std::string& error)
+{
+    const std::vector<std::string_view> columns = SplitColumns(line);
+    size_t index = 0;
+    bool ok = true;
+    TableFields::ForEach(
+        record,
+        [&](auto& field)
+        {
+            if (!ok)
+            {
+                return;
+            }
+            if (index >= columns.size())
+            {
+                error = OS::Format("%d columns, the record has %d fields", static_cast<int>(columns.size()),
+                                   static_cast<int>(TableFields::Count<Record>()));
+                ok = false;
+                return;
+            }
+            if (!ParseField(columns[index], field))
+            {
+                error = OS::Format("column %d (\"%.*s\") does not fit its field", static_cast<int>(index + 1),
+                                   static_cast<int>(columns[index].size()), columns[index].data());
+                ok = false;
+            }
+            ++index;
+        });
+    if (ok && index != columns.size())
+    {
+        error = OS::Format("%d columns, the record has %d fields", static_cast<int>(columns.size()),
+                           static_cast<int>(index));
+        ok = false;
+    }
+    return ok;
+}
+
+template <class Record> bool MakeFile(std::string_view source, std::string& file, std::string& error)
+{
+    TableFileWriter writer;
+    std::istringstream lines{std::string(source)};
+    std::string line;
+    int32_t lineNumber = 0;
+    while (std::getline(lines, line))
+    {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+        {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#')
+        {
+            continue;
+        }
+        Record record{};
+        std::string fault;
+        if (!ParseRecord(line, record, fault))
+        {
+            error = OS::Format("line %d: %s", lineNumber, fault.c_str());
+            return false;
+        }
+        writer.WriteRecord(record);
+    }
+    file = writer.Finish();
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    contents = buffer.str();
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& contents)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return static_cast<bool>(out);
+}
+
+bool MakeDataC(const std::string& sourceFolder, std::string& file, std::string& error)
+{
+    std::string source;
+    int32_t version[3] = {};
+    if (ReadWholeFile(OS::JoinPath(sourceFolder, "Data_c.tsv"), source))
+    {
+        std::istringstream numbers(source);
+        if (!(numbers >> version[0] >> version[1] >> version[2]))
+        {
+            error = "Data_c.tsv: three numbers expected";
+            return false;
+        }
+    }
+    file = MakeDataCFile(version[0], version[1], version[2]);
+    return true;
+}
+} // namespace
+
+bool MakeTableFileFromSource(std::string_view tableName, std::string_view source, std::string& file, std::string& error)
+{
+    bool found = false;
+    bool ok = false;
+    ForEachTable(
+        [&]<class Record>(const char* name)
+        {
+            if (!found && tableName == name)
+            {
+                found = true;
+                ok = MakeFile<Record>(source, file, error);
+            }
+        });
+    if (!found)
+    {
+        error = "no such table";
+    }
+    return ok;
+}
+
+bool BuildTableDataRoot(const std::string& sourceFolder, const std::string& outputFolder, std::string& error)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(outputFolder, ignored);
+    std::string dataC;
+    if (!MakeDataC(sourceFolder, dataC, error) || !WriteWholeFile(OS::JoinPath(outputFolder, "Data_c.res"), dataC))
+    {
+        error = error.empty() ? "cannot write Data_c.res" : error;
+        return false;
+    }
+    bool ok = true;
+    ForEachTable(
+        [&]<class Record>(const char* name)
+        {
+            if (!ok)
+            {
+                return;
+            }
+            std::string source;
+            ReadWholeFile(OS::JoinPath(sourceFolder, std::string(name) + ".tsv"), source);
+            std::string file;
+            std::string fault;
+            if (!MakeFile<Record>(source, file, fault))
+            {
+                error = OS::Format("%s.tsv: %s", name, fault.c_str());
+                ok = false;
+                return;
+            }
+            const std::string path = OS::JoinPath(outputFolder, TableConfig::LocalizedName(name) + ".res");
+            if (!WriteWholeFile(path, file))
+            {
+                error = "cannot write " + path;
+                ok = false;
+            }
+        });
+    return ok;
+}
