@@ -6,6 +6,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/ScaleformMovieScriptReader.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VOnFSCommand.h"
 #include "Platform/UIRuntime/VScaleformMovieEventData.h"
@@ -21,6 +22,20 @@ std::string PathKey(std::string_view path)
     return key;
 }
 } // namespace
+
+bool VScaleformManager::ReadMovieFile(std::string_view path, ScaleformMovieScript& script) const
+{
+    const std::unique_ptr<IVFileInStream> stream = Vision::File.Open(path);
+    if (!stream)
+        return false;
+    std::string text(static_cast<size_t>(std::max<int64_t>(stream->GetSize(), 0)), '\0');
+    text.resize(stream->Read(text.data(), text.size()));
+    std::string error;
+    // A file that is no movie description plays as an empty movie.
+    if (!ReadMovieScriptXml(text, script, error))
+        script = ScaleformMovieScript();
+    return true;
+}
 
 VScaleformManager& VScaleformManager::GlobalManager()
 {
@@ -72,7 +87,7 @@ VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, con
     ScaleformMovieScript script;
     if (const ScaleformMovieScript* known = FindMovieScript(path))
         script = *known;
-    else if (!Vision::File.Exists(path))
+    else if (!ReadMovieFile(path, script))
         return nullptr;
 
     m_imeMovie = imeMovie ? imeMovie : "";

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's Flash plug-in: movies loaded by path, the notifications around a load, the external-interface
 // and movie-command callbacks, and the plug-in's settings. A movie loads from the script registered for its
-// path; a path without script loads as an empty movie when the file exists in the data directories.
+// path; a path without one is read from the data directories as a movie description (ScaleformMovieScriptReader),
+// and a file that holds none loads as an empty movie.
 //
 // LoadMovie keeps the order the program relies on: the movie exists -> OnMovieLoaded (the program registers
 // its callback names) -> the movie's own load calls -> OnMovieReady. Child movies that a container loads
@@ -32,6 +33,8 @@ public:
     void RegisterMovieScript(std::string_view path, ScaleformMovieScript script);
     const ScaleformMovieScript* FindMovieScript(std::string_view path) const;
     void RemoveAllMovieScripts();
+    // The movie file read as a movie description; false when the file is found nowhere.
+    bool ReadMovieFile(std::string_view path, ScaleformMovieScript& script) const;
 
     // Null when neither a script nor a file exists for the path. Loading a path that is loaded already gives
     // the loaded movie.

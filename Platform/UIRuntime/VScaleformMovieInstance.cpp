@@ -334,7 +334,17 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
             if (!script)
                 script = manager.FindMovieScript(Stem(fileName));
             if (script)
+            {
                 alive->movie->MergeChild(fileName, *script);
+                return;
+            }
+            // A child movie file lies next to its container.
+            const std::string& container = alive->movie->GetFileName();
+            const size_t slash = container.find_last_of("/\\");
+            const std::string folder = slash == std::string::npos ? std::string() : container.substr(0, slash + 1);
+            ScaleformMovieScript fromFile;
+            if (manager.ReadMovieFile(folder + fileName, fromFile))
+                alive->movie->MergeChild(fileName, fromFile);
         });
     }
     if (function.unloadChildNameArg >= 0)

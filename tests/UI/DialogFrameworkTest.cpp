@@ -3,7 +3,11 @@
 
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "Platform/Engine/VArgList.h"
+#include "Platform/Engine/VModule.h"
+#include "Platform/Engine/VisInput.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -297,5 +301,39 @@ TEST_F(DialogFrameworkTest, AutoPausePausesOnceHiddenLongerThanATenthOfASecondIn
     widget->Update(0.02f);
     EXPECT_TRUE(widget->IsPaused());
     EXPECT_TRUE(MovieOf(*panel)->IsPaused());
+}
+} // namespace
+
+namespace
+{
+TEST_F(DialogFrameworkTest, ShowScaleformHidesEveryMovieAndTheSecondRunShowsThemAgain)
+{
+    SetCurrentPanel(panel);
+    VModule module("Test", "", "");
+    ShowScaleformAction::Register(module);
+    ASSERT_NE(module.FindAction("ShowScaleform"), nullptr);
+    auto action = module.FindAction("ShowScaleform")->create();
+
+    EXPECT_TRUE(action->Do(VArgList()));
+    EXPECT_FALSE(MovieOf(*panel)->IsVisible());
+    EXPECT_TRUE(action->Do(VArgList()));
+    EXPECT_TRUE(MovieOf(*panel)->IsVisible());
+}
+
+TEST_F(DialogFrameworkTest, WindowActivationAppliesTheGameMouseSpeedAndFocusLossGivesTheSystemsBack)
+{
+    std::vector<std::string> seen;
+    GetUIEnvironment().refreshMouseSpeed = [&seen] { seen.push_back("refresh"); };
+    GetUIEnvironment().restoreMouseSpeed = [&seen] { seen.push_back("restore"); };
+
+    for (const OS::WindowMessage& message : {OS::WindowMessage{0x06, 1, 0, nullptr}, OS::WindowMessage{0x06, 0, 0, nullptr},
+                                             OS::WindowMessage{OS::kWmKillFocus, 0, 0, nullptr},
+                                             OS::WindowMessage{OS::kWmSetFocus, 0, 0, nullptr}})
+    {
+        VWindowsMessageDataObject data(&VInputCallbacks::OnPostTranslateMessage, message);
+        VInputCallbacks::OnPostTranslateMessage.TriggerCallbacks(&data);
+    }
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"refresh", "restore"}));
 }
 } // namespace

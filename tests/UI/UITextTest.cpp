@@ -7,6 +7,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -109,6 +110,8 @@ TEST_F(UITextTest, ConversionsStayInsideTheirBuffersAndTerminate)
     EXPECT_EQ(MultiByteToWide(nullptr, 4, "a"), 0u);
     EXPECT_EQ(WideToMultiByte(narrow, nullptr), 0u);
     EXPECT_EQ(WideToStdString(u"가"), std::string("\xB0\xA1"));
+    EXPECT_EQ(WideToVString(u"가"), VString("\xB0\xA1"));
+    EXPECT_TRUE(WideToVString(nullptr).IsEmpty());
     char16_t indexed[4];
     GetIndexedUIText(1, indexed, 4);
     EXPECT_EQ(std::u16string(indexed), u"ind");

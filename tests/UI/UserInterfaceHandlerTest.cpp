@@ -19,6 +19,10 @@ protected:
     void SetUp() override
     {
         UITestFixture::SetUp();
+        // The cursor type lives as long as the process; every test starts from the normal cursor.
+        handler.RestoreCursorType(false);
+        handler.SetCursorType(0, false);
+        handler.RestoreCursorType(false);
         GetUserInterfaceCallback(kUICallbackCursorChanged)->RegisterCallback(this);
     }
     void TearDown() override

@@ -44,6 +44,8 @@ struct UIEnvironment
     std::function<void(int32_t inputMode)> chatSetLanguageButtonText;
 
     // Other services: unset ones do nothing.
+    std::function<void()> refreshMouseSpeed;   // the game's mouse speed while the window is active
+    std::function<void()> restoreMouseSpeed;   // the system's own when it is not
     std::function<void(const char* soundName)> playUISound;
     std::function<int32_t()> useGamePadOption;   // unset reads as 1 (the gamepad does not drive the cursor)
     std::function<void()> notifyLoginScenePanelOfStep;

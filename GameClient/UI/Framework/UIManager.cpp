@@ -159,8 +159,13 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         return;
 
     const OS::WindowMessage& message = static_cast<VWindowsMessageDataObject*>(data)->m_message;
+    const UIEnvironment& environment = GetUIEnvironment();
     switch (message.message)
     {
+    case kWmActivate:
+        if ((message.wParam & 0xffff) != 0 && environment.refreshMouseSpeed)
+            environment.refreshMouseSpeed();
+        break;
     case OS::kWmSetFocus:
         g_windowFocus = true;
         if (IsInGamePanelCurrent())
@@ -170,6 +175,8 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         }
         break;
     case OS::kWmKillFocus:
+        if (environment.restoreMouseSpeed)
+            environment.restoreMouseSpeed();
         g_windowFocus = false;
         if (IsInGamePanelCurrent())
             FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");

@@ -7,6 +7,7 @@
 
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -244,6 +245,11 @@ std::string WideToStdString(const char16_t* text)
     std::vector<char> buffer(kUITextConversionCapacity, '\0');
     WideToMultiByte(buffer.data(), buffer.size(), text);
     return buffer.data();
+}
+
+VString WideToVString(const char16_t* text)
+{
+    return VString(std::string_view(WideToStdString(text)));
 }
 
 char16_t* Utf8ToWide(char16_t* buffer, size_t capacity, const char* text)

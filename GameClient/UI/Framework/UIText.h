@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class VString;
+
 // A placeholder argument; a null one ends the replacement.
 class UITextArg
 {
@@ -50,6 +52,8 @@ std::u16string GetSlotMaskIconPath(uint8_t grade);
 size_t MultiByteToWide(char16_t* buffer, size_t capacity, const char* text);
 size_t WideToMultiByte(char* buffer, size_t capacity, const char16_t* text);
 std::string WideToStdString(const char16_t* text);
+// The code-page form in an engine string; empty for a null text.
+VString WideToVString(const char16_t* text);
 // Returns the buffer.
 char16_t* Utf8ToWide(char16_t* buffer, size_t capacity, const char* text);
 

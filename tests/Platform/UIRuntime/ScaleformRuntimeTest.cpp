@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/Support/TempDir.h"
+
+#include "Platform/Engine/VisFile.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -260,5 +263,48 @@ TEST_F(ScaleformRuntimeTest, HitTestFollowsTheScriptedAreasAndVisibility)
     EXPECT_FALSE(movie->HitTest(150, 120, 3));
     movie->SetVisible(false);
     EXPECT_FALSE(movie->HitTest(120, 120, 3));
+}
+} // namespace
+
+namespace
+{
+TEST_F(ScaleformRuntimeTest, MovieFilesOfTheDataRootDescribeTheirMovies)
+{
+    Testing::TempDir root;
+    root.Write("GUI/loginScene.gfx", R"(<movie width="1280" height="720">
+        <clip path="LoginPanel"/>
+        <member path="stage.stageWidth" number="1600"/>
+        <function clip="LoginPanel" name="GetWindowWidth"><returns number="1280"/></function>
+        <function clip="LoginPanel" name="Broken" fails="true"/>
+        <function clip="LoginPanel" name="UILoad" childName="1" childExtension="0"/>
+        <onLoad method="onLoadLoginScene"><arg clip="LoginPanel"/><arg wstring="ready"/></onLoad>
+      </movie>)");
+    root.Write("GUI/status.gfx", R"(<movie><clip path="StatusDialog"/>
+        <onLoad method="onLoadStatus"><arg clip="StatusDialog"/></onLoad></movie>)");
+    root.Write("GUI/plain.gfx", "not a description");
+    Vision::File.AddDataDirectory(root.Path());
+    Recorder recorder;
+
+    VScaleformMovieInstance* movie = manager.LoadMovie("GUI\\LoginScene.gfx");
+    VScaleformMovieInstance* plain = manager.LoadMovie("GUI\\plain.gfx");
+
+    ASSERT_NE(movie, nullptr);
+    EXPECT_NE(plain, nullptr) << "a file without description plays as an empty movie";
+    ASSERT_EQ(recorder.lastArgs.size(), 2u);
+    EXPECT_EQ(recorder.lastArgs[1], VScaleformValue(u"ready"));
+    VScaleformValue panel;
+    ASSERT_TRUE(movie->GetVariable("LoginPanel", panel));
+    VScaleformValue width;
+    EXPECT_TRUE(panel.Apply("GetWindowWidth", &width));
+    EXPECT_EQ(width.GetInt(), 1280);
+    EXPECT_FALSE(panel.Apply("Broken"));
+    int32_t authoredWidth = 0, authoredHeight = 0;
+    movie->GetAuthoredSize(authoredWidth, authoredHeight);
+    EXPECT_EQ(authoredWidth, 1280);
+
+    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "status"}));
+    manager.Advance(0.0f);
+    EXPECT_EQ(recorder.events.back(), "call onLoadStatus");
+    Vision::File.RemoveDataDirectory(root.Path());
 }
 } // namespace
