@@ -109,3 +109,12 @@ void SetRegisteredOwner(std::optional<std::string> owner);
 // Installs display devices with their properties (none by default).
 void SetDisplayDevices(std::vector<std::map<std::string, DisplayProperty>> devices);
 } // namespace OS::Testing
+
+#include "Platform/OS/KeyboardHook.h"
+
+namespace OS::Testing
+{
+bool IsKeyboardHookInstalled();
+// Passes one key message through the installed hook; true when the hook swallowed it.
+bool FeedKeyboardHook(uint32_t message, uint32_t vkCode, uint32_t flags = 0);
+} // namespace OS::Testing
