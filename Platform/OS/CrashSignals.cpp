@@ -45,8 +45,7 @@ struct AlternateStack
     uintptr_t stackLow = 0;
     ~AlternateStack()
     {
-        if (!memory)
-            return;
+        if (!memory) return;
         stack_t off{};
         off.ss_flags = SS_DISABLE;
         ::sigaltstack(&off, nullptr);
@@ -63,8 +62,7 @@ pid_t CurrentThreadId()
 uintptr_t LowestStackAddress()
 {
     pthread_attr_t attributes;
-    if (::pthread_getattr_np(::pthread_self(), &attributes) != 0)
-        return 0;
+    if (::pthread_getattr_np(::pthread_self(), &attributes) != 0) return 0;
     void* low = nullptr;
     size_t size = 0;
     ::pthread_attr_getstack(&attributes, &low, &size);
@@ -76,14 +74,22 @@ uint32_t FloatingPointCode(int code)
 {
     switch (code)
     {
-    case FPE_INTDIV: return 0xC0000094;
-    case FPE_INTOVF: return 0xC0000095;
-    case FPE_FLTDIV: return 0xC000008E;
-    case FPE_FLTOVF: return 0xC0000091;
-    case FPE_FLTUND: return 0xC0000093;
-    case FPE_FLTRES: return 0xC000008F;
-    case FPE_FLTSUB: return 0xC000008C;
-    default: return 0xC0000090;
+    case FPE_INTDIV:
+        return 0xC0000094;
+    case FPE_INTOVF:
+        return 0xC0000095;
+    case FPE_FLTDIV:
+        return 0xC000008E;
+    case FPE_FLTOVF:
+        return 0xC0000091;
+    case FPE_FLTUND:
+        return 0xC0000093;
+    case FPE_FLTRES:
+        return 0xC000008F;
+    case FPE_FLTSUB:
+        return 0xC000008C;
+    default:
+        return 0xC0000090;
     }
 }
 
@@ -97,12 +103,18 @@ uint32_t ExceptionCodeFor(int signal, int code, uintptr_t faultAddress)
         const bool belowStack = low != 0 && faultAddress < low && faultAddress + kStackGuardBytes >= low;
         return belowStack ? kExceptionStackOverflow : kExceptionAccessViolation;
     }
-    case SIGBUS: return code == BUS_ADRALN ? 0x80000002 : 0xC0000006;
-    case SIGFPE: return FloatingPointCode(code);
-    case SIGILL: return code == ILL_PRVOPC || code == ILL_PRVREG ? 0xC0000096 : 0xC000001D;
-    case SIGTRAP: return 0x80000003;
-    case SIGSYS: return 0xC0000096;
-    default: return 0xC0000025;
+    case SIGBUS:
+        return code == BUS_ADRALN ? 0x80000002 : 0xC0000006;
+    case SIGFPE:
+        return FloatingPointCode(code);
+    case SIGILL:
+        return code == ILL_PRVOPC || code == ILL_PRVREG ? 0xC0000096 : 0xC000001D;
+    case SIGTRAP:
+        return 0x80000003;
+    case SIGSYS:
+        return 0xC0000096;
+    default:
+        return 0xC0000025;
     }
 }
 
@@ -123,7 +135,9 @@ uintptr_t InstructionPointerOf(const void* context)
 
 void DieOf(int signal)
 {
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(signal, &action, nullptr);
@@ -155,8 +169,7 @@ void WaitForReport()
             }
             return;
         }
-        if (ready == 0)
-            ++waited;
+        if (ready == 0) ++waited;
     }
 }
 
@@ -206,21 +219,17 @@ void* ReportThreadMain(void*)
     {
         char byte = 0;
         const ssize_t got = ::read(wake, &byte, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return nullptr;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return nullptr;
         std::atomic_thread_fence(std::memory_order_acquire);
-        if (const CrashReporter reporter = g_reporter.load())
-            reporter(g_crash);
+        if (const CrashReporter reporter = g_reporter.load()) reporter(g_crash);
         WriteByte(g_donePipe[1]);
     }
 }
 
 bool StartReportThread()
 {
-    if (::pipe2(g_wakePipe, O_CLOEXEC) != 0 || ::pipe2(g_donePipe, O_CLOEXEC) != 0)
-        return false;
+    if (::pipe2(g_wakePipe, O_CLOEXEC) != 0 || ::pipe2(g_donePipe, O_CLOEXEC) != 0) return false;
     // Asynchronous signals belong to the other threads; the report thread only reports.
     sigset_t all;
     sigset_t previous;
@@ -231,8 +240,7 @@ bool StartReportThread()
     pthread_t thread;
     const bool started = ::pthread_create(&thread, nullptr, ReportThreadMain, nullptr) == 0;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (started)
-        ::pthread_detach(thread);
+    if (started) ::pthread_detach(thread);
     return started;
 }
 
@@ -240,25 +248,31 @@ const char* SignalName(int signal)
 {
     switch (signal)
     {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    case SIGTRAP: return "SIGTRAP";
-    case SIGSYS: return "SIGSYS";
-    default: return "none";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGTRAP:
+        return "SIGTRAP";
+    case SIGSYS:
+        return "SIGSYS";
+    default:
+        return "none";
     }
 }
 } // namespace
 
 bool PrepareThreadForCrashSignals()
 {
-    if (t_alternateStack.memory)
-        return true;
+    if (t_alternateStack.memory) return true;
     void* memory = std::malloc(kAltStackBytes);
-    if (!memory)
-        return false;
+    if (!memory) return false;
     stack_t stack{};
     stack.ss_sp = memory;
     stack.ss_size = kAltStackBytes;
@@ -277,20 +291,19 @@ bool InstallCrashSignalHandlers(CrashReporter reporter)
     std::lock_guard lock(g_installLock);
     g_reporter = reporter;
     // A forked child has the handlers but not the report thread: it installs anew.
-    if (g_installedProcess == ::getpid())
-        return true;
-    if (!PrepareThreadForCrashSignals() || !StartReportThread())
-        return false;
+    if (g_installedProcess == ::getpid()) return true;
+    if (!PrepareThreadForCrashSignals() || !StartReportThread()) return false;
     // The unwinder loads its library on first use; do that now rather than inside a handler.
     void* warmUp[1];
     ::backtrace(warmUp, 1);
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (const int signal : kFatalSignals)
-        if (::sigaction(signal, &action, nullptr) != 0)
-            return false;
+        if (::sigaction(signal, &action, nullptr) != 0) return false;
     g_installedProcess = ::getpid();
     return true;
 }
@@ -307,12 +320,10 @@ CrashInfo CaptureCurrentContext(uint32_t exceptionCode)
 
 bool ReportCrashAndContinue(const CrashInfo& crash)
 {
-    if (g_installedProcess != ::getpid())
-        return false;
+    if (g_installedProcess != ::getpid()) return false;
     // While another thread's fault is being reported there is nothing more to report.
     pid_t claimant = 0;
-    if (!g_claimant.compare_exchange_strong(claimant, CurrentThreadId()))
-        return true;
+    if (!g_claimant.compare_exchange_strong(claimant, CurrentThreadId())) return true;
     HandOver(crash);
     g_claimant = 0;
     return true;

@@ -24,8 +24,7 @@ NetworkAdapter& Named(std::vector<NetworkAdapter>& list, const char* name)
 {
     const auto found =
         std::find_if(list.begin(), list.end(), [&](const NetworkAdapter& adapter) { return adapter.name == name; });
-    if (found != list.end())
-        return *found;
+    if (found != list.end()) return *found;
     list.push_back({});
     list.back().name = name;
     return list.back();
@@ -46,8 +45,7 @@ void AddEntry(std::vector<NetworkAdapter>& list, const ifaddrs& entry)
     {
         char text[INET_ADDRSTRLEN] = {};
         const auto* address = reinterpret_cast<const sockaddr_in*>(entry.ifa_addr);
-        if (::inet_ntop(AF_INET, &address->sin_addr, text, sizeof(text)))
-            adapter.ipv4Addresses.emplace_back(text);
+        if (::inet_ntop(AF_INET, &address->sin_addr, text, sizeof(text))) adapter.ipv4Addresses.emplace_back(text);
     }
 }
 
@@ -56,16 +54,13 @@ std::optional<std::vector<NetworkAdapter>> ReadInterfaces()
 {
     {
         std::lock_guard lock(g_lock);
-        if (g_scripted)
-            return g_script;
+        if (g_scripted) return g_script;
     }
     ifaddrs* entries = nullptr;
-    if (::getifaddrs(&entries) != 0)
-        return std::nullopt;
+    if (::getifaddrs(&entries) != 0) return std::nullopt;
     std::vector<NetworkAdapter> list;
     for (const ifaddrs* entry = entries; entry; entry = entry->ifa_next)
-        if (entry->ifa_addr)
-            AddEntry(list, *entry);
+        if (entry->ifa_addr) AddEntry(list, *entry);
     ::freeifaddrs(entries);
     return list;
 }
@@ -80,28 +75,22 @@ bool GetNetworkAdapters(std::vector<NetworkAdapter>& adapters)
 {
     adapters.clear();
     const auto interfaces = ReadInterfaces();
-    if (!interfaces)
-        return false;
+    if (!interfaces) return false;
     for (const NetworkAdapter& adapter : *interfaces)
-        if (!adapter.loopback && HasHardwareAddress(adapter))
-            adapters.push_back(adapter);
+        if (!adapter.loopback && HasHardwareAddress(adapter)) adapters.push_back(adapter);
     return true;
 }
 
 std::string GetLocalIpv4Address()
 {
     const auto interfaces = ReadInterfaces();
-    if (!interfaces)
-        return {};
+    if (!interfaces) return {};
     std::string loopback;
     for (const NetworkAdapter& adapter : *interfaces)
     {
-        if (!adapter.up || adapter.ipv4Addresses.empty())
-            continue;
-        if (!adapter.loopback)
-            return adapter.ipv4Addresses.front();
-        if (loopback.empty())
-            loopback = adapter.ipv4Addresses.front();
+        if (!adapter.up || adapter.ipv4Addresses.empty()) continue;
+        if (!adapter.loopback) return adapter.ipv4Addresses.front();
+        if (loopback.empty()) loopback = adapter.ipv4Addresses.front();
     }
     return loopback;
 }

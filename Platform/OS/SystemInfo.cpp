@@ -35,15 +35,13 @@ std::string ReadWholeFile(const char* path)
 std::string_view Trim(std::string_view text)
 {
     const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
 
 // Calls visit(key, value) for every "key<separator>value" line.
-template <typename Visit>
-void ForEachField(std::string_view text, char separator, Visit visit)
+template <typename Visit> void ForEachField(std::string_view text, char separator, Visit visit)
 {
     while (!text.empty())
     {
@@ -51,8 +49,7 @@ void ForEachField(std::string_view text, char separator, Visit visit)
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         const size_t split = line.find(separator);
-        if (split != std::string_view::npos && visit(Trim(line.substr(0, split)), line.substr(split + 1)))
-            return;
+        if (split != std::string_view::npos && visit(Trim(line.substr(0, split)), line.substr(split + 1))) return;
     }
 }
 
@@ -63,8 +60,7 @@ uint64_t KilobyteField(std::string_view text, std::string_view key)
     ForEachField(text, ':',
                  [&](std::string_view name, std::string_view value)
                  {
-                     if (name != key)
-                         return false;
+                     if (name != key) return false;
                      bytes = std::strtoull(std::string(Trim(value)).c_str(), nullptr, 10) * 1024;
                      return true;
                  });
@@ -83,16 +79,14 @@ std::string ParseOsReleasePrettyName(std::string_view osReleaseText)
     ForEachField(osReleaseText, '=',
                  [&](std::string_view key, std::string_view value)
                  {
-                     if (key != "PRETTY_NAME")
-                         return false;
+                     if (key != "PRETTY_NAME") return false;
                      value = Trim(value);
                      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                          value.back() == value.front())
                          value = value.substr(1, value.size() - 2);
                      for (size_t i = 0; i < value.size(); ++i)
                      {
-                         if (value[i] == '\\' && i + 1 < value.size())
-                             ++i;
+                         if (value[i] == '\\' && i + 1 < value.size()) ++i;
                          name += value[i];
                      }
                      return true;
@@ -111,8 +105,7 @@ OsRelease GetOsRelease()
         release.machine = names.machine;
     }
     std::string text = ReadWholeFile("/etc/os-release");
-    if (text.empty())
-        text = ReadWholeFile("/usr/lib/os-release");
+    if (text.empty()) text = ReadWholeFile("/usr/lib/os-release");
     release.prettyName = ParseOsReleasePrettyName(text);
     return release;
 }
@@ -126,17 +119,14 @@ std::string ParseProcessorName(std::string_view cpuinfoText)
         ForEachField(cpuinfoText, ':',
                      [&](std::string_view key, std::string_view value)
                      {
-                         if (key != wanted)
-                             return false;
+                         if (key != wanted) return false;
                          const size_t first = value.find_first_not_of(" \t");
                          name = first == std::string_view::npos ? std::string() : std::string(value.substr(first));
                          return true;
                      });
-        if (!name.empty())
-            break;
+        if (!name.empty()) break;
     }
-    if (name.size() > kProcessorNameLength)
-        name.resize(kProcessorNameLength);
+    if (name.size() > kProcessorNameLength) name.resize(kProcessorNameLength);
     return name;
 }
 
@@ -152,8 +142,8 @@ MemoryStatus ParseMemoryStatus(std::string_view meminfoText, std::string_view pr
     status.totalPhysical = KilobyteField(meminfoText, "MemTotal");
     status.availablePhysical = std::min(KilobyteField(meminfoText, "MemAvailable"), status.totalPhysical);
     if (status.totalPhysical > 0)
-        status.memoryLoad = static_cast<uint32_t>((status.totalPhysical - status.availablePhysical) * 100 /
-                                                  status.totalPhysical);
+        status.memoryLoad =
+            static_cast<uint32_t>((status.totalPhysical - status.availablePhysical) * 100 / status.totalPhysical);
     status.totalPageFile = KilobyteField(meminfoText, "CommitLimit");
     status.availablePageFile = Remaining(status.totalPageFile, KilobyteField(meminfoText, "Committed_AS"));
     status.totalVirtual = addressSpaceBytes;
@@ -172,8 +162,7 @@ std::string GetRegisteredOwner()
 {
     {
         std::lock_guard lock(g_lock);
-        if (g_owner)
-            return *g_owner;
+        if (g_owner) return *g_owner;
     }
     passwd entry{};
     passwd* found = nullptr;
@@ -193,11 +182,9 @@ uint32_t GetDisplayDeviceCount()
 bool GetDisplayDeviceProperty(uint32_t device, std::string_view name, DisplayProperty& value)
 {
     std::lock_guard lock(g_lock);
-    if (device >= g_displays.size())
-        return false;
+    if (device >= g_displays.size()) return false;
     const auto found = g_displays[device].find(std::string(name));
-    if (found == g_displays[device].end())
-        return false;
+    if (found == g_displays[device].end()) return false;
     value = found->second;
     return true;
 }

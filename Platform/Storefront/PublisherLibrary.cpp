@@ -34,11 +34,9 @@ const Testing::PublisherLibraryScript* FindScript(const std::string& path)
 
 std::unique_ptr<PublisherLibrary> PublisherLibrary::Load(std::string_view absolutePath)
 {
-    if (absolutePath.empty() || absolutePath.front() != '/')
-        return nullptr;
+    if (absolutePath.empty() || absolutePath.front() != '/') return nullptr;
     std::string path(absolutePath);
-    if (!FindScript(path))
-        return nullptr;
+    if (!FindScript(path)) return nullptr;
     Detail::RecordCall("load " + path);
     std::unique_ptr<PublisherLibrary> library(new PublisherLibrary(std::move(path)));
     GetLibraries().loaded.insert(library.get());
@@ -54,31 +52,25 @@ PublisherLibrary::~PublisherLibrary()
 bool PublisherLibrary::HasEntry(std::string_view name) const
 {
     const Testing::PublisherLibraryScript* script = FindScript(m_path);
-    if (!script)
-        return false;
-    if (name == "TrackGameLaunch")
-        return script->trackGameLaunch;
-    if (name == "io_FreeData")
-        return script->freeData;
+    if (!script) return false;
+    if (name == "TrackGameLaunch") return script->trackGameLaunch;
+    if (name == "io_FreeData") return script->freeData;
     return script->textEntries.find(std::string(name)) != script->textEntries.end();
 }
 
 PublisherLibrary::CallResult PublisherLibrary::TrackGameLaunch(uint64_t userId)
 {
-    if (!HasEntry("TrackGameLaunch"))
-        return CallResult::NoEntry;
+    if (!HasEntry("TrackGameLaunch")) return CallResult::NoEntry;
     Detail::RecordCall("TrackGameLaunch " + std::to_string(userId));
     return FindScript(m_path)->trackGameLaunchFaults ? CallResult::Faulted : CallResult::Returned;
 }
 
 PublisherLibrary::CallResult PublisherLibrary::CallTextEntry(std::string_view name, int32_t& status, const char*& text)
 {
-    if (!HasEntry(name) || name == "TrackGameLaunch" || name == "io_FreeData")
-        return CallResult::NoEntry;
+    if (!HasEntry(name) || name == "TrackGameLaunch" || name == "io_FreeData") return CallResult::NoEntry;
     Detail::RecordCall(std::string(name));
     const Testing::TextEntryScript& entry = FindScript(m_path)->textEntries.at(std::string(name));
-    if (entry.faults)
-        return CallResult::Faulted;
+    if (entry.faults) return CallResult::Faulted;
     status = entry.status;
     if (entry.status == 0)
     {
@@ -91,8 +83,7 @@ PublisherLibrary::CallResult PublisherLibrary::CallTextEntry(std::string_view na
 
 PublisherLibrary::CallResult PublisherLibrary::FreeData(const char*& text)
 {
-    if (!HasEntry("io_FreeData"))
-        return CallResult::NoEntry;
+    if (!HasEntry("io_FreeData")) return CallResult::NoEntry;
     Detail::RecordCall("io_FreeData");
     GetLibraries().outstanding.erase(text);
     text = nullptr;

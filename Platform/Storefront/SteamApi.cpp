@@ -59,8 +59,8 @@ void QueueOverlay(bool active)
 bool IsRegistered(const CallbackBase* callback, int32_t callbackId)
 {
     const auto& list = GetState().registrations;
-    return std::any_of(list.begin(), list.end(), [&](const Registration& r)
-                       { return r.callback == callback && r.callbackId == callbackId; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const Registration& r) { return r.callback == callback && r.callbackId == callbackId; });
 }
 
 void Deliver(const PendingCallback& pending)
@@ -96,8 +96,7 @@ void SteamAPI_Shutdown()
 void SteamAPI_RunCallbacks()
 {
     State& state = GetState();
-    if (!state.initialised)
-        return;
+    if (!state.initialised) return;
     // Callbacks queued while these run wait for the next pump.
     std::deque<PendingCallback> due;
     due.swap(state.pending);
@@ -107,8 +106,7 @@ void SteamAPI_RunCallbacks()
 
 void SteamAPI_RegisterCallback(CallbackBase* callback, int32_t callbackId)
 {
-    if (callback && !IsRegistered(callback, callbackId))
-        GetState().registrations.push_back({callback, callbackId});
+    if (callback && !IsRegistered(callback, callbackId)) GetState().registrations.push_back({callback, callbackId});
 }
 
 void SteamAPI_UnregisterCallback(CallbackBase* callback)
@@ -133,17 +131,14 @@ uint32_t UserGetAuthSessionTicket(uint8_t* buffer, uint32_t size, uint32_t& leng
 {
     length = 0;
     State& state = GetState();
-    if (!UserIsLoggedOn() || !buffer)
-        return kInvalidAuthTicket;
+    if (!UserIsLoggedOn() || !buffer) return kInvalidAuthTicket;
     // A ticket that does not fit the buffer is not issued.
-    if (state.script.ticket.size() > size)
-        return kInvalidAuthTicket;
+    if (state.script.ticket.size() > size) return kInvalidAuthTicket;
     length = static_cast<uint32_t>(state.script.ticket.size());
     std::memcpy(buffer, state.script.ticket.data(), length);
     state.lastTicketHandle += 1;
     Detail::RecordCall("GetAuthSessionTicket");
-    if (state.script.answerTicketRequests)
-        Testing::QueueTicketResponse(state.lastTicketHandle, kResultOk);
+    if (state.script.answerTicketRequests) Testing::QueueTicketResponse(state.lastTicketHandle, kResultOk);
     return state.lastTicketHandle;
 }
 
@@ -154,8 +149,7 @@ std::string FriendsGetPersonaName()
 
 void FriendsOpenOverlayWebPage(std::string_view address)
 {
-    if (!GetState().initialised)
-        return;
+    if (!GetState().initialised) return;
     Detail::RecordCall("OpenOverlayWebPage " + std::string(address));
     QueueOverlay(true);
 }

@@ -34,8 +34,7 @@ public:
 };
 
 // Forwards one callback kind to a member function of its owner.
-template <typename Owner, typename Data>
-class MemberCallback final : public CallbackBase
+template <typename Owner, typename Data> class MemberCallback final : public CallbackBase
 {
 public:
     using Handler = void (Owner::*)(const Data& data);

@@ -38,7 +38,7 @@ struct PublisherLibraryScript
 {
     bool trackGameLaunch = false; // exports "TrackGameLaunch"
     bool trackGameLaunchFaults = false;
-    bool freeData = false; // exports "io_FreeData"
+    bool freeData = false;                              // exports "io_FreeData"
     std::map<std::string, TextEntryScript> textEntries; // "io_Begin", "io_Version", ...
 };
 void InstallPublisherLibrary(const std::string& absolutePath, const PublisherLibraryScript& script);

@@ -20,8 +20,7 @@ ChildResult RunInChild(const std::function<void()>& body)
     }
     ChildResult result;
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return result;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return result;
     result.exited = WIFEXITED(status);
     result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
     result.signalled = WIFSIGNALED(status);

@@ -31,8 +31,7 @@ __attribute__((noinline)) int Recurse(int depth)
     volatile char frame[4096];
     frame[0] = static_cast<char>(depth);
     // Far deeper than any stack; the bound only tells the compiler the recursion ends.
-    if (depth > (1 << 30))
-        return 0;
+    if (depth > (1 << 30)) return 0;
     return Recurse(depth + 1) + frame[0];
 }
 
@@ -115,8 +114,7 @@ TEST(CrashSignalsTest, FatalSignalsAreReportedOnceOnTheReportThreadAndStillEndTh
             [&]
             {
                 g_reportFile = std::fopen(path.c_str(), "w");
-                if (!OS::InstallCrashSignalHandlers(WriteReport))
-                    ::_exit(2);
+                if (!OS::InstallCrashSignalHandlers(WriteReport)) ::_exit(2);
                 c.fault();
             });
         EXPECT_TRUE(result.signalled);
@@ -136,8 +134,7 @@ TEST(CrashSignalsTest, AReportedCheckLetsTheProcessGoOn)
             if (!OS::ReportCrashAndContinue(OS::CaptureCurrentContext(OS::kExceptionInvalidParameter)))
                 std::fputs("not installed\n", g_reportFile);
             OS::InstallCrashSignalHandlers(WriteReport);
-            if (!OS::ReportCrashAndContinue(OS::CaptureCurrentContext(OS::kExceptionInvalidParameter)))
-                ::_exit(2);
+            if (!OS::ReportCrashAndContinue(OS::CaptureCurrentContext(OS::kExceptionInvalidParameter))) ::_exit(2);
             std::fclose(g_reportFile);
         });
     EXPECT_TRUE(result.exited);

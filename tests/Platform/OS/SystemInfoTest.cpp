@@ -15,8 +15,9 @@ TEST(SystemInfoTest, ProcessorNameIsTheFirstModelNameWithoutLeadingBlanks)
         const char* expected;
     };
     const Case kCases[] = {
-        {"x86", "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t:    Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\n"
-                "processor\t: 1\nmodel name\t: second\n",
+        {"x86",
+         "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t:    Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\n"
+         "processor\t: 1\nmodel name\t: second\n",
          "Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz"},
         {"arm without model name", "processor\t: 0\nBogoMIPS\t: 48.00\nProcessor\t: ARMv7 rev 4 (v7l)\n",
          "ARMv7 rev 4 (v7l)"},
@@ -33,8 +34,9 @@ TEST(SystemInfoTest, ProcessorNameIsTheFirstModelNameWithoutLeadingBlanks)
 
 TEST(SystemInfoTest, OsReleasePrettyNameLosesItsQuotes)
 {
-    EXPECT_EQ(OS::ParseOsReleasePrettyName("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
-              "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(
+        OS::ParseOsReleasePrettyName("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
+        "Debian GNU/Linux 12 (bookworm)");
     EXPECT_EQ(OS::ParseOsReleasePrettyName("PRETTY_NAME='Say \\\"hi\\\"'\n"), "Say \"hi\"");
     EXPECT_EQ(OS::ParseOsReleasePrettyName("PRETTY_NAME=Plain\n"), "Plain");
     EXPECT_EQ(OS::ParseOsReleasePrettyName("NAME=x\n"), "");

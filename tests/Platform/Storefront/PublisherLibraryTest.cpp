@@ -58,7 +58,7 @@ TEST_F(PublisherLibraryTest, TextEntriesHandOutTextsUntilFreed)
     EXPECT_EQ(library->CallTextEntry("io_Missing", status, text), CallResult::NoEntry);
     EXPECT_EQ(library->TrackGameLaunch(42), CallResult::Returned);
     EXPECT_EQ(Storefront::Testing::TakeCalls(),
-              (std::vector<std::string>{"load /opt/qm/control.so", "io_Begin", "io_FreeData", "io_Version",
-                                        "io_Broken", "TrackGameLaunch 42"}));
+              (std::vector<std::string>{"load /opt/qm/control.so", "io_Begin", "io_FreeData", "io_Version", "io_Broken",
+                                        "TrackGameLaunch 42"}));
 }
 } // namespace

@@ -1,0 +1,440 @@
+#include "GameClient/System/CXQAuthManager.h"
+
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/SteamManager.h"
+#include "GameClient/System/XQLoginRequest.h"
+#include "Platform/OS/Processes.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/Storefront/Testing.h"
+#include "tests/Support/ChildProcess.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/System/GeneralFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+using OS::Testing::ShownMessage;
+using Storefront::Testing::StorefrontScript;
+
+const OS::NetworkAdapter kWifi{"wlan0", {0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F}, {"198.51.100.4"}, false, true};
+const OS::NetworkAdapter kWired{"eth0", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, {"192.0.2.10"}, false, true};
+constexpr const char* kWiredMac = "00-1A-2B-3C-4D-5E";
+constexpr const char* kWrongTicket = "Steam  Wrong SessionTicket Info Error!";
+
+std::vector<uint8_t> Ticket(size_t length)
+{
+    std::vector<uint8_t> bytes(length);
+    for (size_t i = 0; i < length; ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + 0xA5);
+    return bytes;
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const uint8_t b : bytes)
+        text += {kDigits[b >> 4], kDigits[b & 15]};
+    return text;
+}
+
+ShownMessage ErrorBox(const char* text)
+{
+    return {OS::ShownKind::MessageBox, text, "Error", OS::kMbOk};
+}
+
+class CXQAuthManagerTest : public Testing::GeneralTest
+{
+protected:
+    void SetUp() override
+    {
+        OS::Testing::SetMessageBoxEcho(false);
+        OS::Testing::TakeShownMessages();
+        OS::Testing::SetNetworkAdapters(std::vector<OS::NetworkAdapter>{kWifi, kWired});
+        Storefront::Testing::Reset(SteamUser());
+        CGameServerTimeManager::GetInstance().Reset();
+        Build();
+        manager.SetConfiguration(general.get());
+        SignInServices services;
+        services.sendLogin = [this](const XQLoginRequest& request) { sent.push_back(request); };
+        services.sendShopGetUrl = [this] { return ++shopRequests, true; };
+        services.sendShopCashClose = [this](int32_t seconds) { cashCloses.push_back(seconds); };
+        services.localAddress = [this] { return localAddress; };
+        services.setLocalPlayerInput = [this](bool enabled) { playerInput.push_back(enabled); };
+        services.openShopWaitBox = [this](std::function<void()> onClosed)
+        {
+            ++waitBoxesOpened;
+            closeWaitBox = std::move(onClosed);
+        };
+        services.closeShopWaitBox = [this] { ++waitBoxesClosed; };
+        manager.SetServices(std::move(services));
+    }
+    void TearDown() override
+    {
+        manager.Reset();
+        Storefront::Testing::Reset();
+        OS::Testing::UseSystemNetworkAdapters();
+        CGameServerTimeManager::GetInstance().Reset();
+        OS::Testing::SetMessageBoxEcho(true);
+    }
+
+    static StorefrontScript SteamUser()
+    {
+        StorefrontScript script;
+        script.running = true;
+        script.loggedOn = true;
+        script.personaName = "Ria";
+        script.gameLanguage = "german";
+        script.steamId = 76561197960287930ull;
+        script.ticket = Ticket(240);
+        return script;
+    }
+    // Starts in Steam mode against the given storefront.
+    bool StartSteam(const StorefrontScript& script)
+    {
+        Storefront::Testing::Reset(script);
+        general->ParseCommandLineText("QM.exe --steam");
+        return manager.StartUp();
+    }
+    static std::string PublisherPath(const char* file) { return OS::GetExecutableDirectory() + "/" + file; }
+
+    CXQAuthManager manager;
+    std::vector<XQLoginRequest> sent;
+    int shopRequests = 0;
+    std::vector<int32_t> cashCloses;
+    std::string localAddress = "192.0.2.10";
+    std::vector<bool> playerInput;
+    int waitBoxesOpened = 0;
+    int waitBoxesClosed = 0;
+    std::function<void()> closeWaitBox;
+};
+
+TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)
+{
+    general->ParseCommandLineText("QM.exe --authCode CODE-123");
+    ASSERT_TRUE(manager.StartUp());
+    EXPECT_TRUE(Storefront::Testing::TakeCalls().empty());
+    EXPECT_TRUE(sent.empty());
+    manager.OnLoginStep();
+    manager.OnLoginStep();
+    XQLoginRequest expected;
+    expected.signInText = u"CODE-123";
+    expected.macAddress = kWiredMac;
+    expected.languageIndex = static_cast<int16_t>(general->m_iLanguageIndex);
+    EXPECT_EQ(sent, std::vector<XQLoginRequest>{expected});
+    EXPECT_TRUE(manager.IsSent());
+}
+
+TEST_F(CXQAuthManagerTest, LauncherModeWithoutACodeSendsNothing)
+{
+    general->ParseCommandLineText("QM.exe");
+    ASSERT_TRUE(manager.StartUp());
+    manager.OnLoginStep();
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(CXQAuthManagerTest, RecordFieldsAreCutAndTheMacFollowsTheConnection)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::vector<OS::NetworkAdapter>> adapters;
+        std::string address;
+        std::string mac;
+    };
+    const Case kCases[] = {
+        {"adapter of the connection", std::vector<OS::NetworkAdapter>{kWifi, kWired}, "192.0.2.10", kWiredMac},
+        {"no match: the first adapter", std::vector<OS::NetworkAdapter>{kWifi, kWired}, "", "0A-0B-0C-0D-0E-0F"},
+        {"no adapter list", std::nullopt, "192.0.2.10", ""},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        manager.Reset();
+        sent.clear();
+        OS::Testing::SetNetworkAdapters(c.adapters);
+        localAddress = c.address;
+        general->ParseCommandLineText("QM.exe --authCode " + std::string(1500, 'k'));
+        ASSERT_TRUE(manager.StartUp());
+        manager.OnLoginStep();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].signInText, std::u16string(XQLoginRequest::kSignInTextUnits, u'k'));
+        EXPECT_EQ(sent[0].macAddress, c.mac);
+    }
+}
+
+TEST_F(CXQAuthManagerTest, SteamModeSendsInTheFirstFrameWithTicketAndLoginStep)
+{
+    Storefront::Testing::PublisherLibraryScript control;
+    control.freeData = true;
+    control.textEntries["io_Begin"] = {0, "launcher-data", false};
+    control.textEntries["io_Version"] = {0, "2.0.1", false};
+    Storefront::Testing::PublisherLibraryScript tracking;
+    tracking.trackGameLaunch = true;
+    StorefrontScript script = SteamUser();
+    Storefront::Testing::Reset(script);
+    Storefront::Testing::InstallPublisherLibrary(PublisherPath(CXQAuthManager::kLauncherControlLibraryFile), control);
+    Storefront::Testing::InstallPublisherLibrary(PublisherPath(CXQAuthManager::kTrackingLibraryFile), tracking);
+    general->ParseCommandLineText("QM.exe --steam");
+    ASSERT_TRUE(manager.StartUp());
+    EXPECT_EQ(manager.GetLauncherData(), "launcher-data");
+    EXPECT_EQ(manager.GetLauncherVersion(), "2.0.1");
+    EXPECT_EQ(Storefront::Testing::OutstandingPublisherTexts(), 0);
+    // The tracking library stays loaded until shutdown; the control library is done with.
+    EXPECT_EQ(Storefront::Testing::LoadedPublisherLibraries(), 1);
+
+    manager.OnLoginStep();
+    EXPECT_TRUE(sent.empty());
+    manager.Update();
+    XQLoginRequest expected;
+    expected.signInText = OS::Utf8ToUtf16(Hex(Ticket(240)));
+    expected.macAddress = kWiredMac;
+    expected.steamFlag = 1;
+    expected.steamLanguage = "german";
+    expected.personaName = "Ria";
+    expected.languageIndex = 4;
+    expected.launcherData = "launcher-data";
+    EXPECT_EQ(sent, std::vector<XQLoginRequest>{expected});
+    EXPECT_EQ(sent[0].signInText.size(), 480u);
+    manager.Update();
+    manager.OnLoginStep();
+    manager.Update();
+    EXPECT_EQ(sent.size(), 1u);
+
+    manager.ShutDown();
+    EXPECT_EQ(Storefront::Testing::LoadedPublisherLibraries(), 0);
+    const std::string steamId = "TrackGameLaunch 76561197960287930";
+    const std::vector<std::string> calls = Storefront::Testing::TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), steamId), 1);
+    EXPECT_TRUE(OS::Testing::TakeShownMessages().empty());
+}
+
+TEST_F(CXQAuthManagerTest, SteamModeWaitsForTheLoginStepAfterTheTicket)
+{
+    ASSERT_TRUE(StartSteam(SteamUser()));
+    manager.Update();
+    manager.Update();
+    EXPECT_TRUE(sent.empty());
+    manager.OnLoginStep();
+    EXPECT_TRUE(sent.empty());
+    manager.Update();
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(CXQAuthManagerTest, SteamLanguageSelectsTheConfigurationLanguage)
+{
+    struct Case
+    {
+        const char* steam;
+        const char* stored; // the name as "General.ini" keeps it
+        int32_t index;
+        const char* carried;
+    };
+    const Case kCases[] = {
+        {"german", "german", 4, "german"}, {"korean", "English", 5, "english"}, {"POLISH", "POLISH", 8, "polish"}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.steam);
+        manager.Reset();
+        sent.clear();
+        StorefrontScript script = SteamUser();
+        script.gameLanguage = c.steam;
+        ASSERT_TRUE(StartSteam(script));
+        EXPECT_EQ(general->m_iLanguageIndex, c.index);
+        EXPECT_EQ(OS::GetPrivateProfileString("Locale Info", "Language", "", Ini()), c.stored);
+        manager.OnLoginStep();
+        manager.Update();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].steamLanguage, c.carried);
+        EXPECT_EQ(sent[0].languageIndex, c.index);
+    }
+}
+
+TEST_F(CXQAuthManagerTest, StorefrontFailuresEndStartUpOrLeaveTheClientWithoutLogin)
+{
+    struct Case
+    {
+        const char* name;
+        StorefrontScript script;
+        bool startsUp;
+        std::vector<ShownMessage> shown;
+    };
+    StorefrontScript notRunning = SteamUser();
+    notRunning.running = false;
+    StorefrontScript loggedOff = SteamUser();
+    loggedOff.loggedOn = false;
+    StorefrontScript tooLongForTheText = SteamUser();
+    tooLongForTheText.ticket = Ticket(600);
+    StorefrontScript tooLongForTheBuffer = SteamUser();
+    tooLongForTheBuffer.ticket = Ticket(1500);
+    const Case kCases[] = {
+        {"storefront not running", notRunning, false, {ErrorBox("Steam API Initialize Error!")}},
+        {"nobody logged on", loggedOff, false, {ErrorBox("Steam Login Please!")}},
+        {"ticket longer than its text", tooLongForTheText, true, {ErrorBox(kWrongTicket)}},
+        {"ticket longer than the buffer", tooLongForTheBuffer, false, {ErrorBox(kWrongTicket)}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        manager.Reset();
+        EXPECT_EQ(StartSteam(c.script), c.startsUp);
+        manager.OnLoginStep();
+        manager.Update();
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(OS::Testing::TakeShownMessages(), c.shown);
+    }
+}
+
+TEST_F(CXQAuthManagerTest, WrongTicketResponsesShowTheirMessageAndKeepAnEarlierTicket)
+{
+    StorefrontScript script = SteamUser();
+    script.answerTicketRequests = false;
+    ASSERT_TRUE(StartSteam(script));
+    const uint32_t handle = Storefront::Testing::LastTicketHandle();
+    Storefront::Testing::QueueTicketResponse(handle + 1, Storefront::kResultOk);
+    Storefront::Testing::QueueTicketResponse(handle, 5);
+    manager.Update();
+    EXPECT_EQ(OS::Testing::TakeShownMessages(),
+              (std::vector<ShownMessage>{ErrorBox(kWrongTicket), ErrorBox(kWrongTicket)}));
+    ASSERT_NE(manager.GetSteamManager(), nullptr);
+    EXPECT_EQ(manager.GetSteamManager()->GetTicketText(), "");
+
+    Storefront::Testing::QueueTicketResponse(handle, Storefront::kResultOk);
+    Storefront::Testing::QueueTicketResponse(handle + 7, Storefront::kResultOk);
+    manager.OnLoginStep();
+    manager.Update();
+    EXPECT_EQ(OS::Testing::TakeShownMessages(), std::vector<ShownMessage>{ErrorBox(kWrongTicket)});
+    EXPECT_EQ(manager.GetSteamManager()->GetTicketText(), Hex(Ticket(240)));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].signInText, OS::Utf8ToUtf16(Hex(Ticket(240))));
+}
+
+TEST_F(CXQAuthManagerTest, MissingOrFaultingPublisherLibrariesAreIgnored)
+{
+    Storefront::Testing::PublisherLibraryScript control;
+    control.textEntries["io_Begin"] = {0, "", true};
+    control.textEntries["io_Version"] = {1, "", false};
+    Storefront::Testing::Reset(SteamUser());
+    Storefront::Testing::InstallPublisherLibrary(PublisherPath(CXQAuthManager::kLauncherControlLibraryFile), control);
+    general->ParseCommandLineText("QM.exe --steam");
+    ASSERT_TRUE(manager.StartUp());
+    EXPECT_EQ(manager.GetLauncherData(), "");
+    EXPECT_EQ(manager.GetLauncherVersion(), "");
+    EXPECT_EQ(Storefront::Testing::LoadedPublisherLibraries(), 0);
+    manager.OnLoginStep();
+    manager.Update();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].launcherData, "");
+}
+
+TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
+{
+    ASSERT_TRUE(StartSteam(SteamUser()));
+    Storefront::Testing::TakeCalls();
+    manager.OpenCashShop();
+    manager.OpenCashShop();
+    EXPECT_EQ(shopRequests, 1);
+    EXPECT_EQ(waitBoxesOpened, 1);
+    EXPECT_TRUE(manager.IsShopWaiting());
+
+    CGameServerTimeManager::GetInstance().SetServerTime(1000);
+    manager.OnShopAddress(true, "https://shop.example/cash");
+    EXPECT_FALSE(manager.IsShopWaiting());
+    EXPECT_EQ(waitBoxesClosed, 1);
+    EXPECT_EQ(Storefront::Testing::TakeCalls(),
+              std::vector<std::string>{"OpenOverlayWebPage https://shop.example/cash"});
+    manager.Update();
+    EXPECT_EQ(playerInput, std::vector<bool>{false});
+    CGameServerTimeManager::GetInstance().SetServerTime(1095);
+    Storefront::Testing::PlayerClosesOverlay();
+    manager.Update();
+    EXPECT_EQ(playerInput, (std::vector<bool>{false, true}));
+    EXPECT_EQ(cashCloses, std::vector<int32_t>{95});
+
+    // The player opening the overlay himself changes nothing.
+    Storefront::Testing::PlayerOpensOverlay();
+    Storefront::Testing::PlayerClosesOverlay();
+    manager.Update();
+    EXPECT_EQ(playerInput.size(), 2u);
+    EXPECT_EQ(cashCloses.size(), 1u);
+}
+
+TEST_F(CXQAuthManagerTest, ClosingTheWaitBoxAllowsAnotherShopRequest)
+{
+    ASSERT_TRUE(StartSteam(SteamUser()));
+    manager.OpenCashShop();
+    ASSERT_TRUE(closeWaitBox);
+    closeWaitBox();
+    manager.OnShopAddress(true, "https://late.example");
+    for (const std::string& call : Storefront::Testing::TakeCalls())
+        EXPECT_EQ(call.find("OpenOverlayWebPage"), std::string::npos);
+    manager.OpenCashShop();
+    EXPECT_EQ(shopRequests, 2);
+}
+
+TEST_F(CXQAuthManagerTest, LauncherModeHasNoOverlayShop)
+{
+    general->ParseCommandLineText("QM.exe --authCode CODE");
+    ASSERT_TRUE(manager.StartUp());
+    manager.OpenCashShop();
+    manager.OnShopAddress(true, "https://shop.example");
+    EXPECT_EQ(shopRequests, 0);
+    EXPECT_EQ(waitBoxesOpened, 0);
+}
+
+TEST_F(CXQAuthManagerTest, SignInSecretsReachNoLogLine)
+{
+    Testing::LogCapture capture;
+    ASSERT_TRUE(StartSteam(SteamUser()));
+    manager.OnLoginStep();
+    manager.Update();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string ticket = Hex(Ticket(240));
+    for (const std::string& line : capture.Lines())
+        EXPECT_EQ(line.find(ticket.substr(0, 16)), std::string::npos) << line;
+}
+
+TEST_F(CXQAuthManagerTest, TheLauncherCodeIsHiddenFromTheVisibleCommandLine)
+{
+    const Testing::ChildResult result = Testing::RunInChild(
+        [this]
+        {
+            // The program's own name stands in for the launcher's code on the real command line.
+            general->ParseCommandLineText("QM.exe --authCode SystemTests");
+            manager.StartUp();
+            std::ifstream in("/proc/self/cmdline", std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            ::_exit(text.str().find("SystemTests") == std::string::npos ? 0 : 1);
+        });
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(SteamManagerTest, HexEncodeWritesTwoDigitsPerByteWhileRoomRemains)
+{
+    struct Case
+    {
+        size_t bytes;
+        size_t size;
+        bool complete;
+        size_t digits;
+    };
+    const Case kCases[] = {{240, 1024, true, 480},   {511, 1024, true, 1022}, {512, 1024, false, 1022},
+                           {600, 1024, false, 1022}, {2, 5, true, 4},         {3, 6, false, 4},
+                           {0, 1, true, 0}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.bytes);
+        const std::vector<uint8_t> bytes = Ticket(c.bytes);
+        std::vector<char> out(c.size, 'x');
+        EXPECT_EQ(SteamManager::HexEncode(bytes.data(), bytes.size(), out.data(), out.size()), c.complete);
+        EXPECT_EQ(std::string(out.data()), Hex(bytes).substr(0, c.digits));
+    }
+}
+} // namespace
