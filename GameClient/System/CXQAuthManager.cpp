@@ -1,9 +1,9 @@
 #include "GameClient/System/CXQAuthManager.h"
 
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/AdapterMacText.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SteamManager.h"
-#include "GameClient/System/XQLoginRequest.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
@@ -12,6 +12,12 @@
 namespace
 {
 constexpr const char* kNoLocalAddress = "0.0.0.0";
+constexpr int32_t kClientValue = 10000003;
+// The record's fields, each one shorter than its buffer for the terminator.
+constexpr size_t kSignInTextUnits = 1024;
+constexpr size_t kLanguageBytes = 128;
+constexpr size_t kPersonaNameBytes = 129;
+constexpr size_t kLauncherDataBytes = 1029;
 
 // Cuts UTF-8 text to at most the given bytes without splitting a character.
 std::string CutUtf8(const std::string& text, size_t bytes)
@@ -102,7 +108,6 @@ void CXQAuthManager::TakeCommandLine()
     const CGeneral& general = Configuration();
     m_iSignInMode = general.GetSignInMode() == kModeSteam ? kModeSteam : kModeLauncher;
     m_strSignInText = general.GetAuthCode();
-    OS::HideCommandLineText(m_strSignInText);
 }
 
 bool CXQAuthManager::StartUp()
@@ -174,18 +179,20 @@ void CXQAuthManager::SendLogin()
         CDebugLog::GetInstance()->ShowLog(0, "SendLogin>> No request sender(%d)", m_iSignInMode);
         return;
     }
-    XQLoginRequest request;
-    request.signInText = CutUtf16(OS::Utf8ToUtf16(m_strSignInText), XQLoginRequest::kSignInTextUnits);
-    std::string address = m_services.localAddress ? m_services.localAddress() : std::string();
+    STXQLoginInfo request;
+    request.loginToken = CutUtf16(OS::Utf8ToUtf16(m_strSignInText), kSignInTextUnits);
+    const std::string address = m_services.localAddress ? m_services.localAddress() : std::string();
     GetAdapterMacText(address.empty() ? kNoLocalAddress : address, request.macAddress);
+    request.value1 = kClientValue;
+    request.value2 = 0;
     if (IsSteamMode())
     {
-        request.steamFlag = 1;
-        request.steamLanguage = CutUtf8(m_strGameLanguage, XQLoginRequest::kLanguageBytes);
-        request.personaName = CutUtf8(m_strPersonaName, XQLoginRequest::kPersonaNameBytes);
-        request.launcherData = CutUtf8(m_strLauncherData, XQLoginRequest::kLauncherDataBytes);
+        request.flag = 1;
+        request.loginText1 = CutUtf8(m_strGameLanguage, kLanguageBytes);
+        request.loginText2 = CutUtf8(m_strPersonaName, kPersonaNameBytes);
+        request.loginText3 = CutUtf8(m_strLauncherData, kLauncherDataBytes);
     }
-    request.languageIndex = static_cast<int16_t>(Configuration().m_iLanguageIndex);
+    request.value3 = static_cast<int16_t>(Configuration().m_iLanguageIndex);
     m_services.sendLogin(request);
     m_bySent = 1;
 }

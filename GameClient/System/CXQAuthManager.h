@@ -5,8 +5,8 @@
 // reaches its login step (launcher mode) or in the first frame that has both the login step and the ticket
 // (Steam mode). In Steam mode this object also owns the SteamManager, tells the publisher's launch-tracking
 // library about the start, reads the launcher control library's texts and drives the cash shop in the
-// storefront overlay. The sign-in text is a secret: it is never logged, and it is hidden from the process's
-// visible command line once taken.
+// storefront overlay. The sign-in text is a secret: it is never logged (the command-line parser hides it from
+// the process's visible command line).
 #include "GameClient/System/SignInServices.h"
 
 #include <cstdint>

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-struct XQLoginRequest;
+struct STXQLoginInfo;
 
 struct SignInServices
 {
-    std::function<void(const XQLoginRequest& request)> sendLogin;        // LOGIN_FOR_XQ (2,24)
+    std::function<void(const STXQLoginInfo& request)> sendLogin;         // LOGIN_FOR_XQ (2,24)
     std::function<bool()> sendShopGetUrl;                                // SHOP_GET_URL (9,50)
     std::function<void(int32_t seconds)> sendShopCashClose;              // SHOP_CASH_CLOSE (9,51)
     std::function<std::string()> localAddress;                           // the game connection's local IPv4 text

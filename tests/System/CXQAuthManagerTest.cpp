@@ -1,8 +1,8 @@
 #include "GameClient/System/CXQAuthManager.h"
 
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/SteamManager.h"
-#include "GameClient/System/XQLoginRequest.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Storefront/Testing.h"
@@ -61,7 +61,7 @@ protected:
         Build();
         manager.SetConfiguration(general.get());
         SignInServices services;
-        services.sendLogin = [this](const XQLoginRequest& request) { sent.push_back(request); };
+        services.sendLogin = [this](const STXQLoginInfo& request) { sent.push_back(request); };
         services.sendShopGetUrl = [this] { return ++shopRequests, true; };
         services.sendShopCashClose = [this](int32_t seconds) { cashCloses.push_back(seconds); };
         services.localAddress = [this] { return localAddress; };
@@ -104,7 +104,7 @@ protected:
     static std::string PublisherPath(const char* file) { return OS::GetExecutableDirectory() + "/" + file; }
 
     CXQAuthManager manager;
-    std::vector<XQLoginRequest> sent;
+    std::vector<STXQLoginInfo> sent;
     int shopRequests = 0;
     std::vector<int32_t> cashCloses;
     std::string localAddress = "192.0.2.10";
@@ -122,11 +122,12 @@ TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)
     EXPECT_TRUE(sent.empty());
     manager.OnLoginStep();
     manager.OnLoginStep();
-    XQLoginRequest expected;
-    expected.signInText = u"CODE-123";
+    STXQLoginInfo expected;
+    expected.loginToken = u"CODE-123";
+    expected.value1 = 10000003;
     expected.macAddress = kWiredMac;
-    expected.languageIndex = static_cast<int16_t>(general->m_iLanguageIndex);
-    EXPECT_EQ(sent, std::vector<XQLoginRequest>{expected});
+    expected.value3 = static_cast<int16_t>(general->m_iLanguageIndex);
+    EXPECT_EQ(sent, std::vector<STXQLoginInfo>{expected});
     EXPECT_TRUE(manager.IsSent());
 }
 
@@ -163,7 +164,7 @@ TEST_F(CXQAuthManagerTest, RecordFieldsAreCutAndTheMacFollowsTheConnection)
         ASSERT_TRUE(manager.StartUp());
         manager.OnLoginStep();
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].signInText, std::u16string(XQLoginRequest::kSignInTextUnits, u'k'));
+        EXPECT_EQ(sent[0].loginToken, std::u16string(1024, u'k'));
         EXPECT_EQ(sent[0].macAddress, c.mac);
     }
 }
@@ -191,16 +192,17 @@ TEST_F(CXQAuthManagerTest, SteamModeSendsInTheFirstFrameWithTicketAndLoginStep)
     manager.OnLoginStep();
     EXPECT_TRUE(sent.empty());
     manager.Update();
-    XQLoginRequest expected;
-    expected.signInText = OS::Utf8ToUtf16(Hex(Ticket(240)));
+    STXQLoginInfo expected;
+    expected.loginToken = OS::Utf8ToUtf16(Hex(Ticket(240)));
+    expected.value1 = 10000003;
     expected.macAddress = kWiredMac;
-    expected.steamFlag = 1;
-    expected.steamLanguage = "german";
-    expected.personaName = "Ria";
-    expected.languageIndex = 4;
-    expected.launcherData = "launcher-data";
-    EXPECT_EQ(sent, std::vector<XQLoginRequest>{expected});
-    EXPECT_EQ(sent[0].signInText.size(), 480u);
+    expected.flag = 1;
+    expected.loginText1 = "german";
+    expected.loginText2 = "Ria";
+    expected.value3 = 4;
+    expected.loginText3 = "launcher-data";
+    EXPECT_EQ(sent, std::vector<STXQLoginInfo>{expected});
+    EXPECT_EQ(sent[0].loginToken.size(), 480u);
     manager.Update();
     manager.OnLoginStep();
     manager.Update();
@@ -250,8 +252,8 @@ TEST_F(CXQAuthManagerTest, SteamLanguageSelectsTheConfigurationLanguage)
         manager.OnLoginStep();
         manager.Update();
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].steamLanguage, c.carried);
-        EXPECT_EQ(sent[0].languageIndex, c.index);
+        EXPECT_EQ(sent[0].loginText1, c.carried);
+        EXPECT_EQ(sent[0].value3, c.index);
     }
 }
 
@@ -311,7 +313,7 @@ TEST_F(CXQAuthManagerTest, WrongTicketResponsesShowTheirMessageAndKeepAnEarlierT
     EXPECT_EQ(OS::Testing::TakeShownMessages(), std::vector<ShownMessage>{ErrorBox(kWrongTicket)});
     EXPECT_EQ(manager.GetSteamManager()->GetTicketText(), Hex(Ticket(240)));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].signInText, OS::Utf8ToUtf16(Hex(Ticket(240))));
+    EXPECT_EQ(sent[0].loginToken, OS::Utf8ToUtf16(Hex(Ticket(240))));
 }
 
 TEST_F(CXQAuthManagerTest, MissingOrFaultingPublisherLibrariesAreIgnored)
@@ -329,7 +331,7 @@ TEST_F(CXQAuthManagerTest, MissingOrFaultingPublisherLibrariesAreIgnored)
     manager.OnLoginStep();
     manager.Update();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].launcherData, "");
+    EXPECT_EQ(sent[0].loginText3, "");
 }
 
 TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
@@ -407,10 +409,12 @@ TEST_F(CXQAuthManagerTest, TheLauncherCodeIsHiddenFromTheVisibleCommandLine)
             // The program's own name stands in for the launcher's code on the real command line.
             general->ParseCommandLineText("QM.exe --authCode SystemTests");
             manager.StartUp();
+            manager.OnLoginStep();
             std::ifstream in("/proc/self/cmdline", std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            ::_exit(text.str().find("SystemTests") == std::string::npos ? 0 : 1);
+            const bool hidden = text.str().find("SystemTests") == std::string::npos;
+            ::_exit(hidden && sent.size() == 1 && sent[0].loginToken == u"SystemTests" ? 0 : 1);
         });
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 0);
