@@ -4,6 +4,10 @@
 #include "GameClient/Network/MainCommand.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisProfiling.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
@@ -26,7 +30,8 @@ constexpr int32_t kProfilePacketBase = 1302;
 constexpr int32_t kProfileOtherMains = 1354;
 constexpr uint8_t kLastProfiledMain = 51;
 constexpr size_t kLogLineSize = 512;
-constexpr uint32_t kDisconnectTextId = 49613;
+constexpr uint16_t kDisconnectTextId = 49613;
+constexpr int32_t kDisconnectBoxId = -1;
 
 std::string Md5Hex(const std::string& text)
 {
@@ -170,9 +175,24 @@ void CQMSocket::OnConnect()
 void CQMSocket::OnDisConnect()
 {
     if (m_disconnectNotice)
+    {
         m_disconnectNotice();
-    else
-        CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect>> No notice for text ID(%u)", kDisconnectTextId);
+        return;
+    }
+    MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox();
+    if (!box)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect>> No message box for text ID(%u)",
+                                          kDisconnectTextId);
+        return;
+    }
+    MessageBoxRequest request;
+    request.title = u"Error";
+    request.text = GetUIString(kDisconnectTextId);
+    request.boxId = kDisconnectBoxId;
+    request.callback = [this](int32_t button) { return OnDisConnectQuit(button); };
+    request.button1 = u"OK";
+    box->OpenMessageBox(std::move(request));
 }
 
 bool CQMSocket::OnDisConnectQuit(int32_t button)

@@ -45,8 +45,8 @@ public:
     bool OnPacket(XPacket& packet) override;
     // The answer of the lost-connection box: 0 quits; 1 only closes the box.
     bool OnDisConnectQuit(int32_t button);
-    // The application installs these: the box shown when the connection is lost (it answers through
-    // OnDisConnectQuit) and the request to quit.
+    // The lost-connection box is the message box's "Error" box with UI text 49613 unless a notice is
+    // installed in its place; the application installs the request to quit.
     void SetDisconnectNotice(std::function<void()> open) { m_disconnectNotice = std::move(open); }
     void SetQuitRequest(std::function<void()> quit) { m_quitRequest = std::move(quit); }
 

@@ -125,7 +125,7 @@ void XIOCPClient::ConnectThread(OS::SocketHandle socket)
     if (!connected)
     {
         Log("XIOCPClient::ConnectThread :: connect Error [addr : %s][port : %u] ",
-            OS::FormatIPv4(m_serverAddress).c_str(), m_serverPort);
+            OS::FormatIPv4(m_serverAddress.load()).c_str(), m_serverPort.load());
     }
     XOverLab* buffer = AllocXIO(XOverLab::kKindConnect, socket);
     if (!buffer)

@@ -137,7 +137,7 @@ void XIOCPSkeleton::WorkerThread()
             return;
         if (completion.overlapped == OS::CompletionPort::CloseMarker())
         {
-            PrintTimestampedLog("IOCP_CLOSE [%d]", m_serverPort);
+            PrintTimestampedLog("IOCP_CLOSE [%d]", m_serverPort.load());
             continue;
         }
         auto* key = reinterpret_cast<XSocket*>(completion.key);

@@ -3,6 +3,7 @@
 // completions: receives, sends, and everything else (the connect result).
 #include "GameClient/Network/XIOPool.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <memory>
@@ -66,8 +67,9 @@ protected:
 
     OS::CompletionPort* GetPort() const { return m_port.get(); }
 
-    uint32_t m_serverAddress = 0; // host order
-    uint16_t m_serverPort = 0;
+    // Written by the main thread, read by the connect thread and the workers.
+    std::atomic<uint32_t> m_serverAddress{0}; // host order
+    std::atomic<uint16_t> m_serverPort{0};
     XIOPool m_xIOPool;
 
 private:

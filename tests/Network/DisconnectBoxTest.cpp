@@ -1,0 +1,38 @@
+#include "GameClient/Network/CQMSocket.h"
+
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/UITestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class DisconnectBoxTest : public Testing::UITestFixture
+{
+};
+} // namespace
+
+TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
+{
+    uiStrings[49613] = u"The connection to the server was lost.";
+    auto* panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
+    SetCurrentPanel(panel);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    Testing::LogCapture log;
+    auto socket = std::make_unique<CQMSocket>();
+    int quits = 0;
+    socket->SetQuitRequest([&] { ++quits; });
+
+    socket->OnDisConnect();
+    EXPECT_EQ(box->GetCurrentBoxId(), -1);
+    const auto calls = MovieOf(*panel)->GetCallLog();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().name, "OpenMessageBox");
+    EXPECT_EQ(calls.back().args[0], VScaleformValue(u"Error"));
+    EXPECT_EQ(calls.back().args[1], VScaleformValue(u"The connection to the server was lost."));
+
+    box->AnswerCurrent(true);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(log.Contains("CQMSocket::OnDisConnect() -> g_spApp->Quit()"));
+}
