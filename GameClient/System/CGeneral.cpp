@@ -1,6 +1,7 @@
 #include "GameClient/System/CGeneral.h"
 
 #include "GameClient/System/IGeneralOptionLink.h"
+#include "GameClient/System/Testing.h"
 #include "GameClient/System/TextBuffer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
@@ -19,6 +20,7 @@ constexpr const char* kDefaultServerAddress = "127.0.0.1";
 constexpr const char* kGeneralIni = "General.ini";
 
 IGeneralOptionLink* g_optionLink = nullptr;
+CGeneral* g_instanceForTesting = nullptr;
 CGeneral::LeaveRequestSender g_leaveRequestSender = nullptr;
 std::atomic<bool> g_quitting{false};
 int32_t g_savedMouseSpeed = 0;
@@ -137,9 +139,16 @@ std::string CurrentDirectory()
 
 CGeneral* CGeneral::GetInstance()
 {
+    if (g_instanceForTesting)
+        return g_instanceForTesting;
     static CGeneral instance(CurrentDirectory());
     return &instance;
 }
+
+namespace GeneralTesting
+{
+void UseInstance(CGeneral* general) { g_instanceForTesting = general; }
+} // namespace GeneralTesting
 
 CGeneral::CGeneral(const std::string& dataRoot)
 {

@@ -5,12 +5,18 @@
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 #include "GameClient/System/TextBuffer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisScreenShot.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <filesystem>
@@ -19,7 +25,8 @@ namespace
 {
 constexpr size_t kNumberTextLimit = 127;
 constexpr uint8_t kLargestDecimals = 9; // 10^9 is the largest power of ten of 32 bits
-constexpr uint32_t kScreenMessageColour = 0xFFFFFFFF;
+constexpr int32_t kClassRowStep = 1000;
+constexpr uint16_t kUnnamedClassText = 99;
 constexpr uint32_t kAccessHotKeyBits = OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey;
 
 ScreenOffsetQuery g_screenOffsetQuery = nullptr;
@@ -169,10 +176,67 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
 bool CGeneral::IsMouseInWindow() const
 {
     const VMousePC& mouse = VInputManagerPC::GetMouse();
-    const GeneralGraphicSettings video = CurrentGraphicSettings();
+    const VisionApp_cl* application = Vision::GetApplication();
+    const bool videoUp = application && application->IsInitialized();
+    const int32_t width = videoUp ? application->m_appConfig.m_videoConfig.m_iXRes : 0;
+    const int32_t height = videoUp ? application->m_appConfig.m_videoConfig.m_iYRes : 0;
     const int32_t x = mouse.GetX();
     const int32_t y = mouse.GetY();
-    return x >= 0 && y >= 0 && x <= video.width && y <= video.height;
+    return x >= 0 && y >= 0 && x <= width && y <= height;
+}
+
+bool CGeneral::IsClassOpen(int32_t characterClass)
+{
+    if (m_uiOpenClassBits == 0)
+    {
+        for (const tb_Character_Info& row : GameTableManager::GetInstance()->GetTable<tb_Character_Info>())
+            if (row.id % kClassRowStep == 0 && row.classOpen != 0)
+                m_uiOpenClassBits |= 1u << ((row.id / kClassRowStep) % 32);
+    }
+    return (m_uiOpenClassBits >> (static_cast<uint32_t>(characterClass) % 32)) & 1u;
+}
+
+const tb_UI_String* GetCharacterClassName(uint8_t characterClass)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    // The row id is 16 bits wide: a class whose row id would not fit has no row (rather than another's).
+    const int32_t rowId = characterClass * kClassRowStep;
+    const tb_Character_Info* row = rowId <= UINT16_MAX ? tables->FindCharacterInfo(static_cast<uint16_t>(rowId)) : nullptr;
+    return tables->FindUIString(row ? static_cast<uint16_t>(row->nameTextId) : kUnnamedClassText);
+}
+
+bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80])
+{
+    buffer[0] = u'\0';
+    const tb_UI_String* name = GetCharacterClassName(characterClass);
+    if (!name || name->text.empty())
+        return false;
+    const size_t length = std::min(name->text.size(), std::size(buffer) - 1);
+    std::copy_n(name->text.data(), length, buffer);
+    buffer[length] = u'\0';
+    return true;
+}
+
+namespace
+{
+std::u16string UIText(uint16_t id)
+{
+    const tb_UI_String* text = GameTableManager::GetInstance()->FindUIString(id);
+    return text ? std::u16string(text->text) : std::u16string();
+}
+} // namespace
+
+void FormatRemainTime(std::u16string& out, int32_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
+                      uint16_t secondWord)
+{
+    FormatRemainTimeParts(out, milliseconds, {UIText(hourWord), UIText(minuteWord), UIText(secondWord)}, false);
+}
+
+void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_t dayWord, uint16_t hourWord,
+                              uint16_t minuteWord, uint16_t secondWord)
+{
+    FormatRemainTimeWithDaysParts(out, milliseconds,
+                                  {UIText(dayWord), UIText(hourWord), UIText(minuteWord), UIText(secondWord)}, false);
 }
 
 void GetScreenCenter(float& x, float& y)
@@ -225,8 +289,7 @@ void CGeneral::TakeScreenshot(bool includeUI)
     SPrintf260(fileName, "%s\\QMScreenShot_%d%02d%02d[%02d-%02d-%02d]", folder, now.year, now.month, now.day, now.hour,
                now.minute, now.second);
     const bool saved = Vision::SaveScreenShot(fileName, includeUI, true);
-    Vision::AddScreenMessage(saved ? "Saved screenshot ..." : "Screenshot could not be saved! Write protection?",
-                             kScreenMessageColour);
+    Vision::Message.Add("%s", saved ? "Saved screenshot ..." : "Screenshot could not be saved! Write protection?");
 }
 
 void CGeneral::RestoreMouseSpeed()

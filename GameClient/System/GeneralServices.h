@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct tb_UI_String;
+
 struct HoursMinutesSeconds
 {
     int32_t hours = 0; // not capped at 24
@@ -34,6 +36,18 @@ using DayTimeUnitWords = std::array<std::u16string, 4>;
 void FormatRemainTimeParts(std::u16string& out, int32_t milliseconds, const TimeUnitWords& words, bool allParts);
 void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, const DayTimeUnitWords& words,
                                    bool allParts);
+
+// The same texts with unit words that are UI texts by id (a missing text is an empty word); short form.
+void FormatRemainTime(std::u16string& out, int32_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
+                      uint16_t secondWord);
+void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_t dayWord, uint16_t hourWord,
+                              uint16_t minuteWord, uint16_t secondWord);
+
+// The UI text of a character class's name: the text named by the class's "tb_Character_Info" row
+// (id class x 1000), or UI text 99 without that row; null when the text does not exist.
+const tb_UI_String* GetCharacterClassName(uint8_t characterClass);
+// False (and an empty buffer) when the class has no name text.
+bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80]);
 
 // The screen's centre for aiming: half the current resolution, raised by the main camera's vertical offset.
 void GetScreenCenter(float& x, float& y);

@@ -12,13 +12,6 @@ struct ScreenShot
     bool includeUI = false;
     bool operator==(const ScreenShot&) const = default;
 };
-struct ScreenMessage
-{
-    std::string text;
-    uint32_t colour = 0;
-    bool operator==(const ScreenMessage&) const = default;
-};
-// What was saved and shown since the last call, in order.
+// What was saved since the last call, in order.
 std::vector<ScreenShot> TakeScreenShots();
-std::vector<ScreenMessage> TakeScreenMessages();
 } // namespace Vision::Testing

@@ -15,16 +15,10 @@ constexpr std::array<unsigned char, 58> kBlankBitmap = {
     'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
     0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-struct Records
+std::vector<Testing::ScreenShot>& TheShots()
 {
-    std::vector<Testing::ScreenShot> shots;
-    std::vector<Testing::ScreenMessage> messages;
-};
-
-Records& TheRecords()
-{
-    static Records records;
-    return records;
+    static std::vector<Testing::ScreenShot> shots;
+    return shots;
 }
 } // namespace
 
@@ -37,26 +31,17 @@ bool SaveScreenShot(const char* fileName, bool includeUI, bool)
     out.write(reinterpret_cast<const char*>(kBlankBitmap.data()), kBlankBitmap.size());
     if (!out.flush())
         return false;
-    TheRecords().shots.push_back({path, includeUI});
+    TheShots().push_back({path, includeUI});
     return true;
 }
-
-void AddScreenMessage(const char* text, uint32_t colour) { TheRecords().messages.push_back({text ? text : "", colour}); }
 
 namespace Testing
 {
 std::vector<ScreenShot> TakeScreenShots()
 {
     std::vector<ScreenShot> shots;
-    shots.swap(TheRecords().shots);
+    shots.swap(TheShots());
     return shots;
-}
-
-std::vector<ScreenMessage> TakeScreenMessages()
-{
-    std::vector<ScreenMessage> messages;
-    messages.swap(TheRecords().messages);
-    return messages;
 }
 } // namespace Testing
 } // namespace Vision

@@ -1,8 +1,11 @@
 #include "GameClient/System/CGeneral.h"
 
 #include "GameClient/System/GeneralServices.h"
+#include "GameClient/System/Testing.h"
 #include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/System/GeneralFixture.h"
@@ -177,7 +180,7 @@ TEST_F(FormattingTest, ScreenshotIsNamedByTheLocalTime)
     link.screenShotRoot = root.Path();
     CGeneral& g = Build();
     Vision::Testing::TakeScreenShots();
-    Vision::Testing::TakeScreenMessages();
+    const size_t messagesBefore = Vision::Message.GetPostedMessages().size();
 
     g.TakeScreenshot(false);
     const auto shots = Vision::Testing::TakeScreenShots();
@@ -185,14 +188,14 @@ TEST_F(FormattingTest, ScreenshotIsNamedByTheLocalTime)
     EXPECT_EQ(shots[0].path, root.Path() + "/ScreenShot/QMScreenShot_20150307[09-05-01].bmp");
     EXPECT_FALSE(shots[0].includeUI);
     EXPECT_TRUE(std::filesystem::exists(shots[0].path));
-    const auto messages = Vision::Testing::TakeScreenMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Saved screenshot ...");
+    const auto& messages = Vision::Message.GetPostedMessages();
+    ASSERT_EQ(messages.size(), messagesBefore + 1);
+    EXPECT_EQ(messages.back(), "Saved screenshot ...");
 
     link.keyCaptureKind = 2;
     g.TakeScreenshot(true);
     EXPECT_TRUE(Vision::Testing::TakeScreenShots().empty());
-    EXPECT_TRUE(Vision::Testing::TakeScreenMessages().empty());
+    EXPECT_EQ(messages.size(), messagesBefore + 1);
     OS::Testing::UseSystemClocks();
 }
 
@@ -251,8 +254,13 @@ TEST_F(FormattingTest, MouseSpeedGoesBackToTheDesktopsWhenItDiffers)
 TEST_F(FormattingTest, MouseCountsAsInTheWindowUpToItsEdges)
 {
     const CGeneral& g = Build();
-    link.graphics.width = 800;
-    link.graphics.height = 600;
+    VisionApp_cl application;
+    application.m_appConfig.m_videoConfig.m_iXRes = 800;
+    application.m_appConfig.m_videoConfig.m_iYRes = 600;
+    Vision::SetApplication(&application);
+    VInputManagerPC::GetMouse().SetPosition(400, 300);
+    EXPECT_FALSE(g.IsMouseInWindow()) << "the video is not up yet";
+    ASSERT_TRUE(application.InitEngine());
     const struct
     {
         int32_t x, y;
@@ -265,6 +273,8 @@ TEST_F(FormattingTest, MouseCountsAsInTheWindowUpToItsEdges)
         EXPECT_EQ(g.IsMouseInWindow(), c.inside) << c.x << "," << c.y;
     }
     VInputManagerPC::GetMouse().SetPosition(0, 0);
+    application.DeInitEngine();
+    Vision::SetApplication(nullptr);
 }
 
 bool CameraOffset(float& offset)
@@ -286,6 +296,20 @@ TEST_F(FormattingTest, ScreenCenterIsHalfTheResolutionLessTheCameraOffset)
     GetScreenCenter(x, y);
     EXPECT_EQ(y, 410.0f);
     SetScreenCenterOffsetQuery(nullptr);
+}
+
+TEST_F(FormattingTest, ScreenCenterWithoutTheOptionModelUsesTheConfiguredResolution)
+{
+    WriteIni("[Screen]\nWIDTH=1024\nHEIGHT=768\n");
+    CGeneral& g = Build();
+    CGeneral::SetOptionLink(nullptr);
+    GeneralTesting::UseInstance(&g);
+    float x = 0;
+    float y = 0;
+    GetScreenCenter(x, y);
+    GeneralTesting::UseInstance(nullptr);
+    EXPECT_EQ(x, 512.0f);
+    EXPECT_EQ(y, 384.0f);
 }
 } // namespace
 } // namespace Testing
