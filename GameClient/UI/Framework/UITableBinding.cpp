@@ -1,0 +1,45 @@
+#include "GameClient/UI/Framework/UITableBinding.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+
+void BindUITextTables(GameTableManager& tables)
+{
+    UITextTables& ui = GetUITextTables();
+    ui.findUIString = [&tables](uint16_t id) -> const std::u16string* {
+        const tb_UI_String* row = tables.FindUIString(id);
+        return row ? &row->text : nullptr;
+    };
+    ui.getUIPopUp = [&tables](uint16_t popupId) -> std::optional<UIPopupRow> {
+        const tb_UI_PopUp* row = tables.GetUIPopUp(popupId);
+        if (!row)
+            return std::nullopt;
+        UIPopupRow popup;
+        popup.id = row->id;
+        popup.buttonCount = row->buttonCount;
+        for (size_t i = 0; i < row->buttonTextIds.size(); ++i)
+            popup.buttonTextIds[i] = row->buttonTextIds[i];
+        popup.timeFormat = row->timeFormat;
+        popup.duration = row->durationSeconds;
+        popup.timeRowId = row->timeId;
+        popup.textId = row->messageTextId;
+        popup.titleId = row->titleTextId;
+        return popup;
+    };
+    ui.getTimeValue = [&tables](int32_t id) -> std::optional<float> {
+        const tb_Time* row = tables.GetTime(id);
+        return row ? std::optional<float>(row->seconds) : std::nullopt;
+    };
+    ui.getTitleValueTextId = [&tables](int32_t id) -> std::optional<uint16_t> {
+        const tb_item_Title_Value* row = tables.FindItemTitleValue(static_cast<uint32_t>(id));
+        return row ? std::optional<uint16_t>(row->nameTextId) : std::nullopt;
+    };
+    ui.forEachNameFilterRow = [&tables](const std::function<bool(const UINameFilterRow&)>& visit) {
+        for (const tb_NameFilter& row : tables.GetTable<tb_NameFilter>())
+        {
+            if (!visit({static_cast<int32_t>(row.id), row.f2, row.word}))
+                return;
+        }
+    };
+}

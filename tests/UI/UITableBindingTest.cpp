@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UITableBinding.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace
+{
+using Testing::UITestFixture;
+
+class UITableBindingTest : public UITestFixture
+{
+protected:
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        OS::Testing::SetMessageBoxEcho(false);
+        Testing::WriteEmptyTables(root);
+    }
+
+    bool LoadAndBind()
+    {
+        const bool loaded = tables.LoadAll(Testing::TableRoot(root));
+        BindUITextTables(tables);
+        return loaded;
+    }
+
+    Testing::TempDir root;
+    GameTableManager tables;
+};
+
+TEST_F(UITableBindingTest, MessageBoxAndTextsReadTheGameTables)
+{
+    tb_UI_String title{};
+    title.id = 1;
+    title.text = u"Notice";
+    tb_UI_String body{};
+    body.id = 2;
+    body.text = u"{0} left";
+    tb_UI_String ok{};
+    ok.id = 3;
+    ok.text = u"OK";
+    Testing::WriteTable<tb_UI_String>(root, "tb_UI_String", {title, body, ok});
+    tb_UI_PopUp popup{};
+    popup.id = 49003;
+    popup.buttonCount = 1;
+    popup.buttonTextIds = {3, 0, 0};
+    popup.messageTextId = 2;
+    popup.titleTextId = 1;
+    Testing::WriteTable<tb_UI_PopUp>(root, "tb_UI_PopUp", {popup});
+    tb_NameFilter banned{};
+    banned.id = 1;
+    banned.f2 = 0;
+    banned.word = u"gm";
+    Testing::WriteTable<tb_NameFilter>(root, "tb_NameFilter", {banned});
+    ASSERT_TRUE(LoadAndBind());
+    auto* panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
+    SetCurrentPanel(panel);
+
+    GetMessageBox()->OpenPopup(49003, 49003, nullptr, u"Ria");
+
+    EXPECT_EQ(GetUIString(3), u"OK");
+    EXPECT_EQ(MovieOf(*panel)->InvocationsOn("LoginPanel").back(),
+              (ScaleformInvocation{"OpenMessageBox", {u"Notice", u"Ria left", 49003, u"OK", u"", u"", 49003}}));
+    EXPECT_FALSE(PassesNameFilter(u"theGM"));
+    EXPECT_TRUE(PassesNameFilter(u"Ria"));
+}
+} // namespace
