@@ -142,6 +142,10 @@ bool HandRecordToUploader(const CrashReportRecord& record)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
+    // The uploader inherits nothing of the client but the record.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
     char* arguments[] = {path.data(), token.data(), nullptr};
     pid_t uploader = 0;
     const bool started = ::posix_spawn(&uploader, path.c_str(), &actions, nullptr, arguments, environ) == 0;

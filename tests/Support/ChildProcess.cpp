@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,5 +40,29 @@ void WaitForOrphans()
     while (::waitpid(-1, &status, 0) > 0 || errno == EINTR)
     {
     }
+}
+
+void WriteThroughNull()
+{
+    *static_cast<volatile int*>(nullptr) = 1;
+}
+
+void FaultOnTwoThreadsAtOnce(void (*prepare)())
+{
+    static pthread_barrier_t barrier;
+    pthread_barrier_init(&barrier, nullptr, 2);
+    auto fault = [](void* argument) -> void*
+    {
+        if (argument) reinterpret_cast<void (*)()>(argument)();
+        pthread_barrier_wait(&barrier);
+        WriteThroughNull();
+        return nullptr;
+    };
+    pthread_t first;
+    pthread_t second;
+    pthread_create(&first, nullptr, fault, reinterpret_cast<void*>(prepare));
+    pthread_create(&second, nullptr, fault, reinterpret_cast<void*>(prepare));
+    pthread_join(first, nullptr);
+    pthread_join(second, nullptr);
 }
 } // namespace Testing

@@ -20,4 +20,9 @@ ChildResult RunInChild(const std::function<void()>& body);
 // WaitForOrphans can wait until they are all done.
 void AdoptOrphans();
 void WaitForOrphans();
+
+// Faults for a child to die of.
+void WriteThroughNull();
+// Two threads write through null at the same moment; each runs prepare first.
+void FaultOnTwoThreadsAtOnce(void (*prepare)() = nullptr);
 } // namespace Testing

@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,33 +24,11 @@ namespace fs = std::filesystem;
 constexpr int64_t kNow = 1765800245; // 2025-12-15 12:04:05 UTC
 constexpr const char* kReportName = "QM_RiaQx_6 12-15 12-4-5_German";
 
-void WriteThroughNull()
-{
-    *static_cast<volatile int*>(nullptr) = 1;
-}
-
-void TwoThreadsFaultAtOnce()
-{
-    static pthread_barrier_t barrier;
-    pthread_barrier_init(&barrier, nullptr, 2);
-    auto fault = [](void*) -> void*
-    {
-        pthread_barrier_wait(&barrier);
-        WriteThroughNull();
-        return nullptr;
-    };
-    pthread_t first;
-    pthread_t second;
-    pthread_create(&first, nullptr, fault, nullptr);
-    pthread_create(&second, nullptr, fault, nullptr);
-    pthread_join(first, nullptr);
-    pthread_join(second, nullptr);
-}
-
 struct Upload
 {
     std::string arguments;
     std::string record;
+    std::string inheritedDescriptors;
 };
 
 class CrashHandlerTest : public Testing::GeneralTest
@@ -102,7 +79,10 @@ protected:
         {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("uploaded-") && name.ends_with(".bin"))
-                uploads.push_back({root.Read(name.substr(0, name.size() - 4) + ".args"), root.Read(name)});
+            {
+                const std::string base = name.substr(0, name.size() - 4);
+                uploads.push_back({root.Read(base + ".args"), root.Read(name), root.Read(base + ".fds")});
+            }
         }
         return uploads;
     }
@@ -143,7 +123,13 @@ protected:
 
 TEST_F(CrashHandlerTest, ACrashWritesTheReportFilesAndHandsTheRecordToTheUploader)
 {
-    const Testing::ChildResult result = RunClient([](CGeneral&) { WriteThroughNull(); });
+    const Testing::ChildResult result = RunClient(
+        [this](CGeneral&)
+        {
+            // A descriptor the client keeps open must not reach the uploader.
+            if (::open(root.File("General.ini").c_str(), O_RDONLY) < 0) ::_exit(4);
+            Testing::WriteThroughNull();
+        });
     EXPECT_TRUE(result.signalled);
     EXPECT_EQ(result.signal, SIGSEGV);
 
@@ -158,6 +144,7 @@ TEST_F(CrashHandlerTest, ACrashWritesTheReportFilesAndHandsTheRecordToTheUploade
     const std::vector<Upload> uploads = Uploads();
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].arguments, "QMCRSH");
+    EXPECT_EQ(uploads[0].inheritedDescriptors, "0");
     ASSERT_EQ(uploads[0].record.size(), sizeof(CrashReportRecord));
     CrashReportRecord received;
     std::memcpy(&received, uploads[0].record.data(), sizeof(received));
@@ -176,28 +163,28 @@ TEST_F(CrashHandlerTest, OnlyOneReportPerProcessAndNoneWhileQuitting)
         const char* code;
     };
     const Case kCases[] = {
-        {"two threads at once", [](CGeneral&) { TwoThreadsFaultAtOnce(); }, true, ";0xc0000005;"},
+        {"two threads at once", [](CGeneral&) { Testing::FaultOnTwoThreadsAtOnce(); }, true, ";0xc0000005;"},
         {"invalid parameter, then a crash",
          [](CGeneral&)
          {
              CrashInvalidParameterHandler();
              CDebugLog::GetInstance()->ShowLog(0, "went on");
              CDebugLog::GetInstance()->CreateCrashLogFile("went-on.txt");
-             WriteThroughNull();
+             Testing::WriteThroughNull();
          },
          true, ";0xc0000417;"},
         {"after the quit preparation",
          [](CGeneral& configuration)
          {
              configuration.PrepareQuit();
-             WriteThroughNull();
+             Testing::WriteThroughNull();
          },
          false, nullptr},
         {"after the window's close",
          [](CGeneral&)
          {
              SuppressCrashReports();
-             WriteThroughNull();
+             Testing::WriteThroughNull();
          },
          false, nullptr},
     };
@@ -225,7 +212,7 @@ TEST_F(CrashHandlerTest, OnlyOneReportPerProcessAndNoneWhileQuitting)
 TEST_F(CrashHandlerTest, AMissingUploaderLeavesTheReportFiles)
 {
     root.Write("CrashReport.ini", "[CrashReport]\nUploader=NoSuchUploader\n");
-    const Testing::ChildResult result = RunClient([](CGeneral&) { WriteThroughNull(); });
+    const Testing::ChildResult result = RunClient([](CGeneral&) { Testing::WriteThroughNull(); });
     EXPECT_TRUE(result.signalled);
     EXPECT_TRUE(Uploads().empty());
     EXPECT_TRUE(fs::exists(root.File(std::string(kReportName) + ".dmp")));

@@ -1,6 +1,8 @@
-// The report uploader the crash tests hand their record to: it keeps what it received on its standard input
-// and its argument in files named after its process id, in its current directory (the data root).
+// The report uploader the crash tests hand their record to: it keeps what it received on its standard input,
+// its argument and the number of descriptors it inherited beyond the standard three in files named after its
+// process id, in its current directory (the data root).
 #include <cstdio>
+#include <dirent.h>
 #include <string>
 #include <unistd.h>
 
@@ -16,6 +18,18 @@ void WriteAtomically(const std::string& name, const std::string& bytes)
         std::rename(partial.c_str(), name.c_str());
     }
 }
+
+int InheritedDescriptors()
+{
+    int count = 0;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (!folder) return -1;
+    while (const dirent* entry = ::readdir(folder))
+        if (entry->d_name[0] != '.' && std::stoi(entry->d_name) > 2 && std::stoi(entry->d_name) != ::dirfd(folder))
+            ++count;
+    ::closedir(folder);
+    return count;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -29,6 +43,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments += std::string(i > 1 ? " " : "") + argv[i];
     WriteAtomically(base + ".args", arguments);
+    WriteAtomically(base + ".fds", std::to_string(InheritedDescriptors()));
     WriteAtomically(base + ".bin", record);
     return 0;
 }

@@ -35,11 +35,6 @@ __attribute__((noinline)) int Recurse(int depth)
     return Recurse(depth + 1) + frame[0];
 }
 
-void WriteThroughNull()
-{
-    *static_cast<volatile int*>(nullptr) = 1;
-}
-
 // Runs the body on a thread with a small stack of its own, prepared for crash signals.
 void OnSmallThread(void (*body)())
 {
@@ -59,25 +54,6 @@ void OnSmallThread(void (*body)())
     pthread_join(thread, nullptr);
 }
 
-void TwoThreadsFaultAtOnce()
-{
-    static pthread_barrier_t barrier;
-    pthread_barrier_init(&barrier, nullptr, 2);
-    auto fault = [](void*) -> void*
-    {
-        OS::PrepareThreadForCrashSignals();
-        pthread_barrier_wait(&barrier);
-        WriteThroughNull();
-        return nullptr;
-    };
-    pthread_t first;
-    pthread_t second;
-    pthread_create(&first, nullptr, fault, nullptr);
-    pthread_create(&second, nullptr, fault, nullptr);
-    pthread_join(first, nullptr);
-    pthread_join(second, nullptr);
-}
-
 TEST(CrashSignalsTest, FatalSignalsAreReportedOnceOnTheReportThreadAndStillEndTheProcess)
 {
     struct Case
@@ -88,11 +64,13 @@ TEST(CrashSignalsTest, FatalSignalsAreReportedOnceOnTheReportThreadAndStillEndTh
         const char* report;
     };
     const Case kCases[] = {
-        {"write through null", WriteThroughNull, SIGSEGV, "code=C0000005 faulting-thread-reports=0 frames=1\n"},
+        {"write through null", Testing::WriteThroughNull, SIGSEGV,
+         "code=C0000005 faulting-thread-reports=0 frames=1\n"},
         {"stack overflow", [] { OnSmallThread([] { Recurse(0); }); }, SIGSEGV,
          "code=C00000FD faulting-thread-reports=0 frames=1\n"},
         {"abort", [] { std::abort(); }, SIGABRT, "code=C0000025 faulting-thread-reports=0 frames=1\n"},
-        {"two threads at once", TwoThreadsFaultAtOnce, SIGSEGV, "code=C0000005 faulting-thread-reports=0 frames=1\n"},
+        {"two threads at once", [] { Testing::FaultOnTwoThreadsAtOnce([] { OS::PrepareThreadForCrashSignals(); }); },
+         SIGSEGV, "code=C0000005 faulting-thread-reports=0 frames=1\n"},
 #if defined(__x86_64__) || defined(__i386__)
         {"integer division by zero",
          []
