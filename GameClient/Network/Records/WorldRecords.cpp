@@ -1,0 +1,10 @@
+#include "GameClient/Network/Records/WorldRecords.h"
+
+#include "GameClient/Network/Records/RecordIOImpl.h"
+
+QM_WORLD_RECORDS(QM_INSTANTIATE_RECORD)
+
+bool ReadServerOptions(XPacket& packet, STServerOptionInfo& options)
+{
+    return ReadRecord(packet, options);
+}
