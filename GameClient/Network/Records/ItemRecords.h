@@ -35,6 +35,9 @@ struct STItemInfo
     QM_RECORD(STItemInfo, r.itemId, r.serverId, r.count, r.bindState, r.options, r.upgradeLevel, r.endurance,
               r.itemByteB, r.limitDate, r.counterCurrent, r.counterLimit, r.itemState, r.itemValue,
               Rec::Text<15>(r.serial), r.craftCurrent, r.craftCount, r.craftFlag, r.extraValues);
+
+    // Every field zero, the serial empty: an empty attachment of a mail.
+    static STItemInfo Zeroed() { return {.itemId = 0, .serverId = 0, .serial = {}}; }
 };
 
 struct ItemSlotPos

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace RecordTest
@@ -73,6 +74,23 @@ void CheckRecord(const char* name)
         const T truncated = ReadFrom<T>(Bytes(bytes.begin(), bytes.begin() + length), &truncatedError);
         EXPECT_TRUE(truncatedError) << "cut at " << length;
         EXPECT_TRUE(truncated == T{}) << "cut at " << length;
+    }
+
+    // Whatever the server sends, a read ends inside the message and never throws or overruns (the sanitizer
+    // build checks the memory): the written bytes with some of them changed, and bytes at random.
+    std::mt19937 random(static_cast<uint32_t>(bytes.size()));
+    for (int round = 0; round < 64; ++round)
+    {
+        Bytes changed = bytes;
+        for (int i = 0; i < 1 + round % 4; ++i)
+            changed[random() % changed.size()] = static_cast<uint8_t>(random());
+        size_t left = 0;
+        ReadFrom<T>(changed, nullptr, &left);
+        EXPECT_LE(left, changed.size());
+        Bytes noise(random() % (2 * bytes.size() + 8));
+        for (auto& byte : noise)
+            byte = static_cast<uint8_t>(random());
+        ReadFrom<T>(noise);
     }
 }
 } // namespace RecordTest

@@ -1,0 +1,268 @@
+#pragma once
+// Soul-metry, achievements, boosters, attendance, social items, weekly missions, the ranking lists and world
+// events.
+#include "GameClient/Network/Records/CommonRecords.h"
+
+struct STSoulMetryInfo
+{
+    int32_t soulMetryId = 0; // its low 16 bits are the table id
+    int16_t progress = 0;
+    QM_RECORD(STSoulMetryInfo, r.soulMetryId, r.progress);
+};
+
+struct STSoulMetryList
+{
+    std::vector<STSoulMetryInfo> entries;
+    QM_RECORD(STSoulMetryList, Rec::List<int16_t>(r.entries));
+};
+
+struct STAchieveValue
+{
+    int32_t achieveId = 0;
+    int64_t value = 0;
+    QM_RECORD(STAchieveValue, r.achieveId, r.value);
+};
+
+struct STAchieveSelectInfo
+{
+    std::array<uint8_t, 128> flags{};
+    std::vector<STAchieveValue> values;
+    std::array<int16_t, 7> categoryValues{};
+    QM_RECORD(STAchieveSelectInfo, r.flags, Rec::List<int8_t>(r.values), r.categoryValues);
+};
+
+struct STAchieveProgressInfo
+{
+    int32_t achieveId = 0;
+    int64_t value = 0;
+    int32_t value2 = 0;
+    uint8_t state = 0;
+    int16_t value3 = 0;
+    QM_RECORD(STAchieveProgressInfo, r.achieveId, r.value, r.value2, r.state, r.value3);
+};
+
+struct STAchieveUpdateInfo
+{
+    std::vector<STAchieveProgressInfo> entries;
+    std::array<uint8_t, 128> flags{};
+    std::array<int16_t, 7> categoryValues{};
+    QM_RECORD(STAchieveUpdateInfo, Rec::List<int8_t>(r.entries), r.flags, r.categoryValues);
+};
+
+struct STBoosterInfo
+{
+    uint8_t flag = 0;
+    uint16_t boosterId = 0;
+    int64_t time = 0;
+    QM_RECORD(STBoosterInfo, r.flag, r.boosterId, r.time);
+};
+
+struct STBoosterEntry
+{
+    uint16_t boosterId = 0;
+    int64_t time = 0;
+    QM_RECORD(STBoosterEntry, r.boosterId, r.time);
+};
+
+struct STBoosterList
+{
+    uint8_t flag = 0;
+    std::vector<STBoosterEntry> boosters;
+    QM_RECORD(STBoosterList, r.flag, Rec::List<int16_t>(r.boosters));
+};
+
+// Values by id; an id that arrives again keeps its first value.
+struct STDayEventBoosterList
+{
+    std::map<int16_t, int16_t> values;
+    QM_RECORD(STDayEventBoosterList, Rec::KeyedList<int16_t, Rec::Repeat::KeepFirst>(r.values));
+};
+
+struct STAttendanceInfo
+{
+    uint8_t month = 0;
+    std::array<uint8_t, 40> dayFlags{}; // '1' marks an attended day
+    int32_t value = 0;
+    QM_RECORD(STAttendanceInfo, r.month, r.dayFlags, r.value);
+};
+
+struct STSocialItemInfo
+{
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    int16_t value4 = 0;
+    int64_t value5 = 0;
+    std::vector<int32_t> values;
+    QM_RECORD(STSocialItemInfo, r.value1, r.value2, r.value3, r.value4, r.value5, Rec::List<int8_t>(r.values));
+
+    void Reset() { *this = STSocialItemInfo{}; }
+};
+
+struct STSocialItemPlaceInfo : STSocialItemInfo
+{
+    std::array<float, 3> position{};
+    float direction = 0;
+    QM_RECORD(STSocialItemPlaceInfo, Rec::AsBase<STSocialItemInfo>(r), r.position, r.direction);
+};
+
+struct STSocialItemPlaceList
+{
+    std::vector<STSocialItemPlaceInfo> items;
+    QM_RECORD(STSocialItemPlaceList, Rec::List<int8_t>(r.items));
+};
+
+struct STWeeklyMissionEntry
+{
+    int32_t missionId = 0;
+    int16_t value = 0;
+    uint8_t state = 0;
+    int64_t value2 = 0;
+    QM_RECORD(STWeeklyMissionEntry, r.missionId, r.value, r.state, r.value2);
+};
+
+struct STWeeklyMissionGroup
+{
+    int16_t value = 0;
+    std::vector<STWeeklyMissionEntry> entries;
+    QM_RECORD(STWeeklyMissionGroup, r.value, Rec::List<int16_t>(r.entries));
+};
+
+struct STWeeklyMissionList
+{
+    std::array<uint8_t, 3> values{};
+    int64_t value4 = 0;
+    int64_t value5 = 0;
+    std::map<int16_t, STWeeklyMissionGroup> groups;
+    QM_RECORD(STWeeklyMissionList, r.values, r.value4, r.value5, Rec::KeyedList<int16_t>(r.groups));
+};
+
+// Ranking lists.
+struct STRankTimeAttackInfo
+{
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    int16_t value3 = 0;
+    uint8_t value4 = 0;
+    uint8_t value5 = 0;
+    std::u16string name;
+    int32_t value6 = 0;
+    int32_t value7 = 0;
+    QM_RECORD(STRankTimeAttackInfo, r.value1, r.value2, r.value3, r.value4, r.value5, Rec::WText<21>(r.name),
+              r.value6, r.value7);
+};
+
+struct STRankPvpInfo
+{
+    int32_t value1 = 0;
+    int16_t value2 = 0;
+    uint8_t value3 = 0;
+    uint8_t value4 = 0;
+    std::u16string name;
+    int32_t value5 = 0;
+    QM_RECORD(STRankPvpInfo, r.value1, r.value2, r.value3, r.value4, Rec::WText<21>(r.name), r.value5);
+};
+
+struct STRankTowerInfo
+{
+    int64_t value1 = 0;
+    int32_t value2 = 0;
+    uint8_t value3 = 0;
+    uint8_t value4 = 0;
+    std::u16string name;
+    int32_t value5 = 0;
+    QM_RECORD(STRankTowerInfo, r.value1, r.value2, r.value3, r.value4, Rec::WText<21>(r.name), r.value5);
+};
+
+struct STRankTimeAttackList
+{
+    STRankTimeAttackInfo own;
+    int32_t mazeId = 0;
+    std::vector<STRankTimeAttackInfo> ranks;
+    QM_RECORD(STRankTimeAttackList, r.own, r.mazeId, Rec::List<int16_t>(r.ranks));
+};
+
+struct STRankPvpList
+{
+    uint8_t value = 0;
+    STRankPvpInfo own;
+    std::vector<STRankPvpInfo> ranks;
+    QM_RECORD(STRankPvpList, r.value, r.own, Rec::List<int16_t>(r.ranks));
+};
+
+struct STRankTowerSlot
+{
+    int32_t value = 0;
+    STRankTowerInfo ranker;
+    QM_RECORD(STRankTowerSlot, r.value, r.ranker);
+};
+
+// Always five ranker slots, without a count.
+struct STRankTowerList
+{
+    std::array<int32_t, 15> values{}; // three groups of five
+    std::array<STRankTowerSlot, 5> slots{};
+    int32_t tail = 0;
+    QM_RECORD(STRankTowerList, r.values, r.slots, r.tail);
+};
+
+// World events.
+struct STWorldEventReward
+{
+    static constexpr uint8_t kReceived = 2;
+
+    int32_t rewardId = 0;
+    uint8_t value = 0;
+    uint8_t state = 0;
+    QM_RECORD(STWorldEventReward, r.rewardId, r.value, r.state);
+};
+
+struct STWorldEventRewardInfo
+{
+    int32_t eventId = 0;
+    uint8_t value = 0;
+    int32_t rewardId = 0;
+    QM_RECORD(STWorldEventRewardInfo, r.eventId, r.value, r.rewardId);
+};
+
+struct STWorldEventInfo
+{
+    int32_t eventId = 0;
+    std::array<int32_t, 2> values{};
+    uint8_t state = 0;
+    std::vector<STWorldEventReward> rewards;
+    QM_RECORD(STWorldEventInfo, r.eventId, r.values, r.state, Rec::List<int16_t>(r.rewards));
+
+    // Marks the reward of a reward reply as received, adding it when the event did not list it; a reply for
+    // another event changes nothing and returns false.
+    bool ApplyReward(const STWorldEventRewardInfo& reply);
+};
+
+#define QM_FEATURE_RECORDS(X)                                                                                   \
+    X(STSoulMetryInfo)                                                                                          \
+    X(STSoulMetryList)                                                                                          \
+    X(STAchieveValue)                                                                                           \
+    X(STAchieveSelectInfo)                                                                                      \
+    X(STAchieveProgressInfo)                                                                                    \
+    X(STAchieveUpdateInfo)                                                                                      \
+    X(STBoosterInfo)                                                                                            \
+    X(STBoosterEntry)                                                                                           \
+    X(STBoosterList)                                                                                            \
+    X(STDayEventBoosterList)                                                                                    \
+    X(STAttendanceInfo)                                                                                         \
+    X(STSocialItemInfo)                                                                                         \
+    X(STSocialItemPlaceInfo)                                                                                    \
+    X(STSocialItemPlaceList)                                                                                    \
+    X(STWeeklyMissionEntry)                                                                                     \
+    X(STWeeklyMissionGroup)                                                                                     \
+    X(STWeeklyMissionList)                                                                                      \
+    X(STRankTimeAttackInfo)                                                                                     \
+    X(STRankPvpInfo)                                                                                            \
+    X(STRankTowerInfo)                                                                                          \
+    X(STRankTimeAttackList)                                                                                     \
+    X(STRankPvpList)                                                                                            \
+    X(STRankTowerSlot)                                                                                          \
+    X(STRankTowerList)                                                                                          \
+    X(STWorldEventReward)                                                                                       \
+    X(STWorldEventRewardInfo)                                                                                   \
+    X(STWorldEventInfo)

@@ -1,0 +1,138 @@
+#pragma once
+// The cash-shop catalogue, tabs, banners, purchases and gifts, and the small system and monster records: the
+// client report, the keep-alive reply and the monster position report.
+#include "GameClient/Network/Records/CommonRecords.h"
+
+struct STCashProductItemInfo
+{
+    int32_t value1 = 0;
+    int16_t value2 = 0;
+    int32_t value3 = 0;
+    int32_t value4 = 0;
+    QM_RECORD(STCashProductItemInfo, r.value1, r.value2, r.value3, r.value4);
+};
+
+// The count of the item list comes first, the items after the product's other fields.
+struct STCashProductInfo
+{
+    int32_t productId = 0;
+    uint8_t productByte1 = 0;
+    int32_t productInt2 = 0;
+    int16_t productShort1 = 0;
+    int32_t productInt3 = 0;
+    uint8_t productByte2 = 0;
+    int16_t productShort2 = 0;
+    int64_t productValue64A = 0;
+    int64_t productValue64B = 0;
+    uint8_t productByte3 = 0;
+    int32_t productInt4 = 0;
+    std::vector<STCashProductItemInfo> items;
+    QM_RECORD(STCashProductInfo, Rec::CountFirst<int8_t>(r.items), r.productId, r.productByte1, r.productInt2,
+              r.productShort1, r.productInt3, r.productByte2, r.productShort2, r.productValue64A, r.productValue64B,
+              r.productByte3, r.productInt4, Rec::Elements(r.items));
+};
+
+struct STCashProductList
+{
+    std::vector<STCashProductInfo> products;
+    QM_RECORD(STCashProductList, Rec::List<int32_t>(r.products));
+};
+
+struct STCashTabEntry
+{
+    int32_t value = 0;
+    int16_t shortValue = 0;
+    QM_RECORD(STCashTabEntry, r.value, r.shortValue);
+};
+
+struct STCashTabInfo
+{
+    int32_t tabId = 0;
+    int16_t tabShort = 0;
+    std::vector<STCashTabEntry> entries;
+    QM_RECORD(STCashTabInfo, r.tabId, r.tabShort, Rec::List<int32_t>(r.entries));
+};
+
+struct STCashTabList
+{
+    std::vector<STCashTabInfo> tabs;
+    QM_RECORD(STCashTabList, Rec::List<int32_t>(r.tabs));
+};
+
+struct STCashBannerInfo
+{
+    std::string text;
+    std::array<int32_t, 4> values{};
+    QM_RECORD(STCashBannerInfo, Rec::Text<499>(r.text), r.values);
+};
+
+struct STCashBannerList
+{
+    std::vector<STCashBannerInfo> banners;
+    QM_RECORD(STCashBannerList, Rec::List<int32_t>(r.banners));
+};
+
+struct STCashBuyEntry
+{
+    int32_t productId = 0;
+    uint8_t option = 0;
+    QM_RECORD(STCashBuyEntry, r.productId, r.option);
+};
+
+// One purchase carries at most ten products: a longer list sends its first ten.
+struct STCashBuyList
+{
+    static constexpr std::size_t kMaxProducts = 10;
+
+    std::vector<STCashBuyEntry> products;
+    uint8_t flag = 0;
+    QM_RECORD(STCashBuyList, Rec::List<int32_t, kMaxProducts>(r.products), r.flag);
+};
+
+struct STCashGiftInfo
+{
+    std::u16string receiver;
+    std::string message;
+    STCashBuyList purchase;
+    QM_RECORD(STCashGiftInfo, Rec::WText<20>(r.receiver), Rec::Text<Rec::kAnyLength>(r.message), r.purchase);
+};
+
+struct STClientReportInfo
+{
+    uint8_t kind = 0;
+    std::string text;
+    QM_RECORD(STClientReportInfo, r.kind, Rec::Text<127>(r.text));
+};
+
+struct STKeepAliveInfo
+{
+    int64_t tick = 0;   // the client's tick count in ms
+    int32_t number = 0; // the number of the server's keep-alive message
+    std::string digest; // 32 characters
+    QM_RECORD(STKeepAliveInfo, r.tick, r.number, Rec::Text<32>(r.digest));
+};
+
+struct STWrongPositionInfo
+{
+    int32_t monsterId = 0;
+    int32_t worldValue = 0;
+    int16_t zero = 0;
+    std::array<float, 3> position{};
+    QM_RECORD(STWrongPositionInfo, r.monsterId, r.worldValue, r.zero, r.position);
+};
+
+#define QM_SHOP_RECORDS(X)                                                                                      \
+    X(STCashProductItemInfo)                                                                                    \
+    X(STCashProductInfo)                                                                                        \
+    X(STCashProductList)                                                                                        \
+    X(STCashTabEntry)                                                                                           \
+    X(STCashTabInfo)                                                                                            \
+    X(STCashTabList)                                                                                            \
+    X(STCashBannerInfo)                                                                                         \
+    X(STCashBannerList)                                                                                         \
+    X(STCashBuyEntry)                                                                                           \
+    X(STCashBuyList)                                                                                            \
+    X(STCashGiftInfo)                                                                                           \
+    X(STClientReportInfo)                                                                                       \
+    X(STKeepAliveInfo)                                                                                          \
+    X(STWrongPositionInfo)

@@ -1,0 +1,30 @@
+#include "GameClient/Network/Records/HelperRecords.h"
+
+#include "tests/Network/Records/RecordCheck.h"
+
+TEST(HelperRecords, EveryRecordReadsBackWhatItWritesAndRefusesEveryShortCopy)
+{
+    QM_HELPER_RECORDS(QM_CHECK_RECORD)
+}
+
+TEST(HelperRecords, TheSecondOfTwoHelpersKeepsItsOwnEmptyStatLists)
+{
+    STHelperListInfo list;
+    list.helpers.push_back(RecordTest::Filled<STHelperInfo>());
+    list.helpers.push_back(STHelperInfo{});
+    const auto read = RecordTest::ReadFrom<STHelperListInfo>(RecordTest::Written(list));
+    ASSERT_EQ(read.helpers.size(), 2u);
+    EXPECT_FALSE(read.helpers[0].stats.empty());
+    EXPECT_TRUE(read.helpers[1].stats.empty());
+    EXPECT_TRUE(read.helpers[1].bonusStats.empty());
+}
+
+TEST(HelperRecords, AResetHelperHoldsNoItems)
+{
+    STHelperInfo helper = RecordTest::Filled<STHelperInfo>();
+    helper.Reset();
+    EXPECT_EQ(helper.items[2].itemId, -1);
+    EXPECT_EQ(helper.items[2].serial, "000000000000000");
+    EXPECT_TRUE(helper.stats.empty());
+    EXPECT_EQ(helper.helperId, 0);
+}
