@@ -170,37 +170,27 @@ void XPacket::WriteWString(std::u16string_view text)
 
 uint8_t XPacket::ReadByte()
 {
-    uint8_t value = 0;
-    Read(value);
-    return value;
+    return ReadValue<uint8_t>();
 }
 
 int16_t XPacket::ReadInt16()
 {
-    int16_t value = 0;
-    Read(value);
-    return value;
+    return ReadValue<int16_t>();
 }
 
 int32_t XPacket::ReadInt()
 {
-    int32_t value = 0;
-    Read(value);
-    return value;
+    return ReadValue<int32_t>();
 }
 
 int64_t XPacket::ReadInt64()
 {
-    int64_t value = 0;
-    Read(value);
-    return value;
+    return ReadValue<int64_t>();
 }
 
 float XPacket::ReadFloat()
 {
-    uint32_t bits = 0;
-    Read(bits);
-    return std::bit_cast<float>(bits);
+    return std::bit_cast<float>(ReadValue<uint32_t>());
 }
 
 bool XPacket::ReadBytes(void* dst, size_t size)
@@ -215,14 +205,21 @@ bool XPacket::ReadBytes(void* dst, size_t size)
     return true;
 }
 
-bool XPacket::ReadString(char* dst, size_t dstSize, int16_t* outLength)
+size_t XPacket::ReadTextCount(int16_t* outLength)
 {
     int16_t n = 0;
     const bool counted = Read(n);
     if (outLength)
         *outLength = n;
-    const size_t size = n > 0 ? static_cast<size_t>(n) : 0;
-    if (!counted || size == 0 || size >= dstSize || size > GetRemaining())
+    const size_t size = counted && n > 0 ? static_cast<size_t>(n) : 0;
+    // A count beyond the payload is refused like a non-positive one.
+    return size <= GetRemaining() ? size : 0;
+}
+
+bool XPacket::ReadString(char* dst, size_t dstSize, int16_t* outLength)
+{
+    const size_t size = ReadTextCount(outLength);
+    if (size == 0 || size >= dstSize)
     {
         m_error = 1;
         return false;
@@ -235,12 +232,8 @@ bool XPacket::ReadString(char* dst, size_t dstSize, int16_t* outLength)
 
 bool XPacket::ReadWString(char16_t* dst, size_t maxChars, int16_t* outLength)
 {
-    int16_t n = 0;
-    const bool counted = Read(n);
-    if (outLength)
-        *outLength = n;
-    const size_t size = n > 0 ? static_cast<size_t>(n) : 0;
-    if (!counted || size == 0 || size > 2 * maxChars + 1 || size > GetRemaining())
+    const size_t size = ReadTextCount(outLength);
+    if (size == 0 || size > 2 * maxChars + 1)
     {
         // A buffer for no characters has room for the terminator only.
         dst[0] = maxChars > 0 ? u'0' : 0;

@@ -116,6 +116,15 @@ public:
     void SetError() { m_error = 1; }
 
 private:
+    template <class T>
+    T ReadValue()
+    {
+        T value{};
+        Read(value);
+        return value;
+    }
+    // The int16 count in front of a text: its positive value when that many bytes follow, else 0.
+    size_t ReadTextCount(int16_t* outLength);
     bool Reserve(size_t size);
     bool Take(size_t size);
     void PutLittleEndian(uint64_t value, size_t size);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -317,4 +318,42 @@ TEST(XPacketTest, EncodingWithAKeyOutsideTheTableFails)
     uint16_t length = 0;
     EXPECT_FALSE(packet->EncodeScrambled(keys, wire, sizeof(wire), length));
     EXPECT_FALSE(keys.Apply(2, wire, sizeof(wire)));
+}
+
+TEST(XPacketTest, AnyBytesReadInAnyOrderStayInsideThePayload)
+{
+    // Deterministic random payloads and read sequences: under the address sanitizer this shows that no read
+    // leaves the received bytes, whatever a server sends.
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 2000; ++round)
+    {
+        const size_t size = next() % 64;
+        // Exactly the received bytes (one for an empty payload), so the sanitizer sees any read beyond them.
+        auto bytes = std::make_unique<uint8_t[]>(std::max<size_t>(size, 1));
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<uint8_t>(next());
+        auto packet = std::make_unique<XPacket>();
+        packet->InitFromReceived(nullptr, bytes.get(), size);
+        char narrow[8];
+        char16_t wide[4];
+        std::u16string text;
+        for (int step = 0; step < 12; ++step)
+        {
+            switch (next() % 7)
+            {
+            case 0: packet->ReadByte(); break;
+            case 1: packet->ReadInt(); break;
+            case 2: packet->ReadInt64(); break;
+            case 3: packet->ReadString(narrow, sizeof(narrow)); break;
+            case 4: packet->ReadWString(wide, 3); break;
+            case 5: packet->ReadWString(text, next() % 40); break;
+            default: { uint8_t block[5]; packet->ReadBytes(block, sizeof(block)); } break;
+            }
+            ASSERT_LE(packet->GetPosition(), size);
+        }
+    }
 }
