@@ -1,7 +1,9 @@
 #pragma once
 // The engine's on-screen messages: posted messages that stay a while, and texts printed at a screen position
-// for one frame. Drawing is an effect; the stand-in keeps what was posted and what this frame printed.
+// for one frame. Drawing is an effect; the stand-in keeps what was posted and what the last rendered frame
+// showed.
 #include <string>
+#include <utility>
 #include <vector>
 
 class VisMessage_cl
@@ -19,13 +21,14 @@ public:
     void Print(int x, int y, const char* format, ...);
 
     const std::vector<std::string>& GetPostedMessages() const { return m_posted; }
-    const std::vector<PrintedText>& GetPrintedThisFrame() const { return m_printed; }
-    // The engine frame starts a new set of printed texts.
-    void StartFrame() { m_printed.clear(); }
+    const std::vector<PrintedText>& GetLastFrameTexts() const { return m_shown; }
+    // The engine frame's rendering shows what was printed since the previous one.
+    void RenderFrame() { m_shown = std::exchange(m_printed, {}); }
 
 private:
     std::vector<std::string> m_posted;
     std::vector<PrintedText> m_printed;
+    std::vector<PrintedText> m_shown;
 };
 
 namespace Vision

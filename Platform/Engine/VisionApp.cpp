@@ -78,7 +78,6 @@ bool VisionApp_cl::Run(bool updateScene)
 {
     if (!m_bEngineInitialized)
         return false;
-    Vision::Message.StartFrame();
     VInputManagerPC::Update();
     if (!Vision::ProcessWindowMessages())
         Quit();
@@ -90,6 +89,7 @@ bool VisionApp_cl::Run(bool updateScene)
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     Vision::Callbacks.OnFrameUpdatePreRender.TriggerCallbacks();
     Vision::Callbacks.OnRenderHook.TriggerCallbacks();
+    Vision::Message.RenderFrame();
     ++m_frameCount;
     return !WantsToQuit();
 }

@@ -1,0 +1,9 @@
+#include "GameClient/GameObject/VLoaderTaskScheduler.h"
+
+void VLoaderTaskScheduler::Init()
+{
+}
+
+void VLoaderTaskScheduler::DeInit()
+{
+}

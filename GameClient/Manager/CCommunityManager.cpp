@@ -1,0 +1,11 @@
+#include "GameClient/Manager/CCommunityManager.h"
+
+CCommunityManager& CCommunityManager::GetInstance()
+{
+    static CCommunityManager instance;
+    return instance;
+}
+
+void CCommunityManager::Update()
+{
+}

@@ -1,0 +1,11 @@
+#include "GameClient/Manager/CForceMgr.h"
+
+CForceMgr& CForceMgr::GetInstance()
+{
+    static CForceMgr instance;
+    return instance;
+}
+
+void CForceMgr::Clear()
+{
+}

@@ -1,0 +1,41 @@
+#include "GameClient/Manager/COptionManager.h"
+
+#include "Platform/OS/Desktop.h"
+#include "Platform/OS/Display.h"
+
+COptionManager& COptionManager::GetInstance()
+{
+    static COptionManager instance;
+    return instance;
+}
+
+void COptionManager::Init()
+{
+}
+
+void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
+{
+    if (detected)
+        m_iGraphicPreset = preset;
+    const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
+    m_iDesktopWidth = desktop.width;
+    m_iDesktopHeight = desktop.height;
+}
+
+void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
+{
+    m_iWidth = width;
+    m_iHeight = height;
+    m_iResolutionIndex = -1;
+    const std::vector<OS::DisplayMode> modes = OS::GetDisplayModes();
+    for (size_t i = 0; i < modes.size(); ++i)
+    {
+        if (modes[i].width == width && modes[i].height == height)
+            m_iResolutionIndex = static_cast<int32_t>(i);
+    }
+}
+
+GeneralGraphicSettings COptionManager::GetGraphicSettings() const
+{
+    return {m_iWidth, m_iHeight, m_iScreenMode, m_iGraphicPreset, m_byAntiAliasing};
+}

@@ -1,0 +1,15 @@
+#pragma once
+// World contents: drops, pick-up pop-ups and portal directing, driven by engine callbacks.
+// Start-up and shutdown already call it; its features grow with their subsystem.
+#include <cstdint>
+
+class ContentsSnapshot
+{
+public:
+    virtual ~ContentsSnapshot() = default;
+
+    static ContentsSnapshot& GetInstance();
+
+    void Init();
+    void DeInit();
+};

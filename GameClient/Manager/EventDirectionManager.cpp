@@ -1,0 +1,7 @@
+#include "GameClient/Manager/EventDirectionManager.h"
+
+EventDirectionManager& EventDirectionManager::GetInstance()
+{
+    static EventDirectionManager instance;
+    return instance;
+}

@@ -1,0 +1,15 @@
+#include "GameClient/Manager/InterActionManager.h"
+
+InterActionManager& InterActionManager::GetInstance()
+{
+    static InterActionManager instance;
+    return instance;
+}
+
+void InterActionManager::Init()
+{
+}
+
+void InterActionManager::DeInit()
+{
+}

@@ -1,0 +1,15 @@
+#include "GameClient/System/GameSoundSystem.h"
+
+GameSoundSystem& GameSoundSystem::GetInstance()
+{
+    static GameSoundSystem instance;
+    return instance;
+}
+
+void GameSoundSystem::RegisterCallbacks()
+{
+}
+
+void GameSoundSystem::Release()
+{
+}

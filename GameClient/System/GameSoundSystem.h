@@ -1,0 +1,15 @@
+#pragma once
+// The sound system over sound events: projects, music and volumes.
+// Start-up and shutdown already call it; its features grow with their subsystem.
+#include <cstdint>
+
+class GameSoundSystem
+{
+public:
+    virtual ~GameSoundSystem() = default;
+
+    static GameSoundSystem& GetInstance();
+
+    void RegisterCallbacks();
+    void Release();
+};

@@ -1,0 +1,11 @@
+#include "GameClient/System/GameVideoSystem.h"
+
+GameVideoSystem& GameVideoSystem::GetInstance()
+{
+    static GameVideoSystem instance;
+    return instance;
+}
+
+void GameVideoSystem::Release()
+{
+}

@@ -1,0 +1,16 @@
+#include "GameClient/System/ProcessObjects.h"
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/System/EtcWindowMessageHandler.h"
+#include "GameClient/System/GameDirector.h"
+#include "GameClient/System/QMFramework.h"
+#include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/System/SectorHandler.h"
+#include "GameClient/System/WorldResourceHandler.h"
+
+ProcessObjects g_Process;
+
+ProcessObjects::ProcessObjects() = default;
+ProcessObjects::~ProcessObjects() = default;

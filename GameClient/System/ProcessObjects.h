@@ -1,0 +1,40 @@
+#pragma once
+// The objects that start-up creates and shutdown releases, held in one process-wide record. Every use tests
+// its pointer first: a start-up that stopped early leaves the later ones empty.
+#include "Platform/Engine/VRefCounter.h"
+
+#include <cstdint>
+#include <memory>
+
+class CObjectMng;
+class CutSceneManager_cl;
+class EtcWindowMessageHandler;
+class GameDirector;
+class QMFramework;
+class QuillmarshProfiling_cl;
+class SectorHandler;
+class VLoaderTaskScheduler;
+class WorldResourceHandler;
+
+struct ProcessObjects
+{
+    ProcessObjects();
+    ~ProcessObjects();
+
+    // Set when start-up stopped because another client runs or the tables failed; shutdown then does nothing.
+    bool earlyStop = false;
+    VSmartPtr<QMFramework> application;
+    std::unique_ptr<CObjectMng> objectManager;
+    std::unique_ptr<WorldResourceHandler> worldResourceHandler;
+    std::unique_ptr<SectorHandler> sectorHandler;
+    std::unique_ptr<GameDirector> director;
+    std::unique_ptr<EtcWindowMessageHandler> windowMessageHandler;
+    std::unique_ptr<CutSceneManager_cl> cutSceneManager;
+    std::unique_ptr<VLoaderTaskScheduler> loaderTaskScheduler;
+    std::unique_ptr<QuillmarshProfiling_cl> profiling;
+    // The loading splash that start-up started; 0 when none runs.
+    uint32_t splashProcessId = 0;
+    void* shaderCompilerLibrary = nullptr;
+};
+
+extern ProcessObjects g_Process;

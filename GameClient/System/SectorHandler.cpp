@@ -1,0 +1,9 @@
+#include "GameClient/System/SectorHandler.h"
+
+void SectorHandler::InitSectors()
+{
+}
+
+void SectorHandler::DeInit()
+{
+}
