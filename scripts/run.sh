@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the client from the build folder.
+# Installs what is missing, builds, and starts the client on the sample data root in offline mode (no server
+# connection) unless that root's General.ini says otherwise. Ctrl-C ends it through its normal shutdown.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QM_BUILD_DIR:-$root/build}"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
 cmake --build "$build" --parallel "$(nproc)"
-if [ -x "$build/GameClient/QMClient" ]; then
-    exec "$build/GameClient/QMClient" "$@"
+
+data="$build/data"
+if [ ! -f "$data/General.ini" ]; then
+    printf '[System Info]\r\nFile Version=24\r\n[Network Info]\r\nMODE=0\r\n' > "$data/General.ini"
 fi
-echo "run.sh: the client program is not built yet; the libraries and tests are ($build)"
+# Without a language on the command line the client asks with its language dialog, which nobody answers here.
+args=("$@")
+case " $* " in
+    *" --language "*|*" --steam "*) ;;
+    *) args+=(--language English) ;;
+esac
+cd "$data"
+exec "$build/GameClient/QMClient" "${args[@]}"

@@ -3,12 +3,18 @@
 #include "Platform/OS/PathResolve.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace OS
 {
@@ -128,5 +134,62 @@ bool HideCommandLineText(std::string_view text)
     if (text.empty() || !ArgumentArea(start, end))
         return false;
     return HideTextInArguments(reinterpret_cast<char*>(start), reinterpret_cast<char*>(end), text) > 0;
+}
+} // namespace OS
+
+namespace OS
+{
+namespace
+{
+std::vector<std::string> SplitWords(std::string_view text)
+{
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string ExecutableDirectory()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0)
+        return {};
+    const std::string executable(path, static_cast<size_t>(length));
+    return executable.substr(0, executable.find_last_of('/'));
+}
+} // namespace
+
+uint32_t StartProgramBesideExecutable(std::string_view commandLine)
+{
+    std::vector<std::string> words = SplitWords(commandLine);
+    if (words.empty() || words[0].find_first_of("/\\") != std::string::npos)
+        return 0;
+    words[0] = ExecutableDirectory() + "/" + words[0];
+    if (::access(words[0].c_str(), X_OK) != 0)
+        return 0;
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return 0;
+    return static_cast<uint32_t>(pid);
+}
+
+bool TerminateStartedProcess(uint32_t processId)
+{
+    if (processId == 0 || ::kill(static_cast<pid_t>(processId), SIGTERM) != 0)
+        return false;
+    int status = 0;
+    ::waitpid(static_cast<pid_t>(processId), &status, 0);
+    return true;
 }
 } // namespace OS

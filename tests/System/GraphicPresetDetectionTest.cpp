@@ -15,6 +15,7 @@ protected:
     {
         OS::Testing::SetDisplayDevices({{{"szDescription", description}, {"szDisplayMemoryEnglish", memory}}});
     }
+    void SetUp() override { root.Write("UserData/readme.txt", ""); } // the user folder exists, its file not yet
     void TearDown() override { OS::Testing::SetDisplayDevices({}); }
 
     std::string UserValue() const

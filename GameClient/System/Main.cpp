@@ -1,0 +1,21 @@
+// The program entry: records the command line, turns SIGINT and SIGTERM into the main window's close message,
+// and runs the client. The exit code is WinMain's: 0 after a normal end, -1 (255 to the shell) after a failed
+// start-up.
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/ActionContainer.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessSpine.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/CommandLine.h"
+#include "Platform/OS/Window.h"
+
+int main(int argc, char** argv)
+{
+    OS::SetCommandLine(argc, argv);
+    OS::InstallCloseSignalHandlers();
+    CDebugLog::GetInstance()->SetConsoleOutput(true);
+    ActionContainer::Register();
+    // The option model answers the configuration object, which is built on its first use.
+    CGeneral::SetOptionLink(&COptionManager::GetInstance());
+    return WinMain();
+}

@@ -1,0 +1,480 @@
+#include "GameClient/System/ProcessSpine.h"
+
+#include "GameClient/Action/AkashicRecordManager.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
+#include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Manager/AchievementProgressManager.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CAttendanceCheckManager.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CGameItemUseInfoManager.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
+#include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CItemNameAutoCompleteManager.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Manager/CMyRoomNoticeManager.h"
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/CRaidOpenTimeManager.h"
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Manager/CSharePointManager.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/CWorldEventManager.h"
+#include "GameClient/Manager/CWorldModeManager.h"
+#include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/AccessibilityShortcutKeys.h"
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/CXQAuthManager.h"
+#include "GameClient/System/DataDirectoryRegistrar.h"
+#include "GameClient/System/EtcWindowMessageHandler.h"
+#include "GameClient/System/FrameLoop.h"
+#include "GameClient/System/GameDirector.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/System/GameWebViewManager.h"
+#include "GameClient/System/GraphicPresetDetection.h"
+#include "GameClient/System/LanguageDialog.h"
+#include "GameClient/System/LowLevelKeyboardHook.h"
+#include "GameClient/System/MissingFileReport.h"
+#include "GameClient/System/PackingInfo.h"
+#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/QMFramework.h"
+#include "GameClient/System/QuillmarshModule.h"
+#include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/System/SectorHandler.h"
+#include "GameClient/System/VGameTimer.h"
+#include "GameClient/System/WorldResourceHandler.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
+#include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisError.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisPlugin.h"
+#include "Platform/Engine/VisProfiling.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionAppHelpers.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Desktop.h"
+#include "Platform/OS/Library.h"
+#include "Platform/OS/Processes.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/OS/WindowTimer.h"
+
+#include <clocale>
+
+namespace
+{
+struct Step
+{
+    const char* name;
+    // False stops start-up.
+    bool (*run)();
+};
+
+SpineStepObserver g_observer;
+AccessibilityShortcutKeys g_accessibilityKeys;
+uint32_t g_ownProcessId = 0;
+constexpr const char* kClientExecutable = "QMClient";
+constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
+constexpr uintptr_t kServerClockTimerId = 0;
+constexpr uint32_t kServerClockPeriodMs = 1000;
+
+CGeneral& General()
+{
+    return *CGeneral::GetInstance();
+}
+
+template <size_t N>
+bool RunSteps(const Step (&steps)[N])
+{
+    for (const Step& step : steps)
+    {
+        if (g_observer)
+            g_observer(step.name);
+        if (!step.run())
+            return false;
+    }
+    return true;
+}
+
+bool Always(void (*action)())
+{
+    action();
+    return true;
+}
+
+// ---- start-up steps ----
+
+bool RefuseSecondClient()
+{
+    if (General().m_byMultiExecuteClient || !CGeneral::IsOtherInstanceRunning(kClientExecutable, g_ownProcessId))
+        return true;
+    g_Process.earlyStop = true;
+    return false;
+}
+
+bool StartSplash()
+{
+    g_Process.splashProcessId = OS::StartProgramBesideExecutable(
+        OS::Format("%s %s %u", kSplashProgram, kSplashStartWord, g_ownProcessId));
+    return true;
+}
+
+bool LoadTables()
+{
+    const std::string tableRoot = std::string(General().m_szDataRoot) + "\\Table";
+    if (GameTableManager::GetInstance()->LoadAll(tableRoot))
+        return true;
+    g_Process.earlyStop = true;
+    Vision::Error.Warning("Fail to load table data (Data_c.res)!");
+    return false;
+}
+
+void SetRuntimeLocale()
+{
+    // The client's texts are UTF-8; a machine without the English locale keeps the C run-time's UTF-8 one.
+    if (!std::setlocale(LC_ALL, "en_US.UTF-8"))
+        std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+void InitEnginePlugins()
+{
+    for (IVisPlugin_cl* plugin : {GetEnginePlugin_vHavok(), GetEnginePlugin_vHavokAi(),
+                                  GetEnginePlugin_vFmodEnginePlugin(), GetEnginePlugin_VisionEnginePlugin(),
+                                  GetEnginePlugin_vScaleformPlugin(), GetEnginePlugin_QuillmarshGamePlugin()})
+        plugin->InitEnginePlugin();
+}
+
+void CreateHandlers()
+{
+    g_Process.objectManager = std::make_unique<CObjectMng>();
+    CKeyboardBuffer::CreateInstance();
+    g_Process.worldResourceHandler = std::make_unique<WorldResourceHandler>();
+    g_Process.worldResourceHandler->RegisterCallbacks();
+    g_Process.sectorHandler = std::make_unique<SectorHandler>();
+    g_Process.sectorHandler->InitSectors();
+    g_Process.director = std::make_unique<GameDirector>();
+    g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
+    g_Process.windowMessageHandler->Register();
+}
+
+void DetectGraphicPreset()
+{
+    int32_t preset = 0;
+    const bool detected = DetectGraphicOption(General().m_szDataRoot, preset);
+    COptionManager::GetInstance().ApplyGraphicPreset(preset, detected);
+}
+
+void InitFeatureManagers()
+{
+    CQuestMgr::GetInstance().Init();
+    CSoulMetryMgr::GetInstance().SetCompleteBit();
+    AchievementProgressManager::GetInstance().Init();
+    CCustomerGradeMgr::GetInstance().Load();
+    CSharePointManager::GetInstance().Init();
+    CHelpDataManager::GetInstance().AllocateSlots();
+    CGameNavigatorManager::GetInstance().Reset();
+    CGeneralMessageAlarmManager::GetInstance().Reset();
+    CGameItemUseInfoManager::GetInstance().Clear();
+    CLeagueManager::GetInstance().Reset();
+    CBoosterEffectManager::GetInstance().Clear();
+    CGameServerTimeManager::GetInstance().Reset();
+    CAttendanceCheckManager::GetInstance().Clear();
+    CNoticePopupManager::GetInstance().Init();
+    CItemNameAutoCompleteManager::GetInstance().Build();
+    CItemExchangeManager::GetInstance().Clear();
+    CMySocketManager::GetInstance().ClearAll();
+    CMyBroachManager::GetInstance().ClearAll();
+    CLoadingTipManager::GetInstance().Build();
+    CForceMgr::GetInstance().Clear();
+    CServerOptionManager::GetInstance().Init();
+    CWorldModeManager::GetInstance().Init();
+    CMyRoomNoticeManager::GetInstance().Init();
+    CRaidOpenTimeManager::GetInstance().LoadOpenControl();
+    g_Process.objectManager->Init();
+}
+
+void ConnectWhenAsked()
+{
+    const CGeneral& general = General();
+    if (general.m_iTestClient != 0)
+        CMySkillList::GetInstance().InitSkillTree(general.m_iTestClass);
+    if (general.m_iNetworkMode != 0 && general.m_iTestClient == 0)
+        CPacketParser::GetInstance().GetSocket().Connect(general.m_szServerIP, general.m_usServerPort);
+    if (general.m_iCreateLogFile != 0)
+        CDebugLog::GetInstance()->CreateLogFile(general.GetDataPath("QMClient.log").c_str());
+}
+
+struct WindowFlags
+{
+    uint32_t video = QMVideoFlag::kAlways;
+    uint32_t engine = 0x12;
+};
+
+WindowFlags ComputeWindowFlags()
+{
+    WindowFlags flags;
+    COptionManager& options = COptionManager::GetInstance();
+    switch (options.GetScreenMode())
+    {
+    case 0: {
+        const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
+        if (desktop.width > options.GetWidth() && desktop.height > options.GetHeight())
+            break;
+        const int32_t width = std::min(desktop.width, options.GetWidth());
+        const int32_t height = std::min(desktop.height, options.GetHeight());
+        options.FindResolutionIndex(width - 8, height - 30);
+        General().WriteGeneralIni();
+        break;
+    }
+    case 1:
+        flags.video |= QMVideoFlag::kBorderless;
+        break;
+    case 2:
+        flags.engine |= 0x1;
+        flags.video |= QMVideoFlag::kFullScreen | QMVideoFlag::kCheckFullScreenModes;
+        break;
+    default:
+        break;
+    }
+    if (options.IsVSync())
+        flags.video |= QMVideoFlag::kVSync;
+    flags.engine |= 0x100;
+    return flags;
+}
+
+bool CreateWindowAndEngine()
+{
+    const WindowFlags flags = ComputeWindowFlags();
+    UIManager::GetInstance().CreateUI();
+    const COptionManager& options = COptionManager::GetInstance();
+    return g_Process.application->Init(nullptr, flags.video, options.GetWidth(), options.GetHeight(), flags.engine,
+                                       5);
+}
+
+void StartWorldAndClocks()
+{
+    UIManager::GetInstance().Init();
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    ContentsSnapshot::GetInstance().Init();
+    Vision::InitWorld();
+    g_Process.application->SetupScene(-1);
+    Vision::SetTimer(new VGameTimer(true));
+    OS::SetWindowTimer(kServerClockTimerId, kServerClockPeriodMs, ServerClockTimerProc);
+}
+
+void StartWorldServices()
+{
+    InterActionManager::GetInstance().Init();
+    EventDirectionManager::GetInstance();
+    EntityHeadUpDisplayMgr::GetInstance().Init();
+    AkashicRecordManager::GetInstance().LoadAll();
+    General().SaveAccessibilityKeys();
+    g_Process.objectManager->LoadResources();
+    g_Process.loaderTaskScheduler = std::make_unique<VLoaderTaskScheduler>();
+    g_Process.loaderTaskScheduler->Init();
+    VisProfiling_cl::SetTextColor(0, 0, 255, 255);
+}
+
+void EndSplash()
+{
+    if (OS::TerminateStartedProcess(g_Process.splashProcessId))
+        g_Process.splashProcessId = 0;
+}
+
+const Step kStartUpSteps[] = {
+    {"ParseCommandLine", [] { return Always([] { General().ParseCommandLine(); }); }},
+    {"RefuseSecondClient", RefuseSecondClient},
+    {"RecordMissingFiles", [] { return Always([] { Vision::File.SetRecordMissingFiles(General().m_byMakeNotExistFileList != 0); }); }},
+    {"StartSplash", StartSplash},
+    {"ChooseLanguage", [] { return EnsureLanguageChosen(General()); }},
+    {"RegisterDataDirectories", [] { return Always([] { DataDirectoryRegistrar().AddDataDirectories(General().m_iFileArchive, General().m_szDataRoot); }); }},
+    {"LoadPackingInfo", [] { return Always([] { LoadPackingInfo(General().m_szDataRoot, General().m_iFileArchive); }); }},
+    {"CXQAuthManager::StartUp", [] { return CXQAuthManager::GetInstance().StartUp(); }},
+    {"COptionManager::Init", [] { return Always([] { COptionManager::GetInstance().Init(); }); }},
+    {"GameTableManager::LoadAll", LoadTables},
+    {"SetLocale", [] { return Always(SetRuntimeLocale); }},
+    {"ReportStatus", [] { return Always([] { Vision::Error.SetReportStatus(false); }); }},
+    {"AccessibilityShortcutKeys", [] { return Always([] { g_accessibilityKeys.Save(); g_accessibilityKeys.AllowAccessibilityShortcutKeys(false); }); }},
+    {"MakeEXEDirCurrent", [] { return Always([] { VisionAppHelpers::MakeEXEDirCurrent(); }); }},
+    {"LoadShaderCompiler", [] { return Always([] { g_Process.shaderCompilerLibrary = OS::LoadLibraryBesideExecutable(kShaderCompilerLibrary); }); }},
+    {"GameScriptManager::RegisterCallbacks", [] { return Always([] { GameScriptManager::GetInstance().RegisterCallbacks(); }); }},
+    {"GameSoundSystem::RegisterCallbacks", [] { return Always([] { GameSoundSystem::GetInstance().RegisterCallbacks(); }); }},
+    {"CreateProfiling", [] { return Always([] { g_Process.profiling = std::make_unique<QuillmarshProfiling_cl>("Quillmarsh"); }); }},
+    {"InitEnginePlugins", [] { return Always(InitEnginePlugins); }},
+    {"CreateApplication", [] { return Always([] { g_Process.application = VSmartPtr<QMFramework>(new QMFramework); }); }},
+    {"CreateHandlers", [] { return Always(CreateHandlers); }},
+    {"DetectGraphicOption", [] { return Always(DetectGraphicPreset); }},
+    {"InitFeatureManagers", [] { return Always(InitFeatureManagers); }},
+    {"Connect", [] { return Always(ConnectWhenAsked); }},
+    {"RegisterModule", [] { return Always([] { if (VActionManager* actions = Vision::GetActionManager()) actions->RegisterModule(&GetQuillmarshModule()); }); }},
+    {"QMFramework::Init", CreateWindowAndEngine},
+    {"CheckShaderCompatibility", [] { return Always([] { VisionAppHelpers::CheckShaderCompatibility(4, 4); }); }},
+    {"StartWorldAndClocks", [] { return Always(StartWorldAndClocks); }},
+    {"StartWorldServices", [] { return Always(StartWorldServices); }},
+    {"InstallKeyboardHook", [] { return Always([] { LowLevelKeyboardHook::Install([] { return COptionManager::GetInstance().GetScreenMode(); }); }); }},
+    {"EndSplash", [] { return Always(EndSplash); }},
+};
+
+// ---- shutdown steps ----
+
+void ReleaseWorldServices()
+{
+    if (g_Process.loaderTaskScheduler)
+    {
+        g_Process.loaderTaskScheduler->DeInit();
+        g_Process.loaderTaskScheduler.reset();
+    }
+    General().RestoreAccessibilityKeys();
+    GameWebViewManager::GetInstance().Release();
+    InterActionManager::GetInstance().DeInit();
+    EntityHeadUpDisplayMgr::GetInstance().DeInit();
+    AkashicRecordManager::GetInstance().ReleaseAll();
+    MeshAttachmentManager::GetInstance().Release();
+    SummonMonsterManager::GetInstance().Release();
+    ContentsSnapshot::GetInstance().DeInit();
+}
+
+void ReleaseHandlers()
+{
+    CKeyboardBuffer::DestroyInstance();
+    g_Process.objectManager.reset();
+    if (g_Process.worldResourceHandler)
+        g_Process.worldResourceHandler->DeregisterCallbacks();
+    g_Process.worldResourceHandler.reset();
+    if (g_Process.sectorHandler)
+        g_Process.sectorHandler->DeInit();
+    g_Process.sectorHandler.reset();
+    g_Process.director.reset();
+    if (g_Process.windowMessageHandler)
+        g_Process.windowMessageHandler->Deregister();
+    g_Process.windowMessageHandler.reset();
+}
+
+void ReleaseSubsystems()
+{
+    GameVideoSystem::GetInstance().Release();
+    GameScriptManager::GetInstance().Deinit();
+    UIManager::GetInstance().Deinit();
+    g_Process.cutSceneManager.reset();
+    CXQAuthManager::GetInstance().ShutDown();
+}
+
+void ReleaseFeatureManagers()
+{
+    CMySkillList::GetInstance().Release();
+    CQuestMgr::GetInstance().Release();
+    CSharePointManager::GetInstance().Release();
+    CGameNavigatorManager::GetInstance().Release();
+    CGeneralMessageAlarmManager::GetInstance().Release();
+    CGameItemUseInfoManager::GetInstance().Clear();
+    CCustomerGradeMgr::GetInstance().Clear();
+    CLeagueManager::GetInstance().Release();
+    CBoosterEffectManager::GetInstance().Clear();
+    CGameServerTimeManager::GetInstance().Reset();
+    CAttendanceCheckManager::GetInstance().Clear();
+    CNoticePopupManager::GetInstance().Release();
+    CItemNameAutoCompleteManager::GetInstance().Release();
+    CItemExchangeManager::GetInstance().Release();
+    CMySocketManager::GetInstance().Release();
+    CMyBroachManager::GetInstance().Release();
+    CLoadingTipManager::GetInstance().Release();
+    CForceMgr::GetInstance().Clear();
+    CServerOptionManager::GetInstance().Release();
+    CWorldModeManager::GetInstance().Release();
+    CMyRoomNoticeManager::GetInstance().Release();
+    CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
+    CWeeklyMissionManager::GetInstance().Release();
+    BattleArenaMatchState::GetInstance().Release();
+    CBattleOperationManager::GetInstance().Release();
+    CWorldEventManager::GetInstance().Release();
+    GameSoundSystem::GetInstance().Release();
+}
+
+void ShutDownEngine()
+{
+    g_Process.profiling.reset();
+    PurgeParticleEffects();
+    if (g_Process.application)
+        g_Process.application->DeInit();
+    Vision::File.ClearPackingFileMetaData();
+    DataDirectoryRegistrar().RemoveDataDirectories(General().m_iFileArchive, General().m_szDataRoot);
+    Vision::File.RemoveAllDataDirectories();
+    VisPluginManager_cl::UnloadAllEnginePlugins();
+    OS::FreeLibrary(std::exchange(g_Process.shaderCompilerLibrary, nullptr));
+}
+
+void RestoreDesktop()
+{
+    g_accessibilityKeys.AllowAccessibilityShortcutKeys(true);
+    LowLevelKeyboardHook::Uninstall();
+    if (General().m_byMakeNotExistFileList)
+        WriteMissingFileReport(General().m_szDataRoot);
+}
+
+const Step kShutDownSteps[] = {
+    {"EndSplash", [] { return Always(EndSplash); }},
+    {"ReleaseWorldServices", [] { return Always(ReleaseWorldServices); }},
+    {"ReleaseHandlers", [] { return Always(ReleaseHandlers); }},
+    {"ReleaseSubsystems", [] { return Always(ReleaseSubsystems); }},
+    {"ReleaseFeatureManagers", [] { return Always(ReleaseFeatureManagers); }},
+    {"ShutDownEngine", [] { return Always(ShutDownEngine); }},
+    {"RestoreDesktop", [] { return Always(RestoreDesktop); }},
+};
+} // namespace
+
+void SetSpineStepObserver(SpineStepObserver observer)
+{
+    g_observer = std::move(observer);
+}
+
+bool StartUp()
+{
+    g_ownProcessId = OS::GetCurrentProcessId();
+    return RunSteps(kStartUpSteps);
+}
+
+bool ShutDown()
+{
+    if (g_Process.earlyStop)
+        return true;
+    RunSteps(kShutDownSteps);
+    return false;
+}
+
+int WinMain()
+{
+    if (!StartUp())
+    {
+        ShutDown();
+        return -1;
+    }
+    while (RunFrame())
+    {
+    }
+    ShutDown();
+    return 0;
+}

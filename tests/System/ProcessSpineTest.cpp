@@ -1,0 +1,188 @@
+#include "GameClient/System/ProcessSpine.h"
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/FrameLoop.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/QMFramework.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/System/VGameTimer.h"
+#include "Platform/Engine/VisPlugin.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/CommandLine.h"
+#include "Platform/OS/Testing.h"
+#include "Platform/OS/Window.h"
+#include "tests/Support/TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace
+{
+using Steps = std::vector<std::string>;
+
+// A client run over a temporary data root with the sample tables, offline.
+class ProcessSpineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root.Write("General.ini", "[System Info]\nFile Version=24\nFile Archive=0\n[Network Info]\nMODE=0\n");
+        root.Write("UserData/readme.txt", "");
+        ASSERT_EQ(::chdir(root.Path().c_str()), 0);
+        CGeneral::SetOptionLink(&COptionManager::GetInstance());
+        general = std::make_unique<CGeneral>(root.Path());
+        GeneralTesting::UseInstance(general.get());
+        const char* argv[] = {"QMClient", "--language", "English"};
+        OS::SetCommandLine(3, argv);
+        OS::Testing::SetMessageBoxEcho(false);
+        SetSpineStepObserver([this](const std::string& step) { steps.push_back(step); });
+    }
+    void TearDown() override
+    {
+        SetSpineStepObserver(nullptr);
+        GeneralTesting::UseInstance(nullptr);
+        CGeneral::SetOptionLink(nullptr);
+    }
+
+    void CopySampleTables()
+    {
+        std::filesystem::copy(QM_SAMPLE_DATA_ROOT "/Table", root.File("Table"),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    Testing::TempDir root;
+    std::unique_ptr<CGeneral> general;
+    Steps steps;
+};
+
+const Steps kStartUpOrder = {
+    "ParseCommandLine", "RefuseSecondClient", "RecordMissingFiles", "StartSplash", "ChooseLanguage",
+    "RegisterDataDirectories", "LoadPackingInfo", "CXQAuthManager::StartUp", "COptionManager::Init",
+    "GameTableManager::LoadAll", "SetLocale", "ReportStatus", "AccessibilityShortcutKeys", "MakeEXEDirCurrent",
+    "LoadShaderCompiler", "GameScriptManager::RegisterCallbacks", "GameSoundSystem::RegisterCallbacks",
+    "CreateProfiling", "InitEnginePlugins", "CreateApplication", "CreateHandlers", "DetectGraphicOption",
+    "InitFeatureManagers", "Connect", "RegisterModule", "QMFramework::Init", "CheckShaderCompatibility",
+    "StartWorldAndClocks", "StartWorldServices", "InstallKeyboardHook", "EndSplash"};
+const Steps kShutDownOrder = {"EndSplash",          "ReleaseWorldServices",   "ReleaseHandlers", "ReleaseSubsystems",
+                              "ReleaseFeatureManagers", "ShutDownEngine", "RestoreDesktop"};
+
+TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDownInOrder)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(steps, kStartUpOrder);
+    EXPECT_EQ(VisPluginManager_cl::GetInitializationOrder(),
+              (Steps{"vHavok", "vHavokAi", "vFmodEnginePlugin", "VisionEnginePlugin", "vScaleformPlugin",
+                     "QuillmarshGamePlugin"}));
+    ASSERT_TRUE(g_Process.application);
+    EXPECT_TRUE(g_Process.application->IsInitialized());
+
+    steps.clear();
+    OS::PostWindowMessage({OS::kWmClose, 0, 0, nullptr});
+    int turns = 0;
+    while (RunFrame() && ++turns < 100000)
+    {
+    }
+    EXPECT_TRUE(g_Process.application->WantsToQuit());
+    EXPECT_FALSE(ShutDown());
+    EXPECT_EQ(steps, kShutDownOrder);
+    EXPECT_FALSE(g_Process.objectManager);
+}
+
+TEST_F(ProcessSpineTest, DamagedTablesRaiseTheWarningStopEarlyAndLeaveShutdownIdle)
+{
+    root.Write("Table/Data_c.res", "not a table");
+    OS::Testing::TakeShownMessages();
+    EXPECT_FALSE(StartUp());
+    const auto tables = std::find(kStartUpOrder.begin(), kStartUpOrder.end(), "GameTableManager::LoadAll");
+    EXPECT_EQ(steps, Steps(kStartUpOrder.begin(), tables + 1));
+    const auto shown = OS::Testing::TakeShownMessages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "Fail to load table data (Data_c.res)!");
+    EXPECT_TRUE(g_Process.earlyStop);
+    steps.clear();
+    EXPECT_TRUE(ShutDown());
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
+{
+    const std::string fakeClient = root.File("QMClient");
+    std::filesystem::copy_file("/bin/sleep", fakeClient);
+    const pid_t other = ::fork();
+    if (other == 0)
+    {
+        ::execl(fakeClient.c_str(), "QMClient", "5", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::usleep(100000);
+    const bool started = StartUp();
+    ::kill(other, SIGTERM);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(steps, (Steps{"ParseCommandLine", "RefuseSecondClient"}));
+    EXPECT_TRUE(g_Process.earlyStop);
+    EXPECT_TRUE(ShutDown());
+}
+
+class FrameLoopTest : public ProcessSpineTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessSpineTest::SetUp();
+        OS::Testing::SetTickCount(10000);
+        app = new QMFramework;
+        g_Process.application = VSmartPtr<QMFramework>(app);
+        ASSERT_TRUE(app->Init(nullptr, 0x100, 1280, 720, 0x112, 5));
+        timer = new VGameTimer(true);
+        Vision::SetTimer(timer);
+        timer->Update();
+        GetFrameLoopState() = {timer->GetTime(), timer->GetTime()};
+    }
+    void TearDown() override
+    {
+        app->DeInit();
+        g_Process.application = VSmartPtr<QMFramework>();
+        OS::Testing::UseSystemClocks();
+        ProcessSpineTest::TearDown();
+    }
+
+    QMFramework* app = nullptr;
+    IVTimer* timer = nullptr;
+};
+
+TEST_F(FrameLoopTest, AHitchOfThreeSecondsReachesTheGameAsOneSecond)
+{
+    const float before = timer->GetTime();
+    OS::Testing::AdvanceTickCount(3000);
+    EXPECT_TRUE(RunFrame());
+    EXPECT_FLOAT_EQ(timer->GetTimeDifference(), 1.0f);
+    EXPECT_FLOAT_EQ(timer->GetTime(), before + 1.0f);
+}
+
+TEST_F(FrameLoopTest, ATurnSoonerThanTheFrameCapYieldsWithoutAnEngineFrame)
+{
+    OS::Testing::AdvanceTickCount(20);
+    EXPECT_TRUE(RunFrame());
+    const uint64_t frames = app->GetFrameCount();
+    OS::Testing::AdvanceTickCount(2); // less than 1/120.1 s
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(app->GetFrameCount(), frames);
+    OS::Testing::AdvanceTickCount(7);
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(app->GetFrameCount(), frames + 1);
+}
+
+TEST_F(FrameLoopTest, TimeRunningBackwardsGivesTheSmallestStep)
+{
+    OS::Testing::AdvanceTickCount(20);
+    EXPECT_TRUE(RunFrame());
+    GetFrameLoopState().lastFrameTime = timer->GetTime() + 5.0f; // the timer now lies behind the last frame
+    GetFrameLoopState().lastCappedFrameTime = timer->GetTime() - 1.0f;
+    EXPECT_TRUE(RunFrame());
+    EXPECT_FLOAT_EQ(timer->GetTimeDifference(), 0.0001f);
+}
+} // namespace
