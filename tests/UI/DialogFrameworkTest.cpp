@@ -337,3 +337,35 @@ TEST_F(DialogFrameworkTest, WindowActivationAppliesTheGameMouseSpeedAndFocusLoss
     EXPECT_EQ(seen, (std::vector<std::string>{"refresh", "restore"}));
 }
 } // namespace
+
+namespace
+{
+TEST_F(DialogFrameworkTest, ArraysForDropDownListsAreMadeInThePanelMovie)
+{
+    VScaleformValue list;
+    EXPECT_FALSE(SendEventToPanelMovie(list, false)) << "no current panel";
+    EXPECT_FALSE(SendEventToPanelMovie(list, true)) << "no in-game panel";
+
+    SetCurrentPanel(panel);
+
+    ASSERT_TRUE(SendEventToPanelMovie(list, false));
+    EXPECT_TRUE(list.IsArray());
+    EXPECT_EQ(list.GetMovie(), MovieOf(*panel));
+}
+
+TEST_F(DialogFrameworkTest, HitTestIsCachedWhileTheMouseStaysPut)
+{
+    ScaleformMovieScript script = PanelScript("GamePanel");
+    script.HitArea(0, 0, 100, 100);
+    movies.RegisterMovieScript(panel->GetMovieFilePath(), script);
+    SetCurrentPanel(panel);
+
+    movies.SetCursorPos(50, 50);
+    EXPECT_TRUE(panel->IsInRect());
+    MovieOf(*panel)->SetVisible(false);
+    EXPECT_TRUE(panel->IsInRect()) << "same position, cached answer";
+    movies.SetCursorPos(51, 50);
+    EXPECT_FALSE(panel->IsInRect());
+    EXPECT_FALSE(dialog->IsInRect()) << "a dialog without a movie of its own";
+}
+} // namespace

@@ -277,6 +277,13 @@ void UIManager::SetRenderLoopLock(int32_t value)
     CDebugLog::GetInstance()->ShowLog(1, "SetRenderLoopLock>> %d", value);
 }
 
+bool SendEventToPanelMovie(VScaleformValue& out, bool inGame)
+{
+    const QuillmarshPanelBase_cl* panel = inGame ? FindPanel(kInGamePanelName) : GetCurrentPanel();
+    VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
+    return movie && movie->CreateArray(out);
+}
+
 int32_t GetRenderLoopLock()
 {
     return g_renderLoopLock;

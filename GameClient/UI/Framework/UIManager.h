@@ -78,5 +78,8 @@ bool IsCharacterSelectPanelCurrent();
 VScaleformValue GetCurrentPanelRoot();
 VScaleformValue GetInGamePanelRoot();
 VScaleformValue GetIconManagerValue();
+// Creates a new array in the movie of the in-game panel (inGame) or of the current panel, for the drop-down
+// lists dialogs build; false when that panel or its movie is missing.
+bool SendEventToPanelMovie(VScaleformValue& out, bool inGame);
 // The process-wide render-loop lock switches read by the previews and the overhead displays.
 int32_t GetRenderLoopLock();
