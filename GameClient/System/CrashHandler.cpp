@@ -6,6 +6,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/CrashSignals.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/ProfileIni.h"
 #include "Platform/OS/SystemInfo.h"
@@ -268,6 +269,7 @@ int32_t CrashDumpThread(const OS::CrashInfo* crash)
 {
     // Only the first failure of a process is reported, even when two threads fail at once.
     if (!crash || CGeneral::IsQuitting() || g_reportSuppressed.exchange(1) != 0) return 1;
+    OS::ShowCursor(true);
     const CGeneral& general = Configuration();
     const OS::SystemTime time = OS::GetLocalTime();
     const std::string base = ReportBaseName(time, general);

@@ -3,6 +3,7 @@
 #include "GameClient/System/CrashReportRecord.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/ChildProcess.h"
 #include "tests/System/GeneralFixture.h"
@@ -167,7 +168,11 @@ TEST_F(CrashHandlerTest, OnlyOneReportPerProcessAndNoneWhileQuitting)
         {"invalid parameter, then a crash",
          [](CGeneral&)
          {
+             // The report shows the mouse cursor, and the process goes on.
+             const int32_t shown = OS::GetCursorShowCount();
              CrashInvalidParameterHandler();
+             if (OS::GetCursorShowCount() != shown + 1)
+                 ::_exit(5);
              CDebugLog::GetInstance()->ShowLog(0, "went on");
              CDebugLog::GetInstance()->CreateCrashLogFile("went-on.txt");
              Testing::WriteThroughNull();
