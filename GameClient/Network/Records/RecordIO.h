@@ -161,6 +161,16 @@ struct InterleavedField
 {
     A& first;
     B& second;
+
+    template <class F>
+    void ForEach(F&& visit) const
+    {
+        for (std::size_t i = 0; i < first.size(); ++i)
+        {
+            visit(first[i]);
+            visit(second[i]);
+        }
+    }
 };
 template <class A, class B>
 constexpr InterleavedField<A, B> Interleaved(A& first, B& second)

@@ -139,11 +139,7 @@ public:
     template <class A, class B>
     void Field(InterleavedField<A, B> field)
     {
-        for (std::size_t i = 0; i < field.first.size(); ++i)
-        {
-            Field(field.first[i]);
-            Field(field.second[i]);
-        }
+        field.ForEach([this](auto& value) { Field(value); });
     }
 
     template <std::size_t N, class S>
@@ -280,11 +276,7 @@ public:
     template <class A, class B>
     void Field(InterleavedField<A, B> field)
     {
-        for (std::size_t i = 0; i < field.first.size(); ++i)
-        {
-            Field(field.first[i]);
-            Field(field.second[i]);
-        }
+        field.ForEach([this](auto& value) { Field(value); });
     }
 
     template <std::size_t N, class S>
@@ -391,11 +383,7 @@ public:
     template <class A, class B>
     void Field(InterleavedField<A, B> field)
     {
-        for (std::size_t i = 0; i < field.first.size(); ++i)
-        {
-            Field(field.first[i]);
-            Field(field.second[i]);
-        }
+        field.ForEach([this](auto& value) { Field(value); });
     }
 
     template <std::size_t N, class S>

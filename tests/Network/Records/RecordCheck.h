@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace RecordTest
@@ -52,46 +51,36 @@ T ReadFrom(const Bytes& bytes, bool* error = nullptr, size_t* remaining = nullpt
     return record;
 }
 
+// What one read of a record's bytes gave.
+struct ReadOutcome
+{
+    bool error = false;
+    size_t remaining = 0;
+    bool equalsOriginal = false;
+    bool isConstructed = false;
+};
+using ReadOnce = ReadOutcome (*)(const Bytes& bytes, const void* original);
+
+template <MessageRecord T>
+ReadOutcome ReadAndCompare(const Bytes& bytes, const void* original)
+{
+    ReadOutcome outcome;
+    const T read = ReadFrom<T>(bytes, &outcome.error, &outcome.remaining);
+    outcome.equalsOriginal = read == *static_cast<const T*>(original);
+    outcome.isConstructed = read == T{};
+    return outcome;
+}
+
+// The checks themselves, shared by every record (kept out of the templates so that the tests compile fast).
+void CheckRecordBytes(const char* name, const Bytes& bytes, bool writeError, const void* original, ReadOnce read);
+
 template <MessageRecord T>
 void CheckRecord(const char* name)
 {
-    SCOPED_TRACE(name);
     const T original = Filled<T>();
     bool writeError = true;
     const Bytes bytes = Written(original, &writeError);
-    EXPECT_FALSE(writeError);
-    ASSERT_FALSE(bytes.empty());
-
-    bool readError = true;
-    size_t remaining = 1;
-    EXPECT_TRUE(ReadFrom<T>(bytes, &readError, &remaining) == original);
-    EXPECT_FALSE(readError);
-    EXPECT_EQ(remaining, 0u);
-
-    for (size_t length = 0; length < bytes.size(); ++length)
-    {
-        bool truncatedError = false;
-        const T truncated = ReadFrom<T>(Bytes(bytes.begin(), bytes.begin() + length), &truncatedError);
-        EXPECT_TRUE(truncatedError) << "cut at " << length;
-        EXPECT_TRUE(truncated == T{}) << "cut at " << length;
-    }
-
-    // Whatever the server sends, a read ends inside the message and never throws or overruns (the sanitizer
-    // build checks the memory): the written bytes with some of them changed, and bytes at random.
-    std::mt19937 random(static_cast<uint32_t>(bytes.size()));
-    for (int round = 0; round < 64; ++round)
-    {
-        Bytes changed = bytes;
-        for (int i = 0; i < 1 + round % 4; ++i)
-            changed[random() % changed.size()] = static_cast<uint8_t>(random());
-        size_t left = 0;
-        ReadFrom<T>(changed, nullptr, &left);
-        EXPECT_LE(left, changed.size());
-        Bytes noise(random() % (2 * bytes.size() + 8));
-        for (auto& byte : noise)
-            byte = static_cast<uint8_t>(random());
-        ReadFrom<T>(noise);
-    }
+    CheckRecordBytes(name, bytes, writeError, &original, &ReadAndCompare<T>);
 }
 } // namespace RecordTest
 

@@ -90,11 +90,7 @@ public:
     template <class A, class B>
     void Field(Rec::InterleavedField<A, B> field)
     {
-        for (std::size_t i = 0; i < field.first.size(); ++i)
-        {
-            Field(field.first[i]);
-            Field(field.second[i]);
-        }
+        field.ForEach([this](auto& value) { Field(value); });
     }
 
     template <std::size_t N, class S>
