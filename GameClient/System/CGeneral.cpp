@@ -58,8 +58,8 @@ void WriteInt(const char* section, const char* key, int64_t value, const std::st
 
 // The plain numeric keys, read in this order. A byte member is a switch (any non-zero value is on); a 16-bit
 // member keeps the low 16 bits; a 32-bit unsigned member holds a 16-bit value.
-using NumberField = std::variant<int32_t CGeneral::*, uint8_t CGeneral::*, uint16_t CGeneral::*,
-                                 uint32_t CGeneral::*, float CGeneral::*>;
+using NumberField = std::variant<int32_t CGeneral::*, uint8_t CGeneral::*, uint16_t CGeneral::*, uint32_t CGeneral::*,
+                                 float CGeneral::*>;
 struct NumberKey
 {
     const char* section;
@@ -112,7 +112,8 @@ template <size_t N> void ReadNumberKeys(CGeneral& general, const NumberKey (&key
     {
         const std::string text = ReadText(row.section, row.key, row.defaultValue, file);
         std::visit(
-            [&](auto member) {
+            [&](auto member)
+            {
                 using Value = std::remove_reference_t<decltype(general.*member)>;
                 if constexpr (std::is_same_v<Value, float>)
                     general.*member = TextToFloat(text);
@@ -139,15 +140,17 @@ std::string CurrentDirectory()
 
 CGeneral* CGeneral::GetInstance()
 {
-    if (g_instanceForTesting)
-        return g_instanceForTesting;
+    if (g_instanceForTesting) return g_instanceForTesting;
     static CGeneral instance(CurrentDirectory());
     return &instance;
 }
 
 namespace GeneralTesting
 {
-void UseInstance(CGeneral* general) { g_instanceForTesting = general; }
+void UseInstance(CGeneral* general)
+{
+    g_instanceForTesting = general;
+}
 } // namespace GeneralTesting
 
 CGeneral::CGeneral(const std::string& dataRoot)
@@ -156,8 +159,7 @@ CGeneral::CGeneral(const std::string& dataRoot)
     CopyTextBuffer(m_szVersion, "Version not define");
     CopyTextBuffer(m_szServerIP, kDefaultServerAddress);
     CopyTextBuffer(m_szLanguage, "Korean");
-    if (g_optionLink)
-        g_optionLink->BuildKeyActions();
+    if (g_optionLink) g_optionLink->BuildKeyActions();
     CopyTextBuffer(m_szDataRoot, dataRoot);
     m_strSoundFolder = std::string(m_szDataRoot) + "\\Sounds\\";
     ReadGeneralIni();
@@ -165,11 +167,20 @@ CGeneral::CGeneral(const std::string& dataRoot)
     m_byShowTableID = 0;
 }
 
-CGeneral::~CGeneral() { RestoreMouseSpeed(); }
+CGeneral::~CGeneral()
+{
+    RestoreMouseSpeed();
+}
 
-void CGeneral::SetOptionLink(IGeneralOptionLink* link) { g_optionLink = link; }
+void CGeneral::SetOptionLink(IGeneralOptionLink* link)
+{
+    g_optionLink = link;
+}
 
-IGeneralOptionLink* CGeneral::GetOptionLink() { return g_optionLink; }
+IGeneralOptionLink* CGeneral::GetOptionLink()
+{
+    return g_optionLink;
+}
 
 std::string CGeneral::GetDataPath(const char* fileName) const
 {
@@ -178,8 +189,7 @@ std::string CGeneral::GetDataPath(const char* fileName) const
 
 void CGeneral::ReadCommonOptionFile()
 {
-    if (g_optionLink)
-        g_optionLink->ReadCommonOptionFile();
+    if (g_optionLink) g_optionLink->ReadCommonOptionFile();
 }
 
 void CGeneral::ReadGeneralIni()
@@ -189,8 +199,7 @@ void CGeneral::ReadGeneralIni()
     m_iFileArchive = ReadInt("System Info", "File Archive", "0", general);
     if (fileVersion < kGeneralIniVersion)
     {
-        if (!std::filesystem::exists(OS::ResolvePath(general)))
-            ApplyDefaultsOfMissingFile();
+        if (!std::filesystem::exists(OS::ResolvePath(general))) ApplyDefaultsOfMissingFile();
         ApplyLocale();
         ResolveLanguageIndex();
         WriteGeneralIni();
@@ -228,16 +237,15 @@ void CGeneral::ReadVersionFiles()
 void CGeneral::ReadScreenSection(const std::string& path)
 {
     const OS::DisplaySize display = OS::GetPrimaryDisplaySize();
-    const auto fitted = [](int32_t value, int32_t fallback, int32_t limit) {
-        if (value <= 0)
-            value = fallback;
+    const auto fitted = [](int32_t value, int32_t fallback, int32_t limit)
+    {
+        if (value <= 0) value = fallback;
         return limit > 0 && value > limit ? limit : value;
     };
     m_iScreenWidth = fitted(ReadInt("Screen", "WIDTH", "1280", path), 1280, display.width);
     m_iScreenHeight = fitted(ReadInt("Screen", "HEIGHT", "720", path), 720, display.height);
     m_iScreenMode = ReadInt("Screen", "SCREENMODE", "0", path);
-    if (m_iScreenMode < 0 || m_iScreenMode > 2)
-        m_iScreenMode = 0;
+    if (m_iScreenMode < 0 || m_iScreenMode > 2) m_iScreenMode = 0;
     m_byChangeInfo = ReadInt("Screen", "CHANGEINFO", "0", path) != 0 ? 1 : 0;
     if (m_byChangeInfo)
     {
@@ -274,12 +282,9 @@ void CGeneral::ReadTestSection(const std::string& path)
 
 void CGeneral::ApplyTestClientOverrides()
 {
-    if (m_iTestClient != 1)
-        return;
-    if (g_optionLink)
-        g_optionLink->SetControlTestValues(m_byAttackToCameraDir != 0, m_byUseEvadeByDoubleClick != 0);
-    if (m_fFPS > 0.0f)
-        m_fMinimumFrameTime = 1.0f / m_fFPS;
+    if (m_iTestClient != 1) return;
+    if (g_optionLink) g_optionLink->SetControlTestValues(m_byAttackToCameraDir != 0, m_byUseEvadeByDoubleClick != 0);
+    if (m_fFPS > 0.0f) m_fMinimumFrameTime = 1.0f / m_fFPS;
 }
 
 void CGeneral::ReadTestItemIds()
@@ -298,8 +303,7 @@ void CGeneral::ReadTestItemIds()
 
 GeneralGraphicSettings CGeneral::CurrentGraphicSettings() const
 {
-    if (g_optionLink)
-        return g_optionLink->GetGraphicSettings();
+    if (g_optionLink) return g_optionLink->GetGraphicSettings();
     return {m_iScreenWidth, m_iScreenHeight, m_iScreenMode, m_iQuality, m_byAntiAliasing};
 }
 
@@ -333,8 +337,7 @@ void CGeneral::WriteGeneralIni()
 
 int32_t CGeneral::GetTestItemId(int32_t slot, int32_t characterClass) const
 {
-    if (slot < 0 || slot >= kTestItemSlotCount || characterClass < 1 || characterClass > kTestClassCount)
-        return 0;
+    if (slot < 0 || slot >= kTestItemSlotCount || characterClass < 1 || characterClass > kTestClassCount) return 0;
     return m_aiTestItemID[characterClass - 1][slot];
 }
 
@@ -355,8 +358,7 @@ void CGeneral::GetLobbyCamera(float position[3], float target[3]) const
 
 bool CGeneral::GetFeatureSwitch(int32_t index) const
 {
-    if (index < 0 || index >= kFeatureSwitchCount)
-        return false;
+    if (index < 0 || index >= kFeatureSwitchCount) return false;
     return m_abyFeatureSwitch[static_cast<size_t>(index)] != 0;
 }
 
@@ -365,7 +367,10 @@ void CGeneral::ApplyTextureQuality(int32_t quality)
     m_iTextureDownScale = quality == 0 ? 2 : quality == 1 ? 1 : 0;
 }
 
-uint8_t CGeneral::GetGameOptionFlag() const { return g_optionLink ? g_optionLink->GetGameOptionFlag() : 0; }
+uint8_t CGeneral::GetGameOptionFlag() const
+{
+    return g_optionLink ? g_optionLink->GetGameOptionFlag() : 0;
+}
 
 void CGeneral::SetShutDownMessage(int32_t code, const char16_t* text)
 {
@@ -380,7 +385,10 @@ void CGeneral::ClearShutDownMessage()
     m_strShutDownMessage.clear();
 }
 
-bool CGeneral::HasShutDownMessage() const { return m_iShutDownCode > 0 || !m_strShutDownMessage.empty(); }
+bool CGeneral::HasShutDownMessage() const
+{
+    return m_iShutDownCode > 0 || !m_strShutDownMessage.empty();
+}
 
 void CGeneral::GetShutDownMessage(int32_t& code, std::u16string& text) const
 {
@@ -395,10 +403,22 @@ void CGeneral::PrepareQuit()
         g_leaveRequestSender();
 }
 
-bool CGeneral::IsQuitting() { return g_quitting; }
+bool CGeneral::IsQuitting()
+{
+    return g_quitting;
+}
 
-void CGeneral::SetLeaveRequestSender(LeaveRequestSender sender) { g_leaveRequestSender = sender; }
+void CGeneral::SetLeaveRequestSender(LeaveRequestSender sender)
+{
+    g_leaveRequestSender = sender;
+}
 
-int32_t CGeneral::GetSavedMouseSpeed() { return g_savedMouseSpeed; }
+int32_t CGeneral::GetSavedMouseSpeed()
+{
+    return g_savedMouseSpeed;
+}
 
-void CGeneral::SaveSystemMouseSpeed() { g_savedMouseSpeed = OS::GetMouseSpeed(); }
+void CGeneral::SaveSystemMouseSpeed()
+{
+    g_savedMouseSpeed = OS::GetMouseSpeed();
+}

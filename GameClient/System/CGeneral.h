@@ -116,90 +116,90 @@ public:
     // ---- members, in declaration order ----
     char m_szVersion[260] = {};
     int32_t m_iRevision = 0;
-    int32_t m_iNetworkMode = 1;          // "MODE"
-    int32_t m_iAuto = 0;                 // "AUTO"
-    uint16_t m_usCharacter = 1;          // "CHARACTER"
-    char m_szAccountID[41] = {};         // "AccountID"
-    char m_szServerIP[43] = {};          // "IP"
-    uint16_t m_usServerPort = 15001;     // "PORT"
-    uint16_t m_usDumpNumber = 6;         // goes into the crash-dump file name
-    int32_t m_iFileArchive = 0;          // "File Archive"
+    int32_t m_iNetworkMode = 1;      // "MODE"
+    int32_t m_iAuto = 0;             // "AUTO"
+    uint16_t m_usCharacter = 1;      // "CHARACTER"
+    char m_szAccountID[41] = {};     // "AccountID"
+    char m_szServerIP[43] = {};      // "IP"
+    uint16_t m_usServerPort = 15001; // "PORT"
+    uint16_t m_usDumpNumber = 6;     // goes into the crash-dump file name
+    int32_t m_iFileArchive = 0;      // "File Archive"
     char m_szDataRoot[260] = {};
-    float m_fCameraTargetZ = 90.0f;      // "CameraTargetZ"
-    float m_fCameraPosX = 0.0f;          // "CameraPosX"
-    float m_fCameraPosY = -310.0f;       // "CameraPosY"
-    float m_fCameraPosZ = 110.0f;        // "CameraPosZ"
-    int32_t m_iMinimumEffect = 0;        // "MinimumEffect"
-    int32_t m_iTestClient = 0;           // "TestClient"
-    int32_t m_iTestDeath = 0;            // "TestDeath"
-    int32_t m_iTestSceneType = 1;        // "TestSceneType"
-    int32_t m_iTestScene = 10001;        // "TestScene"
-    int32_t m_iTestClass = 1;            // "TestClass"
-    int32_t m_iCreateLogFile = 0;        // "CreateLogFile"
-    float m_fTestScenePosX = 0.0f;       // "TestScenePosX"
-    float m_fTestScenePosY = 0.0f;       // "TestScenePosY"
-    float m_fTestScenePosZ = 0.0f;       // "TestScenePosZ"
+    float m_fCameraTargetZ = 90.0f; // "CameraTargetZ"
+    float m_fCameraPosX = 0.0f;     // "CameraPosX"
+    float m_fCameraPosY = -310.0f;  // "CameraPosY"
+    float m_fCameraPosZ = 110.0f;   // "CameraPosZ"
+    int32_t m_iMinimumEffect = 0;   // "MinimumEffect"
+    int32_t m_iTestClient = 0;      // "TestClient"
+    int32_t m_iTestDeath = 0;       // "TestDeath"
+    int32_t m_iTestSceneType = 1;   // "TestSceneType"
+    int32_t m_iTestScene = 10001;   // "TestScene"
+    int32_t m_iTestClass = 1;       // "TestClass"
+    int32_t m_iCreateLogFile = 0;   // "CreateLogFile"
+    float m_fTestScenePosX = 0.0f;  // "TestScenePosX"
+    float m_fTestScenePosY = 0.0f;  // "TestScenePosY"
+    float m_fTestScenePosZ = 0.0f;  // "TestScenePosZ"
     int32_t m_aiTestItemID[kTestClassCount][kTestItemSlotCount] = {};
     OS::StickyKeys m_kStickyKeys;
     OS::FilterKeys m_kFilterKeys;
     OS::ToggleKeys m_kToggleKeys;
-    uint32_t m_uiStickyKeysFlags = 0;    // the flags found when saved
+    uint32_t m_uiStickyKeysFlags = 0; // the flags found when saved
     uint32_t m_uiFilterKeysFlags = 0;
     uint32_t m_uiToggleKeysFlags = 0;
-    uint32_t m_uiLatency = 0;            // "Latency", a 16-bit value
-    uint32_t m_uiSelectServer = 65535;   // "SelectServer", a 16-bit value; 65535: no server chosen yet
-    uint8_t m_byFixedAttackDir = 1;      // "FixedAttackDir"
-    uint8_t m_byAttackToCameraDir = 1;   // "AttackToCameraDir"
+    uint32_t m_uiLatency = 0;              // "Latency", a 16-bit value
+    uint32_t m_uiSelectServer = 65535;     // "SelectServer", a 16-bit value; 65535: no server chosen yet
+    uint8_t m_byFixedAttackDir = 1;        // "FixedAttackDir"
+    uint8_t m_byAttackToCameraDir = 1;     // "AttackToCameraDir"
     uint8_t m_byUseEvadeByDoubleClick = 1; // "UseEvadeByDoubleClick"
-    float m_fFPS = 0.0f;                 // "FPS"
-    uint8_t m_byAltCameraMode = 0;       // the UI-hide cycle counter
+    float m_fFPS = 0.0f;                   // "FPS"
+    uint8_t m_byAltCameraMode = 0;         // the UI-hide cycle counter
     uint32_t m_uiOpenClassBits = 0;
-    int32_t m_iSSAO = 1;                 // "SSAO"
-    int32_t m_iTimeOfDay = 0;            // "Time Of Day"
-    uint8_t m_byFMODDesigner = 0;        // "FMODDesigner"
-    char m_szLanguage[35] = {};          // "Language"
+    int32_t m_iSSAO = 1;          // "SSAO"
+    int32_t m_iTimeOfDay = 0;     // "Time Of Day"
+    uint8_t m_byFMODDesigner = 0; // "FMODDesigner"
+    char m_szLanguage[35] = {};   // "Language"
     int32_t m_iLanguageIndex = 0;
-    uint32_t m_uiCodePage = 949;         // the engine's current code page, set with the locale
+    uint32_t m_uiCodePage = 949; // the engine's current code page, set with the locale
     int32_t m_aiLanguageList[kLanguageListSize] = {4, 5, 6, 7, 8, 9, -1, -1, -1, -1};
-    uint8_t m_bySaveAuth = 0;            // "SaveAuth"
-    uint8_t m_byMultiExecuteClient = 0;  // "MultiExecuteClient:"
-    uint8_t m_byGfxFlashLoad = 1;        // "GfxFlashLoad:": 1 loads UI movies as ".gfx", 0 as ".swf"
-    int32_t m_iInGameUILoad = 1;         // "InGameUILoad:": 0 all, 1 by type
-    uint8_t m_byChangeInfo = 0;          // "CHANGEINFO"
-    int32_t m_iQuality = 1;              // "QUALITY"
-    uint8_t m_byAntiAliasing = 1;        // "ANTIALIASING"
-    uint8_t m_byPriorLoad = 0;           // "PRIORLOAD"
-    uint8_t m_byPvPFlag = 0;             // a byte cell of the player code
-    uint8_t m_byUseGeneralIP = 0;        // "USE_GENERAL_IP"
+    uint8_t m_bySaveAuth = 0;           // "SaveAuth"
+    uint8_t m_byMultiExecuteClient = 0; // "MultiExecuteClient:"
+    uint8_t m_byGfxFlashLoad = 1;       // "GfxFlashLoad:": 1 loads UI movies as ".gfx", 0 as ".swf"
+    int32_t m_iInGameUILoad = 1;        // "InGameUILoad:": 0 all, 1 by type
+    uint8_t m_byChangeInfo = 0;         // "CHANGEINFO"
+    int32_t m_iQuality = 1;             // "QUALITY"
+    uint8_t m_byAntiAliasing = 1;       // "ANTIALIASING"
+    uint8_t m_byPriorLoad = 0;          // "PRIORLOAD"
+    uint8_t m_byPvPFlag = 0;            // a byte cell of the player code
+    uint8_t m_byUseGeneralIP = 0;       // "USE_GENERAL_IP"
     std::u16string m_strDecimalSeparator = u".";
     std::u16string m_strThousandSeparator = u",";
     int32_t m_iUserAge = 100;
     int32_t m_iMinimumGraphic = 0;
     uint8_t m_byNeedsLanguageSelection = 1;
     std::u16string m_strGrouping = u"3;0";
-    std::string m_strMovieFolder;        // the two engine strings the panel base loads movies and IME files by
+    std::string m_strMovieFolder; // the two engine strings the panel base loads movies and IME files by
     std::string m_strImeFolder;
     std::array<uint8_t, kFeatureSwitchCount> m_abyFeatureSwitch = {0, 0, 0, 1, 1, 1, 0};
-    uint8_t m_byBenefitFlag = 0;         // a byte cell read by many dialogs
+    uint8_t m_byBenefitFlag = 0; // a byte cell read by many dialogs
     int32_t m_iShutDownCode = 0;
     std::u16string m_strShutDownMessage;
     uint8_t m_byMakeNotExistFileList = 0; // "MakeNotExistFileList"
     uint8_t m_byShowTableID = 0;
 
     // Run-time state cells: set and read by other subsystems, only initialised here.
-    int32_t m_iCutSceneState = 0;        // reset by the login scene, 3 from the cut-scene manager
-    int32_t m_iAccountKey = 0;           // the account id number of the login result
-    int32_t m_iWorldReady = 1;           // 0 while a world loads
-    int32_t m_iUserLock = 0;             // 1 around blocking work and world moves
-    int32_t m_iCharacterState = 0;       // read by the character code
-    int32_t m_iMouseLook = 0;            // 1 while the mouse turns the camera
-    uint8_t m_byClientReady = 0;         // set once the client may tell the server it leaves
+    int32_t m_iCutSceneState = 0;  // reset by the login scene, 3 from the cut-scene manager
+    int32_t m_iAccountKey = 0;     // the account id number of the login result
+    int32_t m_iWorldReady = 1;     // 0 while a world loads
+    int32_t m_iUserLock = 0;       // 1 around blocking work and world moves
+    int32_t m_iCharacterState = 0; // read by the character code
+    int32_t m_iMouseLook = 0;      // 1 while the mouse turns the camera
+    uint8_t m_byClientReady = 0;   // set once the client may tell the server it leaves
 
     // Values of the current run that are not written back.
-    int32_t m_iScreenWidth = 1280;       // "WIDTH", cut to the primary display
-    int32_t m_iScreenHeight = 720;       // "HEIGHT"
-    int32_t m_iScreenMode = 0;           // "SCREENMODE"
-    std::string m_strSoundFolder;        // data root + "\Sounds\"
+    int32_t m_iScreenWidth = 1280; // "WIDTH", cut to the primary display
+    int32_t m_iScreenHeight = 720; // "HEIGHT"
+    int32_t m_iScreenMode = 0;     // "SCREENMODE"
+    std::string m_strSoundFolder;  // data root + "\Sounds\"
 
 private:
     void ApplyDefaultsOfMissingFile();

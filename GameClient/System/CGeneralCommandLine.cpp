@@ -44,15 +44,13 @@ std::vector<std::string> SplitAtBlanks(const char* text)
     {
         if (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')
         {
-            if (!token.empty())
-                tokens.push_back(std::move(token));
+            if (!token.empty()) tokens.push_back(std::move(token));
             token.clear();
             continue;
         }
         token += *c;
     }
-    if (!token.empty())
-        tokens.push_back(std::move(token));
+    if (!token.empty()) tokens.push_back(std::move(token));
     return tokens;
 }
 
@@ -64,8 +62,7 @@ std::string ToLower(std::string text)
 
 void SetYesNo(uint8_t& flag, const std::string& value)
 {
-    if (!value.empty())
-        flag = ToLower(value) == "yes" ? 1 : 0;
+    if (!value.empty()) flag = ToLower(value) == "yes" ? 1 : 0;
 }
 
 bool IsValueOption(const std::string& token)
@@ -79,7 +76,10 @@ void CopyCommandLineText(char* buffer, const char* text)
     CopyTextBuffer(buffer, CGeneral::kCommandLineBufferSize, text ? text : "");
 }
 
-void CGeneral::ParseCommandLine() { ParseCommandLineText(OS::GetCommandLineText()); }
+void CGeneral::ParseCommandLine()
+{
+    ParseCommandLineText(OS::GetCommandLineText());
+}
 
 void CGeneral::ParseCommandLineText(const std::string& commandLine)
 {
@@ -89,16 +89,14 @@ void CGeneral::ParseCommandLineText(const std::string& commandLine)
     for (size_t i = 1; i < tokens.size(); ++i)
     {
         const std::string& token = tokens[i];
-        if (ParseSwitchToken(token.c_str()) || token.size() < 2)
-            continue;
+        if (ParseSwitchToken(token.c_str()) || token.size() < 2) continue;
         if (token == "--steam")
         {
             m_bySignInMode = 1;
             m_byNeedsLanguageSelection = 0;
             continue;
         }
-        if (!IsValueOption(token) || i + 1 >= tokens.size())
-            return;
+        if (!IsValueOption(token) || i + 1 >= tokens.size()) return;
         ApplyCommandLineOption(token, tokens[++i]);
     }
 }
@@ -129,25 +127,21 @@ void CGeneral::ApplyLanguageOption(const std::string& value)
 // switch name ("xIP:1.2.3.4") must not redirect the client.
 bool CGeneral::ParseSwitchToken(const char* token)
 {
-    if (!token || std::strlen(token) < 2)
-        return false;
+    if (!token || std::strlen(token) < 2) return false;
     const std::string_view text(token);
     const auto row = std::find_if(std::begin(kSwitches), std::end(kSwitches),
                                   [&](const SwitchRow& s) { return text.substr(0, std::strlen(s.name)) == s.name; });
-    if (row == std::end(kSwitches))
-        return false;
+    if (row == std::end(kSwitches)) return false;
     char value[kSwitchValueBufferSize];
     CopyTextBuffer(value, text.substr(std::strlen(row->name)));
     const std::string valueText(value);
     switch (row->kind)
     {
     case Switch::ServerIP:
-        if (!valueText.empty())
-            CopyTextBuffer(m_szServerIP, valueText);
+        if (!valueText.empty()) CopyTextBuffer(m_szServerIP, valueText);
         break;
     case Switch::ServerPort:
-        if (!valueText.empty())
-            m_usServerPort = static_cast<uint16_t>(TextToInt(valueText));
+        if (!valueText.empty()) m_usServerPort = static_cast<uint16_t>(TextToInt(valueText));
         break;
     case Switch::MultiExecuteClient:
         SetYesNo(m_byMultiExecuteClient, valueText);
@@ -169,10 +163,8 @@ bool CGeneral::ParseSwitchToken(const char* token)
 
 uint32_t CGeneral::IsOtherInstanceRunning(const char* executableName, uint32_t ownProcessId)
 {
-    if (!executableName || !*executableName)
-        return 0;
+    if (!executableName || !*executableName) return 0;
     for (const uint32_t processId : OS::FindProcessesByName(executableName))
-        if (ownProcessId == 0 || processId != ownProcessId)
-            return processId;
+        if (ownProcessId == 0 || processId != ownProcessId) return processId;
     return 0;
 }

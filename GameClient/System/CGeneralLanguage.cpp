@@ -33,21 +33,19 @@ constexpr const char* kSelectableLanguages[] = {"German", "English", "French", "
 
 // The tables whose file carries the language suffix.
 constexpr const char* kLocalizedTables[] = {
-    "tb_Achievement_Script", "tb_Booster_Script", "tb_Buff_Script",      "tb_Cinema_String",
-    "tb_Cutscene_String",    "tb_Help",           "tb_Help_PopUp",       "tb_item_script",
-    "tb_LeagueSkill_Script", "tb_Monster_script", "tb_NPC_Script",       "tb_Quest_Script",
+    "tb_Achievement_Script", "tb_Booster_Script", "tb_Buff_Script",       "tb_Cinema_String",
+    "tb_Cutscene_String",    "tb_Help",           "tb_Help_PopUp",        "tb_item_script",
+    "tb_LeagueSkill_Script", "tb_Monster_script", "tb_NPC_Script",        "tb_Quest_Script",
     "tb_Shop_String",        "tb_Skill_Script",   "tb_soul_metry_string", "tb_Speech_String",
-    "tb_SystemMail",         "tb_Title_String",   "tb_Tooltip_String",   "tb_UI_Img",
+    "tb_SystemMail",         "tb_Title_String",   "tb_Tooltip_String",    "tb_UI_Img",
     "tb_UI_String",
 };
 
 const LanguageRow* FindLanguageByName(const char* name)
 {
-    if (!name || !*name)
-        return nullptr;
+    if (!name || !*name) return nullptr;
     for (const LanguageRow& row : kLanguages)
-        if (OS::EqualsIgnoreCase(row.name, name))
-            return &row;
+        if (OS::EqualsIgnoreCase(row.name, name)) return &row;
     return nullptr;
 }
 
@@ -59,8 +57,7 @@ const LanguageRow* FindLanguageByIndex(int32_t index)
 
 void CGeneral::SetLanguage(const char* name)
 {
-    if (!name || !*name)
-        return;
+    if (!name || !*name) return;
     m_byNeedsLanguageSelection = 0;
     SetLanguageName(name);
     ApplyLocale();
@@ -69,12 +66,14 @@ void CGeneral::SetLanguage(const char* name)
     ReadCommonOptionFile();
 }
 
-void CGeneral::SetLanguageName(const char* name) { CopyTextBuffer(m_szLanguage, name ? name : "German"); }
+void CGeneral::SetLanguageName(const char* name)
+{
+    CopyTextBuffer(m_szLanguage, name ? name : "German");
+}
 
 bool CGeneral::IsSupportedLanguage(const char* name)
 {
-    if (!name)
-        return false;
+    if (!name) return false;
     return std::any_of(std::begin(kSelectableLanguages), std::end(kSelectableLanguages),
                        [name](const char* selectable) { return OS::EqualsIgnoreCase(selectable, name); });
 }
@@ -91,46 +90,38 @@ void CGeneral::ApplyLocale()
     m_uiCodePage = row ? row->codePage : kDefaultCodePage;
     m_strDecimalSeparator = u".";
     m_strThousandSeparator = u",";
-    if (auto answer = OS::GetThreadLocaleInfo(OS::LocaleInfo::DecimalSeparator))
-        m_strDecimalSeparator = *answer;
-    if (auto answer = OS::GetThreadLocaleInfo(OS::LocaleInfo::ThousandSeparator))
-        m_strThousandSeparator = *answer;
+    if (auto answer = OS::GetThreadLocaleInfo(OS::LocaleInfo::DecimalSeparator)) m_strDecimalSeparator = *answer;
+    if (auto answer = OS::GetThreadLocaleInfo(OS::LocaleInfo::ThousandSeparator)) m_strThousandSeparator = *answer;
     m_strGrouping = OS::GetThreadLocaleInfo(OS::LocaleInfo::Grouping).value_or(u"3;0");
 }
 
 void CGeneral::GetLanguageNames(std::vector<std::u16string>& names) const
 {
     for (const int32_t index : m_aiLanguageList)
-        if (const LanguageRow* row = FindLanguageByIndex(index))
-            names.push_back(OS::Utf8ToUtf16(row->name));
+        if (const LanguageRow* row = FindLanguageByIndex(index)) names.push_back(OS::Utf8ToUtf16(row->name));
 }
 
 int32_t CGeneral::GetLanguageListPosition(int32_t languageIndex) const
 {
-    if (languageIndex == -1)
-        return 0;
+    if (languageIndex == -1) return 0;
     const auto found = std::find(std::begin(m_aiLanguageList), std::end(m_aiLanguageList), languageIndex);
     return found == std::end(m_aiLanguageList) ? 0 : static_cast<int32_t>(found - std::begin(m_aiLanguageList));
 }
 
 int32_t CGeneral::GetLanguageAt(int32_t position) const
 {
-    if (position < 0 || position >= kLanguageListSize)
-        return m_aiLanguageList[0];
+    if (position < 0 || position >= kLanguageListSize) return m_aiLanguageList[0];
     return m_aiLanguageList[position];
 }
 
 void CGeneral::GetLocalizedTableName(std::string& tableName) const
 {
-    if (tableName.empty())
-        return;
+    if (tableName.empty()) return;
     const LanguageRow* row = FindLanguageByIndex(m_iLanguageIndex);
-    if (!row)
-        return;
+    if (!row) return;
     const bool localized = std::any_of(std::begin(kLocalizedTables), std::end(kLocalizedTables),
                                        [&](const char* table) { return OS::EqualsIgnoreCase(table, tableName); });
-    if (localized)
-        tableName += row->tableSuffix;
+    if (localized) tableName += row->tableSuffix;
 }
 
 std::string CGeneral::GetDefaultKeyOptionFileName() const

@@ -34,12 +34,9 @@ ScreenOffsetQuery g_screenOffsetQuery = nullptr;
 // Cuts toward zero; values a 64-bit integer cannot hold stop at its limits, and NaN is 0.
 int64_t CutToInt64(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9.2e18)
-        return INT64_C(9200000000000000000);
-    if (value <= -9.2e18)
-        return -INT64_C(9200000000000000000);
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2e18) return INT64_C(9200000000000000000);
+    if (value <= -9.2e18) return -INT64_C(9200000000000000000);
     return static_cast<int64_t>(value);
 }
 
@@ -54,8 +51,7 @@ int64_t PowerOfTen(uint8_t exponent)
 template <typename Split> int32_t LargestNonZero(const Split& parts)
 {
     for (size_t i = 0; i + 1 < parts.size(); ++i)
-        if (parts[i] > 0)
-            return static_cast<int32_t>(i);
+        if (parts[i] > 0) return static_cast<int32_t>(i);
     return static_cast<int32_t>(parts.size()) - 1;
 }
 
@@ -69,19 +65,16 @@ void AppendPart(std::u16string& out, const char16_t* format, int32_t number, con
 template <typename Record>
 void SaveAccessRecord(Record& record, uint32_t& savedFlags, bool (*get)(Record&), bool (*set)(const Record&))
 {
-    if (!get(record))
-        return;
+    if (!get(record)) return;
     savedFlags = record.flags;
-    if (record.flags & OS::kAccessOn)
-        return;
+    if (record.flags & OS::kAccessOn) return;
     record.flags &= ~kAccessHotKeyBits;
     set(record);
 }
 
 template <typename Record> void RestoreAccessRecord(Record& record, uint32_t savedFlags, bool (*set)(const Record&))
 {
-    if (savedFlags & OS::kAccessOn)
-        return;
+    if (savedFlags & OS::kAccessOn) return;
     record.flags = savedFlags;
     set(record);
 }
@@ -106,16 +99,14 @@ std::u16string CGeneral::FormatNumber(double value, uint8_t decimals, bool showZ
         text += m_strDecimalSeparator;
         text += OS::Utf8ToUtf16(OS::Format(fractionFormat.c_str(), fraction));
     }
-    if (text.size() > kNumberTextLimit)
-        text.resize(kNumberTextLimit);
+    if (text.size() > kNumberTextLimit) text.resize(kNumberTextLimit);
     return text;
 }
 
 void CGeneral::FormatGroupedInteger(std::u16string& out, int64_t value) const
 {
     const std::string digits = OS::Format("%I64d", value);
-    if (digits.empty())
-        return;
+    if (digits.empty()) return;
     if (m_strGrouping != u"3;0")
     {
         out = OS::Utf8ToUtf16(digits);
@@ -129,8 +120,7 @@ void CGeneral::FormatGroupedInteger(std::u16string& out, int64_t value) const
     {
         grouped += static_cast<char16_t>(digits[i]);
         const size_t toCome = digits.size() - i - 1;
-        if (toCome > 0 && toCome % 3 == 0)
-            grouped += m_strThousandSeparator;
+        if (toCome > 0 && toCome % 3 == 0) grouped += m_strThousandSeparator;
     }
     out = grouped;
 }
@@ -154,8 +144,7 @@ void FormatRemainTimeParts(std::u16string& out, int32_t milliseconds, const Time
     const std::array<int32_t, 3> parts = {split.hours, split.minutes, split.seconds};
     const size_t first = allParts ? 0 : static_cast<size_t>(LargestNonZero(parts));
     for (size_t i = first; i < parts.size(); ++i)
-        if (!allParts || !words[i].empty())
-            AppendPart(out, u"%02d%s ", parts[i], words[i]);
+        if (!allParts || !words[i].empty()) AppendPart(out, u"%02d%s ", parts[i], words[i]);
 }
 
 void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, const DayTimeUnitWords& words,
@@ -164,8 +153,8 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
     const DaysHoursMinutesSeconds split = SplitDaysHoursMinutesSeconds(milliseconds);
     if (allParts)
     {
-        out += OS::FormatWide(u"%d%s %02d%s %02d%s %02d%s", split.days, words[0].c_str(), split.hours,
-                              words[1].c_str(), split.minutes, words[2].c_str(), split.seconds, words[3].c_str());
+        out += OS::FormatWide(u"%d%s %02d%s %02d%s %02d%s", split.days, words[0].c_str(), split.hours, words[1].c_str(),
+                              split.minutes, words[2].c_str(), split.seconds, words[3].c_str());
         return;
     }
     const std::array<int32_t, 4> parts = {split.days, split.hours, split.minutes, split.seconds};
@@ -201,7 +190,8 @@ const tb_UI_String* GetCharacterClassName(uint8_t characterClass)
     GameTableManager* tables = GameTableManager::GetInstance();
     // The row id is 16 bits wide: a class whose row id would not fit has no row (rather than another's).
     const int32_t rowId = characterClass * kClassRowStep;
-    const tb_Character_Info* row = rowId <= UINT16_MAX ? tables->FindCharacterInfo(static_cast<uint16_t>(rowId)) : nullptr;
+    const tb_Character_Info* row =
+        rowId <= UINT16_MAX ? tables->FindCharacterInfo(static_cast<uint16_t>(rowId)) : nullptr;
     return tables->FindUIString(row ? static_cast<uint16_t>(row->nameTextId) : kUnnamedClassText);
 }
 
@@ -209,8 +199,7 @@ bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80])
 {
     buffer[0] = u'\0';
     const tb_UI_String* name = GetCharacterClassName(characterClass);
-    if (!name || name->text.empty())
-        return false;
+    if (!name || name->text.empty()) return false;
     const size_t length = std::min(name->text.size(), std::size(buffer) - 1);
     std::copy_n(name->text.data(), length, buffer);
     buffer[length] = u'\0';
@@ -248,11 +237,13 @@ void GetScreenCenter(float& x, float& y)
     x = static_cast<float>(width) * 0.5f;
     y = static_cast<float>(height) * 0.5f;
     float offset = 0.0f;
-    if (g_screenOffsetQuery && g_screenOffsetQuery(offset))
-        y -= offset;
+    if (g_screenOffsetQuery && g_screenOffsetQuery(offset)) y -= offset;
 }
 
-void SetScreenCenterOffsetQuery(ScreenOffsetQuery query) { g_screenOffsetQuery = query; }
+void SetScreenCenterOffsetQuery(ScreenOffsetQuery query)
+{
+    g_screenOffsetQuery = query;
+}
 
 size_t SPrintf260(char (&buffer)[260], const char* format, ...)
 {
@@ -275,15 +266,13 @@ size_t WideFormat64(char16_t (&buffer)[64], const char16_t* format, ...)
 void CGeneral::TakeScreenshot(bool includeUI)
 {
     const IGeneralOptionLink* link = GetOptionLink();
-    if (link && link->GetKeyCaptureKind() != 0)
-        return;
+    if (link && link->GetKeyCaptureKind() != 0) return;
     const std::string root = link ? link->GetScreenShotRoot() : std::string(m_szDataRoot);
     char folder[260];
     SPrintf260(folder, "%s/%s", root.c_str(), "ScreenShot");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder, error))
-        CopyTextBuffer(folder, ".");
+    if (!std::filesystem::is_directory(folder, error)) CopyTextBuffer(folder, ".");
     const OS::SystemTime now = OS::GetLocalTime();
     char fileName[260];
     SPrintf260(fileName, "%s\\QMScreenShot_%d%02d%02d[%02d-%02d-%02d]", folder, now.year, now.month, now.day, now.hour,
@@ -295,16 +284,14 @@ void CGeneral::TakeScreenshot(bool includeUI)
 void CGeneral::RestoreMouseSpeed()
 {
     const IGeneralOptionLink* link = GetOptionLink();
-    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed())
-        OS::SetMouseSpeed(GetSavedMouseSpeed(), true, true);
+    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed()) OS::SetMouseSpeed(GetSavedMouseSpeed(), true, true);
 }
 
 void CGeneral::RefreshMouseSpeed()
 {
     SaveSystemMouseSpeed();
     IGeneralOptionLink* link = GetOptionLink();
-    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed())
-        link->ApplyMouseSpeed();
+    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed()) link->ApplyMouseSpeed();
 }
 
 void CGeneral::SaveAccessibilityKeys()
@@ -318,8 +305,7 @@ void CGeneral::SaveAccessibilityKeys()
 // Only what was saved is put back: restoring before a save would write empty flags to the desktop.
 void CGeneral::RestoreAccessibilityKeys()
 {
-    if (!m_bAccessibilityKeysSaved)
-        return;
+    if (!m_bAccessibilityKeysSaved) return;
     RestoreAccessRecord(m_kStickyKeys, m_uiStickyKeysFlags, OS::SetStickyKeys);
     RestoreAccessRecord(m_kFilterKeys, m_uiFilterKeysFlags, OS::SetFilterKeys);
     RestoreAccessRecord(m_kToggleKeys, m_uiToggleKeysFlags, OS::SetToggleKeys);

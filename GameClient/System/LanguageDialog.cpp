@@ -22,8 +22,7 @@ void ChooseSelectedLanguage(OS::ModalDialog& dialog)
     const std::string language = OS::GetComboText(dialog, kLanguageDialogList, position);
     auto* general = reinterpret_cast<CGeneral*>(OS::GetDialogUserData(dialog));
     // With nothing chosen there is nothing to take: the dialog stays open.
-    if (language.empty() || !general)
-        return;
+    if (language.empty() || !general) return;
     general->SetLanguage(language.c_str());
     OS::EndDialog(dialog, OS::kIdOk);
 }
@@ -58,7 +57,6 @@ intptr_t RunLanguageDialog(CGeneral& general)
 
 bool EnsureLanguageChosen(CGeneral& general)
 {
-    if (general.NeedsLanguageSelection())
-        RunLanguageDialog(general);
+    if (general.NeedsLanguageSelection()) RunLanguageDialog(general);
     return !general.NeedsLanguageSelection();
 }

@@ -12,8 +12,7 @@
 
 inline void CopyTextBuffer(char* destination, size_t size, std::string_view text)
 {
-    if (size == 0)
-        return;
+    if (size == 0) return;
     const size_t length = text.size() < size - 1 ? text.size() : size - 1;
     std::memcpy(destination, text.data(), length);
     destination[length] = '\0';
@@ -29,9 +28,7 @@ template <size_t N> void CopyTextBuffer(char (&destination)[N], std::string_view
 inline int32_t TextToInt(const std::string& text)
 {
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }

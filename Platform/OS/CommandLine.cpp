@@ -16,14 +16,15 @@ void SetCommandLine(int argc, const char* const* argv)
     std::string text;
     for (int i = 0; i < argc; ++i)
     {
-        if (!argv[i])
-            continue;
-        if (!text.empty())
-            text += ' ';
+        if (!argv[i]) continue;
+        if (!text.empty()) text += ' ';
         text += argv[i];
     }
     TheCommandLine() = std::move(text);
 }
 
-std::string GetCommandLineText() { return TheCommandLine(); }
+std::string GetCommandLineText()
+{
+    return TheCommandLine();
+}
 } // namespace OS

@@ -40,8 +40,7 @@ DialogState& TheState()
 bool TakeAnswer(Testing::DialogAnswer& answer)
 {
     auto& answers = TheState().answers;
-    if (answers.empty())
-        return false;
+    if (answers.empty()) return false;
     answer = answers.front();
     answers.pop_front();
     return true;
@@ -56,26 +55,29 @@ intptr_t DialogBoxParam(uint32_t resourceId, DialogProc procedure, intptr_t init
     Testing::DialogAnswer answer;
     while (!dialog.ended && TakeAnswer(answer))
     {
-        if (answer.comboControl != 0)
-            SetComboSelection(dialog, answer.comboControl, answer.comboPosition);
+        if (answer.comboControl != 0) SetComboSelection(dialog, answer.comboControl, answer.comboPosition);
         procedure(dialog, kWmCommand, answer.command, 0);
     }
-    if (!dialog.ended)
-        procedure(dialog, kWmDestroy, 0, 0);
+    if (!dialog.ended) procedure(dialog, kWmDestroy, 0, 0);
     return dialog.result;
 }
 
 void EndDialog(ModalDialog& dialog, intptr_t result)
 {
-    if (dialog.ended)
-        return;
+    if (dialog.ended) return;
     dialog.ended = true;
     dialog.result = result;
 }
 
-void SetDialogUserData(ModalDialog& dialog, intptr_t value) { dialog.userData = value; }
+void SetDialogUserData(ModalDialog& dialog, intptr_t value)
+{
+    dialog.userData = value;
+}
 
-intptr_t GetDialogUserData(const ModalDialog& dialog) { return dialog.userData; }
+intptr_t GetDialogUserData(const ModalDialog& dialog)
+{
+    return dialog.userData;
+}
 
 int32_t AddComboString(ModalDialog& dialog, int32_t control, std::string_view text)
 {
@@ -100,15 +102,17 @@ int32_t GetComboSelection(ModalDialog& dialog, int32_t control)
 std::string GetComboText(ModalDialog& dialog, int32_t control, int32_t position)
 {
     const auto found = dialog.combos.find(control);
-    if (found == dialog.combos.end() || position < 0 ||
-        static_cast<size_t>(position) >= found->second.entries.size())
+    if (found == dialog.combos.end() || position < 0 || static_cast<size_t>(position) >= found->second.entries.size())
         return {};
     return found->second.entries[static_cast<size_t>(position)];
 }
 
 namespace Testing
 {
-void QueueDialogAnswer(const DialogAnswer& answer) { TheState().answers.push_back(answer); }
+void QueueDialogAnswer(const DialogAnswer& answer)
+{
+    TheState().answers.push_back(answer);
+}
 
 std::vector<uint32_t> TakeShownDialogs()
 {

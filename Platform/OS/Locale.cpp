@@ -12,7 +12,10 @@ constexpr size_t kAnswerUnits = 15;
 
 using Answers = std::array<std::optional<std::u16string>, 3>;
 
-Answers PlainAnswers() { return {u".", u",", u"3;0"}; }
+Answers PlainAnswers()
+{
+    return {u".", u",", u"3;0"};
+}
 
 Answers& TheAnswers()
 {
@@ -24,8 +27,7 @@ Answers& TheAnswers()
 std::optional<std::u16string> GetThreadLocaleInfo(LocaleInfo kind)
 {
     std::optional<std::u16string> answer = TheAnswers()[static_cast<size_t>(kind)];
-    if (answer && answer->size() > kAnswerUnits)
-        answer->resize(kAnswerUnits);
+    if (answer && answer->size() > kAnswerUnits) answer->resize(kAnswerUnits);
     return answer;
 }
 
@@ -35,6 +37,9 @@ void SetThreadLocaleInfo(LocaleInfo kind, std::optional<std::u16string> answer)
 {
     TheAnswers()[static_cast<size_t>(kind)] = std::move(answer);
 }
-void ResetThreadLocale() { TheAnswers() = PlainAnswers(); }
+void ResetThreadLocale()
+{
+    TheAnswers() = PlainAnswers();
+}
 } // namespace Testing
 } // namespace OS

@@ -54,8 +54,8 @@ TEST_F(CharacterClassTest, OpenClassesComeFromTheClassRows)
 {
     ASSERT_TRUE(loaded);
     CGeneral& g = Build();
-    const std::pair<int32_t, bool> cases[] = {{1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {0, false},
-                                              {33, true}, {-1, false}};
+    const std::pair<int32_t, bool> cases[] = {{1, true},  {2, true},  {3, false}, {4, true},
+                                              {5, false}, {0, false}, {33, true}, {-1, false}};
     for (const auto& [characterClass, open] : cases)
         EXPECT_EQ(g.IsClassOpen(characterClass), open) << characterClass;
     EXPECT_EQ(g.m_uiOpenClassBits, (1u << 1) | (1u << 2) | (1u << 4));

@@ -14,10 +14,7 @@ namespace
 class CommandLineTest : public GeneralTest
 {
 protected:
-    CommandLineTest()
-    {
-        WriteIni("[Network Info]\nIP=10.0.0.1\nPORT=25001\n[Locale Info]\nLanguage=French\n");
-    }
+    CommandLineTest() { WriteIni("[Network Info]\nIP=10.0.0.1\nPORT=25001\n[Locale Info]\nLanguage=French\n"); }
 };
 
 struct CommandLineCase
@@ -30,25 +27,28 @@ struct CommandLineCase
 
 const CommandLineCase kCases[] = {
     {"address and port override the file", "", "qm.exe --ip 1.2.3.4 --port 1234",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "1.2.3.4");
          EXPECT_EQ(g.m_usServerPort, 1234);
      }},
     {"the configured address stays with USE_GENERAL_IP", "USE_GENERAL_IP=1\n",
      "qm.exe --ip 1.2.3.4 --port 1234 --authCode abc",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "10.0.0.1");
          EXPECT_EQ(g.m_usServerPort, 25001);
          EXPECT_EQ(g.GetAuthCode(), "abc");
      }},
-    {"the address switch wins over USE_GENERAL_IP", "USE_GENERAL_IP=1\n",
-     "qm.exe IP:5.6.7.8 PORT:4000",
-     [](const CGeneral& g) {
+    {"the address switch wins over USE_GENERAL_IP", "USE_GENERAL_IP=1\n", "qm.exe IP:5.6.7.8 PORT:4000",
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "5.6.7.8");
          EXPECT_EQ(g.m_usServerPort, 4000);
      }},
     {"a trailing port without value stops the parse", "", "qm.exe --ip 1.2.3.4 --port",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "1.2.3.4");
          EXPECT_EQ(g.m_usServerPort, 25001);
      }},
@@ -59,7 +59,8 @@ const CommandLineCase kCases[] = {
     {"a port above 16 bits keeps its low bits", "", "qm.exe --port 70000",
      [](const CGeneral& g) { EXPECT_EQ(g.m_usServerPort, 70000 & 0xFFFF); }},
     {"empty switch values change nothing", "", "qm.exe IP: PORT: GfxFlashLoad: MultiExecuteClient:",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "10.0.0.1");
          EXPECT_EQ(g.m_usServerPort, 25001);
          EXPECT_EQ(g.m_byGfxFlashLoad, 1);
@@ -78,7 +79,8 @@ const CommandLineCase kCases[] = {
     {"in-game UI loading: by type", "", "qm.exe InGameUILoad:all InGameUILoad:usetype",
      [](const CGeneral& g) { EXPECT_EQ(g.m_iInGameUILoad, 1); }},
     {"a switch name inside a token is no switch", "", "qm.exe xIP:1.2.3.4 --port 1234",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "10.0.0.1");
          EXPECT_EQ(g.m_usServerPort, 25001);
      }},
@@ -91,34 +93,38 @@ const CommandLineCase kCases[] = {
     {"an over-long address is cut", "",
      "qm.exe --ip 1234567890123456789012345678901234567890123456789012345678901234567890",
      [](const CGeneral& g) { EXPECT_EQ(std::string(g.m_szServerIP), "123456789012345678901234567890123456789012"); }},
-    {"an over-long switch value is cut", "",
-     "qm.exe IP:123456789012345678901234567890123456789012345678901234567890",
+    {"an over-long switch value is cut", "", "qm.exe IP:123456789012345678901234567890123456789012345678901234567890",
      [](const CGeneral& g) { EXPECT_EQ(std::strlen(g.m_szServerIP), 42u); }},
     {"the program alone changes nothing", "", "qm.exe",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szServerIP, "10.0.0.1");
          EXPECT_TRUE(g.NeedsLanguageSelection());
      }},
     {"steam mode clears the language question", "", "qm.exe --steam",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.GetSignInMode(), 1);
          EXPECT_FALSE(g.NeedsLanguageSelection());
          EXPECT_STREQ(g.m_szLanguage, "French");
      }},
     {"steam and a language both apply", "", "qm.exe --steam --language German",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.GetSignInMode(), 1);
          EXPECT_STREQ(g.m_szLanguage, "German");
          EXPECT_EQ(g.m_iLanguageIndex, 4);
      }},
     {"an unknown language selects English", "", "qm.exe --language Klingon",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_FALSE(g.NeedsLanguageSelection());
          EXPECT_STREQ(g.m_szLanguage, "English");
          EXPECT_EQ(g.m_iLanguageIndex, 5);
      }},
     {"a language without value stops the parse and keeps the question", "", "qm.exe --language",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_TRUE(g.NeedsLanguageSelection());
          EXPECT_STREQ(g.m_szLanguage, "French");
      }},

@@ -265,8 +265,8 @@ TEST_F(FormattingTest, MouseCountsAsInTheWindowUpToItsEdges)
     {
         int32_t x, y;
         bool inside;
-    } cases[] = {{0, 0, true}, {800, 600, true}, {400, 300, true}, {801, 300, false}, {400, 601, false},
-                 {-1, 300, false}, {400, -1, false}};
+    } cases[] = {{0, 0, true},      {800, 600, true}, {400, 300, true}, {801, 300, false},
+                 {400, 601, false}, {-1, 300, false}, {400, -1, false}};
     for (const auto& c : cases)
     {
         VInputManagerPC::GetMouse().SetPosition(c.x, c.y);

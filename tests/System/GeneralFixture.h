@@ -74,7 +74,10 @@ protected:
         return OS::GetPrivateProfileString(section, key, "<none>", Ini());
     }
     // A current "General.ini" with the given lines added to its sections.
-    void WriteIni(const std::string& lines) const { root.Write("General.ini", "[System Info]\nFile Version=24\n" + lines); }
+    void WriteIni(const std::string& lines) const
+    {
+        root.Write("General.ini", "[System Info]\nFile Version=24\n" + lines);
+    }
 
     TempDir root;
     RecordingOptionLink link;

@@ -123,7 +123,8 @@ struct ReadCase
 
 const ReadCase kReadCases[] = {
     {"missing keys give the read defaults", "",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.m_iAuto, 1);
          EXPECT_EQ(g.m_usServerPort, 25001);
          EXPECT_EQ(g.m_uiLatency, 1u);
@@ -137,31 +138,36 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(g.m_iLanguageIndex, 0);
      }},
     {"non-numbers read as 0", "[Network Info]\nMODE=abc\nPORT=port\n[Test Info]\nTestScene=x1\nTestScenePosX=far\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.m_iNetworkMode, 0);
          EXPECT_EQ(g.m_usServerPort, 0);
          EXPECT_EQ(g.m_iTestScene, 0);
          EXPECT_EQ(g.m_fTestScenePosX, 0.0f);
      }},
     {"a width beyond the desktop is cut to it", "[Screen]\nWIDTH=4000\nHEIGHT=3000\nSCREENMODE=2\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.m_iScreenWidth, 1920);
          EXPECT_EQ(g.m_iScreenHeight, 1080);
          EXPECT_EQ(g.m_iScreenMode, 2);
      }},
     {"absurd sizes and modes give the defaults", "[Screen]\nWIDTH=-5\nHEIGHT=0\nSCREENMODE=7\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.m_iScreenWidth, 1280);
          EXPECT_EQ(g.m_iScreenHeight, 720);
          EXPECT_EQ(g.m_iScreenMode, 0);
      }},
     {"numbers beyond 32 bits stop at the limit", "[Test Info]\nTestScene=99999999999999\nTestDeath=-99999999999\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.m_iTestScene, INT32_MAX);
          EXPECT_EQ(g.m_iTestDeath, INT32_MIN);
      }},
     {"16-bit values keep their low bits", "[Network Info]\nPORT=70000\nSelectServer=-1\nCHARACTER=65537\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(g.m_usServerPort, 70000 & 0xFFFF);
          EXPECT_EQ(g.m_uiSelectServer, 65535u);
          EXPECT_EQ(g.m_usCharacter, 1);
@@ -169,24 +175,28 @@ const ReadCase kReadCases[] = {
     {"over-long texts are cut to their buffers",
      "[Network Info]\nIP=123456789012345678901234567890123456789012345\n"
      "AccountID=abcdefghijabcdefghijabcdefghijabcdefghijXYZ\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_EQ(std::strlen(g.m_szServerIP), 42u);
          EXPECT_EQ(std::string(g.m_szAccountID), "abcdefghijabcdefghijabcdefghijabcdefghij");
      }},
     {"a language in lower case is accepted", "[Locale Info]\nLanguage=english\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szLanguage, "english");
          EXPECT_EQ(g.m_iLanguageIndex, 5);
          EXPECT_TRUE(g.NeedsLanguageSelection());
      }},
     {"Korean is not selectable", "[Locale Info]\nLanguage=Korean\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szLanguage, "");
          EXPECT_EQ(g.m_iLanguageIndex, 0);
          EXPECT_EQ(g.m_uiCodePage, 949u);
      }},
     {"an unknown language gives index 0", "[Locale Info]\nLanguage=Klingon\n",
-     [](const CGeneral& g) {
+     [](const CGeneral& g)
+     {
          EXPECT_STREQ(g.m_szLanguage, "");
          EXPECT_EQ(g.m_iLanguageIndex, 0);
      }},
@@ -335,7 +345,7 @@ TEST_F(GeneralIniTest, FeatureSwitchesAreFixedAndOutsideIndexesAreOff)
     {
         int32_t index;
         bool on;
-    } cases[] = {{0, false}, {1, false}, {2, false}, {3, true},  {4, true},       {5, true},
+    } cases[] = {{0, false}, {1, false}, {2, false},  {3, true},    {4, true},          {5, true},
                  {6, false}, {7, false}, {-1, false}, {100, false}, {INT32_MIN, false}, {INT32_MAX, false}};
     for (const auto& c : cases)
     {
@@ -363,7 +373,10 @@ TEST_F(GeneralIniTest, ShutDownMessageIsPendingUntilCleared)
 }
 
 int g_leaveRequests = 0;
-void CountLeaveRequest() { ++g_leaveRequests; }
+void CountLeaveRequest()
+{
+    ++g_leaveRequests;
+}
 
 TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
 {
@@ -378,8 +391,11 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
         int32_t accountKey;
         int requests;
     } cases[] = {
-        {"logged in on a server", 1, 0, 1, 42, 1}, {"no server", 0, 0, 1, 42, 0}, {"test client", 1, 1, 1, 42, 0},
-        {"not ready", 1, 0, 0, 42, 0},             {"no login", 1, 0, 1, 0, 0},
+        {"logged in on a server", 1, 0, 1, 42, 1},
+        {"no server", 0, 0, 1, 42, 0},
+        {"test client", 1, 1, 1, 42, 0},
+        {"not ready", 1, 0, 0, 42, 0},
+        {"no login", 1, 0, 1, 0, 0},
     };
     for (const auto& c : cases)
     {

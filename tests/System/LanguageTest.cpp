@@ -69,9 +69,12 @@ TEST_F(LanguageTest, OnlyLocalisedTablesGetTheSuffix)
 {
     CGeneral& g = WithLanguage("English");
     const std::pair<const char*, const char*> cases[] = {
-        {"tb_Help", "tb_Help_ENG"},           {"TB_UI_STRING", "TB_UI_STRING_ENG"},
-        {"tb_item_script", "tb_item_script_ENG"}, {"tb_Talk_String", "tb_Talk_String"},
-        {"tb_UI_String.res", "tb_UI_String.res"}, {"", ""},
+        {"tb_Help", "tb_Help_ENG"},
+        {"TB_UI_STRING", "TB_UI_STRING_ENG"},
+        {"tb_item_script", "tb_item_script_ENG"},
+        {"tb_Talk_String", "tb_Talk_String"},
+        {"tb_UI_String.res", "tb_UI_String.res"},
+        {"", ""},
     };
     for (const auto& [name, expected] : cases)
     {
@@ -98,8 +101,9 @@ TEST_F(LanguageTest, UserOptionFileNamesCarryTheOptionSuffix)
 TEST_F(LanguageTest, OnlyTheSixOfferedLanguagesAreSelectable)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"German", true}, {"english", true}, {"FRENCH", true}, {"Spanish", true}, {"Polish", true},
-        {"Italian", true}, {"Korean", false}, {"Japanese", false}, {"", false}, {nullptr, false}, {"Englis", false},
+        {"German", true}, {"english", true}, {"FRENCH", true},  {"Spanish", true},
+        {"Polish", true}, {"Italian", true}, {"Korean", false}, {"Japanese", false},
+        {"", false},      {nullptr, false},  {"Englis", false},
     };
     for (const auto& [name, selectable] : cases)
         EXPECT_EQ(CGeneral::IsSupportedLanguage(name), selectable) << (name ? name : "(null)");
@@ -142,8 +146,8 @@ TEST_F(LanguageTest, LocaleAnswersReplaceTheSeparatorsAndFailuresKeepTheDefaults
     EXPECT_EQ(g.m_strThousandSeparator, u".");
     EXPECT_EQ(g.m_strGrouping, u"3");
 
-    for (const auto kind : {OS::LocaleInfo::DecimalSeparator, OS::LocaleInfo::ThousandSeparator,
-                            OS::LocaleInfo::Grouping})
+    for (const auto kind :
+         {OS::LocaleInfo::DecimalSeparator, OS::LocaleInfo::ThousandSeparator, OS::LocaleInfo::Grouping})
         OS::Testing::SetThreadLocaleInfo(kind, std::nullopt);
     g.ApplyLocale();
     EXPECT_EQ(g.m_strDecimalSeparator, u".");
@@ -194,7 +198,9 @@ TEST_F(LanguageTest, DialogAnswersChooseOrCancel)
         {"cancel leaves the question open", {{OS::kIdCancel}}, OS::kIdCancel, nullptr},
         {"closing the window cancels", {}, OS::kIdCancel, nullptr},
         {"OK without an entry waits for another answer",
-         {{OS::kIdOk, kLanguageDialogList, 99}, {OS::kIdOk, kLanguageDialogList, 1}}, OS::kIdOk, "German"},
+         {{OS::kIdOk, kLanguageDialogList, 99}, {OS::kIdOk, kLanguageDialogList, 1}},
+         OS::kIdOk,
+         "German"},
     };
     for (const auto& c : cases)
     {
