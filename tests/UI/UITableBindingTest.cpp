@@ -2,6 +2,8 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UITableBinding.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/Testing.h"
@@ -68,5 +70,23 @@ TEST_F(UITableBindingTest, MessageBoxAndTextsReadTheGameTables)
               (ScaleformInvocation{"OpenMessageBox", {u"Notice", u"Ria left", 49003, u"OK", u"", u"", 49003}}));
     EXPECT_FALSE(PassesNameFilter(u"theGM"));
     EXPECT_TRUE(PassesNameFilter(u"Ria"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(UITableBindingTest, ConfigurationDecidesTheMovieFolderAndExtension)
+{
+    CGeneral general(root.Path());
+    general.m_iFileArchive = 1;
+    general.m_byGfxFlashLoad = 0;
+    general.m_iScreenWidth = 1600;
+
+    ApplyUIConfiguration(general);
+
+    EXPECT_EQ(GetMovieFolder() + "message" + GetMovieExtension(), "GUI\\message.swf");
+    EXPECT_EQ(GetUIEnvironment().screenWidth, 1600);
+    EXPECT_EQ(GetUIEnvironment().startupDirectory, root.Path());
+    GetUIEnvironment() = UIEnvironment{};
 }
 } // namespace

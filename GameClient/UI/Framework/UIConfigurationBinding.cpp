@@ -1,0 +1,19 @@
+#include "GameClient/UI/Framework/UIConfigurationBinding.h"
+
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+
+void ApplyUIConfiguration(CGeneral& general)
+{
+    UIEnvironment& environment = GetUIEnvironment();
+    environment.fileArchive = general.m_iFileArchive != 0;
+    environment.gfxFlashLoad = general.m_byGfxFlashLoad != 0;
+    environment.screenWidth = general.m_iScreenWidth;
+    environment.screenHeight = general.m_iScreenHeight;
+    environment.screenMode = general.m_iScreenMode;
+    environment.language = general.m_szLanguage;
+    environment.codePage = general.GetCodePage();
+    environment.startupDirectory = general.m_szDataRoot;
+    environment.refreshMouseSpeed = [&general] { general.RefreshMouseSpeed(); };
+    environment.restoreMouseSpeed = [&general] { general.RestoreMouseSpeed(); };
+}
