@@ -3,11 +3,9 @@
 namespace
 {
 // Writes a copy of the setting with its shortcut off; a feature that is on keeps its shortcut.
-template <class Setting>
-void WriteShortcutOff(const Setting& saved, bool (*write)(const Setting&))
+template <class Setting> void WriteShortcutOff(const Setting& saved, bool (*write)(const Setting&))
 {
-    if (saved.flags & OS::kAccessOn)
-        return;
+    if (saved.flags & OS::kAccessOn) return;
     Setting off = saved;
     off.flags &= ~(OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey);
     write(off);

@@ -14,8 +14,7 @@ constexpr int32_t kKeyCodeWheelUp = 103;
 constexpr int32_t kKeyCodeWheelDown = 104;
 
 // Key codes of mouse buttons 0 to 4.
-constexpr std::array<int32_t, VMouseButton::kCount> kMouseButtonCodes = {100, 102, 101, kKeyCodeExtra1,
-                                                                         kKeyCodeExtra2};
+constexpr std::array<int32_t, VMouseButton::kCount> kMouseButtonCodes = {100, 102, 101, kKeyCodeExtra1, kKeyCodeExtra2};
 
 VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
                                            &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown,
@@ -71,15 +70,13 @@ float CKeyboardBuffer::Now()
 
 int32_t CKeyboardBuffer::PushKey(int32_t keyCode, uint8_t releaseFlag)
 {
-    if (m_blocked)
-        return 0;
+    if (m_blocked) return 0;
     if (releaseFlag == 0)
     {
         for (int32_t i = kHistorySize; i >= 1; --i)
         {
             const KeyHistoryEntry& entry = m_history[m_index[m_head + i]];
-            if (entry.keyCode == keyCode && entry.releaseTime < 0.0f)
-                return 0;
+            if (entry.keyCode == keyCode && entry.releaseTime < 0.0f) return 0;
         }
         // Held keys are never overwritten; with all ten held there is no room and the press is refused.
         for (int32_t step = 1; step <= kHistorySize; ++step)
@@ -123,8 +120,7 @@ const KeyHistoryEntry& CKeyboardBuffer::GetHistoryEntry(int32_t n) const
 bool CKeyboardBuffer::IsKeyHeld(int32_t keyCode) const
 {
     for (const KeyHistoryEntry& entry : m_history)
-        if (entry.keyCode == keyCode && entry.releaseTime < 0.0f)
-            return true;
+        if (entry.keyCode == keyCode && entry.releaseTime < 0.0f) return true;
     return false;
 }
 
@@ -139,8 +135,7 @@ int32_t CKeyboardBuffer::GetLaterPressedKey(int32_t a, int32_t b) const
             heldA = &entry;
         else if (entry.keyCode == b && entry.releaseTime < 0.0f)
             heldB = &entry;
-        if (heldA && heldB)
-            return heldA->pressTime > heldB->pressTime ? a : b;
+        if (heldA && heldB) return heldA->pressTime > heldB->pressTime ? a : b;
     }
     return a;
 }
@@ -177,14 +172,12 @@ void CKeyboardBuffer::ResetSecondClick()
 
 void CKeyboardBuffer::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (!data)
-        return;
+    if (!data) return;
     VisCallback_cl* sender = data->m_pSender;
     if (sender == &VInputCallbacks::OnKeyUp || sender == &VInputCallbacks::OnKeyDown)
     {
         const auto* key = dynamic_cast<const VInputKeyDataObject*>(data);
-        if (!key)
-            return;
+        if (!key) return;
         if (sender == &VInputCallbacks::OnKeyUp)
             OnKeyUp(key->m_iKey + kKeyCodeOffset);
         else
@@ -194,8 +187,7 @@ void CKeyboardBuffer::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (sender == &VInputCallbacks::OnMouseButtonUp || sender == &VInputCallbacks::OnMouseButtonDown)
     {
         const auto* mouse = dynamic_cast<const VInputMouseButtonDataObject*>(data);
-        if (!mouse || mouse->m_iButton < 0 || mouse->m_iButton >= VMouseButton::kCount)
-            return;
+        if (!mouse || mouse->m_iButton < 0 || mouse->m_iButton >= VMouseButton::kCount) return;
         const int32_t keyCode = kMouseButtonCodes[mouse->m_iButton];
         if (sender == &VInputCallbacks::OnMouseButtonUp)
             OnMouseButtonUp(keyCode);
@@ -217,14 +209,12 @@ bool CKeyboardBuffer::IsKeyCaptureActive() const
 
 void CKeyboardBuffer::Dispatch(int32_t keyCode, int32_t state)
 {
-    if (m_pHost)
-        m_pHost->OnKeyInput(keyCode, state);
+    if (m_pHost) m_pHost->OnKeyInput(keyCode, state);
 }
 
 void CKeyboardBuffer::SetTextFocusSwallowing(bool swallowing)
 {
-    if (((m_inputFlags & kFlagTextFocus) != 0) == swallowing)
-        return;
+    if (((m_inputFlags & kFlagTextFocus) != 0) == swallowing) return;
     m_inputFlags ^= kFlagTextFocus;
     ClearKeyHistory();
 }
@@ -252,8 +242,7 @@ void CKeyboardBuffer::OnKeyUp(int32_t keyCode)
     if (m_pHost && m_pHost->IsTextFocus())
     {
         int32_t closeKey = 0;
-        if (m_pHost->GetCloseKey(closeKey) && closeKey == keyCode)
-            m_pHost->HandleCloseKey();
+        if (m_pHost->GetCloseKey(closeKey) && closeKey == keyCode) m_pHost->HandleCloseKey();
         SetTextFocusSwallowing(true);
         return;
     }
@@ -263,8 +252,7 @@ void CKeyboardBuffer::OnKeyUp(int32_t keyCode)
     if (PushKey(keyCode, 1) == 1)
     {
         Dispatch(keyCode, kKeyStateRelease);
-        if (secondRelease)
-            Dispatch(keyCode, kKeyStateSecondRelease);
+        if (secondRelease) Dispatch(keyCode, kKeyStateSecondRelease);
     }
 }
 
@@ -281,8 +269,7 @@ void CKeyboardBuffer::OnKeyDown(int32_t keyCode)
 
 void CKeyboardBuffer::PressAndDispatch(int32_t keyCode)
 {
-    if (PushKey(keyCode, 0) != 1)
-        return;
+    if (PushKey(keyCode, 0) != 1) return;
     Dispatch(keyCode, kKeyStatePress);
     const KeyHistoryEntry& previous = GetHistoryEntry(1);
     if (previous.keyCode == keyCode && Now() - previous.pressTime < kDoublePressSeconds)
@@ -291,8 +278,7 @@ void CKeyboardBuffer::PressAndDispatch(int32_t keyCode)
 
 void CKeyboardBuffer::OnMouseButtonUp(int32_t keyCode)
 {
-    if (m_pHost && m_pHost->IsUIMode() && !IsSideButton(keyCode))
-        return;
+    if (m_pHost && m_pHost->IsUIMode() && !IsSideButton(keyCode)) return;
     PushKey(keyCode, 1);
     Dispatch(keyCode, kKeyStateRelease);
 }
@@ -304,8 +290,7 @@ void CKeyboardBuffer::OnMouseButtonDown(int32_t keyCode)
         m_pHost->OnKeySettingInput(keyCode);
         return;
     }
-    if (m_pHost && m_pHost->IsUIMode() && !IsSideButton(keyCode))
-        return;
+    if (m_pHost && m_pHost->IsUIMode() && !IsSideButton(keyCode)) return;
     PressAndDispatch(keyCode);
 }
 

@@ -43,18 +43,15 @@ void EtcWindowMessageHandler::Deregister()
 
 void EtcWindowMessageHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (!data || data->m_pSender != &VInputCallbacks::OnCopyDataMessage)
-        return;
+    if (!data || data->m_pSender != &VInputCallbacks::OnCopyDataMessage) return;
     const auto* record = dynamic_cast<const VCopyDataMessageDataObject*>(data);
-    if (!record)
-        return;
+    if (!record) return;
     if (record->m_iKind == kKindListRequest)
     {
         SendTableLists(record->m_hSenderWindow);
         return;
     }
-    if (record->m_iKind != kKindChatCommand)
-        return;
+    if (record->m_iKind != kKindChatCommand) return;
     if (!m_externalCommandsAllowed)
     {
         CDebugLog::GetInstance()->ShowLog(0, "EtcWindowMessageHandler>> Chat command from window(%llu) refused",
@@ -62,16 +59,14 @@ void EtcWindowMessageHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
         return;
     }
     std::u16string text;
-    if (ReadCommandText(*record, text))
-        RunChatCommand(record->m_hSenderWindow, text);
+    if (ReadCommandText(*record, text)) RunChatCommand(record->m_hSenderWindow, text);
 }
 
 bool EtcWindowMessageHandler::ReadCommandText(const VCopyDataMessageDataObject& record, std::u16string& text)
 {
     const size_t units = record.m_pData ? record.m_iByteCount / sizeof(char16_t) : 0;
     std::u16string bounded(units, u'\0');
-    if (units)
-        std::memcpy(bounded.data(), record.m_pData, units * sizeof(char16_t));
+    if (units) std::memcpy(bounded.data(), record.m_pData, units * sizeof(char16_t));
     const size_t end = bounded.find(u'\0');
     if (end == std::u16string::npos)
     {
@@ -95,8 +90,7 @@ void EtcWindowMessageHandler::RunChatCommand(OS::WindowHandle window, const std:
                                           static_cast<unsigned long long>(window));
         return;
     }
-    if (text.empty() || text.front() != u'/' || !m_runChatCommand)
-        return;
+    if (text.empty() || text.front() != u'/' || !m_runChatCommand) return;
     m_runChatCommand(text);
 }
 
@@ -112,8 +106,7 @@ std::u16string EtcWindowMessageHandler::BuildListText(std::span<const ListedDist
     for (const ListedDistrict& district : districts)
     {
         const std::u16string* name = findText(district.nameTextId);
-        if (!name)
-            continue;
+        if (!name) continue;
         AppendNumber(text, district.id);
         text += u',';
         text += *name;
@@ -123,8 +116,7 @@ std::u16string EtcWindowMessageHandler::BuildListText(std::span<const ListedDist
     {
         const std::u16string* name = findText(maze.nameTextId);
         const std::u16string* subName = findText(maze.subNameTextId);
-        if (!name || !subName)
-            continue;
+        if (!name || !subName) continue;
         AppendNumber(text, maze.id);
         text += u',';
         text += *name;
@@ -139,8 +131,7 @@ std::u16string EtcWindowMessageHandler::BuildListText(std::span<const ListedDist
 
 void EtcWindowMessageHandler::SendTableLists(OS::WindowHandle window)
 {
-    if (!OS::IsWindow(window) || window == OS::kMainWindow)
-        return;
+    if (!OS::IsWindow(window) || window == OS::kMainWindow) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     std::vector<ListedDistrict> districts;
     for (const tb_district& district : tables->GetTable<tb_district>())

@@ -16,8 +16,7 @@ bool IsKeyMessage(uintptr_t message)
 
 bool LowLevelKeyboardHook::Install(ScreenModeSource screenMode)
 {
-    if (g_hook)
-        return true;
+    if (g_hook) return true;
     g_screenMode = std::move(screenMode);
     g_hook = OS::SetLowLevelKeyboardHook(&LowLevelKeyboardProc);
     return g_hook != 0;
@@ -25,8 +24,7 @@ bool LowLevelKeyboardHook::Install(ScreenModeSource screenMode)
 
 void LowLevelKeyboardHook::Uninstall()
 {
-    if (g_hook)
-        OS::UnhookKeyboardHook(g_hook);
+    if (g_hook) OS::UnhookKeyboardHook(g_hook);
     g_hook = 0;
     g_screenMode = nullptr;
 }
@@ -36,11 +34,9 @@ bool LowLevelKeyboardHook::IsInstalled()
     return g_hook != 0;
 }
 
-bool LowLevelKeyboardHook::ShouldSwallowKey(int32_t screenMode, uintptr_t message,
-                                            const OS::KeyboardHookRecord& record)
+bool LowLevelKeyboardHook::ShouldSwallowKey(int32_t screenMode, uintptr_t message, const OS::KeyboardHookRecord& record)
 {
-    if (!IsKeyMessage(message) || screenMode != kScreenModeFullScreen)
-        return false;
+    if (!IsKeyMessage(message) || screenMode != kScreenModeFullScreen) return false;
     return record.vkCode == OS::kVkLeftWindows || record.vkCode == OS::kVkRightWindows ||
            (record.vkCode == OS::kVkTab && (record.flags & OS::kLlkhfAltDown) != 0);
 }
@@ -49,7 +45,6 @@ intptr_t LowLevelKeyboardHook::LowLevelKeyboardProc(int32_t code, uintptr_t mess
                                                     const OS::KeyboardHookRecord* record)
 {
     const int32_t screenMode = g_screenMode ? g_screenMode() : 0;
-    if (record && ShouldSwallowKey(screenMode, message, *record))
-        return 1;
+    if (record && ShouldSwallowKey(screenMode, message, *record)) return 1;
     return OS::CallNextHookEx(0, code, message, record);
 }

@@ -71,10 +71,8 @@ bool VKeyboardPC::IsKeyPressed(int32_t engineKey) const
 
 void VKeyboardPC::SetKey(int32_t engineKey, bool down)
 {
-    if (!IsEngineKey(engineKey))
-        return;
-    if (down && !m_down[engineKey])
-        m_pressedThisFrame[engineKey] = true;
+    if (!IsEngineKey(engineKey)) return;
+    if (down && !m_down[engineKey]) m_pressedThisFrame[engineKey] = true;
     m_down[engineKey] = down;
 }
 
@@ -85,10 +83,8 @@ void VKeyboardPC::ReleaseAll()
 
 float VMousePC::GetControlValue(uint32_t control) const
 {
-    if (control == kMouseWheelUp)
-        return g_wheelDelta > 0 ? 1.0f : 0.0f;
-    if (control == kMouseWheelDown)
-        return g_wheelDelta < 0 ? 1.0f : 0.0f;
+    if (control == kMouseWheelUp) return g_wheelDelta > 0 ? 1.0f : 0.0f;
+    if (control == kMouseWheelDown) return g_wheelDelta < 0 ? 1.0f : 0.0f;
     return IsButtonPressed(MouseButtonOfControl(control)) ? 1.0f : 0.0f;
 }
 
@@ -117,10 +113,8 @@ bool VMousePC::IsButtonPressed(int32_t button) const
 
 void VMousePC::SetButton(int32_t button, bool down)
 {
-    if (button < 0 || button >= VMouseButton::kCount)
-        return;
-    if (down && !m_down[button])
-        m_pressedThisFrame[button] = true;
+    if (button < 0 || button >= VMouseButton::kCount) return;
+    if (down && !m_down[button]) m_pressedThisFrame[button] = true;
     m_down[button] = down;
 }
 
@@ -157,10 +151,8 @@ void VJoypad::Disconnect()
 
 void VJoypad::SetControlValue(uint32_t control, float value)
 {
-    if (control >= kControlCount)
-        return;
-    if (value != 0.0f && m_values[control] == 0.0f)
-        m_pressedThisFrame[control] = true;
+    if (control >= kControlCount) return;
+    if (value != 0.0f && m_values[control] == 0.0f) m_pressedThisFrame[control] = true;
     m_values[control] = value;
 }
 
@@ -207,8 +199,7 @@ bool ProcessWindowMessages()
             VInputManagerPC::GetKeyboard().ReleaseAll();
             VInputManagerPC::GetMouse().ReleaseAll();
         }
-        if (message.message == OS::kWmClose)
-            open = false;
+        if (message.message == OS::kWmClose) open = false;
         VWindowsMessageDataObject translated(&VInputCallbacks::OnPostTranslateMessage, message);
         VInputCallbacks::OnPostTranslateMessage.TriggerCallbacks(&translated);
         if (message.message == OS::kWmCopyData && message.copyData)

@@ -88,8 +88,8 @@ public:
 class VCopyDataMessageDataObject : public IVisCallbackDataObject_cl
 {
 public:
-    VCopyDataMessageDataObject(VisCallback_cl* sender, OS::WindowHandle senderWindow, uint32_t kind,
-                               uint32_t byteCount, const void* data)
+    VCopyDataMessageDataObject(VisCallback_cl* sender, OS::WindowHandle senderWindow, uint32_t kind, uint32_t byteCount,
+                               const void* data)
         : IVisCallbackDataObject_cl(sender), m_hSenderWindow(senderWindow), m_iKind(kind), m_iByteCount(byteCount),
           m_pData(data)
     {

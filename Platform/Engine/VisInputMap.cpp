@@ -40,8 +40,7 @@ int32_t VInputMap::Place(int32_t trigger, int32_t alternative, const Mapping& ma
             }
         }
     }
-    if (outIndex)
-        *outIndex = placed;
+    if (outIndex) *outIndex = placed;
     return placed;
 }
 
@@ -68,8 +67,7 @@ int32_t VInputMap::MapInputDeviceControlAxis(int32_t trigger, int32_t alternativ
 void VInputMap::UnmapTrigger(int32_t trigger)
 {
     for (int32_t alternative = 0; alternative < m_alternativeCount; ++alternative)
-        if (Mapping* slot = Slot(trigger, alternative))
-            *slot = Mapping{};
+        if (Mapping* slot = Slot(trigger, alternative)) *slot = Mapping{};
 }
 
 float VInputMap::ReadMapping(const Mapping& mapping)
@@ -95,15 +93,13 @@ float VInputMap::ReadMapping(const Mapping& mapping)
 
 float VInputMap::GetTrigger(int32_t trigger) const
 {
-    if (trigger < 0 || trigger >= m_triggerCount)
-        return 0.0f;
+    if (trigger < 0 || trigger >= m_triggerCount) return 0.0f;
     float strongest = 0.0f;
     for (int32_t alternative = 0; alternative < m_alternativeCount; ++alternative)
     {
         const Mapping& mapping = m_mappings[static_cast<size_t>(trigger) * m_alternativeCount + alternative];
         const float value = ReadMapping(mapping);
-        if (value * value > strongest * strongest)
-            strongest = value;
+        if (value * value > strongest * strongest) strongest = value;
     }
     return strongest;
 }

@@ -14,12 +14,10 @@ public:
 
     // alternative -1 takes the first free one. Each returns the alternative used, or -1 when the trigger is out
     // of range or has none free (`outIndex` receives the same when given).
-    int32_t MapInputDeviceControlValue(int32_t trigger, int32_t alternative, IVInputDevice& device,
-                                       uint32_t control, float threshold, int32_t* outIndex = nullptr,
-                                       bool timeScaled = false);
+    int32_t MapInputDeviceControlValue(int32_t trigger, int32_t alternative, IVInputDevice& device, uint32_t control,
+                                       float threshold, int32_t* outIndex = nullptr, bool timeScaled = false);
     int32_t MapInputDeviceControlValueSingleHit(int32_t trigger, int32_t alternative, IVInputDevice& device,
-                                                uint32_t control, int32_t singleHitType,
-                                                int32_t* outIndex = nullptr);
+                                                uint32_t control, int32_t singleHitType, int32_t* outIndex = nullptr);
     // value = positive control − negative control, each counted from its threshold.
     int32_t MapInputDeviceControlAxis(int32_t trigger, int32_t alternative, IVInputDevice& device,
                                       uint32_t negativeControl, uint32_t positiveControl, float threshold,

@@ -12,16 +12,14 @@ KeyboardHookProc g_proc = nullptr;
 
 HookHandle SetLowLevelKeyboardHook(KeyboardHookProc proc)
 {
-    if (g_proc || !proc)
-        return 0;
+    if (g_proc || !proc) return 0;
     g_proc = proc;
     return kHookHandle;
 }
 
 bool UnhookKeyboardHook(HookHandle hook)
 {
-    if (hook != kHookHandle || !g_proc)
-        return false;
+    if (hook != kHookHandle || !g_proc) return false;
     g_proc = nullptr;
     return true;
 }
@@ -40,8 +38,7 @@ bool IsKeyboardHookInstalled()
 
 bool FeedKeyboardHook(uint32_t message, uint32_t vkCode, uint32_t flags)
 {
-    if (!g_proc)
-        return false;
+    if (!g_proc) return false;
     const KeyboardHookRecord record{vkCode, 0, flags, 0, 0};
     return g_proc(0, message, &record) != 0;
 }

@@ -133,7 +133,10 @@ TEST_F(CKeyboardBufferTest, KeySequencesGiveTheirStates)
          {{1.0f, Op::Press, kA}, {1.1f, Op::Release, kA}, {1.3f, Op::Press, kA}},
          {{kCodeA, 0}, {kCodeA, 1}, {kCodeA, 0}}},
         {"another key in between gives no second press",
-         {{1.0f, Op::Press, kA}, {1.02f, Op::Release, kA}, {1.04f, Op::Press, kB}, {1.06f, Op::Release, kB},
+         {{1.0f, Op::Press, kA},
+          {1.02f, Op::Release, kA},
+          {1.04f, Op::Press, kB},
+          {1.06f, Op::Release, kB},
           {1.08f, Op::Press, kA}},
          {{kCodeA, 0}, {kCodeA, 1}, {kCodeB, 0}, {kCodeB, 1}, {kCodeA, 0}}},
         {"losing focus releases every held key",
@@ -152,7 +155,10 @@ TEST_F(CKeyboardBufferTest, KeySequencesGiveTheirStates)
          {{100, 1}},
          true},
         {"UI mode: left, right and middle clicks are the UI's, side buttons still count",
-         {{1.0f, Op::MouseDown, 0}, {1.1f, Op::MouseUp, 0}, {1.2f, Op::MouseDown, 2}, {1.3f, Op::MouseDown, 3},
+         {{1.0f, Op::MouseDown, 0},
+          {1.1f, Op::MouseUp, 0},
+          {1.2f, Op::MouseDown, 2},
+          {1.3f, Op::MouseDown, 3},
           {1.4f, Op::MouseUp, 3}},
          {{106, 0}, {106, 1}},
          false,
@@ -164,8 +170,7 @@ TEST_F(CKeyboardBufferTest, KeySequencesGiveTheirStates)
         Vision::Testing::ResetInput();
         buffer.ClearKeyHistory();
         buffer.UnblockInput();
-        if (c.blocked)
-            buffer.ClearAndBlock();
+        if (c.blocked) buffer.ClearAndBlock();
         host.uiMode = c.uiMode;
         host.dispatched.clear();
         Run(c.steps);

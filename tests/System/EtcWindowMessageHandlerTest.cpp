@@ -58,8 +58,7 @@ tb_district District(int16_t id, uint16_t nameTextId)
 bool HasLineWith(const Testing::LogCapture& log, const std::string& part)
 {
     for (const std::string& line : log.Lines())
-        if (line.find(part) != std::string::npos)
-            return true;
+        if (line.find(part) != std::string::npos) return true;
     return false;
 }
 
@@ -162,15 +161,14 @@ TEST_F(EtcWindowMessageHandlerTest, ChatCommandsRunOnlyWhenAllowedAndWhenTheirTe
         Testing::LogCapture log;
         Send(EtcWindowMessageHandler::kKindChatCommand, c.bytes);
         EXPECT_EQ(m_commands, c.run);
-        if (c.log)
-            EXPECT_TRUE(HasLineWith(log, c.log));
+        EXPECT_TRUE(!c.log || HasLineWith(log, c.log));
         EXPECT_TRUE(OS::Testing::TakeReceivedCopyData(m_peer).empty());
     }
 
     m_commands.clear();
     m_handler.SetExternalChatCommandsAllowed(true);
-    ASSERT_TRUE(OS::SendCopyData(OS::kMainWindow, m_peer, EtcWindowMessageHandler::kKindChatCommand,
-                                 Utf16Bytes(u"/who")));
+    ASSERT_TRUE(
+        OS::SendCopyData(OS::kMainWindow, m_peer, EtcWindowMessageHandler::kKindChatCommand, Utf16Bytes(u"/who")));
     OS::Testing::DestroyPeerWindow(m_peer);
     Vision::ProcessWindowMessages();
     EXPECT_TRUE(m_commands.empty()) << "a sender that is no window is not trusted";

@@ -1,5 +1,5 @@
-#include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/OS/Testing.h"
 
@@ -71,8 +71,7 @@ public:
     {
         if (auto* message = dynamic_cast<VWindowsMessageDataObject*>(data))
             messages.push_back(message->m_message.message);
-        if (auto* copy = dynamic_cast<VCopyDataMessageDataObject*>(data))
-            copies.push_back(copy->m_iByteCount);
+        if (auto* copy = dynamic_cast<VCopyDataMessageDataObject*>(data)) copies.push_back(copy->m_iByteCount);
     }
     std::vector<uint32_t> messages;
     std::vector<uint32_t> copies;
