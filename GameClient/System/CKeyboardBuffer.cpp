@@ -13,9 +13,6 @@ constexpr int32_t kKeyCodeExtra2 = 107;
 constexpr int32_t kKeyCodeWheelUp = 103;
 constexpr int32_t kKeyCodeWheelDown = 104;
 
-// Key codes of mouse buttons 0 to 4.
-constexpr std::array<int32_t, VMouseButton::kCount> kMouseButtonCodes = {100, 102, 101, kKeyCodeExtra1, kKeyCodeExtra2};
-
 VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
                                            &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown,
                                            &VInputCallbacks::OnPostTranslateMessage};
@@ -188,7 +185,7 @@ void CKeyboardBuffer::OnHandleCallback(IVisCallbackDataObject_cl* data)
     {
         const auto* mouse = dynamic_cast<const VInputMouseButtonDataObject*>(data);
         if (!mouse || mouse->m_iButton < 0 || mouse->m_iButton >= VMouseButton::kCount) return;
-        const int32_t keyCode = kMouseButtonCodes[mouse->m_iButton];
+        const int32_t keyCode = VMouseButton::kKeyCodes[mouse->m_iButton];
         if (sender == &VInputCallbacks::OnMouseButtonUp)
             OnMouseButtonUp(keyCode);
         else

@@ -9,7 +9,6 @@
 namespace
 {
 constexpr int32_t kKeyCodeLeftClick = 100;
-constexpr std::array<int32_t, VMouseButton::kCount> kMouseButtonCodes = {100, 102, 101, 106, 107};
 
 // Scene loading switches picking off and back on.
 VisCallback_cl* const kPauseCallback = &Vision::Callbacks.OnBeforeSceneLoaded;
@@ -52,7 +51,7 @@ void VObjectPickingTestListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* 
 
 void VObjectPickingTestListener_cl::OnButton(int32_t button, bool pressed)
 {
-    const int32_t code = kMouseButtonCodes[button];
+    const int32_t code = VMouseButton::kKeyCodes[button];
     bool picked = false;
     if (!pressed)
     {

@@ -17,13 +17,11 @@ namespace
 constexpr uint32_t kMouseWheelUp = 103;
 constexpr uint32_t kMouseWheelDown = 104;
 
-// Mouse controls by button index, as key codes number them.
-constexpr std::array<uint32_t, VMouseButton::kCount> kMouseControls = {100, 102, 101, 106, 107};
-
 int32_t MouseButtonOfControl(uint32_t control)
 {
-    const auto found = std::find(kMouseControls.begin(), kMouseControls.end(), control);
-    return found == kMouseControls.end() ? -1 : static_cast<int32_t>(found - kMouseControls.begin());
+    const auto& codes = VMouseButton::kKeyCodes;
+    const auto found = std::find(codes.begin(), codes.end(), static_cast<int32_t>(control));
+    return found == codes.end() ? -1 : static_cast<int32_t>(found - codes.begin());
 }
 
 bool IsEngineKey(int32_t engineKey)

@@ -44,7 +44,9 @@ constexpr uint32_t kMask = kCtrl | kAlt | kShift;
 namespace VMouseButton
 {
 constexpr int32_t kCount = 5;
-}
+// The key code of each mouse button 0 to 4: left, right, middle and the two extra buttons.
+constexpr std::array<int32_t, kCount> kKeyCodes = {100, 102, 101, 106, 107};
+} // namespace VMouseButton
 
 class VInputKeyDataObject : public IVisCallbackDataObject_cl
 {
