@@ -4,6 +4,7 @@
 #include "GameClient/Network/MainCommand.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Table/MD5HexString.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -11,8 +12,6 @@
 #include "Platform/Engine/VisProfiling.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <memory>
@@ -32,21 +31,6 @@ constexpr uint8_t kLastProfiledMain = 51;
 constexpr size_t kLogLineSize = 512;
 constexpr uint16_t kDisconnectTextId = 49613;
 constexpr int32_t kDisconnectBoxId = -1;
-
-std::string Md5Hex(const std::string& text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE] = {};
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i)
-    {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0xF];
-    }
-    return hex;
-}
 
 uint16_t ImageLength(const uint8_t* image)
 {
@@ -251,7 +235,7 @@ void CQMSocket::ClearPendingReply(uint16_t main, uint16_t sub)
 
 void CQMSocket::SendKeepAliveReply(int32_t number)
 {
-    const std::string digest = Md5Hex(CProtocolSettings::GetInstance().BuildKeepAliveText(number));
+    const std::string digest = MD5HexString(CProtocolSettings::GetInstance().BuildKeepAliveText(number));
     XPacket packet(eMAIN_CMD_SYSTEM, kSubKeepAlive);
     packet.WriteInt64(OS::GetTickCount64());
     packet.WriteInt(static_cast<uint32_t>(number));
