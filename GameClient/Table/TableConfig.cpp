@@ -1,19 +1,23 @@
 #include "GameClient/Table/TableConfig.h"
 
+#include "GameClient/System/CGeneral.h"
+
 namespace TableConfig
 {
 int32_t OpenMode()
 {
-    return 0;
+    return CGeneral::GetInstance()->m_iFileArchive;
 }
 
 std::string LocalizedName(std::string_view tableName)
 {
-    return std::string(tableName);
+    std::string name(tableName);
+    CGeneral::GetInstance()->GetLocalizedTableName(name);
+    return name;
 }
 
 bool ShowTableIds()
 {
-    return false;
+    return CGeneral::GetInstance()->m_byShowTableID != 0;
 }
 } // namespace TableConfig

@@ -1,6 +1,6 @@
 #pragma once
-// What the tables take from the configuration: the open mode ("File Archive"), the language suffix of the
-// localised tables' file names and the show-table-ids switch.
+// What the tables take from the configuration object: the open mode ("File Archive"), the file name of a
+// table in the current language and the show-table-ids switch.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "tests/Support/TableFiles.h"
 
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
 
@@ -7,6 +8,22 @@
 
 namespace Testing
 {
+LooseTableConfig::LooseTableConfig()
+    : m_openMode(CGeneral::GetInstance()->m_iFileArchive), m_languageIndex(CGeneral::GetInstance()->m_iLanguageIndex),
+      m_showTableIds(CGeneral::GetInstance()->m_byShowTableID)
+{
+    CGeneral::GetInstance()->m_iFileArchive = 0;
+    CGeneral::GetInstance()->m_iLanguageIndex = 0;
+    CGeneral::GetInstance()->m_byShowTableID = 0;
+}
+
+LooseTableConfig::~LooseTableConfig()
+{
+    CGeneral::GetInstance()->m_iFileArchive = m_openMode;
+    CGeneral::GetInstance()->m_iLanguageIndex = m_languageIndex;
+    CGeneral::GetInstance()->m_byShowTableID = m_showTableIds;
+}
+
 std::string TableRoot(const TempDir& root)
 {
     return root.File(kTableFolder);

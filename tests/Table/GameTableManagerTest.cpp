@@ -1,5 +1,6 @@
 #include "GameClient/Table/GameTableManager.h"
 
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ protected:
         return records;
     }
 
+    CGeneral* m_general = CGeneral::GetInstance();
+    Testing::LooseTableConfig m_config;
     TempDir m_root;
     GameTableManager m_tables;
 };
@@ -277,5 +281,93 @@ TEST_F(GameTableManagerTest, LinkedItemFollowsTheRollupRules)
         EXPECT_EQ(m_tables.ResolveLinkedItemId(c.item, c.related, output), c.resolved);
         EXPECT_EQ(output, c.output);
     }
+}
+TEST_F(GameTableManagerTest, LocalisedTablesAreReadFromTheFileOfTheLanguage)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t language;
+        const char* helpFile;
+    };
+    const Case cases[] = {
+        {"English", 5, "tb_Help_ENG"},
+        {"Korean", 0, "tb_Help_KOR"},
+        {"index 10", 10, "tb_Help"},
+        {"negative index", -1, "tb_Help"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_general->m_iLanguageIndex = c.language;
+        TempDir root;
+        Testing::WriteEmptyTables(root);
+        EXPECT_TRUE(std::filesystem::exists(root.File(std::string("Table/") + c.helpFile + ".res")));
+        EXPECT_TRUE(std::filesystem::exists(root.File("Table/tb_Talk_String.res")));
+        Testing::WriteTableFile(root, "tb_Help", MakeTableFile(std::vector<tb_Help>{WithKey<tb_Help>(42)}));
+        GameTableManager tables;
+        ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
+        EXPECT_NE(tables.Find<tb_Help>(42), nullptr);
+
+        // Without the file of the language the table fails, under its name without the suffix.
+        std::filesystem::remove(root.File(std::string("Table/") + c.helpFile + ".res"));
+        if (std::string(c.helpFile) != "tb_Help")
+        {
+            root.Write("Table/tb_Help.res", TableFileWriter().Finish());
+        }
+        GameTableManager withoutFile;
+        EXPECT_FALSE(withoutFile.LoadAll(Testing::TableRoot(root)));
+        const auto shown = OS::Testing::TakeShownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Failed loading table file.(tb_Help)");
+    }
+}
+
+TEST_F(GameTableManagerTest, TextLookUpsCarryTheRecordIdWhileTheSwitchIsOn)
+{
+    tb_UI_String tagged = WithKey<tb_UI_String>(120);
+    tagged.text = u"Close";
+    tb_UI_String marked = WithKey<tb_UI_String>(121);
+    marked.text = u"Open[ID:9] later";
+    tb_item_script script = WithKey<tb_item_script>(70001);
+    script.itemName = u"Sword";
+    Testing::WriteTable(m_root, "tb_UI_String", std::vector<tb_UI_String>{tagged, marked});
+    Testing::WriteTable(m_root, "tb_item_script", std::vector<tb_item_script>{script});
+    ASSERT_TRUE(Load());
+
+    m_general->m_byShowTableID = 1;
+    EXPECT_EQ(m_tables.FindUIString(120)->text, u"Close[ID:120]");
+    EXPECT_EQ(m_tables.FindUIString(120)->text, u"Close[ID:120]");
+    const tb_item_script* found = m_tables.FindItemScript(70001);
+    EXPECT_EQ(found->itemName, u"Sword[ID:70001]");
+    EXPECT_EQ(found->texts, script.texts);
+    EXPECT_EQ(found->iconName, script.iconName);
+    EXPECT_EQ(found->description, script.description);
+
+    m_general->m_byShowTableID = 0;
+    EXPECT_EQ(m_tables.FindUIString(120)->text, u"Close");
+    EXPECT_EQ(m_tables.FindUIString(121)->text, u"Open");
+    // A look-up without the text rule leaves the record as it is.
+    m_general->m_byShowTableID = 1;
+    EXPECT_EQ(m_tables.Find<tb_UI_String>(120)->text, u"Close");
+}
+
+TEST_F(GameTableManagerTest, CinemaTextsAreMarkedTogether)
+{
+    tb_Cinema_String cinema{};
+    cinema.id = 3;
+    cinema.texts = {u"One", u"", u"Three", u"", u"", u"", u"", u"Eight"};
+    Testing::WriteTable(m_root, "tb_Cinema_String", std::vector<tb_Cinema_String>{cinema});
+    ASSERT_TRUE(Load());
+
+    m_general->m_byShowTableID = 1;
+    m_tables.FindCinemaString(3);
+    const auto& texts = m_tables.FindCinemaString(3)->texts;
+    EXPECT_EQ(texts[0], u"One[ID:3]");
+    EXPECT_EQ(texts[1], u"");
+    EXPECT_EQ(texts[2], u"Three[ID:3]");
+    EXPECT_EQ(texts[7], u"Eight[ID:3]");
+    m_general->m_byShowTableID = 0;
+    EXPECT_EQ(m_tables.FindCinemaString(3)->texts, cinema.texts);
 }
 } // namespace

@@ -50,6 +50,7 @@ protected:
         return m_reader;
     }
 
+    Testing::LooseTableConfig m_config;
     TempDir m_dir;
     TableFileReader m_reader;
 };

@@ -14,6 +14,7 @@ using Testing::TempDir;
 
 TEST(TableSource, BuildsADataRootThatLoads)
 {
+    Testing::LooseTableConfig config;
     TempDir sources;
     sources.Write("Data_c.tsv", "2\t5\t9\n");
     sources.Write("tb_UI_String.tsv", "# id\tkind\ttext\n120\t1\tH\xc3\xa9llo\\tworld\n7\t0\t\n");
@@ -33,6 +34,20 @@ TEST(TableSource, BuildsADataRootThatLoads)
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(town->sceneName, u"Town");
     EXPECT_EQ(town->forceDisabled, 1);
+}
+
+TEST(TableSource, TheSampleDataRootLoads)
+{
+    Testing::LooseTableConfig config;
+    TempDir root;
+    std::string error;
+    ASSERT_TRUE(BuildTableDataRoot(QM_SAMPLE_TABLE_SOURCES, Testing::TableRoot(root), error)) << error;
+    GameTableManager tables;
+    ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
+    ASSERT_NE(tables.FindUIString(1), nullptr);
+    EXPECT_EQ(tables.FindUIString(1)->text, u"OK");
+    ASSERT_NE(tables.GetDistrict(1), nullptr);
+    EXPECT_EQ(tables.GetDistrict(1)->sceneName, u"Town_Rivermouth");
 }
 
 TEST(TableSource, ALineThatDoesNotFitItsRecordIsRefusedWithItsNumber)

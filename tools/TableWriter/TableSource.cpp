@@ -1,6 +1,6 @@
 #include "tools/TableWriter/TableSource.h"
 
-#include "GameClient/Table/TableConfig.h"
+#include "GameClient/System/CGeneral.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <type_traits>
 #include <vector>
@@ -177,6 +178,25 @@ bool WriteWholeFile(const std::string& path, const std::string& contents)
     return static_cast<bool>(out);
 }
 
+// The file names of a table in every language the configuration knows: one for most tables, one per
+// language suffix for the localised ones.
+std::set<std::string> FileNamesInEveryLanguage(const char* tableName)
+{
+    CGeneral* general = CGeneral::GetInstance();
+    const int32_t configured = general->m_iLanguageIndex;
+    std::set<std::string> names;
+    constexpr int32_t kLanguageIndexes = 10;
+    for (int32_t language = 0; language < kLanguageIndexes; ++language)
+    {
+        general->m_iLanguageIndex = language;
+        std::string name = tableName;
+        general->GetLocalizedTableName(name);
+        names.insert(name);
+    }
+    general->m_iLanguageIndex = configured;
+    return names;
+}
+
 bool MakeDataC(const std::string& sourceFolder, std::string& file, std::string& error)
 {
     std::string source;
@@ -243,11 +263,14 @@ bool BuildTableDataRoot(const std::string& sourceFolder, const std::string& outp
                 ok = false;
                 return;
             }
-            const std::string path = OS::JoinPath(outputFolder, TableConfig::LocalizedName(name) + ".res");
-            if (!WriteWholeFile(path, file))
+            for (const std::string& fileName : FileNamesInEveryLanguage(name))
             {
-                error = "cannot write " + path;
-                ok = false;
+                const std::string path = OS::JoinPath(outputFolder, fileName + ".res");
+                if (ok && !WriteWholeFile(path, file))
+                {
+                    error = "cannot write " + path;
+                    ok = false;
+                }
             }
         });
     return ok;

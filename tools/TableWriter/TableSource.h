@@ -11,6 +11,6 @@ bool MakeTableFileFromSource(std::string_view tableName, std::string_view source
                              std::string& error);
 
 // Writes "Data_c" and every table into the output folder, each from "<table>.tsv" in the source folder when
-// there is one and empty otherwise; "Data_c.tsv" holds the three version numbers. Localised tables get the
-// file name of the configured language. False with a message at the first fault.
+// there is one and empty otherwise; "Data_c.tsv" holds the three version numbers. A localised table is
+// written under the file name of every language. False with a message at the first fault.
 bool BuildTableDataRoot(const std::string& sourceFolder, const std::string& outputFolder, std::string& error);
