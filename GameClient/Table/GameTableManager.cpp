@@ -109,6 +109,10 @@ std::span<const char* const> GameTableManager::GetTableNames()
 bool GameTableManager::LoadAll(std::string_view tableRoot)
 {
     m_tableRoot.assign(tableRoot);
+    for (TableRecordMap& records : m_tables)
+    {
+        records.clear();
+    }
     LoadDataC();
     const int32_t mode = TableConfig::OpenMode();
     for (size_t i = 0; i < std::size(kLoaders); ++i)

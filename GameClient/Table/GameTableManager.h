@@ -24,7 +24,8 @@ public:
     GameTableManager& operator=(const GameTableManager&) = delete;
 
     // Loads "Data_c" and then every table in load order; false at the first table whose file is missing or
-    // fails its digest (the later tables stay empty).
+    // fails its digest (the later tables stay empty). Start-up calls it once; a second call starts from empty
+    // tables, which invalidates every record pointer handed out before.
     bool LoadAll(std::string_view tableRoot);
     void LoadDataC();
     // Reads the trailer after the last record and compares it with the digest of the running sum; on a

@@ -31,6 +31,7 @@ std::string TableRoot(const TempDir& root)
 
 void WriteEmptyTables(const TempDir& root)
 {
+    CGeneral::GetInstance()->m_iFileArchive = 0;
     root.Write(std::string(kTableFolder) + "/Data_c.res", MakeDataCFile(0, 0, 0));
     const std::string empty = TableFileWriter().Finish();
     for (const char* name : GameTableManager::GetTableNames())

@@ -1,7 +1,7 @@
 #pragma once
 // Table data roots for tests: table files written by the real table writer into a temporary folder.
-#include "tools/TableWriter/DistinctRecord.h"
 #include "tests/Support/TempDir.h"
+#include "tools/TableWriter/DistinctRecord.h"
 #include "tools/TableWriter/TableFileWriter.h"
 
 #include <cstdint>
@@ -31,7 +31,8 @@ private:
     uint8_t m_showTableIds;
 };
 
-// Writes "Data_c" and every table empty, so that a test replaces only the tables it is about.
+// Writes "Data_c" and every table empty, so that a test replaces only the tables it is about. The root holds
+// loose files, so this also sets the configuration's open mode to 0.
 void WriteEmptyTables(const TempDir& root);
 // Writes one table file under its file name in the configured language.
 void WriteTableFile(const TempDir& root, std::string_view tableName, std::string_view contents);
