@@ -33,8 +33,7 @@ CursorHandle LoadCursorFromFile(std::string_view path)
 {
     const std::string stored = ResolvePath(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(stored, error))
-        return kNoCursor;
+    if (!std::filesystem::is_regular_file(stored, error)) return kNoCursor;
     CursorState& state = State();
     std::lock_guard guard(state.lock);
     const CursorHandle handle = state.next++;

@@ -10,13 +10,13 @@ struct ScaleformCall
 {
     enum class Kind : uint8_t
     {
-        Invoke,     // name: the function
-        SetMember,  // name: the member path, args: the value
-        Create      // name: the class ("Object", "Array" or the named class), args: the constructor's
+        Invoke,    // name: the function
+        SetMember, // name: the member path, args: the value
+        Create     // name: the class ("Object", "Array" or the named class), args: the constructor's
     };
 
     Kind kind = Kind::Invoke;
-    std::string target;  // path of the clip or object ("" for the root or a created object)
+    std::string target; // path of the clip or object ("" for the root or a created object)
     std::string name;
     std::vector<VScaleformValue> args;
     bool succeeded = false;

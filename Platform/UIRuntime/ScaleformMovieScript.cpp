@@ -53,8 +53,7 @@ ScaleformMovieScript& ScaleformMovieScript::Clip(std::string_view path)
         Clip(path.substr(0, dot));
     for (const auto& known : m_clips)
     {
-        if (known == path)
-            return *this;
+        if (known == path) return *this;
     }
     m_clips.emplace_back(path);
     return *this;
@@ -78,11 +77,9 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Define(std::string_view cl
 {
     for (auto& function : m_functions)
     {
-        if (function.clip == clip && function.name == name)
-            return function;
+        if (function.clip == clip && function.name == name) return function;
     }
-    if (!clip.empty() && clip.front() != '@')
-        Clip(clip);
+    if (!clip.empty() && clip.front() != '@') Clip(clip);
     Function& function = m_functions.emplace_back();
     function.clip = clip;
     function.name = name;
@@ -119,8 +116,7 @@ const ScaleformMovieScript::Function* ScaleformMovieScript::FindFunction(std::st
 {
     for (const auto& function : m_functions)
     {
-        if (function.clip == clip && function.name == name)
-            return &function;
+        if (function.clip == clip && function.name == name) return &function;
     }
     return nullptr;
 }
@@ -129,8 +125,7 @@ const ScaleformMovieScript::Symbol* ScaleformMovieScript::FindSymbol(std::string
 {
     for (const auto& symbol : m_symbols)
     {
-        if (symbol.name == name)
-            return &symbol;
+        if (symbol.name == name) return &symbol;
     }
     return nullptr;
 }

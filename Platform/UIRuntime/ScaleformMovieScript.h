@@ -16,8 +16,9 @@
 struct ScaleformScriptArg
 {
     template <class T>
-        requires(std::is_constructible_v<VScaleformValue, T> && !std::is_same_v<std::decay_t<T>, ScaleformScriptArg>)
-    ScaleformScriptArg(T plain) : value(VScaleformValue(std::move(plain)))
+    requires(std::is_constructible_v<VScaleformValue, T> && !std::is_same_v<std::decay_t<T>, ScaleformScriptArg>)
+        ScaleformScriptArg(T plain)
+        : value(VScaleformValue(std::move(plain)))
     {
     }
     VScaleformValue value;
@@ -40,15 +41,15 @@ public:
 
     struct Function
     {
-        std::string clip;   // path of the clip, "" for the root, "@Symbol" for clips attached from a symbol
+        std::string clip; // path of the clip, "" for the root, "@Symbol" for clips attached from a symbol
         std::string name;
         bool succeeds = true;
         ScaleformScriptArg result = VScaleformValue();
-        Body body;                                // when set, decides success and result
-        std::vector<ExternalCall> externalCalls;  // made right after the function has run
-        int32_t childNameArg = -1;                // loads the child movie named by this argument
-        int32_t childExtensionArg = -1;           // appended to the child's name when given
-        int32_t unloadChildNameArg = -1;          // unloads the child movie named by this argument
+        Body body;                               // when set, decides success and result
+        std::vector<ExternalCall> externalCalls; // made right after the function has run
+        int32_t childNameArg = -1;               // loads the child movie named by this argument
+        int32_t childExtensionArg = -1;          // appended to the child's name when given
+        int32_t unloadChildNameArg = -1;         // unloads the child movie named by this argument
 
         Function& Returns(ScaleformScriptArg value);
         Function& Fails();
@@ -61,7 +62,7 @@ public:
     struct Symbol
     {
         std::string name;
-        std::vector<std::string> clips;  // clips inside each attached instance, relative paths
+        std::vector<std::string> clips; // clips inside each attached instance, relative paths
     };
 
     struct Rect

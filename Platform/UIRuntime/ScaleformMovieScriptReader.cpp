@@ -9,18 +9,12 @@ namespace
 // A value from whichever of the typed attributes the element carries.
 ScaleformScriptArg ReadArg(const pugi::xml_node& node)
 {
-    if (const auto clip = node.attribute("clip"))
-        return ClipArg(clip.as_string());
-    if (const auto number = node.attribute("number"))
-        return VScaleformValue(number.as_double());
-    if (const auto flag = node.attribute("bool"))
-        return VScaleformValue(flag.as_bool());
-    if (const auto text = node.attribute("string"))
-        return VScaleformValue(std::string(text.as_string()));
-    if (const auto wide = node.attribute("wstring"))
-        return VScaleformValue(OS::Utf8ToUtf16(wide.as_string()));
-    if (node.attribute("null"))
-        return VScaleformValue(nullptr);
+    if (const auto clip = node.attribute("clip")) return ClipArg(clip.as_string());
+    if (const auto number = node.attribute("number")) return VScaleformValue(number.as_double());
+    if (const auto flag = node.attribute("bool")) return VScaleformValue(flag.as_bool());
+    if (const auto text = node.attribute("string")) return VScaleformValue(std::string(text.as_string()));
+    if (const auto wide = node.attribute("wstring")) return VScaleformValue(OS::Utf8ToUtf16(wide.as_string()));
+    if (node.attribute("null")) return VScaleformValue(nullptr);
     return VScaleformValue();
 }
 
@@ -64,12 +58,11 @@ bool ReadMovieScriptXml(std::string_view text, ScaleformMovieScript& script, std
         else if (kind == "function")
         {
             auto& function = script.Define(node.attribute("clip").as_string(), node.attribute("name").as_string());
-            if (node.attribute("fails").as_bool())
-                function.Fails();
-            if (const auto returns = node.child("returns"))
-                function.Returns(ReadArg(returns));
+            if (node.attribute("fails").as_bool()) function.Fails();
+            if (const auto returns = node.child("returns")) function.Returns(ReadArg(returns));
             if (node.attribute("childName"))
-                function.LoadsChildMovie(node.attribute("childName").as_int(), node.attribute("childExtension").as_int(-1));
+                function.LoadsChildMovie(node.attribute("childName").as_int(),
+                                         node.attribute("childExtension").as_int(-1));
             if (node.attribute("unloadChildName"))
                 function.UnloadsChildMovie(node.attribute("unloadChildName").as_int());
             for (const auto& call : node.children("calls"))

@@ -4,8 +4,7 @@ const VScaleformValue* ScaleformNode::FindMember(std::string_view memberName) co
 {
     for (const auto& [key, value] : members)
     {
-        if (key == memberName)
-            return &value;
+        if (key == memberName) return &value;
     }
     return nullptr;
 }
@@ -50,8 +49,7 @@ void DetachTree(ScaleformNode& node)
     for (auto& [key, value] : node.members)
     {
         const auto& child = value.GetNode();
-        if (child && child->parent.lock().get() == &node)
-            DetachTree(*child);
+        if (child && child->parent.lock().get() == &node) DetachTree(*child);
     }
 }
 
@@ -62,8 +60,7 @@ std::vector<std::string_view> SplitPath(std::string_view path)
     {
         const size_t dot = path.find('.');
         parts.push_back(path.substr(0, dot));
-        if (dot == std::string_view::npos)
-            break;
+        if (dot == std::string_view::npos) break;
         path.remove_prefix(dot + 1);
     }
     return parts;

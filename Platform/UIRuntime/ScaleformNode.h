@@ -18,10 +18,10 @@ struct ScaleformMovieLife
 struct ScaleformNode
 {
     VScaleformValue::Kind kind = VScaleformValue::Kind::Object;
-    std::string name;                 // the clip's instance name below its parent
+    std::string name; // the clip's instance name below its parent
     std::weak_ptr<ScaleformNode> parent;
-    std::string symbol;               // the library symbol a clip was attached from
-    std::string className;            // for objects created as instances of a named class
+    std::string symbol;    // the library symbol a clip was attached from
+    std::string className; // for objects created as instances of a named class
     std::vector<VScaleformValue> constructorArgs;
     std::vector<std::pair<std::string, VScaleformValue>> members;
     std::vector<VScaleformValue> elements;

@@ -11,8 +11,8 @@ class VOnExternalInterfaceCall : public IVisCallbackDataObject_cl
 public:
     VOnExternalInterfaceCall(VisCallback_cl* sender, VScaleformMovieInstance* movie, std::string method,
                              const VScaleformValueConst* args, uint32_t count)
-        : IVisCallbackDataObject_cl(sender), m_pMovieInstance(movie), m_sMethodName(std::move(method)),
-          m_pArgs(args), m_iArgCount(count)
+        : IVisCallbackDataObject_cl(sender), m_pMovieInstance(movie), m_sMethodName(std::move(method)), m_pArgs(args),
+          m_iArgCount(count)
     {
     }
 

@@ -26,14 +26,12 @@ std::string PathKey(std::string_view path)
 bool VScaleformManager::ReadMovieFile(std::string_view path, ScaleformMovieScript& script) const
 {
     const std::unique_ptr<IVFileInStream> stream = Vision::File.Open(path);
-    if (!stream)
-        return false;
+    if (!stream) return false;
     std::string text(static_cast<size_t>(std::max<int64_t>(stream->GetSize(), 0)), '\0');
     text.resize(stream->Read(text.data(), text.size()));
     std::string error;
     // A file that is no movie description plays as an empty movie.
-    if (!ReadMovieScriptXml(text, script, error))
-        script = ScaleformMovieScript();
+    if (!ReadMovieScriptXml(text, script, error)) script = ScaleformMovieScript();
     return true;
 }
 
@@ -67,8 +65,7 @@ const ScaleformMovieScript* VScaleformManager::FindMovieScript(std::string_view 
     const std::string key = PathKey(path);
     for (const auto& [known, stored] : m_scripts)
     {
-        if (known == key)
-            return stored.get();
+        if (known == key) return stored.get();
     }
     return nullptr;
 }
@@ -82,8 +79,7 @@ VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, con
                                                       const char* imeConfig, int32_t x, int32_t y, int32_t width,
                                                       int32_t height)
 {
-    if (VScaleformMovieInstance* loaded = GetMovieInstanceByFileName(path))
-        return loaded;
+    if (VScaleformMovieInstance* loaded = GetMovieInstanceByFileName(path)) return loaded;
     ScaleformMovieScript script;
     if (const ScaleformMovieScript* known = FindMovieScript(path))
         script = *known;
@@ -98,11 +94,9 @@ VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, con
 
     VScaleformMovieEventData loaded(&OnMovieLoaded, instance, instance->GetFileName());
     OnMovieLoaded.TriggerCallbacks(&loaded);
-    if (!IsLoaded(instance))
-        return nullptr;
+    if (!IsLoaded(instance)) return nullptr;
     instance->RunLoadCalls(script);
-    if (!IsLoaded(instance))
-        return nullptr;
+    if (!IsLoaded(instance)) return nullptr;
     VScaleformMovieEventData ready(&OnMovieReady, instance, instance->GetFileName());
     OnMovieReady.TriggerCallbacks(&ready);
     return IsLoaded(instance) ? instance : nullptr;
@@ -111,8 +105,7 @@ VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, con
 bool VScaleformManager::UnloadMovie(VScaleformMovieInstance* movie)
 {
     auto it = std::find_if(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held.get() == movie; });
-    if (it == m_movies.end())
-        return false;
+    if (it == m_movies.end()) return false;
     // The movie may be unloading from inside one of its own calls; it is freed on the next advance.
     (*it)->Detach();
     m_unloaded.push_back(std::move(*it));
@@ -131,8 +124,7 @@ VScaleformMovieInstance* VScaleformManager::GetMovieInstanceByFileName(std::stri
     const std::string key = PathKey(path);
     for (const auto& movie : m_movies)
     {
-        if (PathKey(movie->GetFileName()) == key)
-            return movie.get();
+        if (PathKey(movie->GetFileName()) == key) return movie.get();
     }
     return nullptr;
 }

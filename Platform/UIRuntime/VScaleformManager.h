@@ -24,10 +24,10 @@ public:
     static VScaleformManager& GlobalManager();
     ~VScaleformManager();
 
-    VisCallback_cl OnMovieLoaded;                // data: VScaleformMovieEventData
-    VisCallback_cl OnMovieReady;                 // data: VScaleformMovieEventData
-    VisCallback_cl OnExternalInterfaceCallback;  // data: VOnExternalInterfaceCall
-    VisCallback_cl OnFSCommandCallback;          // data: VOnFSCommand
+    VisCallback_cl OnMovieLoaded;               // data: VScaleformMovieEventData
+    VisCallback_cl OnMovieReady;                // data: VScaleformMovieEventData
+    VisCallback_cl OnExternalInterfaceCallback; // data: VOnExternalInterfaceCall
+    VisCallback_cl OnFSCommandCallback;         // data: VOnFSCommand
 
     // Scripts by movie path (any case, either slash); child movies by their file name ("status.gfx").
     void RegisterMovieScript(std::string_view path, ScaleformMovieScript script);

@@ -54,8 +54,7 @@ namespace
 std::shared_ptr<ScaleformNode> ChildOrNew(const std::shared_ptr<ScaleformNode>& parent, std::string_view name,
                                           Kind kind, const std::function<std::shared_ptr<ScaleformNode>()>& make)
 {
-    if (const VScaleformValue* member = parent->FindMember(name); member && member->GetNode())
-        return member->GetNode();
+    if (const VScaleformValue* member = parent->FindMember(name); member && member->GetNode()) return member->GetNode();
     auto child = make();
     child->parent = parent;
     parent->SetMember(name, VScaleformValue::Reference(child));
@@ -75,12 +74,11 @@ void VScaleformMovieInstance::BuildClips(const ScaleformMovieScript& script)
     for (const auto& [path, value] : script.GetMembers())
     {
         const auto parts = SplitPath(path);
-        if (parts.empty())
-            continue;
+        if (parts.empty()) continue;
         auto node = m_root;
         for (size_t i = 0; i + 1 < parts.size(); ++i)
-            node = ChildOrNew(node, parts[i], Kind::Object,
-                              [&] { return MakeNode(Kind::Object, std::string(parts[i])); });
+            node =
+                ChildOrNew(node, parts[i], Kind::Object, [&] { return MakeNode(Kind::Object, std::string(parts[i])); });
         node->SetMember(parts.back(), value);
     }
 }
@@ -92,8 +90,7 @@ VScaleformValue VScaleformMovieInstance::GetRoot() const
 
 bool VScaleformMovieInstance::GetVariable(std::string_view path, VScaleformValue& out) const
 {
-    if (!m_life->movie)
-        return false;
+    if (!m_life->movie) return false;
     if (path.empty())
     {
         out = GetRoot();
@@ -110,12 +107,10 @@ bool VScaleformMovieInstance::SetVariable(std::string_view path, const VScalefor
 bool VScaleformMovieInstance::CreateObject(VScaleformValue& out, std::string_view className,
                                            const VScaleformValueArg* args)
 {
-    if (!m_life->movie)
-        return false;
+    if (!m_life->movie) return false;
     auto node = MakeNode(Kind::Object, "");
     node->className = className.empty() ? "Object" : std::string(className);
-    if (args)
-        node->constructorArgs = args->GetValues();
+    if (args) node->constructorArgs = args->GetValues();
     Record({ScaleformCall::Kind::Create, "", node->className, node->constructorArgs, true});
     out = VScaleformValue::Reference(node);
     return true;
@@ -123,8 +118,7 @@ bool VScaleformMovieInstance::CreateObject(VScaleformValue& out, std::string_vie
 
 bool VScaleformMovieInstance::CreateArray(VScaleformValue& out)
 {
-    if (!m_life->movie)
-        return false;
+    if (!m_life->movie) return false;
     auto node = MakeNode(Kind::Array, "");
     node->className = "Array";
     Record({ScaleformCall::Kind::Create, "", "Array", {}, true});
@@ -161,37 +155,31 @@ void VScaleformMovieInstance::ForceCollectGarbage(int32_t kind)
 
 bool VScaleformMovieInstance::HitTest(double x, double y, int32_t testType) const
 {
-    if (!m_visible || !m_life->movie)
-        return false;
+    if (!m_visible || !m_life->movie) return false;
     for (const auto& area : m_script.GetHitAreas())
     {
-        if (x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height)
-            return true;
+        if (x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height) return true;
     }
     return false;
 }
 
 VScaleformValue VScaleformMovieInstance::Resolve(const ScaleformScriptArg& arg, bool& ok) const
 {
-    if (!arg.isClip)
-        return arg.value;
+    if (!arg.isClip) return arg.value;
     VScaleformValue value;
-    if (!GetVariable(arg.clip, value))
-        ok = false;
+    if (!GetVariable(arg.clip, value)) ok = false;
     return value;
 }
 
 bool VScaleformMovieInstance::CallExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
 {
-    if (!m_life->movie)
-        return false;
+    if (!m_life->movie) return false;
     bool ok = true;
     std::vector<VScaleformValue> values;
     values.reserve(args.size());
     for (const auto& arg : args)
         values.push_back(Resolve(arg, ok));
-    if (!ok)
-        return false;
+    if (!ok) return false;
     VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
     return true;
 }
@@ -201,8 +189,7 @@ void VScaleformMovieInstance::RunLoadCalls(const ScaleformMovieScript& script)
     const auto life = m_life;
     for (const auto& call : script.GetLoadCalls())
     {
-        if (!life->movie)
-            return;
+        if (!life->movie) return;
         CallExternal(call.method, call.args);
     }
 }
@@ -235,8 +222,7 @@ void VScaleformMovieInstance::DropChild(std::string_view name)
         for (const auto& path : it->script.GetClips())
         {
             const auto parts = SplitPath(path);
-            if (parts.size() != 1)
-                continue;
+            if (parts.size() != 1) continue;
             if (const VScaleformValue* member = m_root->FindMember(parts[0]); member && member->GetNode())
             {
                 auto node = member->GetNode();
@@ -256,8 +242,7 @@ size_t VScaleformMovieInstance::Record(ScaleformCall call)
 
 void VScaleformMovieInstance::SetCallResult(size_t entry, bool succeeded)
 {
-    if (entry < m_calls.size())
-        m_calls[entry].succeeded = succeeded;
+    if (entry < m_calls.size()) m_calls[entry].succeeded = succeeded;
 }
 
 std::vector<ScaleformInvocation> VScaleformMovieInstance::Invocations() const
@@ -265,8 +250,7 @@ std::vector<ScaleformInvocation> VScaleformMovieInstance::Invocations() const
     std::vector<ScaleformInvocation> calls;
     for (const auto& call : m_calls)
     {
-        if (call.kind == ScaleformCall::Kind::Invoke)
-            calls.push_back({call.name, call.args});
+        if (call.kind == ScaleformCall::Kind::Invoke) calls.push_back({call.name, call.args});
     }
     return calls;
 }
@@ -276,8 +260,7 @@ std::vector<ScaleformInvocation> VScaleformMovieInstance::InvocationsOn(std::str
     std::vector<ScaleformInvocation> calls;
     for (const auto& call : m_calls)
     {
-        if (call.kind == ScaleformCall::Kind::Invoke && call.target == target)
-            calls.push_back({call.name, call.args});
+        if (call.kind == ScaleformCall::Kind::Invoke && call.target == target) calls.push_back({call.name, call.args});
     }
     return calls;
 }
@@ -287,17 +270,15 @@ const ScaleformMovieScript::Function* VScaleformMovieInstance::FindFunction(cons
 {
     const std::string path = node.Path();
     const std::string symbolKey = node.symbol.empty() ? std::string() : "@" + node.symbol;
-    auto find = [&](const ScaleformMovieScript& script) -> const ScaleformMovieScript::Function* {
-        if (const auto* function = script.FindFunction(path, name))
-            return function;
+    auto find = [&](const ScaleformMovieScript& script) -> const ScaleformMovieScript::Function*
+    {
+        if (const auto* function = script.FindFunction(path, name)) return function;
         return symbolKey.empty() ? nullptr : script.FindFunction(symbolKey, name);
     };
-    if (const auto* function = find(m_script))
-        return function;
+    if (const auto* function = find(m_script)) return function;
     for (const auto& child : m_children)
     {
-        if (const auto* function = find(child.script))
-            return function;
+        if (const auto* function = find(child.script)) return function;
     }
     return nullptr;
 }
@@ -306,8 +287,7 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
                                           const std::vector<VScaleformValue>& args, VScaleformValue& result)
 {
     const ScaleformMovieScript::Function* found = FindFunction(*self.GetNode(), name);
-    if (!found)
-        return RunBuiltIn(self, name, args, result);
+    if (!found) return RunBuiltIn(self, name, args, result);
     // The function's description may move while it runs (a test adding functions), so work on a copy.
     const ScaleformMovieScript::Function function = *found;
     bool ok = function.succeeds;
@@ -315,46 +295,41 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
         ok = function.body(self, args, result);
     else
         result = Resolve(function.result, ok);
-    if (!ok)
-        return false;
+    if (!ok) return false;
 
-    auto argText = [&](int32_t index) {
-        return (index >= 0 && static_cast<size_t>(index) < args.size()) ? args[index].GetString() : std::string();
-    };
+    auto argText = [&](int32_t index)
+    { return (index >= 0 && static_cast<size_t>(index) < args.size()) ? args[index].GetString() : std::string(); };
     if (function.childNameArg >= 0)
     {
         const std::string fileName = argText(function.childNameArg) + argText(function.childExtensionArg);
         std::weak_ptr<ScaleformMovieLife> life = m_life;
-        VScaleformManager::GlobalManager().QueueForAdvance([life, fileName] {
-            const auto alive = life.lock();
-            if (!alive || !alive->movie)
-                return;
-            auto& manager = VScaleformManager::GlobalManager();
-            const ScaleformMovieScript* script = manager.FindMovieScript(fileName);
-            if (!script)
-                script = manager.FindMovieScript(Stem(fileName));
-            if (script)
+        VScaleformManager::GlobalManager().QueueForAdvance(
+            [life, fileName]
             {
-                alive->movie->MergeChild(fileName, *script);
-                return;
-            }
-            // A child movie file lies next to its container.
-            const std::string& container = alive->movie->GetFileName();
-            const size_t slash = container.find_last_of("/\\");
-            const std::string folder = slash == std::string::npos ? std::string() : container.substr(0, slash + 1);
-            ScaleformMovieScript fromFile;
-            if (manager.ReadMovieFile(folder + fileName, fromFile))
-                alive->movie->MergeChild(fileName, fromFile);
-        });
+                const auto alive = life.lock();
+                if (!alive || !alive->movie) return;
+                auto& manager = VScaleformManager::GlobalManager();
+                const ScaleformMovieScript* script = manager.FindMovieScript(fileName);
+                if (!script) script = manager.FindMovieScript(Stem(fileName));
+                if (script)
+                {
+                    alive->movie->MergeChild(fileName, *script);
+                    return;
+                }
+                // A child movie file lies next to its container.
+                const std::string& container = alive->movie->GetFileName();
+                const size_t slash = container.find_last_of("/\\");
+                const std::string folder = slash == std::string::npos ? std::string() : container.substr(0, slash + 1);
+                ScaleformMovieScript fromFile;
+                if (manager.ReadMovieFile(folder + fileName, fromFile)) alive->movie->MergeChild(fileName, fromFile);
+            });
     }
-    if (function.unloadChildNameArg >= 0)
-        DropChild(argText(function.unloadChildNameArg));
+    if (function.unloadChildNameArg >= 0) DropChild(argText(function.unloadChildNameArg));
 
     const auto life = m_life;
     for (const auto& call : function.externalCalls)
     {
-        if (!life->movie)
-            break;
+        if (!life->movie) break;
         CallExternal(call.method, call.args);
     }
     return true;
@@ -364,8 +339,7 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
                                          const std::vector<VScaleformValue>& args, VScaleformValue& result)
 {
     const std::shared_ptr<ScaleformNode>& node = self.GetNode();
-    if (!node || node->kind != Kind::DisplayObject)
-        return false;
+    if (!node || node->kind != Kind::DisplayObject) return false;
     const VScaleformValue noArg;
     const VScaleformValue& first = args.empty() ? noArg : args[0];
 
@@ -385,19 +359,16 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
         node->SetMember("isPlaying", name == "play");
         return true;
     }
-    if (name == "validateNow")
-        return true;
+    if (name == "validateNow") return true;
     if (name == "attachMovie")
     {
         const std::string symbolName = first.GetString();
         const ScaleformMovieScript::Symbol* symbol = m_script.FindSymbol(symbolName);
         for (size_t i = 0; !symbol && i < m_children.size(); ++i)
             symbol = m_children[i].script.FindSymbol(symbolName);
-        if (!symbol)
-            return false;
+        if (!symbol) return false;
         std::string instanceName = args.size() > 1 ? args[1].GetString() : std::string();
-        if (instanceName.empty())
-            instanceName = symbolName + std::to_string(m_attachCounter++);
+        if (instanceName.empty()) instanceName = symbolName + std::to_string(m_attachCounter++);
         auto clip = MakeNode(Kind::DisplayObject, instanceName);
         clip->symbol = symbolName;
         clip->parent = node;
@@ -415,8 +386,7 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
     if (name == "removeMovieClip")
     {
         const auto parent = node->parent.lock();
-        if (!parent)
-            return false;
+        if (!parent) return false;
         parent->RemoveMember(node->name);
         DetachTree(*node);
         return true;

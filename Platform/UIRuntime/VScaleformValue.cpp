@@ -66,23 +66,27 @@ bool VScaleformValue::GetBool() const
 {
     switch (m_kind)
     {
-    case Kind::Bool: return m_bool;
-    case Kind::Number: return m_number != 0.0 && !std::isnan(m_number);
-    case Kind::String: return !m_text.empty();
-    case Kind::StringW: return !m_wideText.empty();
+    case Kind::Bool:
+        return m_bool;
+    case Kind::Number:
+        return m_number != 0.0 && !std::isnan(m_number);
+    case Kind::String:
+        return !m_text.empty();
+    case Kind::StringW:
+        return !m_wideText.empty();
     case Kind::Object:
     case Kind::Array:
-    case Kind::DisplayObject: return true;
-    default: return false;
+    case Kind::DisplayObject:
+        return true;
+    default:
+        return false;
     }
 }
 
 double VScaleformValue::GetNumber() const
 {
-    if (m_kind == Kind::Number)
-        return m_number;
-    if (m_kind == Kind::Bool)
-        return m_bool ? 1.0 : 0.0;
+    if (m_kind == Kind::Number) return m_number;
+    if (m_kind == Kind::Bool) return m_bool ? 1.0 : 0.0;
     return 0.0;
 }
 
@@ -106,41 +110,34 @@ uint32_t VScaleformValue::GetUInt() const
 
 std::string VScaleformValue::GetString() const
 {
-    if (m_kind == Kind::String)
-        return m_text;
-    if (m_kind == Kind::StringW)
-        return OS::Utf16ToUtf8(m_wideText);
+    if (m_kind == Kind::String) return m_text;
+    if (m_kind == Kind::StringW) return OS::Utf16ToUtf8(m_wideText);
     return {};
 }
 
 std::u16string VScaleformValue::GetStringW() const
 {
-    if (m_kind == Kind::StringW)
-        return m_wideText;
-    if (m_kind == Kind::String)
-        return OS::Utf8ToUtf16(m_text);
+    if (m_kind == Kind::StringW) return m_wideText;
+    if (m_kind == Kind::String) return OS::Utf8ToUtf16(m_text);
     return {};
 }
 
 bool VScaleformValue::GetMember(std::string_view path, VScaleformValue& out) const
 {
     const auto parts = SplitPath(path);
-    if (parts.empty() || !LiveNode())
-        return false;
+    if (parts.empty() || !LiveNode()) return false;
     VScaleformValue current = *this;
     for (const auto part : parts)
     {
         const ScaleformNode* node = current.LiveNode();
-        if (!node)
-            return false;
+        if (!node) return false;
         if (node->kind == Kind::Array && part == "length")
         {
             current = VScaleformValue(static_cast<uint32_t>(node->elements.size()));
             continue;
         }
         const VScaleformValue* member = node->FindMember(part);
-        if (!member)
-            return false;
+        if (!member) return false;
         current = *member;
     }
     out = current;
@@ -156,27 +153,22 @@ bool VScaleformValue::HasMember(std::string_view path) const
 bool VScaleformValue::SetMember(std::string_view path, const VScaleformValue& value) const
 {
     ScaleformNode* self = LiveNode();
-    if (!self)
-        return false;
+    if (!self) return false;
     const size_t dot = path.rfind('.');
     const std::string_view memberName = dot == std::string_view::npos ? path : path.substr(dot + 1);
     VScaleformValue owner = *this;
     bool ok = !memberName.empty();
-    if (ok && dot != std::string_view::npos)
-        ok = GetMember(path.substr(0, dot), owner) && owner.LiveNode();
-    if (ok)
-        owner.LiveNode()->SetMember(memberName, value);
+    if (ok && dot != std::string_view::npos) ok = GetMember(path.substr(0, dot), owner) && owner.LiveNode();
+    if (ok) owner.LiveNode()->SetMember(memberName, value);
     self->Movie()->Record({ScaleformCall::Kind::SetMember, self->Path(), std::string(path), {value}, ok});
     return ok;
 }
 
 bool VScaleformValue::Apply(std::string_view function, const VScaleformValueArg& args, VScaleformValue* result) const
 {
-    if (result)
-        *result = VScaleformValue();
+    if (result) *result = VScaleformValue();
     ScaleformNode* node = LiveNode();
-    if (!node)
-        return false;
+    if (!node) return false;
     VScaleformMovieInstance* movie = node->Movie();
     const std::shared_ptr<ScaleformMovieLife> life = node->life;
     const size_t entry =
@@ -184,10 +176,8 @@ bool VScaleformValue::Apply(std::string_view function, const VScaleformValueArg&
     VScaleformValue out;
     const bool ok = movie->RunFunction(*this, function, args.GetValues(), out);
     // The function may have unloaded its own movie.
-    if (life->movie == movie)
-        movie->SetCallResult(entry, ok);
-    if (ok && result)
-        *result = out;
+    if (life->movie == movie) movie->SetCallResult(entry, ok);
+    if (ok && result) *result = out;
     return ok;
 }
 
@@ -205,8 +195,7 @@ uint32_t VScaleformValue::GetArraySize() const
 bool VScaleformValue::GetElement(uint32_t index, VScaleformValue& out) const
 {
     const ScaleformNode* node = LiveNode();
-    if (!node || node->kind != Kind::Array || index >= node->elements.size())
-        return false;
+    if (!node || node->kind != Kind::Array || index >= node->elements.size()) return false;
     out = node->elements[index];
     return true;
 }
@@ -214,10 +203,8 @@ bool VScaleformValue::GetElement(uint32_t index, VScaleformValue& out) const
 bool VScaleformValue::SetElement(uint32_t index, const VScaleformValue& value) const
 {
     ScaleformNode* node = LiveNode();
-    if (!node || node->kind != Kind::Array)
-        return false;
-    if (index >= node->elements.size())
-        node->elements.resize(index + 1);
+    if (!node || node->kind != Kind::Array) return false;
+    if (index >= node->elements.size()) node->elements.resize(index + 1);
     node->elements[index] = value;
     return true;
 }
@@ -225,8 +212,7 @@ bool VScaleformValue::SetElement(uint32_t index, const VScaleformValue& value) c
 bool VScaleformValue::PushBack(const VScaleformValue& value) const
 {
     ScaleformNode* node = LiveNode();
-    if (!node || node->kind != Kind::Array)
-        return false;
+    if (!node || node->kind != Kind::Array) return false;
     node->elements.push_back(value);
     return true;
 }
@@ -234,8 +220,7 @@ bool VScaleformValue::PushBack(const VScaleformValue& value) const
 bool VScaleformValue::ClearElements() const
 {
     ScaleformNode* node = LiveNode();
-    if (!node || node->kind != Kind::Array)
-        return false;
+    if (!node || node->kind != Kind::Array) return false;
     node->elements.clear();
     return true;
 }
@@ -249,8 +234,7 @@ bool VScaleformValue::GetDisplayPosition(double& x, double& y) const
 {
     VScaleformValue xValue;
     VScaleformValue yValue;
-    if (!IsDisplayObject() || !GetMember("x", xValue) || !GetMember("y", yValue))
-        return false;
+    if (!IsDisplayObject() || !GetMember("x", xValue) || !GetMember("y", yValue)) return false;
     x = xValue.GetNumber();
     y = yValue.GetNumber();
     return true;
@@ -291,17 +275,22 @@ std::string VScaleformValue::GetPath() const
 
 bool VScaleformValue::operator==(const VScaleformValue& other) const
 {
-    if (m_kind != other.m_kind)
-        return false;
+    if (m_kind != other.m_kind) return false;
     switch (m_kind)
     {
     case Kind::Undefined:
-    case Kind::Null: return true;
-    case Kind::Bool: return m_bool == other.m_bool;
-    case Kind::Number: return m_number == other.m_number;
-    case Kind::String: return m_text == other.m_text;
-    case Kind::StringW: return m_wideText == other.m_wideText;
-    default: return m_node == other.m_node;
+    case Kind::Null:
+        return true;
+    case Kind::Bool:
+        return m_bool == other.m_bool;
+    case Kind::Number:
+        return m_number == other.m_number;
+    case Kind::String:
+        return m_text == other.m_text;
+    case Kind::StringW:
+        return m_wideText == other.m_wideText;
+    default:
+        return m_node == other.m_node;
     }
 }
 
@@ -310,21 +299,28 @@ std::string DescribeValue(const VScaleformValue& value)
     using Kind = VScaleformValue::Kind;
     switch (value.GetKind())
     {
-    case Kind::Undefined: return "undefined";
-    case Kind::Null: return "null";
-    case Kind::Bool: return value.GetBool() ? "true" : "false";
+    case Kind::Undefined:
+        return "undefined";
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return value.GetBool() ? "true" : "false";
     case Kind::Number:
     {
         std::string text = std::to_string(value.GetNumber());
-        if (value.IsInt())
-            text = std::to_string(static_cast<int64_t>(value.GetNumber()));
+        if (value.IsInt()) text = std::to_string(static_cast<int64_t>(value.GetNumber()));
         return text;
     }
-    case Kind::String: return "\"" + value.GetString() + "\"";
-    case Kind::StringW: return "u\"" + value.GetString() + "\"";
-    case Kind::Array: return "[array]";
-    case Kind::Object: return "[object " + (value.GetNode() ? value.GetNode()->className : std::string()) + "]";
-    case Kind::DisplayObject: return "[clip " + (value.GetNode() ? value.GetNode()->Path() : std::string()) + "]";
+    case Kind::String:
+        return "\"" + value.GetString() + "\"";
+    case Kind::StringW:
+        return "u\"" + value.GetString() + "\"";
+    case Kind::Array:
+        return "[array]";
+    case Kind::Object:
+        return "[object " + (value.GetNode() ? value.GetNode()->className : std::string()) + "]";
+    case Kind::DisplayObject:
+        return "[clip " + (value.GetNode() ? value.GetNode()->Path() : std::string()) + "]";
     }
     return "?";
 }

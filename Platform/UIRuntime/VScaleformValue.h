@@ -100,7 +100,10 @@ public:
     bool operator==(const VScaleformValue& other) const;
 
 private:
-    bool IsReference() const { return m_kind == Kind::Object || m_kind == Kind::Array || m_kind == Kind::DisplayObject; }
+    bool IsReference() const
+    {
+        return m_kind == Kind::Object || m_kind == Kind::Array || m_kind == Kind::DisplayObject;
+    }
     ScaleformNode* LiveNode() const;
 
     Kind m_kind = Kind::Undefined;

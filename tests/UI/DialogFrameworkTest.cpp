@@ -119,7 +119,8 @@ TEST_F(DialogFrameworkTest, CallsFromAnotherMovieOrWithOtherArgumentCountsAreRef
     MovieOf(*panel)->CallExternal("onKickMember");
 
     EXPECT_TRUE(dialog->kicked.empty());
-    EXPECT_TRUE(log.Contains("ScaleformListener_cl::OnHandleCallback>> 'onKickMember' refused from movie 'intruder.gfx'"));
+    EXPECT_TRUE(
+        log.Contains("ScaleformListener_cl::OnHandleCallback>> 'onKickMember' refused from movie 'intruder.gfx'"));
     EXPECT_TRUE(log.Contains("ScaleformListener_cl::OnHandleCallback>> 'onKickMember' takes 1 arguments, got 2"));
 }
 
@@ -149,7 +150,7 @@ TEST_F(DialogFrameworkTest, UnloadingDropsEveryClipAndCallbackAndLaterCallsDoNot
     EXPECT_FALSE(kept.IsDisplayObject());
     EXPECT_EQ(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
     EXPECT_EQ(ui.GetListener().GetRegistry().Find("onMessageBoxClick"), nullptr);
-    dialog->AddMember(1u, u"nobody", 1);  // skipped without a movie
+    dialog->AddMember(1u, u"nobody", 1); // skipped without a movie
 }
 
 TEST_F(DialogFrameworkTest, ReactivatingTheCurrentPanelReloadsItsMovie)
@@ -326,9 +327,9 @@ TEST_F(DialogFrameworkTest, WindowActivationAppliesTheGameMouseSpeedAndFocusLoss
     GetUIEnvironment().refreshMouseSpeed = [&seen] { seen.push_back("refresh"); };
     GetUIEnvironment().restoreMouseSpeed = [&seen] { seen.push_back("restore"); };
 
-    for (const OS::WindowMessage& message : {OS::WindowMessage{0x06, 1, 0, nullptr}, OS::WindowMessage{0x06, 0, 0, nullptr},
-                                             OS::WindowMessage{OS::kWmKillFocus, 0, 0, nullptr},
-                                             OS::WindowMessage{OS::kWmSetFocus, 0, 0, nullptr}})
+    for (const OS::WindowMessage& message :
+         {OS::WindowMessage{0x06, 1, 0, nullptr}, OS::WindowMessage{0x06, 0, 0, nullptr},
+          OS::WindowMessage{OS::kWmKillFocus, 0, 0, nullptr}, OS::WindowMessage{OS::kWmSetFocus, 0, 0, nullptr}})
     {
         VWindowsMessageDataObject data(&VInputCallbacks::OnPostTranslateMessage, message);
         VInputCallbacks::OnPostTranslateMessage.TriggerCallbacks(&data);

@@ -17,7 +17,10 @@ protected:
     void SetUp() override
     {
         UITestFixture::SetUp();
-        uiStrings = {{kTitle, u"Title"}, {kBody, u"Hello {0} and {1} {2} {3}"}, {kOk, u"OK"}, {kCancel, u"CANCEL"},
+        uiStrings = {{kTitle, u"Title"},
+                     {kBody, u"Hello {0} and {1} {2} {3}"},
+                     {kOk, u"OK"},
+                     {kCancel, u"CANCEL"},
                      {kTimedBody, u"Wait {0}m {1}s"}};
         popups[kQuestion] = Row(kQuestion, 2, kBody);
         popups[kNotice] = Row(kNotice, 0, kBody);
@@ -52,7 +55,8 @@ protected:
 
     MessageBoxCallback Answer(std::vector<int32_t>& answers)
     {
-        return [&answers](int32_t button) {
+        return [&answers](int32_t button)
+        {
             answers.push_back(button);
             return true;
         };
@@ -150,10 +154,12 @@ TEST_F(MessageBoxDialogTest, ANewerBoxTakesTheOldOneDownAndDropsItsCallback)
 
 TEST_F(MessageBoxDialogTest, ABoxOpenedFromAnAnswerStaysUpAndModal)
 {
-    box->OpenPopup(kQuestion, 1, [this](int32_t) {
-        box->OpenPopup(kNotice, 2, Answer(answers));
-        return true;
-    });
+    box->OpenPopup(kQuestion, 1,
+                   [this](int32_t)
+                   {
+                       box->OpenPopup(kNotice, 2, Answer(answers));
+                       return true;
+                   });
 
     MovieOf(*panel)->CallExternal("onMessageBoxClick", {1, 0});
 
@@ -203,11 +209,15 @@ TEST_F(MessageBoxDialogTest, TimedBoxShowsMinutesAndSecondsAndRefreshesOnlyWhenT
 
 TEST_F(MessageBoxDialogTest, ClickingATimedBoxStopsItsCountdownFirst)
 {
-    box->OpenTimedPopup(kTimed, [this](int32_t button) {
-        answers.push_back(button);
-        EXPECT_EQ(box->FindTimedEntry(kTimed), nullptr);
-        return true;
-    }, nullptr, nullptr, 1, 0.0f, 0);
+    box->OpenTimedPopup(
+        kTimed,
+        [this](int32_t button)
+        {
+            answers.push_back(button);
+            EXPECT_EQ(box->FindTimedEntry(kTimed), nullptr);
+            return true;
+        },
+        nullptr, nullptr, 1, 0.0f, 0);
 
     MovieOf(*panel)->CallExternal("onMessageBoxClick", {200, 0});
     box->Update(500.0f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UITableBinding.h"
 #include "GameClient/UI/Framework/UIText.h"

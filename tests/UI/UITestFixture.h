@@ -119,15 +119,18 @@ protected:
     void ServeTables()
     {
         UITextTables& tables = GetUITextTables();
-        tables.findUIString = [this](uint16_t id) -> const std::u16string* {
+        tables.findUIString = [this](uint16_t id) -> const std::u16string*
+        {
             const auto it = uiStrings.find(id);
             return it == uiStrings.end() ? nullptr : &it->second;
         };
-        tables.getUIPopUp = [this](uint16_t id) -> std::optional<UIPopupRow> {
+        tables.getUIPopUp = [this](uint16_t id) -> std::optional<UIPopupRow>
+        {
             const auto it = popups.find(id);
             return it == popups.end() ? std::nullopt : std::optional<UIPopupRow>(it->second);
         };
-        tables.getTimeValue = [this](int32_t id) -> std::optional<float> {
+        tables.getTimeValue = [this](int32_t id) -> std::optional<float>
+        {
             const auto it = times.find(id);
             return it == times.end() ? std::nullopt : std::optional<float>(it->second);
         };

@@ -19,15 +19,16 @@ protected:
     {
         GetUITextTables() = UITextTables{};
         GetUIEnvironment() = UIEnvironment{};
-        GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string* {
+        GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string*
+        {
             const auto it = strings.find(id);
             return it == strings.end() ? nullptr : &it->second;
         };
-        GetUITextTables().forEachNameFilterRow = [this](const std::function<bool(const UINameFilterRow&)>& visit) {
+        GetUITextTables().forEachNameFilterRow = [this](const std::function<bool(const UINameFilterRow&)>& visit)
+        {
             for (const auto& row : filter)
             {
-                if (!visit(row))
-                    return;
+                if (!visit(row)) return;
             }
         };
     }
@@ -37,10 +38,8 @@ protected:
         GetUIEnvironment() = UIEnvironment{};
     }
 
-    std::map<uint16_t, std::u16string> strings{{10, u"{0} hits {1}, {0} again"},
-                                               {391, u"{0} sec"},
-                                               {5330, u"indexed"},
-                                               {20, u"가나 {0}"}};
+    std::map<uint16_t, std::u16string> strings{
+        {10, u"{0} hits {1}, {0} again"}, {391, u"{0} sec"}, {5330, u"indexed"}, {20, u"가나 {0}"}};
     std::vector<UINameFilterRow> filter;
 };
 
@@ -125,8 +124,8 @@ TEST_F(UITextTest, NameChecksFollowTheFilterWithoutTouchingTheProcessLocale)
     {
         const char16_t* name;
         bool passes;
-    } kCases[] = {{u"admin", false}, {u"admin1", true}, {u"xgMx", false}, {u"Ria", true}, {nullptr, false},
-                  {u"éadmin", true}};
+    } kCases[] = {{u"admin", false}, {u"admin1", true}, {u"xgMx", false},
+                  {u"Ria", true},    {nullptr, false},  {u"éadmin", true}};
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.name ? OS::Utf16ToUtf8(c.name) : "null");

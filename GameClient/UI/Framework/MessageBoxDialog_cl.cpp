@@ -21,8 +21,7 @@ constexpr int32_t kListedPopups[] = {511, 21020, 3012, 3011, 2124, 60203};
 
 std::u16string Cut(std::u16string text, size_t length)
 {
-    if (text.size() > length)
-        text.resize(length);
+    if (text.size() > length) text.resize(length);
     return text;
 }
 
@@ -63,8 +62,7 @@ void MessageBoxDialog_cl::UnregisterCallbacks()
 
 VScaleformValue MessageBoxDialog_cl::ActiveClip() const
 {
-    if (IsRegisteredPanelCurrent(kInGamePanelName))
-        return FindPanel(kInGamePanelName)->GetMovieValue(kInGamePanelClip);
+    if (IsRegisteredPanelCurrent(kInGamePanelName)) return FindPanel(kInGamePanelName)->GetMovieValue(kInGamePanelClip);
     if (const QuillmarshPanelBase_cl* current = GetCurrentPanel())
         return current->GetMovieValue(current->GetRootClipName());
     return VScaleformValue();
@@ -72,13 +70,12 @@ VScaleformValue MessageBoxDialog_cl::ActiveClip() const
 
 void MessageBoxDialog_cl::OpenMessageBox(MessageBoxRequest request)
 {
-    if (m_lock == 1)
-        return;
+    if (m_lock == 1) return;
     m_lock = request.lock;
     const VScaleformValueArg values{request.title,   request.text,    request.boxId, request.button1,
                                     request.button2, request.button3, request.boxId};
-    m_lastButton = static_cast<int32_t>(!request.button1.empty() + !request.button2.empty() +
-                                        !request.button3.empty()) - 1;
+    m_lastButton =
+        static_cast<int32_t>(!request.button1.empty() + !request.button2.empty() + !request.button3.empty()) - 1;
     RemoveMessageBox(m_currentBoxId);
     m_currentBoxId = request.boxId;
     const VScaleformValue clip = ActiveClip();
@@ -96,11 +93,10 @@ bool MessageBoxDialog_cl::GetPopupTexts(uint16_t popupId, std::u16string& title,
 {
     const UITextTables& tables = GetUITextTables();
     const std::optional<UIPopupRow> row = tables.getUIPopUp ? tables.getUIPopUp(popupId) : std::nullopt;
-    if (!row)
-        return false;
-    auto copy = [](uint16_t id, std::u16string& out, size_t length) {
-        if (const std::u16string* found = FindText(id))
-            out = Cut(*found, length);
+    if (!row) return false;
+    auto copy = [](uint16_t id, std::u16string& out, size_t length)
+    {
+        if (const std::u16string* found = FindText(id)) out = Cut(*found, length);
     };
     copy(row->titleId, title, kTitleLength);
     copy(row->textId, text, kTextLength);
@@ -114,8 +110,7 @@ void MessageBoxDialog_cl::OpenPopup(uint16_t popupId, int32_t boxId, MessageBoxC
                                     const char16_t* arg2, const char16_t* arg3, const char16_t* arg4)
 {
     MessageBoxRequest request;
-    if (!GetPopupTexts(popupId, request.title, request.text, request.button1, request.button2, request.button3))
-        return;
+    if (!GetPopupTexts(popupId, request.title, request.text, request.button1, request.button2, request.button3)) return;
     if (arg4)
         request.text = FormatText(request.text, {arg1, arg2, arg3, arg4});
     else if (arg3)
@@ -154,27 +149,22 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
 {
     const UITextTables& tables = GetUITextTables();
     const std::optional<UIPopupRow> row = tables.getUIPopUp ? tables.getUIPopUp(popupId) : std::nullopt;
-    if (!row)
-        return false;
+    if (!row) return false;
     float duration = row->duration;
     if (row->duration == 0)
     {
-        if (row->timeRowId == 0 || !tables.getTimeValue)
-            return false;
+        if (row->timeRowId == 0 || !tables.getTimeValue) return false;
         const std::optional<float> time = tables.getTimeValue(row->timeRowId);
-        if (!time)
-            return false;
+        if (!time) return false;
         duration = *time;
     }
     const std::u16string* title = FindText(row->titleId);
     const std::u16string* text = FindText(row->textId);
-    if (!title || !text)
-        return false;
+    if (!title || !text) return false;
     std::u16string labels[3];
     for (int32_t i = 0; i < std::min<int32_t>(row->buttonCount, 3); ++i)
     {
-        if (const std::u16string* label = FindText(row->buttonTextIds[i]))
-            labels[i] = Cut(*label, kLabelLength);
+        if (const std::u16string* label = FindText(row->buttonTextIds[i])) labels[i] = Cut(*label, kLabelLength);
     }
 
     auto entry = std::make_unique<TimedBoxEntry>();
@@ -200,21 +190,22 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
     request.callback = std::move(callback);
     switch (row->buttonCount)
     {
-    case 0: OpenMessageBox(std::move(request)); break;
+    case 0:
+        OpenMessageBox(std::move(request));
+        break;
     case 1:
-        if (labels[0].empty())
-            return false;
+        if (labels[0].empty()) return false;
         request.button1 = labels[0];
         OpenMessageBox(std::move(request));
         break;
     case 2:
-        if (labels[0].empty() || labels[1].empty())
-            return false;
+        if (labels[0].empty() || labels[1].empty()) return false;
         request.button1 = labels[0];
         request.button2 = labels[1];
         OpenMessageBox(std::move(request));
         break;
-    default: break;
+    default:
+        break;
     }
     RemoveTimer(popupId);
     m_timedBoxes[popupId] = std::move(entry);
@@ -258,7 +249,8 @@ void MessageBoxDialog_cl::Update(float timeDelta)
         m_pending = 0;
         if (m_reservedTimed)
             OpenTimedPopup(static_cast<uint16_t>(m_reservation.popupId), m_reservation.callback,
-                           m_reservedText.empty() ? nullptr : m_reservedText.c_str(), nullptr, m_reservedValue, 0.0f, 0);
+                           m_reservedText.empty() ? nullptr : m_reservedText.c_str(), nullptr, m_reservedValue, 0.0f,
+                           0);
         else
             OpenPopup(static_cast<uint16_t>(m_reservation.popupId), m_reservation.popupId, m_reservation.callback,
                       m_reservation.args[0].c_str(), m_reservation.args[1].c_str(), m_reservation.args[2].c_str());
@@ -271,8 +263,7 @@ void MessageBoxDialog_cl::Update(float timeDelta)
     for (const int32_t id : ids)
     {
         const auto it = m_timedBoxes.find(id);
-        if (it == m_timedBoxes.end())
-            continue;
+        if (it == m_timedBoxes.end()) continue;
         TimedBoxEntry& entry = *it->second;
         float remaining = 0.0f;
         if (entry.countsDown)
@@ -289,8 +280,7 @@ void MessageBoxDialog_cl::Update(float timeDelta)
         {
             const std::unique_ptr<TimedBoxEntry> expired = std::move(it->second);
             m_timedBoxes.erase(it);
-            if (expired->callback)
-                expired->callback(expired->expiryButton);
+            if (expired->callback) expired->callback(expired->expiryButton);
             RemoveMessageBox(id);
             continue;
         }
@@ -300,8 +290,7 @@ void MessageBoxDialog_cl::Update(float timeDelta)
         const bool changed = entry.format == kMinutesAndSeconds
                                  ? (minutes != entry.shownMinutes || seconds != entry.shownSeconds)
                                  : seconds != entry.shownSeconds;
-        if (!changed)
-            continue;
+        if (!changed) continue;
         entry.shownMinutes = minutes;
         entry.shownSeconds = seconds;
         UpdateMessageBox(id, DisplayText(entry));
@@ -319,14 +308,13 @@ void MessageBoxDialog_cl::OnMessageBoxClick(const VOnExternalInterfaceCall& call
 
 void MessageBoxDialog_cl::AnswerBox(int32_t boxId, int32_t button)
 {
-    const auto found =
-        std::find_if(m_callbacks.begin(), m_callbacks.end(), [boxId](const auto& entry) { return entry.boxId == boxId; });
+    const auto found = std::find_if(m_callbacks.begin(), m_callbacks.end(),
+                                    [boxId](const auto& entry) { return entry.boxId == boxId; });
     if (found != m_callbacks.end())
     {
         const MessageBoxCallback callback = found->callback;
         RemoveTimer(boxId);
-        if (callback)
-            callback(button);
+        if (callback) callback(button);
     }
     // A callback that opened a new box has replaced the clicked one already; the new box stays.
     if (boxId == m_currentBoxId && GetModalDialog() == this)
@@ -342,26 +330,23 @@ void MessageBoxDialog_cl::AnswerCurrent(bool accept)
 
 bool MessageBoxDialog_cl::HandleCloseKey()
 {
-    if (GetModalDialog() != this)
-        return false;
+    if (GetModalDialog() != this) return false;
     AnswerCurrent(false);
     return true;
 }
 
 bool MessageBoxDialog_cl::EraseFirstEntry(int32_t boxId)
 {
-    const auto found =
-        std::find_if(m_callbacks.begin(), m_callbacks.end(), [boxId](const auto& entry) { return entry.boxId == boxId; });
-    if (found == m_callbacks.end())
-        return false;
+    const auto found = std::find_if(m_callbacks.begin(), m_callbacks.end(),
+                                    [boxId](const auto& entry) { return entry.boxId == boxId; });
+    if (found == m_callbacks.end()) return false;
     m_callbacks.erase(found);
     return true;
 }
 
 void MessageBoxDialog_cl::RemoveMessageBox(int32_t boxId)
 {
-    if (boxId == 0)
-        return;
+    if (boxId == 0) return;
     const VScaleformValue clip = ActiveClip();
     if (clip.IsUndefined() || !clip.Apply("RemoveMessageBox", VScaleformValueArg{boxId}))
     {
@@ -378,21 +363,18 @@ void MessageBoxDialog_cl::RemoveMessageBox(int32_t boxId)
 
 void MessageBoxDialog_cl::RemoveCurrentMessageBox()
 {
-    if (m_currentBoxId != 0)
-        RemoveMessageBox(m_currentBoxId);
+    if (m_currentBoxId != 0) RemoveMessageBox(m_currentBoxId);
 }
 
 void MessageBoxDialog_cl::CloseIfOpen(int32_t boxId)
 {
-    if (IsOpen(boxId))
-        RemoveMessageBox(boxId);
+    if (IsOpen(boxId)) RemoveMessageBox(boxId);
 }
 
 void MessageBoxDialog_cl::UpdateMessageBox(int32_t boxId, const std::u16string& text)
 {
     const VScaleformValue clip = ActiveClip();
-    if (!clip.IsUndefined())
-        clip.Apply("UpdateMessageBox", VScaleformValueArg{boxId, text});
+    if (!clip.IsUndefined()) clip.Apply("UpdateMessageBox", VScaleformValueArg{boxId, text});
 }
 
 void MessageBoxDialog_cl::ReservePopup(uint16_t popupId, MessageBoxCallback callback, uint8_t timed,
@@ -402,8 +384,7 @@ void MessageBoxDialog_cl::ReservePopup(uint16_t popupId, MessageBoxCallback call
     m_reservedTimed = timed;
     m_reservation.popupId = popupId;
     m_reservation.callback = std::move(callback);
-    if (text)
-        m_reservedText = Cut(text, kTemplateLength);
+    if (text) m_reservedText = Cut(text, kTemplateLength);
     m_reservedValue = value;
 }
 
@@ -417,7 +398,8 @@ void MessageBoxDialog_cl::ReservePopupEx(const PopupRequest& request)
 
 bool MessageBoxDialog_cl::IsOpen(int32_t boxId) const
 {
-    return std::any_of(m_callbacks.begin(), m_callbacks.end(), [boxId](const auto& entry) { return entry.boxId == boxId; });
+    return std::any_of(m_callbacks.begin(), m_callbacks.end(),
+                       [boxId](const auto& entry) { return entry.boxId == boxId; });
 }
 
 bool MessageBoxDialog_cl::IsListedPopupOpen() const

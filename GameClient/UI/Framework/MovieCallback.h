@@ -12,8 +12,7 @@
 #include "GameClient/UI/Framework/ScaleformListenerResult.h"
 #include "GameClient/UI/Framework/UiListenerRegistry.h"
 
-template <class T>
-struct MovieCallback
+template <class T> struct MovieCallback
 {
     using Handler = void (T::*)(const VOnExternalInterfaceCall&);
     using ResultHandler = ScaleformListenerResult_t (T::*)(const VOnExternalInterfaceCall&);
@@ -37,7 +36,10 @@ struct MovieCallback
         return row;
     }
     // A call the movie makes that the program accepts and does nothing with.
-    static constexpr MovieCallback Ignored(const char* callName) { return MovieCallback(callName, kAnyArgs, Handler{}); }
+    static constexpr MovieCallback Ignored(const char* callName)
+    {
+        return MovieCallback(callName, kAnyArgs, Handler{});
+    }
 
     const char* name = nullptr;
     int32_t argumentCount = kAnyArgs;

@@ -63,8 +63,7 @@ QuillmarshPanelBase_cl* FindPanel(std::string_view name)
     Registry& registry = GetRegistry();
     for (size_t i = 0; i < registry.names.size(); ++i)
     {
-        if (registry.names[i] == name)
-            return registry.panels[i];
+        if (registry.names[i] == name) return registry.panels[i];
     }
     return nullptr;
 }
@@ -113,8 +112,7 @@ void SetCurrentPanel(QuillmarshPanelBase_cl* panel)
 
 void SetCurrentPanelByName(std::string_view name)
 {
-    if (QuillmarshPanelBase_cl* panel = FindPanel(name))
-        SetCurrentPanel(panel);
+    if (QuillmarshPanelBase_cl* panel = FindPanel(name)) SetCurrentPanel(panel);
 }
 
 QuillmarshPanelBase_cl* GetCurrentPanel()
@@ -124,16 +122,14 @@ QuillmarshPanelBase_cl* GetCurrentPanel()
 
 void DeactivatePanel(QuillmarshPanelBase_cl* panel)
 {
-    if (!panel)
-        return;
+    if (!panel) return;
     panel->SetEnable(false);
     panel->OnDeactivate();
 }
 
 void ClosePanel(QuillmarshPanelBase_cl* panel)
 {
-    if (!panel)
-        return;
+    if (!panel) return;
     panel->SetRemoveOnDeactivate(true);
     panel->SetEnable(false);
     panel->OnDeactivate();

@@ -28,8 +28,7 @@ void RaiseDialogStatus(int32_t callbackId, QuillmarshDialogBase_cl* dialog, int3
 bool AnyOpenDialogKeepsUIMode()
 {
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!environment.getInGameDialog)
-        return false;
+    if (!environment.getInGameDialog) return false;
     for (int32_t type = 0; type < kInGameDialogCount; ++type)
     {
         auto* dialog = dynamic_cast<QuillmarshDialogBase_cl*>(environment.getInGameDialog(type));
@@ -48,10 +47,8 @@ void QuillmarshDialogBase_cl::Update(float timeDelta)
 void QuillmarshDialogBase_cl::ProcessToggleReservation()
 {
     const UIEnvironment& environment = GetUIEnvironment();
-    if (GetReservedDialogType() == -1 || !FindPanel(kInGamePanelName) || m_open)
-        return;
-    if (environment.toggleInGameDialog)
-        environment.toggleInGameDialog(GetReservedDialogType(), GetReservedData());
+    if (GetReservedDialogType() == -1 || !FindPanel(kInGamePanelName) || m_open) return;
+    if (environment.toggleInGameDialog) environment.toggleInGameDialog(GetReservedDialogType(), GetReservedData());
 }
 
 void QuillmarshDialogBase_cl::SetVisible(bool show)
@@ -79,8 +76,7 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
     Close();
     RaiseDialogStatus(kUICallbackDialogClosed, this, 0);
     QuillmarshPanelBase_cl* inGamePanel = FindPanel(kInGamePanelName);
-    if (inGamePanel)
-        inGamePanel->InvokeMovie("IconManager", "RightMenuClose", VScaleformValueArg());
+    if (inGamePanel) inGamePanel->InvokeMovie("IconManager", "RightMenuClose", VScaleformValueArg());
     if (inGamePanel && inGamePanel == GetCurrentPanel() && (GetOptionFlags() & kOptionUnloadOnClose) &&
         environment.unloadInGameDialog)
         environment.unloadInGameDialog(this);
@@ -88,11 +84,9 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
 
 void QuillmarshDialogBase_cl::CloseToolTip()
 {
-    if (!(m_runtimeFlags & kRuntimeTooltipOpen))
-        return;
+    if (!(m_runtimeFlags & kRuntimeTooltipOpen)) return;
     const UIEnvironment& environment = GetUIEnvironment();
-    if (m_toolTip && environment.removeTooltip)
-        environment.removeTooltip(m_toolTip);
+    if (m_toolTip && environment.removeTooltip) environment.removeTooltip(m_toolTip);
     m_runtimeFlags &= ~kRuntimeTooltipOpen;
 }
 
@@ -105,16 +99,14 @@ void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
 {
     ModalDialog() = dialog;
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!environment.HasLocalPlayer())
-        return;
+    if (!environment.HasLocalPlayer()) return;
     const bool inGameCurrent = IsRegisteredPanelCurrent(kInGamePanelName);
     if (dialog)
     {
         CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                                              "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                              "pDialog != NULL' ");
-        if (environment.setLocalPlayerInputLock)
-            environment.setLocalPlayerInputLock(true);
+        if (environment.setLocalPlayerInputLock) environment.setLocalPlayerInputLock(true);
         if (inGameCurrent && !environment.InGameUIMode() && environment.toggleInGameUIMode)
             environment.toggleInGameUIMode();
         return;
@@ -122,8 +114,7 @@ void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
     CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
                                          "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                          "pDialog == NULL' ");
-    if (environment.setLocalPlayerInputLock)
-        environment.setLocalPlayerInputLock(false);
+    if (environment.setLocalPlayerInputLock) environment.setLocalPlayerInputLock(false);
     if (inGameCurrent && environment.InGameUIMode() && !AnyOpenDialogKeepsUIMode() && environment.toggleInGameUIMode)
         environment.toggleInGameUIMode();
 }

@@ -48,8 +48,7 @@ void QuillmarshPanelBase_cl::Deinitialize()
 bool QuillmarshPanelBase_cl::HandleEvent(IVisCallbackDataObject_cl* data)
 {
     auto* event = dynamic_cast<VOnUserInterfaceCallback*>(data);
-    if (event && event->m_pTarget && m_children.Contains(event->m_pTarget))
-        return event->m_pTarget->HandleEvent(data);
+    if (event && event->m_pTarget && m_children.Contains(event->m_pTarget)) return event->m_pTarget->HandleEvent(data);
     return m_children.FindIf([data](QuillmarshUIBase_cl& child) { return child.HandleEvent(data); }) != nullptr;
 }
 
@@ -71,8 +70,7 @@ void QuillmarshPanelBase_cl::OnMovieReady()
 
 void QuillmarshPanelBase_cl::AddChild(QuillmarshUIBase_cl* child)
 {
-    if (!child)
-        return;
+    if (!child) return;
     child->SetCallbackMovie(GetMovieFilePath());
     m_children.AddInitialized(child);
 }
@@ -86,32 +84,27 @@ QuillmarshUIBase_cl* QuillmarshPanelBase_cl::FindUIObject(const char* className)
 void QuillmarshPanelBase_cl::SetViewScaleMode(int32_t mode)
 {
     m_viewScaleMode = mode;
-    if (VScaleformMovieInstance* movie = GetMovieInstance())
-        movie->SetViewScaleMode(mode);
+    if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetViewScaleMode(mode);
 }
 
 void QuillmarshPanelBase_cl::SetMovieDepth(int32_t depth)
 {
     m_movieDepth = depth;
-    if (VScaleformMovieInstance* movie = GetMovieInstance())
-        movie->SetDepth(depth);
+    if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetDepth(depth);
 }
 
 bool QuillmarshPanelBase_cl::LoadScaleformMovie()
 {
     auto& manager = VScaleformManager::GlobalManager();
-    if (manager.GetMovieInstanceByFileName(GetMovieFilePath()))
-        return true;
+    if (manager.GetMovieInstanceByFileName(GetMovieFilePath())) return true;
     const UIEnvironment& environment = GetUIEnvironment();
     int32_t width = environment.screenWidth;
     int32_t height = environment.screenHeight;
     // A window as large as the display loses its frame to the desktop.
     if (environment.screenMode == 0 && environment.adapterWidth > 0 && environment.adapterHeight > 0)
     {
-        if (width >= environment.adapterWidth)
-            width -= kWindowFrameWidth;
-        if (height >= environment.adapterHeight)
-            height -= kWindowFrameHeight;
+        if (width >= environment.adapterWidth) width -= kWindowFrameWidth;
+        if (height >= environment.adapterHeight) height -= kWindowFrameHeight;
     }
 
     std::string imeMovie;
@@ -154,12 +147,10 @@ void QuillmarshPanelBase_cl::OnDeactivate()
 
 void QuillmarshPanelBase_cl::RemoveScaleformMovie()
 {
-    if (!m_removeOnDeactivate)
-        return;
+    if (!m_removeOnDeactivate) return;
     CDebugLog::GetInstance()->ShowLog(0, "RemoveScaleformMovie : %s", GetMovieFilePath().c_str());
     VScaleformMovieInstance* movie = GetMovieInstance();
-    if (!movie)
-        return;
+    if (!movie) return;
     UnregisterCallbacks();
     ReleasePanelByName(GetMovieFilePath());
     VScaleformManager::GlobalManager().UnloadMovie(movie);
@@ -177,6 +168,5 @@ void QuillmarshPanelBase_cl::RegisterMessageBoxCallbacks()
 
 void QuillmarshPanelBase_cl::UnregisterMessageBoxCallbacks()
 {
-    if (MessageBoxDialog_cl* messageBox = GetMessageBox())
-        messageBox->UnregisterCallbacks();
+    if (MessageBoxDialog_cl* messageBox = GetMessageBox()) messageBox->UnregisterCallbacks();
 }

@@ -57,8 +57,7 @@ void QuillmarshUIBase_cl::Update(float timeDelta)
 void QuillmarshUIBase_cl::RunToggleReservation()
 {
     // The reservation waits until the movie has handed over the root clip.
-    if (!(m_stateBits & kStateToggleReserved) || !HasFlashRoot())
-        return;
+    if (!(m_stateBits & kStateToggleReserved) || !HasFlashRoot()) return;
     ProcessToggleReservation();
     m_stateBits &= ~kStateToggleReserved;
     m_reservedDialogType = -1;
@@ -86,8 +85,7 @@ bool QuillmarshUIBase_cl::ReserveToggle(int32_t kind, int32_t dialogType, VTyped
 void QuillmarshUIBase_cl::SetPosition(int32_t x, int32_t y)
 {
     const VScaleformValue root = GetMovieValue(m_rootClipName);
-    if (root.IsDisplayObject())
-        root.SetDisplayPosition(x, y);
+    if (root.IsDisplayObject()) root.SetDisplayPosition(x, y);
     m_storedX = x;
     m_storedY = y;
 }
@@ -112,8 +110,7 @@ void QuillmarshUIBase_cl::SetSize(int32_t width, int32_t height)
     m_storedWidth = width;
     m_storedHeight = height;
     const VScaleformValue root = GetMovieValue(m_rootClipName);
-    if (root.IsUndefined())
-        return;
+    if (root.IsUndefined()) return;
     if (!root.Apply("SetSize", VScaleformValueArg{width, height}))
         CDebugLog::GetInstance()->ShowLog(0, "Failed : QuillmarshUIBase_cl::SetSize");
 }
@@ -128,10 +125,8 @@ void QuillmarshUIBase_cl::GetSize(int32_t& width, int32_t& height) const
         return;
     }
     VScaleformValue answer;
-    if (root.Apply("GetWindowWidth", &answer))
-        width = answer.GetInt();
-    if (root.Apply("GetWindowHeight", &answer))
-        height = answer.GetInt();
+    if (root.Apply("GetWindowWidth", &answer)) width = answer.GetInt();
+    if (root.Apply("GetWindowHeight", &answer)) height = answer.GetInt();
 }
 
 void QuillmarshUIBase_cl::SetVisible(bool show)
@@ -142,8 +137,7 @@ void QuillmarshUIBase_cl::SetVisible(bool show)
         root.SetDisplayVisible(show);
         return;
     }
-    if (VScaleformMovieInstance* movie = GetMovieInstance())
-        movie->SetVisible(show);
+    if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetVisible(show);
     if (show)
         m_stateBits &= ~kStateHidden;
     else
@@ -161,8 +155,7 @@ bool QuillmarshUIBase_cl::HitTestCached(const VScaleformMovieInstance& movie)
     double x = 0.0;
     double y = 0.0;
     VScaleformManager::GlobalManager().GetCursorPos(x, y);
-    if (x == m_lastHitX && y == m_lastHitY)
-        return m_lastHitResult;
+    if (x == m_lastHitX && y == m_lastHitY) return m_lastHitResult;
     m_lastHitX = x;
     m_lastHitY = y;
     m_lastHitResult = movie.HitTest(x, y, kHitTestVisibleShapes);
@@ -172,19 +165,16 @@ bool QuillmarshUIBase_cl::HitTestCached(const VScaleformMovieInstance& movie)
 bool QuillmarshUIBase_cl::IsInRect()
 {
     // While the in-game panel plays without cursor the mouse is not over any UI.
-    if (IsRegisteredPanelCurrent(kInGamePanelName) && !GetUIEnvironment().InGameUIMode())
-        return m_lastHitResult;
+    if (IsRegisteredPanelCurrent(kInGamePanelName) && !GetUIEnvironment().InGameUIMode()) return m_lastHitResult;
     const VScaleformMovieInstance* movie = GetMovieInstance();
     return movie ? HitTestCached(*movie) : false;
 }
 
 bool QuillmarshUIBase_cl::IsInFlashRootRect()
 {
-    if (!FindPanel(kInGamePanelName) || !GetUIEnvironment().InGameUIMode())
-        return m_lastHitResult;
+    if (!FindPanel(kInGamePanelName) || !GetUIEnvironment().InGameUIMode()) return m_lastHitResult;
     const VScaleformValue root = GetMovieValue(m_rootClipName);
-    if (root.IsUndefined())
-        return false;
+    if (root.IsUndefined()) return false;
     const VScaleformMovieInstance* movie = root.GetMovie();
     return movie ? HitTestCached(*movie) : false;
 }
@@ -197,8 +187,7 @@ void QuillmarshUIBase_cl::SetPause(bool pause)
                                           m_rootClipName.c_str());
         return;
     }
-    if (VScaleformMovieInstance* movie = GetMovieInstance())
-        movie->SetPaused(pause);
+    if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetPaused(pause);
     if (pause)
         m_stateBits |= kStatePaused;
     else
@@ -228,8 +217,7 @@ void QuillmarshUIBase_cl::SetAutoPause(bool on)
 
 VScaleformMovieInstance* QuillmarshUIBase_cl::GetMovieInstance() const
 {
-    if (m_movieFilePath.empty())
-        return nullptr;
+    if (m_movieFilePath.empty()) return nullptr;
     return VScaleformManager::GlobalManager().GetMovieInstanceByFileName(m_movieFilePath);
 }
 
@@ -237,8 +225,7 @@ VScaleformValue QuillmarshUIBase_cl::GetMovieValue(std::string_view name) const
 {
     for (const auto& entry : m_dictionary)
     {
-        if (OS::EqualsIgnoreCase(entry.name, name))
-            return entry.value;
+        if (OS::EqualsIgnoreCase(entry.name, name)) return entry.value;
     }
     return VScaleformValue();
 }
@@ -247,8 +234,7 @@ bool QuillmarshUIBase_cl::HasMovieValue(std::string_view name) const
 {
     for (const auto& entry : m_dictionary)
     {
-        if (OS::EqualsIgnoreCase(entry.name, name))
-            return true;
+        if (OS::EqualsIgnoreCase(entry.name, name)) return true;
     }
     return false;
 }

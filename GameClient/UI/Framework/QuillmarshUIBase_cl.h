@@ -20,7 +20,7 @@ class QuillmarshUIBase_cl : public IScaleformEventHandler_cl, public VRefCounter
 {
 public:
     // State bits.
-    static constexpr uint32_t kMovieStateMask = 0x03;  // 0 created, 1 initialised (movie not ready), 2 ready
+    static constexpr uint32_t kMovieStateMask = 0x03; // 0 created, 1 initialised (movie not ready), 2 ready
     static constexpr uint32_t kStateHidden = 0x04;
     static constexpr uint32_t kStatePaused = 0x08;
     static constexpr uint32_t kStateAutoPause = 0x10;
@@ -110,14 +110,12 @@ public:
     VTypedObject* GetReservedData() const { return m_reservedData; }
 
 protected:
-    template <class T, size_t N>
-    void RegisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
+    template <class T, size_t N> void RegisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
     {
         for (const auto& row : rows)
             RegisterMovieCallback(row.name, row.argumentCount, MakeHandler(row));
     }
-    template <class T, size_t N>
-    void UnregisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
+    template <class T, size_t N> void UnregisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
     {
         for (const auto& row : rows)
             UnregisterMovieCallback(row.name);
@@ -133,17 +131,15 @@ private:
         VScaleformValue value;
     };
 
-    template <class T>
-    UiListenerRegistry::Handler MakeHandler(const MovieCallback<T>& row)
+    template <class T> UiListenerRegistry::Handler MakeHandler(const MovieCallback<T>& row)
     {
         T* self = static_cast<T*>(this);
-        return [self, row](const VOnExternalInterfaceCall& call) -> ScaleformListenerResult_t {
+        return [self, row](const VOnExternalInterfaceCall& call) -> ScaleformListenerResult_t
+        {
             if (row.storeAs)
                 return self->CreateListenerResult(*row.storeAs ? row.storeAs : self->GetRootClipName().c_str());
-            if (row.resultHandler)
-                return (self->*row.resultHandler)(call);
-            if (row.handler)
-                (self->*row.handler)(call);
+            if (row.resultHandler) return (self->*row.resultHandler)(call);
+            if (row.handler) (self->*row.handler)(call);
             return {};
         };
     }

@@ -54,18 +54,15 @@ bool ScaleformListener_cl::Unregister(std::string_view name, const void* owner)
 
 void ScaleformListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (!data || data->m_pSender != &VScaleformManager::GlobalManager().OnExternalInterfaceCallback)
-        return;
+    if (!data || data->m_pSender != &VScaleformManager::GlobalManager().OnExternalInterfaceCallback) return;
     Dispatch(*static_cast<VOnExternalInterfaceCall*>(data));
 }
 
 void ScaleformListener_cl::Dispatch(const VOnExternalInterfaceCall& call)
 {
-    if (call.m_sMethodName.empty())
-        return;
+    if (call.m_sMethodName.empty()) return;
     const UiListenerRegistry::Entry* entry = m_registry.Find(call.m_sMethodName);
-    if (!entry)
-        return;
+    if (!entry) return;
     const char* caller = call.m_pMovieInstance ? call.m_pMovieInstance->GetFileName().c_str() : "";
     if (!IsSameMoviePath(caller, entry->moviePath))
     {

@@ -10,8 +10,7 @@ bool g_moviesShown = true;
 
 void ShowScaleformAction::Register(VModule& module)
 {
-    if (!module.FindAction(kName))
-        module.RegisterScriptAction(kName, kHelp, &ShowScaleformAction::Create);
+    if (!module.FindAction(kName)) module.RegisterScriptAction(kName, kHelp, &ShowScaleformAction::Create);
 }
 
 std::unique_ptr<VAction> ShowScaleformAction::Create()

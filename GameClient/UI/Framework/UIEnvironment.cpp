@@ -4,8 +4,7 @@
 
 QuillmarshUIBase_cl* UIEnvironment::InGameObject(int32_t type) const
 {
-    if (!getInGameDialog || (areInGameDialogsUnloaded && areInGameDialogsUnloaded()))
-        return nullptr;
+    if (!getInGameDialog || (areInGameDialogsUnloaded && areInGameDialogsUnloaded())) return nullptr;
     return getInGameDialog(type);
 }
 

@@ -12,16 +12,16 @@
 struct UIEnvironment
 {
     // Configuration ("General.ini" and the command line).
-    bool fileArchive = false;   // movies from "GUI\" when set, else from "..\Assets\GUI\"
-    bool gfxFlashLoad = true;   // ".gfx" movies when set, else ".swf"
+    bool fileArchive = false; // movies from "GUI\" when set, else from "..\Assets\GUI\"
+    bool gfxFlashLoad = true; // ".gfx" movies when set, else ".swf"
     int32_t screenWidth = 1280;
     int32_t screenHeight = 720;
-    int32_t screenMode = 0;     // 0 windowed, 1 full screen, 2 borderless
-    int32_t adapterWidth = 0;   // current mode of the display adapter in use; 0 while unknown
+    int32_t screenMode = 0;   // 0 windowed, 1 full screen, 2 borderless
+    int32_t adapterWidth = 0; // current mode of the display adapter in use; 0 while unknown
     int32_t adapterHeight = 0;
     std::string language = "Korean";
-    uint32_t codePage = 949;       // the system's multibyte code page
-    std::string startupDirectory;  // the working directory when the configuration was built
+    uint32_t codePage = 949;      // the system's multibyte code page
+    std::string startupDirectory; // the working directory when the configuration was built
 
     // Local player: unset means there is none.
     std::function<bool()> hasLocalPlayer;
@@ -31,12 +31,12 @@ struct UIEnvironment
     // In-game panel: unset UI mode reads as on; unset operations do nothing; unset dialogs are absent.
     std::function<bool()> isInGameUIMode;
     std::function<void()> toggleInGameUIMode;
-    std::function<QuillmarshUIBase_cl*(int32_t type)> getInGameDialog;  // dialogs 0..96, widgets 97..
+    std::function<QuillmarshUIBase_cl*(int32_t type)> getInGameDialog; // dialogs 0..96, widgets 97..
     std::function<void(int32_t type, VTypedObject* data)> toggleInGameDialog;
     std::function<void(QuillmarshDialogBase_cl* dialog)> unloadInGameDialog;
     std::function<bool()> areInGameDialogsUnloaded;
     std::function<void(ToolTip_cl* tooltip)> removeTooltip;
-    std::function<int32_t()> inGameInputState;   // 2: the panel takes no keys
+    std::function<int32_t()> inGameInputState; // 2: the panel takes no keys
     // Space, Escape and Backspace for the reward pop-up, the NPC talk and the tower entrance.
     std::function<void(int32_t keyCode)> passKeyToInGameWidgets;
     // Chat dialog: unset means it does not exist.
@@ -44,14 +44,14 @@ struct UIEnvironment
     std::function<void(int32_t inputMode)> chatSetLanguageButtonText;
 
     // Other services: unset ones do nothing.
-    std::function<void()> refreshMouseSpeed;   // the game's mouse speed while the window is active
-    std::function<void()> restoreMouseSpeed;   // the system's own when it is not
+    std::function<void()> refreshMouseSpeed; // the game's mouse speed while the window is active
+    std::function<void()> restoreMouseSpeed; // the system's own when it is not
     std::function<void(const char* soundName)> playUISound;
-    std::function<int32_t()> useGamePadOption;   // unset reads as 1 (the gamepad does not drive the cursor)
+    std::function<int32_t()> useGamePadOption; // unset reads as 1 (the gamepad does not drive the cursor)
     std::function<void()> notifyLoginScenePanelOfStep;
     std::function<void()> loginPanelClickLogin;
     std::function<void()> characterSelectPressStart;
-    std::function<bool()> inGameEnterAllowed;     // the world, maze and camera rules for Enter; unset allows
+    std::function<bool()> inGameEnterAllowed; // the world, maze and camera rules for Enter; unset allows
     std::function<bool()> creditsShown;
     std::function<void(bool show)> showCredit;
     std::function<void()> clearCashShopSearchReady;

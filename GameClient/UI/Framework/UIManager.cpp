@@ -59,14 +59,11 @@ MessageBoxDialog_cl* GetMessageBox()
     return UIManager::GetInstance().GetMessageBox();
 }
 
-UIManager::UIManager() : m_inputHandler(std::make_unique<VUserInterfaceHandler>())
-{
-}
+UIManager::UIManager() : m_inputHandler(std::make_unique<VUserInterfaceHandler>()) {}
 
 UIManager::~UIManager()
 {
-    if (!m_cursorVisible)
-        ShowMouseCursor(true);
+    if (!m_cursorVisible) ShowMouseCursor(true);
     m_panels.Release();
 }
 
@@ -80,8 +77,7 @@ void UIManager::CreatePanels()
 {
     for (const PanelRow& row : kPanels)
     {
-        if (row.create)
-            m_panels.AddInitialized(row.create(std::string(row.movieName) + GetMovieExtension()));
+        if (row.create) m_panels.AddInitialized(row.create(std::string(row.movieName) + GetMovieExtension()));
     }
 }
 
@@ -114,11 +110,9 @@ void UIManager::Deinit()
     movies.OnMovieReady -= this;
     VInputCallbacks::OnPostTranslateMessage -= this;
 
-    if (QuillmarshPanelBase_cl* current = GetCurrentPanel())
-        current->SetRemoveOnDeactivate(true);
+    if (QuillmarshPanelBase_cl* current = GetCurrentPanel()) current->SetRemoveOnDeactivate(true);
     QuillmarshPanelBase_cl* inGame = FindPanel(kInGamePanelName);
-    if (inGame && inGame != GetCurrentPanel())
-        DeactivatePanel(inGame);
+    if (inGame && inGame != GetCurrentPanel()) DeactivatePanel(inGame);
     SetCurrentPanel(nullptr);
     ClearPanelRegistry();
     m_panels.ForEach([](QuillmarshUIBase_cl& panel) { panel.Deinitialize(); });
@@ -143,28 +137,27 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     {
         const bool loaded = data->m_pSender == &movies.OnMovieLoaded;
         const std::string& fileName = static_cast<VScaleformMovieEventData*>(data)->m_sFileName;
-        m_panels.ForEach([&](QuillmarshUIBase_cl& panel) {
-            if (!IsSameMoviePath(panel.GetMovieFilePath(), fileName))
-                return;
-            if (loaded)
-                panel.RegisterCallbacks();
-            else
-                panel.OnMovieReady();
-        });
+        m_panels.ForEach(
+            [&](QuillmarshUIBase_cl& panel)
+            {
+                if (!IsSameMoviePath(panel.GetMovieFilePath(), fileName)) return;
+                if (loaded)
+                    panel.RegisterCallbacks();
+                else
+                    panel.OnMovieReady();
+            });
         if (!loaded && m_messageBox && IsSameMoviePath(m_messageBox->GetMovieFilePath(), fileName))
             m_messageBox->OnMovieReady();
         return;
     }
-    if (data->m_pSender != &VInputCallbacks::OnPostTranslateMessage)
-        return;
+    if (data->m_pSender != &VInputCallbacks::OnPostTranslateMessage) return;
 
     const OS::WindowMessage& message = static_cast<VWindowsMessageDataObject*>(data)->m_message;
     const UIEnvironment& environment = GetUIEnvironment();
     switch (message.message)
     {
     case kWmActivate:
-        if ((message.wParam & 0xffff) != 0 && environment.refreshMouseSpeed)
-            environment.refreshMouseSpeed();
+        if ((message.wParam & 0xffff) != 0 && environment.refreshMouseSpeed) environment.refreshMouseSpeed();
         break;
     case OS::kWmSetFocus:
         g_windowFocus = true;
@@ -175,22 +168,22 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         }
         break;
     case OS::kWmKillFocus:
-        if (environment.restoreMouseSpeed)
-            environment.restoreMouseSpeed();
+        if (environment.restoreMouseSpeed) environment.restoreMouseSpeed();
         g_windowFocus = false;
-        if (IsInGamePanelCurrent())
-            FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");
+        if (IsInGamePanelCurrent()) FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");
         break;
-    case kWmWindowPosChanged: UpdateCursorClip(); break;
-    default: break;
+    case kWmWindowPosChanged:
+        UpdateCursorClip();
+        break;
+    default:
+        break;
     }
     m_inputHandler->OnWindowMessage(message);
 }
 
 void UIManager::ShowMouseCursor(bool show)
 {
-    if (show == m_cursorVisible)
-        return;
+    if (show == m_cursorVisible) return;
     m_cursorVisible = show;
     if (show)
     {
@@ -206,14 +199,12 @@ void UIManager::ShowMouseCursor(bool show)
     }
     UpdateCursorClip();
     const VScaleformValue root = GetInGamePanelRoot();
-    if (!root.IsUndefined())
-        root.Apply("SetChattingHitDisable", VScaleformValueArg{m_cursorVisible});
+    if (!root.IsUndefined()) root.Apply("SetChattingHitDisable", VScaleformValueArg{m_cursorVisible});
 }
 
 void UIManager::UpdateCursorClip()
 {
-    if (m_cursorClipApplied && *m_cursorClipApplied == m_cursorVisible)
-        return;
+    if (m_cursorClipApplied && *m_cursorClipApplied == m_cursorVisible) return;
     if (m_cursorVisible)
     {
         OS::ClipCursor(nullptr);
@@ -230,42 +221,39 @@ void UIManager::ReadStageSize()
 {
     const VScaleformValue root = GetInGamePanelRoot();
     VScaleformValue stage;
-    if (root.IsUndefined() || !root.GetMember("stage", stage))
-        return;
+    if (root.IsUndefined() || !root.GetMember("stage", stage)) return;
     VScaleformValue value;
-    if (stage.GetMember("stageWidth", value))
-        m_stageWidth = value.GetInt();
-    if (stage.GetMember("stageHeight", value))
-        m_stageHeight = value.GetInt();
+    if (stage.GetMember("stageWidth", value)) m_stageWidth = value.GetInt();
+    if (stage.GetMember("stageHeight", value)) m_stageHeight = value.GetInt();
 }
 
 void UIManager::OnResolutionChanged(const char* sceneName)
 {
-    static constexpr const char* kOutGamePanels[] = {
-        "LoginPanel_cl",         "CharacterSelectPanel_cl",       "ServerSelectPanel_cl",
-        "CharacterCreatePanel_cl", "CharacterCustormizingPanel_cl", "OutGameSceneChangePanel_cl",
-        "CreditPanel_cl",        "OutGameOption"};
+    static constexpr const char* kOutGamePanels[] = {"LoginPanel_cl",
+                                                     "CharacterSelectPanel_cl",
+                                                     "ServerSelectPanel_cl",
+                                                     "CharacterCreatePanel_cl",
+                                                     "CharacterCustormizingPanel_cl",
+                                                     "OutGameSceneChangePanel_cl",
+                                                     "CreditPanel_cl",
+                                                     "OutGameOption"};
     const UIEnvironment& environment = GetUIEnvironment();
     const int32_t width = environment.screenWidth;
     const int32_t height = environment.screenHeight;
     ReadStageSize();
     const std::string_view scene = sceneName ? sceneName : "";
-    if (scene != "PlayScene" && scene != "LoginScene")
-        return;
+    if (scene != "PlayScene" && scene != "LoginScene") return;
     if (QuillmarshPanelBase_cl* inGame = FindPanel(kInGamePanelName))
     {
         inGame->SetSize(width, height);
-        if (VScaleformMovieInstance* movie = inGame->GetMovieInstance())
-            movie->SetDimensions(0, 0, width, height);
+        if (VScaleformMovieInstance* movie = inGame->GetMovieInstance()) movie->SetDimensions(0, 0, width, height);
     }
-    if (scene != "LoginScene")
-        return;
+    if (scene != "LoginScene") return;
     for (const char* name : kOutGamePanels)
     {
         QuillmarshPanelBase_cl* panel = FindPanel(name);
         VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
-        if (!movie)
-            continue;
+        if (!movie) continue;
         movie->SetDimensions(0, 0, width, height);
         panel->SetSize(width, height);
     }

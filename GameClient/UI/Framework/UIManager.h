@@ -20,8 +20,8 @@ public:
     struct PanelRow
     {
         const char* className;
-        const char* movieName;   // without extension
-        PanelFactory create;     // null until the panel's class exists
+        const char* movieName; // without extension
+        PanelFactory create;   // null until the panel's class exists
     };
     static const PanelRow kPanels[];
 

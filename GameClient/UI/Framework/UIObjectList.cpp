@@ -11,19 +11,16 @@ UIObjectList::~UIObjectList()
 
 void UIObjectList::Append(QuillmarshUIBase_cl* object)
 {
-    if (!object)
-        return;
+    if (!object) return;
     object->AddRef();
     m_objects.push_back(object);
 }
 
 void UIObjectList::AddInitialized(QuillmarshUIBase_cl* object)
 {
-    if (!object)
-        return;
+    if (!object) return;
     object->Initialize();
-    if (!Contains(object))
-        Append(object);
+    if (!Contains(object)) Append(object);
 }
 
 bool UIObjectList::Contains(const QuillmarshUIBase_cl* object) const
@@ -51,8 +48,7 @@ QuillmarshUIBase_cl* UIObjectList::FindIf(const std::function<bool(QuillmarshUIB
     const std::vector<QuillmarshUIBase_cl*> snapshot = m_objects;
     for (QuillmarshUIBase_cl* object : snapshot)
     {
-        if (test(*object))
-            return object;
+        if (test(*object)) return object;
     }
     return nullptr;
 }

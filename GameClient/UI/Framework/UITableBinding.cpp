@@ -7,14 +7,15 @@
 void BindUITextTables(GameTableManager& tables)
 {
     UITextTables& ui = GetUITextTables();
-    ui.findUIString = [&tables](uint16_t id) -> const std::u16string* {
+    ui.findUIString = [&tables](uint16_t id) -> const std::u16string*
+    {
         const tb_UI_String* row = tables.FindUIString(id);
         return row ? &row->text : nullptr;
     };
-    ui.getUIPopUp = [&tables](uint16_t popupId) -> std::optional<UIPopupRow> {
+    ui.getUIPopUp = [&tables](uint16_t popupId) -> std::optional<UIPopupRow>
+    {
         const tb_UI_PopUp* row = tables.GetUIPopUp(popupId);
-        if (!row)
-            return std::nullopt;
+        if (!row) return std::nullopt;
         UIPopupRow popup;
         popup.id = row->id;
         popup.buttonCount = row->buttonCount;
@@ -27,19 +28,21 @@ void BindUITextTables(GameTableManager& tables)
         popup.titleId = row->titleTextId;
         return popup;
     };
-    ui.getTimeValue = [&tables](int32_t id) -> std::optional<float> {
+    ui.getTimeValue = [&tables](int32_t id) -> std::optional<float>
+    {
         const tb_Time* row = tables.GetTime(id);
         return row ? std::optional<float>(row->seconds) : std::nullopt;
     };
-    ui.getTitleValueTextId = [&tables](int32_t id) -> std::optional<uint16_t> {
+    ui.getTitleValueTextId = [&tables](int32_t id) -> std::optional<uint16_t>
+    {
         const tb_item_Title_Value* row = tables.FindItemTitleValue(static_cast<uint32_t>(id));
         return row ? std::optional<uint16_t>(row->nameTextId) : std::nullopt;
     };
-    ui.forEachNameFilterRow = [&tables](const std::function<bool(const UINameFilterRow&)>& visit) {
+    ui.forEachNameFilterRow = [&tables](const std::function<bool(const UINameFilterRow&)>& visit)
+    {
         for (const tb_NameFilter& row : tables.GetTable<tb_NameFilter>())
         {
-            if (!visit({static_cast<int32_t>(row.id), row.f2, row.word}))
-                return;
+            if (!visit({static_cast<int32_t>(row.id), row.f2, row.word})) return;
         }
     };
 }

@@ -30,8 +30,7 @@ std::u16string FillPlaceholders(std::u16string text, std::initializer_list<UITex
     int32_t index = 0;
     for (const UITextArg& arg : args)
     {
-        if (!arg.IsPresent())
-            break;
+        if (!arg.IsPresent()) break;
         text = ReplaceAll(std::move(text), Placeholder(index++), arg.Text());
     }
     return text;
@@ -46,8 +45,7 @@ bool IsHighSurrogate(char16_t unit)
 size_t CopyWide(char16_t* buffer, size_t capacity, std::u16string_view text)
 {
     size_t count = std::min(text.size(), capacity - 1);
-    if (count > 0 && count < text.size() && IsHighSurrogate(text[count - 1]))
-        --count;
+    if (count > 0 && count < text.size() && IsHighSurrogate(text[count - 1])) --count;
     text.copy(buffer, count);
     buffer[count] = u'\0';
     return count;
@@ -58,18 +56,15 @@ std::string FitCodePage(uint32_t codePage, std::u16string_view text, size_t room
 {
     std::string whole;
     OS::Utf16ToCodePage(codePage, text, whole);
-    if (whole.size() <= room)
-        return whole;
+    if (whole.size() <= room) return whole;
     size_t low = 0;
     size_t high = text.size();
     std::string best;
     while (low < high)
     {
         size_t middle = (low + high + 1) / 2;
-        if (middle < text.size() && IsHighSurrogate(text[middle - 1]))
-            --middle;
-        if (middle <= low)
-            break;
+        if (middle < text.size() && IsHighSurrogate(text[middle - 1])) --middle;
+        if (middle <= low) break;
         std::string part;
         OS::Utf16ToCodePage(codePage, text.substr(0, middle), part);
         if (part.size() <= room)
@@ -87,10 +82,10 @@ std::string FitCodePage(uint32_t codePage, std::u16string_view text, size_t room
 
 locale_t CaseLocale()
 {
-    static const locale_t locale = [] {
+    static const locale_t locale = []
+    {
         locale_t made = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-        if (!made)
-            made = newlocale(LC_CTYPE_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
+        if (!made) made = newlocale(LC_CTYPE_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
         return made;
     }();
     return locale;
@@ -128,16 +123,14 @@ std::u16string FormatText(std::u16string_view text, std::initializer_list<UIText
 std::u16string FormatTextPartial(std::u16string_view text, int32_t total, int32_t given,
                                  std::initializer_list<UITextArg> args)
 {
-    if (text.empty())
-        return {};
+    if (text.empty()) return {};
     std::u16string result(text);
     const UITextArg* arg = args.begin();
     for (int32_t i = 0; i < total; ++i)
     {
         if (i < given)
         {
-            if (arg == args.end() || !arg->IsPresent())
-                break;
+            if (arg == args.end() || !arg->IsPresent()) break;
             result = ReplaceAll(std::move(result), Placeholder(i), arg->Text());
             ++arg;
         }
@@ -164,14 +157,12 @@ std::string FormatUIStringMultiByte(uint16_t id, std::initializer_list<const cha
 {
     const UITextTables& tables = GetUITextTables();
     const std::u16string* row = tables.findUIString ? tables.findUIString(id) : nullptr;
-    if (!row)
-        return {};
+    if (!row) return {};
     std::string text = WideToStdString(row->c_str());
     int32_t index = 0;
     for (const char* arg : args)
     {
-        if (!arg)
-            break;
+        if (!arg) break;
         const std::string pattern = NarrowPlaceholder(index++);
         const std::string replacement = arg;
         for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size()))
@@ -190,8 +181,7 @@ std::u16string FormatUnitText(int32_t kind, int32_t number)
 std::u16string GetTitleValueText(int32_t titleId)
 {
     const UITextTables& tables = GetUITextTables();
-    if (titleId == 0 || !tables.getTitleValueTextId)
-        return {};
+    if (titleId == 0 || !tables.getTitleValueTextId) return {};
     const std::optional<uint16_t> textId = tables.getTitleValueTextId(titleId);
     return textId ? GetUIString(*textId) : std::u16string();
 }
@@ -199,8 +189,7 @@ std::u16string GetTitleValueText(int32_t titleId)
 std::u16string GetCharacterInfoText(int32_t classId)
 {
     const UITextTables& tables = GetUITextTables();
-    if (!tables.getCharacterInfoTextId)
-        return {};
+    if (!tables.getCharacterInfoTextId) return {};
     const std::optional<uint16_t> textId = tables.getCharacterInfoTextId(static_cast<uint16_t>(classId * 1000));
     return textId ? GetUIString(*textId) : std::u16string();
 }
@@ -210,8 +199,7 @@ void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity)
     const UITextTables& tables = GetUITextTables();
     const std::u16string* text =
         tables.findUIString ? tables.findUIString(static_cast<uint16_t>(kIndexedTextBase + n)) : nullptr;
-    if (text && buffer && capacity > 0)
-        CopyWide(buffer, capacity, *text);
+    if (text && buffer && capacity > 0) CopyWide(buffer, capacity, *text);
 }
 
 std::u16string GetSlotMaskIconPath(uint8_t grade)
@@ -221,8 +209,7 @@ std::u16string GetSlotMaskIconPath(uint8_t grade)
 
 size_t MultiByteToWide(char16_t* buffer, size_t capacity, const char* text)
 {
-    if (!buffer || !text || capacity == 0)
-        return 0;
+    if (!buffer || !text || capacity == 0) return 0;
     std::u16string wide;
     OS::CodePageToUtf16(GetUIEnvironment().codePage, text, wide);
     return CopyWide(buffer, capacity, wide);
@@ -230,8 +217,7 @@ size_t MultiByteToWide(char16_t* buffer, size_t capacity, const char* text)
 
 size_t WideToMultiByte(char* buffer, size_t capacity, const char16_t* text)
 {
-    if (!buffer || !text || capacity == 0)
-        return 0;
+    if (!buffer || !text || capacity == 0) return 0;
     const std::string bytes = FitCodePage(GetUIEnvironment().codePage, text, capacity - 1);
     bytes.copy(buffer, bytes.size());
     buffer[bytes.size()] = '\0';
@@ -240,8 +226,7 @@ size_t WideToMultiByte(char* buffer, size_t capacity, const char16_t* text)
 
 std::string WideToStdString(const char16_t* text)
 {
-    if (!text)
-        return {};
+    if (!text) return {};
     std::vector<char> buffer(kUITextConversionCapacity, '\0');
     WideToMultiByte(buffer.data(), buffer.size(), text);
     return buffer.data();
@@ -254,16 +239,14 @@ VString WideToVString(const char16_t* text)
 
 char16_t* Utf8ToWide(char16_t* buffer, size_t capacity, const char* text)
 {
-    if (!buffer || !text || capacity == 0)
-        return buffer;
+    if (!buffer || !text || capacity == 0) return buffer;
     CopyWide(buffer, capacity, OS::Utf8ToUtf16(text));
     return buffer;
 }
 
 std::u16string ReplaceAll(std::u16string text, std::u16string_view pattern, std::u16string_view replacement)
 {
-    if (pattern.empty())
-        return text;
+    if (pattern.empty()) return text;
     for (size_t at = text.find(pattern); at != std::u16string::npos; at = text.find(pattern, at + replacement.size()))
         text.replace(at, pattern.size(), replacement);
     return text;
@@ -271,15 +254,13 @@ std::u16string ReplaceAll(std::u16string text, std::u16string_view pattern, std:
 
 std::u16string ReplaceAllIfBoth(std::u16string text, std::u16string_view pattern, std::u16string_view replacement)
 {
-    if (text.empty() || pattern.empty())
-        return text;
+    if (text.empty() || pattern.empty()) return text;
     return ReplaceAll(std::move(text), pattern, replacement);
 }
 
 int32_t CheckNameCharacters(const char16_t* name)
 {
-    if (!name || !*name)
-        return 0;
+    if (!name || !*name) return 0;
     return WideToStdString(name).find(' ') == std::string::npos ? 0 : 1;
 }
 
@@ -289,8 +270,7 @@ std::u16string ToUpperText(std::u16string_view text)
     const locale_t locale = CaseLocale();
     for (char16_t& unit : upper)
     {
-        if (unit >= 0xD800 && unit <= 0xDFFF)
-            continue;
+        if (unit >= 0xD800 && unit <= 0xDFFF) continue;
         if (locale)
             unit = static_cast<char16_t>(towupper_l(static_cast<wint_t>(unit), locale));
         else if (unit >= u'a' && unit <= u'z')
@@ -301,19 +281,19 @@ std::u16string ToUpperText(std::u16string_view text)
 
 bool PassesNameFilter(const char16_t* text)
 {
-    if (!text)
-        return false;
+    if (!text) return false;
     const UITextTables& tables = GetUITextTables();
-    if (!tables.forEachNameFilterRow)
-        return true;
+    if (!tables.forEachNameFilterRow) return true;
     const std::u16string upperText = ToUpperText(text);
     bool rejected = false;
-    tables.forEachNameFilterRow([&](const UINameFilterRow& row) {
-        if (row.word.empty())
-            return true;
-        const std::u16string word = ToUpperText(row.word);
-        rejected = row.matchType == kWholeNameMatch ? upperText == word : upperText.find(word) != std::u16string::npos;
-        return !rejected;
-    });
+    tables.forEachNameFilterRow(
+        [&](const UINameFilterRow& row)
+        {
+            if (row.word.empty()) return true;
+            const std::u16string word = ToUpperText(row.word);
+            rejected =
+                row.matchType == kWholeNameMatch ? upperText == word : upperText.find(word) != std::u16string::npos;
+            return !rejected;
+        });
     return !rejected;
 }

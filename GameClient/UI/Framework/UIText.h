@@ -57,18 +57,15 @@ VString WideToVString(const char16_t* text);
 // Returns the buffer.
 char16_t* Utf8ToWide(char16_t* buffer, size_t capacity, const char* text);
 
-template <size_t N>
-size_t MultiByteToWide(char16_t (&buffer)[N], const char* text)
+template <size_t N> size_t MultiByteToWide(char16_t (&buffer)[N], const char* text)
 {
     return MultiByteToWide(buffer, N, text);
 }
-template <size_t N>
-size_t WideToMultiByte(char (&buffer)[N], const char16_t* text)
+template <size_t N> size_t WideToMultiByte(char (&buffer)[N], const char16_t* text)
 {
     return WideToMultiByte(buffer, N, text);
 }
-template <size_t N>
-char16_t* Utf8ToWide(char16_t (&buffer)[N], const char* text)
+template <size_t N> char16_t* Utf8ToWide(char16_t (&buffer)[N], const char* text)
 {
     return Utf8ToWide(buffer, N, text);
 }

@@ -12,8 +12,8 @@ struct UIPopupRow
     uint16_t id = 0;
     uint8_t buttonCount = 0;
     uint16_t buttonTextIds[3] = {};
-    uint8_t timeFormat = 0;   // 1: minutes and seconds
-    uint8_t duration = 0;     // seconds; 0: the tb_Time row below
+    uint8_t timeFormat = 0; // 1: minutes and seconds
+    uint8_t duration = 0;   // seconds; 0: the tb_Time row below
     uint8_t timeRowId = 0;
     uint16_t textId = 0;
     uint16_t titleId = 0;

@@ -8,8 +8,7 @@ bool UiListenerRegistry::Insert(std::string name, Entry entry)
 bool UiListenerRegistry::Erase(std::string_view name, const void* owner)
 {
     const auto it = m_entries.find(std::string(name));
-    if (it == m_entries.end() || it->second.owner != owner)
-        return false;
+    if (it == m_entries.end() || it->second.owner != owner) return false;
     m_entries.erase(it);
     return true;
 }

@@ -20,7 +20,7 @@ public:
     {
         Handler handler;
         const void* owner = nullptr;
-        std::string moviePath;   // calls from other movies are refused
+        std::string moviePath; // calls from other movies are refused
         int32_t argumentCount = kAnyArgumentCount;
     };
 

@@ -7,7 +7,6 @@
 VisCallback_cl* GetUserInterfaceCallback(int32_t id)
 {
     static std::array<VisCallback_cl, kUICallbackLast - kUICallbackFirst + 1> callbacks;
-    if (id < kUICallbackFirst || id > kUICallbackLast)
-        return nullptr;
+    if (id < kUICallbackFirst || id > kUICallbackLast) return nullptr;
     return &callbacks[id - kUICallbackFirst];
 }

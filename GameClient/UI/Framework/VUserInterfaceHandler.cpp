@@ -52,19 +52,22 @@ bool IsEnter(int32_t key)
 
 void SetSlotShiftDown(bool down)
 {
-    if (QuillmarshPanelBase_cl* panel = InGamePanel())
-        panel->InvokeRoot("SetSlotShiftDown", VScaleformValueArg{down});
+    if (QuillmarshPanelBase_cl* panel = InGamePanel()) panel->InvokeRoot("SetSlotShiftDown", VScaleformValueArg{down});
 }
 
 int32_t InputModeOf(uint16_t layout)
 {
     switch (layout)
     {
-    case OS::kLangJapanese: return 2;
-    case OS::kLangKorean: return 1;
+    case OS::kLangJapanese:
+        return 2;
+    case OS::kLangKorean:
+        return 1;
     case OS::kLangChineseSimplified:
-    case OS::kLangChineseTraditional: return 3;
-    default: return 0;
+    case OS::kLangChineseTraditional:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -75,21 +78,19 @@ VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCal
 bool OfferKeyToInGamePanel(bool (QuillmarshUIBase_cl::*handler)())
 {
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!InGamePanel() || !environment.getInGameDialog)
-        return false;
-    auto offer = [&](int32_t type) {
+    if (!InGamePanel() || !environment.getInGameDialog) return false;
+    auto offer = [&](int32_t type)
+    {
         QuillmarshUIBase_cl* object = environment.getInGameDialog(type);
         return object && object->GetVisible() && (object->*handler)();
     };
     for (int32_t i = 0; i < kInGameWidgetCount; ++i)
     {
-        if (offer(kInGameWidgetFirst + i))
-            return true;
+        if (offer(kInGameWidgetFirst + i)) return true;
     }
     for (int32_t type = 0; type < kInGameDialogCount; ++type)
     {
-        if (offer(type))
-            return true;
+        if (offer(type)) return true;
     }
     return false;
 }
@@ -113,8 +114,7 @@ void VUserInterfaceHandler::Init()
 
 void VUserInterfaceHandler::Deinit()
 {
-    if (!m_registered)
-        return;
+    if (!m_registered) return;
     for (OS::CursorHandle& cursor : m_cursors)
     {
         OS::DestroyCursor(cursor);
@@ -146,7 +146,8 @@ void VUserInterfaceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
             event->m_pTarget->HandleEvent(data);
             return;
         }
-        UIManager::GetInstance().GetPanels().FindIf([data](QuillmarshUIBase_cl& panel) { return panel.HandleEvent(data); });
+        UIManager::GetInstance().GetPanels().FindIf([data](QuillmarshUIBase_cl& panel)
+                                                    { return panel.HandleEvent(data); });
         return;
     }
 
@@ -166,8 +167,7 @@ void VUserInterfaceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
         }
     }
 
-    if (!data)
-        return;
+    if (!data) return;
     if (data->m_pSender == &VInputCallbacks::OnKeyUp)
     {
         OnKeyReleased(key);
@@ -175,10 +175,10 @@ void VUserInterfaceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (data->m_pSender == &VInputCallbacks::OnKeyDown)
     {
         ResetIdleTime();
-        if (key == kKeyShift)
-            SetSlotShiftDown(true);
+        if (key == kKeyShift) SetSlotShiftDown(true);
     }
-    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonUp || data->m_pSender == &VInputCallbacks::OnMouseButtonDown)
+    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonUp ||
+             data->m_pSender == &VInputCallbacks::OnMouseButtonDown)
     {
         ResetIdleTime();
     }
@@ -188,21 +188,16 @@ void VUserInterfaceHandler::OnKeyReleased(int32_t key)
 {
     ResetIdleTime();
     const UIEnvironment& environment = GetUIEnvironment();
-    if (InGamePanel() && environment.inGameInputState && environment.inGameInputState() == 2)
-        return;
-    if (key == kKeyShift)
-        SetSlotShiftDown(false);
-    if (IsEnter(key))
-        OnEnterReleased();
-    if (key == kKeySpace && OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleSpaceKey))
-        return;
+    if (InGamePanel() && environment.inGameInputState && environment.inGameInputState() == 2) return;
+    if (key == kKeyShift) SetSlotShiftDown(false);
+    if (IsEnter(key)) OnEnterReleased();
+    if (key == kKeySpace && OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleSpaceKey)) return;
     if (key == kKeyEscape && environment.creditsShown && environment.creditsShown() && environment.showCredit)
         environment.showCredit(false);
     if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && InGamePanel() &&
         environment.passKeyToInGameWidgets)
         environment.passKeyToInGameWidgets(key);
-    if (key == kKeyTab)
-        OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleTabKey);
+    if (key == kKeyTab) OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleTabKey);
 }
 
 void VUserInterfaceHandler::OnEnterReleased()
@@ -216,18 +211,15 @@ void VUserInterfaceHandler::OnEnterReleased()
     }
     if (IsLoginPanelCurrent())
     {
-        if (environment.loginPanelClickLogin)
-            environment.loginPanelClickLogin();
+        if (environment.loginPanelClickLogin) environment.loginPanelClickLogin();
         return;
     }
     if (IsCharacterSelectPanelCurrent())
     {
-        if (environment.characterSelectPressStart)
-            environment.characterSelectPressStart();
+        if (environment.characterSelectPressStart) environment.characterSelectPressStart();
         return;
     }
-    if (!IsInGamePanelCurrent() || (environment.inGameEnterAllowed && !environment.inGameEnterAllowed()))
-        return;
+    if (!IsInGamePanelCurrent() || (environment.inGameEnterAllowed && !environment.inGameEnterAllowed())) return;
     OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleEnterKey);
 }
 
@@ -243,8 +235,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
     {
     case kWmSetCursor:
     case kWmNcHitTest:
-        if ((message.lParam & 0xffff) != 1)
-            return false;
+        if ((message.lParam & 0xffff) != 1) return false;
         if (OS::IsWindowMinimized())
             SetCursorType(0, true);
         else
@@ -252,8 +243,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         return true;
     case kWmImeStartComposition:
         m_japaneseComposition = layout == OS::kLangJapanese;
-        if (m_japaneseComposition && environment.chatSetIMECandidate)
-            environment.chatSetIMECandidate(true);
+        if (m_japaneseComposition && environment.chatSetIMECandidate) environment.chatSetIMECandidate(true);
         m_imeState = kImeComposing;
         return layout == OS::kLangKorean;
     case kWmImeEndComposition:
@@ -261,14 +251,12 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         {
             m_japaneseLayout = layout == OS::kLangJapanese;
             m_japaneseComposition = false;
-            if (environment.chatSetIMECandidate)
-                environment.chatSetIMECandidate(false);
+            if (environment.chatSetIMECandidate) environment.chatSetIMECandidate(false);
             m_imeState = kImeEnded;
         }
         return false;
     case kWmImeComposition:
-        if (layout == OS::kLangChineseTraditional)
-            m_imeState = kImeTraditionalChinese;
+        if (layout == OS::kLangChineseTraditional) m_imeState = kImeTraditionalChinese;
         return false;
     case kWmImeNotify:
         if (environment.chatSetLanguageButtonText && OS::HasInputContext())
@@ -279,7 +267,8 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
             environment.chatSetLanguageButtonText(mode);
         }
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -300,8 +289,7 @@ bool VUserInterfaceHandler::SetCursorType(int32_t type, bool notifyMovie)
         OS::SetCursor(GetCursorHandle(type));
         return true;
     }
-    if (m_previousCursorType != -1)
-        RestoreCursorType(false);
+    if (m_previousCursorType != -1) RestoreCursorType(false);
     m_previousCursorType = m_cursorType;
     m_savedCursor = OS::SetCursor(GetCursorHandle(type));
     m_cursorType = type;
@@ -310,8 +298,7 @@ bool VUserInterfaceHandler::SetCursorType(int32_t type, bool notifyMovie)
 
 bool VUserInterfaceHandler::RestoreCursorType(bool notifyMovie)
 {
-    if (m_previousCursorType == -1)
-        return false;
+    if (m_previousCursorType == -1) return false;
     m_cursorType = m_previousCursorType;
     OS::SetCursor(m_savedCursor);
     m_savedCursor = OS::kNoCursor;
@@ -324,8 +311,7 @@ bool VUserInterfaceHandler::RaiseCursorChange(int32_t type, bool notifyMovie)
     VisCallback_cl* callback = GetUserInterfaceCallback(kUICallbackCursorChanged);
     CursorChangeDataObject_cl data(callback, type);
     callback->TriggerCallbacks(&data);
-    if (!notifyMovie)
-        return true;
+    if (!notifyMovie) return true;
     const VScaleformValue root = GetInGamePanelRoot();
     return !root.IsUndefined() && root.Apply("SetMouseCuserType", VScaleformValueArg{type});
 }

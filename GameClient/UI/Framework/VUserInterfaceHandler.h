@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Platform/Engine/VisCallback.h"
 #include "GameClient/UI/Framework/Fwd.h"
+#include "Platform/Engine/VisCallback.h"
 #include "Platform/OS/Cursor.h"
 
 namespace OS
@@ -19,12 +19,21 @@ class VUserInterfaceHandler : public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kCursorCount = 15;
-    static constexpr const char* kCursorFiles[kCursorCount] = {
-        "GameEtc\\cursor_nomal.CUR",         "GameEtc\\Cursor_Disassemble_NO.cur", "GameEtc\\Cursor_Disassemble_OK.cur",
-        "GameEtc\\Repair_NO.cur",            "GameEtc\\Repair_OK.cur",             "GameEtc\\Cursor_Sell_NO.cur",
-        "GameEtc\\Cursor_Sell_OK.cur",       "GameEtc\\cursor_seal_NO.cur",        "GameEtc\\cursor_seal_OK.cur",
-        "GameEtc\\cursor_restore_NO.cur",    "GameEtc\\cursor_restore_OK.cur",     "GameEtc\\cursor_buildup_NO.cur",
-        "GameEtc\\cursor_buildup_OK.cur",    "GameEtc\\cursor_synthesis_NO.cur",   "GameEtc\\cursor_synthesis_OK.cur"};
+    static constexpr const char* kCursorFiles[kCursorCount] = {"GameEtc\\cursor_nomal.CUR",
+                                                               "GameEtc\\Cursor_Disassemble_NO.cur",
+                                                               "GameEtc\\Cursor_Disassemble_OK.cur",
+                                                               "GameEtc\\Repair_NO.cur",
+                                                               "GameEtc\\Repair_OK.cur",
+                                                               "GameEtc\\Cursor_Sell_NO.cur",
+                                                               "GameEtc\\Cursor_Sell_OK.cur",
+                                                               "GameEtc\\cursor_seal_NO.cur",
+                                                               "GameEtc\\cursor_seal_OK.cur",
+                                                               "GameEtc\\cursor_restore_NO.cur",
+                                                               "GameEtc\\cursor_restore_OK.cur",
+                                                               "GameEtc\\cursor_buildup_NO.cur",
+                                                               "GameEtc\\cursor_buildup_OK.cur",
+                                                               "GameEtc\\cursor_synthesis_NO.cur",
+                                                               "GameEtc\\cursor_synthesis_OK.cur"};
 
     enum ImeState : int32_t
     {
