@@ -65,6 +65,19 @@ public:
     void send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber);
     void send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag);
 
+    // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
+    void SendWorldLoadingComplete();
+    void SendWorldWarpReq(int32_t worldId, int32_t jumpEventObject, int32_t boxId);
+    void SendWorldBoxEnterReq(int32_t worldId, int32_t boxId);
+    void SendWorldWarpMazeReq();
+    void send_eSUB_CMD_COMPLETE_MAZE_REQ();
+    void send_eSUB_CMD_EVENT_SPAWN_BOX(int32_t eventObjectId);
+    void send_eSUB_CMD_EVENT_SCENE_DIRECTING(int32_t eventObjectId, int32_t localPlayerId);
+    void send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(int32_t eventObjectId);
+    void send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(int32_t eventObjectId);
+    void send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ(int32_t eventObjectId);
+    void send_eSUB_CMD_MODE_MAZE_MATCHING_EXIT();
+
     void SetWorldKeys(int32_t enterValue, int32_t worldId, int64_t worldKey) { m_worldKey = worldKey; }
     int64_t GetWorldKey() const { return m_worldKey; }
     void SetWorldVersion(int32_t a, int32_t b, int32_t c, int32_t d) { m_worldVersion = {a, b, c, d}; }

@@ -422,3 +422,9 @@ void CGeneral::SaveSystemMouseSpeed()
 {
     g_savedMouseSpeed = OS::GetMouseSpeed();
 }
+
+void CGeneral::SetQuitReason(int32_t textId, const char16_t* text)
+{
+    m_iQuitReasonId = textId;
+    m_strQuitReason = text ? text : u"";
+}

@@ -68,6 +68,10 @@ public:
     void GetShutDownMessage(int32_t& code, std::u16string& text) const;
     // Marks the process as quitting and, after a login on a game server, tells the server the client leaves.
     void PrepareQuit();
+    // The reason shown when the client quits: a UI text id and a text (null is empty).
+    void SetQuitReason(int32_t textId, const char16_t* text);
+    int32_t GetQuitReasonId() const { return m_iQuitReasonId; }
+    const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
     // The quitting flag; the crash handler reads it from its own thread.
     static bool IsQuitting();
     // Who sends the world leave request (4,25): the network side installs it.
@@ -182,6 +186,8 @@ public:
     std::array<uint8_t, kFeatureSwitchCount> m_abyFeatureSwitch = {0, 0, 0, 1, 1, 1, 0};
     uint8_t m_byBenefitFlag = 0; // a byte cell read by many dialogs
     int32_t m_iShutDownCode = 0;
+    int32_t m_iQuitReasonId = 0;
+    std::u16string m_strQuitReason;
     std::u16string m_strShutDownMessage;
     uint8_t m_byMakeNotExistFileList = 0; // "MakeNotExistFileList"
     uint8_t m_byShowTableID = 0;

@@ -1,0 +1,137 @@
+#include "GameClient/Manager/WorldResourceHandler.h"
+
+#include "GameClient/Manager/WorldTables.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/MessageBox.h"
+#include "Platform/OS/TextConvert.h"
+
+WorldResourceHandler& WorldResourceHandler::GetInstance()
+{
+    static WorldResourceHandler instance;
+    return instance;
+}
+
+std::string WorldResourceHandler::GetSceneFileName(int32_t kind, int32_t id) const
+{
+    const WorldTables& tables = GetWorldTables();
+    std::u16string name;
+    if (kind == 0)
+    {
+        if (const WorldDistrictRow* row = tables.District(static_cast<int16_t>(id))) name = row->sceneFile;
+    }
+    else if (kind == 1)
+    {
+        if (const WorldMazeRow* row = tables.Maze(static_cast<uint16_t>(id))) name = row->sceneFile;
+    }
+    if (name.empty()) return {};
+    return "World/Scenes/" + OS::Utf16ToUtf8(name) + ".vscene";
+}
+
+bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
+{
+    m_requestedScenes.push_back(file);
+    if (file.empty() || !Vision::File.Exists(file.c_str()))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Scene not found(%s)", file.c_str());
+        OS::MessageBox(("Failed to load scene: " + file).c_str(), "Fatal Error", OS::kMbOk);
+        return false;
+    }
+    m_loadPending = true;
+    if (!asynchronous) Update();
+    return true;
+}
+
+void WorldResourceHandler::Update()
+{
+    if (!m_loadPending) return;
+    m_loadPending = false;
+    WorldStreamingProgressData done(&OnWorldStreamingProgress, 100.0f);
+    OnWorldStreamingProgress.TriggerCallbacks(&done);
+    OnWorldStreamingFinished.TriggerCallbacks();
+    OnSceneLoaded.TriggerCallbacks();
+}
+
+void WorldResourceHandler::DecodeLayerCode(uint8_t code, int32_t& highestLayer, int32_t& mask) const
+{
+    // Codes 1 to 8 name one layer; anything else is no valid layer.
+    if (code >= 1 && code <= 8)
+    {
+        highestLayer = code;
+        mask = 1 << (code - 1);
+        return;
+    }
+    highestLayer = 0;
+    mask = -1;
+}
+
+void WorldResourceHandler::SetVisibleLayers(int32_t layer, int32_t mask)
+{
+    m_highestLayer = layer;
+    m_layerMask = mask;
+}
+
+bool WorldResourceHandler::IsPositionLoaded(const hkvVec3& position) const
+{
+    return m_zones.empty() || FindLoadedZoneAt(position) != nullptr;
+}
+
+bool WorldResourceHandler::AreAllZonesLoaded() const
+{
+    for (const Zone& zone : m_zones)
+        if (zone.state != kZoneLoaded) return false;
+    return true;
+}
+
+bool WorldResourceHandler::IsZoneLoadingAt(const hkvVec3& position) const
+{
+    for (const Zone& zone : m_zones)
+        if (zone.state == kZoneLoading && zone.box.contains(position)) return true;
+    return false;
+}
+
+const WorldResourceHandler::Zone* WorldResourceHandler::FindLoadedZoneAt(const hkvVec3& position) const
+{
+    for (const Zone& zone : m_zones)
+        if (zone.state == kZoneLoaded && zone.box.contains(position)) return &zone;
+    return nullptr;
+}
+
+void WorldResourceHandler::StreamZoneAt(const hkvVec3& position)
+{
+    for (Zone& zone : m_zones)
+        if (zone.box.contains(position) && zone.state != kZoneLoaded)
+        {
+            ReloadZone(zone, 0.0f);
+            break;
+        }
+    m_streamingReference = position;
+}
+
+void WorldResourceHandler::ReloadZone(Zone& zone, float now)
+{
+    if (zone.state == kZoneLoaded) return;
+    zone.lastUseTime = now;
+    if ((zone.flags & kZoneNoReload) != 0) return;
+    zone.state = kZoneLoading;
+    ++zone.reloadCount;
+}
+
+void WorldResourceHandler::Reset()
+{
+    const WorldResourceHandler fresh;
+    m_currentWorldId = fresh.m_currentWorldId;
+    m_zoneId = fresh.m_zoneId;
+    m_zoneKind = fresh.m_zoneKind;
+    m_targetWorldIndex = fresh.m_targetWorldIndex;
+    m_targetWorldKind = fresh.m_targetWorldKind;
+    m_districtFlag = fresh.m_districtFlag;
+    m_zoneState = fresh.m_zoneState;
+    m_highestLayer = fresh.m_highestLayer;
+    m_layerMask = fresh.m_layerMask;
+    m_mazeKind = fresh.m_mazeKind;
+    m_zones.clear();
+    m_requestedScenes.clear();
+    m_streamingReference = hkvVec3();
+    m_loadPending = false;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Which world the engine shows and how it streams: the target of the next load, the engine scene file of a
+// world, the zone resources with their load states, and the three notifications of the loader (streaming
+// progress, streaming finished, scene loaded). A scene load is asynchronous: it is finished by the next
+// Update, which raises the scene-loaded notification.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/hkvAlignedBBox.h"
+
+// The progress value of a streaming-progress notification (percent).
+class WorldStreamingProgressData : public IVisCallbackDataObject_cl
+{
+public:
+    WorldStreamingProgressData(VisCallback_cl* sender, float progress)
+        : IVisCallbackDataObject_cl(sender), m_progress(progress)
+    {
+    }
+    float m_progress = 0.0f;
+};
+
+class WorldResourceHandler
+{
+public:
+    enum ZoneState : int32_t
+    {
+        kZoneUnloaded = 0,
+        kZoneLoading = 2,
+        kZoneLoaded = 3
+    };
+    static constexpr uint32_t kZoneNoReload = 0x2;
+
+    struct Zone
+    {
+        std::string fileName;
+        hkvAlignedBBox box;
+        int32_t state = kZoneUnloaded;
+        uint32_t flags = 0;
+        float lastUseTime = 0.0f;
+        int32_t reloadCount = 0;
+    };
+
+    static WorldResourceHandler& GetInstance();
+
+    // "World/Scenes/<name>.vscene" of the world's scene name; empty for a kind or id without a scene.
+    std::string GetSceneFileName(int32_t kind, int32_t id) const;
+    // False when the engine cannot find the scene file (the engine's fatal error shows the loader's text).
+    bool LoadScene(const std::string& file, bool asynchronous);
+    // Finishes a pending scene load: raises the scene-loaded notification.
+    void Update();
+    bool IsSceneLoadPending() const { return m_loadPending; }
+    const std::vector<std::string>& GetRequestedScenes() const { return m_requestedScenes; }
+
+    void DecodeLayerCode(uint8_t code, int32_t& highestLayer, int32_t& mask) const;
+    void SetVisibleLayers(int32_t layer, int32_t mask);
+    void DisposeUnreferencedObjects(int32_t level) { m_disposeCount += level > 0 ? 1 : 0; }
+
+    // Zones.
+    std::vector<Zone>& GetZones() { return m_zones; }
+    bool IsPositionLoaded(const hkvVec3& position) const;
+    bool AreAllZonesLoaded() const;
+    bool IsZoneLoadingAt(const hkvVec3& position) const;
+    const Zone* FindLoadedZoneAt(const hkvVec3& position) const;
+    // Touches and reloads the unloaded zone that holds the position and moves the streaming reference there.
+    void StreamZoneAt(const hkvVec3& position);
+    // Touches the zone and reloads it unless it is loaded or marked not to reload.
+    void ReloadZone(Zone& zone, float now);
+    const hkvVec3& GetStreamingReference() const { return m_streamingReference; }
+    void SetStreamingReference(const hkvVec3& position) { m_streamingReference = position; }
+
+    void Reset();
+
+    VisCallback_cl OnWorldStreamingProgress;
+    VisCallback_cl OnWorldStreamingFinished;
+    VisCallback_cl OnSceneLoaded;
+
+    int32_t m_currentWorldId = 0;
+    int32_t m_zoneId = 0;
+    int32_t m_zoneKind = 0;         // 0 district, 1 maze
+    int32_t m_targetWorldIndex = 0; // the next load
+    int32_t m_targetWorldKind = 0;
+    int32_t m_districtFlag = 1;
+    int32_t m_zoneState = 0;
+    int32_t m_highestLayer = 0;
+    int32_t m_layerMask = 0;
+    uint8_t m_mazeKind = 14; // 14 outside a maze
+
+private:
+    std::vector<Zone> m_zones;
+    std::vector<std::string> m_requestedScenes;
+    hkvVec3 m_streamingReference;
+    bool m_loadPending = false;
+    int32_t m_disposeCount = 0;
+};

@@ -1,0 +1,7 @@
+#include "GameClient/Manager/WorldTables.h"
+
+WorldTables& GetWorldTables()
+{
+    static WorldTables tables;
+    return tables;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The columns of the world tables (tb_district, tb_Maze_Info, tb_Maze_Portal, tb_DailyMaze_Portal,
+// tb_Unity_Event, tb_UI_String) that world loading reads. The game table manager serves them once its tables
+// are loaded (it sets the hooks); a hook that is not set finds nothing. A row pointer stays valid for the run.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct WorldDistrictRow
+{
+    int16_t id = 0;
+    std::u16string sceneFile; // the engine scene of the district (first wide-string column)
+    std::u16string sceneName; // batch and scene-script name (second wide-string column)
+    std::u16string musicName; // third wide-string column
+};
+
+struct WorldMazeRow
+{
+    uint16_t id = 0;
+    uint8_t mazeType = 0;
+    uint8_t layerCode = 0;
+    std::u16string sceneFile;
+    std::u16string batchName;     // first wide-string column
+    std::u16string scriptPath;    // third wide-string column
+    std::u16string musicName;     // fourth
+    std::u16string bossMusicName; // fifth
+};
+
+struct WorldTables
+{
+    std::function<const WorldDistrictRow*(int16_t id)> district;
+    std::function<const WorldMazeRow*(uint16_t id)> maze;
+    // tb_Maze_Portal: the portal type byte; -1 without a row.
+    std::function<int32_t(uint16_t id)> mazePortalType;
+    // tb_DailyMaze_Portal: whether the row exists.
+    std::function<bool(uint16_t id)> hasDailyMazePortal;
+    // tb_Unity_Event: the first 15 step values of the maze's row; false without a row.
+    std::function<bool(uint16_t mazeId, std::array<int16_t, 15>& steps)> unityEventSteps;
+    // tb_UI_String: the text, or null without a row.
+    std::function<const std::u16string*(uint16_t id)> uiString;
+
+    const WorldDistrictRow* District(int16_t id) const { return district ? district(id) : nullptr; }
+    const WorldMazeRow* Maze(uint16_t id) const { return maze ? maze(id) : nullptr; }
+};
+
+WorldTables& GetWorldTables();

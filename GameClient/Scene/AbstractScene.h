@@ -1,0 +1,48 @@
+#pragma once
+// The base of every scene that takes part in the game. It adds the scene's input map, the scene flags with
+// the engine-console lock, and the receiving side of the message hub: every scene is attached to the hub for
+// its whole life, so every received message is offered to every scene, current or not. The error entry
+// handles every error reply of the client in one place (AbstractSceneErrors.cpp).
+#include <cstdint>
+#include <memory>
+
+#include "GameClient/Network/RemoteSnapshotObserver.h"
+#include "GameClient/System/SceneInterface.h"
+
+class VInputMap;
+
+class AbstractScene : public SceneInterface, public RemoteSnapshotObserver
+{
+public:
+    static constexpr int32_t kFlagSceneLoaded = 0x4;
+    static constexpr int32_t kFlagConsoleLock = 0x8;
+
+    AbstractScene(const char* name, int32_t key);
+    ~AbstractScene() override;
+
+    int32_t ActivateScene() override;
+    int32_t DeactivateScene() override;
+    int32_t QueryScene(int32_t) override { return 2; }
+    void DoUpdateScene(float dt) override;
+    int32_t RenderScene() override { return 0; }
+    virtual int32_t OnDeactivateScene() { return 0; }
+    virtual void ConfigureGamePad() {}
+    virtual void ProcessGamePadInput() {}
+    virtual void ProcessAxisInput(int32_t, float, float) {}
+    virtual void PostPadKey(int32_t, int32_t) {}
+    virtual void ProcessGamePadCursor() {}
+
+    void OnPacketError(IRemoteSnapshot& snapshot, uint16_t code) override;
+    bool OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command) override;
+
+    VInputMap* GetInputMap() const { return m_inputMap.get(); }
+    int32_t GetSceneFlags() const { return m_sceneFlags; }
+    void SetSceneFlag(int32_t flag) { m_sceneFlags |= flag; }
+
+protected:
+    void SetInputMap(std::unique_ptr<VInputMap> map);
+
+private:
+    std::unique_ptr<VInputMap> m_inputMap;
+    int32_t m_sceneFlags = 0;
+};

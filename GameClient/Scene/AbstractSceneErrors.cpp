@@ -1,0 +1,370 @@
+// The error entry of every scene: one place for every error reply of the client. A reply names the request
+// that failed by its (main, sub) with bit 0x80 set in sub, and carries a 16-bit error code that is, in most
+// cases, the id of the pop-up that tells the player.
+#include "GameClient/Scene/AbstractScene.h"
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/IRemoteSnapshot.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace
+{
+constexpr uint8_t kErrorBit = 0x80;
+constexpr uint16_t kPartyMemberRefused = 55044;
+constexpr uint16_t kPartyMemberRefusedNamed = 20031;
+constexpr uint16_t kPartyMemberRefusedUnnamed = 20030;
+constexpr uint16_t kItemRefusedUnnamed = 55057;
+constexpr uint16_t kPartySearchGone = 53023;
+constexpr uint16_t kBlockListFull = 55106;
+constexpr uint16_t kApplicantTitle = 49600;
+constexpr uint16_t kApplicantText = 28080;
+constexpr uint16_t kOkLabel = 1;
+
+enum class Then
+{
+    Final,
+    Stop,
+    CommonWorld,
+    NextRow
+};
+
+struct ErrorReply
+{
+    XPacket& packet;
+    uint8_t main;
+    uint8_t sub;
+    uint16_t code;
+    bool partyMemberRefused = false;
+    std::u16string memberName;
+    bool itemRefused = false;
+    std::u16string itemText;
+    bool applicantFailed = false;
+};
+
+using RowAction = Then (*)(ErrorReply& reply);
+
+// A row applies to its main command and either one sub command or, with kAnySub, all of them.
+constexpr int32_t kAnySub = -1;
+struct ErrorRow
+{
+    uint8_t main;
+    int32_t sub;
+    RowAction action;
+};
+
+const SceneEnvironment& Env()
+{
+    return GetSceneEnvironment();
+}
+
+bool ClosesBox(int32_t)
+{
+    return true;
+}
+
+void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxCallback callback = ClosesBox)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback), argument);
+}
+
+void ResetDialog(const char* dialogClass)
+{
+    SceneEnvironment::Call(Env().resetDialogAfterError, dialogClass);
+}
+
+bool ClearTowerEntryWaiting(int32_t)
+{
+    if (Env().isInfiniteTowerEntryOpen && Env().isInfiniteTowerEntryOpen())
+        SceneEnvironment::Call(Env().clearInfiniteTowerEntryWaiting);
+    return true;
+}
+
+std::u16string ItemText(uint32_t itemId)
+{
+    return Env().itemScriptText ? Env().itemScriptText(itemId) : std::u16string();
+}
+
+Then ApplicantRequest(ErrorReply& reply)
+{
+    reply.applicantFailed = Env().takeApplicantWaiting && Env().takeApplicantWaiting();
+    return Then::Final;
+}
+
+Then PartyMemberRefused(ErrorReply& reply)
+{
+    if (reply.code != kPartyMemberRefused) return Then::NextRow;
+    const int32_t characterId = reply.packet.ReadInt();
+    if (characterId != Env().LocalPlayerId() && Env().partyMemberName)
+        reply.memberName = Env().partyMemberName(characterId);
+    reply.partyMemberRefused = true;
+    return Then::NextRow;
+}
+
+Then TowerEntryOpen(ErrorReply& reply)
+{
+    if (!Env().isInfiniteTowerEntryOpen || !Env().isInfiniteTowerEntryOpen()) return Then::NextRow;
+    OpenPopup(reply.code, nullptr, ClearTowerEntryWaiting);
+    return Then::Stop;
+}
+
+Then WorldStep(ErrorReply&)
+{
+    return Then::CommonWorld;
+}
+
+Then MazeCreateRefused(ErrorReply& reply)
+{
+    if (reply.code == 55035 || reply.code == 55056)
+    {
+        reply.itemText = ItemText(static_cast<uint32_t>(reply.packet.ReadInt()));
+        reply.itemRefused = true;
+    }
+    else if (reply.code == kItemRefusedUnnamed)
+    {
+        reply.itemRefused = true;
+        reply.itemText.clear();
+    }
+    return Then::CommonWorld;
+}
+
+Then WorldRequestAgain(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().resetLastWorldRequestTime);
+    return Then::CommonWorld;
+}
+
+Then SkillRequest(ErrorReply&)
+{
+    ResetDialog("SkillDialog_cl");
+    return Then::Final;
+}
+
+Then AkashicSummon(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().clearAkashicLink);
+    return Then::Final;
+}
+
+Then ChatLine(ErrorReply& reply)
+{
+    SceneEnvironment::Call(Env().addChatSystemMessage, reply.code);
+    return Then::Final;
+}
+
+Then MazeReward(ErrorReply&)
+{
+    ResetDialog("MazeResultDialog_cl");
+    return Then::Stop;
+}
+
+Then ItemUse(ErrorReply& reply)
+{
+    SceneEnvironment::Call(Env().addChatSystemMessage, reply.code);
+    SceneEnvironment::Call(Env().setLocalPlayerInputEnabled, true);
+    return Then::Stop;
+}
+
+Then PopupAndStop(ErrorReply& reply)
+{
+    OpenPopup(reply.code);
+    return Then::Stop;
+}
+
+Then Stop(ErrorReply&)
+{
+    return Then::Stop;
+}
+
+Then TradeRequest(ErrorReply&)
+{
+    ResetDialog("PersonalTradeDialog_cl");
+    return Then::Final;
+}
+
+Then PartyAwaiter(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().removePartySearchAwaiter);
+    return Then::Final;
+}
+
+Then SocketEquip(ErrorReply&)
+{
+    ResetDialog("SocketDialog_cl");
+    return Then::Final;
+}
+
+Then Refine(ErrorReply&)
+{
+    ResetDialog("RandomOptionChangeDlg_cl");
+    return Then::Final;
+}
+
+Then Production(ErrorReply&)
+{
+    ResetDialog("ProductionDialog_cl");
+    return Then::Final;
+}
+
+Then MailRefresh(ErrorReply&)
+{
+    ResetDialog("MailMainDialog_cl");
+    return Then::Final;
+}
+
+Then LeagueName(ErrorReply&)
+{
+    ResetDialog("LeagueManagerDialog_cl");
+    return Then::Final;
+}
+
+Then MyRoomItemUse(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().clearMyRoomInteraction);
+    return Then::Final;
+}
+
+Then MyRoomItemDelete(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().forgetMyRoomPendingDeletion);
+    return Then::Final;
+}
+
+Then MyRoomEnter(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().allowMyRoomEnterSoon);
+    return Then::Final;
+}
+
+Then TowerChapter(ErrorReply& reply)
+{
+    OpenPopup(reply.code, nullptr, ClearTowerEntryWaiting);
+    return Then::Stop;
+}
+
+Then SocialItem(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().setSocialItemReady);
+    return Then::Final;
+}
+
+Then ForceLeave(ErrorReply& reply)
+{
+    if (reply.code != 55035) return Then::Final;
+    const int32_t itemId = reply.packet.ReadInt();
+    const std::u16string text = itemId > 0 ? ItemText(static_cast<uint32_t>(itemId)) : std::u16string();
+    if (text.empty()) return Then::Final;
+    const std::u16string argument = u"[" + text + u"]";
+    OpenPopup(reply.code, argument.c_str());
+    return Then::Stop;
+}
+
+Then ChannelChange(ErrorReply&)
+{
+    SceneEnvironment::Call(Env().reselectCurrentChannel);
+    return Then::Final;
+}
+
+// Rows of one main command are tried in order; a main command without a matching row goes to the final step.
+constexpr ErrorRow kErrorRows[] = {
+    {3, 117, ApplicantRequest}, {4, 1, PartyMemberRefused}, {4, 1, TowerEntryOpen},  {4, 1, WorldStep},
+    {4, 65, MazeCreateRefused}, {4, 51, WorldRequestAgain}, {4, kAnySub, WorldStep}, {17, kAnySub, WorldStep},
+    {6, 113, SkillRequest},     {6, 119, SkillRequest},     {6, 33, AkashicSummon},  {7, kAnySub, ChatLine},
+    {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
+    {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
+    {24, 1, Production},        {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},
+    {38, 33, MyRoomItemDelete}, {38, 17, MyRoomEnter},      {40, 2, TowerChapter},   {42, kAnySub, ChatLine},
+    {45, kAnySub, SocialItem},  {46, 5, ForceLeave},        {241, 2, ChannelChange},
+};
+
+Then RunCommandStep(ErrorReply& reply)
+{
+    for (const ErrorRow& row : kErrorRows)
+    {
+        if (row.main != reply.main || (row.sub != kAnySub && row.sub != reply.sub)) continue;
+        const Then then = row.action(reply);
+        if (then != Then::NextRow) return then;
+    }
+    return Then::Final;
+}
+
+void RunCommonWorldStep(const ErrorReply& reply)
+{
+    if (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64)
+        SceneEnvironment::Call(Env().enableLocalPlayerMovementReports);
+    if (reply.main == 4 && reply.sub == 64) ResetDialog("TeleportDialog_cl");
+    CGeneral::GetInstance()->m_iUserLock = 0;
+    SceneEnvironment::Call(Env().stepBackFromGate);
+}
+
+void OpenApplicantBox()
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    const std::u16string name = Env().applicantRequestedName ? Env().applicantRequestedName() : std::u16string();
+    MessageBoxRequest request;
+    request.title = GetUIString(kApplicantTitle);
+    request.text = FormatText(GetUIString(kApplicantText), {name.c_str()});
+    request.boxId = -1;
+    request.callback = ClosesBox;
+    request.button1 = GetUIString(kOkLabel);
+    box->OpenMessageBox(std::move(request));
+}
+
+void RunFinalStep(const ErrorReply& reply)
+{
+    if (reply.code == kPartySearchGone) SceneEnvironment::Call(Env().removePartySearchAwaiter);
+    if (reply.partyMemberRefused)
+    {
+        if (reply.memberName.empty())
+            OpenPopup(kPartyMemberRefusedUnnamed);
+        else
+            OpenPopup(kPartyMemberRefusedNamed, reply.memberName.c_str());
+        return;
+    }
+    if (reply.itemRefused)
+    {
+        if (reply.itemText.empty())
+            OpenPopup(kItemRefusedUnnamed);
+        else
+            OpenPopup(reply.code, reply.itemText.c_str());
+        return;
+    }
+    if (reply.main == 3 && reply.applicantFailed)
+    {
+        OpenApplicantBox();
+        return;
+    }
+    if (reply.main == 25 && reply.sub == 33 && reply.code == kBlockListFull)
+    {
+        OpenPopup(reply.code, u"50");
+        return;
+    }
+    OpenPopup(reply.code);
+}
+} // namespace
+
+void AbstractScene::OnPacketError(IRemoteSnapshot& snapshot, uint16_t)
+{
+    XPacket* packet = snapshot.GetPacket();
+    if (!packet) return;
+    snapshot.TakePacket();
+    const uint8_t main = packet->GetMainCmd();
+    if ((packet->GetSubCmd() & kErrorBit) == 0) return;
+    const uint8_t sub = packet->GetSubCmd() & static_cast<uint8_t>(~kErrorBit);
+    ErrorReply reply{*packet, main, sub, static_cast<uint16_t>(packet->ReadInt16()), false, {}, false, {}, false};
+    CPacketParser::GetInstance().GetSocket().ClearPendingReply(main, sub);
+    CDebugLog::GetInstance()->ShowLog(0, "Error: Main:%2X,Sub:%2X ErrorCode:%4X", main, sub, reply.code);
+
+    const Then then = RunCommandStep(reply);
+    if (then == Then::Stop) return;
+    if (then == Then::CommonWorld) RunCommonWorldStep(reply);
+    RunFinalStep(reply);
+}

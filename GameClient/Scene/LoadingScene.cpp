@@ -1,0 +1,232 @@
+#include "GameClient/Scene/LoadingScene.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/IRemoteSnapshot.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/ProcessMemory.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <string>
+
+int32_t LoadingScene::s_worldReady = 1;
+
+namespace
+{
+constexpr uint8_t kMainSystem = 1;
+constexpr uint8_t kMainCharacter = 3;
+
+struct KickOutRow
+{
+    int32_t kind;
+    uint16_t textId;
+    bool usesMessage;
+};
+
+// The reason the client quits after a kick-out, by its kind.
+constexpr KickOutRow kKickOutRows[] = {
+    {0, 49614, false}, {1, 49233, false}, {2, 49616, false},  {3, 49617, false},
+    {4, 49618, false}, {6, 0, true},      {11, 50112, false}, {14, 50012, false},
+};
+constexpr uint16_t kUnknownKickOutText = 49613;
+
+double WorkingSetMB()
+{
+    return static_cast<double>(OS::GetWorkingSetBytes()) / (1024.0 * 1024.0);
+}
+
+const SceneEnvironment& Env()
+{
+    return GetSceneEnvironment();
+}
+} // namespace
+
+int32_t LoadingScene::CurrentWorldId() const
+{
+    const GameWorldManager& world = GameWorldManager::GetInstance();
+    if (world.GetMazeRow() && world.GetMazeRow()->id != 0) return world.GetMazeRow()->id;
+    return world.GetDistrictRow() ? world.GetDistrictRow()->id : 0;
+}
+
+int32_t LoadingScene::ActivateScene()
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->ShowLog(0, "Loading Scene ActivateScene >> Start...(%.2fMB), Maze ID : %d", WorkingSetMB(), CurrentWorldId());
+    AbstractScene::ActivateScene();
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
+    CPacketParser::GetInstance().SetNetworkDispatchEnabled(false);
+    m_worldLoaded = false;
+    m_finished = false;
+    OnLoadingProgress(0.0f);
+    m_firstFrameDone = false;
+    m_waitTime = 0.0f;
+    if (Env().HasInGamePanel() && Env().isInGameUIMode && !Env().isInGameUIMode())
+        SceneEnvironment::Call(Env().toggleInGameUIMode, true);
+    s_worldReady = 0;
+    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
+    SetCurrentPanelByName("LoadingPanel_cl");
+    SceneEnvironment::Call(Env().changeBGM, "BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
+    log->ShowLog(0, "Loading Scene ActivateScene >> end");
+    return 0;
+}
+
+int32_t LoadingScene::DeactivateScene()
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->ShowLog(0, "Loading Scene DeactivateScene >> begin...(%.2fMB), Maze ID : %d", WorkingSetMB(),
+                 CurrentWorldId());
+    AbstractScene::DeactivateScene();
+    CPacketParser::GetInstance().SetNetworkDispatchEnabled(true);
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
+    s_worldReady = 1;
+    CGeneral::GetInstance()->m_iUserLock = 0;
+    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->UnblockInput();
+    SceneEnvironment::Call(Env().stopBGM, "Loading");
+    log->ShowLog(0, "Loading Scene DeactivateScene >> end");
+    return 0;
+}
+
+void LoadingScene::OnLoadingProgress(float progress)
+{
+    SceneEnvironment::Call(Env().setLoadingProgress, static_cast<int32_t>(progress));
+    m_progress = progress;
+    SceneEnvironment::Call(Env().updateSound, 0.0f);
+}
+
+void LoadingScene::OnWorldLoaded()
+{
+    if (!Env().isLoadingPanelReady) return;
+    SceneEnvironment::Call(Env().setLoadingProgress, 100);
+    m_progress = 100.0f;
+    m_worldLoaded = true;
+}
+
+void LoadingScene::DoUpdateScene(float dt)
+{
+    AbstractScene::DoUpdateScene(dt);
+    VisionApp_cl* application = Vision::GetApplication();
+    if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
+    if (!m_firstFrameDone)
+    {
+        StartWorldLoad();
+        m_firstFrameDone = true;
+        m_waitTime = 0.0f;
+        return;
+    }
+    FinishLoading();
+}
+
+void LoadingScene::StartWorldLoad()
+{
+    if (ReturnsToLogin()) return;
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    if (world.m_targetWorldKind == GameWorldManager::kDistrict)
+        GameWorldManager::GetInstance().ChangeWorld(world.m_targetWorldIndex);
+    else if (world.m_targetWorldKind == GameWorldManager::kMaze)
+        GameWorldManager::GetInstance().ChangeMaze(world.m_targetWorldIndex);
+}
+
+void LoadingScene::KeepSpawnZoneStreaming()
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const hkvVec3 spawn = GameWorldManager::GetInstance().GetLastSettingPosition();
+    const bool playerInLoadedZone = Env().HasLocalPlayer() && Env().localPlayerPosition &&
+                                    world.FindLoadedZoneAt(Env().localPlayerPosition()) != nullptr;
+    if (world.IsPositionLoaded(spawn) || world.AreAllZonesLoaded() || playerInLoadedZone) return;
+    m_waitTime += Vision::GetTimer()->GetTimeDifference();
+    if (m_waitTime < kSpawnZoneWait)
+    {
+        world.StreamZoneAt(spawn);
+        return;
+    }
+    if (world.GetZones().empty()) return;
+    // The first zone is reloaded once per waiting period, and the player waits at its centre meanwhile.
+    WorldResourceHandler::Zone& zone = world.GetZones().front();
+    world.ReloadZone(zone, Vision::GetTimer()->GetTime());
+    world.SetStreamingReference(spawn);
+    SceneEnvironment::Call(Env().placeLocalPlayer, zone.box.getCenter());
+    m_waitTime = 0.0f;
+}
+
+void LoadingScene::FinishLoading()
+{
+    if (ReturnsToLogin())
+        OnWorldLoaded();
+    else if (m_worldLoaded)
+        KeepSpawnZoneStreaming();
+    const bool panelReady = Env().isLoadingPanelReady && Env().isLoadingPanelReady();
+    if (!panelReady || !m_worldLoaded || m_finished) return;
+    EndLoading();
+}
+
+void LoadingScene::EndLoading()
+{
+    if (ReturnsToLogin())
+    {
+        m_finished = true;
+        SceneManager::GetInstance().ChangeScene("LoginScene");
+        SetArgument(0);
+        return;
+    }
+    const int32_t kind = WorldResourceHandler::GetInstance().m_targetWorldKind;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (kind == GameWorldManager::kMaze)
+        socket.send_eSUB_CMD_COMPLETE_MAZE_REQ();
+    else if (kind == GameWorldManager::kDistrict)
+        socket.SendWorldLoadingComplete();
+    if (Env().HasLocalPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
+        SceneEnvironment::Call(Env().turnLocalPlayer, GameWorldManager::GetInstance().GetStartYaw());
+    SceneManager::GetInstance().ChangeScene("PlayScene");
+    m_finished = true;
+    SetArgument(0);
+}
+
+bool LoadingScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command)
+{
+    AbstractScene::OnPacket(snapshot, main, command);
+    if (main == kMainSystem && command.sub == 17)
+        receive_eSUB_CMD_SYSTEM_SUB17(snapshot);
+    else if (main == kMainCharacter && command.sub == 4)
+        receive_eSUB_CMD_CHARACTER_KICK_OUT(snapshot);
+    return true;
+}
+
+void LoadingScene::receive_eSUB_CMD_SYSTEM_SUB17(IRemoteSnapshot& snapshot)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    XPacket* packet = snapshot.GetPacket();
+    STSystemTextInfo info;
+    if (packet) ReadRecord(*packet, info);
+}
+
+void LoadingScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(IRemoteSnapshot& snapshot)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    XPacket* packet = snapshot.GetPacket();
+    STKickOutInfo info;
+    if (!packet || !ReadRecord(*packet, info)) return;
+    for (const KickOutRow& row : kKickOutRows)
+        if (row.kind == info.reason)
+        {
+            const std::u16string text = row.usesMessage ? info.message : std::u16string();
+            CGeneral::GetInstance()->SetQuitReason(row.textId, text.c_str());
+            return;
+        }
+    std::u16string text = info.message.empty() ? GetUIString(kUnknownKickOutText) : info.message;
+    text += u"-[" + OS::Utf8ToUtf16(std::to_string(info.reason)) + u"]";
+    CGeneral::GetInstance()->SetQuitReason(0, text.c_str());
+}

@@ -1,0 +1,387 @@
+#include "GameClient/System/GameWorldManager.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/DataDirectoryRegistrar.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokAiModule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+
+int32_t GameWorldManager::s_currentWorldId = 0;
+int32_t GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+int32_t GameWorldManager::s_previousWorldKind = GameWorldManager::kDistrict;
+int32_t GameWorldManager::s_mazeType5 = 0;
+bool GameWorldManager::s_musicInaudible = false;
+VisCallback_cl GameWorldManager::OnSafeAreaInOut;
+
+namespace
+{
+constexpr size_t kPathBufferSize = 4096;
+constexpr int32_t kPortalNameKind = 4;
+constexpr int32_t kTraceEverything = -1;
+constexpr int32_t kTraceMaterial = 2;
+constexpr float kMaterialTraceRange = 200.0f;
+constexpr float kGroundOffset = 2.0f;
+constexpr size_t kUnityStepCount = 15;
+
+const SceneEnvironment& Env()
+{
+    return GetSceneEnvironment();
+}
+
+// The narrow form of a table text, cut to the path buffer as the engine's conversion does.
+std::string Narrow(const std::u16string& text)
+{
+    std::string narrow = OS::Utf16ToUtf8(text);
+    if (narrow.size() >= kPathBufferSize) narrow.resize(kPathBufferSize - 1);
+    return narrow;
+}
+
+// The script's file name without folders and extension: the scene-script folder and ".lua" are added again.
+std::string FileNamePart(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+void SetWorldLoading(bool loading)
+{
+    CGeneral* general = CGeneral::GetInstance();
+    general->m_iUserLock = loading ? 1 : 0;
+    general->m_iWorldReady = loading ? 0 : 1;
+    vHavokAiModule::GetInstance().SetSimulationPaused(loading);
+}
+
+// The material id a surface's user text names: "materialid(n)" or "material id(n)", any case, one of several
+// parts separated by ";"; the first part with a value above 0 counts.
+bool ParseMaterialText(const std::string& text, int32_t& materialId)
+{
+    std::stringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, ';'))
+    {
+        std::transform(part.begin(), part.end(), part.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        int32_t value = 0;
+        size_t at = part.find("materialid");
+        bool parsed = at != std::string::npos && std::sscanf(part.c_str() + at, "materialid(%d)", &value) == 1;
+        if (at == std::string::npos && (at = part.find("material id")) != std::string::npos)
+            parsed = std::sscanf(part.c_str() + at, "material id(%d)", &value) == 1;
+        if (parsed && value > 0)
+        {
+            materialId = value;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+GameWorldManager& GameWorldManager::GetInstance()
+{
+    static GameWorldManager instance;
+    return instance;
+}
+
+GameWorldManager::GameWorldManager() : m_registrar(std::make_unique<DataDirectoryRegistrar>()) {}
+
+GameWorldManager::~GameWorldManager() = default;
+
+void GameWorldManager::Init(void*)
+{
+    m_contextCamera = new VisContextCamera_cl();
+    Vision::Callbacks.OnBeforeSceneLoaded.RegisterCallback(this);
+    Vision::Callbacks.OnEngineDeInit.RegisterCallback(this);
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+    plugin.OnCollisionEventObjectCallBack.RegisterCallback(this);
+    plugin.OnQuery.RegisterCallback(this);
+    WorldResourceHandler::GetInstance().OnSceneLoaded.RegisterCallback(this);
+    m_initialized = true;
+}
+
+void GameWorldManager::DeInit()
+{
+    m_contextCamera = VSmartPtr<VisContextCamera_cl>();
+    WorldResourceHandler::GetInstance().DisposeUnreferencedObjects(1);
+    Vision::Callbacks.OnBeforeSceneLoaded.DeregisterCallback(this);
+    Vision::Callbacks.OnEngineDeInit.DeregisterCallback(this);
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+    plugin.OnCollisionEventObjectCallBack.DeregisterCallback(this);
+    plugin.OnQuery.DeregisterCallback(this);
+    WorldResourceHandler::GetInstance().OnSceneLoaded.DeregisterCallback(this);
+    const CGeneral* general = CGeneral::GetInstance();
+    m_registrar->RemoveDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
+    m_initialized = false;
+}
+
+void GameWorldManager::AddDataDirectories()
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    m_registrar->AddDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
+}
+
+bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
+{
+    const char* name = kind == kDistrict ? "ChangeWorld" : "ChangeMaze";
+    CDebugLog::GetInstance()->ShowLog(1, "%s>> Scene Index =  %d", name, id);
+    m_currentPortalBoxId = -1;
+    SetWorldLoading(true);
+    SceneEnvironment::Call(Env().stopMusic);
+    SceneEnvironment::Call(Env().clearObjectsForWorldChange);
+    SceneEnvironment::Call(Env().loadUIForWorld, kind == kDistrict ? 1 : 2);
+    m_loadState = kLoading;
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    if (!world.LoadScene(world.GetSceneFileName(kind, id), true))
+    {
+        m_loadState = kLoadRefused;
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> Scene load refused(%d)", name, id);
+        return false;
+    }
+    CDebugLog::GetInstance()->ShowLog(1, "%s>> Done", name);
+    return true;
+}
+
+bool GameWorldManager::ChangeWorld(int32_t districtId)
+{
+    m_mazeRow = nullptr;
+    m_districtRow = GetWorldTables().District(static_cast<int16_t>(districtId));
+    return StartWorldChange(kDistrict, districtId);
+}
+
+bool GameWorldManager::ChangeMaze(int32_t mazeId)
+{
+    m_districtRow = nullptr;
+    m_mazeRow = GetWorldTables().Maze(static_cast<uint16_t>(mazeId));
+    return StartWorldChange(kMaze, mazeId);
+}
+
+void GameWorldManager::AddPortalNameDisplays()
+{
+    SceneEnvironment::Call(Env().removeOverheadDisplaysOfKind, kPortalNameKind);
+    if (!Env().addPortalNameDisplay) return;
+    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
+    {
+        const uint16_t textId = box->GetUIString();
+        if (textId != 0 && GetWorldTables().uiString && GetWorldTables().uiString(textId))
+            Env().addPortalNameDisplay(textId, box->GetID());
+    }
+}
+
+void GameWorldManager::PlaceTestClientPlayer()
+{
+    if (CGeneral::GetInstance()->m_iTestClient == 0) return;
+    const std::vector<VEventBox*> starts =
+        VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kStart);
+    if (starts.empty() || !Env().HasLocalPlayer()) return;
+    m_lastSettingPosition = starts.front()->GetPosition();
+    m_startYaw = starts.front()->GetRotation().x;
+    SceneEnvironment::Call(Env().placeLocalPlayer, m_lastSettingPosition);
+}
+
+void GameWorldManager::FinishBatch()
+{
+    AddPortalNameDisplays();
+    PlaceTestClientPlayer();
+}
+
+void GameWorldManager::RunSceneScript(const std::string& name)
+{
+    const std::string path = OS::Format("Scripts/Scene/%s.lua", name.c_str());
+    if (Vision::File.Exists(path)) SceneEnvironment::Call(Env().runSceneScript, path.c_str());
+}
+
+void GameWorldManager::FinishWorld()
+{
+    SceneEnvironment::Call(Env().onWorldLoaded);
+    SetWorldLoading(false);
+}
+
+void GameWorldManager::OnDistrictLoadedComplete()
+{
+    CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete");
+    const std::string name = Narrow(m_districtRow->sceneName);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    if (name.size() > 1)
+    {
+        const std::string path = "World\\Table\\" + name + ".bat";
+        if (VGamePlugInSceneManager::GetInstance().LoadBatch(path.c_str(), world.m_highestLayer, 0) != 0) FinishBatch();
+    }
+    s_currentWorldId = m_districtRow->id;
+    s_previousWorldKind = s_currentWorldKind;
+    s_currentWorldKind = kDistrict;
+    world.m_zoneKind = kDistrict;
+    world.m_zoneState = 0;
+    CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
+    FinishWorld();
+    if (name.size() > 1) RunSceneScript(name);
+    CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete>> Done");
+}
+
+void GameWorldManager::OnMazeLoadedComplete()
+{
+    CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete");
+    const std::string batch = Narrow(m_mazeRow->batchName);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    if (batch.size() > 1)
+    {
+        int32_t highestLayer = 0;
+        int32_t mask = 0;
+        world.DecodeLayerCode(m_mazeRow->layerCode, highestLayer, mask);
+        VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+        const std::string path = OS::Format("World\\Table\\%s.bat", batch.c_str());
+        if (plugin.LoadBatch(path.c_str(), highestLayer, mask) != 0) FinishBatch();
+        vHavokAiModule::LoadNavMeshDeprecated(OS::Format("World\\Navmesh\\%s.hkt", batch.c_str()).c_str(), nullptr);
+        VBatchLayerChange_cl change(&plugin.OnBatchLayerChange, highestLayer);
+        plugin.OnBatchLayerChange.TriggerCallbacks(&change);
+    }
+    s_mazeType5 = m_mazeRow->mazeType == 5 ? 1 : 0;
+    world.m_zoneKind = kMaze;
+    world.m_zoneState = 0;
+    world.m_mazeKind = m_mazeRow->mazeType;
+    s_currentWorldId = m_mazeRow->id;
+    s_previousWorldKind = s_currentWorldKind;
+    s_currentWorldKind = kMaze;
+    CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
+    FinishWorld();
+    const std::string script = Narrow(m_mazeRow->scriptPath);
+    if (script.size() > 1) RunSceneScript(FileNamePart(script));
+    CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete>> Done");
+}
+
+bool GameWorldManager::GetGroundHeight(hkvVec3& position, float range) const
+{
+    const float height = GetGroundZ(position.x, position.y, position.z, range);
+    if (height == kNoGround) return false;
+    position.z = height;
+    return height >= kLowestGround;
+}
+
+float GameWorldManager::GetGroundZ(float x, float y, float z, float range) const
+{
+    VisTraceLineInfo_t hit;
+    if (VisCollisionToolkit_cl::GetInstance().TraceLine({x, y, z + range}, {x, y, z - range}, kTraceEverything, hit))
+        return kNoGround;
+    if (hit.touchPoint.z == kNoGround) return kNoGround;
+    return hit.touchPoint.z + kGroundOffset;
+}
+
+bool GameWorldManager::GetGroundMaterial(hkvVec3& position, int32_t& materialId) const
+{
+    materialId = -1;
+    VisTraceLineInfo_t hit;
+    const hkvVec3 start(position.x, position.y, position.z + kMaterialTraceRange);
+    const hkvVec3 end(position.x, position.y, position.z - kMaterialTraceRange);
+    if (VisCollisionToolkit_cl::GetInstance().TraceLine(start, end, kTraceMaterial, hit) || !hit.surface) return false;
+    if (hit.hitKind == VisGroundSurface::kTerrain)
+    {
+        position = hit.touchPoint;
+        materialId = hit.surface->terrainMaterial;
+        return true;
+    }
+    int32_t parsed = 0;
+    if (hit.surface->userText.empty() || !ParseMaterialText(hit.surface->userText, parsed)) return false;
+    position = hit.touchPoint;
+    materialId = parsed;
+    return true;
+}
+
+void GameWorldManager::HoldViewAnchor()
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    if (!m_contextCamera || !context || !context->GetCamera()) return;
+    m_contextCamera->SetPosition(context->GetCamera()->GetPosition());
+    m_viewAnchorHeld = true;
+}
+
+void GameWorldManager::ReleaseViewAnchor()
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    if (m_contextCamera && context && context->GetCamera())
+        context->GetCamera()->SetPosition(m_contextCamera->GetPosition());
+    m_viewAnchorHeld = false;
+}
+
+const char16_t* GameWorldManager::GetWorldBGMName() const
+{
+    if (m_districtRow) return m_districtRow->musicName.c_str();
+    if (m_mazeRow) return m_mazeRow->musicName.c_str();
+    return nullptr;
+}
+
+void GameWorldManager::PlayWorldBGM()
+{
+    const std::u16string* music = m_mazeRow       ? &m_mazeRow->musicName
+                                  : m_districtRow ? &m_districtRow->musicName
+                                                  : nullptr;
+    if (!music) return;
+    if (music->size() <= 1)
+    {
+        SceneEnvironment::Call(Env().stopBGM, nullptr);
+        return;
+    }
+    const std::string name = Narrow(*music);
+    if (m_mazeRow && (m_mazeRow->mazeType == 5 || m_mazeRow->mazeType == 11))
+    {
+        SceneEnvironment::Call(Env().playMusicCue, name.c_str());
+        SceneEnvironment::Call(Env().setMusicParameter, "District6_Parameters", 0.0f);
+        m_musicMode = 1;
+    }
+    else
+    {
+        SceneEnvironment::Call(Env().changeBGM, name.c_str(), name.c_str());
+        m_musicMode = 0;
+    }
+    m_battleIntensity[0] = 0.0f;
+    m_battleIntensity[1] = 0.0f;
+}
+
+void GameWorldManager::Update(float dt)
+{
+    SceneEnvironment::Call(Env().updateSound, dt);
+    UpdateTimers(dt);
+    if (Env().HasLocalPlayer() && Env().localPlayerPosition)
+        VGamePlugInSceneManager::GetInstance().Tick(dt, Env().localPlayerPosition());
+}
+
+void GameWorldManager::UpdateTimers(float dt)
+{
+    if (!m_noticeTimer.IsEnabled() || m_noticeTimer.Update(dt) != 1) return;
+    if (s_currentWorldKind == kMaze) SceneEnvironment::Call(Env().showNotice, m_noticeTimer.GetUserStringW());
+    m_noticeTimer.SetEnable(false);
+}
+
+void GameWorldManager::UpdateUnityEventStepCount()
+{
+    std::array<int16_t, kUnityStepCount> steps{};
+    const WorldTables& tables = GetWorldTables();
+    int32_t count = 1;
+    if (m_mazeRow && tables.unityEventSteps && tables.unityEventSteps(m_mazeRow->id, steps))
+    {
+        const auto firstZero = std::find(steps.begin(), steps.end(), 0);
+        count = std::max<int32_t>(1, static_cast<int32_t>(firstZero - steps.begin()));
+    }
+    m_unityEvent[2] = count;
+}
+
+void GameWorldManager::SetLastSettingPosition(const hkvVec3& position)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "SetLastSettingPosition( %.2f, %.2f, %.2f )", position.x, position.y,
+                                      position.z);
+    m_lastSettingPosition = position;
+}

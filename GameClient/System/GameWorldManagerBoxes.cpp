@@ -1,0 +1,328 @@
+// The world manager's reaction to the engine and plug-in notifications: a loaded scene, shutdown, the notice
+// before a scene loads, the plug-in's query, and the player's collisions with event boxes and portal boxes.
+#include "GameClient/System/GameWorldManager.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr uint16_t kNoWeaponMessage = 55016;
+constexpr uint16_t kNotLeaderMessage = 55019;
+constexpr uint16_t kLeaveMatchingPopup = 29102;
+constexpr uint16_t kMemberInRaidPopup = 55036;
+constexpr uint16_t kSafeAreaEnterText = 40120;
+constexpr uint16_t kSafeAreaLeaveText = 40121;
+constexpr float kSafeAreaNoticeDelay = 1.0f;
+constexpr int32_t kTutorialMazeType = 1;
+constexpr int32_t kOpenWorldMazeType = 6;
+
+const SceneEnvironment& Env()
+{
+    return GetSceneEnvironment();
+}
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+bool ClosesBox(int32_t)
+{
+    return true;
+}
+
+bool IsRaidPortalType(int32_t type)
+{
+    return type >= 3 && type <= 6;
+}
+} // namespace
+
+void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data) return;
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+    const VisCallback_cl* sender = data->m_pSender;
+    if (sender == &WorldResourceHandler::GetInstance().OnSceneLoaded)
+    {
+        m_loadState = kSceneLoaded;
+        if (m_districtRow)
+            OnDistrictLoadedComplete();
+        else if (m_mazeRow)
+            OnMazeLoadedComplete();
+    }
+    else if (sender == &Vision::Callbacks.OnEngineDeInit)
+    {
+        m_contextCamera = VSmartPtr<VisContextCamera_cl>();
+    }
+    else if (sender == &Vision::Callbacks.OnBeforeSceneLoaded)
+    {
+        SceneEnvironment::Call(Env().removeOverheadDisplaysOfKind, 4);
+        SceneEnvironment::Call(Env().resetObjectStates);
+    }
+    else if (sender == &plugin.OnQuery)
+    {
+        const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        const bool maze = world.m_zoneKind == kMaze && !(m_mazeRow && m_mazeRow->mazeType == kOpenWorldMazeType);
+        static_cast<VGamePlugInQueryData*>(data)->m_answer = maze ? 1 : 0;
+    }
+    else if (sender == &plugin.OnCollisionEventObjectCallBack)
+    {
+        const auto* call = static_cast<VEventObjectCallData*>(data);
+        OnEventBoxCollision(call->GetEventObject(), call->IsEnter());
+    }
+}
+
+bool GameWorldManager::IsInMazeOfType(int32_t mazeType) const
+{
+    return s_currentWorldKind == kMaze && m_mazeRow && m_mazeRow->mazeType == mazeType;
+}
+
+void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
+{
+    if (!box || box->GetObjectType() != VEventBox::kObjectEventBox) return;
+    const hkvVec3& at = box->GetPosition();
+    CDebugLog::GetInstance()->ShowLog(1, "EventBox collisoin occure! boxType : %d(%d) (%.2f,%.2f,%.2f) %d",
+                                      box->GetType(), box->GetID(), at.x, at.y, at.z, enter ? 1 : 0);
+    const int32_t id = box->GetID();
+    switch (box->GetType())
+    {
+    case VEventBox::kSpawn:
+        if (enter) Socket().send_eSUB_CMD_EVENT_SPAWN_BOX(id);
+        break;
+    case VEventBox::kSceneDirecting:
+        if (enter) Socket().send_eSUB_CMD_EVENT_SCENE_DIRECTING(id, Env().LocalPlayerId());
+        break;
+    case VEventBox::kPortal:
+        if (!enter)
+        {
+            OnLeavePortalBox(*box);
+            break;
+        }
+        if (box->GetEffectType() == 0) OnEnterPortalBox(box);
+        if (IsInMazeOfType(kTutorialMazeType)) SceneEnvironment::Call(Env().tutorialEvent, 2, id);
+        break;
+    case VEventBox::kServerBox:
+        if (enter) Socket().SendWorldBoxEnterReq(s_currentWorldId, id);
+        break;
+    case VEventBox::kQuest:
+        SceneEnvironment::Call(Env().questEventBox, id);
+        break;
+    case VEventBox::kLuaFunction:
+        if (enter && box->m_enabled) OnLuaFunctionBox(*box);
+        break;
+    case VEventBox::kQuestMove:
+        if (enter) Socket().send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(id);
+        break;
+    case VEventBox::kCutScene:
+        if (!enter)
+            std::printf("Out cutscene box \n");
+        else if (box->m_played == 0)
+        {
+            SceneEnvironment::Call(Env().playCutScene, box->m_cutSceneName.c_str());
+            box->m_played = 1;
+        }
+        break;
+    case VEventBox::kCheckEventSpawn:
+        if (!enter)
+            std::printf("Out cutscene box \n");
+        else if (!box->GetCheckedBox())
+        {
+            Socket().send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(id);
+            box->SetCheckedBox(true);
+        }
+        break;
+    case VEventBox::kFlag17:
+        SceneEnvironment::Call(Env().setBox17Flag, static_cast<uint8_t>(enter ? 1 : 0));
+        break;
+    case VEventBox::kSafeArea:
+        OnSafeAreaBox(enter);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
+{
+    const int32_t id = box.GetID();
+    if (IsInMazeOfType(kTutorialMazeType)) SceneEnvironment::Call(Env().tutorialEvent, 1, id);
+    box.m_enabled = false;
+    const int32_t kind = box.m_luaKind;
+    const char* name = box.m_hasFunctionName ? box.m_functionName.c_str() : "";
+    if (kind == 0 || kind == 4)
+    {
+        if (!Env().callSceneFunction) return;
+        std::optional<bool> called = box.m_hasFunctionName ? Env().callSceneFunction(name, id, kind) : false;
+        if (!called.has_value()) return;
+        CDebugLog::GetInstance()->ShowLog(1, "eEventBoxType_LuaFunction Call --> Result(%d), FunctionName(%s)",
+                                          *called ? 1 : 0, name);
+        if (kind == 4 && *called) SceneEnvironment::Call(Env().setLastLuaFunctionBox, id);
+    }
+    else if (kind >= 1 && kind <= 3)
+    {
+        Socket().send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ(id);
+        CDebugLog::GetInstance()->ShowLog(1, "send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ Call --> pLuaFunctionBox(%d, %s)", id,
+                                          name);
+    }
+}
+
+void GameWorldManager::OnSafeAreaBox(bool enter)
+{
+    if (!Env().HasLocalPlayer()) return;
+    const bool inside = Env().isInSafeArea && Env().isInSafeArea(!enter);
+    if (inside) return;
+    SceneEnvironment::Call(Env().setSafeAreaFlag, enter);
+    VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
+    OnSafeAreaInOut.TriggerCallbacks(&data);
+    const WorldTables& tables = GetWorldTables();
+    const std::u16string* text =
+        tables.uiString ? tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText) : nullptr;
+    const bool suppressed = Env().noticeSuppressed && Env().noticeSuppressed();
+    if (!text || suppressed) return;
+    m_noticeTimer.SetTimer(kSafeAreaNoticeDelay, true);
+    m_noticeTimer.SetUserStringW(*text);
+}
+
+void GameWorldManager::OnLeavePortalBox(VEventBox& box)
+{
+    if (box.GetEffectType() != 0) return;
+    m_currentPortalBoxId = box.GetID();
+    if (box.GetJumpType() == 1)
+    {
+        const bool open = Env().isMazeEntranceOpen && Env().isMazeEntranceOpen();
+        const bool entering = Env().mazeEntranceFlag && Env().mazeEntranceFlag();
+        if (open && !entering) SceneEnvironment::Call(Env().closeMazeEntrance);
+    }
+    else if (box.GetJumpType() == 2)
+    {
+        Socket().SendWorldWarpMazeReq();
+    }
+}
+
+bool GameWorldManager::PassesWeaponStep() const
+{
+    if (!Env().HasLocalPlayer()) return false;
+    if (Env().localPlayerHasWeapon && Env().localPlayerHasWeapon()) return true;
+    SceneEnvironment::Call(Env().addChatSystemMessage, kNoWeaponMessage);
+    return false;
+}
+
+void GameWorldManager::HoldPortalBox(const VEventBox& box)
+{
+    if (!Env().HasLocalPlayer()) return;
+    SceneEnvironment::Call(Env().setLocalPlayerPortalBox, box.GetID());
+    SceneEnvironment::Call(Env().snapLocalPlayerToGround);
+}
+
+void GameWorldManager::OnEnterPortalBox(VEventBox* box)
+{
+    if (!box) return;
+    m_currentPortalBoxId = box->GetID();
+    switch (box->GetJumpType())
+    {
+    case 0:
+        SceneEnvironment::Call(Env().sendWorldMove, box->GetJumpMap(), box->GetJumpEventObject(), box->GetID());
+        break;
+    case 1:
+        OnEnterPortalGUIBox(*box);
+        break;
+    case 2:
+        Socket().SendWorldWarpReq(WorldResourceHandler::GetInstance().m_currentWorldId, box->GetJumpEventObject(),
+                                  box->GetID());
+        break;
+    case 5:
+        if (!PassesWeaponStep()) break;
+        if (Env().isRegisteredForMatching && Env().isRegisteredForMatching())
+        {
+            if (MessageBoxDialog_cl* messageBox = GetMessageBox())
+                messageBox->OpenPopup(
+                    kLeaveMatchingPopup, kLeaveMatchingPopup,
+                    [](int32_t button)
+                    {
+                        if (button == 0)
+                            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MODE_MAZE_MATCHING_EXIT();
+                        return true;
+                    });
+            break;
+        }
+        HoldPortalBox(*box);
+        SceneEnvironment::Call(Env().sendWorldMove, box->GetJumpMap(), 0, box->GetID());
+        break;
+    case 6:
+        if (!PassesWeaponStep()) break;
+        SceneEnvironment::Call(Env().openInfiniteTowerEntry);
+        SceneEnvironment::Call(Env().changeLocalPlayerMotion, 1, 1, 1);
+        HoldPortalBox(*box);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
+{
+    if (!PassesWeaponStep()) return;
+    const bool inParty = Env().isParty && Env().isParty();
+    const bool inForce = Env().isForceActive && Env().isForceActive();
+    if (box.GetJumpType() == 1 && (inParty || inForce))
+    {
+        const std::optional<uint16_t> memberMaze = Env().memberMazeId ? Env().memberMazeId() : std::nullopt;
+        if (memberMaze)
+        {
+            const int32_t portalType = GetWorldTables().mazePortalType
+                                           ? GetWorldTables().mazePortalType(static_cast<uint16_t>(box.GetGUI()))
+                                           : -1;
+            if (IsRaidPortalType(portalType))
+            {
+                if (MessageBoxDialog_cl* messageBox = GetMessageBox())
+                    messageBox->OpenPopup(kMemberInRaidPopup, kMemberInRaidPopup, ClosesBox);
+            }
+            else
+            {
+                SceneEnvironment::Call(Env().sendMazeCreate, static_cast<int32_t>(*memberMaze), box.GetID());
+            }
+            return;
+        }
+        const bool leads =
+            (Env().isPartyLeader && Env().isPartyLeader()) || (Env().isForceLeader && Env().isForceLeader());
+        if (!leads)
+        {
+            SceneEnvironment::Call(Env().addChatSystemMessage, kNotLeaderMessage);
+            return;
+        }
+    }
+    if (!box.IsShowGUI())
+    {
+        SceneEnvironment::Call(Env().sendWorldMove, box.GetJumpMap(), 0, box.GetID());
+        HoldPortalBox(box);
+        return;
+    }
+    const WorldTables& tables = GetWorldTables();
+    const int32_t portalType = tables.mazePortalType ? tables.mazePortalType(static_cast<uint16_t>(box.GetGUI())) : -1;
+    if (portalType < 0) return;
+    bool opened = false;
+    if (portalType >= 3 && portalType <= 5)
+    {
+        if (!tables.hasDailyMazePortal || !tables.hasDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
+        opened =
+            Env().openCasualRaidEntrance && Env().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
+    }
+    else if (portalType != 6)
+    {
+        opened = Env().openMazeEntrance && Env().openMazeEntrance(box.GetGUI(), box.GetID());
+    }
+    if (opened && Env().HasLocalPlayer())
+    {
+        SceneEnvironment::Call(Env().changeLocalPlayerMotion, 1, 1, 1);
+        HoldPortalBox(box);
+    }
+}

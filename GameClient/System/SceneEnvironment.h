@@ -1,0 +1,126 @@
+#pragma once
+// What the scenes and the world manager need of the subsystems built on top of them: the object manager and
+// the local player, the in-game panel and its HUD, the option model, the sound system, the script host, the
+// party, cut-scenes and the loading panel. Those subsystems fill the hooks when they start; a hook that is not
+// set acts as "absent" (no player, no panel, nothing done), so scenes and world loading run on their own.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Platform/Engine/hkvVec3.h"
+
+struct SceneEnvironment
+{
+    // ---- object manager and local player ----
+    std::function<bool()> hasLocalPlayer;
+    std::function<int32_t()> localPlayerId; // unset: -1
+    // CObjectMng::CreatePlayer for the stand-alone local player; false on failure.
+    std::function<bool(const hkvVec3& position, const char* name)> createLocalPlayer;
+    std::function<hkvVec3()> localPlayerPosition;
+    std::function<void(const hkvVec3& position)> placeLocalPlayer; // with its character controller
+    std::function<void(float yaw)> turnLocalPlayer;
+    std::function<bool()> localPlayerHasWeapon; // equipment slot 0 holds an item
+    std::function<void(int32_t portalBoxId)> setLocalPlayerPortalBox;
+    std::function<void()> snapLocalPlayerToGround;
+    std::function<void(int32_t a, int32_t b, int32_t c)> changeLocalPlayerMotion;
+    std::function<void(bool enable)> setLocalPlayerInputEnabled;
+    std::function<void()> enableLocalPlayerMovementReports; // the position-sync flag
+    std::function<void()> stepBackFromGate;
+    std::function<void()> resetLastWorldRequestTime; // (4, 51) may be sent again at once
+    std::function<void()> clearAkashicLink;
+    std::function<void()> setSocialItemReady;
+    std::function<void()> clearMyRoomInteraction;
+    std::function<void(uint8_t value)> setBox17Flag;
+    std::function<bool(bool rescan)> isInSafeArea;
+    std::function<void(bool inside)> setSafeAreaFlag;
+    std::function<bool()> noticeSuppressed;
+    std::function<bool()> mazeEntranceFlag;
+    std::function<void(int32_t boxId)> setLastLuaFunctionBox;
+    std::function<void()> clearObjectsForWorldChange; // CObjectMng::ClearForWorldChange
+    std::function<void()> onWorldLoaded;              // CObjectMng::OnWorldLoaded and the player's reset
+    std::function<void()> resetObjectStates;          // before a scene loads
+    std::function<std::u16string(int32_t characterId)> partyMemberName; // empty when not a member
+
+    // ---- in-game panel and HUD ----
+    std::function<bool()> hasInGamePanel;
+    std::function<bool()> isInGameUIMode;
+    std::function<void(bool on)> toggleInGameUIMode;
+    std::function<void(int32_t mask)> loadUIForWorld;
+    std::function<void(uint16_t textId)> addChatSystemMessage; // ChattingDialog_cl::AddSystemMessage
+    std::function<void(int32_t kind)> removeOverheadDisplaysOfKind;
+    std::function<void(uint16_t textId, int32_t boxId)> addPortalNameDisplay;
+    std::function<void(const std::u16string& text)> showNotice; // InGamePanel_cl::SetNotics
+    std::function<bool()> isInfiniteTowerEntryOpen;             // HUD widget 21 is open
+    std::function<void()> clearInfiniteTowerEntryWaiting;
+    std::function<void()> openInfiniteTowerEntry;
+    std::function<bool(int32_t guiId, int32_t boxId)> openMazeEntrance; // HUD widget 12; false: not opened
+    std::function<bool(int32_t kind, int32_t guiId, int32_t boxId)> openCasualRaidEntrance; // HUD widget 20
+    std::function<bool()> isMazeEntranceOpen;
+    std::function<void()> closeMazeEntrance;
+    std::function<void(int32_t kind, int32_t boxId)> tutorialEvent;
+    std::function<void(int32_t boxId)> questEventBox;
+    std::function<void()> updateOverheadDisplays; // the overhead-display manager's frame step
+    std::function<bool()> isLoadingPanelReady;    // LoadingPanel_cl's ready flag; unset: no panel
+    std::function<void(int32_t progress)> setLoadingProgress;
+
+    // Dialogs' error resets: the dialog of that class ends the wait for its failed request (a waiting flag
+    // or value cleared, a refresh or a production ended, its target refreshed).
+    std::function<void(const char* dialogClass)> resetDialogAfterError;
+    // LeagueApplicantDialog_cl: takes its waiting flag (clearing it) and the character name it holds.
+    std::function<bool()> takeApplicantWaiting;
+    std::function<std::u16string()> applicantRequestedName;
+    std::function<void()> removePartySearchAwaiter;
+    std::function<void()> forgetMyRoomPendingDeletion;
+    std::function<void()> allowMyRoomEnterSoon;                    // CMyRoomMgr::SetEnterRequestDelay (false)
+    std::function<void()> reselectCurrentChannel;                  // the minimap's channel menu
+    std::function<std::u16string(uint32_t itemId)> itemScriptText; // empty without item or script row
+    std::function<bool()> isConsoleVisible;
+
+    // ---- option model ----
+    std::function<void()> reapplyScreenSettings; // screen mode, resolution, gamma, page 3
+    std::function<void(int32_t width, int32_t height)> configuredWindowSize;
+    std::function<void()> switchToFullScreenDefaults; // mode 2, 1024 x 768, gamma 50
+    std::function<int32_t()> useGamePadOption;        // unset: 1 (no pad)
+
+    // ---- sound ----
+    std::function<void(const char* name, const char* parameter)> changeBGM;
+    std::function<void(const char* name)> stopBGM; // null: any
+    std::function<void()> stopMusic;
+    std::function<void(const char* name)> playMusicCue;
+    std::function<void(const char* name, float value)> setMusicParameter;
+    std::function<void(float dt)> updateSound;
+
+    // ---- scripts ----
+    std::function<void()> runMainScript;
+    std::function<void(const char* path)> runSceneScript; // loads it and calls OnStartSceneScript
+    // Calls a function of the scene script with two integers; nullopt without a script instance, false when
+    // the function is missing or fails.
+    std::function<std::optional<bool>(const char* function, int32_t a, int32_t b)> callSceneFunction;
+    std::function<void(int32_t objectId)> raisePickEvent;
+
+    // ---- requests built on the world-move record (CQMSocket::SendWorldMoveReq, send_eSUB_CMD_MAZE_CREATE_REQ) ----
+    std::function<void(int32_t jumpMap, int32_t value, int32_t boxId)> sendWorldMove;
+    std::function<void(int32_t mazeId, int32_t boxId)> sendMazeCreate;
+
+    // ---- party, force, matching and cut-scenes ----
+    std::function<bool()> isParty;
+    std::function<bool()> isPartyLeader;
+    std::function<bool()> isForceActive; // the force has members
+    std::function<bool()> isForceLeader;
+    std::function<std::optional<uint16_t>()> memberMazeId; // a member's maze; nullopt when none is in one
+    std::function<bool()> isRegisteredForMatching;
+    std::function<void(const char* name)> playCutScene;
+
+    // Helpers over the hooks.
+    bool HasLocalPlayer() const { return hasLocalPlayer && hasLocalPlayer(); }
+    int32_t LocalPlayerId() const { return localPlayerId ? localPlayerId() : -1; }
+    bool HasInGamePanel() const { return hasInGamePanel && hasInGamePanel(); }
+    bool UsesGamePad() const { return useGamePadOption && useGamePadOption() == 0; }
+    template <class Hook, class... Args> static void Call(const Hook& hook, Args&&... args)
+    {
+        if (hook) hook(std::forward<Args>(args)...);
+    }
+};
+
+SceneEnvironment& GetSceneEnvironment();

@@ -1,0 +1,75 @@
+#pragma once
+// An event object that the game plug-in places with a scene batch: an event box of one box type with its
+// area, and the fields its type reads (portal, Lua-function, cut-scene and check-spawn boxes). The plug-in
+// creates the boxes with each batch, so their fired and played marks start clear with every load.
+#include <cstdint>
+#include <string>
+
+#include "Platform/Engine/hkvAlignedBBox.h"
+
+class VEventBox
+{
+public:
+    enum ObjectType : int32_t
+    {
+        kObjectEventBox = 1
+    };
+    enum BoxType : int32_t
+    {
+        kStart = 0,
+        kSpawn = 2,
+        kSceneDirecting = 4,
+        kPortal = 5,
+        kServerBox = 8,
+        kQuest = 9,
+        kLuaFunction = 11,
+        kQuestMove = 13,
+        kCutScene = 14,
+        kCheckEventSpawn = 15,
+        kFlag17 = 17,
+        kSafeArea = 18
+    };
+
+    int32_t GetObjectType() const { return m_objectType; }
+    int32_t GetType() const { return m_type; }
+    int32_t GetID() const { return m_id; }
+    const hkvVec3& GetPosition() const { return m_position; }
+    const hkvVec3& GetRotation() const { return m_rotation; }
+    const hkvAlignedBBox& GetBox() const { return m_box; }
+
+    // Portal boxes.
+    int32_t GetEffectType() const { return m_effectType; }
+    int32_t GetJumpType() const { return m_jumpType; }
+    int32_t GetJumpMap() const { return m_jumpMap; }
+    int32_t GetJumpEventObject() const { return m_jumpEventObject; }
+    bool IsShowGUI() const { return m_showGUI; }
+    int32_t GetGUI() const { return m_gui; }
+    uint16_t GetUIString() const { return m_uiString; }
+
+    // Lua-function boxes: enabled until the box fires once.
+    bool m_enabled = true;
+    int32_t m_luaKind = 0;
+    std::string m_functionName;
+    bool m_hasFunctionName = false;
+    // Cut-scene boxes.
+    std::string m_cutSceneName;
+    int32_t m_played = 0;
+    // Check-spawn boxes.
+    bool GetCheckedBox() const { return m_checked; }
+    void SetCheckedBox(bool checked) { m_checked = checked; }
+
+    int32_t m_objectType = kObjectEventBox;
+    int32_t m_type = 0;
+    int32_t m_id = 0;
+    hkvVec3 m_position;
+    hkvVec3 m_rotation;
+    hkvAlignedBBox m_box;
+    int32_t m_effectType = 0;
+    int32_t m_jumpType = 0;
+    int32_t m_jumpMap = 0;
+    int32_t m_jumpEventObject = 0;
+    bool m_showGUI = false;
+    int32_t m_gui = 0;
+    uint16_t m_uiString = 0;
+    bool m_checked = false;
+};

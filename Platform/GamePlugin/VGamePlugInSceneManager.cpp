@@ -1,0 +1,180 @@
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+bool ParseInt(const std::string& text, int32_t& value)
+{
+    char* end = nullptr;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') return false;
+    value = static_cast<int32_t>(parsed);
+    return true;
+}
+
+bool ParseFloat(const std::string& text, float& value)
+{
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
+{
+    int32_t number = 0;
+    const bool isNumber = ParseInt(value, number);
+    if (key == "function")
+        box.m_functionName = value, box.m_hasFunctionName = true;
+    else if (key == "cutscene")
+        box.m_cutSceneName = value;
+    else if (key == "yaw")
+        return ParseFloat(value, box.m_rotation.x);
+    else if (!isNumber)
+        return false;
+    else if (key == "effect")
+        box.m_effectType = number;
+    else if (key == "jump")
+        box.m_jumpType = number;
+    else if (key == "map")
+        box.m_jumpMap = number;
+    else if (key == "target")
+        box.m_jumpEventObject = number;
+    else if (key == "gui")
+        box.m_gui = number;
+    else if (key == "showgui")
+        box.m_showGUI = number != 0;
+    else if (key == "uistring")
+        box.m_uiString = static_cast<uint16_t>(number);
+    else if (key == "kind")
+        box.m_luaKind = number;
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+VGamePlugInSceneManager& VGamePlugInSceneManager::GetInstance()
+{
+    static VGamePlugInSceneManager instance;
+    return instance;
+}
+
+int32_t VGamePlugInSceneManager::LoadBatch(const char* path, int32_t layer, int32_t mask)
+{
+    m_batchRequests.push_back({path ? path : "", layer, mask});
+    ClearEventBoxes();
+    std::unique_ptr<IVFileInStream> file = Vision::File.Open(path ? path : "");
+    if (!file) return 0;
+    std::string text(static_cast<size_t>(file->GetSize()), '\0');
+    text.resize(file->Read(text.data(), text.size()));
+    std::istringstream lines(text);
+    std::string line;
+    int32_t lineNumber = 0;
+    while (std::getline(lines, line))
+    {
+        ++lineNumber;
+        if (!ParseBatchLine(line))
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "LoadBatch>> Bad line %d in %s", lineNumber, path);
+            ClearEventBoxes();
+            return 0;
+        }
+    }
+    return 1;
+}
+
+bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
+{
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string word;
+    if (!(words >> word)) return true;
+    if (word != "box") return false;
+    auto box = std::make_unique<VEventBox>();
+    float bounds[6] = {};
+    if (!(words >> box->m_type >> box->m_id)) return false;
+    for (float& bound : bounds)
+        if (!(words >> bound)) return false;
+    box->m_box.set({bounds[0], bounds[1], bounds[2]}, {bounds[3], bounds[4], bounds[5]});
+    if (!box->m_box.isValid()) return false;
+    box->m_position = box->m_box.getCenter();
+    while (words >> word)
+    {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos || !ApplyKey(*box, word.substr(0, equals), word.substr(equals + 1)))
+            return false;
+    }
+    AddEventBox(std::move(box));
+    return true;
+}
+
+VEventBox* VGamePlugInSceneManager::AddEventBox(std::unique_ptr<VEventBox> box)
+{
+    m_boxes.push_back(std::move(box));
+    return m_boxes.back().get();
+}
+
+void VGamePlugInSceneManager::ClearEventBoxes()
+{
+    m_boxes.clear();
+    m_inside.clear();
+}
+
+std::vector<VEventBox*> VGamePlugInSceneManager::GetSortedEventBoxes(int32_t type) const
+{
+    std::vector<VEventBox*> sorted;
+    for (const auto& box : m_boxes)
+        if (box->GetType() == type) sorted.push_back(box.get());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const VEventBox* a, const VEventBox* b) { return a->GetID() < b->GetID(); });
+    return sorted;
+}
+
+VEventBox* VGamePlugInSceneManager::FindEventBox(int32_t id) const
+{
+    for (const auto& box : m_boxes)
+        if (box->GetID() == id) return box.get();
+    return nullptr;
+}
+
+void VGamePlugInSceneManager::FireCollision(VEventBox* box, bool enter)
+{
+    VEventObjectCallData data(&OnCollisionEventObjectCallBack, box, enter);
+    OnCollisionEventObjectCallBack.TriggerCallbacks(&data);
+}
+
+void VGamePlugInSceneManager::Tick(float, const hkvVec3& position)
+{
+    m_lastTickPosition = position;
+    ++m_tickCount;
+    // Ids, not pointers: a handler may load another batch while it is called.
+    std::vector<std::pair<int32_t, bool>> changes;
+    for (const auto& box : m_boxes)
+    {
+        const bool wasInside = std::find(m_inside.begin(), m_inside.end(), box->GetID()) != m_inside.end();
+        const bool isInside = box->GetBox().contains(position);
+        if (wasInside != isInside) changes.emplace_back(box->GetID(), isInside);
+    }
+    for (const auto& [id, enter] : changes)
+    {
+        if (enter)
+            m_inside.push_back(id);
+        else
+            m_inside.erase(std::remove(m_inside.begin(), m_inside.end(), id), m_inside.end());
+        if (VEventBox* box = FindEventBox(id)) FireCollision(box, enter);
+    }
+}
+
+void VGamePlugInSceneManager::Reset()
+{
+    ClearEventBoxes();
+    m_batchRequests.clear();
+    m_lastTickPosition = hkvVec3();
+    m_tickCount = 0;
+    m_renderLoopLock = false;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The game plug-in's manager of the loaded world: the event boxes that a scene batch places (with their
+// lists sorted by id per box type), the collision notification raised when the player's position enters or
+// leaves a box, the batch-layer-change and query notifications, the render-loop lock, and the scene tick.
+//
+// A batch file is a text of ours, one box per line ("#" starts a comment):
+//   box <type> <id> <minX> <minY> <minZ> <maxX> <maxY> <maxZ> [key=value ...]
+// keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw. The box's position
+// is its centre; yaw is the first rotation component.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/GamePlugin/VEventBox.h"
+
+class VEventObjectCallData : public IVisCallbackDataObject_cl
+{
+public:
+    VEventObjectCallData(VisCallback_cl* sender, VEventBox* object, bool enter)
+        : IVisCallbackDataObject_cl(sender), m_object(object), m_enter(enter)
+    {
+    }
+    VEventBox* GetEventObject() const { return m_object; }
+    bool IsEnter() const { return m_enter; }
+
+private:
+    VEventBox* m_object;
+    bool m_enter;
+};
+
+class VBatchLayerChange_cl : public IVisCallbackDataObject_cl
+{
+public:
+    VBatchLayerChange_cl(VisCallback_cl* sender, int32_t layer) : IVisCallbackDataObject_cl(sender), m_layer(layer) {}
+    int32_t m_layer;
+};
+
+// The plug-in asks whether the world plays as a maze; the handler writes the answer.
+class VGamePlugInQueryData : public IVisCallbackDataObject_cl
+{
+public:
+    explicit VGamePlugInQueryData(VisCallback_cl* sender) : IVisCallbackDataObject_cl(sender) {}
+    uint8_t m_answer = 0;
+};
+
+class VGamePlugInSceneManager
+{
+public:
+    struct BatchRequest
+    {
+        std::string path;
+        int32_t layer = 0;
+        int32_t mask = 0;
+    };
+
+    static VGamePlugInSceneManager& GetInstance();
+
+    // Replaces the boxes with the batch's; 0 when the file is missing or holds a malformed line (then no box).
+    int32_t LoadBatch(const char* path, int32_t layer, int32_t mask);
+    const std::vector<BatchRequest>& GetBatchRequests() const { return m_batchRequests; }
+
+    VEventBox* AddEventBox(std::unique_ptr<VEventBox> box);
+    void ClearEventBoxes();
+    // The boxes of one box type in ascending id order.
+    std::vector<VEventBox*> GetSortedEventBoxes(int32_t type) const;
+    VEventBox* FindEventBox(int32_t id) const;
+
+    // Raises the collision notification for the box.
+    void FireCollision(VEventBox* box, bool enter);
+    // Moves the watched position: boxes it enters or leaves raise the collision notification.
+    void Tick(float dt, const hkvVec3& position);
+    const hkvVec3& GetLastTickPosition() const { return m_lastTickPosition; }
+    int32_t GetTickCount() const { return m_tickCount; }
+
+    void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
+    bool GetRenderLoopLock() const { return m_renderLoopLock; }
+
+    void Reset();
+
+    VisCallback_cl OnCollisionEventObjectCallBack;
+    VisCallback_cl OnBatchLayerChange;
+    VisCallback_cl OnQuery;
+
+private:
+    bool ParseBatchLine(const std::string& line);
+
+    std::vector<std::unique_ptr<VEventBox>> m_boxes;
+    std::vector<int32_t> m_inside; // ids of the boxes the watched position is in
+    std::vector<BatchRequest> m_batchRequests;
+    hkvVec3 m_lastTickPosition;
+    int32_t m_tickCount = 0;
+    bool m_renderLoopLock = false;
+};

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "GameClient/Network/RemoteSnapshot.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/LoginScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/Testing.h"
+#include "tests/Support/TempDir.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace
+{
+constexpr uint16_t kTitle = 1, kBody = 2;
+
+// An error reply as the hub holds it: (main, sub | 0x80), the 16-bit code, then the extra fields.
+struct ErrorReplyMessage
+{
+    ErrorReplyMessage(uint8_t main, uint8_t sub, uint16_t code, std::vector<int32_t> extras = {})
+    {
+        bytes = {main, static_cast<uint8_t>(sub | 0x80), static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)};
+        for (const int32_t value : extras)
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
+        packet->InitFromReceived(nullptr, bytes.data(), bytes.size());
+        packet->SetPosition(2);
+    }
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<XPacket> packet = std::make_unique<XPacket>();
+};
+
+class ErrorReplyTest : public Testing::UITestFixture
+{
+protected:
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        GeneralTesting::UseInstance(&general);
+        uiStrings = {{kTitle, u"Title"}, {kBody, u"Body {0}"}};
+        for (const uint16_t id : {20030, 20031, 55035, 55044, 55057, 55106, 3001, 3002})
+            popups[id] = Row(id);
+        GetSceneEnvironment() = SceneEnvironment{};
+        SceneEnvironment& environment = GetSceneEnvironment();
+        environment.localPlayerId = [] { return 7; };
+        environment.partyMemberName = [](int32_t id) { return id == 9 ? std::u16string(u"Ria") : std::u16string(); };
+        environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
+        environment.removePartySearchAwaiter = [this] { ++awaitersRemoved; };
+        environment.itemScriptText = [](uint32_t id) { return id == 500 ? std::u16string(u"Key") : std::u16string(); };
+        environment.stepBackFromGate = [this] { ++stepsBack; };
+        panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
+        SetCurrentPanel(panel);
+    }
+    void TearDown() override
+    {
+        GetSceneEnvironment() = SceneEnvironment{};
+        GeneralTesting::UseInstance(nullptr);
+        UITestFixture::TearDown();
+    }
+    static UIPopupRow Row(uint16_t id)
+    {
+        UIPopupRow row;
+        row.id = id;
+        row.textId = kBody;
+        row.titleId = kTitle;
+        return row;
+    }
+    // Delivers the reply to every attached scene; the first one (the login scene) handles it.
+    void Deliver(const ErrorReplyMessage& message)
+    {
+        RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
+        hub.SetCurrentPacket(message.packet.get());
+        hub.NotifyError(0);
+        hub.SetCurrentPacket(nullptr);
+    }
+    int32_t CurrentBox() const { return GetMessageBox()->GetCurrentBoxId(); }
+
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
+    LoginScene first;
+    LoginScene second;
+    Testing::ScriptedPanel_cl* panel = nullptr;
+    std::vector<uint16_t> chatLines;
+    int32_t awaitersRemoved = 0;
+    int32_t stepsBack = 0;
+};
+
+TEST_F(ErrorReplyTest, RepliesOpenThePopUpsTheyName)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t main;
+        uint8_t sub;
+        uint16_t code;
+        std::vector<int32_t> extras;
+        int32_t box;
+    };
+    const Case cases[] = {
+        {"plain reply shows its code", 20, 4, 3001, {}, 3001},
+        {"own id refused by the party", 4, 1, 55044, {7}, 20030},
+        {"a named member refused", 4, 1, 55044, {9}, 20031},
+        {"missing member id reads as 0", 4, 1, 55044, {}, 20030},
+        {"maze item refused with its text", 4, 65, 55035, {500}, 55035},
+        {"maze item refused without text", 4, 65, 55057, {}, 55057},
+        {"block list full", 25, 33, 55106, {}, 55106},
+        {"item error is only logged", 8, 99, 3002, {}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GetMessageBox()->RemoveCurrentMessageBox();
+        Deliver(ErrorReplyMessage(c.main, c.sub, c.code, c.extras));
+        EXPECT_EQ(CurrentBox(), c.box);
+    }
+}
+
+TEST_F(ErrorReplyTest, ChatRepliesAddASystemLineAndThePopUp)
+{
+    Deliver(ErrorReplyMessage(7, 3, 3001));
+    EXPECT_EQ(chatLines, std::vector<uint16_t>{3001});
+    EXPECT_EQ(CurrentBox(), 3001);
+}
+
+TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStep)
+{
+    CGeneral::GetInstance()->m_iUserLock = 1;
+    Deliver(ErrorReplyMessage(17, 5, 3002));
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
+    EXPECT_EQ(stepsBack, 1);
+    EXPECT_EQ(CurrentBox(), 3002);
+}
+
+TEST_F(ErrorReplyTest, PartySearchGoneRemovesTheAwaiterWhateverTheCommand)
+{
+    popups[53023] = Row(53023);
+    Deliver(ErrorReplyMessage(30, 1, 53023));
+    EXPECT_EQ(awaitersRemoved, 1);
+    EXPECT_EQ(CurrentBox(), 53023);
+}
+
+TEST_F(ErrorReplyTest, OnlyTheFirstObserverHandlesAReply)
+{
+    Deliver(ErrorReplyMessage(7, 3, 3001));
+    EXPECT_EQ(chatLines.size(), 1u);
+}
+
+TEST_F(ErrorReplyTest, AMessageWithoutTheErrorBitIsIgnored)
+{
+    ErrorReplyMessage message(7, 3, 3001);
+    message.bytes[1] = 3;
+    message.packet->InitFromReceived(nullptr, message.bytes.data(), message.bytes.size());
+    message.packet->SetPosition(2);
+    Deliver(message);
+    EXPECT_TRUE(chatLines.empty());
+    EXPECT_EQ(CurrentBox(), 0);
+}
+} // namespace

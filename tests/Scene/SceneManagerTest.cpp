@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "GameClient/Scene/AbstractScene.h"
+#include "GameClient/System/SceneInterface.h"
+#include "GameClient/System/SceneManager.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
+
+namespace
+{
+// A scene whose activation result the test chooses and which counts its calls.
+class ProbeScene : public SceneInterface
+{
+public:
+    ProbeScene(const char* name, int32_t activation = 0) : SceneInterface(name, 0), m_activation(activation) {}
+    int32_t ActivateScene() override { return ++activations, m_activation; }
+    int32_t DeactivateScene() override { return ++deactivations, 0; }
+    int32_t QueryScene(int32_t) override { return 2; }
+    void DoUpdateScene(float) override { ++updates; }
+    int32_t RenderScene() override { return 0; }
+    int32_t activations = 0;
+    int32_t deactivations = 0;
+    int32_t updates = 0;
+
+private:
+    int32_t m_activation;
+};
+
+class SceneManagerTest : public Testing::SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        scenes.Init();
+    }
+    void TearDown() override
+    {
+        scenes.Deinit();
+        SceneTestFixture::TearDown();
+    }
+    // Frames of 0.3 s until the named scene is current; the number of frames it took, or -1 after ten.
+    int32_t FramesUntil(const char* name)
+    {
+        for (int32_t frame = 1; frame <= 10; ++frame)
+        {
+            scenes.Update(0.3f);
+            if (scenes.IsCurrentScene(name)) return frame;
+        }
+        return -1;
+    }
+    SceneManager& scenes = SceneManager::GetInstance();
+};
+
+TEST_F(SceneManagerTest, TheLoginSceneFollowsTheNullSceneAfterHalfASecond)
+{
+    EXPECT_TRUE(scenes.IsCurrentScene("NullScene"));
+    EXPECT_EQ(scenes.GetSceneCount(), 5u);
+    EXPECT_EQ(FramesUntil("LoginScene"), 3);
+    EXPECT_FALSE(scenes.IsChangePending());
+    EXPECT_EQ(scenes.GetPendingKey(), -1);
+}
+
+TEST_F(SceneManagerTest, LookUpIgnoresCaseButTheCurrentSceneTestDoesNot)
+{
+    ASSERT_EQ(FramesUntil("LoginScene"), 3);
+    EXPECT_FALSE(scenes.IsCurrentScene("loginscene"));
+    EXPECT_TRUE(scenes.ChangeScene("simplescene"));
+    EXPECT_FALSE(scenes.ChangeScene("NoSuchScene"));
+    EXPECT_TRUE(scenes.IsChangePending());
+    EXPECT_EQ(scenes.FindSceneIndex("PLAYSCENE"), 3);
+    EXPECT_EQ(scenes.GetScene("nosuch"), nullptr);
+}
+
+TEST_F(SceneManagerTest, ASecondRequestReplacesTargetDelayAndArgument)
+{
+    auto* first = new ProbeScene("First");
+    auto* second = new ProbeScene("Second");
+    scenes.AddSceneByName(first);
+    scenes.AddSceneByName(second);
+    ASSERT_EQ(FramesUntil("LoginScene"), 3);
+    ASSERT_TRUE(scenes.ChangeSceneEx("First", 2, 0.7f));
+    ASSERT_TRUE(scenes.ChangeSceneEx("Second", 1, 0.0f));
+    scenes.Update(0.01f);
+    EXPECT_TRUE(scenes.IsCurrentScene("Second"));
+    EXPECT_EQ(second->GetArgument(), 1);
+    EXPECT_EQ(first->activations, 0);
+    EXPECT_EQ(second->updates, 0); // its first update comes in the next frame
+    // After a performed change a plain request hands 0 to its scene.
+    ASSERT_TRUE(scenes.ChangeScene("First"));
+    EXPECT_EQ(FramesUntil("First"), 3);
+    EXPECT_EQ(first->GetArgument(), 0);
+    EXPECT_TRUE(first->WasEntered());
+}
+
+TEST_F(SceneManagerTest, AddingUnderAnExistingNameReplacesTheEntry)
+{
+    const size_t before = scenes.GetSceneCount();
+    auto* replacement = new ProbeScene("LOGINSCENE");
+    EXPECT_EQ(scenes.AddScene("loginScene", replacement), 1);
+    EXPECT_EQ(scenes.GetSceneCount(), before);
+    EXPECT_EQ(scenes.GetScene("LoginScene"), replacement);
+}
+
+TEST_F(SceneManagerTest, AFailedActivationIsReportedAndLogged)
+{
+    Testing::LogCapture log;
+    auto* broken = new ProbeScene("Broken", -3);
+    scenes.AddSceneByName(broken);
+    OS::Testing::TakeShownMessages();
+    EXPECT_FALSE(scenes.TransitSceneByKey(broken->GetKey()));
+    EXPECT_TRUE(scenes.IsCurrentScene("Broken"));
+    const auto shown = OS::Testing::TakeShownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("failed to activate (-3)"), std::string::npos);
+    EXPECT_TRUE(log.Contains("SceneManager::TransitScene>> Activation failed(-3)"));
+}
+
+TEST_F(SceneManagerTest, DeinitDeactivatesTheCurrentSceneAndDeletesAll)
+{
+    ASSERT_EQ(FramesUntil("LoginScene"), 3);
+    scenes.Deinit();
+    EXPECT_EQ(scenes.GetCurrentScene(), nullptr);
+    EXPECT_EQ(scenes.GetSceneCount(), 0u);
+    scenes.Init();
+}
+} // namespace

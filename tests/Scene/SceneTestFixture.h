@@ -1,0 +1,101 @@
+#pragma once
+// A temporary data root with world files, the world tables served from maps the test fills, and the scene
+// environment's hooks recording what the scenes ask of the subsystems above them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/Testing.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokAiModule.h"
+#include "tests/Support/TempDir.h"
+
+namespace Testing
+{
+class SceneTestFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GeneralTesting::UseInstance(&general);
+        GetSceneEnvironment() = SceneEnvironment{};
+        GetWorldTables() = WorldTables{};
+        WorldResourceHandler::GetInstance().Reset();
+        VGamePlugInSceneManager::GetInstance().Reset();
+        vHavokAiModule::GetInstance().Reset();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        Vision::File.AddDataDirectory(root.Path());
+        ServeTables();
+        SceneEnvironment& environment = GetSceneEnvironment();
+        environment.hasLocalPlayer = [this] { return hasPlayer; };
+        environment.localPlayerId = [this] { return hasPlayer ? playerId : -1; };
+        environment.localPlayerHasWeapon = [this] { return hasWeapon; };
+        environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
+        environment.runSceneScript = [this](const char* path) { scripts.push_back(path); };
+        environment.placeLocalPlayer = [this](const hkvVec3& at) { playerAt = at; };
+        GameWorldManager::GetInstance().Init(nullptr);
+    }
+
+    void TearDown() override
+    {
+        GameWorldManager::GetInstance().DeInit();
+        Vision::File.RemoveDataDirectory(root.Path());
+        GetSceneEnvironment() = SceneEnvironment{};
+        GetWorldTables() = WorldTables{};
+        WorldResourceHandler::GetInstance().Reset();
+        VGamePlugInSceneManager::GetInstance().Reset();
+        GeneralTesting::UseInstance(nullptr);
+    }
+
+    void ServeTables()
+    {
+        WorldTables& tables = GetWorldTables();
+        tables.district = [this](int16_t id) -> const WorldDistrictRow*
+        {
+            const auto it = districts.find(id);
+            return it == districts.end() ? nullptr : &it->second;
+        };
+        tables.maze = [this](uint16_t id) -> const WorldMazeRow*
+        {
+            const auto it = mazes.find(id);
+            return it == mazes.end() ? nullptr : &it->second;
+        };
+        tables.uiString = [this](uint16_t id) -> const std::u16string*
+        {
+            const auto it = uiStrings.find(id);
+            return it == uiStrings.end() ? nullptr : &it->second;
+        };
+    }
+
+    // A district whose engine scene, batch and scene script exist in the data root.
+    void AddDistrict(int16_t id, const std::u16string& name, const std::string& batch = "")
+    {
+        districts[id] = WorldDistrictRow{id, name, name, u"BGM_" + name};
+        const std::string narrow(name.begin(), name.end());
+        root.Write("World/Scenes/" + narrow + ".vscene", "scene");
+        if (!batch.empty()) root.Write("World/Table/" + narrow + ".bat", batch);
+    }
+
+    TempDir root;
+    CGeneral general{root.Path()};
+    std::map<int16_t, WorldDistrictRow> districts;
+    std::map<uint16_t, WorldMazeRow> mazes;
+    std::map<uint16_t, std::u16string> uiStrings;
+    bool hasPlayer = true;
+    bool hasWeapon = true;
+    int32_t playerId = 7;
+    hkvVec3 playerAt;
+    std::vector<uint16_t> chatLines;
+    std::vector<std::string> scripts;
+};
+} // namespace Testing

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Scene/LoadingScene.h"
+#include "GameClient/Scene/SimpleScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Scene/SceneTestFixture.h"
+
+namespace
+{
+using Testing::SceneTestFixture;
+
+class WorldLoadingTest : public SceneTestFixture
+{
+protected:
+    GameWorldManager& world = GameWorldManager::GetInstance();
+    WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+
+    void AddMaze(uint16_t id, const std::u16string& batch, uint8_t layerCode)
+    {
+        mazes[id] = WorldMazeRow{id, 2, layerCode, batch, batch, u"Scripts/Maze/" + batch + u".lua", u"", u""};
+        const std::string narrow(batch.begin(), batch.end());
+        root.Write("World/Scenes/" + narrow + ".vscene", "scene");
+        root.Write("World/Table/" + narrow + ".bat", "box 5 1 0 0 0 10 10 10 uistring=300\n");
+        root.Write("Scripts/Scene/" + narrow + ".lua", "-- maze");
+    }
+};
+
+TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
+{
+    AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 uistring=300\nbox 5 12 20 0 0 30 10 10\n");
+    root.Write("Scripts/Scene/Town.lua", "-- town");
+    uiStrings[300] = u"To the field";
+    std::vector<int32_t> portalNames;
+    GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
+
+    ASSERT_TRUE(world.ChangeWorld(2));
+    EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
+    EXPECT_TRUE(vHavokAiModule::GetInstance().IsSimulationPaused());
+    resources.Update();
+
+    EXPECT_EQ(world.GetLoadState(), GameWorldManager::kSceneLoaded);
+    ASSERT_EQ(plugin.GetBatchRequests().size(), 1u);
+    EXPECT_EQ(plugin.GetBatchRequests()[0].path, "World\\Table\\Town.bat");
+    EXPECT_EQ(portalNames, std::vector<int32_t>{11});
+    EXPECT_EQ(scripts, std::vector<std::string>{"Scripts/Scene/Town.lua"});
+    EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
+    EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
+    EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
+    EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
+}
+
+TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
+{
+    AddDistrict(-3, u"Camp");
+    AddMaze(20001, u"Cave", 2);
+    ASSERT_TRUE(world.ChangeMaze(20001));
+    resources.Update();
+    ASSERT_EQ(plugin.GetBatchRequests().size(), 1u);
+    EXPECT_EQ(plugin.GetBatchRequests()[0].path, "World\\Table\\Cave.bat");
+    EXPECT_EQ(plugin.GetBatchRequests()[0].layer, 2);
+    EXPECT_EQ(plugin.GetBatchRequests()[0].mask, 2);
+    EXPECT_EQ(vHavokAiModule::GetInstance().GetRequestedNavMeshes(),
+              std::vector<std::string>{"World\\Navmesh\\Cave.hkt"});
+    EXPECT_EQ(scripts, std::vector<std::string>{"Scripts/Scene/Cave.lua"});
+    EXPECT_EQ(GameWorldManager::s_currentWorldId, 20001);
+
+    ASSERT_TRUE(world.ChangeWorld(-3));
+    resources.Update();
+    EXPECT_EQ(GameWorldManager::s_previousWorldKind, GameWorldManager::kMaze);
+    EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
+    EXPECT_EQ(GameWorldManager::s_currentWorldId, -3);
+}
+
+TEST_F(WorldLoadingTest, ARefusedSceneLeavesLoadStateThreeWithTheRowSet)
+{
+    districts[5] = WorldDistrictRow{5, u"Missing", u"Missing", u""};
+    EXPECT_FALSE(world.ChangeWorld(5));
+    EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoadRefused);
+    EXPECT_EQ(world.GetDistrictRow(), &districts[5]);
+    EXPECT_EQ(resources.GetRequestedScenes(), std::vector<std::string>{"World/Scenes/Missing.vscene"});
+}
+
+TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
+{
+    AddDistrict(4, u"X");
+    root.Write("Scripts/Scene/X.lua", "-- never");
+    ASSERT_TRUE(world.ChangeWorld(4));
+    resources.Update();
+    EXPECT_TRUE(plugin.GetBatchRequests().empty());
+    EXPECT_TRUE(scripts.empty());
+    EXPECT_EQ(GameWorldManager::s_currentWorldId, 4);
+}
+
+TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
+{
+    AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
+    ASSERT_TRUE(world.ChangeWorld(2));
+    resources.Update();
+    hasWeapon = false;
+    bool opened = false;
+    GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
+    GetSceneEnvironment().localPlayerPosition = [] { return hkvVec3(5, 5, 5); };
+    world.Update(0.1f);
+    EXPECT_EQ(chatLines, std::vector<uint16_t>{55016});
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(world.GetCurrentPortalBoxId(), 11);
+}
+
+TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
+{
+    AddDistrict(2, u"Town", "box 11 21 0 0 0 10 10 10 kind=0 function=OnGate\n");
+    std::vector<std::string> calls;
+    GetSceneEnvironment().callSceneFunction = [&](const char* name, int32_t id, int32_t kind) -> std::optional<bool>
+    {
+        calls.push_back(std::string(name) + " " + std::to_string(id) + " " + std::to_string(kind));
+        return true;
+    };
+    for (int load = 0; load < 2; ++load)
+    {
+        ASSERT_TRUE(world.ChangeWorld(2));
+        resources.Update();
+        VEventBox* box = plugin.FindEventBox(21);
+        ASSERT_NE(box, nullptr);
+        plugin.FireCollision(box, true);
+        plugin.FireCollision(box, false);
+        plugin.FireCollision(box, true);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnGate 21 0", "OnGate 21 0"}));
+}
+
+TEST_F(WorldLoadingTest, GroundHeightAtTheLowestBoundary)
+{
+    struct Case
+    {
+        const char* name;
+        float ground;
+        bool found;
+        float z;
+    };
+    const Case cases[] = {
+        {"hit at -1000 is still ground", -1000.0f, true, -998.0f},
+        {"hit at -1002 is below the lowest ground", -1002.0f, false, -1000.0f},
+        {"flat ground", 0.0f, true, 2.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        VisCollisionToolkit_cl::GetInstance().AddSurface({-50, -50, 50, 50, c.ground, VisGroundSurface::kMesh, "", 0});
+        hkvVec3 position(0, 0, c.ground + 100.0f);
+        EXPECT_EQ(world.GetGroundHeight(position, 200.0f), c.found);
+        EXPECT_FLOAT_EQ(position.z, c.z);
+    }
+    hkvVec3 high(0, 0, 201.0f);
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    VisCollisionToolkit_cl::GetInstance().AddSurface({-50, -50, 50, 50, 0.0f, VisGroundSurface::kMesh, "", 0});
+    EXPECT_FALSE(world.GetGroundHeight(high, 200.0f));
+    EXPECT_FLOAT_EQ(high.z, 201.0f);
+}
+
+TEST_F(WorldLoadingTest, GroundMaterialFromTheSurfaceText)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        {"MaterialID(7)", 7}, {"materialid(0)", -1}, {"a;materialid(3);material id(5)", 3}, {"material id(5)", 5}};
+    for (const auto& [text, expected] : cases)
+    {
+        SCOPED_TRACE(text);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        VisCollisionToolkit_cl::GetInstance().AddSurface({-50, -50, 50, 50, 0.0f, VisGroundSurface::kMesh, text, 0});
+        hkvVec3 position(0, 0, 10);
+        int32_t material = 0;
+        EXPECT_EQ(world.GetGroundMaterial(position, material), expected > 0);
+        EXPECT_EQ(material, expected);
+    }
+}
+
+class LoadingFlowTest : public SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        GetSceneEnvironment().isLoadingPanelReady = [] { return true; };
+        scenes.Init();
+        Run(3);
+    }
+    void TearDown() override
+    {
+        scenes.Deinit();
+        SceneTestFixture::TearDown();
+    }
+    void Run(int32_t frames)
+    {
+        for (int32_t i = 0; i < frames; ++i)
+        {
+            scenes.Update(0.3f);
+            WorldResourceHandler::GetInstance().Update();
+        }
+    }
+    SceneManager& scenes = SceneManager::GetInstance();
+};
+
+TEST_F(LoadingFlowTest, ADistrictTargetLoadsAndHandsOverToThePlayScene)
+{
+    AddDistrict(10, u"Field", "box 0 1 0 0 0 1 1 1\n");
+    WorldResourceHandler::GetInstance().m_targetWorldKind = 0;
+    WorldResourceHandler::GetInstance().m_targetWorldIndex = 10;
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
+    Run(1);
+    ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
+    EXPECT_FALSE(CPacketParser::GetInstance().IsNetworkDispatchEnabled());
+    Run(1); // the first frame starts the load; the loader reports it loaded
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetBatchRequests().back().path, "World\\Table\\Field.bat");
+    Run(1);
+    auto* loading = static_cast<LoadingScene*>(scenes.GetScene("LoadingScene"));
+    EXPECT_TRUE(loading->IsWorldLoaded());
+    EXPECT_TRUE(loading->IsFinished());
+    Run(3);
+    EXPECT_TRUE(scenes.IsCurrentScene("PlayScene"));
+    EXPECT_TRUE(CPacketParser::GetInstance().IsNetworkDispatchEnabled());
+}
+
+TEST_F(LoadingFlowTest, ArgumentTwoReturnsToTheLoginSceneWithoutLoading)
+{
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 2, 0.0f));
+    Run(4);
+    EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().GetBatchRequests().empty());
+    EXPECT_TRUE(WorldResourceHandler::GetInstance().GetRequestedScenes().empty());
+    Run(3);
+    EXPECT_TRUE(scenes.IsCurrentScene("LoginScene"));
+}
+
+TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
+{
+    AddDistrict(10, u"Field");
+    WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
+    resources.m_targetWorldKind = 0;
+    resources.m_targetWorldIndex = 10;
+    WorldResourceHandler::Zone far;
+    far.box.set({1000, 1000, 0}, {2000, 2000, 100});
+    resources.GetZones().push_back(far);
+    GetSceneEnvironment().isLoadingPanelReady = [] { return false; };
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
+    Run(3);
+    auto* loading = static_cast<LoadingScene*>(scenes.GetScene("LoadingScene"));
+    ASSERT_TRUE(loading->IsWorldLoaded());
+    // Ten frames of one second: the zone is reloaded at the seventh and then not again within the next period.
+    Vision::GetTimer()->SetTimeDifference(1.0f);
+    for (int32_t i = 0; i < 10; ++i)
+        loading->FinishLoading();
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+    EXPECT_EQ(resources.GetZones().front().reloadCount, 1);
+    EXPECT_EQ(playerAt, far.box.getCenter());
+}
+
+TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
+{
+    AddDistrict(2, u"Test");
+    hasPlayer = false;
+    std::vector<std::string> created;
+    GetSceneEnvironment().createLocalPlayer = [&](const hkvVec3&, const char* name)
+    {
+        created.push_back(name);
+        hasPlayer = true;
+        return true;
+    };
+    ASSERT_TRUE(scenes.ChangeSceneEx("SimpleScene", 0, 0.0f));
+    Run(2);
+    EXPECT_TRUE(scenes.IsCurrentScene("SimpleScene"));
+    EXPECT_EQ(created, std::vector<std::string>{"Test1"});
+    EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
+    EXPECT_FLOAT_EQ(SimpleScene::DayFraction(12, 59), 13.0f / 24.0f);
+}
+} // namespace
