@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Platform/Engine/VisInput.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
@@ -223,6 +225,34 @@ TEST_F(MessageBoxDialogTest, ClickingATimedBoxStopsItsCountdownFirst)
     box->Update(500.0f);
 
     EXPECT_EQ(answers, std::vector<int32_t>{0});
+}
+
+TEST_F(MessageBoxDialogTest, AReplacedTimedBoxKeepsCountingAndStillAnswersOnExpiry)
+{
+    // The movie knows only the boxes it shows.
+    std::set<int32_t> shown;
+    MovieOf(*panel)
+        ->Script()
+        .Define("LoginPanel", "OpenMessageBox")
+        .Does(
+            [&shown](const auto&, const auto& args, auto&)
+            {
+                shown.insert(args[2].GetInt());
+                return true;
+            });
+    MovieOf(*panel)
+        ->Script()
+        .Define("LoginPanel", "RemoveMessageBox")
+        .Does([&shown](const auto&, const auto& args, auto&) { return shown.erase(args[0].GetInt()) > 0; });
+    box->OpenTimedPopup(kTimed, Answer(answers), nullptr, nullptr, 1, 0.0f, 0);
+    box->OpenPopup(kQuestion, kQuestion, nullptr);
+    Testing::LogCapture log;
+
+    box->Update(130.0f);
+
+    EXPECT_EQ(answers, std::vector<int32_t>{1});
+    EXPECT_TRUE(log.Contains("MessageBox (200) is not exist."));
+    EXPECT_EQ(box->GetCurrentBoxId(), kQuestion) << "the newer box stays";
 }
 
 TEST_F(MessageBoxDialogTest, TimedBoxesAreKeptByTheirWholeId)

@@ -92,3 +92,22 @@ TEST_F(PanelRegistryTest, FindUIObjectMatchesTheClassNameExactly)
     EXPECT_EQ(child->GetCallbackMovie(), panels[0]->GetMovieFilePath());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PanelRegistryTest, OverlayPanelsCloseOnlyWhileTheSceneChangePanelIsLoaded)
+{
+    auto* sceneChange = AddPanel("OutGameSceneChangePanel_cl", "outgamescenechange", "OutGameSceneChangePanel");
+    auto* credit = AddPanel("CreditPanel_cl", "credit", "CreditPanel");
+    credit->LoadScaleformMovie();
+
+    ui.CloseOutGameOverlayPanels();
+    EXPECT_NE(MovieOf(*credit), nullptr) << "the scene-change panel is not loaded";
+
+    sceneChange->SetRemoveOnDeactivate(false);
+    sceneChange->LoadScaleformMovie();
+    ui.CloseOutGameOverlayPanels();
+    EXPECT_EQ(MovieOf(*sceneChange), nullptr);
+    EXPECT_EQ(MovieOf(*credit), nullptr);
+}
+} // namespace

@@ -272,6 +272,29 @@ bool SendEventToPanelMovie(VScaleformValue& out, bool inGame)
     return movie && movie->CreateArray(out);
 }
 
+namespace
+{
+// The panel of that name when its movie is loaded.
+QuillmarshPanelBase_cl* LoadedPanel(const char* name)
+{
+    QuillmarshPanelBase_cl* panel = FindPanel(name);
+    return panel && panel->GetMovieInstance() ? panel : nullptr;
+}
+} // namespace
+
+void UIManager::CloseOutGameOverlayPanels()
+{
+    QuillmarshPanelBase_cl* sceneChange = LoadedPanel("OutGameSceneChangePanel_cl");
+    if (!sceneChange) return;
+    ClosePanel(sceneChange);
+    if (QuillmarshPanelBase_cl* credit = LoadedPanel("CreditPanel_cl")) ClosePanel(credit);
+}
+
+void UIManager::CloseOutGameOptionPanel()
+{
+    if (QuillmarshPanelBase_cl* option = LoadedPanel("OutGameOption")) ClosePanel(option);
+}
+
 int32_t GetRenderLoopLock()
 {
     return g_renderLoopLock;

@@ -45,6 +45,9 @@ public:
     int32_t GetStageWidth() const { return m_stageWidth; }
     int32_t GetStageHeight() const { return m_stageHeight; }
     void SetRenderLoopLock(int32_t value);
+    // Closes the scene-change panel when its movie is loaded, then the credit panel when its movie is loaded.
+    void CloseOutGameOverlayPanels();
+    void CloseOutGameOptionPanel();
 
     ScaleformListener_cl& GetListener() { return m_listener; }
     UIObjectList& GetPanels() { return m_panels; }
