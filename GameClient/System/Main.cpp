@@ -1,9 +1,10 @@
-// The program entry: records the command line, turns SIGINT and SIGTERM into the main window's close message,
-// and runs the client. The exit code is WinMain's: 0 after a normal end, -1 (255 to the shell) after a failed
+// The program entry: installs the crash handler, records the command line, turns SIGINT and SIGTERM into the
+// main window's close message, and runs the client. The exit code is WinMain's: 0 after a normal end, -1 (255 to the shell) after a failed
 // start-up.
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ActionContainer.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CrashHandler.h"
 #include "GameClient/System/ProcessSpine.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/CommandLine.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    InstallCrashHandler("QM");
     OS::SetCommandLine(argc, argv);
     OS::InstallCloseSignalHandlers();
     CDebugLog::GetInstance()->SetConsoleOutput(true);

@@ -2,6 +2,8 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CrashHandler.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisMessage.h"
@@ -50,10 +52,12 @@ void StoreResolution(int32_t width, int32_t height)
 QMFramework::QMFramework() : VisionApp_cl(""), m_workingDirectory(CurrentDirectory())
 {
     Vision::Message.Add("Press 'F1' for help.");
+    VInputCallbacks::OnPostTranslateMessage += this;
 }
 
 QMFramework::~QMFramework()
 {
+    VInputCallbacks::OnPostTranslateMessage -= this;
     if (!m_workingDirectory.empty() && ::chdir(m_workingDirectory.c_str()) != 0)
         Vision::Error.Warning("QMFramework>> cannot return to %s", m_workingDirectory.c_str());
 }
@@ -187,6 +191,13 @@ bool QMFramework::Run()
         return false;
     CountFrame();
     return VisionApp_cl::Run(true);
+}
+
+void QMFramework::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    const auto* windowMessage = static_cast<VWindowsMessageDataObject*>(data);
+    if (data->m_pSender == &VInputCallbacks::OnPostTranslateMessage && windowMessage->m_message.message == OS::kWmClose)
+        SuppressCrashReports();
 }
 
 void QMFramework::SetupScene(int32_t lightIndex)

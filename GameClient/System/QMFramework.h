@@ -2,6 +2,7 @@
 // The application object: owns the running engine and the main window and runs one engine frame per Run.
 // Start-up creates it and calls Init with the window flags and size, SetupScene after the world exists;
 // the frame loop calls Run once per turn; shutdown calls DeInit.
+#include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/VisionApp.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ constexpr uint32_t kCheckFullScreenModes = 0x200000;
 constexpr uint32_t kHeadless = 0x1000000;
 } // namespace QMVideoFlag
 
-class QMFramework : public VisionApp_cl
+class QMFramework : public VisionApp_cl, public IVisCallbackHandler_cl
 {
 public:
     QMFramework();
@@ -39,6 +40,9 @@ public:
     bool IsWideScreen() const { return m_bWideScreen != 0; }
     float GetFramesPerSecond() const { return m_fFramesPerSecond; }
     uint32_t GetVideoFlags() const { return m_uiVideoFlags; }
+
+    // The main window's messages: its close ends crash reporting, since what follows is the way out.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // True when the adapter offers a mode with the wanted pixel count; otherwise the outputs name the last mode.
     static bool CheckFullscreenMode(int32_t width, int32_t height, int32_t& outWidth, int32_t& outHeight);

@@ -2,6 +2,8 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CrashHandler.h"
+#include "Platform/OS/Window.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/OS/ProfileIni.h"
@@ -98,5 +100,15 @@ TEST_F(QMFrameworkTest, TheFrameRateTextShowsOnlyWhenAskedAndQuitEndsTheFrames)
     EXPECT_EQ(Vision::Message.GetLastFrameTexts()[0].text.substr(0, 6), "FPS : ");
     app.Quit();
     EXPECT_FALSE(app.Run());
+}
+
+TEST_F(QMFrameworkTest, TheMainWindowsCloseEndsTheFramesAndCrashReporting)
+{
+    ASSERT_TRUE(app.Init(nullptr, 0x100, 1280, 720, 0x112, 5));
+    EXPECT_TRUE(app.Run());
+    EXPECT_FALSE(AreCrashReportsSuppressed());
+    OS::PostWindowMessage({OS::kWmClose, 0, 0, nullptr});
+    EXPECT_FALSE(app.Run());
+    EXPECT_TRUE(AreCrashReportsSuppressed());
 }
 } // namespace
