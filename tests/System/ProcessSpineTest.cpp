@@ -33,6 +33,8 @@ protected:
         ASSERT_EQ(::chdir(root.Path().c_str()), 0);
         CGeneral::SetOptionLink(&COptionManager::GetInstance());
         general = std::make_unique<CGeneral>(root.Path());
+        // Other tests of this program may run a "QMClient" at the same time; only the test of that check looks.
+        general->m_byMultiExecuteClient = 1;
         GeneralTesting::UseInstance(general.get());
         const char* argv[] = {"QMClient", "--language", "English"};
         OS::SetCommandLine(3, argv);
@@ -118,6 +120,7 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
         ::_exit(127);
     }
     ::usleep(100000);
+    general->m_byMultiExecuteClient = 0;
     const bool started = StartUp();
     ::kill(other, SIGTERM);
     ::waitpid(other, nullptr, 0);
