@@ -8,7 +8,10 @@
 
 #include <memory>
 
-GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(name, key) {}
+GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(name, key)
+{
+    m_pickingListener.SetEnabled(false);
+}
 
 int32_t GameCommonScene::ActivateScene()
 {
@@ -18,6 +21,7 @@ int32_t GameCommonScene::ActivateScene()
     log->ShowLog(0, "GameCommon Scene ActivateScene >> AbstractScene::ActivateScene");
     SceneEnvironment::Call(GetSceneEnvironment().runMainScript);
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
+    m_pickingListener.SetEnabled(true);
     SetInputMap(std::make_unique<VInputMap>(kInputTriggerCount, kInputAlternativeCount));
     log->ShowLog(0, "GameCommon Scene ActivateScene >> new VInputMap");
     m_hoveredId = -1;
@@ -33,6 +37,7 @@ int32_t GameCommonScene::DeactivateScene()
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> begin");
     AbstractScene::DeactivateScene();
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> AbstractScene::DeactivateScene");
+    m_pickingListener.SetEnabled(false);
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> end");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GameClient/Scene/AbstractScene.h"
+#include "GameClient/System/VObjectPickingTestListener_cl.h"
 
 class GameCommonScene : public AbstractScene
 {
@@ -22,8 +23,11 @@ public:
     void SetHoveredObject(int32_t kind, int32_t id);
     int32_t GetHoveredId() const { return m_hoveredId; }
     int32_t GetHoveredKind() const { return m_hoveredKind; }
+    VObjectPickingTestListener_cl& GetPickingListener() { return m_pickingListener; }
 
 private:
+    // Picks under the mouse only while the scene is active.
+    VObjectPickingTestListener_cl m_pickingListener;
     int32_t m_hoveredId = -1;
     int32_t m_hoveredKind = 0;
     int32_t m_pressedObjectId = -1;

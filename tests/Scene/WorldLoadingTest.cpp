@@ -280,5 +280,21 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
     EXPECT_EQ(created, std::vector<std::string>{"Test1"});
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
     EXPECT_FLOAT_EQ(SimpleScene::DayFraction(12, 59), 13.0f / 24.0f);
+    auto* simple = static_cast<SimpleScene*>(scenes.GetScene("SimpleScene"));
+    EXPECT_TRUE(simple->GetPickingListener().IsEnabled());
+    EXPECT_EQ(simple->GetHoveredId(), -1);
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoginScene", 0, 0.0f));
+    Run(2);
+    EXPECT_FALSE(simple->GetPickingListener().IsEnabled());
+}
+
+TEST_F(LoadingFlowTest, TheTestSceneKeepsAnExistingPlayer)
+{
+    AddDistrict(2, u"Test");
+    int32_t created = 0;
+    GetSceneEnvironment().createLocalPlayer = [&](const hkvVec3&, const char*) { return ++created, true; };
+    ASSERT_TRUE(scenes.ChangeSceneEx("SimpleScene", 0, 0.0f));
+    Run(2);
+    EXPECT_EQ(created, 0);
 }
 } // namespace
