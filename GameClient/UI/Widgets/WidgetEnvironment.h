@@ -1,0 +1,26 @@
+#pragma once
+// What the shared widgets need of the subsystems above them (the object manager, the in-game panel, the control
+// options, the item tables). Those subsystems fill the hooks when they start; a hook that is not set reads as
+// "absent" in the way its comment says, so the widgets run (and are tested) on their own.
+#include <cstdint>
+#include <functional>
+
+class CPlayer;
+struct SlotItemRows;
+struct SlotPlayerInfo;
+
+struct WidgetEnvironment
+{
+    // Control option input mode: 0 is the gamepad; unset reads as 1 (keyboard and mouse).
+    std::function<int32_t()> controlInputMode;
+    // In-game panel: whether it exists (unset: absent) and its menu-open flag (unset: nothing happens).
+    std::function<bool()> hasInGamePanel;
+    std::function<void(bool open)> setInGameMenuOpen;
+    // Object manager: the player with an object id, or null (unset: none).
+    std::function<CPlayer*(int32_t objectId)> findPlayer;
+
+    int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
+    bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }
+};
+
+WidgetEnvironment& GetWidgetEnvironment();

@@ -1,0 +1,128 @@
+#include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/WidgetTestFixture.h"
+
+namespace
+{
+constexpr uint16_t kPartyText = 10, kTradeText = 11, kMissingText = 99;
+constexpr int32_t kParty = 1, kTrade = 2;
+
+class ContextMenuTest : public Testing::WidgetTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetTestFixture::SetUp();
+        uiStrings = {{kPartyText, u"Invite"}, {kTradeText, std::u16string(100, u'x')}};
+        for (const char* function : {"RightMenuOpen", "RightMenuType", "RightMenuClose"})
+            script.Define("IconManager", function);
+        menu.Initialize();
+    }
+
+    ContextMenuEntry Entry(int32_t key, uint16_t text, bool enabled = true)
+    {
+        return {static_cast<uint8_t>(enabled ? 1 : 0), key, text,
+                [this, key](QuillmarshContextMenu_cl&) { chosen.push_back(key); }};
+    }
+
+    QuillmarshContextMenu_cl menu;
+    std::vector<int32_t> chosen;
+    bool failOpen = false;
+};
+
+TEST_F(ContextMenuTest, OpenSendsLabelsKeysAndFlagsThenTheMenuType)
+{
+    LoadInGamePanel();
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText), Entry(kTrade, kTradeText, false), Entry(3, kMissingText)}));
+
+    const std::vector<ScaleformInvocation> expected = {
+        {"RightMenuOpen", {u"Invite", std::u16string(79, u'x'), u"", kParty, kTrade, 3, true, false, true}},
+        {"RightMenuType", {0}},
+    };
+    EXPECT_EQ(IconCalls(), expected);
+    EXPECT_EQ(menu.GetEntries().size(), 3u);
+}
+
+TEST_F(ContextMenuTest, SelectRunsOnlyAnEnabledEntryThatIsNotPending)
+{
+    LoadInGamePanel();
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText), Entry(kTrade, kTradeText, false), Entry(3, kPartyText)}));
+    menu.AddPending(3);
+
+    EXPECT_TRUE(menu.Select(kTrade)) << "a disabled entry is ignored";
+    EXPECT_TRUE(menu.Select(3)) << "a pending entry is ignored";
+    EXPECT_TRUE(menu.Select(42)) << "an unknown key is ignored";
+    EXPECT_TRUE(chosen.empty());
+
+    EXPECT_TRUE(menu.Select(kParty));
+    menu.RemovePending(3);
+    EXPECT_TRUE(menu.Select(3));
+    EXPECT_EQ(chosen, (std::vector<int32_t>{kParty, 3}));
+    EXPECT_EQ(menu.GetEntries().size(), 3u) << "a choice keeps the entries";
+}
+
+TEST_F(ContextMenuTest, EmptyMenuLogsAndReportsFalse)
+{
+    Testing::LogCapture log;
+    EXPECT_FALSE(menu.Select(kParty));
+    EXPECT_TRUE(log.Contains("Context Menu is empty! why?"));
+}
+
+TEST_F(ContextMenuTest, MenuThatFailsToOpenDropsThePreviousEntries)
+{
+    script.Define("IconManager", "RightMenuOpen")
+        .Does([this](const VScaleformValue&, const std::vector<VScaleformValue>&, VScaleformValue&)
+              { return !failOpen; });
+    LoadInGamePanel();
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
+    failOpen = true;
+
+    EXPECT_FALSE(menu.Open({Entry(kTrade, kTradeText)}));
+    EXPECT_TRUE(menu.GetEntries().empty());
+    EXPECT_FALSE(menu.Select(kParty));
+    EXPECT_TRUE(chosen.empty()) << "the old menu's action must not run";
+}
+
+TEST_F(ContextMenuTest, WithoutTheIconClipOpenFailsAndClosingOnlyResetsTheTarget)
+{
+    EXPECT_FALSE(menu.Open({Entry(kParty, kPartyText)}));
+    menu.SetTarget(7);
+    EXPECT_EQ(menu.GetTargetId(), 7);
+    menu.SetTarget(0);
+    EXPECT_EQ(menu.GetTargetId(), QuillmarshContextMenu_cl::kNoTarget);
+}
+
+TEST_F(ContextMenuTest, TargetIsLookedUpAndClosingForgetsIt)
+{
+    CPlayer* const player = reinterpret_cast<CPlayer*>(&chosen);
+    GetWidgetEnvironment().findPlayer = [player](int32_t id) { return id == 7 ? player : nullptr; };
+    LoadInGamePanel();
+
+    menu.SetTarget(7);
+    EXPECT_EQ(menu.GetTarget(), player);
+    EXPECT_TRUE(IconCalls().empty()) << "a non-zero target only sets the target";
+    menu.SetTarget(0);
+    EXPECT_EQ(menu.GetTarget(), nullptr);
+    EXPECT_EQ(IconCalls(), (std::vector<ScaleformInvocation>{{"RightMenuClose", {}}}));
+}
+
+TEST_F(ContextMenuTest, GamepadOpenSwitchesTheInGamePanelIntoUIMode)
+{
+    bool uiMode = false, menuOpen = false;
+    GetUIEnvironment().isInGameUIMode = [&uiMode] { return uiMode; };
+    GetUIEnvironment().toggleInGameUIMode = [&uiMode] { uiMode = !uiMode; };
+    GetWidgetEnvironment().controlInputMode = [] { return 0; };
+    GetWidgetEnvironment().hasInGamePanel = [] { return true; };
+    GetWidgetEnvironment().setInGameMenuOpen = [&menuOpen](bool open) { menuOpen = open; };
+    LoadInGamePanel();
+
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
+    EXPECT_TRUE(uiMode);
+    EXPECT_TRUE(menuOpen);
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
+    EXPECT_TRUE(uiMode) << "already in UI mode: not toggled back";
+}
+} // namespace
