@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -47,7 +48,9 @@ public:
     {
         XPacket* packet = snapshot.GetPacket();
         const uint8_t sub = static_cast<uint8_t>(command.sub);
-        seen.push_back({main, sub, std::vector<uint8_t>(packet->GetPayload() + 2,
+        // A message can be shorter than its main and sub command bytes.
+        const size_t start = std::min<size_t>(2, packet->GetPayloadLength());
+        seen.push_back({main, sub, std::vector<uint8_t>(packet->GetPayload() + start,
                                                         packet->GetPayload() + packet->GetPayloadLength())});
         if (reaction)
             reaction(*packet, main, sub);
