@@ -18,9 +18,6 @@
 
 namespace
 {
-constexpr uint8_t kSubServerListReq = 3;
-constexpr uint8_t kSubEnterServerReq = 19;
-constexpr uint8_t kSubEnterGameServerReq = 33;
 constexpr uint8_t kSubKeepAlive = 5;
 constexpr uint8_t kSubHeartbeat = 6;
 constexpr uint8_t kHoldMain = 0;
@@ -258,37 +255,4 @@ void CQMSocket::OnHeartbeatEcho(uint64_t echoedTick)
 {
     const uint64_t now = OS::GetTickCount64();
     m_heartbeatLatency = now > echoedTick ? static_cast<int64_t>(now - echoedTick) : 0;
-}
-
-void CQMSocket::send_eSUB_CMD_SERVER_LIST_REQ()
-{
-    m_serverListState = 1;
-    XPacket packet(eMAIN_CMD_LOGIN, kSubServerListReq);
-    packet.WriteInt(static_cast<uint32_t>(m_accountKey));
-    Send(packet);
-    CDebugLog::GetInstance()->ShowLog(2, "send_eSUB_CMD_SERVER_LIST_REQ");
-}
-
-void CQMSocket::send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber)
-{
-    const uint8_t flag = m_connectFlag ? 1 : 0;
-    XPacket packet(eMAIN_CMD_LOGIN, kSubEnterServerReq);
-    packet.WriteInt(static_cast<uint32_t>(accountKey));
-    packet.WriteInt16(static_cast<uint16_t>(serverNumber));
-    packet.WriteInt64(static_cast<uint64_t>(m_loginId));
-    packet.WriteByte(flag);
-    Send(packet);
-    CDebugLog::GetInstance()->ShowLog(2, "send_eSUB_CMD_ENTER_SERVER_REQ - [%d]", flag);
-}
-
-void CQMSocket::send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag)
-{
-    XPacket packet(eMAIN_CMD_CHARACTER, kSubEnterGameServerReq);
-    packet.WriteInt(static_cast<uint32_t>(m_accountKey));
-    packet.WriteInt(static_cast<uint32_t>(m_ownCharacterId));
-    packet.WriteInt64(static_cast<uint64_t>(m_worldKey));
-    packet.WriteByte(entryFlag);
-    packet.WriteInt64(static_cast<uint64_t>(m_loginId));
-    Send(packet);
-    CDebugLog::GetInstance()->ShowLog(2, "send_eSUB_CMD_ENTER_GAMESERVER_REQ");
 }

@@ -6,11 +6,16 @@
 #include "GameClient/Network/XIOCPClient.h"
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
 #include <vector>
+
+struct RequestRow;
+struct STOptionInfo;
+struct STXQLoginInfo;
 
 class CQMSocket : public XIOCPClient
 {
@@ -60,10 +65,32 @@ public:
     // The server's echo of a heartbeat: the latency is now − the echoed tick, never below 0.
     void OnHeartbeatEcho(uint64_t echoedTick);
 
-    // The connect path's three requests.
-    void send_eSUB_CMD_SERVER_LIST_REQ();
-    void send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber);
-    void send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag);
+    // Every request goes out through one of these: the row's guards, the fields in wire order, the hand-over
+    // to Send(XPacket&), the pending mark and the log lines (Senders/RequestSend.h). False when a guard or a
+    // text too long for its field refused the request, which is then neither built nor logged.
+    template <class... Fields>
+    bool Send(const RequestRow& row, const Fields&... fields);
+    // The same, with the arguments of the row's printf-style log text (LogArgs(...)).
+    template <class LogArguments, class... Fields>
+    bool SendLogged(const RequestRow& row, const LogArguments& logArgs, const Fields&... fields);
+
+    // --- the request senders, one per command, by family (Senders/*.cpp). Each returns what Send returns.
+    // Log-in, server choice, options, tutorial and channels.
+    bool send_eSUB_CMD_LOGIN_REQ(const char* account, const char* password, const char* localAddress);
+    bool send_eSUB_CMD_SERVER_LIST_REQ();
+    bool send_eSUB_CMD_SERVER_CONNECT_REQ(int16_t serverId);
+    bool send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber);
+    bool send_eSUB_CMD_LOGIN_FOR_XQ(const STXQLoginInfo& login);
+    bool send_eSUB_CMD_LOGIN_OPTION_UPDATE(const STOptionInfo& options);
+    bool send_eSUB_CMD_MOBILE_AUTH();
+    bool send_eSUB_CMD_ENTER_WAIT_CANCEL();
+    bool send_eSUB_CMD_OPTION_UPDATE(const STOptionInfo& options);
+    bool send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE(int32_t stage);
+    bool send_eSUB_CMD_CHANNEL_INFO();
+    bool send_eSUB_CMD_CHANNEL_CHANGE(int16_t channel);
+
+    // Characters.
+    bool send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag);
 
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();
@@ -114,6 +141,9 @@ private:
     };
 
     void Hold(XPacket& packet);
+    bool MayRequest(const RequestRow& row);
+    void HandOver(const RequestRow& row, XPacket& packet);
+    void LogRequestFields(const RequestRow& row, const std::string& fields);
     void SendHeld();
 
     int32_t m_accountKey = 0;

@@ -1,6 +1,7 @@
 #include "GameClient/Network/XPacket.h"
 
 #include "GameClient/Network/CScrambleKeyTable.h"
+#include "GameClient/Network/Senders/RequestRow.h"
 
 #include <algorithm>
 #include <bit>
@@ -299,4 +300,10 @@ bool XPacket::EncodeScrambled(const CScrambleKeyTable& keys, uint8_t* dst, size_
         return false;
     keys.Apply(m_header.keyIndex, dst + kHeaderSize, m_length);
     return true;
+}
+
+void XPacket::Wipe()
+{
+    if (m_writable)
+        WipeSecret(m_writable, m_length);
 }

@@ -114,6 +114,8 @@ public:
     bool HasError() const { return m_error != 0; }
     int32_t GetError() const { return m_error; }
     void SetError() { m_error = 1; }
+    // Overwrites the payload of a built packet that carried a secret, once it has been handed over.
+    void Wipe();
 
 private:
     template <class T>

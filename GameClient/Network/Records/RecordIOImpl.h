@@ -323,7 +323,10 @@ public:
         else if constexpr (MessageRecord<T>)
         {
             Separate();
-            T::Fields(value, *this);
+            if constexpr (requires { T::kLogHidden; })
+                m_text += "{hidden}";
+            else
+                T::Fields(value, *this);
         }
         else
             Sequence(value);
@@ -437,6 +440,101 @@ private:
     std::string m_text;
     bool m_first = true;
 };
+
+// Whether every text fits the field it is sent in. The writer cuts an over-long text to its field; a request
+// refuses it instead, so that no player's text reaches the server altered.
+class LimitCheck
+{
+public:
+    bool Fits() const { return m_fits; }
+
+    template <class... F>
+    void operator()(F&&... fields)
+    {
+        (Field(fields), ...);
+    }
+
+    template <Plain T>
+    void Field(const T& value)
+    {
+        if constexpr (MessageRecord<T>)
+            T::Fields(value, *this);
+        else if constexpr (IsStdArray<T>::value)
+            Elements(value);
+    }
+
+    template <std::size_t N, class S>
+    void Field(WideField<N, S> field)
+    {
+        Limit(field.text.size(), N);
+    }
+
+    template <std::size_t N, bool Clear, class S>
+    void Field(NarrowField<N, Clear, S> field)
+    {
+        Limit(field.text.size(), N);
+    }
+
+    template <class Count, std::size_t Cap, class V>
+    void Field(ListField<Count, Cap, V> field)
+    {
+        Limit(field.list.size(), Cap);
+        Elements(field.list);
+    }
+
+    template <class Count, Repeat R, class M>
+    void Field(KeyedField<Count, R, M> field)
+    {
+        Limit(field.map.size(), static_cast<std::size_t>(std::numeric_limits<Count>::max()));
+        for (const auto& [key, value] : field.map)
+            Field(value);
+    }
+
+    template <class Count, class V>
+    void Field(CountFirstField<Count, V> field)
+    {
+        Limit(field.list.size(), static_cast<std::size_t>(std::numeric_limits<Count>::max()));
+    }
+
+    template <class V>
+    void Field(ElementsField<V> field)
+    {
+        Elements(field.list);
+    }
+
+    template <class T, class F>
+    void Field(WrittenAsField<T, F>)
+    {
+    }
+
+    template <class A, class B>
+    void Field(InterleavedField<A, B> field)
+    {
+        field.ForEach([this](auto& value) { Field(value); });
+    }
+
+    template <std::size_t N, class S>
+    void Field(FixedTextField<N, S> field)
+    {
+        Limit(field.text.size(), N - 1);
+    }
+
+private:
+    void Limit(std::size_t size, std::size_t limit)
+    {
+        if (size > limit)
+            m_fits = false;
+    }
+
+    template <class V>
+    void Elements(const V& elements)
+    {
+        for (const auto& element : elements)
+            Field(element);
+    }
+
+    bool m_fits = true;
+};
 } // namespace Rec::Detail
 
 template <MessageRecord T>
@@ -475,6 +573,27 @@ std::string DescribeRecord(const T& record)
         return describer.Text();
     }
 }
+
+namespace Rec
+{
+// Whether the fields, as a request would send them, fit their limits.
+template <class... F>
+bool FieldsFit(const F&... fields)
+{
+    Rec::Detail::LimitCheck check;
+    check(fields...);
+    return check.Fits();
+}
+
+// The fields' values in wire order, as DescribeRecord prints a record's.
+template <class... F>
+std::string DescribeFields(const F&... fields)
+{
+    Rec::Detail::Describer describer;
+    describer(fields...);
+    return describer.Text();
+}
+} // namespace Rec
 
 // Instantiates the reader, writer and describer of each record of a family list, in that family's source.
 #define QM_INSTANTIATE_RECORD(T)                                                                               \

@@ -1,0 +1,107 @@
+// Log-in, server choice, option upload, tutorial stage and channel requests.
+#include "GameClient/Network/Senders/RequestSend.h"
+
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+
+#include <cstring>
+
+namespace
+{
+// The client version the log-in request ends with.
+constexpr int32_t kLoginClientVersion = 10000003;
+
+constexpr RequestRow kLogin = QM_REQUEST(2, 1, LOGIN_REQ, nullptr, 2, Request::kSecret);
+constexpr RequestRow kServerList = QM_REQUEST(2, 3, SERVER_LIST_REQ);
+constexpr RequestRow kServerConnect = QM_REQUEST(2, 5, SERVER_CONNECT_REQ);
+constexpr RequestRow kEnterServer = QM_REQUEST(2, 19, ENTER_SERVER_REQ, "send_eSUB_CMD_ENTER_SERVER_REQ - [%d]");
+constexpr RequestRow kLoginForXq = QM_REQUEST(2, 24, LOGIN_FOR_XQ, nullptr, 1, Request::kSecret);
+constexpr RequestRow kLoginOptionUpdate = QM_REQUEST(2, 50, LOGIN_OPTION_UPDATE, "eSUB_CMD_LOGIN_OPTION_UPDATE");
+constexpr RequestRow kMobileAuth = QM_REQUEST(2, 51, MOBILE_AUTH);
+constexpr RequestRow kEnterWaitCancel = QM_REQUEST(2, 53, ENTER_WAIT_CANCEL);
+constexpr RequestRow kOptionUpdate = QM_REQUEST(1, 2, OPTION_UPDATE, "eSUB_CMD_OPTION_UPDATE");
+constexpr RequestRow kTutorialStage =
+    QM_REQUEST(1, 20, SYSTEM_TUTORIAL_STAGE, "send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE : %d");
+constexpr RequestRow kChannelInfo = QM_REQUEST(241, 1, CHANNEL_INFO);
+constexpr RequestRow kChannelChange = QM_REQUEST(241, 2, CHANNEL_CHANGE, nullptr, 2, Request::kNoLog);
+
+// A multibyte text of the system code page as wide text; a code-page byte never makes more than one character.
+std::u16string ToWide(const char* text)
+{
+    if (!text)
+        return {};
+    std::u16string wide(std::strlen(text) + 1, u'\0');
+    wide.resize(MultiByteToWide(wide.data(), wide.size(), text));
+    return wide;
+}
+} // namespace
+
+bool CQMSocket::send_eSUB_CMD_LOGIN_REQ(const char* account, const char* password, const char* localAddress)
+{
+    const std::u16string wideAccount = ToWide(account);
+    std::u16string widePassword = ToWide(password);
+    const std::u16string wideAddress = ToWide(localAddress);
+    const bool sent = Send(kLogin, Rec::WText<Rec::kAnyWideLength>(wideAccount),
+                           Rec::WText<Rec::kAnyWideLength>(widePassword), Rec::WText<Rec::kAnyWideLength>(wideAddress),
+                           kLoginClientVersion);
+    WipeSecret(widePassword.data(), widePassword.size() * sizeof(char16_t));
+    return sent;
+}
+
+bool CQMSocket::send_eSUB_CMD_SERVER_LIST_REQ()
+{
+    m_serverListState = 1;
+    return Send(kServerList, m_accountKey);
+}
+
+bool CQMSocket::send_eSUB_CMD_SERVER_CONNECT_REQ(int16_t serverId)
+{
+    m_serverNumber = serverId;
+    return Send(kServerConnect, serverId);
+}
+
+bool CQMSocket::send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serverNumber)
+{
+    const uint8_t flag = m_connectFlag ? 1 : 0;
+    return SendLogged(kEnterServer, LogArgs(int32_t{flag}), accountKey, serverNumber, m_loginId, flag);
+}
+
+bool CQMSocket::send_eSUB_CMD_LOGIN_FOR_XQ(const STXQLoginInfo& login)
+{
+    return Send(kLoginForXq, login);
+}
+
+bool CQMSocket::send_eSUB_CMD_LOGIN_OPTION_UPDATE(const STOptionInfo& options)
+{
+    return Send(kLoginOptionUpdate, options);
+}
+
+bool CQMSocket::send_eSUB_CMD_MOBILE_AUTH()
+{
+    return Send(kMobileAuth, m_accountKey);
+}
+
+bool CQMSocket::send_eSUB_CMD_ENTER_WAIT_CANCEL()
+{
+    return Send(kEnterWaitCancel, m_accountKey);
+}
+
+bool CQMSocket::send_eSUB_CMD_OPTION_UPDATE(const STOptionInfo& options)
+{
+    return Send(kOptionUpdate, options);
+}
+
+bool CQMSocket::send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE(int32_t stage)
+{
+    return SendLogged(kTutorialStage, LogArgs(stage), stage);
+}
+
+bool CQMSocket::send_eSUB_CMD_CHANNEL_INFO()
+{
+    return Send(kChannelInfo);
+}
+
+bool CQMSocket::send_eSUB_CMD_CHANNEL_CHANGE(int16_t channel)
+{
+    return Send(kChannelChange, STChannelChangeRequest{channel});
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One request the client sends, as a row: its command pair, the sender's name, what it logs and the guards
+// and effects that the common send path applies. Every sender is a one-liner over CQMSocket::Send with its
+// row; nothing about a request is written twice.
+#include <cstddef>
+#include <cstdint>
+
+namespace Request
+{
+enum Flag : uint8_t
+{
+    kNoLog = 1 << 0,        // nothing is logged
+    kLogsFirst = 1 << 1,    // the log line goes out before the packet is built
+    kPendingGuard = 1 << 2, // not sent while its reply is pending; marks it pending once sent
+    kMarksPending = 1 << 3, // marks its reply pending once sent, without asking first
+    kSecret = 1 << 4,       // carries a password or a sign-in token: its fields are never logged, and the
+                            // packet's bytes are wiped once it is handed over
+};
+} // namespace Request
+
+struct RequestRow
+{
+    uint8_t main = 0;
+    uint8_t sub = 0;
+    const char* name = "";      // the sender's own name, which leads every line it logs
+    const char* log = nullptr;  // printf-style text logged after sending; null logs the own name
+    int32_t level = 2;          // the log level of that line
+    uint8_t flags = 0;          // Request::Flag bits
+
+    constexpr const char* LogText() const { return log ? log : name; }
+    constexpr bool Has(Request::Flag flag) const { return (flags & flag) != 0; }
+};
+
+// The pair and the name from one token: QM_REQUEST(2, 3, SERVER_LIST_REQ) names "send_eSUB_CMD_SERVER_LIST_REQ".
+#define QM_REQUEST(main, sub, command, ...) RequestRow{main, sub, "send_eSUB_CMD_" #command __VA_OPT__(, ) __VA_ARGS__}
+
+// True when every bit of the mask is set in the value.
+bool IsFlagSet(uint8_t value, uint8_t mask);
+// Overwrites a secret in memory so that it does not outlive its use.
+void WipeSecret(void* data, std::size_t size);

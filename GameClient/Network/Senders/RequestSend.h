@@ -1,0 +1,52 @@
+#pragma once
+// The one send path of every request: the guards of its row, the refusal of a text too long for its field,
+// the packet built from the fields in wire order, the hand-over to CQMSocket::Send, the pending mark, and the
+// log lines. Included by the sender sources only.
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/RecordIOImpl.h"
+#include "GameClient/Network/Senders/RequestRow.h"
+#include "GameClient/Network/XPacket.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <tuple>
+
+// The arguments of a row's printf-style log text.
+template <class... A>
+constexpr std::tuple<A...> LogArgs(A... args)
+{
+    return {args...};
+}
+
+template <class LogArguments, class... Fields>
+bool CQMSocket::SendLogged(const RequestRow& row, const LogArguments& logArgs, const Fields&... fields)
+{
+    if (!MayRequest(row))
+        return false;
+    if (!Rec::FieldsFit(fields...))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> Text too long (%x / %x)", row.name, row.main, row.sub);
+        return false;
+    }
+    const auto log = [&] {
+        if (!row.Has(Request::kNoLog))
+            std::apply([&](auto... args) { CDebugLog::GetInstance()->ShowLog(row.level, row.LogText(), args...); },
+                       logArgs);
+    };
+    if (row.Has(Request::kLogsFirst))
+        log();
+    XPacket packet(row.main, row.sub);
+    Rec::Detail::Writer writer(packet);
+    writer(fields...);
+    if (!row.Has(Request::kSecret))
+        LogRequestFields(row, Rec::DescribeFields(fields...));
+    HandOver(row, packet);
+    if (!row.Has(Request::kLogsFirst))
+        log();
+    return true;
+}
+
+template <class... Fields>
+bool CQMSocket::Send(const RequestRow& row, const Fields&... fields)
+{
+    return SendLogged(row, std::tuple<>{}, fields...);
+}

@@ -1,0 +1,218 @@
+#include "tests/Network/NetworkFixture.h"
+
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using Testing::PeerFields;
+using Testing::PeerMessage;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+struct SenderCase
+{
+    const char* name;
+    std::function<bool(CQMSocket&)> send;
+    uint8_t main;
+    uint8_t sub;
+    PeerFields fields;
+    std::string logLine; // empty: the sender logs nothing
+};
+
+STOptionInfo SampleOptions()
+{
+    STOptionInfo options;
+    for (int32_t i = 0; i < 16; ++i)
+        options.values[i] = i + 1;
+    return options;
+}
+
+PeerFields OptionBytes()
+{
+    PeerFields fields;
+    for (uint32_t i = 0; i < 16; ++i)
+        fields.U32(i + 1);
+    return fields;
+}
+
+STXQLoginInfo SampleXqLogin()
+{
+    STXQLoginInfo login;
+    login.loginToken = u"token";
+    login.macAddress = "00-1A";
+    login.value1 = 7;
+    login.value2 = 8;
+    login.flag = 1;
+    login.loginText1 = "first";
+    login.loginText2 = "second";
+    login.loginText3 = "third";
+    return login;
+}
+
+// The socket's state that the senders read: account key, login id, server number, own character, world key.
+void PrimeSocket(CQMSocket& socket)
+{
+    socket.SetAccountKey(0x11223344);
+    socket.SetLoginId(0x0102030405060708);
+    socket.SetServerNumber(3);
+    socket.SetOwnCharacterId(0x55);
+    socket.SetWorldKeys(0, 0, 0x0A0B);
+}
+
+std::vector<SenderCase> LoginCases()
+{
+    return {
+        {"LOGIN_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_LOGIN_REQ("alice", "pw-1", "10.0.0.2"); }, 2, 1,
+         PeerFields().WStr(u"alice").WStr(u"pw-1").WStr(u"10.0.0.2").U32(10000003), "send_eSUB_CMD_LOGIN_REQ"},
+        {"SERVER_LIST_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_SERVER_LIST_REQ(); }, 2, 3,
+         PeerFields().U32(0x11223344), "send_eSUB_CMD_SERVER_LIST_REQ"},
+        {"SERVER_CONNECT_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_SERVER_CONNECT_REQ(9); }, 2, 5,
+         PeerFields().U16(9), "send_eSUB_CMD_SERVER_CONNECT_REQ"},
+        {"ENTER_SERVER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_ENTER_SERVER_REQ(0x21, 4); }, 2, 19,
+         PeerFields().U32(0x21).U16(4).U64(0x0102030405060708).U8(0), "send_eSUB_CMD_ENTER_SERVER_REQ - [0]"},
+        {"LOGIN_FOR_XQ", [](CQMSocket& s) { return s.send_eSUB_CMD_LOGIN_FOR_XQ(SampleXqLogin()); }, 2, 24,
+         PeerFields().WStr(u"token").Str("00-1A").U32(7).U32(8).U8(1).Str("first").Str("second").U16(0xFFFF).Str(
+             "third"),
+         "send_eSUB_CMD_LOGIN_FOR_XQ"},
+        {"LOGIN_OPTION_UPDATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LOGIN_OPTION_UPDATE(SampleOptions()); }, 2,
+         50, OptionBytes(), "eSUB_CMD_LOGIN_OPTION_UPDATE"},
+        {"MOBILE_AUTH", [](CQMSocket& s) { return s.send_eSUB_CMD_MOBILE_AUTH(); }, 2, 51,
+         PeerFields().U32(0x11223344), "send_eSUB_CMD_MOBILE_AUTH"},
+        {"ENTER_WAIT_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_ENTER_WAIT_CANCEL(); }, 2, 53,
+         PeerFields().U32(0x11223344), "send_eSUB_CMD_ENTER_WAIT_CANCEL"},
+        {"OPTION_UPDATE", [](CQMSocket& s) { return s.send_eSUB_CMD_OPTION_UPDATE(SampleOptions()); }, 1, 2,
+         OptionBytes(), "eSUB_CMD_OPTION_UPDATE"},
+        {"SYSTEM_TUTORIAL_STAGE", [](CQMSocket& s) { return s.send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE(12); }, 1, 20,
+         PeerFields().U32(12), "send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE : 12"},
+        {"CHANNEL_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_CHANNEL_INFO(); }, 241, 1, PeerFields(),
+         "send_eSUB_CMD_CHANNEL_INFO"},
+        {"CHANNEL_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHANNEL_CHANGE(6); }, 241, 2,
+         PeerFields().U16(6), ""},
+        {"ENTER_GAMESERVER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_ENTER_GAMESERVER_REQ(1); }, 3, 33,
+         PeerFields().U32(0x11223344).U32(0x55).U64(0x0A0B).U8(1).U64(0x0102030405060708),
+         "send_eSUB_CMD_ENTER_GAMESERVER_REQ"},
+    };
+}
+
+std::vector<SenderCase> AllCases()
+{
+    std::vector<SenderCase> cases;
+    for (auto family : {LoginCases})
+    {
+        auto rows = family();
+        cases.insert(cases.end(), rows.begin(), rows.end());
+    }
+    return cases;
+}
+
+bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+class SendersTest : public Testing::NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        ConnectNow();
+        PrimeSocket(*socket);
+    }
+    void TearDown() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(2);
+        NetworkTest::TearDown();
+    }
+};
+
+TEST_F(SendersTest, EachSenderSendsItsCommandAndFieldsAndLogsItsLine)
+{
+    for (const SenderCase& c : AllCases())
+    {
+        SCOPED_TRACE(c.name);
+        peer.ClearReceived();
+        log.Clear();
+        ASSERT_TRUE(c.send(*socket));
+        const auto received = peer.WaitFor(c.main, c.sub);
+        ASSERT_TRUE(received);
+        EXPECT_EQ(received->Fields(), c.fields.Data());
+        const std::string ownName = std::string("send_eSUB_CMD_") + c.name;
+        if (c.logLine.empty())
+            EXPECT_FALSE(AnyLineStartsWith(log.Lines(), ownName));
+        else
+            EXPECT_THAT(log.Lines(), ::testing::Contains(c.logLine));
+    }
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.ProtocolErrors(), 0u);
+}
+
+TEST_F(SendersTest, ALoginNameOfFiveCharactersGoesOutWithTheByteCountEleven)
+{
+    socket->send_eSUB_CMD_LOGIN_REQ("abcde", "x", "127.0.0.1");
+    const auto received = peer.WaitFor(2, 1);
+    ASSERT_TRUE(received);
+    const Bytes fields = received->Fields();
+    ASSERT_GE(fields.size(), 2u);
+    EXPECT_EQ(fields[0] | (fields[1] << 8), 11);
+}
+
+TEST_F(SendersTest, SecretsNeverReachTheLogEvenAtTheFieldLevel)
+{
+    CDebugLog::GetInstance()->SetNormalLogLv(3);
+    STXQLoginInfo login = SampleXqLogin();
+    login.loginToken = u"TOKEN-SECRET";
+    socket->send_eSUB_CMD_LOGIN_REQ("alice", "PASS-SECRET", "10.0.0.2");
+    socket->send_eSUB_CMD_LOGIN_FOR_XQ(login);
+    ASSERT_TRUE(peer.WaitFor(2, 24));
+    for (const std::string& line : log.Lines())
+    {
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("SECRET")));
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("alice")));
+    }
+    EXPECT_THAT(log.Lines(), ::testing::Contains("send_eSUB_CMD_LOGIN_REQ"));
+}
+
+TEST_F(SendersTest, FieldsOfOrdinaryRequestsAreLoggedAtTheVerboseLevel)
+{
+    CDebugLog::GetInstance()->SetNormalLogLv(3);
+    socket->send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE(7);
+    EXPECT_THAT(log.Lines(), ::testing::Contains("send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE {7}"));
+}
+
+TEST_F(SendersTest, ATextTooLongForItsFieldIsRefusedWithALogLineAndNothingSent)
+{
+    STXQLoginInfo login = SampleXqLogin();
+    login.macAddress = std::string(18, 'm');
+    EXPECT_FALSE(socket->send_eSUB_CMD_LOGIN_FOR_XQ(login));
+    EXPECT_THAT(log.Lines(), ::testing::Contains("send_eSUB_CMD_LOGIN_FOR_XQ>> Text too long (2 / 18)"));
+    socket->send_eSUB_CMD_CHANNEL_INFO();
+    ASSERT_TRUE(peer.WaitFor(241, 1));
+    EXPECT_TRUE(peer.ReceivedOf(2, 24).empty());
+}
+
+TEST_F(SendersTest, ARequestHeldUnderThePacketLockReachesTheServerOnceReleased)
+{
+    socket->SetServerListState(0);
+    socket->SetPacketLock(1);
+    socket->send_eSUB_CMD_SERVER_LIST_REQ();
+    EXPECT_EQ(socket->GetServerListState(), 1) << "set even while the request is held";
+    EXPECT_THAT(log.Lines(), ::testing::Contains("Packet Locked>> 2 / 3 : 6"));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_TRUE(peer.Received().empty());
+    socket->SetPacketLock(0);
+    const auto batch = peer.WaitFor(0, 0);
+    ASSERT_TRUE(batch);
+    const Bytes expected = {2, 0, 11, 0, 1, 2, 3, 0x44, 0x33, 0x22, 0x11};
+    EXPECT_EQ(batch->Fields(), expected);
+}
