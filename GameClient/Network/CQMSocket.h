@@ -94,6 +94,9 @@ public:
 
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();
+    // Afterwards the local player sends no movement until it stands in the new world.
+    void SendWorldMoveReq(int32_t worldId, int32_t value, int32_t value2);
+    void send_eSUB_CMD_MAZE_CREATE_REQ(int32_t mazeId, int32_t value);
     void SendWorldWarpReq(int32_t worldId, int32_t jumpEventObject, int32_t boxId);
     void SendWorldBoxEnterReq(int32_t worldId, int32_t boxId);
     void SendWorldWarpMazeReq();

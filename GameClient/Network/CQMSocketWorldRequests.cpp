@@ -1,7 +1,11 @@
 // Requests of world loading, portals and event boxes. Senders never check the connection; each logs its name.
 #include "GameClient/Network/CQMSocket.h"
 
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <initializer_list>
@@ -27,6 +31,32 @@ void CQMSocket::SendWorldLoadingComplete()
 {
     CDebugLog::GetInstance()->ShowLog(kLevelRequest, "SendWorldLoadingComplete");
     SendInts(*this, kMainWorld, 6, {});
+}
+
+void CQMSocket::SendWorldMoveReq(int32_t worldId, int32_t value, int32_t value2)
+{
+    CDebugLog::GetInstance()->ShowLog(kLevelRequest, "SendWorldMoveReq");
+    STWorldMoveRequest request;
+    request.mazeId = static_cast<int16_t>(worldId);
+    request.moveInt2 = value;
+    request.createValue = value2;
+    XPacket packet(kMainWorld, 1);
+    packet << request;
+    Send(packet);
+    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPositionSync, false);
+}
+
+void CQMSocket::send_eSUB_CMD_MAZE_CREATE_REQ(int32_t mazeId, int32_t value)
+{
+    CDebugLog::GetInstance()->ShowLog(kLevelRequest, "send_eSUB_CMD_MAZE_CREATE_REQ : %d, %d", mazeId, value);
+    STWorldMoveRequest request;
+    request.mazeId = static_cast<int16_t>(mazeId);
+    request.createValue = value;
+    XPacket packet(kMainWorld, 65);
+    packet << request;
+    Send(packet);
+    CGeneral::GetInstance()->m_iUserLock = 1;
+    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPositionSync, false);
 }
 
 void CQMSocket::SendWorldWarpReq(int32_t worldId, int32_t jumpEventObject, int32_t boxId)

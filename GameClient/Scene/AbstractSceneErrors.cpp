@@ -298,7 +298,7 @@ Then RunCommandStep(ErrorReply& reply)
 void RunCommonWorldStep(const ErrorReply& reply)
 {
     if (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64)
-        SceneEnvironment::Call(Env().enableLocalPlayerMovementReports);
+        SceneEnvironment::Call(Env().setLocalPlayerPositionSync, true);
     if (reply.main == 4 && reply.sub == 64) ResetDialog("TeleportDialog_cl");
     CGeneral::GetInstance()->m_iUserLock = 0;
     SceneEnvironment::Call(Env().stepBackFromGate);

@@ -230,7 +230,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
     switch (box->GetJumpType())
     {
     case 0:
-        SceneEnvironment::Call(Env().sendWorldMove, box->GetJumpMap(), box->GetJumpEventObject(), box->GetID());
+        Socket().SendWorldMoveReq(box->GetJumpMap(), box->GetJumpEventObject(), box->GetID());
         break;
     case 1:
         OnEnterPortalGUIBox(*box);
@@ -255,7 +255,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
             break;
         }
         HoldPortalBox(*box);
-        SceneEnvironment::Call(Env().sendWorldMove, box->GetJumpMap(), 0, box->GetID());
+        Socket().SendWorldMoveReq(box->GetJumpMap(), 0, box->GetID());
         break;
     case 6:
         if (!PassesWeaponStep()) break;
@@ -288,7 +288,7 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
             }
             else
             {
-                SceneEnvironment::Call(Env().sendMazeCreate, static_cast<int32_t>(*memberMaze), box.GetID());
+                Socket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(*memberMaze), box.GetID());
             }
             return;
         }
@@ -302,7 +302,7 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
     }
     if (!box.IsShowGUI())
     {
-        SceneEnvironment::Call(Env().sendWorldMove, box.GetJumpMap(), 0, box.GetID());
+        Socket().SendWorldMoveReq(box.GetJumpMap(), 0, box.GetID());
         HoldPortalBox(box);
         return;
     }

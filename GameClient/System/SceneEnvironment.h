@@ -25,7 +25,7 @@ struct SceneEnvironment
     std::function<void()> snapLocalPlayerToGround;
     std::function<void(int32_t a, int32_t b, int32_t c)> changeLocalPlayerMotion;
     std::function<void(bool enable)> setLocalPlayerInputEnabled;
-    std::function<void()> enableLocalPlayerMovementReports; // the position-sync flag
+    std::function<void(bool on)> setLocalPlayerPositionSync; // allows the player's movement reports
     std::function<void()> stepBackFromGate;
     std::function<void()> resetLastWorldRequestTime; // (4, 51) may be sent again at once
     std::function<void()> clearAkashicLink;
@@ -98,10 +98,6 @@ struct SceneEnvironment
     // the function is missing or fails.
     std::function<std::optional<bool>(const char* function, int32_t a, int32_t b)> callSceneFunction;
     std::function<void(int32_t objectId)> raisePickEvent;
-
-    // ---- requests built on the world-move record (CQMSocket::SendWorldMoveReq, send_eSUB_CMD_MAZE_CREATE_REQ) ----
-    std::function<void(int32_t jumpMap, int32_t value, int32_t boxId)> sendWorldMove;
-    std::function<void(int32_t mazeId, int32_t boxId)> sendMazeCreate;
 
     // ---- party, force, matching and cut-scenes ----
     std::function<bool()> isParty;
