@@ -2,6 +2,7 @@
 
 #include "GameClient/Network/CProtocolSettings.h"
 #include "GameClient/Network/MainCommand.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Table/MD5HexString.h"

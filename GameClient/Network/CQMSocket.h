@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 struct RequestRow;
+struct STCharCommunityInfo;
+struct STCharInfo;
 struct STOptionInfo;
 struct STXQLoginInfo;
 
@@ -89,8 +92,32 @@ public:
     bool send_eSUB_CMD_CHANNEL_INFO();
     bool send_eSUB_CMD_CHANNEL_CHANGE(int16_t channel);
 
-    // Characters.
+    // Characters. The password requests take one buffer: a mode byte followed by the zero-terminated text,
+    // which is wiped once the request is built.
+    bool send_eSUB_CMD_CREATE_CHARACTER_REQ(const STCharInfo& character, int32_t appearance);
+    bool send_eSUB_CMD_DELETE_CHARACTER_REQ(int32_t characterId);
+    bool send_eSUB_CMD_CHARACTER_CHANGE_SLOT(uint8_t sourceSlot, uint8_t targetSlot);
+    bool send_eSUB_CMD_CHARACTER_LIST_REQ();
+    bool send_eSUB_CMD_SELECT_CHARACTER_REQ(const STCharInfo& character);
+    bool send_eSUB_CMD_SECOND_PASSWORD(char* modeAndPassword);
+    bool send_eSUB_CMD_TRADE_PASSWORD(char* modeAndPassword);
+    bool send_eSUB_CMD_CHARACTER_UPDATE_CUTSCENE(uint8_t state, const char* cutsceneName);
     bool send_eSUB_CMD_ENTER_GAMESERVER_REQ(uint8_t entryFlag);
+    bool send_eSUB_CMD_CHARACTER_LOAD_TITLE();
+    bool send_eSUB_CMD_CHARACTER_UPDATE_TITLE(int32_t a, int32_t b, int32_t c, int32_t d);
+    bool send_eSUB_CMD_CHARACTER_INFO_REQ();
+    bool send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE();
+    bool send_eSUB_CMD_CHARACTER_REVIVAL(uint8_t kind);
+    bool send_eSUB_CMD_CHARACTER_ACTION_STATE(int16_t action, int16_t state);
+    bool send_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(int32_t value);
+    bool send_eSUB_CMD_CHARACTER_REVIVAL_73();
+    bool send_eSUB_CMD_CHARATER_CHANGE_SERVER(int32_t first, int32_t second, uint8_t flag);
+    bool send_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT(int32_t kind, int32_t value);
+    bool send_eSUB_CMD_ACHIEVE_REWARD(int32_t achievementId);
+    bool send_eSUB_CMD_OTHER_CHARACTER_INFO(uint32_t characterId, uint8_t firstFlag, uint8_t secondFlag);
+    bool send_eSUB_CMD_CHARACTER_COMMUNITY(const STCharCommunityInfo& community);
+    // The character chosen on the select screen; null before the first choice.
+    const STCharInfo* GetOwnCharacter() const { return m_ownCharacter.get(); }
 
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();
@@ -147,6 +174,7 @@ private:
     bool MayRequest(const RequestRow& row);
     void HandOver(const RequestRow& row, XPacket& packet);
     void LogRequestFields(const RequestRow& row, const std::string& fields);
+    bool SendPassword(const RequestRow& row, char* modeAndPassword);
     void SendHeld();
 
     int32_t m_accountKey = 0;
@@ -154,6 +182,7 @@ private:
     int32_t m_connectPurpose = kPurposeNone;
     int32_t m_channel = 0;
     int32_t m_ownCharacterId = 0;
+    std::unique_ptr<STCharInfo> m_ownCharacter;
     uint8_t m_loginFlag = 0;
     int64_t m_loginId = 0;
     bool m_connectFlag = false;

@@ -63,6 +63,82 @@ void PrimeSocket(CQMSocket& socket)
     socket.SetServerNumber(3);
     socket.SetOwnCharacterId(0x55);
     socket.SetWorldKeys(0, 0, 0x0A0B);
+    socket.SetLoginFlag(7);
+}
+
+STCharInfo SampleCharacter(uint32_t id, std::u16string name)
+{
+    STCharInfo character;
+    character.charId = id;
+    character.base.name = std::move(name);
+    return character;
+}
+
+STCharCommunityInfo SampleCommunity()
+{
+    STCharCommunityInfo community;
+    community.kind = 2;
+    community.text1 = u"hello";
+    community.text2 = u"hi";
+    return community;
+}
+
+std::vector<SenderCase> CharacterCases()
+{
+    static char secondPassword[] = "\x01" "1234";
+    static char tradePassword[] = "\x02" "98";
+    return {
+        {"DELETE_CHARACTER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_DELETE_CHARACTER_REQ(0x77); }, 3, 2,
+         PeerFields().U32(0x77), "send_eSUB_CMD_DELETE_CHARACTER_REQ"},
+        {"CHARACTER_CHANGE_SLOT", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_CHANGE_SLOT(1, 3); }, 3, 6,
+         PeerFields().U32(0).U32(0).U32(0).U32(0).U8(1).U8(3), "send_eSUB_CMD_CHARACTER_CHANGE_SLOT : [1] -> [3]"},
+        {"CHARACTER_LIST_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_LIST_REQ(); }, 3, 17,
+         PeerFields().U64(0x0102030405060708), "send_eSUB_CMD_CHARACTER_LIST_REQ"},
+        {"SECOND_PASSWORD", [](CQMSocket& s) { return s.send_eSUB_CMD_SECOND_PASSWORD(secondPassword); }, 3, 23,
+         PeerFields().U8(1).Str("1234"), "send_eSUB_CMD_SECOND_PASSWORD"},
+        {"TRADE_PASSWORD", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_PASSWORD(tradePassword); }, 3, 24,
+         PeerFields().U8(2).Str("98"), "send_eSUB_CMD_TRADE_PASSWORD"},
+        {"CHARACTER_UPDATE_CUTSCENE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_CUTSCENE(1, "intro"); }, 3, 25,
+         PeerFields().U32(0).U8(1).Raw([] {
+             Bytes name(256, 0);
+             std::copy_n("intro", 5, name.begin());
+             return name;
+         }()),
+         "eSUB_CMD_CHARACTER_UPDATE_CUTSCENE"},
+        {"CHARACTER_LOAD_TITLE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_LOAD_TITLE(); }, 3, 35,
+         PeerFields(), "send_eSUB_CMD_CHARACTER_LOAD_TITLE"},
+        {"CHARACTER_UPDATE_TITLE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_TITLE(1, 2, 3, 4); },
+         3, 37, PeerFields().U32(1).U32(2).U32(3).U32(4), "send_eSUB_CMD_CHARACTER_UPDATE_TITLE"},
+        {"CHARACTER_INFO_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_INFO_REQ(); }, 3, 49,
+         PeerFields().U32(0x55).U8(1), "send_eSUB_CMD_CHARACTER_INFO_REQ"},
+        {"CHARACTER_CHECK_ENTER_MAZE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE(); }, 3,
+         64, PeerFields(), "send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"},
+        {"CHARACTER_REVIVAL", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_REVIVAL(3); }, 3, 66,
+         PeerFields().U32(0x55).U8(3), ""},
+        {"CHARACTER_ACTION_STATE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_ACTION_STATE(9, 5); }, 3, 69,
+         PeerFields().U16(9).U16(5), ""},
+        {"CHARACTER_UPDATE_SPECIAL_OPTION_LIST",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(0x0F); }, 3, 71,
+         PeerFields().U32(0x0F), "send_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST"},
+        {"CHARACTER_REVIVAL_73", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_REVIVAL_73(); }, 3, 73,
+         PeerFields(), ""},
+        {"CHARATER_CHANGE_SERVER", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARATER_CHANGE_SERVER(4, 999, 1); }, 3,
+         96, PeerFields().U32(4).U32(0x11223344).U8(1), "send_eSUB_CMD_CHARATER_CHANGE_SERVER"},
+        {"CHARACTER_GET_REWARD_SHARE_POINT",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT(1, 50); }, 3, 99,
+         PeerFields().U32(1).U32(50), "send_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT"},
+        {"ACHIEVE_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_ACHIEVE_REWARD(321); }, 3, 116,
+         PeerFields().U32(321), "send_eSUB_CMD_ACHIEVE_REWARD"},
+        {"OTHER_CHARACTER_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_OTHER_CHARACTER_INFO(0x66, 1, 1); }, 3,
+         117, PeerFields().U32(0x66).U8(1).U8(1), "send_eSUB_CMD_OTHER_CHARACTER_INFO"},
+        {"CHARACTER_COMMUNITY", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_COMMUNITY(SampleCommunity()); },
+         3, 119, PeerFields().U8(2).WStr(u"hello").WStr(u"hi"), "send_eSUB_CMD_CHARACTER_COMMUNITY"},
+        // Selection last: it replaces the own character that the cases above send.
+        {"SELECT_CHARACTER_REQ",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_SELECT_CHARACTER_REQ(SampleCharacter(0x99, u"Ria")); }, 3, 19,
+         PeerFields().U32(0x99).U32(0).U8(7).U32(0).U32(0), "send_eSUB_CMD_SELECT_CHARACTER_REQ"},
+    };
 }
 
 std::vector<SenderCase> LoginCases()
@@ -103,7 +179,7 @@ std::vector<SenderCase> LoginCases()
 std::vector<SenderCase> AllCases()
 {
     std::vector<SenderCase> cases;
-    for (auto family : {LoginCases})
+    for (auto family : {LoginCases, CharacterCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -215,4 +291,44 @@ TEST_F(SendersTest, ARequestHeldUnderThePacketLockReachesTheServerOnceReleased)
     ASSERT_TRUE(batch);
     const Bytes expected = {2, 0, 11, 0, 1, 2, 3, 0x44, 0x33, 0x22, 0x11};
     EXPECT_EQ(batch->Fields(), expected);
+}
+
+TEST_F(SendersTest, CharacterCreationSendsTheNameWithCountElevenAndTheAppearanceLast)
+{
+    socket->send_eSUB_CMD_CREATE_CHARACTER_REQ(SampleCharacter(0xFFFFFFFF, u"abcde"), 0x0BADCAFE);
+    const auto received = peer.WaitFor(3, 1);
+    ASSERT_TRUE(received);
+    const Bytes fields = received->Fields();
+    const Bytes head(fields.begin(), fields.begin() + 17);
+    const Bytes expected = {0xFF, 0xFF, 0xFF, 0xFF, 11, 0, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 0};
+    EXPECT_EQ(head, expected);
+    const Bytes tail(fields.end() - 4, fields.end());
+    EXPECT_EQ(tail, (Bytes{0xFE, 0xCA, 0xAD, 0x0B}));
+    EXPECT_THAT(log.Lines(), ::testing::Contains("send_eSUB_CMD_CREATE_CHARACTER_REQ"));
+}
+
+TEST_F(SendersTest, SelectionKeepsTheChosenCharacterForLaterRequests)
+{
+    socket->send_eSUB_CMD_SELECT_CHARACTER_REQ(SampleCharacter(0x31, u"Ria"));
+    ASSERT_NE(socket->GetOwnCharacter(), nullptr);
+    EXPECT_EQ(socket->GetOwnCharacter()->base.name, u"Ria");
+    socket->send_eSUB_CMD_CHARACTER_REVIVAL(1);
+    const auto revival = peer.WaitFor(3, 66);
+    ASSERT_TRUE(revival);
+    EXPECT_EQ(revival->Fields(), (Bytes{0x31, 0, 0, 0, 1}));
+}
+
+TEST_F(SendersTest, PasswordsAreWipedFromTheCallersBufferAndAnEmptyOneStillGoesOut)
+{
+    char buffer[] = "\x01" "4321";
+    socket->send_eSUB_CMD_SECOND_PASSWORD(buffer);
+    EXPECT_EQ(buffer[0], 1);
+    EXPECT_EQ(std::string(buffer + 1, 4), std::string(4, '\0'));
+    char empty[] = "\x03";
+    socket->send_eSUB_CMD_SECOND_PASSWORD(empty);
+    ASSERT_TRUE(peer.WaitForMessages(2));
+    const auto sent = peer.ReceivedOf(3, 23);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].Fields(), (Bytes{3, 0, 0}));
+    EXPECT_FALSE(socket->send_eSUB_CMD_TRADE_PASSWORD(nullptr));
 }
