@@ -184,6 +184,29 @@ TEST_F(WorldLoadingTest, GroundMaterialFromTheSurfaceText)
     }
 }
 
+TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
+{
+    std::vector<std::string> music;
+    SceneEnvironment& environment = GetSceneEnvironment();
+    environment.changeBGM = [&](const char* name, const char*) { music.push_back(std::string("bgm ") + name); };
+    environment.playMusicCue = [&](const char* name) { music.push_back(std::string("cue ") + name); };
+    environment.stopBGM = [&](const char* name) { music.push_back(name ? name : "stop"); };
+    AddDistrict(2, u"Town");
+    AddDistrict(3, u"Quiet");
+    districts[3].musicName = u"";
+    AddMaze(20005, u"Arena", 0);
+    mazes[20005].mazeType = 5;
+    mazes[20005].musicName = u"Battle";
+    for (const auto& change : {std::pair<bool, int32_t>{true, 20005}, {false, 2}, {false, 3}})
+    {
+        ASSERT_TRUE(change.first ? world.ChangeMaze(change.second) : world.ChangeWorld(change.second));
+        resources.Update();
+        world.PlayWorldBGM();
+    }
+    EXPECT_EQ(music, (std::vector<std::string>{"cue Battle", "bgm BGM_Town", "stop"}));
+    EXPECT_EQ(world.GetMusicMode(), 0);
+}
+
 class LoadingFlowTest : public SceneTestFixture
 {
 protected:
