@@ -6,8 +6,6 @@
 #include <functional>
 
 class CPlayer;
-struct SlotItemRows;
-struct SlotPlayerInfo;
 
 struct WidgetEnvironment
 {
@@ -18,6 +16,8 @@ struct WidgetEnvironment
     std::function<void(bool open)> setInGameMenuOpen;
     // Object manager: the player with an object id, or null (unset: none).
     std::function<CPlayer*(int32_t objectId)> findPlayer;
+    // The local player's level and class; false (or unset) while there is no local player.
+    std::function<bool(int32_t& level, int32_t& classId)> localPlayerLevelAndClass;
 
     int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
     bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }

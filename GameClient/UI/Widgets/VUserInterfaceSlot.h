@@ -1,0 +1,44 @@
+#pragma once
+// The common base of every icon cell a dialog shows in the in-game movie: where the cell is ("s_aSlotList"
+// [slot group][slot index]), whether it is shown or empty, and which usage limit it shows.
+#include <cstdint>
+
+class VUserInterfaceSlot
+{
+public:
+    static constexpr uint32_t kSlotShown = 1;
+    static constexpr uint32_t kSlotEmpty = 2;
+
+    // Usage limits shown on a cell.
+    enum LimitType : int32_t
+    {
+        kLimitNone = 0,
+        kLimitLevel = 1,
+        kLimitClass = 2,
+        kLimitLevelAndClass = 3,
+        kLimitDragged = 4,
+        kLimitUnavailable = 5,
+        kLimitNotTarget = 6,
+        kLimitInUse = 7,
+    };
+
+    virtual ~VUserInterfaceSlot() = default;
+
+    virtual void SetLimitType(int32_t limit) { m_limitType = limit; }
+    virtual void UpdateSlotInfo(bool show, int32_t variant) = 0;
+    virtual int32_t GetSlotExtra() const { return -1; }
+
+    uint32_t GetSlotFlags() const { return m_slotFlags; }
+    bool IsEmpty() const { return (m_slotFlags & kSlotEmpty) != 0; }
+    int32_t GetSlotGroup() const { return m_slotGroup; }
+    int32_t GetSlotIndex() const { return m_slotIndex; }
+    int32_t GetExtraPosition() const { return m_extraPosition; }
+    int32_t GetLimitType() const { return m_limitType; }
+
+protected:
+    uint32_t m_slotFlags = kSlotEmpty;
+    int32_t m_slotGroup = -1;
+    int32_t m_slotIndex = -1;
+    int32_t m_extraPosition = -1;
+    int32_t m_limitType = kLimitNone;
+};
