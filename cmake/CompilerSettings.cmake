@@ -19,11 +19,9 @@ if(QM_SANITIZE_THREAD)
     target_link_options(qm_build_settings INTERFACE -fsanitize=thread)
 endif()
 
-# Applies the unity-build and precompiled-header options to one of the two libraries.
+# Applies the precompiled-header option to one of the two libraries. (Unity builds are not offered: file-local
+# names are free to repeat across the sources.)
 function(qm_library_build_options target)
-    if(QM_UNITY_BUILD)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-    endif()
     if(QM_PRECOMPILED_HEADERS)
         target_precompile_headers(${target} PRIVATE
             <algorithm> <array> <cstdint> <cstring> <map> <memory> <string> <string_view> <unordered_map> <vector>)

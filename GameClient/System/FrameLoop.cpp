@@ -5,12 +5,13 @@
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
-#include "GameClient/System/WorldResourceHandler.h"
+#include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/VisTimer.h"
 
 #include <thread>
@@ -68,12 +69,12 @@ void UpdateGameServices(float dt)
     CAttendanceCheckManager::GetInstance().Update();
     CBoosterEffectManager::GetInstance().Update();
     CCommunityManager::GetInstance().Update();
-    if (g_Process.worldResourceHandler)
-        g_Process.worldResourceHandler->Update(dt, 0);
+    WorldResourceHandler::GetInstance().Update();
     CPartyMatchingManager::GetInstance().Update(dt);
     CPacketParser::GetInstance().Update(dt);
     if (g_Process.objectManager)
         g_Process.objectManager->Update(dt);
+    SceneManager::GetInstance().Update(dt);
 }
 } // namespace
 

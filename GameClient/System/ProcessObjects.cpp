@@ -8,7 +8,6 @@
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/SectorHandler.h"
-#include "GameClient/System/WorldResourceHandler.h"
 
 ProcessObjects g_Process;
 

@@ -14,7 +14,6 @@ class QMFramework;
 class QuillmarshProfiling_cl;
 class SectorHandler;
 class VLoaderTaskScheduler;
-class WorldResourceHandler;
 
 struct ProcessObjects
 {
@@ -25,7 +24,6 @@ struct ProcessObjects
     bool earlyStop = false;
     VSmartPtr<QMFramework> application;
     std::unique_ptr<CObjectMng> objectManager;
-    std::unique_ptr<WorldResourceHandler> worldResourceHandler;
     std::unique_ptr<SectorHandler> sectorHandler;
     std::unique_ptr<GameDirector> director;
     std::unique_ptr<EtcWindowMessageHandler> windowMessageHandler;

@@ -35,6 +35,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/AccessibilityShortcutKeys.h"
@@ -42,10 +43,10 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
-#include "GameClient/System/DataDirectoryRegistrar.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/GameDirector.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
@@ -60,16 +61,21 @@
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
-#include "GameClient/System/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Framework/ShowScaleformAction.h"
+#include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UITableBinding.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisPlugin.h"
@@ -147,7 +153,10 @@ bool LoadTables()
 {
     const std::string tableRoot = std::string(General().m_szDataRoot) + "\\Table";
     if (GameTableManager::GetInstance()->LoadAll(tableRoot))
+    {
+        BindUITextTables(*GameTableManager::GetInstance());
         return true;
+    }
     g_Process.earlyStop = true;
     Vision::Error.Warning("Fail to load table data (Data_c.res)!");
     return false;
@@ -172,8 +181,7 @@ void CreateHandlers()
 {
     g_Process.objectManager = std::make_unique<CObjectMng>();
     CKeyboardBuffer::CreateInstance();
-    g_Process.worldResourceHandler = std::make_unique<WorldResourceHandler>();
-    g_Process.worldResourceHandler->RegisterCallbacks();
+    WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
     g_Process.director = std::make_unique<GameDirector>();
@@ -228,6 +236,14 @@ void ConnectWhenAsked()
         CDebugLog::GetInstance()->CreateLogFile(general.GetDataPath("QMClient.log").c_str());
 }
 
+void RegisterProgramModule()
+{
+    VModule& module = GetQuillmarshModule();
+    ShowScaleformAction::Register(module);
+    if (VActionManager* actions = Vision::GetActionManager())
+        actions->RegisterModule(&module);
+}
+
 struct WindowFlags
 {
     uint32_t video = QMVideoFlag::kAlways;
@@ -269,14 +285,22 @@ WindowFlags ComputeWindowFlags()
 bool CreateWindowAndEngine()
 {
     const WindowFlags flags = ComputeWindowFlags();
+    ApplyUIConfiguration(General());
     UIManager::GetInstance().CreateUI();
     const COptionManager& options = COptionManager::GetInstance();
     return g_Process.application->Init(nullptr, flags.video, options.GetWidth(), options.GetHeight(), flags.engine,
                                        5);
 }
 
+// The world manager takes the engine's scene manager and registers its callbacks.
+void RegisterResourceManagers()
+{
+    GameWorldManager::GetInstance().Init(&VGamePlugInSceneManager::GetInstance());
+}
+
 void StartWorldAndClocks()
 {
+    SceneManager::GetInstance().Init();
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().Init();
@@ -311,7 +335,7 @@ const Step kStartUpSteps[] = {
     {"RecordMissingFiles", [] { return Always([] { Vision::File.SetRecordMissingFiles(General().m_byMakeNotExistFileList != 0); }); }},
     {"StartSplash", StartSplash},
     {"ChooseLanguage", [] { return EnsureLanguageChosen(General()); }},
-    {"RegisterDataDirectories", [] { return Always([] { DataDirectoryRegistrar().AddDataDirectories(General().m_iFileArchive, General().m_szDataRoot); }); }},
+    {"RegisterDataDirectories", [] { return Always([] { GameWorldManager::GetInstance().AddDataDirectories(); }); }},
     {"LoadPackingInfo", [] { return Always([] { LoadPackingInfo(General().m_szDataRoot, General().m_iFileArchive); }); }},
     {"CXQAuthManager::StartUp", [] { return CXQAuthManager::GetInstance().StartUp(); }},
     {"COptionManager::Init", [] { return Always([] { COptionManager::GetInstance().Init(); }); }},
@@ -330,9 +354,10 @@ const Step kStartUpSteps[] = {
     {"DetectGraphicOption", [] { return Always(DetectGraphicPreset); }},
     {"InitFeatureManagers", [] { return Always(InitFeatureManagers); }},
     {"Connect", [] { return Always(ConnectWhenAsked); }},
-    {"RegisterModule", [] { return Always([] { if (VActionManager* actions = Vision::GetActionManager()) actions->RegisterModule(&GetQuillmarshModule()); }); }},
+    {"RegisterModule", [] { return Always(RegisterProgramModule); }},
     {"QMFramework::Init", CreateWindowAndEngine},
     {"CheckShaderCompatibility", [] { return Always([] { VisionAppHelpers::CheckShaderCompatibility(4, 4); }); }},
+    {"RegisterResourceManagers", [] { return Always(RegisterResourceManagers); }},
     {"StartWorldAndClocks", [] { return Always(StartWorldAndClocks); }},
     {"StartWorldServices", [] { return Always(StartWorldServices); }},
     {"InstallKeyboardHook", [] { return Always([] { LowLevelKeyboardHook::Install([] { return COptionManager::GetInstance().GetScreenMode(); }); }); }},
@@ -362,9 +387,7 @@ void ReleaseHandlers()
 {
     CKeyboardBuffer::DestroyInstance();
     g_Process.objectManager.reset();
-    if (g_Process.worldResourceHandler)
-        g_Process.worldResourceHandler->DeregisterCallbacks();
-    g_Process.worldResourceHandler.reset();
+    WorldResourceHandler::GetInstance().Reset();
     if (g_Process.sectorHandler)
         g_Process.sectorHandler->DeInit();
     g_Process.sectorHandler.reset();
@@ -378,6 +401,7 @@ void ReleaseSubsystems()
 {
     GameVideoSystem::GetInstance().Release();
     GameScriptManager::GetInstance().Deinit();
+    SceneManager::GetInstance().Deinit();
     UIManager::GetInstance().Deinit();
     g_Process.cutSceneManager.reset();
     CXQAuthManager::GetInstance().ShutDown();
@@ -421,7 +445,7 @@ void ShutDownEngine()
     if (g_Process.application)
         g_Process.application->DeInit();
     Vision::File.ClearPackingFileMetaData();
-    DataDirectoryRegistrar().RemoveDataDirectories(General().m_iFileArchive, General().m_szDataRoot);
+    GameWorldManager::GetInstance().DeInit();
     Vision::File.RemoveAllDataDirectories();
     VisPluginManager_cl::UnloadAllEnginePlugins();
     OS::FreeLibrary(std::exchange(g_Process.shaderCompilerLibrary, nullptr));

@@ -3,6 +3,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CrashHandler.h"
+#include "GameClient/System/SceneManager.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisFile.h"
@@ -190,7 +192,8 @@ bool QMFramework::Run()
     if (!m_bInitialized || WantsToQuit())
         return false;
     CountFrame();
-    return VisionApp_cl::Run(true);
+    // While a world loads, the loading scene drives the frame without the scene's own update.
+    return VisionApp_cl::Run(!SceneManager::GetInstance().IsCurrentScene("LoadingScene"));
 }
 
 void QMFramework::OnHandleCallback(IVisCallbackDataObject_cl* data)

@@ -5,6 +5,7 @@
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
+#include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/System/VGameTimer.h"
 #include "Platform/Engine/VisPlugin.h"
@@ -66,7 +67,7 @@ const Steps kStartUpOrder = {
     "LoadShaderCompiler", "GameScriptManager::RegisterCallbacks", "GameSoundSystem::RegisterCallbacks",
     "CreateProfiling", "InitEnginePlugins", "CreateApplication", "CreateHandlers", "DetectGraphicOption",
     "InitFeatureManagers", "Connect", "RegisterModule", "QMFramework::Init", "CheckShaderCompatibility",
-    "StartWorldAndClocks", "StartWorldServices", "InstallKeyboardHook", "EndSplash"};
+    "RegisterResourceManagers", "StartWorldAndClocks", "StartWorldServices", "InstallKeyboardHook", "EndSplash"};
 const Steps kShutDownOrder = {"EndSplash",          "ReleaseWorldServices",   "ReleaseHandlers", "ReleaseSubsystems",
                               "ReleaseFeatureManagers", "ShutDownEngine", "RestoreDesktop"};
 
@@ -140,6 +141,7 @@ protected:
         app = new QMFramework;
         g_Process.application = VSmartPtr<QMFramework>(app);
         ASSERT_TRUE(app->Init(nullptr, 0x100, 1280, 720, 0x112, 5));
+        SceneManager::GetInstance().Init();
         timer = new VGameTimer(true);
         Vision::SetTimer(timer);
         timer->Update();
@@ -147,6 +149,7 @@ protected:
     }
     void TearDown() override
     {
+        SceneManager::GetInstance().Deinit();
         app->DeInit();
         g_Process.application = VSmartPtr<QMFramework>();
         OS::Testing::UseSystemClocks();
