@@ -65,6 +65,8 @@
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -107,6 +109,7 @@ constexpr const char* kClientExecutable = "QMClient";
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
 constexpr uintptr_t kServerClockTimerId = 0;
 constexpr uint32_t kServerClockPeriodMs = 1000;
+constexpr uint16_t kShopWaitBox = 49240;
 
 CGeneral& General()
 {
@@ -147,6 +150,33 @@ bool StartSplash()
     g_Process.splashProcessId = OS::StartProgramBesideExecutable(
         OS::Format("%s %s %u", kSplashProgram, kSplashStartWord, g_ownProcessId));
     return true;
+}
+
+// The sign-in hand-off reaches the connection and the message box through these; the player's input and the
+// shop requests join them when those exist.
+void BindSignInServices()
+{
+    SignInServices services;
+    services.sendLogin = [](const STXQLoginInfo& login) {
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_LOGIN_FOR_XQ(login);
+    };
+    services.localAddress = [] {
+        char address[16] = {};
+        CPacketParser::GetInstance().GetSocket().GetLocalAddress(address);
+        return std::string(address);
+    };
+    services.openShopWaitBox = [](std::function<void()> onClosed) {
+        if (MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox())
+            box->OpenPopup(kShopWaitBox, kShopWaitBox, [onClosed](int32_t) {
+                onClosed();
+                return true;
+            });
+    };
+    services.closeShopWaitBox = [] {
+        if (MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox())
+            box->CloseIfOpen(kShopWaitBox);
+    };
+    CXQAuthManager::GetInstance().SetServices(std::move(services));
 }
 
 bool LoadTables()
@@ -337,7 +367,7 @@ const Step kStartUpSteps[] = {
     {"ChooseLanguage", [] { return EnsureLanguageChosen(General()); }},
     {"RegisterDataDirectories", [] { return Always([] { GameWorldManager::GetInstance().AddDataDirectories(); }); }},
     {"LoadPackingInfo", [] { return Always([] { LoadPackingInfo(General().m_szDataRoot, General().m_iFileArchive); }); }},
-    {"CXQAuthManager::StartUp", [] { return CXQAuthManager::GetInstance().StartUp(); }},
+    {"CXQAuthManager::StartUp", [] { BindSignInServices(); return CXQAuthManager::GetInstance().StartUp(); }},
     {"COptionManager::Init", [] { return Always([] { COptionManager::GetInstance().Init(); }); }},
     {"GameTableManager::LoadAll", LoadTables},
     {"SetLocale", [] { return Always(SetRuntimeLocale); }},

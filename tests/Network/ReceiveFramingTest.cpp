@@ -10,7 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace
 {
@@ -40,7 +42,11 @@ public:
         Process();
         CloseSocket();
         ::close(pair[1]);
-        return true;
+        // The receive that the completion posted comes back to the pool on a worker once the socket has
+        // closed; the next round must not start before it is back, or a busy machine runs the pool dry.
+        for (int i = 0; i < 2000 && GetIoBuffersInUse() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return GetIoBuffersInUse() == 0;
     }
     bool WasClosed() const { return m_socket.closed.load(); }
 };
