@@ -37,6 +37,7 @@
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CProtocolSettings.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/AccessibilityShortcutKeys.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -255,9 +256,22 @@ void InitFeatureManagers()
     g_Process.objectManager->Init();
 }
 
+// The protocol settings and the receive latency come from the data root; a lost connection quits the client.
+void ConfigureNetwork(const CGeneral& general)
+{
+    CProtocolSettings::GetInstance().Load(general.GetDataPath(CProtocolSettings::kFileName));
+    CPacketParser& parser = CPacketParser::GetInstance();
+    parser.SetLatencyMilliseconds(general.m_uiLatency);
+    parser.GetSocket().SetQuitRequest([] {
+        if (g_Process.application)
+            g_Process.application->Quit();
+    });
+}
+
 void ConnectWhenAsked()
 {
     const CGeneral& general = General();
+    ConfigureNetwork(general);
     if (general.m_iTestClient != 0)
         CMySkillList::GetInstance().InitSkillTree(general.m_iTestClass);
     if (general.m_iNetworkMode != 0 && general.m_iTestClient == 0)
