@@ -15,6 +15,15 @@
 #include <vector>
 
 struct RequestRow;
+struct STByteWTextInfo;
+struct STChatItemLinkInfo;
+struct STChatMegaphoneInfo;
+struct STChatWhisperInfo;
+struct STInviteAcceptRequest;
+struct STMailReceiptAllRequest;
+struct STMailSendRequest;
+struct STPartyRecruitInfo;
+struct STRecruitListRequest;
 struct STCharCommunityInfo;
 struct STCharInfo;
 struct STOptionInfo;
@@ -119,6 +128,82 @@ public:
     // The character chosen on the select screen; null before the first choice.
     const STCharInfo* GetOwnCharacter() const { return m_ownCharacter.get(); }
 
+    // Chat lines with their item links (a byte count, then the links), and the command line.
+    using ChatLinks = std::vector<STChatItemLinkInfo>;
+    bool send_eSUB_CMD_CHAT_NORMAL(const STByteWTextInfo& line, const ChatLinks& links);
+    bool send_eSUB_CMD_CHAT_WHISPER(const STChatWhisperInfo& line, const ChatLinks& links);
+    bool send_eSUB_CMD_CHAT_TRADE(const std::u16string& text, const ChatLinks& links);
+    bool send_eSUB_CMD_CHAT_MEGAPHONE(const STChatMegaphoneInfo& line, const ChatLinks& links);
+    bool send_eSUB_CMD_CHAT_GM_COMMAND(const std::u16string& commandLine);
+
+    // Party and force. Names hold at most 20 characters; a longer one is refused. The names that accept and
+    // cancel take are not sent.
+    bool send_eSUB_CMD_PARTY_INVITE(int32_t targetValue, const std::u16string& targetName, uint8_t kind);
+    bool send_eSUB_CMD_PARTY_ACCEPT(int32_t partyValue, const std::u16string& inviterName);
+    bool send_eSUB_CMD_PARTY_CHANGE_MASTER(int32_t memberId);
+    bool send_eSUB_CMD_PARTY_KICK_OUT(int32_t memberId);
+    bool send_eSUB_CMD_PARTY_LEAVE();
+    bool send_eSUB_CMD_PARTY_CANCEL(int32_t partyValue, const std::u16string& name, int32_t reason);
+    bool send_eSUB_CMD_PARTY_UPDATE_INFO();
+    bool send_eSUB_CMD_PARTY_MATCHING_ENTER(uint16_t target, int32_t value);
+    bool send_eSUB_CMD_PARTY_MATCHING_EXIT();
+    bool send_eSUB_CMD_PARTY_MATCHING_CHECK(uint8_t answer);
+    bool send_eSUB_CMD_PARTY_RECRUIT_LIST();
+    bool send_eSUB_CMD_PARTY_RECRUIT_ADD(const STPartyRecruitInfo& posting);
+    bool send_eSUB_CMD_PARTY_RECRUIT_APPLY(int32_t recruitId);
+    bool send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT(int32_t applicant);
+    bool send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT(int32_t applicant);
+    bool send_eSUB_CMD_PARTY_RECRUIT_DEL();
+    bool send_eSUB_CMD_PARTY_RECRUIT_APPLY_LIST();
+    bool send_eSUB_CMD_PARTY_AWAITER_ADD(int32_t value);
+    bool send_eSUB_CMD_PARTY_AWAITER_DEL();
+    bool send_eSUB_CMD_PARTY_AWAITER_LIST();
+    bool send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO(int32_t value);
+    bool send_eSUB_CMD_PARTY_AWAITER_INFO(int32_t value, uint8_t kind);
+    bool send_eSUB_CMD_FORCE_INVITE(int32_t targetValue, const std::u16string& targetName, uint8_t kind);
+    bool send_eSUB_CMD_FORCE_ACCEPT(int32_t forceValue, const std::u16string& inviterName);
+    bool send_eSUB_CMD_FORCE_CHANGE_MASTER(int32_t memberId);
+    bool send_eSUB_CMD_FORCE_KICK_OUT(int32_t memberId);
+    bool send_eSUB_CMD_FORCE_LEAVE();
+    bool send_eSUB_CMD_FORCE_CANCEL(int32_t forceValue, const std::u16string& name, int32_t reason);
+    bool send_eSUB_CMD_FORCE_MATCHING_ENTER(uint16_t target, int32_t value);
+    bool send_eSUB_CMD_FORCE_MATCHING_EXIT();
+    bool send_eSUB_CMD_FORCE_MATCHING_CHECK(uint8_t answer);
+
+    // Friends and mail. A request naming another player is dropped without a name; friend and block names
+    // hold at most 21 characters and search names 20, and a longer one is refused. Mail requests name the
+    // open mail box by its owner value.
+    bool send_eSUB_CMD_FRIEND_INVITE(const std::u16string& name);
+    bool send_eSUB_CMD_FRIEND_INVITE_ACCEPT(const STInviteAcceptRequest& answer);
+    bool send_eSUB_CMD_FRIEND_DELETE(int32_t friendValue, uint8_t flag);
+    bool send_eSUB_CMD_FRIEND_BLOCK_ADD(const std::u16string& name);
+    bool send_eSUB_CMD_FRIEND_BLOCK_DEL(const std::u16string& name);
+    bool send_eSUB_CMD_FRIEND_INFO(int32_t value);
+    bool send_eSUB_CMD_FRIEND_FIND(const std::u16string& name);
+    bool send_eSUB_CMD_FRIEND_RECRUIT_LIST(const STRecruitListRequest& request);
+    bool send_eSUB_CMD_FRIEND_RECRUIT_ADD();
+    bool send_eSUB_CMD_FRIEND_RECRUIT_DEL();
+    bool send_eSUB_CMD_FRIEND_RECRUIT_INFO();
+    bool send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
+    bool send_eSUB_CMD_POST_SEND_LIST(int32_t owner);
+    bool send_eSUB_CMD_POST_RECV_LIST(int32_t owner);
+    bool send_eSUB_CMD_POST_SEND(int32_t owner, const STMailSendRequest& mail);
+    bool send_eSUB_CMD_POST_READ(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_RECEIPT(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_SEND_DEL(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_RECV_DEL(int32_t owner, int64_t mailId, uint8_t flag);
+    bool send_eSUB_CMD_POST_SENDBACK(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_INFO();
+    bool send_eSUB_CMD_POST_SAVE(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_SAVE_LIST(int32_t owner);
+    bool send_eSUB_CMD_POST_ACCOUNT_LIST(int32_t owner);
+    bool send_eSUB_CMD_POST_ACCOUNT_READ(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_ACCOUNT_RECEIPT(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_ACCOUNT_DEL(int32_t owner, int64_t mailId);
+    bool send_eSUB_CMD_POST_DELETE_ALL(uint8_t mailBoxKind);
+    bool send_eSUB_CMD_POST_RECEIPT_ALL(const STMailReceiptAllRequest& request);
+    bool send_eSUB_CMD_POST_LIST_REFRESH(uint8_t listKind);
+
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();
     // Afterwards the local player sends no movement until it stands in the new world.
@@ -175,6 +260,9 @@ private:
     void HandOver(const RequestRow& row, XPacket& packet);
     void LogRequestFields(const RequestRow& row, const std::string& fields);
     bool SendPassword(const RequestRow& row, char* modeAndPassword);
+    bool SendName(const RequestRow& row, const std::u16string& name, size_t limit);
+    // Logs the refusal of a text too long for its field; returns false.
+    bool RefuseText(const RequestRow& row);
     void SendHeld();
 
     int32_t m_accountKey = 0;

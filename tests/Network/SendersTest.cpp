@@ -1,6 +1,11 @@
 #include "tests/Network/NetworkFixture.h"
 
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/ChatRecords.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "Platform/OS/Testing.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <gmock/gmock.h>
@@ -176,10 +181,198 @@ std::vector<SenderCase> LoginCases()
     };
 }
 
+STChatItemLinkInfo SampleLink(int64_t serverId)
+{
+    STChatItemLinkInfo link;
+    link.linkKind = 1;
+    link.itemServerId = serverId;
+    link.itemName = u"Sword";
+    return link;
+}
+
+std::vector<SenderCase> ChatCases()
+{
+    return {
+        {"CHAT_NORMAL", [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{1, u"hi"}, {}); }, 7, 1,
+         PeerFields().U8(1).WStr(u"hi").U8(0), "eSUB_CMD_CHAT_NORMAL"},
+        {"CHAT_WHISPER",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_WHISPER(STChatWhisperInfo{u"me", u"you", u"psst", 4}, {}); }, 7,
+         2, PeerFields().WStr(u"me").WStr(u"you").WStr(u"psst").U32(4).U8(0), "eSUB_CMD_CHAT_WHISPER"},
+        {"CHAT_TRADE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_TRADE(u"wts", {}); }, 7, 3,
+         PeerFields().WStr(u"wts").U8(0), "eSUB_CMD_CHAT_TRADE"},
+        {"CHAT_MEGAPHONE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_MEGAPHONE(STChatMegaphoneInfo{2, 3, 4, u"me", u"hey"}, {}); },
+         7, 6, PeerFields().U8(2).U16(3).U32(4).WStr(u"me").WStr(u"hey").U8(0), "esUB_CMD_CHAT_MEGAPHONE"},
+        {"CHAT_GM_COMMAND", [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_GM_COMMAND(u"/sector clear"); }, 7, 10,
+         PeerFields().WStr(u"/sector clear"), "eSUB_CMD_CHAT_GM_COMMAND"},
+    };
+}
+
+std::vector<SenderCase> PartyCases()
+{
+    const auto invite = [](std::u16string name, uint32_t value) {
+        return PeerFields().WStr(name).WStr(u"").U32(value).U32(0).U32(0).U32(0);
+    };
+    const auto one = [](uint32_t value) { return PeerFields().U32(value); };
+    return {
+        {"PARTY_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_INVITE(8, u"Ria", 1); }, 18, 1,
+         invite(u"Ria", 8).U8(1), "eSUB_CMD_PARTY_INVITE"},
+        {"PARTY_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_ACCEPT(5, u"Ria"); }, 18, 2, one(5),
+         "eSUB_CMD_PARTY_ACCEPT"},
+        {"PARTY_CHANGE_MASTER", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_CHANGE_MASTER(6); }, 18, 3, one(6),
+         "eSUB_CMD_PARTY_CHANGE_MASTER"},
+        {"PARTY_KICK_OUT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_KICK_OUT(7); }, 18, 4, one(7),
+         "eSUB_CMD_PARTY_KICK_OUT"},
+        {"PARTY_LEAVE", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_LEAVE(); }, 18, 5, PeerFields(),
+         "eSUB_CMD_PARTY_LEAVE"},
+        {"PARTY_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_CANCEL(5, u"Ria", 2); }, 18, 8,
+         PeerFields().U32(5).U32(2), "eSUB_CMD_PARTY_CANCEL"},
+        {"PARTY_UPDATE_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_UPDATE_INFO(); }, 18, 9, PeerFields(),
+         "eSUB_CMD_PARTY_UPDATE_INFO"},
+        {"PARTY_MATCHING_ENTER", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_MATCHING_ENTER(0xFFFE, 3); }, 18, 48,
+         PeerFields().U32(0xFFFE).U32(3), "send_eSUB_CMD_PARTY_MATCHING_ENTER"},
+        {"PARTY_MATCHING_EXIT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_MATCHING_EXIT(); }, 18, 49,
+         PeerFields(), "send_eSUB_CMD_PARTY_MATCHING_EXIT"},
+        {"PARTY_MATCHING_CHECK", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_MATCHING_CHECK(1); }, 18, 50,
+         PeerFields().U8(1), "send_eSUB_CMD_PARTY_MATCHING_CHECK"},
+        {"PARTY_RECRUIT_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_LIST(); }, 18, 54,
+         PeerFields(), "send_eSUB_CMD_PARTY_RECRUIT_LIST"},
+        {"PARTY_RECRUIT_ADD",
+         [](CQMSocket& s) {
+             STPartyRecruitInfo posting;
+             posting.recruitId = 2;
+             posting.name = u"Ria";
+             posting.title = u"Go";
+             return s.send_eSUB_CMD_PARTY_RECRUIT_ADD(posting);
+         },
+         18, 55, PeerFields().U32(2).WStr(u"Ria").U16(0).U16(0).U8(0).WStr(u"Go").U8(0).U32(0).U32(0).U32(0).U32(0),
+         "send_eSUB_CMD_PARTY_RECRUIT_ADD"},
+        {"PARTY_RECRUIT_APPLY", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY(9); }, 18, 56, one(9),
+         "send_eSUB_CMD_PARTY_RECRUIT_APPLY"},
+        {"PARTY_RECRUIT_APPLY_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT(10); },
+         18, 57, one(10), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT"},
+        {"PARTY_RECRUIT_APPLY_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT(11); },
+         18, 58, one(11), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT"},
+        {"PARTY_RECRUIT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_DEL(); }, 18, 60, PeerFields(),
+         "send_eSUB_CMD_PARTY_RECRUIT_DEL"},
+        {"PARTY_RECRUIT_APPLY_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_LIST(); }, 18, 61,
+         PeerFields(), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_LIST"},
+        {"PARTY_AWAITER_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_ADD(12); }, 18, 64, one(12),
+         "send_eSUB_CMD_PARTY_AWAITER_ADD"},
+        {"PARTY_AWAITER_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_DEL(); }, 18, 65, PeerFields(),
+         "send_eSUB_CMD_PARTY_AWAITER_DEL"},
+        {"PARTY_AWAITER_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_LIST(); }, 18, 66,
+         PeerFields(), "send_eSUB_CMD_PARTY_AWAITER_LIST"},
+        {"PARTY_RECRUIT_APPLY_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO(13); }, 18,
+         67, one(13), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO"},
+        {"PARTY_AWAITER_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_INFO(14, 2); }, 18, 68,
+         PeerFields().U32(14).U8(2), "send_eSUB_CMD_PARTY_AWAITER_INFO"},
+        {"FORCE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_INVITE(8, u"Ria", 0); }, 46, 1,
+         invite(u"Ria", 8).U8(0), "send_eSUB_CMD_FORCE_INVITE"},
+        {"FORCE_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_ACCEPT(4, u"Lead"); }, 46, 2,
+         invite(u"Lead", 4), "send_eSUB_CMD_FORCE_ACCEPT"},
+        {"FORCE_CHANGE_MASTER", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_CHANGE_MASTER(6); }, 46, 3, one(6),
+         "send_eSUB_CMD_FORCE_CHANGE_MASTER"},
+        {"FORCE_KICK_OUT", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_KICK_OUT(7); }, 46, 4, one(7),
+         "send_eSUB_CMD_FORCE_KICK_OUT"},
+        {"FORCE_LEAVE", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_LEAVE(); }, 46, 5, PeerFields(),
+         "send_eSUB_CMD_FORCE_LEAVE"},
+        {"FORCE_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_CANCEL(5, u"Ria", 1); }, 46, 8,
+         PeerFields().U32(5).U32(1), "send_eSUB_CMD_FORCE_CANCEL"},
+        {"FORCE_MATCHING_ENTER", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_MATCHING_ENTER(3, 4); }, 46, 48,
+         PeerFields().U32(3).U32(4), "send_eSUB_CMD_FORCE_MATCHING_ENTER"},
+        {"FORCE_MATCHING_EXIT", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_MATCHING_EXIT(); }, 46, 49,
+         PeerFields(), "send_eSUB_CMD_FORCE_MATCHING_EXIT"},
+        {"FORCE_MATCHING_CHECK", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_MATCHING_CHECK(0); }, 46, 50,
+         PeerFields().U8(0), "send_eSUB_CMD_FORCE_MATCHING_CHECK"},
+    };
+}
+
+std::vector<SenderCase> FriendCases()
+{
+    const auto mail = [](uint32_t owner, uint64_t id) { return PeerFields().U32(owner).U64(id); };
+    return {
+        {"FRIEND_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE(u"Ria"); }, 25, 17,
+         PeerFields().WStr(u"Ria"), "send_eSUB_CMD_FRIEND_INVITE"},
+        {"FRIEND_INVITE_ACCEPT",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE_ACCEPT(STInviteAcceptRequest{1, 2, u"Ria", 1}); },
+         25, 19, PeerFields().U32(1).U32(2).WStr(u"Ria").U8(1), "send_eSUB_CMD_FRIEND_INVITE_ACCEPT"},
+        {"FRIEND_DELETE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_DELETE(3, 1); }, 25, 21,
+         PeerFields().U32(3).U8(1), "send_eSUB_CMD_FRIEND_DELETE"},
+        {"FRIEND_BLOCK_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_BLOCK_ADD(u"Bad"); }, 25, 33,
+         PeerFields().WStr(u"Bad"), "send_eSUB_CMD_FRIEND_BLOCK_ADD"},
+        {"FRIEND_BLOCK_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_BLOCK_DEL(u"Bad"); }, 25, 34,
+         PeerFields().WStr(u"Bad"), "send_eSUB_CMD_FRIEND_BLOCK_DEL"},
+        {"FRIEND_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INFO(4); }, 25, 50, PeerFields().U32(4),
+         "send_eSUB_CMD_FRIEND_INFO"},
+        {"FRIEND_FIND", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_FIND(u"Ri"); }, 25, 51,
+         PeerFields().WStr(u"Ri"), "send_eSUB_CMD_FRIEND_FIND"},
+        {"FRIEND_RECRUIT_LIST",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{5, {1, 2, 3}}); }, 25, 65,
+         PeerFields().U32(5).U8(1).U8(2).U8(3), "send_eSUB_CMD_FRIEND_RECRUIT_LIST"},
+        {"FRIEND_RECRUIT_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_ADD(); }, 25, 66,
+         PeerFields(), "send_eSUB_CMD_FRIEND_RECRUIT_ADD"},
+        {"FRIEND_RECRUIT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_DEL(); }, 25, 67,
+         PeerFields(), "send_eSUB_CMD_FRIEND_RECRUIT_DEL"},
+        {"FRIEND_RECRUIT_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_INFO(); }, 25, 68,
+         PeerFields(), "send_eSUB_CMD_FRIEND_RECRUIT_INFO"},
+        {"FRIEND_RECOMMAND_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECOMMAND_LIST(); }, 25, 81,
+         PeerFields(), "send_eSUB_CMD_FRIEND_RECOMMAND_LIST"},
+        {"POST_SEND_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SEND_LIST(9); }, 32, 1, PeerFields().U32(9),
+         "send_eSUB_CMD_POST_SEND_LIST"},
+        {"POST_RECV_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECV_LIST(9); }, 32, 2, PeerFields().U32(9),
+         "send_eSUB_CMD_POST_RECV_LIST"},
+        {"POST_SEND",
+         [](CQMSocket& s) {
+             STMailSendRequest letter;
+             letter.recipient = u"Ria";
+             letter.title = u"T";
+             letter.body = u"B";
+             letter.money = 100;
+             letter.attachments[0] = {1, 2, 3};
+             return s.send_eSUB_CMD_POST_SEND(9, letter);
+         },
+         32, 3,
+         PeerFields().U32(9).WStr(u"Ria").WStr(u"T").WStr(u"B").U64(100).U8(1).U16(2).U16(3).U8(0).U16(0).U16(0).U8(
+             0).U16(0).U16(0).U8(0).U16(0).U16(0).U8(0).U16(0).U16(0),
+         "send_eSUB_CMD_POST_SEND"},
+        {"POST_READ", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_READ(9, 0x1122); }, 32, 4, mail(9, 0x1122),
+         "send_eSUB_CMD_POST_READ"},
+        {"POST_RECEIPT", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECEIPT(9, 1); }, 32, 5, mail(9, 1),
+         "send_eSUB_CMD_POST_RECEIPT"},
+        {"POST_SEND_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SEND_DEL(9, 2); }, 32, 6, mail(9, 2),
+         "send_eSUB_CMD_POST_SEND_DEL"},
+        {"POST_RECV_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECV_DEL(9, 3, 1); }, 32, 7,
+         mail(9, 3).U8(1), "send_eSUB_CMD_POST_RECV_DEL"},
+        {"POST_SENDBACK", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SENDBACK(9, 4); }, 32, 8, mail(9, 4),
+         "send_eSUB_CMD_POST_SENDBACK"},
+        {"POST_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_INFO(); }, 32, 16, PeerFields(), ""},
+        {"POST_SAVE", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SAVE(9, 5); }, 32, 18, mail(9, 5),
+         "send_eSUB_CMD_POST_SAVE"},
+        {"POST_SAVE_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SAVE_LIST(9); }, 32, 19,
+         PeerFields().U32(9), "send_eSUB_CMD_POST_SAVE_LIST"},
+        {"POST_ACCOUNT_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_LIST(9); }, 32, 20,
+         PeerFields().U32(9), "send_eSUB_CMD_POST_ACCOUNT_LIST"},
+        {"POST_ACCOUNT_READ", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_READ(9, 6); }, 32, 22,
+         mail(9, 6), "send_eSUB_CMD_POST_ACCOUNT_READ"},
+        {"POST_ACCOUNT_RECEIPT", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_RECEIPT(9, 7); }, 32, 23,
+         mail(9, 7), "send_eSUB_CMD_POST_ACCOUNT_RECEIPT"},
+        {"POST_ACCOUNT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_DEL(9, 8); }, 32, 24, mail(9, 8),
+         "send_eSUB_CMD_POST_RECV_DEL"},
+        {"POST_DELETE_ALL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_DELETE_ALL(2); }, 32, 25,
+         PeerFields().U8(2), "send_eSUB_CMD_POST_RECV_DEL"},
+        {"POST_RECEIPT_ALL",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECEIPT_ALL(STMailReceiptAllRequest{0x33, 1}); }, 32, 32,
+         PeerFields().U64(0x33).U8(1), "send_eSUB_CMD_POST_RECEIPT_ALL"},
+        {"POST_LIST_REFRESH", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_LIST_REFRESH(3); }, 32, 33,
+         PeerFields().U8(3), "send_eSUB_CMD_POST_LIST_REFRESH -[3]"},
+    };
+}
+
 std::vector<SenderCase> AllCases()
 {
     std::vector<SenderCase> cases;
-    for (auto family : {LoginCases, CharacterCases})
+    for (auto family : {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -209,6 +402,7 @@ protected:
     {
         CDebugLog::GetInstance()->SetNormalLogLv(2);
         NetworkTest::TearDown();
+        OS::Testing::UseSystemClocks();
     }
 };
 
@@ -331,4 +525,88 @@ TEST_F(SendersTest, PasswordsAreWipedFromTheCallersBufferAndAnEmptyOneStillGoesO
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].Fields(), (Bytes{3, 0, 0}));
     EXPECT_FALSE(socket->send_eSUB_CMD_TRADE_PASSWORD(nullptr));
+}
+
+TEST_F(SendersTest, ChatLinksFollowTheirCountInTheOrderGiven)
+{
+    socket->send_eSUB_CMD_CHAT_TRADE(u"wts", {SampleLink(0x10), SampleLink(0x20)});
+    const auto received = peer.WaitFor(7, 3);
+    ASSERT_TRUE(received);
+    Testing::PeerReader reader = received->Reader();
+    EXPECT_EQ(reader.WStr(), u"wts");
+    EXPECT_EQ(reader.U8(), 2);
+    EXPECT_EQ(reader.U8(), 1) << "the first link's kind";
+    reader.U8();
+    reader.U8();
+    EXPECT_EQ(reader.U64(), 0x10u);
+    EXPECT_EQ(reader.WStr(), u"Sword");
+}
+
+TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(CQMSocket&)> send;
+        uint8_t main, sub;
+    };
+    const Case kCases[] = {
+        {"PARTY_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_INVITE(1, std::u16string(21, u'a'), 0); },
+         18, 1},
+        {"FORCE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_INVITE(1, std::u16string(21, u'a'), 0); },
+         46, 1},
+        {"FRIEND_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE(std::u16string(22, u'a')); }, 25,
+         17},
+        {"FRIEND_BLOCK_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_BLOCK_ADD(std::u16string(22, u'a')); },
+         25, 33},
+        {"FRIEND_FIND", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_FIND(std::u16string(21, u'a')); }, 25, 51},
+        {"FRIEND_INVITE_ACCEPT",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_FRIEND_INVITE_ACCEPT(STInviteAcceptRequest{1, 2, std::u16string(22, u'a'), 1});
+         },
+         25, 19},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        EXPECT_FALSE(c.send(*socket));
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::StartsWith(std::string("send_eSUB_CMD_") + c.name +
+                                                                           ">> Text too long")));
+    }
+    EXPECT_TRUE(socket->send_eSUB_CMD_PARTY_INVITE(1, std::u16string(20, u'a'), 0)) << "20 characters fit";
+    ASSERT_TRUE(peer.WaitFor(18, 1));
+    for (const Case& c : kCases)
+        EXPECT_TRUE(peer.ReceivedOf(c.main, c.sub).empty() || c.main == 18) << c.name;
+    EXPECT_EQ(peer.ReceivedOf(18, 1).size(), 1u);
+}
+
+TEST_F(SendersTest, ARequestWithoutTheNameItNeedsLeavesNoTrace)
+{
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_FRIEND_BLOCK_ADD(u""));
+    EXPECT_FALSE(socket->send_eSUB_CMD_FRIEND_INVITE(u""));
+    EXPECT_TRUE(log.Lines().empty());
+    socket->send_eSUB_CMD_POST_INFO();
+    ASSERT_TRUE(peer.WaitFor(32, 16));
+    EXPECT_EQ(peer.Received().size(), 1u);
+}
+
+TEST_F(SendersTest, APendingRequestIsSentOnceWithinItsTimeAndAgainAfterIt)
+{
+    OS::Testing::SetTickCount(100000);
+    log.Clear();
+    EXPECT_TRUE(socket->send_eSUB_CMD_POST_ACCOUNT_RECEIPT(9, 7));
+    EXPECT_TRUE(socket->IsReplyPending(32, 23));
+    OS::Testing::AdvanceTickCount(4999);
+    EXPECT_FALSE(socket->send_eSUB_CMD_POST_ACCOUNT_RECEIPT(9, 7));
+    EXPECT_EQ(log.Lines().size(), 1u) << "the refused call leaves no trace";
+    OS::Testing::AdvanceTickCount(1);
+    EXPECT_TRUE(socket->send_eSUB_CMD_POST_ACCOUNT_RECEIPT(9, 7));
+    ASSERT_TRUE(peer.WaitForMessages(2));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.ReceivedOf(32, 23).size(), 2u);
+    socket->ClearPendingReply(32, 23);
+    EXPECT_TRUE(socket->send_eSUB_CMD_POST_ACCOUNT_RECEIPT(9, 7)) << "the reply ends the wait";
 }

@@ -22,6 +22,12 @@ void CQMSocket::HandOver(const RequestRow& row, XPacket& packet)
         packet.Wipe();
 }
 
+bool CQMSocket::RefuseText(const RequestRow& row)
+{
+    CDebugLog::GetInstance()->ShowLog(0, "%s>> Text too long (%x / %x)", row.name, row.main, row.sub);
+    return false;
+}
+
 void CQMSocket::LogRequestFields(const RequestRow& row, const std::string& fields)
 {
     CDebugLog::GetInstance()->ShowLog(kFieldLogLevel, "%s %s", row.name, fields.c_str());

@@ -23,10 +23,7 @@ bool CQMSocket::SendLogged(const RequestRow& row, const LogArguments& logArgs, c
     if (!MayRequest(row))
         return false;
     if (!Rec::FieldsFit(fields...))
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "%s>> Text too long (%x / %x)", row.name, row.main, row.sub);
-        return false;
-    }
+        return RefuseText(row);
     const auto log = [&] {
         if (!row.Has(Request::kNoLog))
             std::apply([&](auto... args) { CDebugLog::GetInstance()->ShowLog(row.level, row.LogText(), args...); },
