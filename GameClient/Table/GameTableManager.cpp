@@ -32,7 +32,7 @@ template <class Record> bool LoadTable(TableRecordMap& records, const std::strin
     {
         std::unique_ptr<void, TableRecordDeleter> record(new Record{}, TableRecordDeleter{&DestroyRecord<Record>});
         auto& fields = *static_cast<Record*>(record.get());
-        TableFields::ForEach(fields, [&reader](auto& field) { reader.Read(field); });
+        reader.ReadRecord(&fields, TableFields::LayoutOf<Record>());
         records.insert_or_assign(static_cast<int64_t>(fields.id), std::move(record));
     }
     return GameTableManager::VerifyTrailer(reader);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 static_assert(std::endian::native == std::endian::little, "table files are little-endian and read in place");
 
@@ -165,7 +166,7 @@ float TableFileReader::ReadFloat(float& value)
     return ReadValue(value);
 }
 
-int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)
+template <class Char> int32_t TableFileReader::ReadText(std::basic_string<Char>& text, int32_t limit)
 {
     int16_t count = 0;
     if (!Take(&count, sizeof(count)))
@@ -177,44 +178,70 @@ int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)
     {
         return 0;
     }
-    const size_t bytes = static_cast<size_t>(count) * 2;
+    const size_t bytes = static_cast<size_t>(count) * sizeof(Char);
     if (m_bytes.size() - m_position < bytes)
     {
         m_position = m_bytes.size();
         text.clear();
         return 0;
     }
-    std::u16string units(static_cast<size_t>(count), u'\0');
-    std::memcpy(units.data(), m_bytes.data() + m_position, bytes);
+    std::basic_string<Char> read(static_cast<size_t>(count), Char{});
+    std::memcpy(read.data(), m_bytes.data() + m_position, bytes);
     m_position += bytes;
-    m_sum = TableSum::Add(m_sum, TableSum::OfWide(units));
-    const size_t end = units.find(u'\0');
-    text.assign(units, 0, end);
+    if constexpr (std::is_same_v<Char, char16_t>)
+    {
+        m_sum = TableSum::Add(m_sum, TableSum::OfWide(read));
+    }
+    else
+    {
+        m_sum = TableSum::Add(m_sum, TableSum::OfNarrow(read));
+    }
+    text.assign(read, 0, read.find(Char{}));
     return static_cast<int32_t>(bytes);
+}
+
+int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)
+{
+    return ReadText(text, limit);
 }
 
 int32_t TableFileReader::ReadString(std::string& text, int32_t limit)
 {
-    int16_t length = 0;
-    if (!Take(&length, sizeof(length)))
+    return ReadText(text, limit);
+}
+
+void TableFileReader::ReadRecord(void* record, const TableFields::FieldLayout& layout)
+{
+    using TableFields::FieldAt;
+    using TableFields::FieldKind;
+    for (const TableFields::FieldSlot& slot : layout)
     {
-        text.clear();
-        return 0;
+        switch (slot.kind)
+        {
+        case FieldKind::Byte:
+            ReadByte(FieldAt<uint8_t>(record, slot));
+            break;
+        case FieldKind::SignedByte:
+            ReadSignedByte(FieldAt<int8_t>(record, slot));
+            break;
+        case FieldKind::Short:
+            ReadShort(FieldAt<uint16_t>(record, slot));
+            break;
+        case FieldKind::SignedShort:
+            ReadSignedShort(FieldAt<int16_t>(record, slot));
+            break;
+        case FieldKind::Int:
+            ReadInt(FieldAt<uint32_t>(record, slot));
+            break;
+        case FieldKind::SignedInt:
+            ReadSignedInt(FieldAt<int32_t>(record, slot));
+            break;
+        case FieldKind::Float:
+            ReadFloat(FieldAt<float>(record, slot));
+            break;
+        case FieldKind::WideText:
+            ReadWString(FieldAt<std::u16string>(record, slot), slot.limit);
+            break;
+        }
     }
-    if (length <= 0 || length > limit || length > kMaxTextLimit)
-    {
-        return 0;
-    }
-    const size_t bytes = static_cast<size_t>(length);
-    if (m_bytes.size() - m_position < bytes)
-    {
-        m_position = m_bytes.size();
-        text.clear();
-        return 0;
-    }
-    const std::string_view read(reinterpret_cast<const char*>(m_bytes.data() + m_position), bytes);
-    m_position += bytes;
-    m_sum = TableSum::Add(m_sum, TableSum::OfNarrow(read));
-    text.assign(read.substr(0, read.find('\0')));
-    return length;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Reads one table file field by field and keeps the running sum of everything read, which the file's
 // trailer must match. A reader serves the load of one table and is then destroyed.
-#include "GameClient/Table/WText.h"
+#include "GameClient/Table/TableFields.h"
 
 #include <array>
 #include <cstdint>
@@ -42,15 +42,8 @@ public:
     int32_t ReadWString(std::u16string& text, int32_t limit);
     int32_t ReadString(std::string& text, int32_t limit);
 
-    // One read per field kind, chosen by the field's type.
-    void Read(uint8_t& value) { ReadByte(value); }
-    void Read(int8_t& value) { ReadSignedByte(value); }
-    void Read(uint16_t& value) { ReadShort(value); }
-    void Read(int16_t& value) { ReadSignedShort(value); }
-    void Read(uint32_t& value) { ReadInt(value); }
-    void Read(int32_t& value) { ReadSignedInt(value); }
-    void Read(float& value) { ReadFloat(value); }
-    template <uint16_t Limit> void Read(WText<Limit>& text) { ReadWString(text, Limit); }
+    // Reads every field of a record in file order, by the record's layout.
+    void ReadRecord(void* record, const TableFields::FieldLayout& layout);
 
     bool IsOpen() const { return m_open; }
     int64_t GetSum() const { return m_sum; }
@@ -64,6 +57,7 @@ private:
     bool LoadEngineFile(const std::string& path);
     bool Take(void* destination, size_t size);
     template <class T> T ReadValue(T& value);
+    template <class Char> int32_t ReadText(std::basic_string<Char>& text, int32_t limit);
 
     // The whole file is read when it opens; the fields are then taken from memory.
     std::vector<uint8_t> m_bytes;

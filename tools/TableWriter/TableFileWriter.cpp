@@ -44,6 +44,43 @@ void TableFileWriter::WriteNarrow(std::string_view text)
     }
 }
 
+void TableFileWriter::WriteFields(const void* record, const TableFields::FieldLayout& layout)
+{
+    using TableFields::FieldAt;
+    using TableFields::FieldKind;
+    for (const TableFields::FieldSlot& slot : layout)
+    {
+        switch (slot.kind)
+        {
+        case FieldKind::Byte:
+            Write(FieldAt<uint8_t>(record, slot));
+            break;
+        case FieldKind::SignedByte:
+            Write(FieldAt<int8_t>(record, slot));
+            break;
+        case FieldKind::Short:
+            Write(FieldAt<uint16_t>(record, slot));
+            break;
+        case FieldKind::SignedShort:
+            Write(FieldAt<int16_t>(record, slot));
+            break;
+        case FieldKind::Int:
+            Write(FieldAt<uint32_t>(record, slot));
+            break;
+        case FieldKind::SignedInt:
+            Write(FieldAt<int32_t>(record, slot));
+            break;
+        case FieldKind::Float:
+            Write(FieldAt<float>(record, slot));
+            break;
+        case FieldKind::WideText:
+            Write(std::u16string_view(FieldAt<std::u16string>(record, slot)));
+            break;
+        }
+    }
+    ++m_recordCount;
+}
+
 std::string TableFileWriter::TrailerOf(int64_t sum)
 {
     return MD5HexString(OS::Format("%I64d", sum));

@@ -3,7 +3,6 @@
 // and the trailer holding the digest of the running sum. The sum is kept by the same rules the reader uses,
 // so every file written here passes the reader's check unless a test damages it on purpose.
 #include "GameClient/Table/TableFields.h"
-#include "GameClient/Table/WText.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,15 +21,16 @@ public:
     void Write(float value) { Put(value); }
     // A wide string field: its count of UTF-16 units, then the units.
     void Write(std::u16string_view text);
-    template <uint16_t Limit> void Write(const WText<Limit>& text) { Write(std::u16string_view(text)); }
     // A narrow string: its byte length, then the bytes.
     void WriteNarrow(std::string_view text);
 
     template <class Record> void WriteRecord(const Record& record)
     {
-        TableFields::ForEach(record, [this](const auto& field) { Write(field); });
-        ++m_recordCount;
+        WriteFields(&record, TableFields::LayoutOf<Record>());
     }
+
+    // Writes every field of a record in file order, by the record's layout, and counts the record.
+    void WriteFields(const void* record, const TableFields::FieldLayout& layout);
 
     // Bytes that the reader will take as field data but that are not summed here, for damaged files.
     void WriteRaw(std::string_view bytes) { m_records.append(bytes); }

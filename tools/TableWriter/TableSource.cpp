@@ -78,54 +78,55 @@ template <class T> bool ParseNumber(std::string_view column, T& value)
     }
 }
 
-template <class Field> bool ParseField(std::string_view column, Field& field)
+bool ParseField(std::string_view column, void* record, const TableFields::FieldSlot& slot)
 {
-    if constexpr (std::is_arithmetic_v<Field>)
+    using TableFields::FieldAt;
+    using TableFields::FieldKind;
+    switch (slot.kind)
     {
-        return ParseNumber(column, field);
-    }
-    else
+    case FieldKind::Byte:
+        return ParseNumber(column, FieldAt<uint8_t>(record, slot));
+    case FieldKind::SignedByte:
+        return ParseNumber(column, FieldAt<int8_t>(record, slot));
+    case FieldKind::Short:
+        return ParseNumber(column, FieldAt<uint16_t>(record, slot));
+    case FieldKind::SignedShort:
+        return ParseNumber(column, FieldAt<int16_t>(record, slot));
+    case FieldKind::Int:
+        return ParseNumber(column, FieldAt<uint32_t>(record, slot));
+    case FieldKind::SignedInt:
+        return ParseNumber(column, FieldAt<int32_t>(record, slot));
+    case FieldKind::Float:
+        return ParseNumber(column, FieldAt<float>(record, slot));
+    case FieldKind::WideText:
     {
-        field.assign(OS::Utf8ToUtf16(Unescape(column)));
-        return field.size() <= Field::kLimit;
+        std::u16string& text = FieldAt<std::u16string>(record, slot);
+        text = OS::Utf8ToUtf16(Unescape(column));
+        return text.size() <= slot.limit;
     }
+    }
+    return false;
 }
 
-template <class Record> bool ParseRecord(std::string_view line, Record& record, std::string& error)
+bool ParseRecord(std::string_view line, void* record, const TableFields::FieldLayout& layout, std::string& error)
 {
     const std::vector<std::string_view> columns = SplitColumns(line);
-    size_t index = 0;
-    bool ok = true;
-    TableFields::ForEach(
-        record,
-        [&](auto& field)
-        {
-            if (!ok)
-            {
-                return;
-            }
-            if (index >= columns.size())
-            {
-                error = OS::Format("%d columns, the record has %d fields", static_cast<int>(columns.size()),
-                                   static_cast<int>(TableFields::Count<Record>()));
-                ok = false;
-                return;
-            }
-            if (!ParseField(columns[index], field))
-            {
-                error = OS::Format("column %d (\"%.*s\") does not fit its field", static_cast<int>(index + 1),
-                                   static_cast<int>(columns[index].size()), columns[index].data());
-                ok = false;
-            }
-            ++index;
-        });
-    if (ok && index != columns.size())
+    if (columns.size() != layout.size())
     {
         error = OS::Format("%d columns, the record has %d fields", static_cast<int>(columns.size()),
-                           static_cast<int>(index));
-        ok = false;
+                           static_cast<int>(layout.size()));
+        return false;
     }
-    return ok;
+    for (size_t index = 0; index < columns.size(); ++index)
+    {
+        if (!ParseField(columns[index], record, layout[index]))
+        {
+            error = OS::Format("column %d (\"%.*s\") does not fit its field", static_cast<int>(index + 1),
+                               static_cast<int>(columns[index].size()), columns[index].data());
+            return false;
+        }
+    }
+    return true;
 }
 
 template <class Record> bool MakeFile(std::string_view source, std::string& file, std::string& error)
@@ -147,7 +148,7 @@ template <class Record> bool MakeFile(std::string_view source, std::string& file
         }
         Record record{};
         std::string fault;
-        if (!ParseRecord(line, record, fault))
+        if (!ParseRecord(line, &record, TableFields::LayoutOf<Record>(), fault))
         {
             error = OS::Format("line %d: %s", lineNumber, fault.c_str());
             return false;
