@@ -4,6 +4,7 @@
 // "absent" in the way its comment says, so the widgets run (and are tested) on their own.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CPlayer;
 
@@ -18,6 +19,17 @@ struct WidgetEnvironment
     std::function<CPlayer*(int32_t objectId)> findPlayer;
     // The local player's level and class; false (or unset) while there is no local player.
     std::function<bool(int32_t& level, int32_t& classId)> localPlayerLevelAndClass;
+
+    // Customer grades: the NPC's credit grade (unset or none: no record), the bought count of a limited shop
+    // item with its extra flag (which doubles the limit), and the count of the second kind of limit.
+    struct ShopItemCount
+    {
+        int32_t count = 0;
+        bool extraFlag = false;
+    };
+    std::function<std::optional<int32_t>(int32_t npcId)> npcCreditGrade;
+    std::function<std::optional<ShopItemCount>(uint32_t itemId)> shopItemCount;
+    std::function<std::optional<int32_t>(uint32_t itemId)> shopItemCountEx;
 
     int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
     bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }

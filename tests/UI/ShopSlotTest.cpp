@@ -1,0 +1,173 @@
+#include "GameClient/UI/Widgets/VUserInterfaceShopSlot.h"
+
+#include <gtest/gtest.h>
+
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/WidgetTestFixture.h"
+
+namespace
+{
+constexpr uint32_t kGem = 2001;
+constexpr int32_t kNpc = 77;
+
+class ShopSlotTest : public Testing::WidgetTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetTestFixture::SetUp();
+        OS::Testing::SetMessageBoxEcho(false);
+        uiStrings = {{312, u"Buy"},        {21029, u"Grade too low"}, {21030, u"Sold out"},
+                     {18915, u"{0} left"}, {21002, u"Grade {0}"},     {40, u"Gems"}};
+        script.Clip("ShopList").Define("ShopList", "SetList");
+        WriteTables();
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        GetWidgetEnvironment().localPlayerLevelAndClass = [](int32_t& level, int32_t& classId)
+        {
+            level = 30;
+            classId = 1;
+            return true;
+        };
+        LoadInGamePanel();
+        ASSERT_TRUE(MovieOf(*panel)->GetVariable("ShopList", list));
+        shop.id = 1;
+        shop.itemId = kGem;
+        shop.quantity = 5;
+        shop.price = 4000000000u;
+    }
+
+    void WriteTables()
+    {
+        Testing::WriteEmptyTables(root);
+        tb_Item gem{};
+        gem.id = kGem;
+        gem.Item_Classify = 1;
+        gem.Item_Script_ID = 60;
+        gem.requiredLevel = 40;
+        gem.grade = 1;
+        gem.salePrice = 300;
+        gem.reinforceId = 1;
+        Testing::WriteTable<tb_Item>(root, "tb_Item", {gem});
+        tb_Item_Classify classify{};
+        classify.id = 1;
+        classify.f16_17 = {40, 0};
+        Testing::WriteTable<tb_Item_Classify>(root, "tb_Item_Classify", {classify});
+        tb_item_script gemScript{};
+        gemScript.id = 60;
+        gemScript.iconName = u"icon_gem";
+        gemScript.itemName = u"Red gem";
+        Testing::WriteTable<tb_item_script>(root, "tb_item_script", {gemScript});
+    }
+
+    std::vector<VScaleformValue> LastRow() const
+    {
+        const auto calls = MovieOf(*panel)->InvocationsOn("ShopList");
+        return calls.empty() ? std::vector<VScaleformValue>{} : calls.back().args;
+    }
+
+    Testing::TempDir root;
+    VScaleformValue list;
+    tb_Shop shop{};
+};
+
+TEST_F(ShopSlotTest, ShopRowPriceTimesBundleCountDoesNotOverflow)
+{
+    VUserInterfaceShopSlot slot;
+    ASSERT_TRUE(slot.Init(3, shop));
+    EXPECT_EQ(slot.GetSlotGroup(), VUserInterfaceShopSlot::kShopDialogType);
+    EXPECT_EQ(slot.GetLimitType(), 1) << "level 30 is below 40";
+    slot.AddListRow(kNpc, true, list);
+
+    const std::vector<VScaleformValue> row = LastRow();
+    ASSERT_EQ(row.size(), 18u);
+    EXPECT_EQ(row[0].GetStringW(), u"Red gem");
+    EXPECT_EQ(row[1].GetString(), "40");
+    EXPECT_EQ(row[2].GetStringW(), u"Gems");
+    EXPECT_EQ(row[3].GetString(), "icon_gem.png");
+    EXPECT_EQ(row[5].GetString(), "5");
+    EXPECT_DOUBLE_EQ(row[6].GetNumber(), 20000000000.0);
+    EXPECT_EQ(row[7].GetInt(), 3);
+    EXPECT_EQ(row[8].GetStringW(), u"Buy");
+    EXPECT_EQ(row[9].GetInt(), 1);
+    EXPECT_FALSE(row[12].GetBool());
+    EXPECT_TRUE(slot.GetSlotFlags() & VUserInterfaceSlot::kSlotShown);
+}
+
+TEST_F(ShopSlotTest, LowCreditGradeLocksTheEntryEvenWithStockLeft)
+{
+    shop.creditGrade = 3;
+    shop.purchaseLimitKind = 1;
+    shop.purchaseLimitCount = 10;
+    GetWidgetEnvironment().npcCreditGrade = [](int32_t npc) { return std::optional<int32_t>(npc == kNpc ? 2 : 9); };
+    VUserInterfaceShopSlot slot;
+    ASSERT_TRUE(slot.Init(0, shop));
+    slot.AddListRow(kNpc, false, list);
+
+    const std::vector<VScaleformValue> row = LastRow();
+    ASSERT_EQ(row.size(), 18u);
+    EXPECT_EQ(row[2].GetStringW(), u"Grade 3");
+    EXPECT_TRUE(row[12].GetBool());
+    EXPECT_TRUE(row[13].GetBool());
+    EXPECT_FALSE(row[14].GetBool());
+    EXPECT_EQ(row[16].GetStringW(), u"Grade too low");
+    EXPECT_EQ(row[17].GetStringW(), u"10 left");
+    EXPECT_EQ(slot.IsLocked(), 1);
+}
+
+TEST_F(ShopSlotTest, ExtraFlagDoublesTheLimitAndAnExhaustedEntryIsSoldOut)
+{
+    shop.purchaseLimitKind = 1;
+    shop.purchaseLimitCount = 3;
+    bool extra = true;
+    GetWidgetEnvironment().shopItemCount = [&extra](uint32_t) {
+        return std::optional<WidgetEnvironment::ShopItemCount>({4, extra});
+    };
+    VUserInterfaceShopSlot slot;
+    ASSERT_TRUE(slot.Init(0, shop));
+
+    slot.AddListRow(kNpc, false, list);
+    EXPECT_EQ(LastRow()[17].GetStringW(), u"2 left");
+    EXPECT_FALSE(LastRow()[14].GetBool());
+    EXPECT_EQ(LastRow()[5].GetString(), "") << "limited entries show no bundle count";
+
+    extra = false;
+    slot.AddListRow(kNpc, false, list);
+    EXPECT_TRUE(LastRow()[14].GetBool());
+    EXPECT_EQ(LastRow()[16].GetStringW(), u"Sold out");
+    EXPECT_EQ(LastRow()[17].GetStringW(), u"0 left");
+}
+
+TEST_F(ShopSlotTest, SellRowOfADestroyedItemCostsItsCount)
+{
+    STItemInfo item;
+    item.itemId = kGem;
+    item.count = 7;
+    item.upgradeLevel = 4;
+    AddSellListRow(item, 2, list);
+    EXPECT_EQ(LastRow()[0].GetStringW(), u"Red gem +4");
+    EXPECT_DOUBLE_EQ(LastRow()[6].GetNumber(), 2100.0);
+    EXPECT_FALSE(LastRow()[15].GetBool());
+
+    item.itemState = 2;
+    AddSellListRow(item, 2, list);
+    EXPECT_DOUBLE_EQ(LastRow()[6].GetNumber(), 7.0);
+    EXPECT_TRUE(LastRow()[15].GetBool());
+}
+
+TEST_F(ShopSlotTest, MissingRowsOrListTextSendNothing)
+{
+    VUserInterfaceShopSlot slot;
+    shop.itemId = 9999;
+    EXPECT_FALSE(slot.Init(0, shop));
+    slot.AddListRow(kNpc, false, list);
+    uiStrings.erase(312);
+    STItemInfo item;
+    item.itemId = kGem;
+    AddSellListRow(item, 0, list);
+    EXPECT_TRUE(MovieOf(*panel)->InvocationsOn("ShopList").empty());
+}
+} // namespace
