@@ -1,18 +1,14 @@
 #include "Platform/Engine/VisionAppHelpers.h"
 
-#include <climits>
+#include "Platform/OS/Processes.h"
+
 #include <unistd.h>
 
 namespace VisionAppHelpers
 {
 std::string GetApplicationDir()
 {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
-        return {};
-    const std::string executable(path, static_cast<size_t>(length));
-    return executable.substr(0, executable.find_last_of('/'));
+    return OS::GetExecutableDirectory();
 }
 
 bool MakeEXEDirCurrent()

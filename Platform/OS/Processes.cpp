@@ -155,15 +155,6 @@ std::vector<std::string> SplitWords(std::string_view text)
     return words;
 }
 
-std::string ExecutableDirectory()
-{
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
-        return {};
-    const std::string executable(path, static_cast<size_t>(length));
-    return executable.substr(0, executable.find_last_of('/'));
-}
 } // namespace
 
 uint32_t StartProgramBesideExecutable(std::string_view commandLine)
@@ -171,7 +162,7 @@ uint32_t StartProgramBesideExecutable(std::string_view commandLine)
     std::vector<std::string> words = SplitWords(commandLine);
     if (words.empty() || words[0].find_first_of("/\\") != std::string::npos)
         return 0;
-    words[0] = ExecutableDirectory() + "/" + words[0];
+    words[0] = GetExecutableDirectory() + "/" + words[0];
     if (::access(words[0].c_str(), X_OK) != 0)
         return 0;
     std::vector<char*> argv;
