@@ -204,6 +204,38 @@ public:
     bool send_eSUB_CMD_POST_RECEIPT_ALL(const STMailReceiptAllRequest& request);
     bool send_eSUB_CMD_POST_LIST_REFRESH(uint8_t listKind);
 
+    // League. Each text has the capacity of its league field; a longer one is refused with a log line, and
+    // a request missing a text it needs is dropped.
+    bool send_eSUB_CMD_LEAGUE_CREATE(const std::u16string& name, int32_t founderId, int32_t confirm);
+    bool send_eSUB_CMD_LEAGUE_DELETE(int32_t playerId);
+    bool send_eSUB_CMD_LEAGUE_LIST(uint8_t page);
+    bool send_eSUB_CMD_LEAGUE_APPLICANT(int32_t league, int32_t playerId, const std::u16string& name, int16_t level);
+    bool send_eSUB_CMD_LEAGUE_BOARD(int32_t league, const std::u16string& title, const std::u16string& body);
+    bool send_eSUB_CMD_LEAGUE_WITHDRAW(int32_t playerId);
+    bool send_eSUB_CMD_LEAGUE_DELEGATE(int32_t a, int32_t b, int32_t playerId);
+    bool send_eSUB_CMD_LEAGUE_KICK(int32_t member);
+    bool send_eSUB_CMD_LEAGUE_INVITE(const std::u16string& ownName, const std::u16string& leagueName,
+                                     const std::u16string& targetName, int32_t a, int32_t b);
+    bool send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(int32_t first, int32_t second, int32_t third,
+                                            const std::u16string& inviterName);
+    bool send_eSUB_CMD_LEAGUE_INVITE_REJECT(const std::u16string& inviterName, int32_t first, int32_t second,
+                                            int32_t reason);
+    bool send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(int32_t applicant, const std::u16string& name, int32_t league);
+    bool send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(int32_t first, int32_t second);
+    bool send_eSUB_CMD_LEAGUE_SEARCH(uint8_t mode, const std::u16string& text);
+    bool send_eSUB_CMD_LEAGUE_OVERLAP_NAME(const std::u16string& name);
+    bool send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(int32_t league, const std::u16string& notice);
+    bool send_eSUB_CMD_LEAGUE_NAME_CHANGE(int32_t first, uint8_t second, int16_t third, const std::u16string& name);
+    bool send_eSUB_CMD_LEAGUE_CARD_CHANGE(int32_t first, int32_t second, int32_t third, int32_t fourth);
+    // Nine grade and nine right values.
+    bool send_eSUB_CMD_LEAGUE_AUTH_CHANGE(const int32_t* grades, const int32_t* rights);
+    bool send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(int32_t position, const std::u16string& name);
+    bool send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(int32_t member, uint8_t first, uint8_t second);
+    bool send_eSUB_CMD_LEAGUE_OPEN_OR_NOT(int32_t value, uint8_t open);
+    bool send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u16string& notice);
+    bool send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d);
+    bool send_eSUB_CMD_LEAGUE_INVENTORY_INFO(int32_t first, int32_t second, int16_t third, int32_t fourth);
+
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();
     // Afterwards the local player sends no movement until it stands in the new world.

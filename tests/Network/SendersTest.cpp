@@ -369,10 +369,75 @@ std::vector<SenderCase> FriendCases()
     };
 }
 
+std::vector<SenderCase> LeagueCases()
+{
+    static const int32_t kGrades[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    static const int32_t kRights[9] = {11, 12, 13, 14, 15, 16, 17, 18, 19};
+    PeerFields auth;
+    for (uint32_t i = 0; i < 9; ++i)
+        auth.U32(i + 1).U32(i + 11);
+    auth.U32(0);
+    return {
+        {"LEAGUE_CREATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_CREATE(u"Blue", 5, 1); }, 34, 1,
+         PeerFields().WStr(u"Blue").U32(5).U32(0).U32(0), "send_eSUB_CMD_LEAGUE_CREATE"},
+        {"LEAGUE_DELETE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_DELETE(5); }, 34, 2, PeerFields().U32(5),
+         "send_eSUB_CMD_LEAGUE_DELETE"},
+        {"LEAGUE_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_LIST(2); }, 34, 3, PeerFields().U8(2),
+         "send_eSUB_CMD_LEAGUE_LIST"},
+        {"LEAGUE_APPLICANT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_APPLICANT(3, 4, u"Ria", 30); }, 34, 5,
+         PeerFields().U32(3).U32(4).WStr(u"Ria").U16(30).U64(0).U8(0).U8(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT"},
+        {"LEAGUE_BOARD", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_BOARD(3, u"T", u"B"); }, 34, 8,
+         PeerFields().U32(0).U32(3).WStr(u"T").WStr(u"B").U64(0).U32(0), "send_eSUB_CMD_LEAGUE_BOARD"},
+        {"LEAGUE_WITHDRAW", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_WITHDRAW(4); }, 34, 9,
+         PeerFields().U32(4), "send_eSUB_CMD_LEAGUE_WITHDRAW"},
+        {"LEAGUE_DELEGATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_DELEGATE(1, 2, 3); }, 34, 10,
+         PeerFields().U32(1).U32(2).U32(3), "send_eSUB_CMD_LEAGUE_DELEGATE"},
+        {"LEAGUE_KICK", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_KICK(6); }, 34, 15, PeerFields().U32(6),
+         "send_eSUB_CMD_LEAGUE_KICK"},
+        {"LEAGUE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE(u"Me", u"Blue", u"You", 7, 8); }, 34,
+         19, PeerFields().WStr(u"Blue").WStr(u"You").WStr(u"Me").U32(7).U32(8).U32(0).U32(0),
+         "send_eSUB_CMD_LEAGUE_INVITE"},
+        {"LEAGUE_INVITE_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(1, 2, 3, u"Me"); },
+         34, 20, PeerFields().U32(2).U32(3).WStr(u"Me").U32(1).U32(0), "send_eSUB_CMD_LEAGUE_INVITE_ACCEPT"},
+        {"LEAGUE_INVITE_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE_REJECT(u"Me", 1, 2, 900); },
+         34, 21, PeerFields().WStr(u"Me").U32(1).U32(2).U32(900), "send_eSUB_CMD_LEAGUE_INVITE_REJECT"},
+        {"LEAGUE_APPLICANT_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(4, u"Ria", 3); },
+         34, 24, PeerFields().U32(4).WStr(u"Ria").U32(3).U64(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT"},
+        {"LEAGUE_APPLICANT_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(4, 5); }, 34,
+         25, PeerFields().U32(4).U32(5).U32(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT_REJECT"},
+        {"LEAGUE_SEARCH", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_SEARCH(1, u"Bl"); }, 34, 32,
+         PeerFields().U8(1).WStr(u"").WStr(u"Bl"), "send_eSUB_CMD_LEAGUE_SEARCH"},
+        {"LEAGUE_OVERLAP_NAME", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_OVERLAP_NAME(u"Blue"); }, 34, 33,
+         PeerFields().WStr(u"Blue"), "send_eSUB_CMD_LEAGUE_OVERLAP_NAME"},
+        {"LEAGUE_NOTICE_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(3, u"N"); }, 34, 41,
+         PeerFields().U32(3).WStr(u"N").U64(0).U32(0), "send_eSUB_CMD_LEAGUE_NOTICE_CHANGE"},
+        {"LEAGUE_NAME_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NAME_CHANGE(3, 1, 2, u"Red"); }, 34,
+         48, PeerFields().U32(3).U8(1).U16(2).WStr(u"Red"), "send_eSUB_CMD_LEAGUE_NAME_CHANGE"},
+        {"LEAGUE_CARD_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_CARD_CHANGE(1, 2, 3, 4); }, 34, 49,
+         PeerFields().U32(1).U32(3).U16(2).U32(4), "send_eSUB_CMD_LEAGUE_CARD_CHANGE"},
+        {"LEAGUE_AUTH_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_AUTH_CHANGE(kGrades, kRights); }, 34,
+         50, auth, "send_eSUB_CMD_LEAGUE_AUTH_CHANGE"},
+        {"LEAGUE_POSITION_NAME_CHANGE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(2, u"Chief"); }, 34, 51,
+         PeerFields().U32(2).WStr(u"Chief").U32(0).WStr(u""), "send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE"},
+        {"LEAGUE_MEMBER_POSITION_CHANGE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(6, 1, 2); }, 34, 57,
+         PeerFields().U32(6).U8(1).U8(2).U32(0), "send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE"},
+        {"LEAGUE_OPEN_OR_NOT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_OPEN_OR_NOT(3, 1); }, 34, 70,
+         PeerFields().U32(3).U8(1), "send_eSUB_CMD_LEAGUE_OPEN_OR_NOT"},
+        {"LEAGUE_RECRUIT_NOTICE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(3, u"Join"); }, 34,
+         71, PeerFields().U32(3).WStr(u"Join").U64(0).U32(0), "send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE"},
+        {"LEAGUE_SKILL_LEARN", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_SKILL_LEARN(1, 2, 3, 4); }, 34, 83,
+         PeerFields().U32(1).U32(2).U8(3).U8(4), "send_eSUB_CMD_LEAGUE_SKILL_LEARN"},
+        {"LEAGUE_INVENTORY_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVENTORY_INFO(1, 2, 3, 0x1234); },
+         34, 86, PeerFields().U32(1).U32(2).U16(3).U16(0x34), "send_eSUB_CMD_LEAGUE_INVENTORY_INFO"},
+    };
+}
+
 std::vector<SenderCase> AllCases()
 {
     std::vector<SenderCase> cases;
-    for (auto family : {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases})
+    for (auto family : {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases, LeagueCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -565,6 +630,17 @@ TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
              return s.send_eSUB_CMD_FRIEND_INVITE_ACCEPT(STInviteAcceptRequest{1, 2, std::u16string(22, u'a'), 1});
          },
          25, 19},
+        {"LEAGUE_CREATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_CREATE(std::u16string(20, u'a'), 1, 1); },
+         34, 1},
+        {"LEAGUE_BOARD",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_BOARD(1, u"T", std::u16string(63, u'b')); }, 34, 8},
+        {"LEAGUE_NOTICE_CHANGE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(1, std::u16string(802, u'n')); }, 34, 41},
+        {"LEAGUE_RECRUIT_NOTICE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(1, std::u16string(54, u'n')); }, 34, 71},
+        {"LEAGUE_POSITION_NAME_CHANGE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(1, std::u16string(12, u'p')); }, 34,
+         51},
     };
     for (const Case& c : kCases)
     {
@@ -587,6 +663,9 @@ TEST_F(SendersTest, ARequestWithoutTheNameItNeedsLeavesNoTrace)
     log.Clear();
     EXPECT_FALSE(socket->send_eSUB_CMD_FRIEND_BLOCK_ADD(u""));
     EXPECT_FALSE(socket->send_eSUB_CMD_FRIEND_INVITE(u""));
+    EXPECT_FALSE(socket->send_eSUB_CMD_LEAGUE_CREATE(u"Blue", 1, 0)) << "the third argument 0 refuses";
+    EXPECT_FALSE(socket->send_eSUB_CMD_LEAGUE_INVITE(u"Me", u"", u"You", 1, 2));
+    EXPECT_FALSE(socket->send_eSUB_CMD_LEAGUE_AUTH_CHANGE(nullptr, nullptr));
     EXPECT_TRUE(log.Lines().empty());
     socket->send_eSUB_CMD_POST_INFO();
     ASSERT_TRUE(peer.WaitFor(32, 16));

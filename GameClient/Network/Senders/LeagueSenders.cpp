@@ -1,0 +1,213 @@
+// League requests: founding, lists and search, invitations and applications, the board and notices, names,
+// rights and positions, the card, skills and the inventory view. Each text is sent with the capacity of the
+// league field it fills, so a longer text is refused rather than overrunning or being cut.
+#include "GameClient/Network/Senders/RequestSend.h"
+
+#include "GameClient/Network/Records/LeagueRecords.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr size_t kLeagueNameChars = 19;
+constexpr size_t kPlayerNameChars = 20;
+constexpr size_t kAnswerNameChars = 21;
+constexpr size_t kBoardTitleChars = 20;
+constexpr size_t kBoardBodyChars = 62;
+constexpr size_t kNoticeChars = 801;
+constexpr size_t kPositionNameChars = 11;
+constexpr size_t kRecruitNoticeChars = 53;
+
+constexpr int32_t kZero = 0;
+constexpr int64_t kZero64 = 0;
+constexpr uint8_t kZeroByte = 0;
+const std::u16string kEmpty;
+
+constexpr RequestRow kCreate = QM_REQUEST(34, 1, LEAGUE_CREATE);
+constexpr RequestRow kDelete = QM_REQUEST(34, 2, LEAGUE_DELETE);
+constexpr RequestRow kList = QM_REQUEST(34, 3, LEAGUE_LIST);
+constexpr RequestRow kApplicant = QM_REQUEST(34, 5, LEAGUE_APPLICANT);
+constexpr RequestRow kBoard = QM_REQUEST(34, 8, LEAGUE_BOARD);
+constexpr RequestRow kWithdraw = QM_REQUEST(34, 9, LEAGUE_WITHDRAW);
+constexpr RequestRow kDelegate = QM_REQUEST(34, 10, LEAGUE_DELEGATE);
+constexpr RequestRow kKick = QM_REQUEST(34, 15, LEAGUE_KICK);
+constexpr RequestRow kInvite = QM_REQUEST(34, 19, LEAGUE_INVITE);
+constexpr RequestRow kInviteAccept = QM_REQUEST(34, 20, LEAGUE_INVITE_ACCEPT);
+constexpr RequestRow kInviteReject = QM_REQUEST(34, 21, LEAGUE_INVITE_REJECT);
+constexpr RequestRow kApplicantAccept = QM_REQUEST(34, 24, LEAGUE_APPLICANT_ACCEPT);
+constexpr RequestRow kApplicantReject = QM_REQUEST(34, 25, LEAGUE_APPLICANT_REJECT);
+constexpr RequestRow kSearch = QM_REQUEST(34, 32, LEAGUE_SEARCH);
+constexpr RequestRow kOverlapName = QM_REQUEST(34, 33, LEAGUE_OVERLAP_NAME);
+constexpr RequestRow kNoticeChange = QM_REQUEST(34, 41, LEAGUE_NOTICE_CHANGE);
+constexpr RequestRow kNameChange = QM_REQUEST(34, 48, LEAGUE_NAME_CHANGE);
+constexpr RequestRow kCardChange = QM_REQUEST(34, 49, LEAGUE_CARD_CHANGE);
+constexpr RequestRow kAuthChange = QM_REQUEST(34, 50, LEAGUE_AUTH_CHANGE);
+constexpr RequestRow kPositionNameChange = QM_REQUEST(34, 51, LEAGUE_POSITION_NAME_CHANGE);
+constexpr RequestRow kMemberPositionChange = QM_REQUEST(34, 57, LEAGUE_MEMBER_POSITION_CHANGE);
+constexpr RequestRow kOpenOrNot = QM_REQUEST(34, 70, LEAGUE_OPEN_OR_NOT);
+constexpr RequestRow kRecruitNotice = QM_REQUEST(34, 71, LEAGUE_RECRUIT_NOTICE);
+constexpr RequestRow kSkillLearn = QM_REQUEST(34, 83, LEAGUE_SKILL_LEARN);
+constexpr RequestRow kInventoryInfo = QM_REQUEST(34, 86, LEAGUE_INVENTORY_INFO);
+} // namespace
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_CREATE(const std::u16string& name, int32_t founderId, int32_t confirm)
+{
+    if (name.empty() || confirm == 0)
+        return false;
+    return Send(kCreate, Rec::WText<kLeagueNameChars>(name), founderId, kZero, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_DELETE(int32_t playerId)
+{
+    return Send(kDelete, playerId);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_LIST(uint8_t page)
+{
+    return Send(kList, page);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT(int32_t league, int32_t playerId, const std::u16string& name,
+                                               int16_t level)
+{
+    if (name.empty())
+        return false;
+    return Send(kApplicant, league, playerId, Rec::WText<kPlayerNameChars>(name), level, kZero64, kZeroByte,
+                kZeroByte, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_BOARD(int32_t league, const std::u16string& title, const std::u16string& body)
+{
+    if (title.empty() || body.empty())
+        return false;
+    return Send(kBoard, kZero, league, Rec::WText<kBoardTitleChars>(title), Rec::WText<kBoardBodyChars>(body),
+                kZero64, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_WITHDRAW(int32_t playerId)
+{
+    return Send(kWithdraw, playerId);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_DELEGATE(int32_t a, int32_t b, int32_t playerId)
+{
+    return Send(kDelegate, a, b, playerId);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_KICK(int32_t member)
+{
+    return Send(kKick, member);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE(const std::u16string& ownName, const std::u16string& leagueName,
+                                            const std::u16string& targetName, int32_t a, int32_t b)
+{
+    if (ownName.empty() || leagueName.empty() || targetName.empty())
+        return false;
+    return Send(kInvite, Rec::WText<kLeagueNameChars>(leagueName), Rec::WText<kPlayerNameChars>(targetName),
+                Rec::WText<kPlayerNameChars>(ownName), a, b, kZero, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(int32_t first, int32_t second, int32_t third,
+                                                   const std::u16string& inviterName)
+{
+    if (inviterName.empty())
+        return false;
+    return Send(kInviteAccept, second, third, Rec::WText<kAnswerNameChars>(inviterName), first, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_REJECT(const std::u16string& inviterName, int32_t first, int32_t second,
+                                                   int32_t reason)
+{
+    return Send(kInviteReject, Rec::WText<kAnswerNameChars>(inviterName), first, second, reason);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(int32_t applicant, const std::u16string& name, int32_t league)
+{
+    if (name.empty())
+        return false;
+    return Send(kApplicantAccept, applicant, Rec::WText<kAnswerNameChars>(name), league, kZero64, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(int32_t first, int32_t second)
+{
+    return Send(kApplicantReject, first, second, kZero, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_SEARCH(uint8_t mode, const std::u16string& text)
+{
+    if (text.empty())
+        return false;
+    const bool byName = mode == 0;
+    return Send(kSearch, mode, Rec::WText<kLeagueNameChars>(byName ? text : kEmpty),
+                Rec::WText<kLeagueNameChars>(byName ? kEmpty : text));
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_OVERLAP_NAME(const std::u16string& name)
+{
+    return !name.empty() && Send(kOverlapName, Rec::WText<kLeagueNameChars>(name));
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(int32_t league, const std::u16string& notice)
+{
+    if (notice.empty())
+        return false;
+    return Send(kNoticeChange, league, Rec::WText<kNoticeChars>(notice), kZero64, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_NAME_CHANGE(int32_t first, uint8_t second, int16_t third,
+                                                 const std::u16string& name)
+{
+    return !name.empty() && Send(kNameChange, first, second, third, Rec::WText<kLeagueNameChars>(name));
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_CARD_CHANGE(int32_t first, int32_t second, int32_t third, int32_t fourth)
+{
+    // The server reads the second value as 16 bits, after the third.
+    return Send(kCardChange, first, third, static_cast<int16_t>(second), fourth);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_AUTH_CHANGE(const int32_t* grades, const int32_t* rights)
+{
+    if (!grades || !rights)
+        return false;
+    STLeagueAuthInfo auth;
+    std::copy_n(grades, auth.grade.size(), auth.grade.begin());
+    std::copy_n(rights, auth.rights.size(), auth.rights.begin());
+    return Send(kAuthChange, auth);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(int32_t position, const std::u16string& name)
+{
+    if (name.empty())
+        return false;
+    return Send(kPositionNameChange, position, Rec::WText<kPositionNameChars>(name), kZero,
+                Rec::WText<kPositionNameChars>(kEmpty));
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(int32_t member, uint8_t first, uint8_t second)
+{
+    return Send(kMemberPositionChange, member, first, second, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_OPEN_OR_NOT(int32_t value, uint8_t open)
+{
+    return Send(kOpenOrNot, value, open);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u16string& notice)
+{
+    if (notice.empty())
+        return false;
+    return Send(kRecruitNotice, league, Rec::WText<kRecruitNoticeChars>(notice), kZero64, kZero);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d)
+{
+    return Send(kSkillLearn, a, b, c, d);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_INVENTORY_INFO(int32_t first, int32_t second, int16_t third, int32_t fourth)
+{
+    return Send(kInventoryInfo, first, second, third, static_cast<int16_t>(fourth & 0xFF));
+}
