@@ -77,6 +77,7 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisError.h"
@@ -364,6 +365,7 @@ void StartWorldServices()
     g_Process.objectManager->LoadResources();
     g_Process.loaderTaskScheduler = std::make_unique<VLoaderTaskScheduler>();
     g_Process.loaderTaskScheduler->Init();
+    VScaleformGamePadManager::GlobalManager().LoadLayout(VScaleformGamePadManager::kLayoutFile);
     VisProfiling_cl::SetTextColor(0, 0, 255, 255);
 }
 
@@ -479,6 +481,7 @@ void ReleaseFeatureManagers()
     BattleArenaMatchState::GetInstance().Release();
     CBattleOperationManager::GetInstance().Release();
     CWorldEventManager::GetInstance().Release();
+    VScaleformGamePadManager::GlobalManager().Unload();
     GameSoundSystem::GetInstance().Release();
 }
 
