@@ -3,6 +3,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
+#include "tools/TableWriter/ForEachTable.h"
 
 #include <filesystem>
 
@@ -38,6 +39,20 @@ void WriteEmptyTables(const TempDir& root)
     {
         WriteTableFile(root, name, empty);
     }
+}
+
+void WriteDistinctTables(const TempDir& root, uint32_t seeds)
+{
+    ForEachTable(
+        [&]<class Record>(const char* name)
+        {
+            TableFileWriter writer;
+            for (uint32_t seed = 1; seed <= seeds; ++seed)
+            {
+                writer.WriteRecord(DistinctRecord<Record>(seed));
+            }
+            WriteTableFile(root, name, writer.Finish());
+        });
 }
 
 void WriteTableFile(const TempDir& root, std::string_view tableName, std::string_view contents)

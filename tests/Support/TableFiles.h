@@ -34,6 +34,8 @@ private:
 // Writes "Data_c" and every table empty, so that a test replaces only the tables it is about. The root holds
 // loose files, so this also sets the configuration's open mode to 0.
 void WriteEmptyTables(const TempDir& root);
+// Writes every table with the distinct records of the seeds 1 to seeds (DistinctRecord).
+void WriteDistinctTables(const TempDir& root, uint32_t seeds);
 // Writes one table file under its file name in the configured language.
 void WriteTableFile(const TempDir& root, std::string_view tableName, std::string_view contents);
 void RemoveTableFile(const TempDir& root, std::string_view tableName);

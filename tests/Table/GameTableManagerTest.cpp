@@ -74,13 +74,7 @@ TEST(GameTableManagerNames, LoadOrderIsAscendingByLowerCaseName)
 // Two records with values of their own in every field, through the writer and the loader, for every table.
 TEST_F(GameTableManagerTest, EveryTableKeepsEveryFieldInPlace)
 {
-    ForEachTable(
-        [&]<class Record>(const char* name)
-        {
-            Testing::WriteTable(
-                m_root, name,
-                std::vector<Record>{Testing::DistinctRecord<Record>(1), Testing::DistinctRecord<Record>(2)});
-        });
+    Testing::WriteDistinctTables(m_root, 2);
     m_root.Write("Table/Data_c.res", MakeDataCFile(7, 1, -2));
     ASSERT_TRUE(Load());
     EXPECT_TRUE(OS::Testing::TakeShownMessages().empty());
@@ -194,8 +188,7 @@ TEST_F(GameTableManagerTest, LoadStopsAtTheFirstTableThatFailsItsCheck)
         SCOPED_TRACE(c.name);
         TempDir root;
         Testing::WriteEmptyTables(root);
-        ForEachTable([&]<class Record>(const char* name)
-                     { Testing::WriteTable(root, name, std::vector<Record>{Testing::DistinctRecord<Record>(1)}); });
+        Testing::WriteDistinctTables(root, 1);
         if (c.missing)
         {
             Testing::RemoveTableFile(root, c.failing);
