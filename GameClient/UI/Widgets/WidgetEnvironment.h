@@ -31,6 +31,11 @@ struct WidgetEnvironment
     std::function<std::optional<ShopItemCount>(uint32_t itemId)> shopItemCount;
     std::function<std::optional<int32_t>(uint32_t itemId)> shopItemCountEx;
 
+    // The player's content age (unset: 15, the full icons) and the card item id equipped in card slot 1 to 5
+    // (unset: none).
+    std::function<int32_t()> contentAge;
+    std::function<uint32_t(int32_t cardSlot)> equippedCardItemId;
+
     int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
     bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }
 };

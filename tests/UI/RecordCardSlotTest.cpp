@@ -1,0 +1,108 @@
+#include "GameClient/UI/Widgets/VUserInterfaceCard.h"
+
+#include <gtest/gtest.h>
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/WidgetTestFixture.h"
+
+namespace
+{
+constexpr uint32_t kCard = 3001, kShortAlternative = 3002, kGradeSeven = 3003, kPlainItem = 3004;
+
+class RecordCardSlotTest : public Testing::WidgetTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetTestFixture::SetUp();
+        OS::Testing::SetMessageBoxEcho(false);
+        uiStrings = {{90, u"Fire card"}};
+        script.Clip("Cell").Define("Cell", "AkashicInit");
+        script.Define("IconManager", "DeleteIcon");
+        Testing::WriteEmptyTables(root);
+        std::vector<tb_Item> items;
+        for (uint32_t id : {kCard, kShortAlternative, kGradeSeven, kPlainItem})
+        {
+            tb_Item item{};
+            item.id = id;
+            items.push_back(item);
+        }
+        Testing::WriteTable<tb_Item>(root, "tb_Item", items);
+        Testing::WriteTable<tb_Akashic_Records>(root, "tb_Akashic_Records",
+                                                {Record(kCard, 6, u"card_fire", u"card_fire_kid"),
+                                                 Record(kShortAlternative, 4, u"card_ice", u"x"),
+                                                 Record(kGradeSeven, 7, u"card_old", u"")});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    }
+
+    static tb_Akashic_Records Record(uint32_t id, uint8_t grade, const char16_t* icon, const char16_t* alternative)
+    {
+        tb_Akashic_Records record{};
+        record.id = id;
+        record.nameTextId = 90;
+        record.f6_10[0] = grade;
+        record.f11_13[0] = icon;
+        record.f11_13[1] = alternative;
+        return record;
+    }
+
+    Testing::TempDir root;
+};
+
+TEST_F(RecordCardSlotTest, IconGradeClassAndNameFollowTheRecordRow)
+{
+    int32_t age = 15;
+    GetWidgetEnvironment().contentAge = [&age] { return age; };
+    VUserInterfaceCard fire, ice, old, plain;
+    ASSERT_TRUE(fire.SetCard(3, 1, 0, kCard));
+    ASSERT_TRUE(ice.SetCard(3, 2, 0, kShortAlternative));
+    ASSERT_TRUE(old.SetCard(3, 3, 0, kGradeSeven));
+    EXPECT_FALSE(plain.SetCard(3, 4, 0, kPlainItem));
+
+    EXPECT_EQ(std::string(fire.GetCardName().AsChar()), "Fire card");
+    EXPECT_EQ(std::string(fire.GetIconPath().AsChar()), "card_fire.png");
+    age = 12;
+    EXPECT_EQ(std::string(fire.GetIconPath().AsChar()), "card_fire_kid.png");
+    EXPECT_EQ(std::string(ice.GetIconPath().AsChar()), "card_ice.png") << "a one-character alternative is no icon";
+    EXPECT_EQ(std::string(plain.GetIconPath().AsChar()), "");
+
+    EXPECT_EQ(fire.GetGradeClass(), 2);
+    EXPECT_EQ(ice.GetGradeClass(), 1);
+    EXPECT_EQ(old.GetGradeClass(), -1);
+    EXPECT_EQ(plain.GetGradeClass(), -1);
+    EXPECT_EQ(fire.GetSlotFlags(), 0u) << "neither shown nor empty";
+}
+
+TEST_F(RecordCardSlotTest, EquippedSlotIsTheFirstCardSlotHoldingTheCard)
+{
+    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 3 ? kCard : 0u; };
+    VUserInterfaceCard fire, ice, unbound;
+    ASSERT_TRUE(fire.SetCard(3, 1, 0, kCard));
+    ASSERT_TRUE(ice.SetCard(3, 2, 0, kShortAlternative));
+    EXPECT_EQ(fire.GetEquippedSlot(), 3);
+    EXPECT_EQ(ice.GetEquippedSlot(), -1);
+    EXPECT_EQ(unbound.GetEquippedSlot(), -1);
+}
+
+TEST_F(RecordCardSlotTest, ShowingInitialisesTheCellAndHidingDeletesTheIcon)
+{
+    VUserInterfaceCard card;
+    ASSERT_TRUE(card.SetCard(3, 4, 0, kCard));
+    card.UpdateSlotInfo(false, 0);
+    EXPECT_EQ(card.GetSlotFlags(), 0u) << "without the icon clip only the bit changes";
+
+    LoadInGamePanel();
+    VScaleformValue cell;
+    ASSERT_TRUE(MovieOf(*panel)->GetVariable("Cell", cell));
+    card.UpdateSlotInfo(true, 0, cell);
+    EXPECT_TRUE(card.GetSlotFlags() & VUserInterfaceSlot::kSlotShown);
+    EXPECT_EQ(MovieOf(*panel)->InvocationsOn("Cell"),
+              (std::vector<ScaleformInvocation>{{"AkashicInit", {4, "card_fire.png"}}}));
+    card.UpdateSlotInfo(false, 0);
+    EXPECT_FALSE(card.GetSlotFlags() & VUserInterfaceSlot::kSlotShown);
+    EXPECT_EQ(IconCalls(), (std::vector<ScaleformInvocation>{{"DeleteIcon", {3, 4}}}));
+}
+} // namespace
