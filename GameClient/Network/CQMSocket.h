@@ -19,6 +19,7 @@ struct STByteWTextInfo;
 struct STChatItemLinkInfo;
 struct STChatMegaphoneInfo;
 struct STChatWhisperInfo;
+struct STGestureSlotInfo;
 struct STInviteAcceptRequest;
 struct STMailReceiptAllRequest;
 struct STMailSendRequest;
@@ -235,6 +236,24 @@ public:
     bool send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u16string& notice);
     bool send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d);
     bool send_eSUB_CMD_LEAGUE_INVENTORY_INFO(int32_t first, int32_t second, int16_t third, int32_t fourth);
+
+    // Events, rankings, gestures, collections and click-to-collect objects. A coupon code holds at most 21
+    // characters; a longer one is refused.
+    bool send_eSUB_CMD_EVENT_ATTENDANCE_REWARD(uint8_t day);
+    bool send_eSUB_CMD_EVENT_ATTENDANCE_PLAY_TIME_REWARD();
+    bool send_eSUB_CMD_EVENT_USE_COUPON_CODE(const std::string& code);
+    bool send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(int32_t worldEvent);
+    bool send_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(int32_t worldEvent);
+    bool send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(int32_t eventId, int32_t rewardId, uint8_t value);
+    bool send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(int32_t worldEvent);
+    bool send_eSUB_CMD_RANKING_TIME_ATTACK_LIST(int32_t a, int32_t b);
+    bool send_eSUB_CMD_RANKING_PVP_LIST(int32_t a, uint8_t b);
+    bool send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST(int32_t a, int32_t b);
+    bool send_eSUB_CMD_DO_GESTURE(int32_t gestureId);
+    bool send_eSUB_CMD_GESTURE_SLOT_UPDATE(const STGestureSlotInfo& slots);
+    bool send_eSUB_CMD_SOULMETRY_COMPLETE(int32_t collection);
+    bool send_eSUB_CMD_VACCUM_CLICK_START(int32_t objectId);
+    bool send_eSUB_CMD_VACCUM_CLICK_CANCEL(int32_t objectId);
 
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();

@@ -1,5 +1,6 @@
 #include "tests/Network/NetworkFixture.h"
 
+#include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
@@ -434,10 +435,50 @@ std::vector<SenderCase> LeagueCases()
     };
 }
 
+std::vector<SenderCase> EventCases()
+{
+    return {
+        {"EVENT_ATTENDANCE_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_ATTENDANCE_REWARD(3); }, 42, 2,
+         PeerFields().U8(3), "send_eSUB_CMD_EVENT_ATTENDANCE_REWARD"},
+        {"EVENT_ATTENDANCE_PLAY_TIME_REWARD",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_ATTENDANCE_PLAY_TIME_REWARD(); }, 42, 5, PeerFields(),
+         "send_eSUB_CMD_EVENT_ATTENDANCE_PLAY_TIME_REWARD"},
+        {"EVENT_USE_COUPON_CODE", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_USE_COUPON_CODE("ABCD-1234"); }, 42,
+         33, PeerFields().Str("ABCD-1234"), "send_eSUB_CMD_EVENT_USE_COUPON_CODE"},
+        {"EVENT_WORLD_EVENT_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(5); }, 42, 34,
+         PeerFields().U32(5), "send_eSUB_CMD_EVENT_WORLD_EVENT_INFO"},
+        {"EVENT_WORLD_EVENT_REGISTER", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(6); }, 42,
+         35, PeerFields().U32(6), "send_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER"},
+        {"EVENT_WORLD_EVENT_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(7, 8, 9); },
+         42, 36, PeerFields().U32(7).U8(9).U32(8), "send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD"},
+        {"EVENT_WORLD_EVENT_DAILY_REWARD",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(10); }, 42, 37,
+         PeerFields().U32(10), "send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD"},
+        {"RANKING_TIME_ATTACK_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_TIME_ATTACK_LIST(1, 2); }, 44,
+         1, PeerFields().U32(1).U32(2), "send_eSUB_CMD_RANKING_TIME_ATTACK_LIST"},
+        {"RANKING_PVP_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_PVP_LIST(1, 2); }, 44, 2,
+         PeerFields().U32(1).U8(2), "send_eSUB_CMD_RANKING_PVP_LIST"},
+        {"RANKING_INFINITE_TOWER_LIST",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST(3, 4); }, 44, 3,
+         PeerFields().U32(3).U32(4), "send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST"},
+        {"DO_GESTURE", [](CQMSocket& s) { return s.send_eSUB_CMD_DO_GESTURE(12); }, 35, 1, PeerFields().U32(12),
+         "eSUB_CMD_DO_GESTURE"},
+        {"GESTURE_SLOT_UPDATE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_GESTURE_SLOT_UPDATE(STGestureSlotInfo{{1, 2, 3, 4, 5, 6}}); }, 35,
+         3, PeerFields().U32(1).U32(2).U32(3).U32(4).U32(5).U32(6), "eSUB_CMD_GESTURE_SLOT_UPDATE"},
+        {"SOULMETRY_COMPLETE", [](CQMSocket& s) { return s.send_eSUB_CMD_SOULMETRY_COMPLETE(13); }, 33, 5,
+         PeerFields().U32(13), "send_eSUB_CMD_SOULMETRY_COMPLETE"},
+        {"VACCUM_CLICK_START", [](CQMSocket& s) { return s.send_eSUB_CMD_VACCUM_CLICK_START(14); }, 37, 1,
+         PeerFields().U32(14), "send_eSUB_CMD_VACCUM_CLICK_START"},
+        {"VACCUM_CLICK_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_VACCUM_CLICK_CANCEL(15); }, 37, 2,
+         PeerFields().U32(15), "send_eSUB_CMD_VACCUM_CLICK_CANCEL"},
+    };
+}
+
 std::vector<SenderCase> AllCases()
 {
     std::vector<SenderCase> cases;
-    for (auto family : {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases, LeagueCases})
+    for (auto family : {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases, LeagueCases, EventCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -641,6 +682,8 @@ TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
         {"LEAGUE_POSITION_NAME_CHANGE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(1, std::u16string(12, u'p')); }, 34,
          51},
+        {"EVENT_USE_COUPON_CODE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_USE_COUPON_CODE(std::string(22, 'c')); }, 42, 33},
     };
     for (const Case& c : kCases)
     {
