@@ -1,0 +1,25 @@
+#pragma once
+// The labelled bar shown while a defence mode runs; one of the in-game panel's HUD widgets.
+#include <cstdint>
+
+#include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+
+class WarlordDCGauge : public QuillmarshUIBase_cl
+{
+public:
+    static constexpr int32_t kFullGauge = 100;
+    static constexpr uint16_t kLabelTextId = 1339;
+    static constexpr size_t kMaxLabelLength = 127;
+
+    const char* GetClassName() const override { return "WarlordDCGauge"; }
+    // Showing restarts the bar and resends the label first; hiding keeps the bar's value.
+    void Show(bool visible);
+    void Reset();
+    void SetVisible(bool visible) override;
+    void SetText();
+    void SetBar(int32_t value);
+    int32_t GetGaugeValue() const { return m_gaugeValue; }
+
+private:
+    int32_t m_gaugeValue = 0;
+};
