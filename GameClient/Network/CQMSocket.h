@@ -255,6 +255,31 @@ public:
     bool send_eSUB_CMD_VACCUM_CLICK_START(int32_t objectId);
     bool send_eSUB_CMD_VACCUM_CLICK_CANCEL(int32_t objectId);
 
+    // My-room and support companions.
+    bool send_eSUB_CMD_MYROOM_EDIT_START();
+    bool send_eSUB_CMD_MYROOM_CREATE_REQ(int32_t room);
+    bool send_eSUB_CMD_MYROOM_EXIT_REQ();
+    bool send_eSUB_CMD_MYROOM_KICK_OUT(int32_t visitor);
+    bool send_eSUB_CMD_MYROOM_ITEM_DEL(int64_t objectKey);
+    bool send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(int32_t playerId, int64_t objectKey);
+    bool send_eSUB_CMD_MYROOM_DOOR_STATE(int32_t playerId, uint8_t door, uint8_t state);
+    bool send_eSUB_CMD_MYROOM_POLLEN_HARVEST(int32_t slot);
+    bool send_eSUB_CMD_MYROOM_POLLEN_HELP(int32_t slot);
+    bool send_eSUB_CMD_MYROOM_PLLLEN_CANCEL(int32_t slot);
+    bool send_eSUB_CMD_MYROOM_POLLEN_56(int32_t slot, uint8_t value);
+    bool send_eSUB_CMD_MYROOM_RECOMMEND(int32_t owner);
+    bool send_eSUB_CMD_MYROOM_FAVORITE(int32_t owner, uint8_t add);
+    bool send_eSUB_CMD_MYROOM_WRITE_INFO();
+    bool send_eSUB_CMD_MYROOM_BOARD_LIST(int32_t owner, uint8_t page);
+    bool send_eSUB_CMD_MYROOM_RANK_INFO();
+    bool send_eSUB_CMD_MYROOM_FAVORITE_INFO();
+    bool send_eSUB_CMD_MYROOM_RANK_REWARD();
+    bool send_eSUB_CMD_HELPER_SUPPORT_INFO();
+    bool send_eSUB_CMD_HELPER_SUPPORT_REGISTER(uint8_t value);
+    bool send_eSUB_CMD_HELPER_SUPPORT_REWARD();
+    bool send_eSUB_CMD_HELPER_SUPPORT_LIST();
+    bool send_eSUB_CMD_HELPER_ALL_RELEASE();
+
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();
     // Afterwards the local player sends no movement until it stands in the new world.

@@ -6,8 +6,8 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
-#include "Platform/OS/Testing.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Testing.h"
 
 #include <gmock/gmock.h>
 
@@ -91,8 +91,10 @@ STCharCommunityInfo SampleCommunity()
 
 std::vector<SenderCase> CharacterCases()
 {
-    static char secondPassword[] = "\x01" "1234";
-    static char tradePassword[] = "\x02" "98";
+    static char secondPassword[] = "\x01"
+                                   "1234";
+    static char tradePassword[] = "\x02"
+                                  "98";
     return {
         {"DELETE_CHARACTER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_DELETE_CHARACTER_REQ(0x77); }, 3, 2,
          PeerFields().U32(0x77), "send_eSUB_CMD_DELETE_CHARACTER_REQ"},
@@ -106,20 +108,22 @@ std::vector<SenderCase> CharacterCases()
          PeerFields().U8(2).Str("98"), "send_eSUB_CMD_TRADE_PASSWORD"},
         {"CHARACTER_UPDATE_CUTSCENE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_CUTSCENE(1, "intro"); }, 3, 25,
-         PeerFields().U32(0).U8(1).Raw([] {
-             Bytes name(256, 0);
-             std::copy_n("intro", 5, name.begin());
-             return name;
-         }()),
+         PeerFields().U32(0).U8(1).Raw(
+             []
+             {
+                 Bytes name(256, 0);
+                 std::copy_n("intro", 5, name.begin());
+                 return name;
+             }()),
          "eSUB_CMD_CHARACTER_UPDATE_CUTSCENE"},
         {"CHARACTER_LOAD_TITLE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_LOAD_TITLE(); }, 3, 35,
          PeerFields(), "send_eSUB_CMD_CHARACTER_LOAD_TITLE"},
-        {"CHARACTER_UPDATE_TITLE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_TITLE(1, 2, 3, 4); },
-         3, 37, PeerFields().U32(1).U32(2).U32(3).U32(4), "send_eSUB_CMD_CHARACTER_UPDATE_TITLE"},
+        {"CHARACTER_UPDATE_TITLE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_TITLE(1, 2, 3, 4); }, 3,
+         37, PeerFields().U32(1).U32(2).U32(3).U32(4), "send_eSUB_CMD_CHARACTER_UPDATE_TITLE"},
         {"CHARACTER_INFO_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_INFO_REQ(); }, 3, 49,
          PeerFields().U32(0x55).U8(1), "send_eSUB_CMD_CHARACTER_INFO_REQ"},
-        {"CHARACTER_CHECK_ENTER_MAZE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE(); }, 3,
-         64, PeerFields(), "send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"},
+        {"CHARACTER_CHECK_ENTER_MAZE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE(); }, 3, 64,
+         PeerFields(), "send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"},
         {"CHARACTER_REVIVAL", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_REVIVAL(3); }, 3, 66,
          PeerFields().U32(0x55).U8(3), ""},
         {"CHARACTER_ACTION_STATE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_ACTION_STATE(9, 5); }, 3, 69,
@@ -136,10 +140,10 @@ std::vector<SenderCase> CharacterCases()
          PeerFields().U32(1).U32(50), "send_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT"},
         {"ACHIEVE_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_ACHIEVE_REWARD(321); }, 3, 116,
          PeerFields().U32(321), "send_eSUB_CMD_ACHIEVE_REWARD"},
-        {"OTHER_CHARACTER_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_OTHER_CHARACTER_INFO(0x66, 1, 1); }, 3,
-         117, PeerFields().U32(0x66).U8(1).U8(1), "send_eSUB_CMD_OTHER_CHARACTER_INFO"},
-        {"CHARACTER_COMMUNITY", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_COMMUNITY(SampleCommunity()); },
-         3, 119, PeerFields().U8(2).WStr(u"hello").WStr(u"hi"), "send_eSUB_CMD_CHARACTER_COMMUNITY"},
+        {"OTHER_CHARACTER_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_OTHER_CHARACTER_INFO(0x66, 1, 1); }, 3, 117,
+         PeerFields().U32(0x66).U8(1).U8(1), "send_eSUB_CMD_OTHER_CHARACTER_INFO"},
+        {"CHARACTER_COMMUNITY", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_COMMUNITY(SampleCommunity()); }, 3,
+         119, PeerFields().U8(2).WStr(u"hello").WStr(u"hi"), "send_eSUB_CMD_CHARACTER_COMMUNITY"},
         // Selection last: it replaces the own character that the cases above send.
         {"SELECT_CHARACTER_REQ",
          [](CQMSocket& s) { return s.send_eSUB_CMD_SELECT_CHARACTER_REQ(SampleCharacter(0x99, u"Ria")); }, 3, 19,
@@ -164,8 +168,8 @@ std::vector<SenderCase> LoginCases()
          "send_eSUB_CMD_LOGIN_FOR_XQ"},
         {"LOGIN_OPTION_UPDATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LOGIN_OPTION_UPDATE(SampleOptions()); }, 2,
          50, OptionBytes(), "eSUB_CMD_LOGIN_OPTION_UPDATE"},
-        {"MOBILE_AUTH", [](CQMSocket& s) { return s.send_eSUB_CMD_MOBILE_AUTH(); }, 2, 51,
-         PeerFields().U32(0x11223344), "send_eSUB_CMD_MOBILE_AUTH"},
+        {"MOBILE_AUTH", [](CQMSocket& s) { return s.send_eSUB_CMD_MOBILE_AUTH(); }, 2, 51, PeerFields().U32(0x11223344),
+         "send_eSUB_CMD_MOBILE_AUTH"},
         {"ENTER_WAIT_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_ENTER_WAIT_CANCEL(); }, 2, 53,
          PeerFields().U32(0x11223344), "send_eSUB_CMD_ENTER_WAIT_CANCEL"},
         {"OPTION_UPDATE", [](CQMSocket& s) { return s.send_eSUB_CMD_OPTION_UPDATE(SampleOptions()); }, 1, 2,
@@ -174,8 +178,8 @@ std::vector<SenderCase> LoginCases()
          PeerFields().U32(12), "send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE : 12"},
         {"CHANNEL_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_CHANNEL_INFO(); }, 241, 1, PeerFields(),
          "send_eSUB_CMD_CHANNEL_INFO"},
-        {"CHANNEL_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHANNEL_CHANGE(6); }, 241, 2,
-         PeerFields().U16(6), ""},
+        {"CHANNEL_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHANNEL_CHANGE(6); }, 241, 2, PeerFields().U16(6),
+         ""},
         {"ENTER_GAMESERVER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_ENTER_GAMESERVER_REQ(1); }, 3, 33,
          PeerFields().U32(0x11223344).U32(0x55).U64(0x0A0B).U8(1).U64(0x0102030405060708),
          "send_eSUB_CMD_ENTER_GAMESERVER_REQ"},
@@ -194,15 +198,22 @@ STChatItemLinkInfo SampleLink(int64_t serverId)
 std::vector<SenderCase> ChatCases()
 {
     return {
-        {"CHAT_NORMAL", [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{1, u"hi"}, {}); }, 7, 1,
-         PeerFields().U8(1).WStr(u"hi").U8(0), "eSUB_CMD_CHAT_NORMAL"},
+        {"CHAT_NORMAL",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{1, u"hi"}, {});
+         },
+         7, 1, PeerFields().U8(1).WStr(u"hi").U8(0), "eSUB_CMD_CHAT_NORMAL"},
         {"CHAT_WHISPER",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_WHISPER(STChatWhisperInfo{u"me", u"you", u"psst", 4}, {}); }, 7,
-         2, PeerFields().WStr(u"me").WStr(u"you").WStr(u"psst").U32(4).U8(0), "eSUB_CMD_CHAT_WHISPER"},
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_CHAT_WHISPER(STChatWhisperInfo{u"me", u"you", u"psst", 4}, {});
+         },
+         7, 2, PeerFields().WStr(u"me").WStr(u"you").WStr(u"psst").U32(4).U8(0), "eSUB_CMD_CHAT_WHISPER"},
         {"CHAT_TRADE", [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_TRADE(u"wts", {}); }, 7, 3,
          PeerFields().WStr(u"wts").U8(0), "eSUB_CMD_CHAT_TRADE"},
         {"CHAT_MEGAPHONE",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_MEGAPHONE(STChatMegaphoneInfo{2, 3, 4, u"me", u"hey"}, {}); },
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_CHAT_MEGAPHONE(STChatMegaphoneInfo{2, 3, 4, u"me", u"hey"}, {});
+         },
          7, 6, PeerFields().U8(2).U16(3).U32(4).WStr(u"me").WStr(u"hey").U8(0), "esUB_CMD_CHAT_MEGAPHONE"},
         {"CHAT_GM_COMMAND", [](CQMSocket& s) { return s.send_eSUB_CMD_CHAT_GM_COMMAND(u"/sector clear"); }, 7, 10,
          PeerFields().WStr(u"/sector clear"), "eSUB_CMD_CHAT_GM_COMMAND"},
@@ -211,9 +222,8 @@ std::vector<SenderCase> ChatCases()
 
 std::vector<SenderCase> PartyCases()
 {
-    const auto invite = [](std::u16string name, uint32_t value) {
-        return PeerFields().WStr(name).WStr(u"").U32(value).U32(0).U32(0).U32(0);
-    };
+    const auto invite = [](std::u16string name, uint32_t value)
+    { return PeerFields().WStr(name).WStr(u"").U32(value).U32(0).U32(0).U32(0); };
     const auto one = [](uint32_t value) { return PeerFields().U32(value); };
     return {
         {"PARTY_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_INVITE(8, u"Ria", 1); }, 18, 1,
@@ -236,10 +246,11 @@ std::vector<SenderCase> PartyCases()
          PeerFields(), "send_eSUB_CMD_PARTY_MATCHING_EXIT"},
         {"PARTY_MATCHING_CHECK", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_MATCHING_CHECK(1); }, 18, 50,
          PeerFields().U8(1), "send_eSUB_CMD_PARTY_MATCHING_CHECK"},
-        {"PARTY_RECRUIT_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_LIST(); }, 18, 54,
-         PeerFields(), "send_eSUB_CMD_PARTY_RECRUIT_LIST"},
+        {"PARTY_RECRUIT_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_LIST(); }, 18, 54, PeerFields(),
+         "send_eSUB_CMD_PARTY_RECRUIT_LIST"},
         {"PARTY_RECRUIT_ADD",
-         [](CQMSocket& s) {
+         [](CQMSocket& s)
+         {
              STPartyRecruitInfo posting;
              posting.recruitId = 2;
              posting.name = u"Ria";
@@ -250,10 +261,10 @@ std::vector<SenderCase> PartyCases()
          "send_eSUB_CMD_PARTY_RECRUIT_ADD"},
         {"PARTY_RECRUIT_APPLY", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY(9); }, 18, 56, one(9),
          "send_eSUB_CMD_PARTY_RECRUIT_APPLY"},
-        {"PARTY_RECRUIT_APPLY_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT(10); },
-         18, 57, one(10), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT"},
-        {"PARTY_RECRUIT_APPLY_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT(11); },
-         18, 58, one(11), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT"},
+        {"PARTY_RECRUIT_APPLY_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT(10); }, 18,
+         57, one(10), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_ACCEPT"},
+        {"PARTY_RECRUIT_APPLY_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT(11); }, 18,
+         58, one(11), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_REJECT"},
         {"PARTY_RECRUIT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_DEL(); }, 18, 60, PeerFields(),
          "send_eSUB_CMD_PARTY_RECRUIT_DEL"},
         {"PARTY_RECRUIT_APPLY_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_LIST(); }, 18, 61,
@@ -262,10 +273,10 @@ std::vector<SenderCase> PartyCases()
          "send_eSUB_CMD_PARTY_AWAITER_ADD"},
         {"PARTY_AWAITER_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_DEL(); }, 18, 65, PeerFields(),
          "send_eSUB_CMD_PARTY_AWAITER_DEL"},
-        {"PARTY_AWAITER_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_LIST(); }, 18, 66,
-         PeerFields(), "send_eSUB_CMD_PARTY_AWAITER_LIST"},
-        {"PARTY_RECRUIT_APPLY_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO(13); }, 18,
-         67, one(13), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO"},
+        {"PARTY_AWAITER_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_LIST(); }, 18, 66, PeerFields(),
+         "send_eSUB_CMD_PARTY_AWAITER_LIST"},
+        {"PARTY_RECRUIT_APPLY_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO(13); }, 18, 67,
+         one(13), "send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO"},
         {"PARTY_AWAITER_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_AWAITER_INFO(14, 2); }, 18, 68,
          PeerFields().U32(14).U8(2), "send_eSUB_CMD_PARTY_AWAITER_INFO"},
         {"FORCE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_INVITE(8, u"Ria", 0); }, 46, 1,
@@ -296,7 +307,9 @@ std::vector<SenderCase> FriendCases()
         {"FRIEND_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE(u"Ria"); }, 25, 17,
          PeerFields().WStr(u"Ria"), "send_eSUB_CMD_FRIEND_INVITE"},
         {"FRIEND_INVITE_ACCEPT",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE_ACCEPT(STInviteAcceptRequest{1, 2, u"Ria", 1}); },
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_FRIEND_INVITE_ACCEPT(STInviteAcceptRequest{1, 2, u"Ria", 1});
+         },
          25, 19, PeerFields().U32(1).U32(2).WStr(u"Ria").U8(1), "send_eSUB_CMD_FRIEND_INVITE_ACCEPT"},
         {"FRIEND_DELETE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_DELETE(3, 1); }, 25, 21,
          PeerFields().U32(3).U8(1), "send_eSUB_CMD_FRIEND_DELETE"},
@@ -309,12 +322,14 @@ std::vector<SenderCase> FriendCases()
         {"FRIEND_FIND", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_FIND(u"Ri"); }, 25, 51,
          PeerFields().WStr(u"Ri"), "send_eSUB_CMD_FRIEND_FIND"},
         {"FRIEND_RECRUIT_LIST",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{5, {1, 2, 3}}); }, 25, 65,
-         PeerFields().U32(5).U8(1).U8(2).U8(3), "send_eSUB_CMD_FRIEND_RECRUIT_LIST"},
-        {"FRIEND_RECRUIT_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_ADD(); }, 25, 66,
-         PeerFields(), "send_eSUB_CMD_FRIEND_RECRUIT_ADD"},
-        {"FRIEND_RECRUIT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_DEL(); }, 25, 67,
-         PeerFields(), "send_eSUB_CMD_FRIEND_RECRUIT_DEL"},
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{5, {1, 2, 3}});
+         },
+         25, 65, PeerFields().U32(5).U8(1).U8(2).U8(3), "send_eSUB_CMD_FRIEND_RECRUIT_LIST"},
+        {"FRIEND_RECRUIT_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_ADD(); }, 25, 66, PeerFields(),
+         "send_eSUB_CMD_FRIEND_RECRUIT_ADD"},
+        {"FRIEND_RECRUIT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_DEL(); }, 25, 67, PeerFields(),
+         "send_eSUB_CMD_FRIEND_RECRUIT_DEL"},
         {"FRIEND_RECRUIT_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECRUIT_INFO(); }, 25, 68,
          PeerFields(), "send_eSUB_CMD_FRIEND_RECRUIT_INFO"},
         {"FRIEND_RECOMMAND_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_RECOMMAND_LIST(); }, 25, 81,
@@ -324,7 +339,8 @@ std::vector<SenderCase> FriendCases()
         {"POST_RECV_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECV_LIST(9); }, 32, 2, PeerFields().U32(9),
          "send_eSUB_CMD_POST_RECV_LIST"},
         {"POST_SEND",
-         [](CQMSocket& s) {
+         [](CQMSocket& s)
+         {
              STMailSendRequest letter;
              letter.recipient = u"Ria";
              letter.title = u"T";
@@ -334,8 +350,27 @@ std::vector<SenderCase> FriendCases()
              return s.send_eSUB_CMD_POST_SEND(9, letter);
          },
          32, 3,
-         PeerFields().U32(9).WStr(u"Ria").WStr(u"T").WStr(u"B").U64(100).U8(1).U16(2).U16(3).U8(0).U16(0).U16(0).U8(
-             0).U16(0).U16(0).U8(0).U16(0).U16(0).U8(0).U16(0).U16(0),
+         PeerFields()
+             .U32(9)
+             .WStr(u"Ria")
+             .WStr(u"T")
+             .WStr(u"B")
+             .U64(100)
+             .U8(1)
+             .U16(2)
+             .U16(3)
+             .U8(0)
+             .U16(0)
+             .U16(0)
+             .U8(0)
+             .U16(0)
+             .U16(0)
+             .U8(0)
+             .U16(0)
+             .U16(0)
+             .U8(0)
+             .U16(0)
+             .U16(0),
          "send_eSUB_CMD_POST_SEND"},
         {"POST_READ", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_READ(9, 0x1122); }, 32, 4, mail(9, 0x1122),
          "send_eSUB_CMD_POST_READ"},
@@ -343,28 +378,30 @@ std::vector<SenderCase> FriendCases()
          "send_eSUB_CMD_POST_RECEIPT"},
         {"POST_SEND_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SEND_DEL(9, 2); }, 32, 6, mail(9, 2),
          "send_eSUB_CMD_POST_SEND_DEL"},
-        {"POST_RECV_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECV_DEL(9, 3, 1); }, 32, 7,
-         mail(9, 3).U8(1), "send_eSUB_CMD_POST_RECV_DEL"},
+        {"POST_RECV_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECV_DEL(9, 3, 1); }, 32, 7, mail(9, 3).U8(1),
+         "send_eSUB_CMD_POST_RECV_DEL"},
         {"POST_SENDBACK", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SENDBACK(9, 4); }, 32, 8, mail(9, 4),
          "send_eSUB_CMD_POST_SENDBACK"},
         {"POST_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_INFO(); }, 32, 16, PeerFields(), ""},
         {"POST_SAVE", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SAVE(9, 5); }, 32, 18, mail(9, 5),
          "send_eSUB_CMD_POST_SAVE"},
-        {"POST_SAVE_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SAVE_LIST(9); }, 32, 19,
-         PeerFields().U32(9), "send_eSUB_CMD_POST_SAVE_LIST"},
+        {"POST_SAVE_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_SAVE_LIST(9); }, 32, 19, PeerFields().U32(9),
+         "send_eSUB_CMD_POST_SAVE_LIST"},
         {"POST_ACCOUNT_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_LIST(9); }, 32, 20,
          PeerFields().U32(9), "send_eSUB_CMD_POST_ACCOUNT_LIST"},
-        {"POST_ACCOUNT_READ", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_READ(9, 6); }, 32, 22,
-         mail(9, 6), "send_eSUB_CMD_POST_ACCOUNT_READ"},
+        {"POST_ACCOUNT_READ", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_READ(9, 6); }, 32, 22, mail(9, 6),
+         "send_eSUB_CMD_POST_ACCOUNT_READ"},
         {"POST_ACCOUNT_RECEIPT", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_RECEIPT(9, 7); }, 32, 23,
          mail(9, 7), "send_eSUB_CMD_POST_ACCOUNT_RECEIPT"},
         {"POST_ACCOUNT_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_ACCOUNT_DEL(9, 8); }, 32, 24, mail(9, 8),
          "send_eSUB_CMD_POST_RECV_DEL"},
-        {"POST_DELETE_ALL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_DELETE_ALL(2); }, 32, 25,
-         PeerFields().U8(2), "send_eSUB_CMD_POST_RECV_DEL"},
+        {"POST_DELETE_ALL", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_DELETE_ALL(2); }, 32, 25, PeerFields().U8(2),
+         "send_eSUB_CMD_POST_RECV_DEL"},
         {"POST_RECEIPT_ALL",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_POST_RECEIPT_ALL(STMailReceiptAllRequest{0x33, 1}); }, 32, 32,
-         PeerFields().U64(0x33).U8(1), "send_eSUB_CMD_POST_RECEIPT_ALL"},
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_POST_RECEIPT_ALL(STMailReceiptAllRequest{0x33, 1});
+         },
+         32, 32, PeerFields().U64(0x33).U8(1), "send_eSUB_CMD_POST_RECEIPT_ALL"},
         {"POST_LIST_REFRESH", [](CQMSocket& s) { return s.send_eSUB_CMD_POST_LIST_REFRESH(3); }, 32, 33,
          PeerFields().U8(3), "send_eSUB_CMD_POST_LIST_REFRESH -[3]"},
     };
@@ -389,8 +426,8 @@ std::vector<SenderCase> LeagueCases()
          PeerFields().U32(3).U32(4).WStr(u"Ria").U16(30).U64(0).U8(0).U8(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT"},
         {"LEAGUE_BOARD", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_BOARD(3, u"T", u"B"); }, 34, 8,
          PeerFields().U32(0).U32(3).WStr(u"T").WStr(u"B").U64(0).U32(0), "send_eSUB_CMD_LEAGUE_BOARD"},
-        {"LEAGUE_WITHDRAW", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_WITHDRAW(4); }, 34, 9,
-         PeerFields().U32(4), "send_eSUB_CMD_LEAGUE_WITHDRAW"},
+        {"LEAGUE_WITHDRAW", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_WITHDRAW(4); }, 34, 9, PeerFields().U32(4),
+         "send_eSUB_CMD_LEAGUE_WITHDRAW"},
         {"LEAGUE_DELEGATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_DELEGATE(1, 2, 3); }, 34, 10,
          PeerFields().U32(1).U32(2).U32(3), "send_eSUB_CMD_LEAGUE_DELEGATE"},
         {"LEAGUE_KICK", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_KICK(6); }, 34, 15, PeerFields().U32(6),
@@ -398,22 +435,22 @@ std::vector<SenderCase> LeagueCases()
         {"LEAGUE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE(u"Me", u"Blue", u"You", 7, 8); }, 34,
          19, PeerFields().WStr(u"Blue").WStr(u"You").WStr(u"Me").U32(7).U32(8).U32(0).U32(0),
          "send_eSUB_CMD_LEAGUE_INVITE"},
-        {"LEAGUE_INVITE_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(1, 2, 3, u"Me"); },
-         34, 20, PeerFields().U32(2).U32(3).WStr(u"Me").U32(1).U32(0), "send_eSUB_CMD_LEAGUE_INVITE_ACCEPT"},
+        {"LEAGUE_INVITE_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(1, 2, 3, u"Me"); }, 34,
+         20, PeerFields().U32(2).U32(3).WStr(u"Me").U32(1).U32(0), "send_eSUB_CMD_LEAGUE_INVITE_ACCEPT"},
         {"LEAGUE_INVITE_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_INVITE_REJECT(u"Me", 1, 2, 900); },
          34, 21, PeerFields().WStr(u"Me").U32(1).U32(2).U32(900), "send_eSUB_CMD_LEAGUE_INVITE_REJECT"},
         {"LEAGUE_APPLICANT_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(4, u"Ria", 3); },
          34, 24, PeerFields().U32(4).WStr(u"Ria").U32(3).U64(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT"},
-        {"LEAGUE_APPLICANT_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(4, 5); }, 34,
-         25, PeerFields().U32(4).U32(5).U32(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT_REJECT"},
+        {"LEAGUE_APPLICANT_REJECT", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(4, 5); }, 34, 25,
+         PeerFields().U32(4).U32(5).U32(0).U32(0), "send_eSUB_CMD_LEAGUE_APPLICANT_REJECT"},
         {"LEAGUE_SEARCH", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_SEARCH(1, u"Bl"); }, 34, 32,
          PeerFields().U8(1).WStr(u"").WStr(u"Bl"), "send_eSUB_CMD_LEAGUE_SEARCH"},
         {"LEAGUE_OVERLAP_NAME", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_OVERLAP_NAME(u"Blue"); }, 34, 33,
          PeerFields().WStr(u"Blue"), "send_eSUB_CMD_LEAGUE_OVERLAP_NAME"},
         {"LEAGUE_NOTICE_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(3, u"N"); }, 34, 41,
          PeerFields().U32(3).WStr(u"N").U64(0).U32(0), "send_eSUB_CMD_LEAGUE_NOTICE_CHANGE"},
-        {"LEAGUE_NAME_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NAME_CHANGE(3, 1, 2, u"Red"); }, 34,
-         48, PeerFields().U32(3).U8(1).U16(2).WStr(u"Red"), "send_eSUB_CMD_LEAGUE_NAME_CHANGE"},
+        {"LEAGUE_NAME_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NAME_CHANGE(3, 1, 2, u"Red"); }, 34, 48,
+         PeerFields().U32(3).U8(1).U16(2).WStr(u"Red"), "send_eSUB_CMD_LEAGUE_NAME_CHANGE"},
         {"LEAGUE_CARD_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_CARD_CHANGE(1, 2, 3, 4); }, 34, 49,
          PeerFields().U32(1).U32(3).U16(2).U32(4), "send_eSUB_CMD_LEAGUE_CARD_CHANGE"},
         {"LEAGUE_AUTH_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_AUTH_CHANGE(kGrades, kRights); }, 34,
@@ -449,23 +486,24 @@ std::vector<SenderCase> EventCases()
          PeerFields().U32(5), "send_eSUB_CMD_EVENT_WORLD_EVENT_INFO"},
         {"EVENT_WORLD_EVENT_REGISTER", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(6); }, 42,
          35, PeerFields().U32(6), "send_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER"},
-        {"EVENT_WORLD_EVENT_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(7, 8, 9); },
-         42, 36, PeerFields().U32(7).U8(9).U32(8), "send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD"},
+        {"EVENT_WORLD_EVENT_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(7, 8, 9); }, 42,
+         36, PeerFields().U32(7).U8(9).U32(8), "send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD"},
         {"EVENT_WORLD_EVENT_DAILY_REWARD",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(10); }, 42, 37,
-         PeerFields().U32(10), "send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD"},
-        {"RANKING_TIME_ATTACK_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_TIME_ATTACK_LIST(1, 2); }, 44,
-         1, PeerFields().U32(1).U32(2), "send_eSUB_CMD_RANKING_TIME_ATTACK_LIST"},
+         [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(10); }, 42, 37, PeerFields().U32(10),
+         "send_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD"},
+        {"RANKING_TIME_ATTACK_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_TIME_ATTACK_LIST(1, 2); }, 44, 1,
+         PeerFields().U32(1).U32(2), "send_eSUB_CMD_RANKING_TIME_ATTACK_LIST"},
         {"RANKING_PVP_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_PVP_LIST(1, 2); }, 44, 2,
          PeerFields().U32(1).U8(2), "send_eSUB_CMD_RANKING_PVP_LIST"},
-        {"RANKING_INFINITE_TOWER_LIST",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST(3, 4); }, 44, 3,
-         PeerFields().U32(3).U32(4), "send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST"},
+        {"RANKING_INFINITE_TOWER_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST(3, 4); },
+         44, 3, PeerFields().U32(3).U32(4), "send_eSUB_CMD_RANKING_INFINITE_TOWER_LIST"},
         {"DO_GESTURE", [](CQMSocket& s) { return s.send_eSUB_CMD_DO_GESTURE(12); }, 35, 1, PeerFields().U32(12),
          "eSUB_CMD_DO_GESTURE"},
         {"GESTURE_SLOT_UPDATE",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_GESTURE_SLOT_UPDATE(STGestureSlotInfo{{1, 2, 3, 4, 5, 6}}); }, 35,
-         3, PeerFields().U32(1).U32(2).U32(3).U32(4).U32(5).U32(6), "eSUB_CMD_GESTURE_SLOT_UPDATE"},
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_GESTURE_SLOT_UPDATE(STGestureSlotInfo{{1, 2, 3, 4, 5, 6}});
+         },
+         35, 3, PeerFields().U32(1).U32(2).U32(3).U32(4).U32(5).U32(6), "eSUB_CMD_GESTURE_SLOT_UPDATE"},
         {"SOULMETRY_COMPLETE", [](CQMSocket& s) { return s.send_eSUB_CMD_SOULMETRY_COMPLETE(13); }, 33, 5,
          PeerFields().U32(13), "send_eSUB_CMD_SOULMETRY_COMPLETE"},
         {"VACCUM_CLICK_START", [](CQMSocket& s) { return s.send_eSUB_CMD_VACCUM_CLICK_START(14); }, 37, 1,
@@ -475,10 +513,63 @@ std::vector<SenderCase> EventCases()
     };
 }
 
+std::vector<SenderCase> MyRoomCases()
+{
+    return {
+        {"MYROOM_EDIT_START", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_EDIT_START(); }, 38, 5, PeerFields(),
+         "send_eSUB_CMD_MYROOM_EDIT_START"},
+        {"MYROOM_CREATE_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_CREATE_REQ(3); }, 38, 16,
+         PeerFields().U32(3), "send_eSUB_CMD_MYROOM_CREATE_REQ"},
+        {"MYROOM_EXIT_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_EXIT_REQ(); }, 38, 19, PeerFields(),
+         "send_eSUB_CMD_MYROOM_EXIT_REQ"},
+        {"MYROOM_KICK_OUT", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_KICK_OUT(4); }, 38, 21,
+         PeerFields().U32(4), "send_eSUB_CMD_MYROOM_KICK_OUT"},
+        {"MYROOM_ITEM_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_ITEM_DEL(0x0102030405); }, 38, 33,
+         PeerFields().U64(0x0102030405), "eSUB_CMD_MYROOM_ITEM_DEL"},
+        {"MYROOM_ITEM_RELEASE_USED", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(5, 6); }, 38,
+         35, PeerFields().U32(5).U64(6), "eSUB_CMD_MYROOM_ITEM_RELEASE_USED"},
+        {"MYROOM_DOOR_STATE", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_DOOR_STATE(5, 1, 2); }, 38, 38,
+         PeerFields().U32(5).U8(1).U8(2), "send_eSUB_CMD_MYROOM_DOOR_STATE"},
+        {"MYROOM_POLLEN_HARVEST", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_HARVEST(2); }, 38, 51,
+         PeerFields().U32(2), "send_eSUB_CMD_MYROOM_POLLEN_HARVEST"},
+        {"MYROOM_POLLEN_HELP", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_HELP(2); }, 38, 52,
+         PeerFields().U32(2), "send_eSUB_CMD_MYROOM_POLLEN_HELP"},
+        {"MYROOM_PLLLEN_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_PLLLEN_CANCEL(2); }, 38, 55,
+         PeerFields().U32(2), "send_eSUB_CMD_MYROOM_PLLLEN_CANCEL"},
+        {"MYROOM_POLLEN_56", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_56(2, 1); }, 38, 56,
+         PeerFields().U32(2).U8(1), "send_eSUB_CMD_MYROOM_PLLLEN_CANCEL"},
+        {"MYROOM_RECOMMEND", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_RECOMMEND(7); }, 38, 64,
+         PeerFields().U32(7), "send_eSUB_CMD_MYROOM_RECOMMEND"},
+        {"MYROOM_FAVORITE", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_FAVORITE(7, 1); }, 38, 65,
+         PeerFields().U32(7).U8(1), "send_eSUB_CMD_MYROOM_FAVORITE"},
+        {"MYROOM_WRITE_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_WRITE_INFO(); }, 38, 67, PeerFields(),
+         "send_eSUB_CMD_MYROOM_WRITE_INFO"},
+        {"MYROOM_BOARD_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_BOARD_LIST(7, 2); }, 38, 68,
+         PeerFields().U32(7).U8(2), "send_eSUB_CMD_MYROOM_BOARD_LIST"},
+        {"MYROOM_RANK_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_RANK_INFO(); }, 38, 70, PeerFields(),
+         "send_eSUB_CMD_MYROOM_RANK_INFO"},
+        {"MYROOM_FAVORITE_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_FAVORITE_INFO(); }, 38, 71,
+         PeerFields(), "send_eSUB_CMD_MYROOM_FAVORITE_INFO"},
+        {"MYROOM_RANK_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_RANK_REWARD(); }, 38, 72, PeerFields(),
+         "send_eSUB_CMD_MYROOM_RANK_REWARD"},
+        {"HELPER_SUPPORT_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUPPORT_INFO(); }, 39, 5, PeerFields(),
+         "send_eSUB_CMD_HELPER_SUPPORT_INFO"},
+        {"HELPER_SUPPORT_REGISTER", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUPPORT_REGISTER(1); }, 39, 6,
+         PeerFields().U8(1), "send_eSUB_CMD_HELPER_SUPPORT_REGISTER"},
+        {"HELPER_SUPPORT_REWARD", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUPPORT_REWARD(); }, 39, 7,
+         PeerFields(), "send_eSUB_CMD_HELPER_SUPPORT_REWARD"},
+        {"HELPER_SUPPORT_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUPPORT_LIST(); }, 39, 8, PeerFields(),
+         "send_eSUB_CMD_HELPER_SUPPORT_LIST"},
+        {"HELPER_ALL_RELEASE", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_ALL_RELEASE(); }, 39, 20, PeerFields(),
+         "send_eSUB_CMD_HELPER_ALL_RELEASE"},
+    };
+}
+
 std::vector<SenderCase> AllCases()
 {
     std::vector<SenderCase> cases;
-    for (auto family : {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases, LeagueCases, EventCases})
+    for (auto family :
+         {LoginCases, CharacterCases, ChatCases, PartyCases, FriendCases, LeagueCases, EventCases, MyRoomCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -489,8 +580,7 @@ std::vector<SenderCase> AllCases()
 bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix)
 {
     for (const std::string& line : lines)
-        if (line.rfind(prefix, 0) == 0)
-            return true;
+        if (line.rfind(prefix, 0) == 0) return true;
     return false;
 }
 } // namespace
@@ -620,7 +710,8 @@ TEST_F(SendersTest, SelectionKeepsTheChosenCharacterForLaterRequests)
 
 TEST_F(SendersTest, PasswordsAreWipedFromTheCallersBufferAndAnEmptyOneStillGoesOut)
 {
-    char buffer[] = "\x01" "4321";
+    char buffer[] = "\x01"
+                    "4321";
     socket->send_eSUB_CMD_SECOND_PASSWORD(buffer);
     EXPECT_EQ(buffer[0], 1);
     EXPECT_EQ(std::string(buffer + 1, 4), std::string(4, '\0'));
@@ -657,12 +748,11 @@ TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
         uint8_t main, sub;
     };
     const Case kCases[] = {
-        {"PARTY_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_INVITE(1, std::u16string(21, u'a'), 0); },
-         18, 1},
-        {"FORCE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_INVITE(1, std::u16string(21, u'a'), 0); },
-         46, 1},
-        {"FRIEND_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE(std::u16string(22, u'a')); }, 25,
-         17},
+        {"PARTY_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_PARTY_INVITE(1, std::u16string(21, u'a'), 0); }, 18,
+         1},
+        {"FORCE_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FORCE_INVITE(1, std::u16string(21, u'a'), 0); }, 46,
+         1},
+        {"FRIEND_INVITE", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_INVITE(std::u16string(22, u'a')); }, 25, 17},
         {"FRIEND_BLOCK_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_BLOCK_ADD(std::u16string(22, u'a')); },
          25, 33},
         {"FRIEND_FIND", [](CQMSocket& s) { return s.send_eSUB_CMD_FRIEND_FIND(std::u16string(21, u'a')); }, 25, 51},
@@ -673,15 +763,14 @@ TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
          25, 19},
         {"LEAGUE_CREATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_CREATE(std::u16string(20, u'a'), 1, 1); },
          34, 1},
-        {"LEAGUE_BOARD",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_BOARD(1, u"T", std::u16string(63, u'b')); }, 34, 8},
+        {"LEAGUE_BOARD", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_BOARD(1, u"T", std::u16string(63, u'b')); },
+         34, 8},
         {"LEAGUE_NOTICE_CHANGE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(1, std::u16string(802, u'n')); }, 34, 41},
         {"LEAGUE_RECRUIT_NOTICE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(1, std::u16string(54, u'n')); }, 34, 71},
         {"LEAGUE_POSITION_NAME_CHANGE",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(1, std::u16string(12, u'p')); }, 34,
-         51},
+         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(1, std::u16string(12, u'p')); }, 34, 51},
         {"EVENT_USE_COUPON_CODE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_USE_COUPON_CODE(std::string(22, 'c')); }, 42, 33},
     };
