@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class CPlayer;
 
@@ -35,6 +36,11 @@ struct WidgetEnvironment
     // (unset: none).
     std::function<int32_t()> contentAge;
     std::function<uint32_t(int32_t cardSlot)> equippedCardItemId;
+
+    // In-game widgets that cut-scenes write to; unset means the widget does not exist.
+    std::function<void(int32_t line, const std::u16string& text)> prologueShowString;
+    std::function<void(int32_t monsterId)> bossBannerShow;
+    std::function<void(int32_t kind, const std::u16string& text, float seconds)> setSubtitle;
 
     int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
     bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }

@@ -1,0 +1,78 @@
+#include "GameClient/UI/Widgets/CutSceneUIFunctions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Widgets/WidgetEnvironment.h"
+
+namespace
+{
+bool IsEmptyArgument(const char* text)
+{
+    return !text || !*text;
+}
+
+// A decimal integer at the start of the text (leading blanks skipped); false when no number starts it.
+bool ParseInteger(const char* text, int64_t& out)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    const char* end = text + std::strlen(text);
+    if (*text == '+') ++text;
+    return std::from_chars(text, end, out).ec == std::errc();
+}
+} // namespace
+
+bool CutSceneUIFunctions::Execute(const char* function, const char* first, const char* second, const char*,
+                                  const char*) const
+{
+    if (!function) return false;
+    if (std::strcmp(function, "ShowString") == 0) return ShowString(first, second);
+    if (std::strcmp(function, "ShowBossString") == 0) return ShowBossString(first);
+    if (std::strcmp(function, "ShowSub") == 0) return ShowSub(first, second);
+    return false;
+}
+
+bool CutSceneUIFunctions::ShowString(const char* line, const char* textId) const
+{
+    const WidgetEnvironment& widgets = GetWidgetEnvironment();
+    if (!widgets.InGamePanelExists()) return false;
+    if (!widgets.prologueShowString) return true;
+    int64_t lineNumber = 0, id = 0;
+    if (IsEmptyArgument(line) || IsEmptyArgument(textId) || !ParseInteger(line, lineNumber) ||
+        !ParseInteger(textId, id))
+        return false;
+    widgets.prologueShowString(static_cast<int32_t>(lineNumber), GetUIString(static_cast<uint16_t>(id)));
+    return true;
+}
+
+bool CutSceneUIFunctions::ShowBossString(const char* monsterId) const
+{
+    if (IsEmptyArgument(monsterId)) return false;
+    int64_t id = 0;
+    if (!ParseInteger(monsterId, id)) id = kDefaultBossMonsterId;
+    const WidgetEnvironment& widgets = GetWidgetEnvironment();
+    if (!widgets.InGamePanelExists()) return false;
+    if (widgets.bossBannerShow) widgets.bossBannerShow(static_cast<int32_t>(id));
+    return true;
+}
+
+bool CutSceneUIFunctions::ShowSub(const char* textId, const char* durationMs) const
+{
+    if (!textId || !durationMs) return false;
+    const long id = std::strtol(textId, nullptr, 10);
+    const uint32_t milliseconds = static_cast<uint32_t>(std::strtoll(durationMs, nullptr, 10));
+    const WidgetEnvironment& widgets = GetWidgetEnvironment();
+    if (!widgets.InGamePanelExists()) return false;
+    const tb_Cutscene_String* row = GameTableManager::GetInstance()->FindCutsceneString(static_cast<uint32_t>(id));
+    if (!row || row->text.empty()) return true;
+    const float seconds = static_cast<float>(milliseconds) / 1000.0f;
+    // The panel shows nothing for a time of 0 or less.
+    if (seconds > 0.0f && widgets.setSubtitle) widgets.setSubtitle(kSubtitleKind, row->text, seconds);
+    return true;
+}

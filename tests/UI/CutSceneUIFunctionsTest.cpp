@@ -1,0 +1,90 @@
+#include "GameClient/UI/Widgets/CutSceneUIFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/WidgetTestFixture.h"
+
+namespace
+{
+class CutSceneUIFunctionsTest : public Testing::WidgetTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetTestFixture::SetUp();
+        OS::Testing::SetMessageBoxEcho(false);
+        Testing::WriteEmptyTables(root);
+        tb_Cutscene_String line{};
+        line.id = 5;
+        line.text = u"Run!";
+        tb_Cutscene_String blank{};
+        blank.id = 6;
+        Testing::WriteTable<tb_Cutscene_String>(root, "tb_Cutscene_String", {line, blank});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        uiStrings = {{700, u"Long ago"}};
+        WidgetEnvironment& widgets = GetWidgetEnvironment();
+        widgets.hasInGamePanel = [this] { return inGame; };
+        widgets.prologueShowString = [this](int32_t line, const std::u16string& text)
+        { shown.push_back(std::to_string(line) + ":" + std::string(text.begin(), text.end())); };
+        widgets.bossBannerShow = [this](int32_t id) { bosses.push_back(id); };
+        widgets.setSubtitle = [this](int32_t kind, const std::u16string& text, float seconds)
+        {
+            shown.push_back("sub" + std::to_string(kind) + ":" + std::string(text.begin(), text.end()));
+            subtitleSeconds = seconds;
+        };
+    }
+
+    bool Run(const char* function, const char* first, const char* second = nullptr)
+    {
+        return functions.Execute(function, first, second, nullptr, nullptr);
+    }
+
+    Testing::TempDir root;
+    CutSceneUIFunctions functions;
+    bool inGame = true;
+    std::vector<std::string> shown;
+    std::vector<int32_t> bosses;
+    float subtitleSeconds = 0.0f;
+};
+
+TEST_F(CutSceneUIFunctionsTest, EachFunctionReachesItsWidget)
+{
+    EXPECT_TRUE(Run("ShowString", "2", "700"));
+    EXPECT_TRUE(Run("ShowBossString", "10100001"));
+    EXPECT_TRUE(Run("ShowBossString", "boss")) << "not a number: the default boss";
+    EXPECT_TRUE(Run("ShowSub", "5", "2500"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"2:Long ago", "sub1:Run!"}));
+    EXPECT_EQ(bosses, (std::vector<int32_t>{10100001, CutSceneUIFunctions::kDefaultBossMonsterId}));
+    EXPECT_FLOAT_EQ(subtitleSeconds, 2.5f);
+}
+
+TEST_F(CutSceneUIFunctionsTest, RefusalsAndCallsHandledWithoutShowing)
+{
+    struct Case
+    {
+        const char* function;
+        const char* first;
+        const char* second;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"showstring", "1", "700", false},      {"ShowString", "", "700", false}, {"ShowString", "x", "700", false},
+        {"ShowBossString", "", nullptr, false}, {"ShowSub", "5", nullptr, false}, {"ShowSub", "5", "0", true},
+        {"ShowSub", "6", "1000", true},         {"ShowSub", "99", "1000", true},  {"Other", "1", "2", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(c.function, c.first, c.second), c.handled) << c.function << " " << (c.first ? c.first : "");
+    EXPECT_TRUE(shown.empty());
+
+    inGame = false;
+    EXPECT_FALSE(Run("ShowString", "1", "700"));
+    EXPECT_FALSE(Run("ShowSub", "5", "1000"));
+    GetWidgetEnvironment().prologueShowString = nullptr;
+    inGame = true;
+    EXPECT_TRUE(Run("ShowString", "1", "700")) << "no prologue widget: handled";
+}
+} // namespace
