@@ -1,6 +1,7 @@
 #include "Platform/Engine/VisionApp.h"
 
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTimer.h"
@@ -85,7 +86,10 @@ bool VisionApp_cl::Run(bool updateScene)
     Vision::GetTimer()->Update();
     Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
     if (updateScene)
+    {
+        Vision::Game.RunThinkFunctions();
         ++m_sceneUpdateCount;
+    }
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     Vision::Callbacks.OnFrameUpdatePreRender.TriggerCallbacks();
     Vision::Callbacks.OnRenderHook.TriggerCallbacks();

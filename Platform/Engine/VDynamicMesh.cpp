@@ -1,0 +1,55 @@
+#include "Platform/Engine/VDynamicMesh.h"
+
+#include "Platform/Engine/VisFile.h"
+
+#include <sstream>
+#include <string>
+
+namespace
+{
+void ParseLine(VDynamicMesh& mesh, const std::string& line)
+{
+    std::istringstream in(line);
+    std::string kind;
+    in >> kind;
+    if (kind == "bbox")
+    {
+        hkvVec3 min;
+        hkvVec3 max;
+        if (in >> min.x >> min.y >> min.z >> max.x >> max.y >> max.z) mesh.SetBoundingBox(hkvAlignedBBox(min, max));
+    }
+    else if (kind == "surface")
+    {
+        std::string name;
+        std::string effect;
+        if (in >> name)
+        {
+            in >> effect;
+            mesh.AddSurface(name.c_str(), effect.c_str());
+        }
+    }
+}
+} // namespace
+
+VDynamicMesh* VDynamicMesh::LoadDynamicMesh(const char* fileName)
+{
+    if (!fileName || !*fileName) return nullptr;
+    auto stream = Vision::File.Open(fileName);
+    if (!stream) return nullptr;
+    std::string text(static_cast<size_t>(stream->GetSize()), '\0');
+    text.resize(stream->Read(text.data(), text.size()));
+    auto* mesh = new VDynamicMesh(fileName);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        ParseLine(*mesh, line);
+    return mesh;
+}
+
+bool VDynamicMesh::UsesShaderEffect(const char* effectName) const
+{
+    for (const Surface& surface : m_surfaces)
+    {
+        if (!surface.effectName.IsEmpty() && surface.effectName.CompareNoCase(effectName) == 0) return true;
+    }
+    return false;
+}

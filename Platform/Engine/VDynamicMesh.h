@@ -1,0 +1,40 @@
+#pragma once
+// An entity's model. The model format is the middleware's; the stand-in reads a text file of ours under the
+// model's name, one item per line, unknown lines ignored:
+//     bbox <min x y z> <max x y z>      the model's bounding box (invalid when absent)
+//     surface <name> <shader effect>    a surface and the shader effect its technique comes from
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VString.h"
+#include "Platform/Engine/hkvAlignedBBox.h"
+
+#include <vector>
+
+class VDynamicMesh : public VRefCounter
+{
+public:
+    struct Surface
+    {
+        VString name;
+        VString effectName;
+    };
+
+    explicit VDynamicMesh(const char* fileName) : m_fileName(fileName) {}
+
+    // Reads the model file through the engine file system; null for an empty name or a file found nowhere.
+    static VDynamicMesh* LoadDynamicMesh(const char* fileName);
+
+    const char* GetFilename() const { return m_fileName.AsChar(); }
+    const hkvAlignedBBox& GetBoundingBox() const { return m_boundingBox; }
+    void SetBoundingBox(const hkvAlignedBBox& box) { m_boundingBox = box; }
+
+    int GetSurfaceCount() const { return static_cast<int>(m_surfaces.size()); }
+    const Surface& GetSurface(int index) const { return m_surfaces[static_cast<size_t>(index)]; }
+    void AddSurface(const char* name, const char* effectName) { m_surfaces.push_back({name, effectName}); }
+    // Whether any surface's technique comes from the named shader effect (names compared without case).
+    bool UsesShaderEffect(const char* effectName) const;
+
+private:
+    VString m_fileName;
+    hkvAlignedBBox m_boundingBox;
+    std::vector<Surface> m_surfaces;
+};

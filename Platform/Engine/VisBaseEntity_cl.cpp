@@ -1,0 +1,31 @@
+#include "Platform/Engine/VisBaseEntity_cl.h"
+
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+
+V_IMPLEMENT_DYNCREATE(VisBaseEntity_cl, VisObject3D_cl, &Vision::GetEngineModule())
+
+VisBaseEntity_cl::VisBaseEntity_cl() = default;
+
+VisBaseEntity_cl::~VisBaseEntity_cl() = default;
+
+bool VisBaseEntity_cl::SetMesh(const char* modelFile)
+{
+    m_mesh = VDynamicMesh::LoadDynamicMesh(modelFile);
+    return HasMesh();
+}
+
+hkvAlignedBBox VisBaseEntity_cl::GetCurrentVisBoundingBox() const
+{
+    if (!m_mesh || !m_mesh->GetBoundingBox().isValid()) return {};
+    const hkvAlignedBBox& box = m_mesh->GetBoundingBox();
+    const hkvVec3& p = GetPosition();
+    return hkvAlignedBBox(
+        p + hkvVec3(box.m_vMin.x * m_scaling.x, box.m_vMin.y * m_scaling.y, box.m_vMin.z * m_scaling.z),
+        p + hkvVec3(box.m_vMax.x * m_scaling.x, box.m_vMax.y * m_scaling.y, box.m_vMax.z * m_scaling.z));
+}
+
+void VisBaseEntity_cl::Remove()
+{
+    Vision::Game.RemoveEntity(this);
+}

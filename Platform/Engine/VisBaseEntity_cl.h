@@ -1,0 +1,72 @@
+#pragma once
+// The engine's entity: a placed object with a model, engine think functions and render settings. Entities
+// are created and removed through `VisGame_cl` (Vision::Game), which holds one reference to each and runs
+// their pre-think and think functions once per scene update. Drawing is an effect; what the program sets
+// (model, visibility mask, shadows, light mask, scaling, alpha) is kept and read back.
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisObject3D_cl.h"
+
+#include <cstdint>
+
+class VisBaseEntity_cl : public VisObject3D_cl
+{
+    V_DECLARE_DYNCREATE(VisBaseEntity_cl)
+
+public:
+    VisBaseEntity_cl();
+    ~VisBaseEntity_cl() override;
+
+    // Engine functions, run by Vision::Game: InitFunction once when the entity enters the game,
+    // DeInitFunction once when it is removed, PreThinkFunction and ThinkFunction every scene update.
+    virtual void InitFunction() {}
+    virtual void DeInitFunction() {}
+    virtual void PreThinkFunction() {}
+    virtual void ThinkFunction() {}
+
+    // Loads the model file (see VDynamicMesh); false, and no model, when it cannot be loaded.
+    bool SetMesh(const char* modelFile);
+    void SetMesh(VDynamicMesh* mesh) { m_mesh = mesh; }
+    VDynamicMesh* GetMesh() const { return m_mesh.GetPtr(); }
+    bool HasMesh() const { return static_cast<bool>(m_mesh); }
+
+    // All bits set after construction; 0 hides the entity in every context.
+    uint32_t GetVisibleBitmask() const { return m_visibleBitmask; }
+    void SetVisibleBitmask(uint32_t mask) { m_visibleBitmask = mask; }
+    bool GetCastShadows() const { return m_castShadows; }
+    void SetCastShadows(bool cast) { m_castShadows = cast; }
+    uint32_t GetLightInfluenceBitMask() const { return m_lightInfluenceMask; }
+    void SetLightInfluenceBitMask(uint32_t mask) { m_lightInfluenceMask = mask; }
+    const hkvVec3& GetScaling() const { return m_scaling; }
+    void SetScaling(const hkvVec3& scaling) { m_scaling = scaling; }
+    void SetScaling(float uniform) { m_scaling.set(uniform, uniform, uniform); }
+    float GetAlpha() const { return m_alpha; }
+    void SetAlpha(float alpha) { m_alpha = alpha; }
+    int32_t GetTraceAccuracy() const { return m_traceAccuracy; }
+    void SetTraceAccuracy(int32_t accuracy) { m_traceAccuracy = accuracy; }
+
+    // The movement the animation asks for in this frame; reset drops it.
+    const hkvVec3& GetMotionDelta() const { return m_motionDelta; }
+    void SetMotionDelta(const hkvVec3& delta) { m_motionDelta = delta; }
+    void ResetMotionDelta() { m_motionDelta.setZero(); }
+
+    // The model's bounding box moved to the entity's position (scaling applied); invalid without a model.
+    hkvAlignedBBox GetCurrentVisBoundingBox() const;
+
+    // Takes the entity out of the game (as Vision::Game.RemoveEntity).
+    void Remove();
+    // True once removed from the game.
+    bool IsRemoved() const { return m_removed; }
+
+private:
+    friend class VisGame_cl;
+
+    VSmartPtr<VDynamicMesh> m_mesh;
+    uint32_t m_visibleBitmask = 0xFFFFFFFFu;
+    bool m_castShadows = true;
+    uint32_t m_lightInfluenceMask = 0xFFFFFFFFu;
+    hkvVec3 m_scaling{1.0f, 1.0f, 1.0f};
+    float m_alpha = 1.0f;
+    int32_t m_traceAccuracy = 0;
+    hkvVec3 m_motionDelta;
+    bool m_removed = false;
+};

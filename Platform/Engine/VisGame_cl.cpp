@@ -1,0 +1,98 @@
+#include "Platform/Engine/VisGame_cl.h"
+
+#include "Platform/Engine/VisBaseEntity_cl.h"
+
+#include <algorithm>
+
+namespace Vision
+{
+VisGame_cl Game;
+}
+
+VisBaseEntity_cl* VisGame_cl::CreateEntity(const char* className, const hkvVec3& position, const char* modelFile,
+                                           const char*)
+{
+    const VType* type = VType::FindType(className ? className : "");
+    if (!type || !type->IsCreatable() || !type->IsDerivedFrom(VisBaseEntity_cl::GetClassTypeId())) return nullptr;
+    auto* entity = static_cast<VisBaseEntity_cl*>(type->CreateInstance());
+    entity->SetPosition(position);
+    if (modelFile && *modelFile) entity->SetMesh(modelFile);
+    AddEntity(entity);
+    return entity;
+}
+
+bool VisGame_cl::AddEntity(VisBaseEntity_cl* entity)
+{
+    if (!entity || std::find(m_entities.begin(), m_entities.end(), entity) != m_entities.end()) return false;
+    entity->AddRef();
+    entity->m_removed = false;
+    m_entities.push_back(entity);
+    entity->InitFunction();
+    return true;
+}
+
+bool VisGame_cl::RemoveEntity(VisBaseEntity_cl* entity)
+{
+    const auto found = std::find(m_entities.begin(), m_entities.end(), entity);
+    if (found == m_entities.end()) return false;
+    m_entities.erase(found);
+    entity->m_removed = true;
+    m_removed.push_back(entity);
+    entity->DeInitFunction();
+    return true;
+}
+
+void VisGame_cl::RemoveAllEntities()
+{
+    while (!m_entities.empty())
+        RemoveEntity(m_entities.back());
+    FreeRemovedEntities();
+}
+
+void VisGame_cl::FreeRemovedEntities()
+{
+    if (m_thinking) return;
+    std::vector<VisBaseEntity_cl*> removed;
+    removed.swap(m_removed);
+    for (VisBaseEntity_cl* entity : removed)
+        entity->Release();
+}
+
+VisBaseEntity_cl* VisGame_cl::SearchEntity(const char* key) const
+{
+    for (VisBaseEntity_cl* entity : m_entities)
+    {
+        if (entity->HasObjectKey(key)) return entity;
+    }
+    return nullptr;
+}
+
+VisBaseEntity_cl* VisGame_cl::GetEntity(int index) const
+{
+    if (index < 0 || index >= GetEntityCount()) return nullptr;
+    return m_entities[static_cast<size_t>(index)];
+}
+
+bool VisGame_cl::SendMsg(VisTypedEngineObject_cl* receiver, int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    if (!receiver) return false;
+    receiver->MessageFunction(id, paramA, paramB);
+    return true;
+}
+
+void VisGame_cl::RunThinkFunctions()
+{
+    // A think function may create or remove entities; walk a copy and skip the ones removed meanwhile.
+    const std::vector<VisBaseEntity_cl*> entities = m_entities;
+    m_thinking = true;
+    for (VisBaseEntity_cl* entity : entities)
+    {
+        if (!entity->IsRemoved()) entity->PreThinkFunction();
+    }
+    for (VisBaseEntity_cl* entity : entities)
+    {
+        if (!entity->IsRemoved()) entity->ThinkFunction();
+    }
+    m_thinking = false;
+    FreeRemovedEntities();
+}
