@@ -1,16 +1,56 @@
 #pragma once
 // The object manager: every game object, created from server messages, found by id, updated every frame.
-// Start-up creates the one instance and shutdown deletes it; its features grow with their subsystem.
+// Start-up creates the one instance and shutdown deletes it; its features grow with their subsystem. The
+// instance that exists is the one GetInstance answers (null before start-up and after shutdown).
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class CMyPlayer;
 
 class CObjectMng
 {
 public:
-    virtual ~CObjectMng() = default;
+    // A monster the manager created on the client's own account (ambient spawns).
+    struct MonsterEntry
+    {
+        uint32_t tableId = 0;
+        hkvVec3 position;
+    };
+
+    CObjectMng();
+    virtual ~CObjectMng();
+    CObjectMng(const CObjectMng&) = delete;
+    CObjectMng& operator=(const CObjectMng&) = delete;
+    static CObjectMng* GetInstance();
 
     void Init();
     void LoadResources();
     void Update(float frameTime);
+
     // The local player's object id; -1 while there is none.
-    int32_t GetMyPlayerID() const { return -1; }
+    int32_t GetMyPlayerID() const;
+    CMyPlayer* GetMyPlayer() const { return m_myPlayer.get(); }
+    void SetMyPlayer(std::unique_ptr<CMyPlayer> player);
+
+    // Entities by key string: the engine-side list of objects in the world.
+    bool HasEntity(const std::string& key) const { return m_entityKeys.count(key) != 0; }
+    void AppendEntity(int32_t objectId, const CMyPlayer& player);
+    void RemoveAllEntity() { m_entityKeys.clear(); }
+    size_t GetEntityCount() const { return m_entityKeys.size(); }
+
+    // Removes every object but the local player.
+    void DeleteAllObjects() { m_monsters.clear(); }
+    bool CreateMonster(const hkvVec3& position, int32_t objectId, uint32_t tableId, int32_t a, int32_t b);
+    size_t GetMonsterCount() const { return m_monsters.size(); }
+    const std::map<int32_t, MonsterEntry>& GetMonsters() const { return m_monsters; }
+
+private:
+    std::unique_ptr<CMyPlayer> m_myPlayer;
+    std::set<std::string> m_entityKeys;
+    std::map<int32_t, MonsterEntry> m_monsters;
 };

@@ -1,0 +1,89 @@
+#pragma once
+// The local player: the character this client controls. It keeps what the scenes, the senders and the UI read
+// and write of it (input locks, requests the play scene answers, the room layout it carries into a personal
+// room, the flags the movement and world requests test); its model, motions and actions grow with the
+// player subsystem.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class CMyPlayer
+{
+public:
+    // Input-lock bit of SetEnableInputProcess; any set bit refuses the player's input.
+    static constexpr uint32_t kInputLockDisabled = 0x4;
+
+    // One piece of furniture of the carried room layout.
+    struct RoomItem
+    {
+        uint64_t item = 0;
+        hkvVec3 position;
+        int32_t kind = 0;
+    };
+
+    explicit CMyPlayer(int32_t objectId, std::string keyString = {});
+
+    int32_t GetObjectId() const { return m_objectId; }
+    const std::string& GetKeyString() const { return m_keyString; }
+
+    void SetEnableInputProcess(bool enable);
+    bool IsInputEnabled() const { return m_inputLockBits == 0; }
+    uint32_t GetInputLockBits() const { return m_inputLockBits; }
+
+    // Placed for the new zone with its input enabled again.
+    void OnActivateScene();
+    int32_t GetSceneActivationCount() const { return m_sceneActivations; }
+    void UpdateNameTag() { ++m_nameTagUpdates; }
+    int32_t GetNameTagUpdateCount() const { return m_nameTagUpdates; }
+    void RunScreenFocus() { ++m_screenFocusRuns; }
+    int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
+
+    // Non-zero when the win pose started.
+    int32_t StartWinPose();
+    bool IsPlayingWinPose() const { return m_playingWinPose; }
+    void EndWinPose() { m_playingWinPose = false; }
+
+    void SetTargetLock(bool on) { m_targetLock = on ? 1 : 0; }
+    void UpdateLockTarget(bool) {}
+    void SetCollisionEnable(bool enable) { m_collisionEnabled = enable; }
+    bool IsCollisionEnabled() const { return m_collisionEnabled; }
+
+    const hkvVec3& GetPosition() const { return m_position; }
+    void SetPosition(const hkvVec3& position) { m_position = position; }
+    const hkvVec3& GetPendingLocation() const { return m_pendingLocation; }
+    void SetLocationPos(const hkvVec3& position) { m_pendingLocation = position; }
+    void StopMoving() { m_moving = false; }
+    bool IsMoving() const { return m_moving; }
+    void SetMoving(bool moving) { m_moving = moving; }
+
+    // Fields the play scene, the world requests and the HUD read and write directly.
+    int32_t m_classId = 0;
+    int32_t m_level = 1;
+    std::u16string m_name;
+    uint8_t m_introCameraRequest = 0;
+    uint8_t m_screenFocusRequest = 0;
+    uint8_t m_targetLock = 0;
+    uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
+    uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
+    uint8_t m_positionSync = 0;         // movement reports allowed
+    uint8_t m_socialItemReady = 1;
+    float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
+    int32_t m_roomLayoutCount = 0;
+    std::vector<RoomItem> m_roomItems;
+    std::vector<uint8_t> m_roomDoors;
+
+private:
+    int32_t m_objectId;
+    std::string m_keyString;
+    uint32_t m_inputLockBits = 0;
+    int32_t m_sceneActivations = 0;
+    int32_t m_nameTagUpdates = 0;
+    int32_t m_screenFocusRuns = 0;
+    bool m_playingWinPose = false;
+    bool m_collisionEnabled = true;
+    bool m_moving = false;
+    hkvVec3 m_position;
+    hkvVec3 m_pendingLocation;
+};

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VRefCounter.h"
+
+namespace
+{
+TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
+{
+    VSmartPtr<InGamePanel_cl> panel(new InGamePanel_cl("GameContainer.gfx"));
+    panel->Initialize();
+    EXPECT_EQ(GetInGamePanel(), panel.GetPtr());
+    auto* dialog = new QuillmarshDialogBase_cl();
+    auto* widget = new QuillmarshDialogBase_cl();
+    ASSERT_TRUE(panel->SetDialog(12, dialog));
+    ASSERT_TRUE(panel->SetHudWidget(22, widget));
+    auto* spare = new QuillmarshDialogBase_cl();
+    EXPECT_FALSE(panel->SetDialog(12, spare)) << "a taken slot keeps its dialog";
+    EXPECT_FALSE(panel->SetDialog(97, spare));
+    delete spare;
+
+    EXPECT_EQ(panel->GetDialog(12), dialog);
+    EXPECT_EQ(panel->GetDialog(-1), nullptr);
+    EXPECT_EQ(panel->GetDialog(97), nullptr);
+    EXPECT_EQ(panel->GetHudWidget(22), widget);
+    EXPECT_EQ(panel->GetHudWidget(25), nullptr);
+
+    panel->SetDialogsUnloaded(true);
+    EXPECT_EQ(panel->GetDialog(12), nullptr);
+    EXPECT_EQ(panel->GetHudWidget(22), widget) << "unloaded dialogs leave the HUD";
+    panel->SetDialogsUnloaded(false);
+    panel->SetNoHud(true);
+    EXPECT_EQ(panel->GetDialog(12), nullptr);
+    EXPECT_EQ(panel->GetHudWidget(22), nullptr);
+    EXPECT_FALSE(panel->Toggle(12, true));
+    panel->Deinitialize();
+    EXPECT_EQ(GetInGamePanel(), nullptr);
+}
+
+TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
+{
+    EXPECT_EQ(CObjectMng::GetInstance(), nullptr);
+    {
+        CObjectMng objects;
+        EXPECT_EQ(CObjectMng::GetInstance(), &objects);
+        EXPECT_EQ(objects.GetMyPlayerID(), -1);
+        objects.SetMyPlayer(std::make_unique<CMyPlayer>(42, "me"));
+        EXPECT_EQ(objects.GetMyPlayerID(), 42);
+        CMyPlayer& player = *objects.GetMyPlayer();
+        player.SetEnableInputProcess(false);
+        EXPECT_FALSE(player.IsInputEnabled());
+        player.OnActivateScene();
+        EXPECT_TRUE(player.IsInputEnabled());
+        EXPECT_FALSE(objects.HasEntity("me"));
+        objects.AppendEntity(42, player);
+        EXPECT_TRUE(objects.HasEntity("me"));
+    }
+    EXPECT_EQ(CObjectMng::GetInstance(), nullptr);
+}
+} // namespace
