@@ -29,6 +29,27 @@ struct STCharCommunityInfo;
 struct STCharInfo;
 struct STOptionInfo;
 struct STXQLoginInfo;
+// Items, shops, trade, the player market and the personal room.
+struct STBroochEquipRequest;
+struct STBroochRemoveRequest;
+struct STContainerKindList;
+struct STIntIntByteByte;
+struct STItemCombineInfo;
+struct STItemDivideInfo;
+struct STItemMoveInfo;
+struct STItemRefineRequest;
+struct STItemRenovateRequest;
+struct STItemSlotItemInfo;
+struct STItemSlotRef;
+struct STItemSlotRefList;
+struct STItemUpgradeRequest;
+struct STItemUseInfo;
+struct STQuickSlotCardInfo;
+struct STQuickSlotItemInfo;
+struct STSocketDetachRequest;
+struct STSocketEquipRequest;
+struct STSocketExtractRequest;
+struct STSocketUpgradeRequest;
 
 class CQMSocket : public XIOCPClient
 {
@@ -279,6 +300,59 @@ public:
     bool send_eSUB_CMD_HELPER_SUPPORT_REWARD();
     bool send_eSUB_CMD_HELPER_SUPPORT_LIST();
     bool send_eSUB_CMD_HELPER_ALL_RELEASE();
+
+    // Items and drops. Item positions are a container kind and a slot; a move or combine onto its own slot is
+    // dropped. A new character name holds at most 21 characters, and a position list at most 127 positions:
+    // longer ones are refused.
+    bool send_eSUB_CMD_ITEM_INVEN_INFO(const STContainerKindList& kinds);
+    bool send_eSUB_CMD_ITEM_MOVE(const STItemMoveInfo& move);
+    bool send_eSUB_CMD_ITEM_COMBINE(const STItemCombineInfo& combine);
+    bool send_eSUB_CMD_ITEM_DIVIDE(const STItemDivideInfo& divide);
+    bool send_eSUB_CMD_ITEM_BREAK(uint8_t containerKind, int16_t slot, int64_t serverId, int32_t value);
+    bool send_eSUB_CMD_ITEM_ADD_SLOT(uint8_t containerKind);
+    bool send_eSUB_CMD_ITEM_BANK_INFO(const STContainerKindList& kinds);
+    bool send_eSUB_CMD_ITEM_USE(const STItemUseInfo& use);
+    bool send_eSUB_CMD_ITEM_MOVE_MONEY(uint8_t direction, int64_t amount);
+    bool send_eSUB_CMD_ITEM_LINE_UP(uint8_t containerKind);
+    bool send_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_CARD(const STQuickSlotCardInfo& slots);
+    bool send_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_ITEM(const STQuickSlotItemInfo& slots);
+    bool send_eSUB_CMD_ITEM_UPDATE_CASH();
+    bool send_eSUB_CMD_ITEM_MAZE_REWARD_ITEM(uint8_t value);
+    bool send_eSUB_CMD_ITEM_APPEARANCE_EQUIP(int64_t value);
+    bool send_eSUB_CMD_ITEM_NAME_CHANGE(const std::u16string& name, const STItemSlotRef& item);
+    bool send_eSUB_CMD_DROP_PICK_UP(int32_t pickerId, int64_t dropSerial);
+    // Crafting and enhancement.
+    bool send_eSUB_CMD_ITEM_MAKE(int32_t npcId, int32_t recipeId, uint8_t count);
+    bool send_eSUB_CMD_ITEM_UPGRADE(const STItemUpgradeRequest& upgrade);
+    bool send_eSUB_CMD_ITEM_EXCHANGE(int32_t npcId, int32_t entryId, int32_t count);
+    bool send_eSUB_CMD_ITEM_DISASSEMBLE(const STItemSlotRef& item, const STItemSlotRef& material);
+    bool send_eSUB_CMD_ITEM_SOCKET_EQUIP(const STSocketEquipRequest& equip);
+    bool send_eSUB_CMD_ITEM_SOCKET_ACTIVE(const STItemSlotRef& item, uint8_t socket);
+    bool send_eSUB_CMD_ITEM_SOCKET_DETACH(const STSocketDetachRequest& detach);
+    bool send_eSUB_CMD_ITEM_REPAIR(const STItemSlotRef& item, const STItemSlotRef& material);
+    bool send_eSUB_CMD_ITEM_REPAIR_NPC(int32_t npcId, const STItemSlotRef& item);
+    bool send_eSUB_CMD_ITEM_REPAIR_EQUIP(int32_t npcId);
+    bool send_eSUB_CMD_ITEM_REPAIR_ALL(int32_t npcId);
+    bool send_eSUB_CMD_ITEM_EVOLUTION(int32_t value, const STItemSlotItemInfo& item);
+    bool send_eSUB_CMD_ITEM_AKASHIC_MAKE(int32_t first, int32_t second, const STItemSlotRef& base);
+    bool send_eSUB_CMD_ITEM_AKASHIC_DISASSEMBLE(int32_t first, int32_t second);
+    bool send_eSUB_CMD_ITEM_AKASHIC_COMPOSE(int32_t value, const STItemSlotRef& base,
+                                            const STItemSlotRefList& materials);
+    bool send_eSUB_CMD_ITEM_DISASSEMBLE_EX(int32_t value, const STItemSlotRefList& items);
+    bool send_eSUB_CMD_ITEM_BROACH_EQUIP(const STBroochEquipRequest& equip);
+    bool send_eSUB_CMD_ITEM_BROACH_ACTIVE(const STItemSlotRef& item, uint8_t value);
+    bool send_eSUB_CMD_ITEM_RESTORE(const STItemSlotRef& item, const STItemSlotRef& material);
+    bool send_eSUB_CMD_ITEM_BROACH_COMPOSE(const STItemSlotRef& tool, const STItemSlotRefList& brooches);
+    bool send_eSUB_CMD_ITEM_UNSEAL(const STItemSlotRef& item, const STItemSlotRef& material);
+    bool send_eSUB_CMD_ITEM_AKASHIC_MAKE_EX(int32_t first, int32_t second, const STItemSlotRef& base,
+                                            const STItemSlotRefList& materials);
+    bool send_eSUB_CMD_ITEM_USE_EFFECT(const STItemSlotRef& used, const STItemSlotRef& selected);
+    bool send_eSUB_CMD_ITEM_RENOVATE(const STItemRenovateRequest& renovate);
+    bool send_eSUB_CMD_ITEM_BROACH_REMOVE(const STBroochRemoveRequest& remove);
+    bool send_eSUB_CMD_ITEM_REFINE(const STItemRefineRequest& refine);
+    bool send_eSUB_CMD_ITEM_SOCKET_EXCHANGE(const STIntIntByteByte& exchange);
+    bool send_eSUB_CMD_ITEM_SOCKET_UPGRADE(const STSocketUpgradeRequest& upgrade);
+    bool send_eSUB_CMD_ITEM_SOCKET_EXTRACT(const STSocketExtractRequest& extract);
 
     // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
     void SendWorldLoadingComplete();

@@ -1,4 +1,4 @@
-#include "tests/Network/NetworkFixture.h"
+#include "tests/Network/SenderCases.h"
 
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -19,17 +19,10 @@ using Testing::PeerFields;
 using Testing::PeerMessage;
 using Bytes = std::vector<uint8_t>;
 
+using Testing::SenderCase;
+
 namespace
 {
-struct SenderCase
-{
-    const char* name;
-    std::function<bool(CQMSocket&)> send;
-    uint8_t main;
-    uint8_t sub;
-    PeerFields fields;
-    std::string logLine; // empty: the sender logs nothing
-};
 
 STOptionInfo SampleOptions()
 {
@@ -59,17 +52,6 @@ STXQLoginInfo SampleXqLogin()
     login.loginText2 = "second";
     login.loginText3 = "third";
     return login;
-}
-
-// The socket's state that the senders read: account key, login id, server number, own character, world key.
-void PrimeSocket(CQMSocket& socket)
-{
-    socket.SetAccountKey(0x11223344);
-    socket.SetLoginId(0x0102030405060708);
-    socket.SetServerNumber(3);
-    socket.SetOwnCharacterId(0x55);
-    socket.SetWorldKeys(0, 0, 0x0A0B);
-    socket.SetLoginFlag(7);
 }
 
 STCharInfo SampleCharacter(uint32_t id, std::u16string name)
@@ -576,51 +558,15 @@ std::vector<SenderCase> AllCases()
     }
     return cases;
 }
-
-bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    for (const std::string& line : lines)
-        if (line.rfind(prefix, 0) == 0) return true;
-    return false;
-}
 } // namespace
 
-class SendersTest : public Testing::NetworkTest
+class SendersTest : public Testing::SenderTableTest
 {
-protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        ConnectNow();
-        PrimeSocket(*socket);
-    }
-    void TearDown() override
-    {
-        CDebugLog::GetInstance()->SetNormalLogLv(2);
-        NetworkTest::TearDown();
-        OS::Testing::UseSystemClocks();
-    }
 };
 
 TEST_F(SendersTest, EachSenderSendsItsCommandAndFieldsAndLogsItsLine)
 {
-    for (const SenderCase& c : AllCases())
-    {
-        SCOPED_TRACE(c.name);
-        peer.ClearReceived();
-        log.Clear();
-        ASSERT_TRUE(c.send(*socket));
-        const auto received = peer.WaitFor(c.main, c.sub);
-        ASSERT_TRUE(received);
-        EXPECT_EQ(received->Fields(), c.fields.Data());
-        const std::string ownName = std::string("send_eSUB_CMD_") + c.name;
-        if (c.logLine.empty())
-            EXPECT_FALSE(AnyLineStartsWith(log.Lines(), ownName));
-        else
-            EXPECT_THAT(log.Lines(), ::testing::Contains(c.logLine));
-    }
-    PumpFor(std::chrono::milliseconds(20));
-    EXPECT_EQ(peer.ProtocolErrors(), 0u);
+    ExpectEachSends(AllCases());
 }
 
 TEST_F(SendersTest, ALoginNameOfFiveCharactersGoesOutWithTheByteCountEleven)

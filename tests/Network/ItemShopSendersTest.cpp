@@ -1,0 +1,295 @@
+#include "tests/Network/SenderCases.h"
+
+#include "GameClient/Network/Records/ItemRecords.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using Testing::PeerFields;
+using Testing::SenderCase;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+constexpr STItemSlotRef kBag5{1, 5};
+constexpr STItemSlotRef kBag9{1, 9};
+constexpr STItemSlotRef kBank2{3, 2};
+
+// The fields so far, followed by the positions' bytes.
+PeerFields Slots(PeerFields fields, std::initializer_list<STItemSlotRef> slots)
+{
+    for (const STItemSlotRef& slot : slots)
+        fields.U8(slot.containerKind).U16(static_cast<uint16_t>(slot.slot));
+    return fields;
+}
+
+PeerFields Slots(std::initializer_list<STItemSlotRef> slots)
+{
+    return Slots(PeerFields(), slots);
+}
+
+STItemSlotRefList SlotList(std::initializer_list<STItemSlotRef> slots)
+{
+    return STItemSlotRefList{std::vector<STItemSlotRef>(slots)};
+}
+
+// An item with a value in every kind of field.
+STItemInfo SampleItem()
+{
+    STItemInfo item;
+    item.itemId = 7001;
+    item.serverId = 0x0102030405060708;
+    item.count = 3;
+    item.options[0] = {2, 40};
+    item.upgradeLevel = 4;
+    item.serial = "ABC";
+    item.extraValues = {1, 2, 3};
+    return item;
+}
+
+// SampleItem's wire bytes, written field by field as the server reads them.
+PeerFields ItemBytes(PeerFields fields)
+{
+    fields.U32(7001).U64(0x0102030405060708).U16(3).U8(0);
+    fields.U16(2).U32(40);
+    for (int i = 0; i < 4; ++i)
+        fields.U16(0).U32(0);
+    fields.U8(4).U8(0).U8(0).U64(0).U8(0).U8(0).U8(0).U32(0).Str("ABC").U8(0).U8(0).U8(0);
+    fields.U32(1).U32(2).U32(3);
+    return fields;
+}
+
+std::vector<SenderCase> ItemCases()
+{
+    return {
+        {"ITEM_INVEN_INFO",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_INVEN_INFO(STContainerKindList{{1, 2, 13}});
+         },
+         8, 1, PeerFields().U8(3).U8(1).U8(2).U8(13), "send_eSUB_CMD_ITEM_INVEN_INFO"},
+        {"ITEM_MOVE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_MOVE(STItemMoveInfo{{1, 70, 5}, {2, 0, 5}});
+         },
+         8, 2, PeerFields().U8(1).U32(70).U16(5).U8(2).U32(0).U16(5), "eSUB_CMD_ITEM_MOVE"},
+        {"ITEM_COMBINE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_COMBINE(STItemCombineInfo{{1, 70, 5}, {1, 70, 6}, 4});
+         },
+         8, 3, PeerFields().U8(1).U32(70).U16(5).U8(1).U32(70).U16(6).U16(4), "eSUB_CMD_ITEM_COMBINE"},
+        {"ITEM_DIVIDE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_DIVIDE(STItemDivideInfo{{1, 70, 5}, 1, 8, 2});
+         },
+         8, 4, PeerFields().U8(1).U32(70).U16(5).U8(1).U16(8).U16(2), "eSUB_CMD_ITEM_DIVIDE"},
+        {"ITEM_BREAK", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_BREAK(1, 5, 0x0A0B0C0D0E, 2); }, 8, 5,
+         PeerFields().U8(1).U16(5).U64(0x0A0B0C0D0E).U32(2), "eSUB_CMD_ITEM_BREAK"},
+        {"ITEM_ADD_SLOT", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_ADD_SLOT(2); }, 8, 15, PeerFields().U8(2),
+         "eSUB_CMD_ITEM_ADD_SLOT"},
+        {"ITEM_BANK_INFO", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_BANK_INFO(STContainerKindList{{3}}); }, 8, 16,
+         PeerFields().U8(1).U8(3), "eSUB_CMD_ITEM_BANK_INFO"},
+        {"ITEM_USE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_USE(STItemUseInfo{1, 5, 0x99, 1});
+         },
+         8, 17, PeerFields().U8(1).U16(5).U64(0x99).U8(1), "eSUB_CMD_ITEM_USE"},
+        {"ITEM_MOVE_MONEY", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_MOVE_MONEY(1, 0x1'0000'0002); }, 8, 36,
+         PeerFields().U8(1).U64(0x1'0000'0002), "send_eSUB_CMD_ITEM_MOVE_MONEY"},
+        {"ITEM_LINE_UP", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_LINE_UP(2); }, 8, 37, PeerFields().U8(2),
+         "eSUB_CMD_ITEM_LINE_UP"},
+        {"ITEM_UPDATE_QUICKSLOT_CARD",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_CARD(STQuickSlotCardInfo{{1, 2, 3, 4, 5}});
+         },
+         8, 39, PeerFields().U32(1).U32(2).U32(3).U32(4).U32(5), "eSUB_CMD_ITEM_UPDATE_QUICKSLOT_CARD"},
+        {"ITEM_UPDATE_QUICKSLOT_ITEM",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_ITEM(STQuickSlotItemInfo{{6, 7, 8, 9}});
+         },
+         8, 40, PeerFields().U32(6).U32(7).U32(8).U32(9), "send_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_ITEM"},
+        {"ITEM_UPDATE_CASH", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_UPDATE_CASH(); }, 8, 51, PeerFields(),
+         "send_eSUB_CMD_ITEM_UPDATE_CASH"},
+        {"ITEM_MAZE_REWARD_ITEM", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_MAZE_REWARD_ITEM(2); }, 8, 71,
+         PeerFields().U8(2), "send_eSUB_CMD_ITEM_MAZE_REWARD_ITEM"},
+        {"ITEM_APPEARANCE_EQUIP", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_APPEARANCE_EQUIP(-2); }, 8, 82,
+         PeerFields().U64(static_cast<uint64_t>(-2)), "send_eSUB_CMD_ITEM_APPEARANCE_EQUIP"},
+        {"ITEM_NAME_CHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_NAME_CHANGE(u"Noa", kBag5); }, 8, 83,
+         Slots(PeerFields().WStr(u"Noa"), {kBag5}), "send_eSUB_CMD_ITEM_NAME_CHANGE"},
+        {"DROP_PICK_UP", [](CQMSocket& s) { return s.send_eSUB_CMD_DROP_PICK_UP(0x55, 0x1234); }, 20, 2,
+         PeerFields().U32(0x55).U64(0x1234), "send_eSUB_CMD_DROP_PICK_UP : ITEM"},
+    };
+}
+
+std::vector<SenderCase> CraftingCases()
+{
+    return {
+        {"ITEM_MAKE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_MAKE(11, 12, 3); }, 24, 1,
+         PeerFields().U32(11).U32(12).U8(3), "send_eSUB_CMD_ITEM_MAKE"},
+        {"ITEM_UPGRADE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_UPGRADE(STItemUpgradeRequest{9, 1, kBag5, kBag9});
+         },
+         24, 2, Slots(PeerFields().U32(9).U8(1), {kBag5, kBag9}), "send_eSUB_CMD_ITEM_UPGRADE"},
+        {"ITEM_EXCHANGE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_EXCHANGE(11, 40, 2); }, 24, 3,
+         PeerFields().U32(11).U32(40).U32(2), "send_eSUB_CMD_ITEM_EXCHANGE"},
+        {"ITEM_DISASSEMBLE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_DISASSEMBLE(kBag5, kBag9); }, 24, 4,
+         Slots({kBag5, kBag9}), "send_eSUB_CMD_ITEM_DISASSEMBLE"},
+        {"ITEM_SOCKET_EQUIP",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_SOCKET_EQUIP(STSocketEquipRequest{kBag5, {{1, 9, 0}, {3, 2, 1}}});
+         },
+         24, 5, Slots({kBag5}).U8(2).U8(1).U16(9).U8(0).U8(3).U16(2).U8(1), "send_eSUB_CMD_ITEM_SOCKET_EQUIP"},
+        {"ITEM_SOCKET_ACTIVE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_SOCKET_ACTIVE(kBag5, 2); }, 24, 6,
+         Slots({kBag5}).U8(2), "send_eSUB_CMD_ITEM_SOCKET_ACTIVE"},
+        {"ITEM_SOCKET_DETACH",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_SOCKET_DETACH(STSocketDetachRequest{kBag5, 1});
+         },
+         24, 7, Slots({kBag5}).U8(1), "send_eSUB_CMD_ITEM_SOCKET_DETACH"},
+        {"ITEM_REPAIR", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_REPAIR(kBag5, kBag9); }, 24, 8,
+         Slots({kBag5, kBag9}), "eSUB_CMD_ITEM_REPAIR"},
+        {"ITEM_REPAIR_NPC", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_REPAIR_NPC(11, kBag5); }, 24, 9,
+         Slots(PeerFields().U32(11), {kBag5}), "eSUB_CMD_ITEM_REPAIR_NPC"},
+        {"ITEM_REPAIR_EQUIP", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_REPAIR_EQUIP(11); }, 24, 16,
+         PeerFields().U32(11), "eSUB_CMD_ITEM_REPAIR_EQUIP"},
+        {"ITEM_REPAIR_ALL", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_REPAIR_ALL(11); }, 24, 17,
+         PeerFields().U32(11), "eSUB_CMD_ITEM_REPAIR_ALL"},
+        {"ITEM_EVOLUTION",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_EVOLUTION(6, STItemSlotItemInfo{1, 5, SampleItem()});
+         },
+         24, 19, ItemBytes(Slots(PeerFields().U32(6), {kBag5})), "send_eSUB_CMD_ITEM_EVOLUTION"},
+        {"ITEM_AKASHIC_MAKE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_AKASHIC_MAKE(11, 30, kBag5); }, 24, 20,
+         Slots(PeerFields().U32(11).U32(30), {kBag5}), "eSUB_CMD_ITEM_AKASHIC_MAKE"},
+        {"ITEM_AKASHIC_DISASSEMBLE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_AKASHIC_DISASSEMBLE(11, 77); }, 24,
+         21, PeerFields().U32(11).U32(77), "eSUB_CMD_ITEM_AKASHIC_DISASSEMBLE"},
+        {"ITEM_AKASHIC_COMPOSE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_AKASHIC_COMPOSE(11, kBag5, SlotList({kBag9, kBank2}));
+         },
+         24, 23, Slots(Slots(PeerFields().U32(11), {kBag5}).U8(2), {kBag9, kBank2}), "eSUB_CMD_ITEM_AKASHIC_COMPOSE"},
+        {"ITEM_DISASSEMBLE_EX", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_DISASSEMBLE_EX(11, SlotList({kBag9})); },
+         24, 24, Slots(PeerFields().U32(11).U8(1), {kBag9}), "eSUB_CMD_ITEM_DISASSEMBLE_EX"},
+        {"ITEM_BROACH_EQUIP",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_BROACH_EQUIP(STBroochEquipRequest{kBag5, kBag9, 2});
+         },
+         24, 32, Slots({kBag5, kBag9}).U8(2), "send_eSUB_CMD_ITEM_BROACH_EQUIP"},
+        {"ITEM_BROACH_ACTIVE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_BROACH_ACTIVE(kBag5, 1); }, 24, 33,
+         Slots({kBag5}).U8(1), "send_eSUB_CMD_ITEM_BROACH_ACTIVE"},
+        {"ITEM_RESTORE", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_RESTORE(kBag5, kBag9); }, 24, 34,
+         Slots({kBag5, kBag9}), "send_eSUB_CMD_ITEM_RESTORE"},
+        {"ITEM_BROACH_COMPOSE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_BROACH_COMPOSE(kBag5, SlotList({kBag9, kBank2}));
+         },
+         24, 35, Slots(Slots({kBag5}).U8(2), {kBag9, kBank2}), "send_eSUB_CMD_ITEM_BROACH_COMPOSE"},
+        {"ITEM_UNSEAL", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_UNSEAL(kBag5, kBag9); }, 24, 36,
+         Slots({kBag5, kBag9}), "send_eSUB_CMD_ITEM_UNSEAL"},
+        {"ITEM_AKASHIC_MAKE_EX",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_AKASHIC_MAKE_EX(30, 11, kBag5, SlotList({kBag9})); }, 24, 37,
+         Slots(Slots(PeerFields().U32(30).U32(11), {kBag5}).U8(1), {kBag9}), "eSUB_CMD_ITEM_AKASHIC_MAKE_EX"},
+        {"ITEM_USE_EFFECT",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_USE_EFFECT(kBag5, {3, -1});
+         },
+         24, 38, Slots({kBag5, {3, -1}}), "send_eSUB_CMD_ITEM_USE_EFFECT UseItem(1,5), selectItem(3,-1)"},
+        {"ITEM_RENOVATE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_RENOVATE(STItemRenovateRequest{kBag5, {1, 2, 3, 4, 5, 6}});
+         },
+         24, 39, Slots({kBag5}).U32(1).U32(2).U32(3).U32(4).U32(5).U32(6), "eSUB_CMD_ITEM_RENOVATE"},
+        {"ITEM_BROACH_REMOVE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_BROACH_REMOVE(STBroochRemoveRequest{kBag5, {1, 2, 3}, 4, 5});
+         },
+         24, 40, Slots({kBag5}).U8(1).U8(2).U8(3).U16(4).U32(5), "send_eSUB_CMD_ITEM_BROACH_REMOVE"},
+        {"ITEM_REFINE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_REFINE(STItemRefineRequest{8, kBag5, kBag9});
+         },
+         24, 41, Slots(PeerFields().U32(8), {kBag5, kBag9}), "eSUB_CMD_ITEM_REFINE"},
+        {"ITEM_SOCKET_EXCHANGE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_SOCKET_EXCHANGE(STIntIntByteByte{1, 2, 3, 4});
+         },
+         24, 48, PeerFields().U32(1).U32(2).U8(3).U8(4), "send_eSUB_CMD_ITEM_SOCKET_EXCHANGE"},
+        {"ITEM_SOCKET_UPGRADE",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_SOCKET_UPGRADE(STSocketUpgradeRequest{9, {1, 2, 3}, 4});
+         },
+         24, 49, PeerFields().U32(9).U8(1).U8(2).U8(3).U16(4), "send_eSUB_CMD_ITEM_SOCKET_UPGRADE"},
+        {"ITEM_SOCKET_EXTRACT",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_ITEM_SOCKET_EXTRACT(STSocketExtractRequest{9, {1, 2, 3}, 4, 1});
+         },
+         24, 50, PeerFields().U32(9).U8(1).U8(2).U8(3).U16(4).U8(1), "send_eSUB_CMD_ITEM_SOCKET_EXTRACT"},
+    };
+}
+} // namespace
+
+class ItemShopSendersTest : public Testing::SenderTableTest
+{
+};
+
+TEST_F(ItemShopSendersTest, EachSenderSendsItsCommandAndFieldsAndLogsItsLine)
+{
+    std::vector<SenderCase> cases;
+    for (auto family : {ItemCases, CraftingCases})
+    {
+        auto rows = family();
+        cases.insert(cases.end(), rows.begin(), rows.end());
+    }
+    ExpectEachSends(cases);
+}
+
+TEST_F(ItemShopSendersTest, AMoveOrCombineOntoItsOwnSlotLeavesNoTrace)
+{
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_ITEM_MOVE(STItemMoveInfo{{1, 70, 5}, {1, 71, 5}}));
+    EXPECT_FALSE(socket->send_eSUB_CMD_ITEM_COMBINE(STItemCombineInfo{{2, 70, 4}, {2, 70, 4}, 1}));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(socket->send_eSUB_CMD_ITEM_MOVE(STItemMoveInfo{{1, 70, 5}, {1, 70, 6}})) << "another slot";
+    EXPECT_TRUE(socket->send_eSUB_CMD_ITEM_COMBINE(STItemCombineInfo{{1, 70, 5}, {2, 70, 5}, 1}))
+        << "another container";
+    ASSERT_TRUE(peer.WaitForMessages(2));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.ReceivedOf(8, 2).size(), 1u);
+    EXPECT_EQ(peer.ReceivedOf(8, 3).size(), 1u);
+}
+
+TEST_F(ItemShopSendersTest, APositionListCarriesUpTo127PositionsAndALongerOneIsRefused)
+{
+    STItemSlotRefList list;
+    for (int16_t slot = 0; slot < 127; ++slot)
+        list.refs.push_back({1, slot});
+    EXPECT_TRUE(socket->send_eSUB_CMD_ITEM_DISASSEMBLE_EX(11, list));
+    const auto received = peer.WaitFor(24, 24);
+    ASSERT_TRUE(received);
+    Testing::PeerReader reader = received->Reader();
+    EXPECT_EQ(reader.U32(), 11u);
+    EXPECT_EQ(reader.U8(), 127);
+    EXPECT_EQ(reader.Remaining(), 127u * 3);
+
+    list.refs.push_back({1, 127});
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_ITEM_DISASSEMBLE_EX(11, list));
+    EXPECT_THAT(log.Lines(), ::testing::ElementsAre(::testing::StartsWith("send_eSUB_CMD_ITEM_DISASSEMBLE_EX>> ")));
+    socket->send_eSUB_CMD_ITEM_REPAIR_ALL(1);
+    ASSERT_TRUE(peer.WaitFor(24, 17));
+    EXPECT_EQ(peer.ReceivedOf(24, 24).size(), 1u);
+}
+
+TEST_F(ItemShopSendersTest, TheUseEffectLineGoesOutBeforeThePacketIsBuilt)
+{
+    socket->SetPacketLock(1);
+    log.Clear();
+    socket->send_eSUB_CMD_ITEM_USE_EFFECT(kBag5, kBag9);
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "send_eSUB_CMD_ITEM_USE_EFFECT UseItem(1,5), selectItem(1,9)");
+    EXPECT_THAT(lines[1], ::testing::StartsWith("Packet Locked>> 18 / 26"));
+    socket->SetPacketLock(0);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A request sender as a row of a table test: how to call it, the (main, sub) and field bytes the protocol peer
+// must receive, and the line it must log. SenderTableTest connects a socket to the peer, primes the state that
+// senders read, and drives a table of such rows.
+#include "tests/Network/NetworkFixture.h"
+
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Testing.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Testing
+{
+struct SenderCase
+{
+    const char* name;
+    std::function<bool(CQMSocket&)> send;
+    uint8_t main;
+    uint8_t sub;
+    PeerFields fields;
+    std::string logLine; // empty: the sender logs nothing
+};
+
+inline bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+class SenderTableTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        ConnectNow();
+        PrimeSocket(*socket);
+    }
+    void TearDown() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(2);
+        NetworkTest::TearDown();
+        OS::Testing::UseSystemClocks();
+    }
+
+    // The socket's state that the senders read: account key, login id, server number, own character, world key.
+    static void PrimeSocket(CQMSocket& socket)
+    {
+        socket.SetAccountKey(0x11223344);
+        socket.SetLoginId(0x0102030405060708);
+        socket.SetServerNumber(3);
+        socket.SetOwnCharacterId(0x55);
+        socket.SetWorldKeys(0, 0, 0x0A0B);
+        socket.SetLoginFlag(7);
+    }
+
+    // Each row's request reaches the peer with its pair and field bytes, and its line (or none) is logged.
+    void ExpectEachSends(const std::vector<SenderCase>& cases)
+    {
+        for (const SenderCase& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            peer.ClearReceived();
+            log.Clear();
+            ASSERT_TRUE(c.send(*socket));
+            const auto received = peer.WaitFor(c.main, c.sub);
+            ASSERT_TRUE(received);
+            EXPECT_EQ(received->Fields(), c.fields.Data());
+            const std::string ownName = std::string("send_eSUB_CMD_") + c.name;
+            if (c.logLine.empty())
+                EXPECT_FALSE(AnyLineStartsWith(log.Lines(), ownName));
+            else
+                EXPECT_THAT(log.Lines(), ::testing::Contains(c.logLine));
+        }
+        PumpFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(peer.ProtocolErrors(), 0u);
+    }
+};
+} // namespace Testing
