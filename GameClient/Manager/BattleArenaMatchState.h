@@ -14,6 +14,7 @@ public:
     void TickSchedule();
     void Release();
     int32_t GetMatchingState() const { return m_iMatchingState; }
+    void SetMatchingState(int32_t state) { m_iMatchingState = state; }
 
 private:
     int32_t m_iMatchingState = 0;

@@ -50,6 +50,12 @@ struct STSocketDetachRequest;
 struct STSocketEquipRequest;
 struct STSocketExtractRequest;
 struct STSocketUpgradeRequest;
+// Records of the world, quest, movement and combat requests.
+struct STIntPairFlagInfo;
+struct STLeagueInventoryMoveInfo;
+struct STQuestEventInfo;
+struct STThreeIntInfo;
+struct STWrongPositionInfo;
 
 class CQMSocket : public XIOCPClient
 {
@@ -256,6 +262,7 @@ public:
     bool send_eSUB_CMD_LEAGUE_OPEN_OR_NOT(int32_t value, uint8_t open);
     bool send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u16string& notice);
     bool send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d);
+    bool send_eSUB_CMD_LEAGUE_INVENTORY_MOVE(const STLeagueInventoryMoveInfo& move);
     bool send_eSUB_CMD_LEAGUE_INVENTORY_INFO(int32_t first, int32_t second, int16_t third, int32_t fourth);
 
     // Events, rankings, gestures, collections and click-to-collect objects. A coupon code holds at most 21
@@ -354,21 +361,61 @@ public:
     bool send_eSUB_CMD_ITEM_SOCKET_UPGRADE(const STSocketUpgradeRequest& upgrade);
     bool send_eSUB_CMD_ITEM_SOCKET_EXTRACT(const STSocketExtractRequest& extract);
 
-    // World, maze and event-box requests (CQMSocketWorldRequests.cpp).
-    void SendWorldLoadingComplete();
+    // ---- world, maze, quest and mission requests (Senders/WorldSenders.cpp, Senders/QuestSenders.cpp) ----
+    // The main-1 and main-4 requests of world moves and loading log nothing. A report text is cut to 127
+    // characters.
+    bool SendClientReport(uint8_t kind, const std::string& text);
+    bool send_eSUB_CMD_WORLD_SUB25();
     // Afterwards the local player sends no movement until it stands in the new world.
-    void SendWorldMoveReq(int32_t worldId, int32_t value, int32_t value2);
-    void send_eSUB_CMD_MAZE_CREATE_REQ(int32_t mazeId, int32_t value);
-    void SendWorldWarpReq(int32_t worldId, int32_t jumpEventObject, int32_t boxId);
-    void SendWorldBoxEnterReq(int32_t worldId, int32_t boxId);
-    void SendWorldWarpMazeReq();
-    void send_eSUB_CMD_COMPLETE_MAZE_REQ();
-    void send_eSUB_CMD_EVENT_SPAWN_BOX(int32_t eventObjectId);
-    void send_eSUB_CMD_EVENT_SCENE_DIRECTING(int32_t eventObjectId, int32_t localPlayerId);
-    void send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(int32_t eventObjectId);
-    void send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(int32_t eventObjectId);
-    void send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ(int32_t eventObjectId);
-    void send_eSUB_CMD_MODE_MAZE_MATCHING_EXIT();
+    bool SendWorldMoveReq(int32_t worldId, int32_t value, int32_t value2);
+    bool SendWorldLoadingComplete();
+    bool SendWorldWarpReq(int32_t worldId, int32_t jumpEventObject, int32_t boxId);
+    bool SendWorldBoxEnterReq(int32_t worldId, int32_t boxId);
+    bool SendWorldWarpMazeReq();
+    bool send_eSUB_CMD_WORLD_SUB51();
+    bool SendSkipTutorial(int32_t value);
+    // District transport and maze creation hold the user lock until the world changes, and stop the local
+    // player's movement reports.
+    bool send_eSUB_CMD_WORLD_DISTRICT_TRANSPORT_REQ(int32_t destination, int32_t value, int16_t transport,
+                                                    int32_t objectId, int32_t extra);
+    bool send_eSUB_CMD_MAZE_CREATE_REQ(int32_t mazeId, int32_t value);
+    bool send_eSUB_CMD_COMPLETE_MAZE_REQ();
+    // Also stops the local player's movement reports and ends the arena matching.
+    bool send_eSUB_CMD_EXIT_MAZE_REQ(int32_t a, int32_t b, int32_t c, uint8_t d);
+    bool send_eSUB_CMD_COMPLETE_MAZE_START_GAME();
+    bool send_eSUB_CMD_EVENT_SPAWN_BOX(int32_t eventObjectId);
+    // Names the local player (-1 without one).
+    bool send_eSUB_CMD_EVENT_SCENE_DIRECTING(int32_t eventObjectId);
+    bool send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(int32_t eventObjectId);
+    // A declined entry (answer 0) lifts the user lock, even when the packet lock holds the answer back.
+    bool send_eSUB_CMD_MAZE_ENTER_PARTY_RES(int32_t value, uint8_t answer);
+    bool send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ_76(int32_t value, uint8_t answer);
+    bool send_eSUB_CMD_OPERATION_END_REQ(int32_t talk);
+    bool send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(int32_t eventObjectId);
+    // A position found by the local player's attack judgment; names the local player.
+    bool send_eSUB_CMD_MONSTER_CLIENT_SPAWN(float x, float y, float z, float value, int32_t intValue);
+    bool send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(int32_t interactionId);
+    bool send_eSUB_CMD_MAZE_INTERACTION_MOTION(uint8_t fromPlayer, int32_t interactionId);
+    bool send_eSUB_CMD_MAZE_SWITCH_NPC_CLICK_REQ(int32_t npcId);
+    bool send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ(int32_t eventObjectId);
+    bool send_eSUB_CMD_MONSTER_WRONG_POSITION(const STWrongPositionInfo& position);
+    bool send_eSUB_CMD_QUEST_ACCEPT(int32_t questId);
+    bool send_eSUB_CMD_QUEST_EPISODE_COMPLETE(int32_t questId, int32_t value);
+    bool send_eSUB_CMD_QUEST_GIVE_UP(int32_t questId);
+    bool send_eSUB_CMD_QUEST_EVENT_UPDATE(const STQuestEventInfo& event);
+    bool send_eSUB_CMD_QUEST_HELPER(int32_t questId, uint8_t flag);
+    bool send_eSUB_CMD_QUEST_FAIL(int32_t questId);
+    bool send_eSUB_CMD_DAILY_MISSION_ACCEPT(int32_t missionId);
+    bool send_eSUB_CMD_DAILY_MISSION_HELPER(int32_t missionId, uint8_t flag);
+    bool send_eSUB_CMD_WEEKLY_MISSION_REWARD(int16_t value, int32_t rewardRowId);
+    bool send_eSUB_CMD_WEEKLY_MISSION_REWARD_WEEK(uint8_t week);
+    bool send_eSUB_CMD_INFINITE_TOWER_ENTER_CHAPTER(int32_t chapter);
+    bool send_eSUB_CMD_INFINITE_TOWER_ENTER_NEXT_STAGE();
+    bool send_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(int16_t firstMode, int16_t secondMode);
+    bool send_eSUB_CMD_MODE_MAZE_MATCHING_EXIT();
+    bool send_eSUB_CMD_MODE_MAZE_RANKING_LIST(const STIntPairFlagInfo& request);
+    bool send_eSUB_CMD_MODE_MAZE_RANKING_REWARD(const STThreeIntInfo& request);
+    // ---- end of the world, maze, quest and mission requests ----
 
     void SetWorldKeys(int32_t enterValue, int32_t worldId, int64_t worldKey) { m_worldKey = worldKey; }
     int64_t GetWorldKey() const { return m_worldKey; }

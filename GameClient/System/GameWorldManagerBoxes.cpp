@@ -99,7 +99,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
         if (enter) Socket().send_eSUB_CMD_EVENT_SPAWN_BOX(id);
         break;
     case VEventBox::kSceneDirecting:
-        if (enter) Socket().send_eSUB_CMD_EVENT_SCENE_DIRECTING(id, Env().LocalPlayerId());
+        if (enter) Socket().send_eSUB_CMD_EVENT_SCENE_DIRECTING(id);
         break;
     case VEventBox::kPortal:
         if (!enter)

@@ -25,6 +25,14 @@ struct SenderCase
     std::string logLine; // empty: the sender logs nothing
 };
 
+// The name that leads a row's log lines: a row names its command ("SERVER_LIST_REQ"), or the whole name of a
+// sender that is not named after its command ("SendWorldMoveReq").
+inline std::string OwnName(const char* name)
+{
+    const std::string text(name);
+    return text.rfind("Send", 0) == 0 ? text : "send_eSUB_CMD_" + text;
+}
+
 inline bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix)
 {
     for (const std::string& line : lines)
@@ -71,7 +79,7 @@ protected:
             const auto received = peer.WaitFor(c.main, c.sub);
             ASSERT_TRUE(received);
             EXPECT_EQ(received->Fields(), c.fields.Data());
-            const std::string ownName = std::string("send_eSUB_CMD_") + c.name;
+            const std::string ownName = OwnName(c.name);
             if (c.logLine.empty())
                 EXPECT_FALSE(AnyLineStartsWith(log.Lines(), ownName));
             else

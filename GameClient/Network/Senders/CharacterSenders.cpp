@@ -5,6 +5,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/SceneEnvironment.h"
 
 #include <cstring>
 #include <string_view>
@@ -154,7 +155,10 @@ bool CQMSocket::send_eSUB_CMD_CHARACTER_REVIVAL_73()
 bool CQMSocket::send_eSUB_CMD_CHARATER_CHANGE_SERVER(int32_t first, int32_t, uint8_t flag)
 {
     // The server takes the account from the socket, whatever the caller held.
-    return Send(kChangeServer, first, m_accountKey, flag);
+    const bool sent = Send(kChangeServer, first, m_accountKey, flag);
+    // No movement reports until the player stands in the other server's world.
+    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPositionSync, false);
+    return sent;
 }
 
 bool CQMSocket::send_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT(int32_t kind, int32_t value)

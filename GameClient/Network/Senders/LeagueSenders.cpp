@@ -3,6 +3,7 @@
 // league field it fills, so a longer text is refused rather than overrunning or being cut.
 #include "GameClient/Network/Senders/RequestSend.h"
 
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ constexpr RequestRow kMemberPositionChange = QM_REQUEST(34, 57, LEAGUE_MEMBER_PO
 constexpr RequestRow kOpenOrNot = QM_REQUEST(34, 70, LEAGUE_OPEN_OR_NOT);
 constexpr RequestRow kRecruitNotice = QM_REQUEST(34, 71, LEAGUE_RECRUIT_NOTICE);
 constexpr RequestRow kSkillLearn = QM_REQUEST(34, 83, LEAGUE_SKILL_LEARN);
+constexpr RequestRow kInventoryMove = QM_REQUEST(34, 84, LEAGUE_INVENTORY_MOVE);
 constexpr RequestRow kInventoryInfo = QM_REQUEST(34, 86, LEAGUE_INVENTORY_INFO);
 } // namespace
 
@@ -205,6 +207,11 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u
 bool CQMSocket::send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d)
 {
     return Send(kSkillLearn, a, b, c, d);
+}
+
+bool CQMSocket::send_eSUB_CMD_LEAGUE_INVENTORY_MOVE(const STLeagueInventoryMoveInfo& move)
+{
+    return Send(kInventoryMove, move);
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_INVENTORY_INFO(int32_t first, int32_t second, int16_t third, int32_t fourth)

@@ -33,6 +33,8 @@ struct RequestRow
 
 // The pair and the name from one token: QM_REQUEST(2, 3, SERVER_LIST_REQ) names "send_eSUB_CMD_SERVER_LIST_REQ".
 #define QM_REQUEST(main, sub, command, ...) RequestRow{main, sub, "send_eSUB_CMD_" #command __VA_OPT__(, ) __VA_ARGS__}
+// A request that logs nothing, under its sender's own name: QM_UNLOGGED_REQUEST(4, 6, SendWorldLoadingComplete).
+#define QM_UNLOGGED_REQUEST(main, sub, sender) RequestRow{main, sub, #sender, nullptr, 2, Request::kNoLog}
 
 // True when every bit of the mask is set in the value.
 bool IsFlagSet(uint8_t value, uint8_t mask);
