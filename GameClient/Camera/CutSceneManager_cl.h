@@ -5,4 +5,12 @@ class CutSceneManager_cl
 {
 public:
     virtual ~CutSceneManager_cl() = default;
+
+    // The cinematic lock, also taken by the scenes around their own full-screen fades: the local player's
+    // input is off while it holds.
+    void SetUserLock(bool lock);
+    bool IsUserLocked() const { return m_bUserLock; }
+
+private:
+    bool m_bUserLock = false;
 };

@@ -1,9 +1,15 @@
 #include "GameClient/Scene/GameCommonScene.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInputMap.h"
+#include "Platform/OS/PathResolve.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <memory>
@@ -27,6 +33,7 @@ int32_t GameCommonScene::ActivateScene()
     m_hoveredId = -1;
     m_hoveredKind = 0;
     m_pressedObjectId = -1;
+    DoZoneLoadingScreenDelayFinish();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> End");
     return 0;
 }
@@ -54,6 +61,7 @@ void GameCommonScene::DoUpdateScene(float dt)
             ProcessGamePadInput();
     }
     UpdateObjectPicking();
+    UpdateScreenFadeInOut(dt);
     if (!CGeneral::GetInstance()->IsMouseInWindow())
     {
         if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
@@ -64,4 +72,196 @@ void GameCommonScene::SetHoveredObject(int32_t kind, int32_t id)
 {
     m_hoveredKind = kind;
     m_hoveredId = id;
+}
+
+ScreenFadeInOut* GameCommonScene::FindScreenFade()
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera ? camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE) : nullptr;
+}
+
+void GameCommonScene::StartFade(ScreenFadeInOut& fade, const FadeStep& step, const VColorRef* color, bool keep)
+{
+    fade.Setup(step.fromClear, step.toClear, step.duration, step.kind);
+    if (color) fade.m_Color = *color;
+    fade.m_bKeepAfterFade = keep;
+    fade.SetActive(true);
+    m_fadeTimer.SetID(step.timerId);
+    m_fadeTimer.SetTimer(step.duration, true);
+    m_fadeTime = step.duration;
+}
+
+// A request replaces the stored action, but an action still stored from an earlier request runs first, so
+// no request loses its action.
+void GameCommonScene::StoreWarpFunction(std::function<void()> action)
+{
+    if (m_warpFunction)
+    {
+        std::function<void()> earlier = std::move(m_warpFunction);
+        m_warpFunction = nullptr;
+        earlier();
+    }
+    m_warpFunction = std::move(action);
+    m_warpPending = static_cast<bool>(m_warpFunction);
+}
+
+// The action is taken out before it runs, so that it is emptied once it has run while a fade that the action
+// itself starts keeps its own action.
+void GameCommonScene::RunWarpFunction(const char* ranLine, const char* missingLine)
+{
+    m_warpPending = false;
+    CDebugLog* log = CDebugLog::GetInstance();
+    if (!m_warpFunction)
+    {
+        log->ShowLog(1, missingLine);
+        return;
+    }
+    std::function<void()> action = std::move(m_warpFunction);
+    m_warpFunction = nullptr;
+    log->ShowLog(1, ranLine);
+    action();
+}
+
+void GameCommonScene::DoScreenFadeInOut(const ScreenFadeRequest& request)
+{
+    ScreenFadeInOut* fade = FindScreenFade();
+    if (!fade) return;
+    switch (request.kind)
+    {
+    case ScreenFadeRequest::kHalfFade:
+        fade->Setup(1.0f, 0.0f, request.time / 2.0f, ScreenFadeRequest::kHalfFade);
+        m_fadeTimer.SetID(kFadeOutTimerId);
+        break;
+    case ScreenFadeRequest::kFadeOut:
+        fade->Setup(1.0f, 0.0f, request.time, ScreenFadeRequest::kFadeOut);
+        m_fadeTimer.SetID(kFadeOutTimerId);
+        break;
+    case ScreenFadeRequest::kFadeIn:
+        fade->Setup(0.0f, 1.0f, request.time, ScreenFadeRequest::kFadeIn);
+        m_fadeTimer.SetID(kFadeInTimerId);
+        break;
+    default:
+        break;
+    }
+    if (request.color) fade->m_Color = *request.color;
+    fade->m_bKeepAfterFade = request.keep;
+    fade->SetActive(true);
+    m_fadeTimer.SetTimer(request.time, true);
+    m_fadeTime = request.time;
+    StoreWarpFunction(request.onDone);
+    CDebugLog::GetInstance()->ShowLog(1, "DoScreenFadeInOut %d", static_cast<int32_t>(m_warpPending));
+}
+
+void GameCommonScene::DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& request)
+{
+    ScreenFadeInOut* fade = FindScreenFade();
+    if (!fade) return;
+    StartFade(*fade, {1.0f, 0.0f, kZoneDelayFadeTime, ScreenFadeRequest::kFadeOut, kFadeOutTimerId}, request.color,
+              true);
+    StoreWarpFunction(request.onDone);
+    m_zoneLoadingDelay = true;
+    if (request.target) m_warpTarget = *request.target;
+    CDebugLog::GetInstance()->ShowLog(1, "DoZoneLoadingScreenDelay %d", static_cast<int32_t>(m_warpPending));
+    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerInputEnabled, false);
+    WorldResourceHandler::GetInstance().StreamZoneAt(m_warpTarget);
+}
+
+void GameCommonScene::DoZoneLoadingScreenDelayFinish()
+{
+    if (!m_zoneLoadingDelay || !FindScreenFade()) return;
+    WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
+    if (const WorldResourceHandler::Zone* zone = resources.FindLoadedZoneAt(m_warpTarget))
+    {
+        EndZoneLoadingDelay(zone->fileName.c_str());
+        return;
+    }
+    if (!resources.IsZoneLoadingAt(m_warpTarget)) resources.StreamZoneAt(m_warpTarget);
+}
+
+void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    const std::string name = OS::FileNameWithoutExtension(zoneFile);
+    log->ShowLog(0, "[%s] This zone has already been loaded .", name.c_str());
+    const SceneEnvironment& environment = GetSceneEnvironment();
+    SceneEnvironment::Call(environment.gatherOtherPlayersAtLocalPlayer);
+    if (m_warpPending)
+        RunWarpFunction("DoZoneLoadingScreenDelayFinish - WarpFunction",
+                        "DoZoneLoadingScreenDelayFinish - WarpFunction missing");
+    if (ScreenFadeInOut* fade = FindScreenFade())
+        StartFade(*fade, {0.0f, 1.0f, kZoneDelayFadeTime, ScreenFadeRequest::kFadeIn, kFadeInTimerId}, nullptr,
+                  false);
+    m_zoneLoadingDelay = false;
+    log->ShowLog(1, "DoZoneLoadingScreenDelayFinish");
+    SceneEnvironment::Call(environment.setLocalPlayerInputEnabled, true);
+}
+
+void GameCommonScene::UpdateScreenFadeInOut(float dt)
+{
+    ScreenFadeInOut* fade = FindScreenFade();
+    if (!fade || !m_fadeTimer.IsEnabled()) return;
+    if (m_fadeTimer.Update(dt) == 1)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "UpdateScreenFadeInOut Complete (%d / %d)",
+                                          static_cast<int32_t>(GetScreenFadeState()),
+                                          static_cast<int32_t>(fade->m_bKeepAfterFade));
+        m_fadeTime = 0.0f;
+        if (!fade->m_bKeepAfterFade) fade->SetActive(false);
+        m_fadeTimer.SetEnable(false);
+        if (m_warpPending) RunWarpFunction("WarpFunction", "WarpFunction missing");
+        return;
+    }
+    const bool halfWay = fade->m_iFadeKind == ScreenFadeRequest::kHalfFade && m_fadeTimer.GetID() == kFadeOutTimerId &&
+                         m_fadeTimer.GetTimer() > m_fadeTimer.GetMaxTimer() / 2.0f;
+    if (!halfWay) return;
+    m_fadeTimer.SetID(kFadeInTimerId);
+    fade->Setup(0.0f, 1.0f, m_fadeTimer.GetMaxTimer() / 2.0f, ScreenFadeRequest::kFadeIn);
+    fade->SetActive(true);
+    if (m_warpPending) RunWarpFunction("WarpFunction - SCREENFADEOUT", "WarpFunction missing - SCREENFADEOUT");
+}
+
+void GameCommonScene::ShowBlackScreen(float time, const VColorRef& color)
+{
+    ScreenFadeInOut* fade = FindScreenFade();
+    if (!fade) return;
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(true);
+    m_blackScreenShown = true;
+    StartFade(*fade, {0.0f, 0.0f, time, ScreenFadeRequest::kFadeIn, kFadeInTimerId}, &color, false);
+}
+
+// The timer is set to run out rather than stopped, so the next frame ends the fade and clears the screen.
+void GameCommonScene::HideBlackScreen()
+{
+    if (!m_blackScreenShown) return;
+    m_blackScreenShown = false;
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(false);
+    m_fadeTimer.SetTimer(0.0f, true);
+}
+
+void GameCommonScene::StopScreenFade()
+{
+    if (ScreenFadeInOut* fade = FindScreenFade()) fade->Stop();
+}
+
+int32_t GameCommonScene::GetScreenFadeMode() const
+{
+    const ScreenFadeInOut* fade = FindScreenFade();
+    return fade ? fade->m_iFadeKind : -1;
+}
+
+bool GameCommonScene::IsScreenFadeKept() const
+{
+    const ScreenFadeInOut* fade = FindScreenFade();
+    return fade && fade->m_bKeepAfterFade;
+}
+
+uint8_t GameCommonScene::GetScreenFadeState() const
+{
+    const ScreenFadeInOut* fade = FindScreenFade();
+    return fade && fade->IsActive() ? 1 : 0;
+}
+
+void GameCommonScene::SetScreenFadeMask(const VColorRef& color)
+{
+    if (ScreenFadeInOut* fade = FindScreenFade()) fade->ShowColor(color);
 }

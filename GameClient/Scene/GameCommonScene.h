@@ -1,11 +1,20 @@
 #pragma once
 // The base of the scenes in which the player's character is in a world (the play scene and the test scene):
 // per activation the main script, the sound listener, the input map and the game pad; per frame the input,
-// the hover under the cursor and the keyboard history.
+// the hover under the cursor, the screen fades and the keyboard history. Its screen services drive the logic
+// camera's fade modifier: a timed fade with an action at its end, a dark screen held while the zone of a
+// warp target streams in, and a plain black screen with the player's input locked.
 #include <cstdint>
+#include <functional>
 
 #include "GameClient/Scene/AbstractScene.h"
+#include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/System/LogicTimer.h"
 #include "GameClient/System/VObjectPickingTestListener_cl.h"
+#include "Platform/Engine/hkvVec3.h"
+
+class ScreenFadeInOut;
+class VColorRef;
 
 class GameCommonScene : public AbstractScene
 {
@@ -20,15 +29,62 @@ public:
     void DoUpdateScene(float dt) override;
     virtual void UpdateObjectPicking() {}
 
+    // Screen services; without a main camera they do nothing and store nothing.
+    void DoScreenFadeInOut(const ScreenFadeRequest& request);
+    void DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& request);
+    // Ends a zone-loading delay whose target zone has loaded; otherwise streams the zone again if needed.
+    void DoZoneLoadingScreenDelayFinish();
+    void ShowBlackScreen(float time, const VColorRef& color);
+    void HideBlackScreen();
+    void StopScreenFade();
+    int32_t GetScreenFadeMode() const;
+    bool IsScreenFadeKept() const;
+    uint8_t GetScreenFadeState() const;
+    void SetScreenFadeMask(const VColorRef& color);
+
+    static constexpr int32_t kFadeInTimerId = 1001;
+    static constexpr int32_t kFadeOutTimerId = 1002;
+    static constexpr float kZoneDelayFadeTime = 0.5f;
+
+    float GetFadeTime() const { return m_fadeTime; }
+    bool IsWarpPending() const { return m_warpPending; }
+    bool IsBlackScreenShown() const { return m_blackScreenShown; }
+    bool IsZoneLoadingDelayed() const { return m_zoneLoadingDelay; }
+    const LogicTimer& GetFadeTimer() const { return m_fadeTimer; }
+
     void SetHoveredObject(int32_t kind, int32_t id);
     int32_t GetHoveredId() const { return m_hoveredId; }
     int32_t GetHoveredKind() const { return m_hoveredKind; }
     VObjectPickingTestListener_cl& GetPickingListener() { return m_pickingListener; }
 
+protected:
+    void UpdateScreenFadeInOut(float dt);
+
 private:
+    struct FadeStep
+    {
+        float fromClear;
+        float toClear;
+        float duration;
+        int32_t kind;
+        int32_t timerId;
+    };
+    static ScreenFadeInOut* FindScreenFade();
+    void StartFade(ScreenFadeInOut& fade, const FadeStep& step, const VColorRef* color, bool keep);
+    void StoreWarpFunction(std::function<void()> action);
+    void RunWarpFunction(const char* ranLine, const char* missingLine);
+    void EndZoneLoadingDelay(const char* zoneFile);
+
     // Picks under the mouse only while the scene is active.
     VObjectPickingTestListener_cl m_pickingListener;
     int32_t m_hoveredId = -1;
     int32_t m_hoveredKind = 0;
     int32_t m_pressedObjectId = -1;
+    float m_fadeTime = 0.0f;
+    bool m_warpPending = false;
+    LogicTimer m_fadeTimer;
+    std::function<void()> m_warpFunction;
+    bool m_blackScreenShown = false;
+    bool m_zoneLoadingDelay = false;
+    hkvVec3 m_warpTarget;
 };

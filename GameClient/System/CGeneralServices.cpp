@@ -165,13 +165,9 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
 bool CGeneral::IsMouseInWindow() const
 {
     const VMousePC& mouse = VInputManagerPC::GetMouse();
-    const VisionApp_cl* application = Vision::GetApplication();
-    const bool videoUp = application && application->IsInitialized();
-    const int32_t width = videoUp ? application->m_appConfig.m_videoConfig.m_iXRes : 0;
-    const int32_t height = videoUp ? application->m_appConfig.m_videoConfig.m_iYRes : 0;
     const int32_t x = mouse.GetX();
     const int32_t y = mouse.GetY();
-    return x >= 0 && y >= 0 && x <= width && y <= height;
+    return x >= 0 && y >= 0 && x <= Vision::Video::GetXRes() && y <= Vision::Video::GetYRes();
 }
 
 bool CGeneral::IsClassOpen(int32_t characterClass)

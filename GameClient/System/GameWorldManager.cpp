@@ -15,6 +15,7 @@
 #include "Platform/OS/WinFormat.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
+#include "Platform/OS/PathResolve.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,15 +50,6 @@ std::string Narrow(const std::u16string& text)
     std::string narrow = OS::Utf16ToUtf8(text);
     if (narrow.size() >= kPathBufferSize) narrow.resize(kPathBufferSize - 1);
     return narrow;
-}
-
-// The script's file name without folders and extension: the scene-script folder and ".lua" are added again.
-std::string FileNamePart(const std::string& path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find_last_of('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 void SetWorldLoading(bool loading)
@@ -260,7 +252,8 @@ void GameWorldManager::OnMazeLoadedComplete()
     CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
     FinishWorld();
     const std::string script = Narrow(m_mazeRow->scriptPath);
-    if (script.size() > 1) RunSceneScript(FileNamePart(script));
+    // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.
+    if (script.size() > 1) RunSceneScript(OS::FileNameWithoutExtension(script));
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete>> Done");
 }
 

@@ -18,6 +18,10 @@ struct SceneEnvironment
     // CObjectMng::CreatePlayer for the stand-alone local player; false on failure.
     std::function<bool(const hkvVec3& position, const char* name)> createLocalPlayer;
     std::function<hkvVec3()> localPlayerPosition;
+    std::function<float()> localPlayerYaw; // degrees
+    // Every other player that is not told to stay is placed at the local player's position and facing, its
+    // movement cleared and its zone state read again.
+    std::function<void()> gatherOtherPlayersAtLocalPlayer;
     std::function<void(const hkvVec3& position)> placeLocalPlayer; // with its character controller
     std::function<void(float yaw)> turnLocalPlayer;
     std::function<bool()> localPlayerHasWeapon; // equipment slot 0 holds an item

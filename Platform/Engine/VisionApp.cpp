@@ -46,6 +46,29 @@ void Shutdown()
     g_worldInitialized = false;
 }
 
+namespace Video
+{
+namespace
+{
+const VVideoConfig* RunningVideo()
+{
+    return g_application && g_application->IsInitialized() ? &g_application->m_appConfig.m_videoConfig : nullptr;
+}
+} // namespace
+
+int32_t GetXRes()
+{
+    const VVideoConfig* video = RunningVideo();
+    return video ? video->m_iXRes : 0;
+}
+
+int32_t GetYRes()
+{
+    const VVideoConfig* video = RunningVideo();
+    return video ? video->m_iYRes : 0;
+}
+} // namespace Video
+
 namespace Testing
 {
 void FailNextEngineInit()

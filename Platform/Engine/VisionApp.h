@@ -75,6 +75,13 @@ bool IsWorldInitialized();
 void Shutdown();
 } // namespace Vision
 
+namespace Vision::Video
+{
+// The size of the current video mode; 0 x 0 while the engine's video is not up.
+int32_t GetXRes();
+int32_t GetYRes();
+} // namespace Vision::Video
+
 namespace Vision::Testing
 {
 // The next InitEngine fails (once).

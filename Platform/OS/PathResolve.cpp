@@ -65,6 +65,13 @@ bool IsAbsolutePath(std::string_view path)
     return !path.empty() && (path[0] == '/' || path[0] == '\\');
 }
 
+std::string FileNameWithoutExtension(std::string_view path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return std::string(name.substr(0, name.find_last_of('.')));
+}
+
 std::string JoinPath(std::string_view directory, std::string_view relative)
 {
     std::string joined = ToNativeSeparators(directory);

@@ -17,5 +17,8 @@ std::string ResolvePath(std::string_view path);
 std::string JoinPath(std::string_view directory, std::string_view relative);
 
 bool IsAbsolutePath(std::string_view path);
+// The last component of a path (either separator) without its extension: "World\\Zone_02.vzone" gives
+// "Zone_02".
+std::string FileNameWithoutExtension(std::string_view path);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 } // namespace OS

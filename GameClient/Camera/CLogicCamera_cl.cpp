@@ -1,0 +1,150 @@
+#include "GameClient/Camera/CLogicCamera_cl.h"
+
+#include <algorithm>
+
+#include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisTimer.h"
+
+namespace
+{
+VSmartPtr<CLogicCamera_cl> g_spMainCamera;
+} // namespace
+
+CLogicCamera_cl::CLogicCamera_cl() = default;
+
+CLogicCamera_cl::~CLogicCamera_cl() = default;
+
+CLogicCamera_cl* CLogicCamera_cl::CreateMainCamera()
+{
+    CLogicCamera_cl* camera = new CLogicCamera_cl;
+    camera->m_entityKey = kEntityKey;
+    if (g_spMainCamera) Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(g_spMainCamera.GetPtr());
+    g_spMainCamera = camera;
+    camera->InitFunction();
+    Vision::Callbacks.OnUpdateSceneFinished.RegisterCallback(camera);
+    return camera;
+}
+
+CLogicCamera_cl* CLogicCamera_cl::GetMainCamera()
+{
+    return g_spMainCamera.GetPtr();
+}
+
+void CLogicCamera_cl::RemoveMainCamera()
+{
+    if (!g_spMainCamera) return;
+    Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(g_spMainCamera.GetPtr());
+    g_spMainCamera->DeInitFunction();
+    g_spMainCamera = nullptr;
+}
+
+void CLogicCamera_cl::InitFunction()
+{
+    m_orientation.x += 180.0f;
+    CreateModifiers();
+}
+
+void CLogicCamera_cl::DeInitFunction()
+{
+    for (CameraModifierBase_cl* modifier : m_vecModifiers)
+        modifier->DeInit();
+    m_vecModifiers.clear();
+    m_apModifiers.fill(nullptr);
+    m_ownedModifiers.clear();
+}
+
+void CLogicCamera_cl::ThinkFunction()
+{
+    UpdateModifiers();
+}
+
+void CLogicCamera_cl::OnHandleCallback(IVisCallbackDataObject_cl*)
+{
+    ThinkFunction();
+}
+
+void CLogicCamera_cl::CreateModifiers()
+{
+    m_apModifiers.fill(nullptr);
+    AddModifier(std::make_unique<ScreenFadeInOut>(this), CAMERA_MODIFIER_SCREEN_FADE);
+    // Equal priorities keep their creation order.
+    std::stable_sort(m_vecModifiers.begin(), m_vecModifiers.end(),
+                     [](const CameraModifierBase_cl* a, const CameraModifierBase_cl* b) {
+                         return a->GetPriority() < b->GetPriority();
+                     });
+}
+
+void CLogicCamera_cl::AddModifier(std::unique_ptr<CameraModifierBase_cl> modifier, int32_t slot)
+{
+    modifier->Init();
+    m_vecModifiers.push_back(modifier.get());
+    m_apModifiers[static_cast<size_t>(slot)] = modifier.get();
+    m_ownedModifiers.push_back(std::move(modifier));
+}
+
+CameraModifierBase_cl* CLogicCamera_cl::GetModifier(int32_t type) const
+{
+    if (type >= 0 && type < CAMERA_MODIFIER_SLOT_COUNT && m_apModifiers[static_cast<size_t>(type)])
+        return m_apModifiers[static_cast<size_t>(type)];
+    for (CameraModifierBase_cl* modifier : m_vecModifiers)
+        if (modifier->GetType() == type) return modifier;
+    return nullptr;
+}
+
+void CLogicCamera_cl::UpdateModifiers()
+{
+    if (m_bSuspended != 0) return;
+    const float dt = Vision::GetTimer()->GetTimeDifference() * m_fTimeScale;
+    for (CameraModifierBase_cl* modifier : m_vecModifiers)
+        if (modifier && modifier->IsActive()) modifier->Update(dt);
+    ApplyToEngineCamera();
+}
+
+void CLogicCamera_cl::ApplyToEngineCamera()
+{
+    m_mRotation.setLookInDirectionMatrix(m_vTargetPos - m_vEyePos, m_vUpDir);
+    VisContextCamera_cl* engineCamera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    engineCamera->SetRotationMatrix(m_mRotation);
+    engineCamera->SetPosition(m_vEyePos);
+}
+
+void CLogicCamera_cl::ForEachModifierSlot(void (CameraModifierBase_cl::*notify)())
+{
+    for (CameraModifierBase_cl* modifier : m_apModifiers)
+        if (modifier) (modifier->*notify)();
+}
+
+void CLogicCamera_cl::NotifyObjectsCleared()
+{
+    ForEachModifierSlot(&CameraModifierBase_cl::OnObjectsCleared);
+}
+
+void CLogicCamera_cl::NotifyScreenResize()
+{
+    ForEachModifierSlot(&CameraModifierBase_cl::OnScreenResize);
+}
+
+void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
+{
+    for (int32_t slot : {CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_STATIC_POS, CAMERA_MODIFIER_FILMING,
+                         CAMERA_MODIFIER_RIDING, CAMERA_MODIFIER_BATCH})
+        if (CameraModifierBase_cl* modifier = GetModifier(slot)) modifier->SetActive(false);
+    if (CameraModifierBase_cl* lookAt = GetModifier(CAMERA_MODIFIER_LOOKAT_INPUT)) lookAt->SetActive(true);
+    if (turnBehindPlayer)
+    {
+        const SceneEnvironment& environment = GetSceneEnvironment();
+        const bool hasPlayerYaw = environment.HasLocalPlayer() && environment.localPlayerYaw;
+        const float yaw = hasPlayerYaw ? environment.localPlayerYaw() + 180.0f : 0.0f;
+        m_orientation = hkvVec3(yaw, 0.0f, kFollowPitch);
+    }
+    m_iCameraMode = CAMERA_MODE_FOLLOW;
+}
+
+hkvVec3 CLogicCamera_cl::GetViewDirection() const
+{
+    return hkvVec3(0.0f, 1.0f, 0.0f);
+}

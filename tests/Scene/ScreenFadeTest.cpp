@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisScreenMask.h"
+#include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
+
+namespace
+{
+class FadingScene : public GameCommonScene
+{
+public:
+    FadingScene() : GameCommonScene("FadingScene", 77) {}
+    using GameCommonScene::UpdateScreenFadeInOut;
+};
+
+class ScreenFadeTest : public Testing::SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        camera = CLogicCamera_cl::CreateMainCamera();
+        fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
+        g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+        GetSceneEnvironment().setLocalPlayerInputEnabled = [this](bool on) { inputEnabled.push_back(on); };
+    }
+    void TearDown() override
+    {
+        g_Process.cutSceneManager.reset();
+        CLogicCamera_cl::RemoveMainCamera();
+        SceneTestFixture::TearDown();
+    }
+
+    // One frame: the camera's modifiers, then the scene's fade step.
+    void Frame(float dt)
+    {
+        if (fade->IsActive()) fade->Update(dt);
+        scene.UpdateScreenFadeInOut(dt);
+    }
+    void Frames(int32_t count, float dt)
+    {
+        for (int32_t i = 0; i < count; ++i) Frame(dt);
+    }
+    ScreenFadeRequest Request(int32_t kind, float time, bool keep = false)
+    {
+        return ScreenFadeRequest{time, kind, &black, keep, [this] { ++actions; }};
+    }
+    void AddZone(int32_t state)
+    {
+        WorldResourceHandler::Zone zone;
+        zone.fileName = "World/Zones/Zone_02.vzone";
+        zone.box = hkvAlignedBBox(hkvVec3(0, 0, -100), hkvVec3(1000, 1000, 100));
+        zone.state = state;
+        WorldResourceHandler::GetInstance().GetZones().push_back(zone);
+    }
+
+    FadingScene scene;
+    CLogicCamera_cl* camera = nullptr;
+    ScreenFadeInOut* fade = nullptr;
+    VColorRef black{0, 0, 0, 255};
+    int32_t actions = 0;
+    std::vector<bool> inputEnabled;
+    hkvVec3 target{500, 500, 0};
+};
+
+TEST_F(ScreenFadeTest, AHalfFadeRunsItsActionOnceInTheDarkHalfWay)
+{
+    scene.DoScreenFadeInOut(Request(ScreenFadeRequest::kHalfFade, 2.0f));
+    Frames(9, 0.1f);
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(fade->GetMask()->GetColor().a, 255 - static_cast<int32_t>(0.1f * 255.99f));
+    Frames(2, 0.1f); // past 1 s
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(scene.GetFadeTimer().GetID(), GameCommonScene::kFadeInTimerId);
+    Frames(10, 0.1f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(fade->IsActive());
+    EXPECT_FALSE(fade->GetMask()->IsVisible());
+    EXPECT_FALSE(scene.GetFadeTimer().IsEnabled());
+}
+
+TEST_F(ScreenFadeTest, ASecondRequestRunsTheFirstRequestsActionAtOnce)
+{
+    scene.DoScreenFadeInOut(Request(ScreenFadeRequest::kFadeOut, 1.0f));
+    Frame(0.1f);
+    scene.DoScreenFadeInOut(Request(ScreenFadeRequest::kFadeIn, 1.0f));
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(scene.IsWarpPending());
+    Frames(11, 0.1f);
+    EXPECT_EQ(actions, 2);
+}
+
+TEST_F(ScreenFadeTest, AnActionThatStartsTheNextFadeKeepsThatFadesAction)
+{
+    int32_t second = 0;
+    ScreenFadeRequest first = Request(ScreenFadeRequest::kFadeOut, 0.5f);
+    first.onDone = [&] { scene.DoScreenFadeInOut(ScreenFadeRequest{0.5f, ScreenFadeRequest::kFadeIn, &black, false,
+                                                                   [&] { ++second; }}); };
+    scene.DoScreenFadeInOut(first);
+    Frames(6, 0.1f);
+    EXPECT_TRUE(scene.IsWarpPending());
+    Frames(6, 0.1f);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(ScreenFadeTest, TheKeepFlagDecidesWhetherTheEndStateStays)
+{
+    struct Case
+    {
+        int32_t kind;
+        bool keep;
+        bool activeAfter;
+    };
+    for (const Case& c : {Case{ScreenFadeRequest::kFadeOut, true, true}, Case{ScreenFadeRequest::kFadeOut, false, false},
+                          Case{ScreenFadeRequest::kFadeIn, true, false}})
+    {
+        scene.DoScreenFadeInOut(Request(c.kind, 0.5f, c.keep));
+        Frames(7, 0.1f);
+        EXPECT_EQ(fade->IsActive(), c.activeAfter) << c.kind << " keep " << c.keep;
+        EXPECT_EQ(scene.GetFadeTime(), 0.0f);
+    }
+}
+
+TEST_F(ScreenFadeTest, TheFadeModifierInterpolatesItsMaskAlpha)
+{
+    fade->Setup(0.0f, 1.0f, 0.5f, ScreenFadeRequest::kFadeIn);
+    fade->SetActive(true);
+    fade->Update(0.25f);
+    EXPECT_EQ(fade->GetMask()->GetColor().a, 128);
+    EXPECT_TRUE(fade->GetMask()->IsVisible());
+    fade->Update(0.25f);
+    EXPECT_FALSE(fade->IsActive());
+    EXPECT_FALSE(fade->GetMask()->IsVisible());
+
+    fade->Setup(1.0f, 0.0f, 0.5f, ScreenFadeRequest::kFadeOut);
+    fade->SetActive(true);
+    fade->Update(0.5f);
+    fade->Update(0.5f);
+    EXPECT_TRUE(fade->IsActive());
+    EXPECT_EQ(fade->GetMask()->GetColor().a, 255);
+
+    fade->Setup(1.0f, 0.0f, 0.0f, ScreenFadeRequest::kFadeOut);
+    EXPECT_EQ(fade->m_fSpeed, 1.0f);
+}
+
+TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZoneIsLoaded)
+{
+    AddZone(WorldResourceHandler::kZoneLoaded);
+    scene.DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
+    EXPECT_EQ(inputEnabled, std::vector<bool>{false});
+    Frames(6, 0.1f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(fade->IsActive()) << "kept dark after the fade out";
+    Frames(20, 0.1f);
+    EXPECT_TRUE(scene.IsZoneLoadingDelayed());
+    EXPECT_EQ(fade->GetMask()->GetColor().a, 255);
+
+    Testing::LogCapture log;
+    scene.DoZoneLoadingScreenDelayFinish();
+    EXPECT_TRUE(log.Contains("[Zone_02] This zone has already been loaded ."));
+    EXPECT_FALSE(scene.IsZoneLoadingDelayed());
+    EXPECT_EQ(inputEnabled, (std::vector<bool>{false, true}));
+    Frames(6, 0.1f);
+    EXPECT_FALSE(fade->IsActive());
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(ScreenFadeTest, AZoneFoundLoadedBeforeTheFadeEndsRunsTheActionThen)
+{
+    AddZone(WorldResourceHandler::kZoneLoading);
+    scene.DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
+    Frame(0.1f);
+    scene.DoZoneLoadingScreenDelayFinish();
+    EXPECT_TRUE(scene.IsZoneLoadingDelayed()) << "still loading";
+    WorldResourceHandler::GetInstance().GetZones()[0].state = WorldResourceHandler::kZoneLoaded;
+    scene.DoZoneLoadingScreenDelayFinish();
+    EXPECT_EQ(actions, 1);
+    Frames(10, 0.1f);
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(ScreenFadeTest, TheBlackScreenLocksInputUntilItIsHidden)
+{
+    scene.ShowBlackScreen(5.0f, black);
+    EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
+    Frame(0.1f);
+    EXPECT_TRUE(fade->GetMask()->IsVisible());
+    scene.HideBlackScreen();
+    EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
+    Frame(0.1f);
+    EXPECT_FALSE(fade->IsActive());
+    EXPECT_FALSE(fade->GetMask()->IsVisible());
+}
+
+TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
+{
+    CLogicCamera_cl::RemoveMainCamera();
+    scene.DoScreenFadeInOut(Request(ScreenFadeRequest::kFadeOut, 1.0f));
+    scene.DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
+    scene.ShowBlackScreen(1.0f, black);
+    EXPECT_FALSE(scene.IsWarpPending());
+    EXPECT_FALSE(scene.IsZoneLoadingDelayed());
+    EXPECT_FALSE(scene.IsBlackScreenShown());
+    EXPECT_EQ(scene.GetScreenFadeMode(), -1);
+    EXPECT_TRUE(inputEnabled.empty());
+}
+
+TEST(LogicCameraTest, ModifiersAreFoundBySlotAndTheSuspendedCameraStaysPut)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    EXPECT_EQ(camera->GetEntityKey(), "MainCamera");
+    EXPECT_EQ(camera->GetOrientation().x, 180.0f);
+    ASSERT_NE(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE), nullptr);
+    EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE)->GetPriority(), 9);
+    EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SHAKE), nullptr);
+
+    camera->m_vEyePos = hkvVec3(1, 2, 3);
+    camera->m_vTargetPos = hkvVec3(1, 10, 3);
+    camera->m_bSuspended = 1;
+    camera->ThinkFunction();
+    EXPECT_NE(VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition(), camera->m_vEyePos);
+    camera->m_bSuspended = 0;
+    camera->ThinkFunction();
+    EXPECT_EQ(VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition(), camera->m_vEyePos);
+    CLogicCamera_cl::RemoveMainCamera();
+    EXPECT_EQ(CLogicCamera_cl::GetMainCamera(), nullptr);
+}
+
+TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapped)
+{
+    struct Case
+    {
+        bool player;
+        float yaw;
+        float expectedYaw;
+    };
+    for (const Case& c : {Case{false, 170.0f, 0.0f}, Case{true, 170.0f, 350.0f}})
+    {
+        hasPlayer = c.player;
+        GetSceneEnvironment().localPlayerYaw = [&c] { return c.yaw; };
+        camera->m_iCameraMode = CAMERA_MODE_STATIC;
+        camera->ResetModifiers(true);
+        EXPECT_EQ(camera->GetOrientation(), hkvVec3(c.expectedYaw, 0.0f, CLogicCamera_cl::kFollowPitch));
+        EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW);
+    }
+}
+} // namespace
