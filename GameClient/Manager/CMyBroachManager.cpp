@@ -1,15 +1,40 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 
+#include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+
+namespace
+{
+constexpr uint16_t kBroachGemMark = 6;
+}
+
 CMyBroachManager& CMyBroachManager::GetInstance()
 {
     static CMyBroachManager instance;
     return instance;
 }
 
-void CMyBroachManager::ClearAll()
-{
-}
+void CMyBroachManager::ClearAll() {}
 
-void CMyBroachManager::Release()
+void CMyBroachManager::Release() {}
+
+int32_t CMyBroachManager::GetBroachOption(const BroachRecord& record, int32_t positionOffset)
 {
+    const int32_t position = positionOffset / BroachRecord::kSocketsPerPosition;
+    if (positionOffset < 0 || positionOffset % BroachRecord::kSocketsPerPosition != 0 ||
+        position >= BroachRecord::kPositions)
+        return 0;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    int32_t grades = 0;
+    uint32_t kind = 0;
+    for (int32_t socket = 0; socket < BroachRecord::kSocketsPerPosition; ++socket)
+    {
+        const tb_Item* gem = tables.GetItem(static_cast<uint32_t>(record.GemAt(position, socket)));
+        if (!gem || gem->linkedKind != kBroachGemMark) return 0;
+        if (socket > 0 && gem->linkedValue != kind) return 0;
+        kind = gem->linkedValue;
+        grades = grades * 10 + gem->grade;
+    }
+    return static_cast<int32_t>(kind) * 10000 + (position + 1) * 1000 + grades;
 }

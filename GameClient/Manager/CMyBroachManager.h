@@ -3,6 +3,8 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 
+struct BroachRecord;
+
 class CMyBroachManager
 {
 public:
@@ -11,5 +13,9 @@ public:
     static CMyBroachManager& GetInstance();
 
     void ClearAll();
+    // The brooch set of one position (position offset 0, 3, 6, 9 or 12): kind x 10000 + position number (1 to 5)
+    // x 1000 + the three gems' grades as three digits, when all three sockets hold brooch gems of one kind;
+    // else 0.
+    static int32_t GetBroachOption(const BroachRecord& record, int32_t positionOffset);
     void Release();
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The sockets of one item: by socket index, the gem set into it and the five options rolled with it. The
+// socket manager keeps one map per item of the player's; dialogs receive maps with items that are not the
+// player's (another character's equipment, mail, trade).
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "GameClient/Network/Records/ItemRecords.h"
+
+struct ItemSocketEntry
+{
+    int32_t gemItemId = 0; // 0: nothing set
+    std::array<STItemOption, 5> options{};
+    bool operator==(const ItemSocketEntry&) const = default;
+};
+
+struct ItemSocketMap
+{
+    std::map<int32_t, ItemSocketEntry> entries;
+
+    // The entry of a socket index, or null.
+    const ItemSocketEntry* Get(int32_t socketIndex) const
+    {
+        const auto found = entries.find(socketIndex);
+        return found == entries.end() ? nullptr : &found->second;
+    }
+};

@@ -1,0 +1,122 @@
+#include "GameClient/UI/Tooltip/ItemOptionText.h"
+
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+
+namespace ItemOptionText
+{
+namespace
+{
+constexpr int32_t kFirstTextOption = 1000;
+constexpr int32_t kStatOptionOffset = 200;
+constexpr uint8_t kPercentKind = 1;
+constexpr uint8_t kHiddenKind = 4;
+constexpr uint16_t kSkillLevelTextBase = 18599;
+constexpr uint16_t kClassNameTextBase = 24899;
+
+std::u16string Decimal(int64_t value)
+{
+    return OS::Utf8ToUtf16(std::to_string(value));
+}
+
+std::u16string SignedLine(const std::u16string& name, int32_t value, bool percent)
+{
+    const char16_t* format = percent ? (value < 0 ? u"%s %d%%" : u"%s +%d%%") : (value < 0 ? u"%s %d" : u"%s +%d");
+    return Bounded(OS::FormatWide(format, name.c_str(), value), kOptionLineLength);
+}
+
+std::u16string NamedValue(const std::u16string& name, int64_t value)
+{
+    return Bounded(FormatText(name, {Decimal(value)}), kOptionLineLength);
+}
+} // namespace
+
+const tb_Option_String* FindOptionString(int32_t optionId)
+{
+    const int32_t key = optionId < kFirstTextOption ? optionId + kStatOptionOffset : optionId;
+    const tb_Option_String* row =
+        GameTableManager::GetInstance()->FindOptionString(static_cast<uint16_t>(key & 0xFFFF));
+    return row && row->f5_6[0] != kHiddenKind ? row : nullptr;
+}
+
+std::u16string OptionName(int32_t optionId, bool* percent)
+{
+    const tb_Option_String* row = FindOptionString(optionId);
+    if (percent) *percent = row && row->f5_6[0] == kPercentKind;
+    return row ? GetUIString(row->textId) : std::u16string();
+}
+
+std::u16string FormatOptionLine(int32_t optionId, int32_t value)
+{
+    bool percent = false;
+    const std::u16string name = OptionName(optionId, &percent);
+    if (name.empty()) return {};
+    if (optionId >= kFirstTextOption) return NamedValue(name, value);
+    if (value == 0) return Bounded(name, kOptionLineLength);
+    return SignedLine(name, value, percent);
+}
+
+std::u16string FormatGemOptionPart(int32_t optionId, int32_t value)
+{
+    bool percent = false;
+    const std::u16string name = OptionName(optionId, &percent);
+    if (name.empty()) return {};
+    if (optionId < kFirstTextOption) return SignedLine(name, value, percent);
+    if (value == 0) return Bounded(name, kOptionLineLength);
+    return NamedValue(name, value);
+}
+
+void AppendStatLine(int32_t optionId, float value, std::u16string& text)
+{
+    if (optionId == 0) return;
+    bool percent = false;
+    const std::u16string name = OptionName(optionId, &percent);
+    std::u16string line;
+    if (name.empty())
+    {
+        line = OS::FormatWide(u"%s : %d", u"NoString", optionId);
+    }
+    else if (optionId < kFirstTextOption)
+    {
+        const std::u16string number = CGeneral::GetInstance()->FormatNumber(value, 2, true, false);
+        line = OS::FormatWide(percent ? u"%s +%s%%" : u"%s +%s", name.c_str(), number.c_str());
+    }
+    else
+    {
+        line = FormatText(name, {Decimal(static_cast<int64_t>(value))});
+    }
+    if (!text.empty()) text += u"\n";
+    text += Bounded(std::move(line), kStatLineLength);
+}
+
+void AppendSkillOptionLine(int32_t skillOptionId, int32_t value, uint8_t classId, std::u16string& text, bool gold)
+{
+    const tb_Skill_Option* row = GameTableManager::GetInstance()->FindSkillOption(static_cast<uint32_t>(skillOptionId));
+    if (!row || row->f3_4[1] <= 0) return;
+    const std::u16string name = GetUIString(static_cast<uint16_t>(row->f3_4[0]));
+    const std::u16string level =
+        FormatUIString(static_cast<uint16_t>(kSkillLevelTextBase + row->f3_4[1]), {Decimal(value)});
+    const std::u16string className = GetUIString(static_cast<uint16_t>(kClassNameTextBase + classId));
+    std::u16string line = name + u" " + level + u" (" + className + u")";
+    if (gold) line = u"<font color = '#E0B94F'>" + line + u"</font>";
+    if (!text.empty()) text += u"\n";
+    text += Bounded(std::move(line), kStatLineLength);
+}
+
+std::u16string DifferenceMarkup(int64_t difference)
+{
+    if (difference > 0) return u"<font color='#00AFFF'>(+" + Decimal(difference) + u")<font color='#FFFFFF'>";
+    if (difference < 0) return u"<font color='#FF0000'>(" + Decimal(difference) + u")<font color='#FFFFFF'>";
+    return {};
+}
+
+std::u16string Bounded(std::u16string text, size_t length)
+{
+    if (text.size() > length) text.resize(length);
+    return text;
+}
+} // namespace ItemOptionText

@@ -1,0 +1,31 @@
+#pragma once
+// The texts of item options: the option's string row and name, the option line the item tooltips show, the
+// stat and skill-option lines of sets and upgrades, and the comparison mark-up of two values.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct tb_Option_String;
+
+namespace ItemOptionText
+{
+constexpr size_t kOptionLineLength = 127;
+constexpr size_t kStatLineLength = 1023;
+
+// The row of id + 200 below 1000, else of the id's low 16 bits; null when missing or hidden.
+const tb_Option_String* FindOptionString(int32_t optionId);
+// The option's name text; empty when the option has no row or the row no text.
+std::u16string OptionName(int32_t optionId, bool* percent = nullptr);
+// An option line: "+n" / "-n" with "%" for percent options and the name alone for 0 below 1000; from 1000 the
+// name with "{0}" = the value. Empty when the option has no name.
+std::u16string FormatOptionLine(int32_t optionId, int32_t value);
+// A part of a gem's option text: as an option line, except that 0 below 1000 still shows its sign.
+std::u16string FormatGemOptionPart(int32_t optionId, int32_t value);
+// Appends one stat line (after "\n" when the text is not empty); nothing for option 0.
+void AppendStatLine(int32_t optionId, float value, std::u16string& text);
+// Appends one skill-option line; nothing when the skill option has no row or no level.
+void AppendSkillOptionLine(int32_t skillOptionId, int32_t value, uint8_t classId, std::u16string& text, bool gold);
+// "<font color='#00AFFF'>(+d)<font color='#FFFFFF'>", the red form with the minus sign, or empty for 0.
+std::u16string DifferenceMarkup(int64_t difference);
+std::u16string Bounded(std::u16string text, size_t length);
+} // namespace ItemOptionText

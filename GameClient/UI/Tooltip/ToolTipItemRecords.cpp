@@ -1,0 +1,262 @@
+// The records the item tooltips are composed from: one fill per item family, and the check that lets an
+// equipment item be shown beside the one worn in its place.
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+
+#include <algorithm>
+
+#include "GameClient/Manager/ItemSocketMap.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
+#include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
+#include "GameClient/UI/Tooltip/TooltipEnvironment.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+
+namespace
+{
+constexpr const char* kInGamePanelClass = "InGamePanel_cl";
+constexpr uint8_t kSkillOptionKind = 2;
+constexpr uint16_t kFirstStatLabel = 26033, kSecondStatLabel = 26035, kThirdStatLabel = 26037, kFourthStatLabel = 26039;
+constexpr uint32_t kFirstStatPercentTitle = 77, kFirstStatFlatTitle = 76;
+constexpr uint32_t kThirdStatPercentTitle = 79, kThirdStatFlatTitle = 78;
+constexpr int32_t kModeMinimumBit = 0x02, kModeRangeBit = 0x01;
+constexpr float kSecondStatLowFactor = 0.8f;
+constexpr int32_t kWornContainer = 1;
+
+// Stat ranges of the item row: first stat min/max, second (fixed), third min/max, fourth (fixed).
+enum MainStat : size_t
+{
+    kFirstMin,
+    kFirstMax,
+    kSecondFixed,
+    kThirdMin,
+    kThirdMax,
+    kFourthFixed
+};
+
+// The title bonus of a rolled value: the first title entry of the percent or the flat kind decides.
+int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind)
+{
+    if (titleId == 0) return 0;
+    const tb_item_Title_Value* title =
+        GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
+    if (!title) return 0;
+    for (size_t i = 0; i < title->statKinds.size(); ++i)
+    {
+        const uint32_t kind = title->statKinds[i];
+        const int16_t entry = title->statValues[i];
+        if (kind == percentKind)
+            return static_cast<int32_t>(static_cast<float>(value) * (static_cast<float>(entry) * 0.01f));
+        if (kind == flatKind) return entry;
+    }
+    return 0;
+}
+
+void SetRangedStat(ItemEquipTooltipInfo& record, uint16_t label, int32_t minimum, int32_t maximum, int32_t rolled,
+                   int32_t mode)
+{
+    record.statLabel = label;
+    if (mode & kModeMinimumBit)
+    {
+        record.statLow = record.statHigh = minimum;
+    }
+    else if (mode & kModeRangeBit)
+    {
+        record.statLow = minimum;
+        record.statHigh = maximum;
+    }
+    else
+    {
+        record.statLow = record.statHigh = rolled;
+    }
+}
+
+void SelectMainStat(ItemEquipTooltipInfo& record, const tb_Item& row, const STItemInfo& item, int32_t mode)
+{
+    const auto stat = [&row](MainStat which) { return static_cast<int32_t>(row.mainStats[which]); };
+    const int32_t titleId = item.extraValues[2];
+    if (stat(kFirstMax) != 0)
+    {
+        const int32_t rolled = item.extraValues[0];
+        SetRangedStat(record, kFirstStatLabel, stat(kFirstMin), stat(kFirstMax),
+                      rolled + TitleBonus(rolled, titleId, kFirstStatPercentTitle, kFirstStatFlatTitle), mode);
+    }
+    else if (stat(kThirdMax) != 0)
+    {
+        const int32_t rolled = item.extraValues[1];
+        SetRangedStat(record, kThirdStatLabel, stat(kThirdMin), stat(kThirdMax),
+                      rolled + TitleBonus(rolled, titleId, kThirdStatPercentTitle, kThirdStatFlatTitle), mode);
+    }
+    else if (stat(kSecondFixed) != 0)
+    {
+        record.statLabel = kSecondStatLabel;
+        record.statLow = static_cast<int32_t>(static_cast<float>(row.mainStats[kSecondFixed]) * kSecondStatLowFactor);
+        record.statHigh = stat(kSecondFixed);
+    }
+    else if (stat(kFourthFixed) != 0)
+    {
+        record.statLabel = kFourthStatLabel;
+        record.statLow = record.statHigh = stat(kFourthFixed);
+    }
+}
+
+// The row holds the bonus percentages of levels 1 to 10; a higher level keeps the bonus of level 10 instead of
+// reading beyond the row.
+int32_t UpgradeBonus(const tb_Reinforce* reinforce, uint8_t upgradeLevel, int32_t high)
+{
+    if (upgradeLevel == 0 || !reinforce) return 0;
+    const size_t level = std::min<size_t>(upgradeLevel, reinforce->f75_84.size());
+    const float percent = reinforce->f75_84[level - 1];
+    return static_cast<int32_t>(static_cast<float>(static_cast<uint32_t>(high)) * (percent / 100.0f));
+}
+
+// The part of the item's record an equipment tooltip shows.
+STItemInfo EquipmentCopy(const STItemInfo& item, const tb_Reinforce* reinforce)
+{
+    STItemInfo copy;
+    copy.itemId = item.itemId;
+    copy.bindState = item.bindState;
+    copy.endurance = item.endurance;
+    copy.upgradeLevel = item.upgradeLevel;
+    copy.itemState = item.itemState;
+    copy.itemByteB = item.itemByteB;
+    copy.counterCurrent = item.counterCurrent;
+    copy.counterLimit = reinforce ? static_cast<uint8_t>(reinforce->f2_4[1] & 0xFF) : 0;
+    copy.craftCurrent = item.craftCurrent;
+    copy.craftCount = item.craftCount;
+    copy.craftFlag = item.craftFlag;
+    copy.options = item.options;
+    copy.limitDate = item.limitDate;
+    copy.extraValues = item.extraValues;
+    return copy;
+}
+
+void CollectOptions(ItemEquipTooltipInfo& record, const tb_Item& row, const STItemInfo& item)
+{
+    for (size_t i = 0; i < row.optionKinds.size(); ++i)
+    {
+        if (row.optionKinds[i] == 0) continue;
+        const TooltipOption option{static_cast<int16_t>(row.optionKinds[i]), row.optionValues[i]};
+        (row.optionFlags[i] == kSkillOptionKind ? record.specialOptions : record.baseOptions).push_back(option);
+    }
+    for (const STItemOption& option : item.options)
+        if (option.kind != 0) record.randomOptions.push_back({option.kind, option.value});
+}
+
+void CollectWornSetMembers(ItemEquipTooltipInfo& record, const std::vector<const VUserInterfaceItem*>& worn)
+{
+    const auto& members = record.setRow->memberItemIds;
+    for (const VUserInterfaceItem* slot : worn)
+    {
+        if (!slot || slot->IsEmpty()) continue;
+        const int32_t id = slot->GetItem().itemId;
+        if (std::find(members.begin(), members.end(), static_cast<uint32_t>(id)) == members.end()) continue;
+        if (std::find(record.setMembersWorn.begin(), record.setMembersWorn.end(), id) == record.setMembersWorn.end())
+            record.setMembersWorn.push_back(id);
+    }
+}
+
+// Item, classify and script rows of a slot; false without the item or script row.
+bool StoreRows(const VUserInterfaceItem& item, ItemTooltipInfo& record)
+{
+    record.Clear();
+    const tb_Item* row = item.GetItemRow();
+    const tb_item_script* script = row ? GameTableManager::GetInstance()->FindItemScript(row->Item_Script_ID) : nullptr;
+    if (!script) return false;
+    record.itemRow = row;
+    record.classifyRow = item.GetClassifyRow();
+    record.scriptRow = script;
+    record.item = item.GetItem();
+    return true;
+}
+} // namespace
+
+bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMap* sockets,
+                                      ItemEquipTooltipInfo& record, int32_t mode, bool compare) const
+{
+    record.Clear();
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const TooltipEnvironment& environment = GetTooltipEnvironment();
+    const tb_Item* row = tables.GetItem(static_cast<uint32_t>(item.itemId));
+    const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
+    const tb_item_script* script = row ? tables.Find<tb_item_script>(row->Item_Script_ID) : nullptr;
+    if (!classify || !script || !FindPanel(kInGamePanelClass) || !environment.wornItems) return false;
+
+    record.isEquippedCompare = compare ? 1 : 0;
+    record.itemRow = row;
+    record.classifyRow = classify;
+    record.scriptRow = script;
+    SelectMainStat(record, *row, item, mode);
+    const tb_Reinforce* reinforce = tables.FindReinforce(row->reinforceId);
+    record.upgradeBonus = UpgradeBonus(reinforce, item.upgradeLevel, record.statHigh);
+    record.item = EquipmentCopy(item, reinforce);
+    CollectOptions(record, *row, item);
+
+    if (row->socketId != 0)
+    {
+        if (const tb_Socket* socket = tables.FindSocket(row->socketId)) record.socketSlots = socket->f2_4[1];
+        record.socketMap =
+            sockets ? sockets : (environment.itemSockets ? environment.itemSockets(item.serverId) : nullptr);
+    }
+    if ((record.setRow = tables.FindItemSetItem(row->setItemId)))
+    {
+        if (m_otherCharacterItem)
+        {
+            if (environment.otherCharacterWornItems)
+                CollectWornSetMembers(record, environment.otherCharacterWornItems());
+        }
+        else
+        {
+            CollectWornSetMembers(record, environment.wornItems());
+        }
+    }
+    return true;
+}
+
+bool ToolTip_cl::FillItemTooltipInfo(const VUserInterfaceItem& item, ItemTooltipInfo& record)
+{
+    if (!StoreRows(item, record)) return false;
+    for (const STItemOption& option : record.item.options)
+    {
+        const uint32_t kind = static_cast<uint16_t>(option.kind) & 0xFF;
+        if (kind < ItemTooltipInfo::kStatKinds) record.statTotal[kind] += static_cast<float>(option.value);
+    }
+    record.statCount = static_cast<int32_t>(
+        std::count_if(record.statTotal.begin(), record.statTotal.end(), [](float total) { return total > 0.0f; }));
+    return true;
+}
+
+bool ToolTip_cl::FillBasicTooltipInfo(const VUserInterfaceItem& item, ItemTooltipInfo& record)
+{
+    return StoreRows(item, record);
+}
+
+bool ToolTip_cl::FillCostumeTooltipInfo(const VUserInterfaceItem& item, ItemTooltipInfo& record)
+{
+    if (!StoreRows(item, record)) return false;
+    record.containerKind = item.GetContainerKind();
+    return true;
+}
+
+bool ToolTip_cl::FillBuffItemTooltipInfo(const VUserInterfaceItem& item, ItemTooltipInfo& record)
+{
+    return StoreRows(item, record) && record.classifyRow;
+}
+
+bool ToolTip_cl::FillRecordCardTooltipInfo(const VUserInterfaceItem& item, ItemTooltipInfo& record)
+{
+    if (!StoreRows(item, record) || !record.classifyRow) return false;
+    record.recordCardRow =
+        GameTableManager::GetInstance()->FindAkashicRecords(static_cast<uint32_t>(item.GetItem().itemId));
+    return record.recordCardRow != nullptr;
+}
+
+bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const ItemEquipTooltipInfo& worn)
+{
+    const TooltipEnvironment& environment = GetTooltipEnvironment();
+    return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
+           GetUIEnvironment().HasLocalPlayer() && FindPanel(kInGamePanelClass) && environment.hasDialogForContainer &&
+           environment.hasDialogForContainer(kWornContainer);
+}

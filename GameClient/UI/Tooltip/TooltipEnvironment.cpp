@@ -1,0 +1,7 @@
+#include "GameClient/UI/Tooltip/TooltipEnvironment.h"
+
+TooltipEnvironment& GetTooltipEnvironment()
+{
+    static TooltipEnvironment environment;
+    return environment;
+}
