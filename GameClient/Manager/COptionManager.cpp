@@ -39,3 +39,10 @@ GeneralGraphicSettings COptionManager::GetGraphicSettings() const
 {
     return {m_iWidth, m_iHeight, m_iScreenMode, m_iGraphicPreset, m_byAntiAliasing};
 }
+
+CKeyOption COptionManager::DefaultKeyOption()
+{
+    CKeyOption keys;
+    keys.SetDefault();
+    return keys;
+}

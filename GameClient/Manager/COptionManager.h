@@ -2,9 +2,12 @@
 // The option model: graphic, sound, game and key settings, and what the configuration object asks of them.
 // It holds the screen and sound settings that start-up and the application object read; the option files and
 // dialogs grow with the options features.
+#include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 
 #include <cstdint>
+
+struct GamePadTriggerState;
 
 class COptionManager : public IGeneralOptionLink
 {
@@ -41,6 +44,21 @@ public:
     bool IsShowFPS() const { return m_byShowFPS != 0; }
     void SetShowFPS(bool on) { m_byShowFPS = on ? 1 : 0; }
 
+    // The current key options; built-in bindings until the player's option file is read.
+    CKeyOption& GetKeyOption() { return m_keyOption; }
+    const CKeyOption& GetKeyOption() const { return m_keyOption; }
+    // The game options' screenshot key (Print Screen by default).
+    int32_t GetScreenShotKeyCode() const { return m_iScreenShotKeyCode; }
+    void SetScreenShotKeyCode(int32_t keyCode) { m_iScreenShotKeyCode = keyCode; }
+
+    // Capturing a pad binding for a key action while the option dialog waits for one (page: the dialog page
+    // that asked). One step per update with the active pad triggers; true when the attempt ended (stored,
+    // refused, or waiting for all buttons to be let go is over).
+    void BeginPadCapture(int32_t page, int32_t action);
+    bool IsCapturingPadKey() const { return m_iCapturePage != 0 && !m_bPadCaptureWaiting; }
+    bool StepPadCapture(const GamePadTriggerState* inputs, int32_t count);
+    void ResetCapture();
+
 private:
     int32_t m_iScreenMode = 0;
     int32_t m_iWidth = 1280;
@@ -55,4 +73,17 @@ private:
     int32_t m_iMouseSpeed = 10;
     int32_t m_iDesktopWidth = 0;
     int32_t m_iDesktopHeight = 0;
+    CKeyOption m_keyOption = DefaultKeyOption();
+    int32_t m_iCapturePage = 0;
+    int32_t m_iPadCaptureAction = -1;
+    int32_t m_iPadCaptureState = 0;
+    int32_t m_iPadCaptureButton[2] = {-1, -1};
+    int32_t m_iPadCaptureDirection = 0;
+    bool m_bPadCaptureWaiting = false;
+    int32_t m_iScreenShotKeyCode = 188;
+
+    static CKeyOption DefaultKeyOption();
+    // True when the captured buttons may not be bound to the action.
+    bool IsPadCaptureRefused() const;
+    void FinishPadCapture();
 };

@@ -28,7 +28,7 @@ public:
     virtual int32_t OnDeactivateScene() { return 0; }
     virtual void ConfigureGamePad() {}
     virtual void ProcessGamePadInput() {}
-    virtual void ProcessAxisInput(int32_t, float, float) {}
+    virtual void ProcessAxisInput(float, float, bool) {}
     virtual void PostPadKey(int32_t, int32_t) {}
     virtual void ProcessGamePadCursor() {}
 

@@ -3,6 +3,15 @@
 // scene itself; until then it activates as a game common scene and runs the world manager's frame update.
 #include "GameClient/Scene/GameCommonScene.h"
 
+// ---- play-b: gamepad input, callbacks and focus panels ----
+#include <array>
+
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/GamePadTriggerState.h"
+
+class VisCallback_cl;
+// ---- end play-b ----
+
 class PlayScene : public GameCommonScene
 {
 public:
@@ -11,4 +20,71 @@ public:
 
     int32_t ActivateScene() override;
     void DoUpdateScene(float dt) override;
+
+    // ---- play-b: gamepad input (PlaySceneGamePad.cpp) ----
+    using TriggerStateList = std::array<GamePadTriggerState, GamePadTriggerState::kListSize>;
+    // Pad triggers of the scene's input map.
+    static constexpr int32_t kPadTriggerUp = 80;
+    static constexpr int32_t kPadTriggerLeftStickX = 84;
+    static constexpr int32_t kPadTriggerLeftStickY = 85;
+    static constexpr int32_t kPadTriggerRightStickX = 87;
+    static constexpr int32_t kPadTriggerRightStickY = 88;
+    static constexpr int32_t kPadTriggerStart = 90;
+    static constexpr int32_t kPadTriggerSelect = 91;
+    static constexpr int32_t kPadTriggerY = 95;
+    static constexpr int32_t kPadTriggerB = 93;
+    static constexpr int32_t kPadTriggerL2 = 96;
+    static constexpr int32_t kPadTriggerR2 = 97;
+    static constexpr int32_t kPadTriggerL1 = 98;
+    static constexpr float kWheelStepSeconds = 0.2f;
+
+    void ConfigureGamePad() override;
+    void ProcessGamePadInput() override;
+    void ProcessGamePadCursor() override;
+    void ProcessAxisInput(float value, float previous, bool secondAxis) override;
+    // Fills one record per active trigger (the list is zeroed first); the number of active triggers.
+    int32_t PollGamePadTriggers(TriggerStateList& list) const;
+    // The key event of the key bound to the action, as the keyboard would raise it (sender: key down or up).
+    void RaiseKeyEvent(VisCallback_cl& callback, int32_t action);
+    void OnMappedAction(int32_t action, bool pressed);
+    // Forgets what the pad held; activation calls it.
+    void ResetGamePadState() { m_padState = PadState{}; }
+    // ---- end play-b ----
+
+private:
+    // ---- play-b: gamepad input state ----
+    struct PadState
+    {
+        std::array<uint8_t, CKeyOption::kActionCount> held{};
+        float lastX = 0.0f;
+        float lastY = 0.0f;
+        bool dashHeld = false;
+        float lastL2 = 0.0f;
+        float lastR2 = 0.0f;
+        // Below 0 while no wheel step has been made.
+        float lastWheelTime = -1.0f;
+        float lastStart = 0.0f;
+        float lastSelect = 0.0f;
+        float lastB = 0.0f;
+    };
+
+    void ReleasePadMovement();
+    void FeedPadMouseButtons();
+    // The pressed set and the number of pressed buttons (axes excluded).
+    int32_t ReadPressedButtons(CKeyOption::PressedSet& pressed) const;
+    // The entry of the walk list that this frame's buttons select; -1 for none.
+    int32_t SelectPadEntry(const CKeyOption::PressedSet& pressed, int32_t pressedCount) const;
+    void UpdatePadDash();
+    void ApplyPadSelection(int32_t selectedEntry);
+    void PressPadAction(int32_t action, bool down);
+    bool CapturePadBinding();
+    bool ClickFromPadButton(int32_t trigger, float& last, uint32_t downMessage, uint32_t upMessage,
+                            uintptr_t buttonFlag);
+    bool ConfirmMazeEntranceByPad();
+    void MoveCursorByPad();
+    void TurnWheelByPad();
+    void PressKeyByPad(int32_t trigger, int32_t action, float& last);
+
+    PadState m_padState;
+    // ---- end play-b ----
 };

@@ -112,6 +112,14 @@ struct SceneEnvironment
     std::function<bool()> isRegisteredForMatching;
     std::function<void(const char* name)> playCutScene;
 
+    // ---- play-b: what the play scene's pad input and callbacks need of the camera, HUD and player ----
+    std::function<void()> clearCameraFollow;                 // the local player's camera-follow flag
+    std::function<void()> resetCameraInputMaps;              // CLogicCamera_cl::ResetInputMaps
+    std::function<void()> returnCameraBehind;                // CLogicCamera_cl::ReturnCameraBehind
+    std::function<void(bool on)> setQuickSlotDeckChange;     // QuickSlotDialog_cl::SetDeckChange (dialog 4)
+    std::function<bool()> confirmMazeEntranceByPad;          // MazeEnterUI_cl::ConfirmByGamePad; true: handled
+    // ---- end play-b ----
+
     // Helpers over the hooks.
     bool HasLocalPlayer() const { return hasLocalPlayer && hasLocalPlayer(); }
     int32_t LocalPlayerId() const { return localPlayerId ? localPlayerId() : -1; }

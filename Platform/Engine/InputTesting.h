@@ -3,6 +3,9 @@
 // layer raises for it. Only tests include this header.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "Platform/OS/Window.h"
 
 namespace Vision::Testing
 {
@@ -17,6 +20,13 @@ void TurnMouseWheel(int32_t delta);
 void SetMousePosition(int32_t x, int32_t y);
 void ConnectPad(int32_t index, const std::string& deviceName);
 void SetPadControl(int32_t index, uint32_t control, float value);
+// A stick axis as two controls, one per half: a negative value drives `negativeControl`, a positive one
+// `positiveControl`, and the other half reads 0.
+void SetPadAxis(int32_t index, uint32_t negativeControl, uint32_t positiveControl, float value);
+// The pad is unplugged: inactive, every control back to 0.
+void DisconnectPad(int32_t index);
+// Every message sent to the engine's window since the last call, oldest first.
+std::vector<OS::WindowMessage> TakeSentWindowMessages();
 // Releases every key and button, disconnects the pads and puts the mouse at 0, 0.
 void ResetInput();
 } // namespace Vision::Testing

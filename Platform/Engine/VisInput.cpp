@@ -3,6 +3,8 @@
 #include "Platform/Engine/InputTesting.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 VisCallback_cl VInputCallbacks::OnKeyDown;
 VisCallback_cl VInputCallbacks::OnKeyUp;
@@ -44,6 +46,26 @@ int32_t EngineKeyOfControl(uint32_t control)
 std::array<VJoypad, VInputManagerPC::kPadCount> g_pads;
 VJoypad g_noPad;
 int32_t g_wheelDelta = 0;
+std::vector<OS::WindowMessage> g_sentMessages;
+
+struct MouseButtonMessage
+{
+    uint32_t message;
+    int32_t button;
+    bool down;
+};
+constexpr MouseButtonMessage kMouseButtonMessages[] = {
+    {OS::kWmLButtonDown, 0, true},
+    {OS::kWmLButtonUp, 0, false},
+    {OS::kWmRButtonDown, 1, true},
+    {OS::kWmRButtonUp, 1, false},
+};
+
+void RaiseMouseButtonCallback(VisCallback_cl& callback, int32_t button)
+{
+    VInputMouseButtonDataObject data(&callback, button);
+    callback.TriggerCallbacks(&data);
+}
 } // namespace
 
 float VKeyboardPC::GetControlValue(uint32_t control) const
@@ -211,6 +233,31 @@ bool ProcessWindowMessages()
     }
     return open;
 }
+
+void SendWindowMessage(const OS::WindowMessage& message)
+{
+    g_sentMessages.push_back(message);
+    const auto x = static_cast<int16_t>(message.lParam & 0xFFFF);
+    const auto y = static_cast<int16_t>((message.lParam >> 16) & 0xFFFF);
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    if (message.message == OS::kWmMouseMove) mouse.SetPosition(x, y);
+    for (const MouseButtonMessage& row : kMouseButtonMessages)
+    {
+        if (row.message != message.message) continue;
+        mouse.SetPosition(x, y);
+        mouse.SetButton(row.button, row.down);
+        RaiseMouseButtonCallback(row.down ? VInputCallbacks::OnMouseButtonDown : VInputCallbacks::OnMouseButtonUp,
+                                 row.button);
+    }
+    if (message.message == OS::kWmMouseWheel)
+    {
+        g_wheelDelta = static_cast<int16_t>((message.wParam >> 16) & 0xFFFF);
+        VInputMouseWheelDataObject data(&VInputCallbacks::OnMouseWheel, g_wheelDelta);
+        VInputCallbacks::OnMouseWheel.TriggerCallbacks(&data);
+    }
+    VWindowsMessageDataObject translated(&VInputCallbacks::OnPostTranslateMessage, message);
+    VInputCallbacks::OnPostTranslateMessage.TriggerCallbacks(&translated);
+}
 } // namespace Vision
 
 namespace Vision::Testing
@@ -223,11 +270,6 @@ void RaiseKey(VisCallback_cl& callback, int32_t engineKey)
     callback.TriggerCallbacks(&data);
 }
 
-void RaiseMouseButton(VisCallback_cl& callback, int32_t button)
-{
-    VInputMouseButtonDataObject data(&callback, button);
-    callback.TriggerCallbacks(&data);
-}
 } // namespace
 
 void PressKey(int32_t engineKey)
@@ -250,13 +292,13 @@ void ReleaseKey(int32_t engineKey)
 void PressMouseButton(int32_t button)
 {
     VInputManagerPC::GetMouse().SetButton(button, true);
-    RaiseMouseButton(VInputCallbacks::OnMouseButtonDown, button);
+    RaiseMouseButtonCallback(VInputCallbacks::OnMouseButtonDown, button);
 }
 
 void ReleaseMouseButton(int32_t button)
 {
     VInputManagerPC::GetMouse().SetButton(button, false);
-    RaiseMouseButton(VInputCallbacks::OnMouseButtonUp, button);
+    RaiseMouseButtonCallback(VInputCallbacks::OnMouseButtonUp, button);
 }
 
 void TurnMouseWheel(int32_t delta)
@@ -283,6 +325,23 @@ void SetPadControl(int32_t index, uint32_t control, float value)
     VInputManagerPC::GetPad(index).SetControlValue(control, value);
 }
 
+void SetPadAxis(int32_t index, uint32_t negativeControl, uint32_t positiveControl, float value)
+{
+    VJoypad& pad = VInputManagerPC::GetPad(index);
+    pad.SetControlValue(negativeControl, value < 0.0f ? -value : 0.0f);
+    pad.SetControlValue(positiveControl, value > 0.0f ? value : 0.0f);
+}
+
+void DisconnectPad(int32_t index)
+{
+    VInputManagerPC::GetPad(index).Disconnect();
+}
+
+std::vector<OS::WindowMessage> TakeSentWindowMessages()
+{
+    return std::exchange(g_sentMessages, {});
+}
+
 void ResetInput()
 {
     VInputManagerPC::GetKeyboard() = VKeyboardPC{};
@@ -290,5 +349,6 @@ void ResetInput()
     for (VJoypad& pad : g_pads)
         pad.Disconnect();
     g_wheelDelta = 0;
+    g_sentMessages.clear();
 }
 } // namespace Vision::Testing

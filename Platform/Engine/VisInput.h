@@ -209,4 +209,8 @@ namespace Vision
 // copy-data message also to OnCopyDataMessage); a lost focus releases every key and button. False once the
 // close message has been seen.
 bool ProcessWindowMessages();
+// Hands one message to the engine's window at once, as its window procedure would: a button message presses or
+// releases that mouse button (raising the mouse callback), a move or button message places the cursor, a wheel
+// message raises OnMouseWheel; then the message goes to OnPostTranslateMessage.
+void SendWindowMessage(const OS::WindowMessage& message);
 } // namespace Vision

@@ -64,6 +64,24 @@ int32_t VInputMap::MapInputDeviceControlAxis(int32_t trigger, int32_t alternativ
                  outIndex);
 }
 
+int32_t VInputMap::MapInputDeviceControl(int32_t trigger, IVInputDevice& device, uint32_t control,
+                                         const VInputOptions& options)
+{
+    if (options.m_bOncePerFrame)
+        return MapInputDeviceControlValueSingleHit(trigger, options.m_iAlternative, device, control,
+                                                   options.m_iSingleHitType);
+    Mapping mapping{Kind::Value, &device, control, 0, options.m_fDeadZone, options.m_fSensitivity};
+    return Place(trigger, options.m_iAlternative, mapping, nullptr);
+}
+
+int32_t VInputMap::MapInputDeviceControlAxis(int32_t trigger, IVInputDevice& device, uint32_t negativeControl,
+                                             uint32_t positiveControl, const VInputOptions& options)
+{
+    Mapping mapping{Kind::Axis, &device, positiveControl, negativeControl, options.m_fDeadZone,
+                    options.m_fSensitivity};
+    return Place(trigger, options.m_iAlternative, mapping, nullptr);
+}
+
 void VInputMap::UnmapTrigger(int32_t trigger)
 {
     for (int32_t alternative = 0; alternative < m_alternativeCount; ++alternative)
@@ -80,11 +98,11 @@ float VInputMap::ReadMapping(const Mapping& mapping)
     switch (mapping.kind)
     {
     case Kind::Value:
-        return past(mapping.control);
+        return past(mapping.control) * mapping.scale;
     case Kind::SingleHit:
         return mapping.device->WasPressedThisFrame(mapping.control) ? 1.0f : 0.0f;
     case Kind::Axis:
-        return past(mapping.control) - past(mapping.negativeControl);
+        return (past(mapping.control) - past(mapping.negativeControl)) * mapping.scale;
     case Kind::None:
         break;
     }

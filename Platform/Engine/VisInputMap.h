@@ -7,6 +7,21 @@
 
 class IVInputDevice;
 
+// How one control feeds a trigger: the engine's input options. A control below the dead zone reads 0; with
+// once-per-frame the trigger reads 1 only in the engine frame in which the control went down.
+struct VInputOptions
+{
+    bool m_bAlwaysInitToZero = false;
+    bool m_bOncePerFrame = false;
+    bool m_bTimeScaled = false;
+    float m_fDeadZone = 0.0f;
+    float m_fHoldTime = 0.0f;
+    float m_fSensitivity = 1.0f;
+    int32_t m_iSingleHitType = 1;
+    // -1 takes the first free alternative.
+    int32_t m_iAlternative = -1;
+};
+
 class VInputMap
 {
 public:
@@ -22,6 +37,11 @@ public:
     int32_t MapInputDeviceControlAxis(int32_t trigger, int32_t alternative, IVInputDevice& device,
                                       uint32_t negativeControl, uint32_t positiveControl, float threshold,
                                       int32_t* outIndex = nullptr);
+    // The same mappings described by input options.
+    int32_t MapInputDeviceControl(int32_t trigger, IVInputDevice& device, uint32_t control,
+                                  const VInputOptions& options = VInputOptions{});
+    int32_t MapInputDeviceControlAxis(int32_t trigger, IVInputDevice& device, uint32_t negativeControl,
+                                      uint32_t positiveControl, const VInputOptions& options);
     void UnmapTrigger(int32_t trigger);
 
     // The trigger's value (0 when unmapped or out of range).
@@ -47,6 +67,7 @@ private:
         uint32_t control = 0;
         uint32_t negativeControl = 0;
         float threshold = 0.0f;
+        float scale = 1.0f;
     };
 
     Mapping* Slot(int32_t trigger, int32_t alternative);

@@ -19,7 +19,24 @@ constexpr uint32_t kWmKeyDown = 0x0100;
 constexpr uint32_t kWmKeyUp = 0x0101;
 constexpr uint32_t kWmSysKeyDown = 0x0104;
 constexpr uint32_t kWmSysKeyUp = 0x0105;
+constexpr uint32_t kWmMouseMove = 0x0200;
+constexpr uint32_t kWmLButtonDown = 0x0201;
+constexpr uint32_t kWmLButtonUp = 0x0202;
+constexpr uint32_t kWmRButtonDown = 0x0204;
+constexpr uint32_t kWmRButtonUp = 0x0205;
 constexpr uint32_t kWmMouseWheel = 0x020A;
+// Key-state flags of mouse messages (wParam).
+constexpr uintptr_t kMkLButton = 0x0001;
+constexpr uintptr_t kMkRButton = 0x0002;
+constexpr uintptr_t kMkShift = 0x0004;
+constexpr uintptr_t kMkControl = 0x0008;
+
+// A cursor position as mouse messages carry it: x in the low, y in the high 16 bits.
+constexpr intptr_t MakePointParam(int32_t x, int32_t y)
+{
+    return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
+                                 static_cast<uint16_t>(x));
+}
 
 using WindowHandle = uintptr_t;
 constexpr WindowHandle kNoWindow = 0;

@@ -208,6 +208,7 @@ void VScaleformManager::ResetSettings()
     m_multithreaded = true;
     m_windowsInput = false;
     m_absoluteCursor = false;
+    m_gamePadTriggerRegistrations = 0;
     m_ime = false;
     m_fontFile.clear();
     m_fontLanguage.clear();

@@ -79,6 +79,9 @@ public:
     // The mouse position the movies see, in window pixels.
     void SetCursorPos(double x, double y);
     void GetCursorPos(double& x, double& y) const;
+    // The movies take pad buttons as their own input from the scene's pad triggers; counted for tests.
+    void RegisterGamePadTrigger() { ++m_gamePadTriggerRegistrations; }
+    int32_t GetGamePadTriggerRegistrations() const { return m_gamePadTriggerRegistrations; }
 
 private:
     VScaleformManager() = default;
@@ -90,6 +93,7 @@ private:
     bool m_multithreaded = true;
     bool m_windowsInput = false;
     bool m_absoluteCursor = false;
+    int32_t m_gamePadTriggerRegistrations = 0;
     bool m_ime = false;
     std::string m_fontFile;
     std::string m_fontLanguage;

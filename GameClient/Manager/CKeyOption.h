@@ -1,0 +1,81 @@
+#pragma once
+// The key options: for each of the 78 key actions of the game its keyboard key, the modifier held with it and
+// its pad binding, and the questions input processing asks about them. Key codes are engine key + 127 (127 is
+// no key); mouse buttons are 100 to 107.
+#include <array>
+#include <cstdint>
+
+#include "GameClient/Manager/PadKeyBinding.h"
+
+class VInputMap;
+
+class CKeyOption
+{
+public:
+    static constexpr int32_t kActionCount = 78;
+    static constexpr int32_t kNoKey = 127;
+    static constexpr int32_t kFirstPadTrigger = 80;
+    static constexpr int32_t kPadTriggerCount = 20;
+    // One flag per pad trigger 80 to 99: whether it reads pressed this frame.
+    using PressedSet = std::array<uint8_t, kPadTriggerCount>;
+
+    // Actions the game refers to by number.
+    enum Action : int32_t
+    {
+        kUp = 0,
+        kDown = 1,
+        kLeft = 2,
+        kRight = 3,
+        kEvade = 5,
+        kTurnAround = 7,
+        kDefaultAttack = 8,
+        kSpecialAttack = 9,
+        kSubWeaponAttack = 10,
+        kFirstAkashic = 23,
+        kLastAkashic = 27,
+        kPickupItem = 28,
+        kSetTarget = 31,
+        kUIModeChange = 40,
+        kSystemMenuAndClose = 56,
+        kPrintScreen = 77,
+    };
+
+    // Every key and modifier 127, every pad binding empty.
+    CKeyOption();
+
+    // The built-in bindings: the keys of actions 0 to 76 and the pad bindings of the bound actions; the key of
+    // the print-screen action, every modifier and the pad bindings of "ShowWeapon" and "SupporterRelease" stay.
+    void SetDefault();
+    void SetDefaultKeys();
+    void SetDefaultPadKeys();
+
+    static bool IsAction(int32_t action) { return action >= 0 && action < kActionCount; }
+    // 127 for an action outside 0 to 77.
+    int32_t GetKeyCode(int32_t action) const;
+    int32_t GetModifierCode(int32_t action) const;
+    // An empty binding for an action outside 0 to 77.
+    PadKeyBinding GetPadBinding(int32_t action) const;
+    // False (nothing stored) for an action outside 0 to 77.
+    bool SetKey(int32_t action, int32_t keyCode, int32_t modifierCode);
+    bool SetPadBinding(int32_t action, const PadKeyBinding& binding);
+
+    // Whether the action's pad binding reads held in the map: its modifier trigger (when it has one) is
+    // active, and a button's trigger is active or an axis reads non-zero with the bound sign.
+    bool IsPadActionHeld(const VInputMap* map, int32_t action) const;
+    // Whether the action's pad binding is among the buttons pressed this frame: a button binding by its own
+    // trigger's flag; a stick binding whose axis is active by its modifier's flag, so a stick binding without
+    // a modifier never counts. The modifier must read active in the map as for IsPadActionHeld.
+    bool IsPadActionTriggered(const PressedSet& pressed, const VInputMap* map, int32_t action) const;
+    // The first action, in action order, bound as asked: for a button binding the same two controls in either
+    // order, for an axis the same axis and direction; -1 when none. The edited action is not skipped.
+    int32_t FindPadBinding(int32_t editedAction, const PadKeyBinding& binding) const;
+
+    bool operator==(const CKeyOption&) const = default;
+
+private:
+    static bool IsPressed(const PressedSet& pressed, int32_t trigger);
+
+    std::array<int32_t, kActionCount> m_keyCode;
+    std::array<int32_t, kActionCount> m_modifierCode;
+    std::array<PadKeyBinding, kActionCount> m_padKey;
+};
