@@ -4,10 +4,13 @@
 
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/System/SceneEnvironment.h"
-#include "Platform/Engine/VisCallbackManager.h"
+#include "GameClient/System/QuillmarshModule.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisTimer.h"
+
+V_IMPLEMENT_DYNCREATE(CLogicCamera_cl, VisBaseEntity_cl, &GetQuillmarshModule())
 
 namespace
 {
@@ -20,13 +23,20 @@ CLogicCamera_cl::~CLogicCamera_cl() = default;
 
 CLogicCamera_cl* CLogicCamera_cl::CreateMainCamera()
 {
-    CLogicCamera_cl* camera = new CLogicCamera_cl;
-    camera->m_entityKey = kEntityKey;
-    if (g_spMainCamera) Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(g_spMainCamera.GetPtr());
+    VisBaseEntity_cl* entity = Vision::Game.CreateEntity("CLogicCamera_cl", hkvVec3());
+    auto* camera = static_cast<CLogicCamera_cl*>(entity);
+    if (!camera) return nullptr;
     g_spMainCamera = camera;
-    camera->InitFunction();
-    Vision::Callbacks.OnUpdateSceneFinished.RegisterCallback(camera);
+    camera->SetObjectKey(kEntityKey);
     return camera;
+}
+
+CLogicCamera_cl* CLogicCamera_cl::FindOrCreate()
+{
+    VisBaseEntity_cl* found = Vision::Game.SearchEntity(kEntityKey);
+    if (!found || !found->IsOfType(CLogicCamera_cl::GetClassTypeId())) return CreateMainCamera();
+    g_spMainCamera = static_cast<CLogicCamera_cl*>(found);
+    return g_spMainCamera.GetPtr();
 }
 
 CLogicCamera_cl* CLogicCamera_cl::GetMainCamera()
@@ -37,19 +47,21 @@ CLogicCamera_cl* CLogicCamera_cl::GetMainCamera()
 void CLogicCamera_cl::RemoveMainCamera()
 {
     if (!g_spMainCamera) return;
-    Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(g_spMainCamera.GetPtr());
-    g_spMainCamera->DeInitFunction();
+    Vision::Game.RemoveEntity(g_spMainCamera.GetPtr());
     g_spMainCamera = nullptr;
 }
 
 void CLogicCamera_cl::InitFunction()
 {
-    m_orientation.x += 180.0f;
+    VisBaseEntity_cl::InitFunction();
+    const hkvVec3& orientation = GetOrientation();
+    SetOrientation(orientation.x + 180.0f, orientation.y, orientation.z);
     CreateModifiers();
 }
 
 void CLogicCamera_cl::DeInitFunction()
 {
+    VisBaseEntity_cl::DeInitFunction();
     for (CameraModifierBase_cl* modifier : m_vecModifiers)
         modifier->DeInit();
     m_vecModifiers.clear();
@@ -60,11 +72,6 @@ void CLogicCamera_cl::DeInitFunction()
 void CLogicCamera_cl::ThinkFunction()
 {
     UpdateModifiers();
-}
-
-void CLogicCamera_cl::OnHandleCallback(IVisCallbackDataObject_cl*)
-{
-    ThinkFunction();
 }
 
 void CLogicCamera_cl::CreateModifiers()
@@ -139,7 +146,7 @@ void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
         const SceneEnvironment& environment = GetSceneEnvironment();
         const bool hasPlayerYaw = environment.HasLocalPlayer() && environment.localPlayerYaw;
         const float yaw = hasPlayerYaw ? environment.localPlayerYaw() + 180.0f : 0.0f;
-        m_orientation = hkvVec3(yaw, 0.0f, kFollowPitch);
+        SetOrientation(yaw, 0.0f, kFollowPitch);
     }
     m_iCameraMode = CAMERA_MODE_FOLLOW;
 }

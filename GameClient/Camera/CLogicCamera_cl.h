@@ -5,12 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "GameClient/Camera/CameraModifierBase_cl.h"
-#include "Platform/Engine/VRefCounter.h"
-#include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -23,10 +21,10 @@ enum eCameraMode : int32_t
     CAMERA_MODE_RIDING = 4
 };
 
-// The engine thinks the camera once per scene update (it is on the engine's scene-update list while it is
-// the main camera).
-class CLogicCamera_cl : public VRefCounter, public IVisCallbackHandler_cl
+class CLogicCamera_cl : public VisBaseEntity_cl
 {
+    V_DECLARE_DYNCREATE(CLogicCamera_cl)
+
 public:
     static constexpr const char* kEntityKey = "MainCamera";
     // The pitch the camera takes behind the player when it is turned back to follow.
@@ -35,17 +33,18 @@ public:
     CLogicCamera_cl();
     ~CLogicCamera_cl() override;
 
-    // Creates a new camera at the origin and makes it the main camera (replacing the one held before).
+    // Creates a new camera entity at the origin and makes it the main camera (replacing the one held before).
     static CLogicCamera_cl* CreateMainCamera();
+    // The entity "MainCamera" when the game has one (it becomes the main camera), else a new one.
+    static CLogicCamera_cl* FindOrCreate();
     // Null before the first camera exists and after it is removed.
     static CLogicCamera_cl* GetMainCamera();
-    // The engine removes the camera: its modifiers are de-initialised and deleted.
+    // Takes the main camera out of the game: its modifiers are de-initialised and deleted.
     static void RemoveMainCamera();
 
-    void InitFunction();
-    void DeInitFunction();
-    void ThinkFunction();
-    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    void InitFunction() override;
+    void DeInitFunction() override;
+    void ThinkFunction() override;
 
     // The modifier at the slot of that type, else the first modifier of the update list of that type.
     CameraModifierBase_cl* GetModifier(int32_t type) const;
@@ -64,10 +63,6 @@ public:
     // The follow camera's view direction; (0, 1, 0) without one.
     hkvVec3 GetViewDirection() const;
 
-    const std::string& GetEntityKey() const { return m_entityKey; }
-    // Yaw, pitch, roll in degrees.
-    const hkvVec3& GetOrientation() const { return m_orientation; }
-    void SetOrientation(const hkvVec3& orientation) { m_orientation = orientation; }
     const std::vector<CameraModifierBase_cl*>& GetUpdateList() const { return m_vecModifiers; }
 
     float m_fTimeScale = 1.0f;
@@ -85,8 +80,6 @@ private:
     void AddModifier(std::unique_ptr<CameraModifierBase_cl> modifier, int32_t slot);
     void ForEachModifierSlot(void (CameraModifierBase_cl::*notify)());
 
-    std::string m_entityKey;
-    hkvVec3 m_orientation;
     std::vector<std::unique_ptr<CameraModifierBase_cl>> m_ownedModifiers;
     std::vector<CameraModifierBase_cl*> m_vecModifiers;
     std::array<CameraModifierBase_cl*, CAMERA_MODIFIER_SLOT_COUNT> m_apModifiers{};

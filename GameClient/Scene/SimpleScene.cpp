@@ -1,5 +1,6 @@
 #include "GameClient/Scene/SimpleScene.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -21,6 +22,7 @@ int32_t SimpleScene::ActivateScene()
         if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
         return 1;
     }
+    if (!CLogicCamera_cl::GetMainCamera()) CLogicCamera_cl::FindOrCreate();
     m_dayLength = 0.0f;
     m_timeOfDay = 0.0f;
     return 0;

@@ -9,6 +9,7 @@
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisScreenMask.h"
 #include "tests/Scene/SceneTestFixture.h"
@@ -218,7 +219,8 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
 TEST(LogicCameraTest, ModifiersAreFoundBySlotAndTheSuspendedCameraStaysPut)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
-    EXPECT_EQ(camera->GetEntityKey(), "MainCamera");
+    EXPECT_STREQ(camera->GetObjectKey(), "MainCamera");
+    EXPECT_EQ(Vision::Game.SearchEntity("MainCamera"), camera);
     EXPECT_EQ(camera->GetOrientation().x, 180.0f);
     ASSERT_NE(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE), nullptr);
     EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE)->GetPriority(), 9);

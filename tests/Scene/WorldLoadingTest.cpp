@@ -6,7 +6,9 @@
 
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Scene/LoadingScene.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Scene/SimpleScene.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -306,9 +308,12 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
     auto* simple = static_cast<SimpleScene*>(scenes.GetScene("SimpleScene"));
     EXPECT_TRUE(simple->GetPickingListener().IsEnabled());
     EXPECT_EQ(simple->GetHoveredId(), -1);
+    ASSERT_NE(CLogicCamera_cl::GetMainCamera(), nullptr);
+    EXPECT_EQ(Vision::Game.SearchEntity("MainCamera"), CLogicCamera_cl::GetMainCamera());
     ASSERT_TRUE(scenes.ChangeSceneEx("LoginScene", 0, 0.0f));
     Run(2);
     EXPECT_FALSE(simple->GetPickingListener().IsEnabled());
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(LoadingFlowTest, TheTestSceneKeepsAnExistingPlayer)
