@@ -8,13 +8,16 @@ CServerOptionManager& CServerOptionManager::GetInstance()
 
 void CServerOptionManager::Init()
 {
+    m_switches = {};
 }
 
 void CServerOptionManager::Release()
 {
+    m_switches = {};
 }
 
-uint8_t CServerOptionManager::GetServerOption(int32_t) const
+uint8_t CServerOptionManager::GetServerOption(int32_t optionId) const
 {
-    return 0;
+    if (optionId < 1 || optionId > kOptionCount) return 0;
+    return m_switches[static_cast<std::size_t>(optionId - 1)];
 }

@@ -1,16 +1,26 @@
 #pragma once
-// The options the server switches on and off.
+// The options the server switches on and off: fourteen switch bytes, option ids 1 to 14 (option 1 turns the
+// second password of the character select on).
 // Start-up and shutdown already call it; its features grow with their subsystem.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class CServerOptionManager
 {
 public:
+    static constexpr int32_t kOptionCount = 14;
+
     virtual ~CServerOptionManager() = default;
 
     static CServerOptionManager& GetInstance();
 
     void Init();
     void Release();
+    // 0 for an id outside 1 to 14 and before the server sent its options.
     uint8_t GetServerOption(int32_t optionId) const;
+    void ApplyServerOptions(const std::array<uint8_t, kOptionCount>& switches) { m_switches = switches; }
+
+private:
+    std::array<uint8_t, kOptionCount> m_switches{};
 };

@@ -38,6 +38,9 @@ public:
     VInputMap* GetInputMap() const { return m_inputMap.get(); }
     int32_t GetSceneFlags() const { return m_sceneFlags; }
     void SetSceneFlag(int32_t flag) { m_sceneFlags |= flag; }
+    void ClearSceneFlag(int32_t flag) { m_sceneFlags &= ~flag; }
+    void SetSceneFlags(int32_t flags) { m_sceneFlags = flags; }
+    bool HasSceneFlag(int32_t flag) const { return (m_sceneFlags & flag) != 0; }
 
 protected:
     void SetInputMap(std::unique_ptr<VInputMap> map);

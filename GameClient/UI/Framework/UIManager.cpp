@@ -5,6 +5,11 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/OutGame/CreditPanel_cl.h"
+#include "GameClient/UI/OutGame/LoadingPanel_cl.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
+#include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Cursor.h"
@@ -27,19 +32,34 @@ VScaleformValue PanelClip(const char* panelName, const char* clip)
     const QuillmarshPanelBase_cl* panel = FindPanel(panelName);
     return panel ? panel->GetMovieValue(clip) : VScaleformValue();
 }
+
+template <class Panel> QuillmarshPanelBase_cl* CreatePanel(const std::string& movieFileName)
+{
+    return new Panel(movieFileName);
+}
+
+OutGameSceneChangePanel_cl* SceneChangePanel()
+{
+    return dynamic_cast<OutGameSceneChangePanel_cl*>(FindPanel("OutGameSceneChangePanel_cl"));
+}
+
+CreditPanel_cl* FindCreditPanel()
+{
+    return dynamic_cast<CreditPanel_cl*>(FindPanel("CreditPanel_cl"));
+}
 } // namespace
 
 // Every panel class adds its factory here when it exists; rows without one are skipped.
 const UIManager::PanelRow UIManager::kPanels[] = {
-    {"LoginPanel_cl", "loginScene", nullptr},
-    {"ServerSelectPanel_cl", "severSelectScene", nullptr},
+    {"LoginPanel_cl", "loginScene", &CreatePanel<LoginPanel_cl>},
+    {"ServerSelectPanel_cl", "severSelectScene", &CreatePanel<ServerSelectPanel_cl>},
     {"CharacterSelectPanel_cl", "characterSelectScene", nullptr},
     {"CharacterCreatePanel_cl", "classSelectScene", nullptr},
     {"CharacterCustormizingPanel_cl", "customizingScene", nullptr},
-    {"OutGameSceneChangePanel_cl", "outgamescenechange", nullptr},
-    {"CreditPanel_cl", "credit", nullptr},
+    {"OutGameSceneChangePanel_cl", "outgamescenechange", &CreatePanel<OutGameSceneChangePanel_cl>},
+    {"CreditPanel_cl", "credit", &CreatePanel<CreditPanel_cl>},
     {"OutGameOption", "outgameOptionSetting", nullptr},
-    {"LoadingPanel_cl", "LoadingContainer", nullptr},
+    {"LoadingPanel_cl", "LoadingContainer", &CreatePanel<LoadingPanel_cl>},
     {"InGamePanel_cl", "GameContainer", nullptr},
 };
 
@@ -293,6 +313,39 @@ void UIManager::CloseOutGameOverlayPanels()
 void UIManager::CloseOutGameOptionPanel()
 {
     if (QuillmarshPanelBase_cl* option = LoadedPanel("OutGameOption")) ClosePanel(option);
+}
+
+void UIManager::StartSceneChangeEffect()
+{
+    if (OutGameSceneChangePanel_cl* panel = SceneChangePanel()) panel->StartEffect();
+}
+
+void UIManager::EndSceneChangeEffect()
+{
+    if (OutGameSceneChangePanel_cl* panel = SceneChangePanel()) panel->EndEffect();
+}
+
+bool UIManager::IsSceneChangeStartFinished() const
+{
+    const OutGameSceneChangePanel_cl* panel = SceneChangePanel();
+    return panel && panel->IsStartFinished();
+}
+
+bool UIManager::IsSceneChangeEndFinished() const
+{
+    const OutGameSceneChangePanel_cl* panel = SceneChangePanel();
+    return panel && panel->IsEndFinished();
+}
+
+void UIManager::ShowCredit(bool show)
+{
+    if (CreditPanel_cl* panel = FindCreditPanel()) panel->ShowCredit(show);
+}
+
+bool UIManager::IsCreditShown() const
+{
+    const CreditPanel_cl* panel = FindCreditPanel();
+    return panel && panel->IsShowing();
 }
 
 int32_t GetRenderLoopLock()

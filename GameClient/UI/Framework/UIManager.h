@@ -49,6 +49,15 @@ public:
     void CloseOutGameOverlayPanels();
     void CloseOutGameOptionPanel();
 
+    // Out-game overlays: the scene-change effect between two out-game screens and the credits. Each does
+    // nothing, or answers false, while its panel is not registered.
+    void StartSceneChangeEffect();
+    void EndSceneChangeEffect();
+    bool IsSceneChangeStartFinished() const;
+    bool IsSceneChangeEndFinished() const;
+    void ShowCredit(bool show);
+    bool IsCreditShown() const;
+
     ScaleformListener_cl& GetListener() { return m_listener; }
     UIObjectList& GetPanels() { return m_panels; }
     MessageBoxDialog_cl* GetMessageBox() const { return m_messageBox.GetPtr(); }

@@ -1,0 +1,222 @@
+#include "GameClient/Scene/LoginScene.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/IRemoteSnapshot.h"
+#include "GameClient/Network/RemoteSnapshotObserver.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/OutGameCommon.h"
+#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisInputMap.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+constexpr int32_t kInputTriggerCount = 100;
+constexpr int32_t kInputAlternativeCount = 2;
+constexpr uint32_t kSkipKey = 154;
+constexpr uint32_t kSkipKeyAlternative = 222;
+constexpr uint32_t kSkipMouseButton = 102;
+constexpr uint32_t kClickMouseButton = 100;
+constexpr uint16_t kShutDownFallbackText = 49613;
+
+CDebugLog& Log()
+{
+    return *CDebugLog::GetInstance();
+}
+
+float Now()
+{
+    return Vision::GetTimer()->GetTime();
+}
+} // namespace
+
+const LoginScene::HandlerRow LoginScene::kHandlers[] = {
+    {1, 17, &LoginScene::IgnoreSystemTexts},
+    {2, 2, &LoginScene::receive_eSUB_CMD_LOGIN_RESULT},
+    {2, 4, &LoginScene::receive_eSUB_CMD_SERVER_LIST},
+    {2, 17, &LoginScene::receive_eSUB_CMD_ENTER_SERVER},
+    {2, 20, &LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES},
+    {2, 49, &LoginScene::receive_eSUB_CMD_OPTION_LOAD},
+    {2, 51, &LoginScene::receive_eSUB_CMD_MOBILE_AUTH},
+    {2, 52, &LoginScene::receive_eSUB_CMD_ENTER_WAIT_CHECK},
+    {3, 3, &LoginScene::receive_eSUB_CMD_DELETE_CHARACTER_RES},
+    {3, 4, &LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT},
+    {3, 18, &LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES},
+    {3, 20, &LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES},
+    {3, 21, &LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE},
+    {3, 22, &LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE},
+    {3, 23, &LoginScene::receive_eSUB_CMD_SECOND_PASSWORD},
+    {3, 24, &LoginScene::receive_eSUB_CMD_TRADE_PASSWORD},
+    {3, 34, &LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES},
+    {3, 48, &LoginScene::receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC},
+    {3, 50, &LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES},
+    {3, 84, &LoginScene::ReceiveBenefitFlag},
+    {3, 87, &LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME},
+    {3, 96, &LoginScene::ReceiveChangeServerReply},
+    {3, 97, &LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE},
+    {3, 98, &LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE},
+    {4, 3, &LoginScene::receive_eSUB_CMD_WORLD_CUR_DATE},
+    {4, 67, &LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD},
+};
+
+LoginScene::LoginScene() : AbstractScene(kName, 0), m_myCharInfo(std::make_unique<STMyCharInfoEx>()) {}
+
+LoginScene::~LoginScene() = default;
+
+int32_t LoginScene::ActivateScene()
+{
+    Log().ShowLog(0, "ActivateScene(LoginScene) Start...");
+    AbstractScene::ActivateScene();
+    ClearSceneFlag(kFlagLobbyLoaded | kFlagTestCharacterLoaded | kFlagPanelShifted | kFlagStepRequested |
+                   kFlagEndEffect | kFlagShiftPending);
+    CreateInputMap();
+    m_leftButtonHold = 0.0f;
+    m_rightButtonHold = 0.0f;
+    m_lastWheelTime = 0.0f;
+    LoadLobbyWorld();
+    GetOutGameEnvironment().appEngineFlag = true;
+
+    if (m_requestedStep != VPanelStep_None)
+        SetLoginPanel(m_requestedStep, m_requestedStep != VPanelStep_ServerSelect);
+    else
+    {
+        OnTransitionPanelStep(VPanelStep_None);
+        m_requestedStep = VPanelStep_None;
+    }
+
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
+    UIManager::GetInstance().SetRenderLoopLock(0);
+    Log().ShowLog(0, "ActivateScene(LoginScene) End...");
+    return 0;
+}
+
+void LoginScene::CreateInputMap()
+{
+    auto map = std::make_unique<VInputMap>(kInputTriggerCount, kInputAlternativeCount);
+    VKeyboardPC& keyboard = VInputManagerPC::GetKeyboard();
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    map->MapInputDeviceControlValue(kTriggerSkip, -1, keyboard, kSkipKey, 0.0f);
+    map->MapInputDeviceControlValue(kTriggerSkip, -1, keyboard, kSkipKeyAlternative, 0.0f);
+    map->MapInputDeviceControlValue(kTriggerSkip, -1, mouse, kSkipMouseButton, 0.0f);
+    map->MapInputDeviceControlValue(kTriggerClick, -1, mouse, kClickMouseButton, 0.0f);
+    SetInputMap(std::move(map));
+}
+
+void LoginScene::LoadLobbyWorld()
+{
+    CGeneral* general = CGeneral::GetInstance();
+    general->m_iWorldReady = 0;
+    const SceneEnvironment& scenes = GetSceneEnvironment();
+    SceneEnvironment::Call(scenes.clearObjectsForWorldChange);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const std::string sceneFile = world.GetSceneFileName(0, kLobbyDistrict);
+    if (sceneFile.empty())
+    {
+        Log().ShowLog(0, "LoadLobbyWorld>> Wrong district ID(%d)", kLobbyDistrict);
+        return;
+    }
+    if (!world.LoadScene(sceneFile, false)) return;
+    SetSceneFlag(kFlagLobbyLoaded);
+    world.m_zoneKind = 2;
+    world.m_currentWorldId = 0;
+    general->m_iWorldReady = 1;
+}
+
+int32_t LoginScene::DeactivateScene()
+{
+    AbstractScene::DeactivateScene();
+    _SetCurrentPanelStep(VPanelStep_None);
+    GetOutGameEnvironment().appEngineFlag = false;
+    m_lastWheelTime = 0.0f;
+    UIManager& ui = UIManager::GetInstance();
+    ui.CloseOutGameOverlayPanels();
+    ui.CloseOutGameOptionPanel();
+    return 0;
+}
+
+void LoginScene::DoUpdateScene(float dt)
+{
+    AbstractScene::DoUpdateScene(dt);
+    VisionApp_cl* application = Vision::GetApplication();
+    if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
+    if (ShowShutDownNotice()) return;
+    UIManager& ui = UIManager::GetInstance();
+    if (!ui.IsCursorVisible()) ui.ShowMouseCursor(true);
+    if (ProcessPanelStep()) return;
+    UpdateIntro(dt);
+    CheckCharacterLoadDeadline();
+    SceneEnvironment::Call(GetSceneEnvironment().updateSound, dt);
+}
+
+bool LoginScene::ShowShutDownNotice()
+{
+    CGeneral* general = CGeneral::GetInstance();
+    if (!general->HasShutDownMessage()) return false;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box)
+    {
+        QuitOutGame("LoginScene::DoUpdateScene() - GetRecvShutDownMessage(MessageBoxDialog_cl==NULL) -> "
+                    "g_spApp->Quit()");
+        general->ClearShutDownMessage();
+        return true;
+    }
+    int32_t code = 0;
+    std::u16string text;
+    general->GetShutDownMessage(code, text);
+    if (code > 0)
+    {
+        text = GetUIString(static_cast<uint16_t>(code));
+        if (text.empty()) text = GetUIString(kShutDownFallbackText);
+    }
+    MessageBoxRequest request;
+    request.title = u"Error";
+    request.text = text;
+    request.boxId = 1;
+    request.button1 = OkCaption();
+    request.lock = 1;
+    request.callback = [](int32_t button) {
+        if (button == 0) QuitOutGame("LoginScene::DoUpdateScene() - GetRecvShutDownMessage() -> g_spApp->Quit()");
+        return true;
+    };
+    box->OpenMessageBox(std::move(request));
+    general->ClearShutDownMessage();
+    return true;
+}
+
+void LoginScene::CheckCharacterLoadDeadline()
+{
+    if (m_characterLoadDeadline <= 0.0f || Now() <= m_characterLoadDeadline) return;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHARACTER_INFO_REQ();
+    m_characterLoadDeadline = 0.0f;
+    Log().ShowLog(0, "Not packet recieve!!! (eSUB_CMD_CHARACTER_DB_LOAD_SYNC)");
+}
+
+bool LoginScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command)
+{
+    if (!AbstractScene::OnPacket(snapshot, main, command)) return false;
+    XPacket* packet = snapshot.GetPacket();
+    if (!packet) return false;
+    for (const HandlerRow& row : kHandlers)
+    {
+        if (row.main == main && row.sub == command.sub)
+        {
+            (this->*row.handler)(*packet);
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,552 @@
+// The login scene's handlers of the out-game conversation: login, server list and entry with its queue,
+// the character list, selection and deletion, the password states, the name check, the stored options and
+// content states, the entry into the game server and the own character's information.
+#include "GameClient/Scene/LoginScene.h"
+
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGameCommon.h"
+#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <array>
+#include <string>
+
+namespace
+{
+constexpr int32_t kCharacterSlots = 5;
+constexpr int32_t kDefaultDistrict = 10001;
+constexpr uint16_t kUnknownReasonText = 49613;
+constexpr uint16_t kDeleteWaitPopup = 10002;
+constexpr size_t kOptionTextLength = 64;
+
+CDebugLog& Log()
+{
+    return *CDebugLog::GetInstance();
+}
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+ServerSelectPanel_cl* ServerSelectPanel()
+{
+    return dynamic_cast<ServerSelectPanel_cl*>(FindPanel("ServerSelectPanel_cl"));
+}
+
+std::u16string Decimal(int64_t value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+void OpenErrorBox(const char16_t* title, const std::u16string& text, int32_t boxId, uint8_t lock,
+                  MessageBoxCallback callback, const std::u16string& caption)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    MessageBoxRequest request;
+    request.title = title;
+    request.text = text;
+    request.boxId = boxId;
+    request.button1 = caption;
+    request.lock = lock;
+    request.callback = std::move(callback);
+    box->OpenMessageBox(std::move(request));
+}
+
+// The box of a refused login: a pop-up by code, else the server's text.
+struct LoginRefusal
+{
+    int32_t result;
+    uint16_t code;          // 0: the server's text
+    bool codeOnlyWithoutText;
+    bool quitsAfterBox;
+};
+
+constexpr LoginRefusal kLoginRefusals[] = {
+    {1, 50105, false, false}, {2, 51007, false, true}, {3, 50108, true, true},
+    {4, 50109, true, true},   {5, 50110, true, true},  {50016, 50016, false, true},
+};
+
+struct KickOutText
+{
+    int32_t reason;
+    uint16_t textId; // 0: the received text
+};
+
+constexpr KickOutText kKickOutTexts[] = {
+    {0, 49614}, {1, 49233}, {2, 49616}, {3, 49617}, {4, 49618}, {6, 0}, {11, 50112}, {14, 50012}, {32, 50024},
+    {33, 50024},
+};
+
+template <class Record> bool ReadWhole(XPacket& packet, Record& record)
+{
+    return ReadRecord(packet, record) && !packet.HasError();
+}
+} // namespace
+
+void LoginScene::IgnoreSystemTexts(XPacket& packet)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    STSystemTextInfo texts;
+    ReadRecord(packet, texts);
+}
+
+void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
+{
+    STLoginResultInfo login;
+    const bool read = ReadWhole(packet, login);
+    Log().ShowLog(1, "receive_eSUB_CMD_LOGIN_RESULT");
+    if (!read) return;
+    const int32_t result = login.value1;
+    uint16_t code = 0;
+    bool quitsAfterBox = result != 0;
+    for (const LoginRefusal& refusal : kLoginRefusals)
+    {
+        if (refusal.result != result) continue;
+        code = refusal.codeOnlyWithoutText && !login.message.empty() ? 0 : refusal.code;
+        quitsAfterBox = refusal.quitsAfterBox;
+    }
+    if (result == 0)
+    {
+        CGeneral::GetInstance()->m_iAccountKey = login.result;
+        CQMSocket& socket = Socket();
+        socket.SetLoginFlag(login.loginFlag);
+        socket.SetAccountKey(login.result);
+        socket.SetLoginId(login.loginKey);
+        socket.send_eSUB_CMD_SERVER_LIST_REQ();
+    }
+    if (code == 0 && login.message.empty()) return;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    const MessageBoxCallback answer = [quitsAfterBox](int32_t button) {
+        if (button != 0) return true;
+        if (quitsAfterBox)
+            Socket().Disconnect();
+        else if (auto* panel = dynamic_cast<LoginPanel_cl*>(FindPanel("LoginPanel_cl")))
+            panel->SetLoginButtonEnabled(true);
+        return true;
+    };
+    if (code != 0)
+        box->OpenPopup(code, code, answer);
+    else
+        OpenErrorBox(u"Error", login.message, -1, 0, answer, OkCaption(u""));
+}
+
+void LoginScene::receive_eSUB_CMD_SERVER_LIST(XPacket& packet)
+{
+    STServerListInfo list;
+    const bool read = ReadWhole(packet, list);
+    if (read)
+    {
+        if (ServerSelectPanel_cl* panel = ServerSelectPanel())
+        {
+            panel->ClearServerList();
+            for (const STServerInfo& server : list.servers)
+                panel->AddServerEntry(ServerListEntry::From(server));
+            if (m_currentStep == VPanelStep_ServerSelect)
+            {
+                panel->RefreshServerList();
+                panel->UpdateMobileAuthButton();
+            }
+            else
+                SetLoginPanel(VPanelStep_ServerSelect, false);
+        }
+    }
+    Log().ShowLog(1, "receive_eSUB_CMD_SERVER_LIST : ServerCount[%d]", static_cast<int32_t>(list.servers.size()));
+}
+
+void LoginScene::receive_eSUB_CMD_ENTER_SERVER(XPacket& packet)
+{
+    std::string text;
+    int16_t value = 0;
+    packet.ReadString(text, 20);
+    packet.Read(value);
+    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER");
+    const ServerSelectPanel_cl* panel = ServerSelectPanel();
+    const ServerListEntry* entry =
+        panel ? panel->FindServerEntry(static_cast<int32_t>(CGeneral::GetInstance()->m_uiSelectServer)) : nullptr;
+    if (!entry) return;
+    Socket().ConnectGame(entry->address.c_str(), entry->port, 0, CQMSocket::kPurposeEnterServer, false);
+}
+
+void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
+{
+    uint8_t result = 0;
+    int32_t loginKey = 0;
+    packet.Read(result);
+    packet.Read(loginKey);
+    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER_RES Result = %d", result);
+    if (packet.HasError()) return;
+    ServerSelectPanel_cl* panel = ServerSelectPanel();
+    if (result != 0)
+    {
+        if (!panel) return;
+        panel->SetConnectRequested(false);
+        panel->SetServerSelectButtonEnabled(true);
+        return;
+    }
+    if (panel) panel->ShowEntryWait(0);
+    Socket().SetAccountKey(loginKey);
+    Socket().send_eSUB_CMD_CHARACTER_LIST_REQ();
+}
+
+void LoginScene::receive_eSUB_CMD_MOBILE_AUTH(XPacket& packet)
+{
+    int64_t number = 0;
+    packet.Read(number);
+    Log().ShowLog(1, "receive_eSUB_CMD_MOBILE_AUTH");
+    if (packet.HasError()) return;
+    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->OpenMobileAuthBox(number);
+}
+
+void LoginScene::receive_eSUB_CMD_ENTER_WAIT_CHECK(XPacket& packet)
+{
+    int32_t queueNumber = 0;
+    packet.Read(queueNumber);
+    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_WAIT_CHECK");
+    if (packet.HasError()) return;
+    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->ShowEntryWait(queueNumber);
+}
+
+void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
+{
+    std::array<uint8_t, kOptionTextLength> optionText{};
+    STServerOptionInfo options;
+    packet.ReadBytes(optionText.data(), optionText.size());
+    ReadServerOptions(packet, options);
+    std::string line = "receive_eSUB_CMD_OPTION_LOAD ";
+    for (const uint8_t value : options.values)
+        line += value ? "true " : "false ";
+    Log().ShowLog(1, "%s", line.c_str());
+    if (packet.HasError()) return;
+    CServerOptionManager::GetInstance().ApplyServerOptions(options.values);
+}
+
+void LoginScene::receive_eSUB_CMD_DELETE_CHARACTER_RES(XPacket& packet)
+{
+    int32_t seconds = 0;
+    packet.Read(seconds);
+    Log().ShowLog(1, "receive_eSUB_CMD_DELETE_CHARACTER_RES");
+    if (packet.HasError() || seconds < 1) return;
+    const int32_t hours = seconds / 3600;
+    int32_t minutes = (seconds % 3600) / 60;
+    if (hours == 0 && minutes == 0) minutes = 1;
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kDeleteWaitPopup, kDeleteWaitPopup, [](int32_t) { return true; }, Decimal(hours).c_str(),
+                       Decimal(minutes).c_str());
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    STKickOutInfo kick;
+    if (!ReadWhole(packet, kick)) return;
+    if (!GetMessageBox())
+    {
+        QuitOutGame("LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(MessageBoxDialog_cl==NULL) -> g_spApp->Quit()");
+        return;
+    }
+    std::u16string text;
+    bool known = false;
+    for (const KickOutText& row : kKickOutTexts)
+    {
+        if (row.reason != kick.reason) continue;
+        text = row.textId ? GetUIString(row.textId) : kick.message;
+        known = true;
+    }
+    if (!known)
+        text = (kick.message.empty() ? GetUIString(kUnknownReasonText) : kick.message) + u"-[" +
+               Decimal(kick.reason) + u"]";
+    OpenErrorBox(u"Error", text, 1, 1,
+                 [](int32_t button) {
+                     if (button == 0) QuitOutGame("LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT -> g_spApp->Quit()");
+                     return true;
+                 },
+                 OkCaption());
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
+{
+    STCharacterListInfo list;
+    uint8_t secondPasswordState = 0;
+    uint8_t tradePasswordState = 0;
+    int64_t listTime = 0;
+    ReadRecord(packet, list);
+    packet.Read(secondPasswordState);
+    packet.Read(tradePasswordState);
+    packet.Read(listTime);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LIST_RES");
+    if (packet.HasError()) return;
+
+    const OutGameEnvironment& outGame = GetOutGameEnvironment();
+    OutGameEnvironment::Call(outGame.clearCharacterInfos);
+    std::string names;
+    for (const STCharInfo& character : list.characters)
+    {
+        // The slot number counts from 1; a slot outside the five is refused, never used as an index.
+        const int32_t slot = character.lastFlag;
+        if (slot < 1 || slot > kCharacterSlots)
+        {
+            Log().ShowLog(0, "receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(%d)", slot);
+            continue;
+        }
+        OutGameEnvironment::Call(outGame.setCharacterInfo, slot - 1, character);
+        names += names.empty() ? "Characters : " : "";
+        names += character.IsEmpty() ? std::string("None") : WideToStdString(character.base.name.c_str());
+        names += OS::Format("[%d(%lu)] ", slot, static_cast<unsigned long>(character.charId));
+    }
+    if (!names.empty())
+        Log().ShowLog(1, "CHARACTER_LIST_INFO : %s / Count[%d] / SelectUCID[%lu]", names.c_str(),
+                      static_cast<int32_t>(list.characters.size()), static_cast<unsigned long>(list.selectedCharId));
+    OutGameEnvironment::Call(outGame.selectCharacterById, list.selectedCharId);
+
+    const bool refresh = m_currentStep == VPanelStep_CharacterSelect;
+    if (!refresh)
+    {
+        if (m_currentStep == VPanelStep_Custormizing) OutGameEnvironment::Call(outGame.destroyPreview);
+        SetLoginPanel(VPanelStep_CharacterSelect, true);
+    }
+    OutGameEnvironment::Call(outGame.setSecondPasswordState, secondPasswordState);
+    OutGameEnvironment::Call(outGame.setCharacterListTime, listTime);
+    if (refresh) OutGameEnvironment::Call(outGame.refreshCharacterList);
+    Log().ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(listTime));
+}
+
+void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
+{
+    STWorldEnterInfo enter;
+    const bool read = ReadWhole(packet, enter);
+    Log().ShowLog(1, "receive_eSUB_CMD_SELECT_CHARACTER_RES");
+    if (!read) return;
+    CQMSocket& socket = Socket();
+    socket.SetWorldKeys(0, 0, enter.head.worldKey);
+    if (enter.result == 0)
+    {
+        const auto channel = static_cast<int8_t>(static_cast<uint32_t>(enter.head.worldKey) >> 24);
+        socket.ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, channel,
+                           CQMSocket::kPurposeEnterGameServer, false);
+        return;
+    }
+    std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
+    if (text.empty()) text = OS::Utf8ToUtf16(OS::Format("Character Select Fail! : ErrorCode(%d)", enter.result));
+    OpenErrorBox(u"ERROR", text, -1, 0,
+                 [](int32_t button) {
+                     if (button == 0) OutGameEnvironment::Call(GetOutGameEnvironment().clearStartRequested);
+                     return true;
+                 },
+                 OkCaption());
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE(XPacket& packet)
+{
+    STWorldEnterInfo enter;
+    const bool read = ReadWhole(packet, enter);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE");
+    if (!read) return;
+    if (enter.result != 0)
+    {
+        const std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
+        if (!text.empty()) OpenErrorBox(u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
+        return;
+    }
+    Socket().SetWorldKeys(enter.head.enterValues[3], WorldKeyWorldId(enter.head.worldKey), enter.head.worldKey);
+    Socket().ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, 0,
+                         CQMSocket::kPurposeEnterGameServer, false);
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE(XPacket& packet)
+{
+    STEnterBattleZoneInfo enter;
+    const bool read = ReadWhole(packet, enter);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE");
+    if (!read) return;
+    if (enter.result != 0)
+    {
+        const std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
+        if (!text.empty()) OpenErrorBox(u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
+        return;
+    }
+    Socket().SetWorldKeys(enter.head.enterValues[3], WorldKeyWorldId(enter.head.worldKey), enter.head.worldKey);
+    constexpr int32_t kPurposeBattleZone = 5;
+    Socket().ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, 0, kPurposeBattleZone, false);
+}
+
+void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
+{
+    STIntByteResult password;
+    const bool read = ReadWhole(packet, password);
+    if (read)
+    {
+        const OutGameEnvironment& outGame = GetOutGameEnvironment();
+        OutGameEnvironment::Call(outGame.setSecondPasswordState, password.result);
+        if (password.value != 0 || password.result == 3)
+            OutGameEnvironment::Call(outGame.showPasswordResult, password.value);
+        else
+            OutGameEnvironment::Call(outGame.requestAction);
+    }
+    Log().ShowLog(1, "receive_eSUB_CMD_SECOND_PASSWORD");
+}
+
+void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
+{
+    STIntByteResult password;
+    ReadRecord(packet, password);
+    // The trade password belongs to the inventory dialog, which lives in the game.
+    Log().ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
+}
+
+void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
+{
+    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_GAMESERVER_RES - LoginScene Active = %s", IsActive() ? "TRUE" : "FALSE");
+    if (!IsActive()) return;
+    STEnterGameServerResult enter;
+    if (!ReadWhole(packet, enter) || enter.result != 0) return;
+    CPacketParser::GetInstance().Clear();
+    m_characterLoadDeadline = Vision::GetTimer()->GetTime() + kCharacterLoadWait;
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC(XPacket&)
+{
+    if (!IsActive()) return;
+    Socket().send_eSUB_CMD_CHARACTER_INFO_REQ();
+    m_characterLoadDeadline = 0.0f;
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC");
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
+{
+    STMyCharInfoEx record;
+    uint8_t playerByte = 0;
+    uint8_t worldKind = 0;
+    uint8_t pvpFlag = 0;
+    ReadRecord(packet, record);
+    packet.Read(playerByte);
+    packet.Read(worldKind);
+    packet.Read(pvpFlag);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_INFO_RES");
+    if (packet.HasError()) return;
+    *m_myCharInfo = record;
+    CGeneral::GetInstance()->m_byPvPFlag = pvpFlag;
+    if (Socket().GetEnterGameServerFlag() != 1) return;
+
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t district = record.position.worldId;
+    const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
+    if (worldChanged) ChangeToGameWorld(worldKind, district);
+
+    const SceneEnvironment& scenes = GetSceneEnvironment();
+    const hkvVec3 position(record.position.position[0], record.position.position[1], record.position.position[2]);
+    GameWorldManager::GetInstance().SetLastSettingPosition(position);
+    if (!scenes.HasLocalPlayer()) return;
+    SceneEnvironment::Call(scenes.placeLocalPlayer, position);
+    if (worldChanged)
+    {
+        Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
+                         "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
+        SceneEnvironment::Call(scenes.setLocalPlayerInputEnabled, false);
+    }
+}
+
+void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
+{
+    const int32_t number = district < 1 ? kDefaultDistrict : district;
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.m_currentWorldId = number;
+    world.m_zoneKind = worldKind;
+    world.m_targetWorldIndex = number;
+    world.m_targetWorldKind = worldKind == 1 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
+    SceneManager& scenes = SceneManager::GetInstance();
+    if (worldKind == 1)
+    {
+        const WorldTables& tables = GetWorldTables();
+        const WorldMazeRow* maze = tables.maze ? tables.maze(static_cast<uint16_t>(number)) : nullptr;
+        if (!maze) return;
+        int32_t layer = 0;
+        int32_t mask = 0;
+        world.DecodeLayerCode(maze->layerCode, layer, mask);
+        world.SetVisibleLayers(layer, mask);
+        scenes.ChangeScene("LoadingScene");
+        return;
+    }
+    world.SetVisibleLayers(0, 0);
+    const CGeneral* general = CGeneral::GetInstance();
+    scenes.ChangeScene(general->m_iNetworkMode != 0 && general->m_iAuto != 0 ? "PlayScene" : "LoadingScene");
+}
+
+void LoginScene::ReceiveBenefitFlag(XPacket& packet)
+{
+    STByteIntResult benefit;
+    if (ReadWhole(packet, benefit)) CGeneral::GetInstance()->m_byBenefitFlag = benefit.value;
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
+{
+    STCheckNameInfo check;
+    if (ReadWhole(packet, check))
+        OutGameEnvironment::Call(GetOutGameEnvironment().onNameCheckResult, check.result, check.name);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
+}
+
+void LoginScene::ReceiveChangeServerReply(XPacket& packet)
+{
+    if (!IsActive()) return;
+    STGoBackLobbyInfo reply;
+    if (!ReadWhole(packet, reply)) return;
+    if (reply.value5 != 0 && reply.value4 == 0)
+        Socket().ConnectGame(reply.text.c_str(), static_cast<uint16_t>(reply.value3), 0, CQMSocket::kPurposeServerList,
+                             false);
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE(XPacket& packet)
+{
+    STDistrictStateList list;
+    ReadRecord(packet, list);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE");
+}
+
+void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
+{
+    STMazeStateList list;
+    ReadRecord(packet, list);
+    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE");
+}
+
+void LoginScene::receive_eSUB_CMD_WORLD_CUR_DATE(XPacket& packet)
+{
+    uint32_t low = 0;
+    uint32_t high = 0;
+    packet.Read(low);
+    packet.Read(high);
+    if (packet.HasError()) return;
+    CGameServerTimeManager::GetInstance().SetServerTime(static_cast<int64_t>((uint64_t{high} << 32) | low));
+}
+
+void LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD(XPacket& packet)
+{
+    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD");
+    STMazeLimitCountInfo counts;
+    ReadRecord(packet, counts);
+}

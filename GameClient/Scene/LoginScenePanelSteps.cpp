@@ -1,0 +1,318 @@
+// The login scene's step machine: which out-game panel is current, the scene-change effect around a switch,
+// the intro movies before the first panel and the test-client step.
+#include "GameClient/Scene/LoginScene.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CXQAuthManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "Platform/Engine/VisInputMap.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr const char* kFirstLogo = "\\Movie\\Logo2.avi";
+constexpr const char* kSecondLogo = "\\Movie\\Logo3.avi";
+constexpr const char* kLoginBackground = "\\Movie\\Login.avi";
+constexpr const char* kCreatePanel = "CharacterCreatePanel_cl";
+constexpr const char* kTestCharacterName = "\xED\x85\x8C\xEC\x8A\xA4\xED\x8A\xB8\xEC\x9A\xA9";
+
+struct StepRow
+{
+    const char* name;
+    const char* panel; // made current by the shift; null for none
+};
+
+constexpr StepRow kSteps[] = {
+    {"VPanelStep_None", nullptr},
+    {nullptr, nullptr},
+    {"VPanelStep_TestClient", nullptr},
+    {"VPanelStep_Login", "LoginPanel_cl"},
+    {"VPanelStep_ServerSelect", "ServerSelectPanel_cl"},
+    {"VPanelStep_CharacterSelect", "CharacterSelectPanel_cl"},
+    {"VPanelStep_ClassSelect", kCreatePanel},
+    {"VPanelStep_ClassConfirm", kCreatePanel},
+    {"VPanelStep_Custormizing", "CharacterCustormizingPanel_cl"},
+    {"VPanelStep_End", nullptr},
+};
+
+const StepRow* FindStep(int32_t step)
+{
+    return step >= 0 && step < static_cast<int32_t>(std::size(kSteps)) ? &kSteps[step] : nullptr;
+}
+
+const char* NameOrNull(int32_t step)
+{
+    const char* name = LoginScene::GetPanelStepName(step);
+    return name ? name : "(null)";
+}
+
+CDebugLog& Log()
+{
+    return *CDebugLog::GetInstance();
+}
+
+// The login panel is in use unless a platform sign-in (a launcher code or the storefront) signs the player in.
+bool UsesLoginPanel()
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    return general->GetAuthCode().empty() && general->GetSignInMode() == 0;
+}
+
+bool IsCreatePanelEnabled()
+{
+    const QuillmarshPanelBase_cl* panel = FindPanel(kCreatePanel);
+    return panel && panel->GetEnable();
+}
+} // namespace
+
+const char* LoginScene::GetPanelStepName(int32_t step)
+{
+    const StepRow* row = FindStep(step);
+    return row ? row->name : nullptr;
+}
+
+void LoginScene::_SetCurrentPanelStep(int32_t step)
+{
+    m_previousStep = m_currentStep;
+    m_currentStep = step;
+    Log().ShowLog(0, "_SetCurrentPanelStep : Before (%s), Current (%s)", NameOrNull(m_previousStep),
+                  NameOrNull(m_currentStep));
+}
+
+void LoginScene::SetLoginPanel(int32_t step, bool withEffect)
+{
+    if (step == m_currentStep) return;
+    ClearSceneFlag(kFlagPanelShifted);
+    Log().ShowLog(0, "SetLoginPanel (%s), Enable ShiftEffect(%s)", NameOrNull(step), withEffect ? "TRUE" : "FALSE");
+    m_requestedStep = step;
+    if (withEffect)
+    {
+        if (!HasSceneFlag(kFlagStepRequested)) UIManager::GetInstance().StartSceneChangeEffect();
+        ClearSceneFlag(kFlagNoEffect);
+    }
+    else
+    {
+        SetSceneFlag(kFlagNoEffect);
+        Log().ShowLog(0, "SceneChange StartEffect : Complete");
+    }
+    SetSceneFlag(kFlagStepRequested);
+}
+
+bool LoginScene::ProcessPanelStep()
+{
+    if (GetSceneFlags() == 0) return false;
+    if (m_introPhase == kIntroStart)
+    {
+        OnTransitionPanelStep(VPanelStep_Intro);
+        return true;
+    }
+    if (!m_introDone) return false;
+    UIManager& ui = UIManager::GetInstance();
+    if (HasSceneFlag(kFlagStepRequested) && (ui.IsSceneChangeStartFinished() || HasSceneFlag(kFlagNoEffect)))
+    {
+        ClearSceneFlag(kFlagStepRequested);
+        Log().ShowLog(0, "SceneChange StartEffect : Complete");
+        OnTransitionPanelStep(m_requestedStep);
+    }
+    QuillmarshPanelBase_cl* current = GetCurrentPanel();
+    if (HasSceneFlag(kFlagEndEffect) && (ui.IsSceneChangeEndFinished() || HasSceneFlag(kFlagNoEffect)) && current)
+    {
+        current->OnSceneChangeEnd();
+        m_requestedStep = VPanelStep_None;
+        SetSceneFlags(0);
+        Log().ShowLog(0, "SceneChange EndEffect : Complete");
+        return false;
+    }
+    if (HasSceneFlag(kFlagShiftPending)) ShiftPanel();
+    if (!HasSceneFlag(kFlagPanelShifted) || HasSceneFlag(kFlagEndEffect)) return false;
+    current = GetCurrentPanel();
+    if (current && current->IsShowingCharacter() && current->GetPreviewFrameCount() < kPreviewFramesBeforeEndEffect)
+        return false;
+    if (!HasSceneFlag(kFlagNoEffect)) ui.EndSceneChangeEffect();
+    SetSceneFlag(kFlagEndEffect);
+    return true;
+}
+
+void LoginScene::OnTransitionPanelStep(int32_t step)
+{
+    _SetCurrentPanelStep(step);
+    SetSceneFlag(kFlagShiftPending);
+    OutGameEnvironment& outGame = GetOutGameEnvironment();
+    switch (step)
+    {
+    case VPanelStep_None:
+        m_introPhase = kIntroStart;
+        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_None");
+        break;
+    case VPanelStep_Intro:
+        RemoveCurrentVideo();
+        PlayMovie(kFirstLogo, false, true);
+        m_introPhase = kIntroFirstLogo;
+        break;
+    case VPanelStep_TestClient:
+        TestLoadScene();
+        m_introPhase = kIntroNone;
+        break;
+    case VPanelStep_Login:
+    case VPanelStep_ServerSelect:
+        StartPlatformSignIn();
+        RemoveCurrentVideo();
+        PlayMovie(kLoginBackground, true, false);
+        m_introPhase = m_currentStep == VPanelStep_Login ? kIntroBehindLogin : kIntroBehindServerList;
+        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_Login, VPanelStep_ServerSelect");
+        break;
+    case VPanelStep_CharacterSelect:
+        RemoveCurrentVideo();
+        m_introPhase = kIntroNone;
+        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_CharacterSelect");
+        break;
+    case VPanelStep_ClassSelect:
+        m_introPhase = kIntroNone;
+        if (IsCreatePanelEnabled()) OutGameEnvironment::Call(outGame.setCreateSceneType, 0);
+        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
+        break;
+    case VPanelStep_ClassConfirm:
+        if (IsCreatePanelEnabled()) OutGameEnvironment::Call(outGame.setCreateSceneType, 1);
+        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
+        break;
+    case VPanelStep_Custormizing:
+        m_introPhase = kIntroNone;
+        break;
+    default:
+        break;
+    }
+    if (step >= VPanelStep_Login) PlayLobbyMusic();
+}
+
+void LoginScene::StartPlatformSignIn()
+{
+    if (m_currentStep == VPanelStep_ServerSelect && m_previousStep == VPanelStep_CharacterSelect) return;
+    if (!UsesLoginPanel()) CXQAuthManager::GetInstance().OnLoginStep();
+}
+
+void LoginScene::PlayLobbyMusic()
+{
+    const WorldTables& tables = GetWorldTables();
+    const WorldDistrictRow* district = tables.district ? tables.district(kLobbyDistrict) : nullptr;
+    if (!district) return;
+    const std::string name = WideToStdString(district->musicName.c_str());
+    if (name == m_lobbyMusic) return;
+    m_lobbyMusic = name;
+    SceneEnvironment::Call(GetSceneEnvironment().changeBGM, name.c_str(), name.c_str());
+}
+
+void LoginScene::ShiftPanel()
+{
+    const StepRow* row = FindStep(m_currentStep);
+    const char* panel = row ? row->panel : nullptr;
+    // The class panel serves both class steps: moving between them keeps it current.
+    if (m_currentStep == VPanelStep_ClassSelect && m_previousStep == VPanelStep_ClassConfirm) panel = nullptr;
+    if (m_currentStep == VPanelStep_ClassConfirm &&
+        (m_previousStep == VPanelStep_ClassSelect || m_introPhase == kIntroClassVideo))
+        panel = nullptr;
+    if (panel) SetCurrentPanelByName(panel);
+    SetSceneFlag(kFlagPanelShifted);
+    ClearSceneFlag(kFlagShiftPending);
+    Log().ShowLog(0, "Shift the current panel (%s)", row && row->panel ? row->panel : "VPanelStep_None");
+}
+
+bool LoginScene::IntroSkipPressed() const
+{
+    const VInputMap* map = GetInputMap();
+    return map && (map->GetTrigger(kTriggerSkip) != 0.0f || map->GetTrigger(kTriggerClick) != 0.0f);
+}
+
+void LoginScene::UpdateIntro(float dt)
+{
+    const OutGameEnvironment& outGame = GetOutGameEnvironment();
+    switch (m_introPhase)
+    {
+    case kIntroNone:
+        RemoveCurrentVideo();
+        return;
+    case kIntroFirstLogo:
+    case kIntroSecondLogo: {
+        const bool finished = m_hasVideo && outGame.isVideoFinished && outGame.isVideoFinished();
+        if (!IntroSkipPressed() && !finished) return;
+        if (m_introPhase == kIntroFirstLogo)
+        {
+            PlayMovie(kSecondLogo, false, true);
+            m_introPhase = kIntroSecondLogo;
+        }
+        else
+            HandOverFromIntro();
+        return;
+    }
+    default:
+        VGamePlugInSceneManager::GetInstance().Tick(dt, hkvVec3());
+        return;
+    }
+}
+
+void LoginScene::HandOverFromIntro()
+{
+    m_introDone = true;
+    const CGeneral* general = CGeneral::GetInstance();
+    int32_t next = UsesLoginPanel() ? VPanelStep_Login : VPanelStep_ServerSelect;
+    if (general->m_iTestClient != 0) next = VPanelStep_TestClient;
+    SetLoginPanel(next, false);
+}
+
+void LoginScene::PlayMovie(const char* file, bool loop, bool inFront)
+{
+    const OutGameEnvironment& outGame = GetOutGameEnvironment();
+    RemoveCurrentVideo();
+    m_hasVideo = outGame.playVideo && outGame.playVideo(file, loop, inFront);
+}
+
+void LoginScene::RemoveCurrentVideo()
+{
+    if (!m_hasVideo) return;
+    OutGameEnvironment::Call(GetOutGameEnvironment().removeVideo);
+    m_hasVideo = false;
+}
+
+void LoginScene::ClearCharacterSelect()
+{
+    OutGameEnvironment::Call(GetOutGameEnvironment().clearCharacterInfos);
+}
+
+void LoginScene::TestLoadScene()
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    const hkvVec3 position(general->m_fTestScenePosX, general->m_fTestScenePosY, general->m_fTestScenePosZ);
+    GameWorldManager::GetInstance().SetLastSettingPosition(position);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.m_targetWorldIndex = general->m_iTestScene;
+    world.m_targetWorldKind = general->m_iTestSceneType != 0 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
+    const WorldTables& tables = GetWorldTables();
+    if (const WorldMazeRow* maze = tables.maze ? tables.maze(static_cast<uint16_t>(general->m_iTestScene)) : nullptr)
+    {
+        int32_t layer = 0;
+        int32_t mask = 0;
+        world.DecodeLayerCode(maze->layerCode, layer, mask);
+        world.SetVisibleLayers(layer, mask);
+    }
+    const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
+    SceneManager::GetInstance().ChangeScene(direct ? "PlayScene" : "LoadingScene");
+    const SceneEnvironment& scenes = GetSceneEnvironment();
+    if (scenes.createLocalPlayer && scenes.createLocalPlayer(position, kTestCharacterName))
+    {
+        SceneEnvironment::Call(scenes.placeLocalPlayer, position);
+        Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ");
+        SceneEnvironment::Call(scenes.setLocalPlayerInputEnabled, false);
+    }
+    SetSceneFlag(kFlagTestCharacterLoaded);
+}

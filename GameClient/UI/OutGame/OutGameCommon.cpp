@@ -1,0 +1,46 @@
+#include "GameClient/UI/OutGame/OutGameCommon.h"
+
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+namespace
+{
+constexpr uint16_t kExitPopup = 49003;
+constexpr uint16_t kOkText = 1;
+} // namespace
+
+void QuitOutGame(const char* logLine)
+{
+    CDebugLog::GetInstance()->ShowLog(0, "%s", logLine);
+    if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
+}
+
+void OpenExitConfirmation(const char* logLine)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    const std::string line = logLine;
+    box->OpenPopup(kExitPopup, kExitPopup, [line](int32_t button) {
+        if (button == 0) QuitOutGame(line.c_str());
+        return true;
+    });
+}
+
+void PlayUISoundCall(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount != 2) return;
+    const UIEnvironment& environment = GetUIEnvironment();
+    if (environment.playUISound) environment.playUISound(call.Arg(0).GetString().c_str());
+}
+
+std::u16string OkCaption(const char16_t* fallback)
+{
+    const UITextTables& tables = GetUITextTables();
+    const std::u16string* text = tables.findUIString ? tables.findUIString(kOkText) : nullptr;
+    return text ? *text : std::u16string(fallback);
+}

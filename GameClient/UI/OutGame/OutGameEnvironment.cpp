@@ -1,0 +1,7 @@
+#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+
+OutGameEnvironment& GetOutGameEnvironment()
+{
+    static OutGameEnvironment environment;
+    return environment;
+}
