@@ -3,8 +3,8 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGeneral.h"
@@ -188,7 +188,8 @@ bool LoginScene::ShowShutDownNotice()
     request.boxId = 1;
     request.button1 = OkCaption();
     request.lock = 1;
-    request.callback = [](int32_t button) {
+    request.callback = [](int32_t button)
+    {
         if (button == 0) QuitOutGame("LoginScene::DoUpdateScene() - GetRecvShutDownMessage() -> g_spApp->Quit()");
         return true;
     };

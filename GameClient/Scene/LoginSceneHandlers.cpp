@@ -80,7 +80,7 @@ void OpenErrorBox(const char16_t* title, const std::u16string& text, int32_t box
 struct LoginRefusal
 {
     int32_t result;
-    uint16_t code;          // 0: the server's text
+    uint16_t code; // 0: the server's text
     bool codeOnlyWithoutText;
     bool quitsAfterBox;
 };
@@ -97,8 +97,8 @@ struct KickOutText
 };
 
 constexpr KickOutText kKickOutTexts[] = {
-    {0, 49614}, {1, 49233}, {2, 49616}, {3, 49617}, {4, 49618}, {6, 0}, {11, 50112}, {14, 50012}, {32, 50024},
-    {33, 50024},
+    {0, 49614}, {1, 49233},  {2, 49616},  {3, 49617},  {4, 49618},
+    {6, 0},     {11, 50112}, {14, 50012}, {32, 50024}, {33, 50024},
 };
 
 template <class Record> bool ReadWhole(XPacket& packet, Record& record)
@@ -141,7 +141,8 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
     if (code == 0 && login.message.empty()) return;
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const MessageBoxCallback answer = [quitsAfterBox](int32_t button) {
+    const MessageBoxCallback answer = [quitsAfterBox](int32_t button)
+    {
         if (button != 0) return true;
         if (quitsAfterBox)
             Socket().Disconnect();
@@ -255,8 +256,9 @@ void LoginScene::receive_eSUB_CMD_DELETE_CHARACTER_RES(XPacket& packet)
     int32_t minutes = (seconds % 3600) / 60;
     if (hours == 0 && minutes == 0) minutes = 1;
     if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenPopup(kDeleteWaitPopup, kDeleteWaitPopup, [](int32_t) { return true; }, Decimal(hours).c_str(),
-                       Decimal(minutes).c_str());
+        box->OpenPopup(
+            kDeleteWaitPopup, kDeleteWaitPopup, [](int32_t) { return true; }, Decimal(hours).c_str(),
+            Decimal(minutes).c_str());
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
@@ -278,14 +280,16 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
         known = true;
     }
     if (!known)
-        text = (kick.message.empty() ? GetUIString(kUnknownReasonText) : kick.message) + u"-[" +
-               Decimal(kick.reason) + u"]";
-    OpenErrorBox(u"Error", text, 1, 1,
-                 [](int32_t button) {
-                     if (button == 0) QuitOutGame("LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT -> g_spApp->Quit()");
-                     return true;
-                 },
-                 OkCaption());
+        text = (kick.message.empty() ? GetUIString(kUnknownReasonText) : kick.message) + u"-[" + Decimal(kick.reason) +
+               u"]";
+    OpenErrorBox(
+        u"Error", text, 1, 1,
+        [](int32_t button)
+        {
+            if (button == 0) QuitOutGame("LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT -> g_spApp->Quit()");
+            return true;
+        },
+        OkCaption());
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
@@ -352,12 +356,14 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
     }
     std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
     if (text.empty()) text = OS::Utf8ToUtf16(OS::Format("Character Select Fail! : ErrorCode(%d)", enter.result));
-    OpenErrorBox(u"ERROR", text, -1, 0,
-                 [](int32_t button) {
-                     if (button == 0) OutGameEnvironment::Call(GetOutGameEnvironment().clearStartRequested);
-                     return true;
-                 },
-                 OkCaption());
+    OpenErrorBox(
+        u"ERROR", text, -1, 0,
+        [](int32_t button)
+        {
+            if (button == 0) OutGameEnvironment::Call(GetOutGameEnvironment().clearStartRequested);
+            return true;
+        },
+        OkCaption());
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE(XPacket& packet)
@@ -369,12 +375,14 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE(XPacket& packet)
     if (enter.result != 0)
     {
         const std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
-        if (!text.empty()) OpenErrorBox(u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
+        if (!text.empty())
+            OpenErrorBox(
+                u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
         return;
     }
     Socket().SetWorldKeys(enter.head.enterValues[3], WorldKeyWorldId(enter.head.worldKey), enter.head.worldKey);
-    Socket().ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, 0,
-                         CQMSocket::kPurposeEnterGameServer, false);
+    Socket().ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, 0, CQMSocket::kPurposeEnterGameServer,
+                         false);
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE(XPacket& packet)
@@ -386,7 +394,9 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE(XPacket& packet)
     if (enter.result != 0)
     {
         const std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
-        if (!text.empty()) OpenErrorBox(u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
+        if (!text.empty())
+            OpenErrorBox(
+                u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
         return;
     }
     Socket().SetWorldKeys(enter.head.enterValues[3], WorldKeyWorldId(enter.head.worldKey), enter.head.worldKey);

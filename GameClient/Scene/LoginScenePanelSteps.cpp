@@ -243,7 +243,8 @@ void LoginScene::UpdateIntro(float dt)
         RemoveCurrentVideo();
         return;
     case kIntroFirstLogo:
-    case kIntroSecondLogo: {
+    case kIntroSecondLogo:
+    {
         const bool finished = m_hasVideo && outGame.isVideoFinished && outGame.isVideoFinished();
         if (!IntroSkipPressed() && !finished) return;
         if (m_introPhase == kIntroFirstLogo)

@@ -187,8 +187,7 @@ void LoginPanel_cl::SendPendingLogin()
     socket.GetLocalAddress(localAddress);
     std::string macText;
     GetAdapterMacText(localAddress, macText);
-    socket.send_eSUB_CMD_LOGIN_REQ(CGeneral::GetInstance()->m_szAccountID, m_pendingPassword.c_str(),
-                                   macText.c_str());
+    socket.send_eSUB_CMD_LOGIN_REQ(CGeneral::GetInstance()->m_szAccountID, m_pendingPassword.c_str(), macText.c_str());
     DropPendingLogin();
 }
 

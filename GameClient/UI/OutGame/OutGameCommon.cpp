@@ -25,10 +25,12 @@ void OpenExitConfirmation(const char* logLine)
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
     const std::string line = logLine;
-    box->OpenPopup(kExitPopup, kExitPopup, [line](int32_t button) {
-        if (button == 0) QuitOutGame(line.c_str());
-        return true;
-    });
+    box->OpenPopup(kExitPopup, kExitPopup,
+                   [line](int32_t button)
+                   {
+                       if (button == 0) QuitOutGame(line.c_str());
+                       return true;
+                   });
 }
 
 void PlayUISoundCall(const VOnExternalInterfaceCall& call)

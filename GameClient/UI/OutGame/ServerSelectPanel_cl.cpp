@@ -38,8 +38,8 @@ struct ServerState
 };
 
 constexpr ServerState kServerStates[] = {
-    {0, 5320, u"<font color='#FF0000'>"},  {25, 5324, u"<font color='#FFFFFF'>"},
-    {50, 5323, u"<font color='#00FF00'>"}, {75, 5322, u"<font color='#FF8000'>"},
+    {0, 5320, u"<font color='#FF0000'>"},   {25, 5324, u"<font color='#FFFFFF'>"},
+    {50, 5323, u"<font color='#00FF00'>"},  {75, 5322, u"<font color='#FF8000'>"},
     {100, 5321, u"<font color='#FF0000'>"},
 };
 
@@ -203,9 +203,9 @@ void ServerSelectPanel_cl::OpenMobileAuthBox(int64_t number)
 {
     m_mobileAuthRequested = false;
     InvokeRoot("SetVisibleMobileAuthBtn", VScaleformValueArg{false});
-    InvokeRoot("OpenMobileAuthBox", VScaleformValueArg{GetUIString(kMobileAuthText),
-                                                       OS::Format("%lld", static_cast<long long>(number)),
-                                                       GetUIString(1)});
+    InvokeRoot("OpenMobileAuthBox",
+               VScaleformValueArg{GetUIString(kMobileAuthText), OS::Format("%lld", static_cast<long long>(number)),
+                                  GetUIString(1)});
 }
 
 void ServerSelectPanel_cl::OnClickServerSelectBtn(const VOnExternalInterfaceCall& call)
@@ -235,10 +235,12 @@ void ServerSelectPanel_cl::RefuseSelection(uint16_t popupId)
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    box->OpenPopup(popupId, popupId, [this](int32_t button) {
-        if (button == 0) SetServerSelectButtonEnabled(true);
-        return true;
-    });
+    box->OpenPopup(popupId, popupId,
+                   [this](int32_t button)
+                   {
+                       if (button == 0) SetServerSelectButtonEnabled(true);
+                       return true;
+                   });
 }
 
 std::u16string ServerSelectPanel_cl::QueueText() const
@@ -271,7 +273,8 @@ void ServerSelectPanel_cl::ShowEntryWait(int32_t queueNumber)
             request.text = QueueText();
             request.boxId = kQueueBoxId;
             request.button1 = GetUIString(kQueueCancelText);
-            request.callback = [this](int32_t button) {
+            request.callback = [this](int32_t button)
+            {
                 if (button != 0) return true;
                 m_connectRequested = false;
                 SetServerSelectButtonEnabled(true);

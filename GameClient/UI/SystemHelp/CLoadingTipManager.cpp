@@ -8,9 +8,7 @@ CLoadingTipManager& CLoadingTipManager::GetInstance()
     return instance;
 }
 
-void CLoadingTipManager::Build()
-{
-}
+void CLoadingTipManager::Build() {}
 
 void CLoadingTipManager::Release()
 {

@@ -1,0 +1,439 @@
+// The first road of the game, end to end: the client starts as the program does (start-up to the frame
+// loop, headless) over a temporary data root with the sample tables, talks to a game server on loopback
+// (the protocol peer) and shows its screens in movies described as data. A test plays the player through the
+// movies' own calls and the server through the peer.
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Scene/LoginScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/FrameLoop.h"
+#include "GameClient/System/ProcessSpine.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/OS/CommandLine.h"
+#include "Platform/OS/Testing.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/TempDir.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using namespace Testing;
+
+constexpr const char* kMovieFolder = "..\\Assets\\GUI\\";
+constexpr uint16_t kServerNumber = 3;
+constexpr uint32_t kAccountKey = 0x01020304;
+constexpr int32_t kLoginBuildNumber = 10000003;
+constexpr uint64_t kLoginKey = 0x1122334455667788ull;
+
+// Bytes of the client's wide-text fields: a 16-bit count 2n + 1, the UTF-16LE characters, one zero byte.
+std::vector<uint8_t> WideField(std::u16string_view text)
+{
+    return PeerFields().WStr(text).Data();
+}
+
+struct PanelMovie
+{
+    const char* file;
+    const char* root;
+    const char* loadCall;
+};
+
+// The out-game movies: each hands its root clip to the program when it loads and can show message boxes.
+constexpr PanelMovie kPanelMovies[] = {
+    {"loginScene", "LoginPanel", "onLoadLoginScene"},
+    {"severSelectScene", "ServerSelectPanel", "onLoadServerSelectScene"},
+    {"LoadingContainer", "LoadingPanel", "onLoadLoadingContainer"},
+    {"credit", "CreditPanel", "onLoadCreditScene"},
+    {"characterSelectScene", "CharacterSelectPanel", "onLoadCharacterSelectScene"},
+};
+
+ScaleformMovieScript PanelScript(const PanelMovie& movie)
+{
+    ScaleformMovieScript script;
+    script.Clip(movie.root).OnLoad(movie.loadCall, {ClipArg(movie.root)});
+    for (const char* function : {"SetSize", "OpenMessageBox", "UpdateMessageBox", "RemoveMessageBox"})
+        script.Define(movie.root, function);
+    return script;
+}
+
+// The scene-change movie plays each effect at once and reports it finished.
+ScaleformMovieScript SceneChangeScript()
+{
+    ScaleformMovieScript script;
+    script.Clip("OutGameSceneChangePanel").OnLoad("onLoadOutGameSceneChange", {ClipArg("OutGameSceneChangePanel")});
+    script.Define("OutGameSceneChangePanel", "SetSceneChange")
+        .Does(
+            [](const VScaleformValue& self, const std::vector<VScaleformValue>& args, VScaleformValue&)
+            {
+                const bool start = !args.empty() && args[0].GetInt() == 0;
+                self.GetMovie()->CallExternal(start ? "onFinishedStartEffect" : "onFinishedEndEffect");
+                return true;
+            });
+    return script;
+}
+
+class LoginRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UIRuntime::Testing::Reset();
+        Vision::Testing::ResetInput();
+        root.Write("General.ini", "[System Info]\nFile Version=24\nFile Archive=0\n[Network Info]\nMODE=1\nAUTO=0\n"
+                                  "IP=127.0.0.1\nPORT=" +
+                                      std::to_string(peer.Port()) + "\n");
+        root.Write("UserData/readme.txt", "");
+        std::filesystem::copy(QM_SAMPLE_DATA_ROOT "/Table", root.File("Table"),
+                              std::filesystem::copy_options::recursive);
+        ASSERT_EQ(::chdir(root.Path().c_str()), 0);
+        CGeneral::SetOptionLink(&COptionManager::GetInstance());
+        general = std::make_unique<CGeneral>(root.Path());
+        general->m_byMultiExecuteClient = 1;
+        GeneralTesting::UseInstance(general.get());
+        const char* argv[] = {"QMClient", "--language", "English"};
+        OS::SetCommandLine(3, argv);
+        OS::Testing::SetMessageBoxEcho(false);
+        RegisterMovies();
+        ServeLoginRoad();
+        OS::Testing::SetTickCount(100000);
+        ASSERT_TRUE(StartUp());
+        ServeTexts();
+        ASSERT_TRUE(peer.WaitForConnection());
+    }
+
+    void TearDown() override
+    {
+        ShutDown();
+        GeneralTesting::UseInstance(nullptr);
+        CGeneral::SetOptionLink(nullptr);
+        OS::Testing::UseSystemClocks();
+    }
+
+    void RegisterMovies()
+    {
+        VScaleformManager& movies = VScaleformManager::GlobalManager();
+        for (const PanelMovie& movie : kPanelMovies)
+            movies.RegisterMovieScript(std::string(kMovieFolder) + movie.file + ".gfx", PanelScript(movie));
+        movies.RegisterMovieScript(std::string(kMovieFolder) + "outgamescenechange.gfx", SceneChangeScript());
+    }
+
+    // The UI texts and pop-ups the road shows, in place of the sample tables' rows.
+    void ServeTexts()
+    {
+        UITextTables& tables = GetUITextTables();
+        tables.findUIString = [this](uint16_t id) -> const std::u16string*
+        {
+            const auto it = texts.find(id);
+            return it == texts.end() ? nullptr : &it->second;
+        };
+        tables.getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
+        {
+            UIPopupRow row;
+            row.id = id;
+            row.buttonCount = 1;
+            row.buttonTextIds[0] = 1;
+            row.textId = id;
+            return row;
+        };
+        texts[1] = u"OK";
+        texts[18758] = u"{0}: {1} waiting";
+    }
+
+    // The server's side of a smooth road: every request gets the reply that leads on.
+    void ServeLoginRoad()
+    {
+        peer.EchoHeartbeats();
+        peer.OnMessage(2, 1,
+                       [this](const PeerMessage&, ProtocolPeer& server)
+                       {
+                           if (loginResult) server.Send(2, 2, LoginResult(*loginResult));
+                       });
+        peer.OnMessage(2, 3, [this](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 4, ServerList()); });
+        peer.OnMessage(
+            2, 5, [](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 17, PeerFields().Str("ok").U16(0)); });
+        peer.OnMessage(2, 19,
+                       [this](const PeerMessage&, ProtocolPeer& server)
+                       {
+                           server.Send(2, 52, PeerFields().U32(2));
+                           server.Send(2, 20, PeerFields().U8(enterServerResult).U32(0x0A0B0C0D));
+                       });
+        peer.OnMessage(3, 17,
+                       [this](const PeerMessage&, ProtocolPeer& server) { server.Send(3, 18, CharacterList()); });
+    }
+
+    PeerFields LoginResult(int32_t result) const
+    {
+        PeerFields fields;
+        fields.U32(kAccountKey).U8(1).Raw(std::vector<uint8_t>(18, 0)).WStr(loginMessage).U32(result).U8(0);
+        fields.WStr(u"player").U64(kLoginKey).U8(0).U16(0).U8(0).U8(0);
+        return fields;
+    }
+
+    PeerFields ServerList() const
+    {
+        PeerFields fields;
+        fields.U8(0).U8(2);
+        fields.U16(1).U16(peer.Port()).Str("Closed").Str("127.0.0.1").U32(0).U32(0).U8(0);
+        fields.U16(kServerNumber).U16(peer.Port()).Str("Amber").Str("127.0.0.1").U32(serverState).U32(0).U8(0);
+        return fields;
+    }
+
+    PeerFields CharacterList() const
+    {
+        PeerFields fields;
+        fields.U8(characters.size());
+        for (const PeerFields& character : characters)
+            fields.Raw(character.Data());
+        fields.U32(0).U8(2).U8(0).U64(0);
+        return fields;
+    }
+
+    // Runs frames with 20 ms of engine time each until the condition holds (or two seconds of real time).
+    bool RunUntil(const std::function<bool()>& done, int frames = 2000)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            if (done()) return true;
+            OS::Testing::AdvanceTickCount(20);
+            RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // Runs frames until the server has received a request of (main, sub); the first one.
+    std::optional<PeerMessage> Request(uint8_t main, uint8_t sub)
+    {
+        if (!RunUntil([&] { return !peer.ReceivedOf(main, sub).empty(); })) return std::nullopt;
+        return peer.ReceivedOf(main, sub).front();
+    }
+
+    void RunFrames(int count)
+    {
+        RunUntil([] { return false; }, count);
+    }
+
+    LoginScene& Scene() const
+    {
+        return *static_cast<LoginScene*>(SceneManager::GetInstance().GetScene(LoginScene::kName));
+    }
+
+    VScaleformMovieInstance* Movie(const char* file) const
+    {
+        return VScaleformManager::GlobalManager().GetMovieInstanceByFileName(std::string(kMovieFolder) + file + ".gfx");
+    }
+
+    bool PanelIsCurrent(const char* className) const { return IsRegisteredPanelCurrent(className); }
+
+    // The boxes a movie was asked to open, by box id.
+    std::vector<int32_t> OpenedBoxes(const char* file, const char* root) const
+    {
+        std::vector<int32_t> boxes;
+        if (const VScaleformMovieInstance* movie = Movie(file))
+            for (const ScaleformInvocation& call : movie->InvocationsOn(root))
+                if (call.function == "OpenMessageBox") boxes.push_back(call.args[2].GetInt());
+        return boxes;
+    }
+
+    // Plays the intro away and waits for the login screen.
+    void ReachLoginPanel()
+    {
+        ASSERT_TRUE(RunUntil([this] { return SceneManager::GetInstance().IsCurrentScene(LoginScene::kName); }));
+        ASSERT_TRUE(RunUntil([this] { return Scene().GetIntroPhase() == LoginScene::kIntroFirstLogo; }));
+        Vision::Testing::PressKey(VGLK::kEscape);
+        RunFrames(2);
+        Vision::Testing::ReleaseKey(VGLK::kEscape);
+        RunFrames(2);
+        Vision::Testing::PressKey(VGLK::kEscape);
+        ASSERT_TRUE(RunUntil([this] { return PanelIsCurrent("LoginPanel_cl"); }));
+        Vision::Testing::ReleaseKey(VGLK::kEscape);
+        ASSERT_TRUE(
+            RunUntil([this] { return Scene().GetCurrentStep() == VPanelStep_Login && Scene().GetSceneFlags() == 0; }));
+    }
+
+    void TypeLogin(const char* account, const char* password)
+    {
+        VScaleformMovieInstance* movie = Movie("loginScene");
+        ASSERT_NE(movie, nullptr);
+        movie->CallExternal("enterlogin", {account, password});
+    }
+
+    void ReachServerList()
+    {
+        ReachLoginPanel();
+        TypeLogin("player", "secret");
+        ASSERT_TRUE(RunUntil([this] { return PanelIsCurrent("ServerSelectPanel_cl"); }));
+        ASSERT_TRUE(RunUntil([this] { return Scene().GetSceneFlags() == 0; }));
+    }
+
+    void ClickServer(int32_t number)
+    {
+        VScaleformMovieInstance* movie = Movie("severSelectScene");
+        ASSERT_NE(movie, nullptr);
+        movie->CallExternal("onClickServerSelectBtn", {number});
+    }
+
+    ProtocolPeer peer;
+    TempDir root;
+    std::unique_ptr<CGeneral> general;
+    std::map<uint16_t, std::u16string> texts;
+    std::optional<int32_t> loginResult = 0;
+    std::u16string loginMessage;
+    int32_t serverState = 2;
+    uint8_t enterServerResult = 0;
+    std::vector<PeerFields> characters;
+};
+
+TEST_F(LoginRoadTest, LogsInChoosesAServerAndReceivesTheCharacterList)
+{
+    ReachLoginPanel();
+    TypeLogin("player", "secret");
+    const auto login = Request(2, 1);
+    ASSERT_TRUE(login);
+    std::vector<uint8_t> expected;
+    for (const auto& part : {WideField(u"player"), WideField(u"secret")})
+        expected.insert(expected.end(), part.begin(), part.end());
+    const std::vector<uint8_t> fields = login->Fields();
+    ASSERT_GE(fields.size(), expected.size() + 4);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), fields.begin()));
+    PeerReader reader = login->Reader();
+    reader.WStr();
+    reader.WStr();
+    reader.WStr(); // the adapter's hardware address
+    EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kLoginBuildNumber));
+    EXPECT_EQ(reader.Remaining(), 0u);
+
+    // The login result asks for the server list with the account key; the list shows the server list.
+    const auto listRequest = Request(2, 3);
+    ASSERT_TRUE(listRequest);
+    EXPECT_EQ(listRequest->Fields(), PeerFields().U32(kAccountKey).Data());
+    ASSERT_TRUE(RunUntil([this] { return PanelIsCurrent("ServerSelectPanel_cl"); }));
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ServerSelect);
+    const auto shown = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
+    const auto selected =
+        std::find_if(shown.begin(), shown.end(), [](const auto& c) { return c.function == "SelectServer"; });
+    ASSERT_NE(selected, shown.end());
+    EXPECT_EQ(selected->args[0].GetInt(), kServerNumber); // the open server, not the closed one
+
+    // Choosing the server: the connect request, the entry on the reconnected socket, the queue, the list.
+    ClickServer(kServerNumber);
+    const auto connect = Request(2, 5);
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->Fields(), PeerFields().U16(kServerNumber).Data());
+    ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(2, 19).empty(); }));
+    PeerReader entry = peer.ReceivedOf(2, 19).front().Reader();
+    EXPECT_EQ(entry.U32(), kAccountKey);
+    EXPECT_EQ(entry.U16(), kServerNumber);
+    ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(3, 17).empty(); }));
+    // The character list request carries the login result's 64-bit key.
+    EXPECT_EQ(peer.ReceivedOf(3, 17).front().Fields(), PeerFields().U64(kLoginKey).Data());
+    const auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), 18758), boxes.end()) << "the queue box was shown";
+
+    // The character list moves to the character select step through the scene-change effect.
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetCurrentStep() == VPanelStep_CharacterSelect; }));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetSceneFlags() == 0; }));
+    EXPECT_EQ(CGeneral::GetInstance()->m_uiSelectServer, kServerNumber);
+}
+
+TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
+{
+    loginResult = 1;
+    ReachLoginPanel();
+    TypeLogin("player", "wrong");
+    ASSERT_TRUE(Request(2, 1));
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            const auto boxes = OpenedBoxes("loginScene", "LoginPanel");
+            return std::find(boxes.begin(), boxes.end(), 50105) != boxes.end();
+        }));
+    Movie("loginScene")->CallExternal("onMessageBoxClick", {50105, 0});
+    RunFrames(3);
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_Login);
+    EXPECT_TRUE(PanelIsCurrent("LoginPanel_cl"));
+    const auto calls = Movie("loginScene")->InvocationsOn("LoginPanel");
+    ASSERT_FALSE(calls.empty());
+    const auto last =
+        std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.function == "SetLoginButtonEnabled"; });
+    ASSERT_NE(last, calls.rend());
+    EXPECT_TRUE(last->args[0].GetBool());
+    EXPECT_TRUE(peer.ReceivedOf(2, 3).empty());
+    EXPECT_TRUE(peer.IsConnected());
+}
+
+TEST_F(LoginRoadTest, AClosedServerShowsItsPopupAndARefusedEntryReenablesTheChoice)
+{
+    serverState = 0;
+    ReachServerList();
+    ClickServer(kServerNumber);
+    RunFrames(2);
+    auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), 18754), boxes.end());
+    ClickServer(42); // not in the list
+    RunFrames(2);
+    boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), 10000), boxes.end());
+    RunFrames(5);
+    EXPECT_TRUE(peer.ReceivedOf(2, 5).empty()) << "nothing is sent for a closed or missing server";
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ServerSelect);
+}
+
+TEST_F(LoginRoadTest, AFullServerRefusesTheEntryAndTheServerListStays)
+{
+    enterServerResult = 1;
+    ReachServerList();
+    ClickServer(kServerNumber);
+    ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(2, 19).empty(); }));
+    RunFrames(20);
+    EXPECT_TRUE(peer.ReceivedOf(3, 17).empty());
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ServerSelect);
+    const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
+    const auto last = std::find_if(calls.rbegin(), calls.rend(),
+                                   [](const auto& c) { return c.function == "SetServerSelectButtonEnabled"; });
+    ASSERT_NE(last, calls.rend());
+    EXPECT_TRUE(last->args[0].GetBool());
+}
+
+TEST_F(LoginRoadTest, ADisconnectShowsTheErrorBoxAndItsOkQuits)
+{
+    ReachServerList();
+    peer.DropConnection();
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            const auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
+            return !boxes.empty();
+        }));
+    const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
+    const auto box =
+        std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.function == "OpenMessageBox"; });
+    ASSERT_NE(box, calls.rend());
+    EXPECT_EQ(box->args[0].GetStringW(), u"Error");
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ServerSelect);
+    Movie("severSelectScene")->CallExternal("onMessageBoxClick", {box->args[2].GetInt(), 0});
+    bool running = true;
+    for (int i = 0; i < 50 && running; ++i)
+    {
+        OS::Testing::AdvanceTickCount(20);
+        running = RunFrame();
+    }
+    EXPECT_FALSE(running);
+}
+} // namespace
