@@ -1,7 +1,7 @@
 #pragma once
 // The columns of the world tables (tb_district, tb_Maze_Info, tb_Maze_Portal, tb_DailyMaze_Portal,
-// tb_Unity_Event, tb_UI_String) that world loading reads. The game table manager serves them once its tables
-// are loaded (it sets the hooks); a hook that is not set finds nothing. A row pointer stays valid for the run.
+// tb_Unity_Event, tb_UI_String) that world loading reads. Start-up binds the hooks to the loaded game tables
+// (`BindWorldTables`); a hook that is not set finds nothing. A row pointer stays valid until the next binding.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -36,6 +36,7 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTablesBinding.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CProtocolSettings.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -187,6 +188,7 @@ bool LoadTables()
     if (GameTableManager::GetInstance()->LoadAll(tableRoot))
     {
         BindUITextTables(*GameTableManager::GetInstance());
+        BindWorldTables(*GameTableManager::GetInstance());
         return true;
     }
     g_Process.earlyStop = true;

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "GameClient/Manager/WorldTablesBinding.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/TableFiles.h"
+
+namespace
+{
+class WorldTablesBindingTest : public Testing::SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        OS::Testing::SetMessageBoxEcho(false);
+        Testing::WriteEmptyTables(root);
+
+        tb_district town{};
+        town.id = -3;
+        town.sceneName = u"Town_A";
+        town.batchName = u"Town_A_Batch";
+        town.f10_11 = {u"BGM_Town", u"Intro"};
+        Testing::WriteTable<tb_district>(root, "tb_district", {town});
+
+        tb_Maze_Info maze{};
+        maze.id = 40001;
+        maze.kind = 5;
+        maze.f4_6 = {1, 0, 0x23};
+        maze.f21 = u"Cave_Batch";
+        maze.sceneName = u"Cave";
+        maze.f23_26 = {u"Scripts\\Cave.lua", u"BGM_Cave", u"BGM_Boss", u""};
+        Testing::WriteTable<tb_Maze_Info>(root, "tb_Maze_Info", {maze});
+
+        tb_Maze_Portal portal{};
+        portal.id = 12;
+        portal.kind = 4;
+        Testing::WriteTable<tb_Maze_Portal>(root, "tb_Maze_Portal", {portal});
+
+        tb_Unity_Event steps{};
+        steps.id = 40001;
+        for (uint16_t i = 0; i < steps.f2_17.size(); ++i) steps.f2_17[i] = static_cast<uint16_t>(i + 1);
+        steps.f2_17[0] = 0xFFFF;
+        Testing::WriteTable<tb_Unity_Event>(root, "tb_Unity_Event", {steps});
+
+        ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
+        BindWorldTables(tables);
+    }
+
+    GameTableManager tables;
+};
+
+TEST_F(WorldTablesBindingTest, WorldLoadingReadsTheColumnsOfTheLoadedTables)
+{
+    const WorldTables& world = GetWorldTables();
+    const WorldDistrictRow* town = world.District(-3);
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(town->sceneFile, u"Town_A");
+    EXPECT_EQ(town->sceneName, u"Town_A_Batch");
+    EXPECT_EQ(town->musicName, u"BGM_Town");
+    EXPECT_EQ(world.District(-3), town) << "a row stays where it was handed out";
+    EXPECT_EQ(world.District(3), nullptr);
+
+    const WorldMazeRow* cave = world.Maze(40001);
+    ASSERT_NE(cave, nullptr);
+    EXPECT_EQ(cave->mazeType, 5);
+    EXPECT_EQ(cave->layerCode, 0x23);
+    EXPECT_EQ(cave->sceneFile, u"Cave");
+    EXPECT_EQ(cave->batchName, u"Cave_Batch");
+    EXPECT_EQ(cave->scriptPath, u"Scripts\\Cave.lua");
+    EXPECT_EQ(cave->musicName, u"BGM_Cave");
+    EXPECT_EQ(cave->bossMusicName, u"BGM_Boss");
+
+    EXPECT_EQ(world.mazePortalType(12), 4);
+    EXPECT_EQ(world.mazePortalType(13), -1);
+    EXPECT_FALSE(world.hasDailyMazePortal(12));
+    std::array<int16_t, 15> unity{};
+    ASSERT_TRUE(world.unityEventSteps(40001, unity));
+    EXPECT_EQ(unity[0], -1);
+    EXPECT_EQ(unity[14], 15);
+    EXPECT_FALSE(world.unityEventSteps(7, unity));
+
+    EXPECT_EQ(WorldResourceHandler::GetInstance().GetSceneFileName(0, -3), "World/Scenes/Town_A.vscene");
+    EXPECT_EQ(WorldResourceHandler::GetInstance().GetSceneFileName(1, 40001), "World/Scenes/Cave.vscene");
+}
+
+TEST_F(WorldTablesBindingTest, ADistrictFromTheTablesLoadsItsSceneAndBatch)
+{
+    root.Write("World/Scenes/Town_A.vscene", "scene");
+    root.Write("World/Table/Town_A_Batch.bat", "");
+    ASSERT_TRUE(GameWorldManager::GetInstance().ChangeWorld(-3));
+    WorldResourceHandler::GetInstance().Update();
+    EXPECT_EQ(WorldResourceHandler::GetInstance().GetRequestedScenes().back(), "World/Scenes/Town_A.vscene");
+    const auto& batches = VGamePlugInSceneManager::GetInstance().GetBatchRequests();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].path, "World\\Table\\Town_A_Batch.bat");
+}
+} // namespace
