@@ -4,6 +4,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/WindowTimer.h"
 
@@ -41,8 +42,7 @@ bool IsWorldInitialized()
 
 void Shutdown()
 {
-    if (g_worldInitialized)
-        Callbacks.OnWorldDeInit.TriggerCallbacks();
+    if (g_worldInitialized) Callbacks.OnWorldDeInit.TriggerCallbacks();
     g_worldInitialized = false;
 }
 
@@ -92,19 +92,16 @@ bool VisionApp_cl::InitEngine()
 
 void VisionApp_cl::DeInitEngine()
 {
-    if (!m_bEngineInitialized)
-        return;
+    if (!m_bEngineInitialized) return;
     Vision::Callbacks.OnEngineDeInit.TriggerCallbacks();
     m_bEngineInitialized = false;
 }
 
 bool VisionApp_cl::Run(bool updateScene)
 {
-    if (!m_bEngineInitialized)
-        return false;
+    if (!m_bEngineInitialized) return false;
     VInputManagerPC::Update();
-    if (!Vision::ProcessWindowMessages())
-        Quit();
+    if (!Vision::ProcessWindowMessages()) Quit();
     OS::DispatchDueWindowTimers();
     Vision::GetTimer()->Update();
     Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
@@ -116,6 +113,7 @@ bool VisionApp_cl::Run(bool updateScene)
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     Vision::Callbacks.OnFrameUpdatePreRender.TriggerCallbacks();
     Vision::Callbacks.OnRenderHook.TriggerCallbacks();
+    Vision::Contexts.RenderFrame();
     Vision::Message.RenderFrame();
     ++m_frameCount;
     return !WantsToQuit();

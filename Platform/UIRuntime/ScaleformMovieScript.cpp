@@ -105,6 +105,12 @@ ScaleformMovieScript& ScaleformMovieScript::AuthoredSize(int32_t width, int32_t 
     return *this;
 }
 
+ScaleformMovieScript& ScaleformMovieScript::ExportImage(std::string name)
+{
+    m_images.push_back(std::move(name));
+    return *this;
+}
+
 ScaleformMovieScript& ScaleformMovieScript::HitArea(double x, double y, double width, double height)
 {
     m_hitAreas.push_back({x, y, width, height});

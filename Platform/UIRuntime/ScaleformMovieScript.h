@@ -83,6 +83,8 @@ public:
     ScaleformMovieScript& AuthoredSize(int32_t width, int32_t height);
     // Where the movie's visible shapes lie, for hit tests.
     ScaleformMovieScript& HitArea(double x, double y, double width, double height);
+    // An image resource exported under the name, whose picture the program may replace.
+    ScaleformMovieScript& ExportImage(std::string name);
 
     const Function* FindFunction(std::string_view clip, std::string_view name) const;
     const Symbol* FindSymbol(std::string_view name) const;
@@ -90,6 +92,7 @@ public:
     const std::vector<std::pair<std::string, VScaleformValue>>& GetMembers() const { return m_members; }
     const std::vector<ExternalCall>& GetLoadCalls() const { return m_loadCalls; }
     const std::vector<Rect>& GetHitAreas() const { return m_hitAreas; }
+    const std::vector<std::string>& GetExportedImages() const { return m_images; }
     int32_t GetAuthoredWidth() const { return m_authoredWidth; }
     int32_t GetAuthoredHeight() const { return m_authoredHeight; }
 
@@ -100,6 +103,7 @@ private:
     std::vector<ExternalCall> m_loadCalls;
     std::vector<Symbol> m_symbols;
     std::vector<Rect> m_hitAreas;
+    std::vector<std::string> m_images;
     int32_t m_authoredWidth = 1920;
     int32_t m_authoredHeight = 1080;
 };

@@ -1,5 +1,7 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 
+#include "Platform/Engine/VTextureObject.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -189,6 +191,12 @@ void VScaleformManager::SetFontConfig(std::string file, std::string language)
 {
     m_fontFile = std::move(file);
     m_fontLanguage = std::move(language);
+}
+
+VTextureObject* VScaleformManager::ConvertTexture(VTextureObject* texture) const
+{
+    if (!texture || texture->GetTextureWidth() <= 0 || texture->GetTextureHeight() <= 0) return nullptr;
+    return texture;
 }
 
 void VScaleformManager::SetCursorPos(double x, double y)

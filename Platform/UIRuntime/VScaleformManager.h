@@ -18,6 +18,8 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/Fwd.h"
 
+class VTextureObject;
+
 class VScaleformManager
 {
 public:
@@ -78,6 +80,8 @@ public:
     const std::string& GetLastIMEConfig() const { return m_imeConfig; }
     // The mouse position the movies see, in window pixels.
     void SetCursorPos(double x, double y);
+    // An engine texture made into a picture movies can show: the same texture, or null for none or an empty one.
+    VTextureObject* ConvertTexture(VTextureObject* texture) const;
     void GetCursorPos(double& x, double& y) const;
     // The movies take pad buttons as their own input from the scene's pad triggers; counted for tests.
     void RegisterGamePadTrigger() { ++m_gamePadTriggerRegistrations; }

@@ -1,5 +1,7 @@
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
+#include <algorithm>
+
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/ScaleformNode.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -392,4 +394,34 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
         return true;
     }
     return false;
+}
+
+bool VScaleformMovieInstance::HasImageResource(std::string_view name) const
+{
+    const auto& images = m_script.GetExportedImages();
+    return std::find(images.begin(), images.end(), name) != images.end();
+}
+
+bool VScaleformMovieInstance::ReplaceImage(std::string_view name, VTextureObject* picture)
+{
+    if (!HasImageResource(name)) return false;
+    for (auto& [imageName, image] : m_images)
+    {
+        if (imageName == name)
+        {
+            image = picture;
+            return true;
+        }
+    }
+    m_images.emplace_back(std::string(name), picture);
+    return true;
+}
+
+VTextureObject* VScaleformMovieInstance::GetImage(std::string_view name) const
+{
+    for (const auto& [imageName, image] : m_images)
+    {
+        if (imageName == name) return image.GetPtr();
+    }
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VTextureObject.h"
 #include "Platform/UIRuntime/ScaleformCall.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -51,6 +53,14 @@ public:
     int32_t GetGarbageCollections() const { return m_garbageCollections; }
     // Whether a visible shape of the movie lies under the point; false while the movie is hidden.
     bool HitTest(double x, double y, int32_t testType) const;
+
+    // Image resources: whether the movie exports an image under the name (case-sensitive), the picture the
+    // program gave it (holding a reference; null until replaced), and the refreshes asked for.
+    bool HasImageResource(std::string_view name) const;
+    bool ReplaceImage(std::string_view name, VTextureObject* picture);
+    VTextureObject* GetImage(std::string_view name) const;
+    void RefreshImages() { ++m_imageRefreshes; }
+    int32_t GetImageRefreshCount() const { return m_imageRefreshes; }
 
     // The movie's side: an external-interface call to the program, dispatched at once through the manager.
     // Arguments that name clips ("ClipArg") are resolved in this movie. False when a named clip is missing.
@@ -105,4 +115,6 @@ private:
     int32_t m_depth = 0;
     int32_t m_garbageCollections = 0;
     uint32_t m_attachCounter = 0;
+    std::vector<std::pair<std::string, VSmartPtr<VTextureObject>>> m_images;
+    int32_t m_imageRefreshes = 0;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class CMoverEx;
 class CPlayer;
 
 struct WidgetEnvironment
@@ -41,6 +42,10 @@ struct WidgetEnvironment
     std::function<void(int32_t line, const std::u16string& text)> prologueShowString;
     std::function<void(int32_t monsterId)> bossBannerShow;
     std::function<void(int32_t kind, const std::u16string& text, float seconds)> setSubtitle;
+
+    // Mover previews: whether the character is a player whose equipment change is still loading (such a player
+    // is not drawn); unset: never.
+    std::function<bool(const CMoverEx& mover)> isEquipmentChangePending;
 
     int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
     bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }

@@ -1,0 +1,27 @@
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "Platform/Engine/VActionManager.h"
+
+V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
+
+void CMoverEx::SetYaw(float yaw)
+{
+    SetOrientationYaw(yaw);
+}
+
+void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
+{
+    m_fDestYaw = yaw;
+    if (mode == 1)
+        SetOrientationYaw(yaw);
+    else if (m_bInstantTurn && mode != 3)
+        SetYaw(yaw);
+}
+
+float CMoverEx::GetOverheadHeight() const
+{
+    const VDynamicMesh* mesh = GetMesh();
+    if (!mesh || !mesh->GetBoundingBox().isValid()) return 0.0f;
+    const hkvAlignedBBox& box = mesh->GetBoundingBox();
+    return GetPosition().z + (box.m_vMax.z - box.m_vMin.z);
+}

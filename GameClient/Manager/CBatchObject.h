@@ -1,0 +1,45 @@
+#pragma once
+// A placed object (least form: what the previews use): a model entity of kind 0 or an instantiated prefab of
+// kind 2, with its position, orientation, visibility and size.
+#include "Platform/Engine/hkvVec3.h"
+
+#include <cstdint>
+#include <memory>
+
+class VisBaseEntity_cl;
+struct VPrefabInstanceInfo;
+
+class CBatchObject
+{
+public:
+    CBatchObject();
+    ~CBatchObject();
+    CBatchObject(const CBatchObject&) = delete;
+    CBatchObject& operator=(const CBatchObject&) = delete;
+
+    // Kind 0: a "VAlphaStaticEntity_cl" with the model "<name>.model"; kind 2: the prefab "<name>.vprefab";
+    // other kinds make nothing here. Nothing without a name.
+    void Create(int32_t kind, const char* name);
+    void Release();
+    bool HasVisual() const { return m_entity || m_prefabInstance; }
+
+    VisBaseEntity_cl* GetEntity() const { return m_entity; }
+    const VPrefabInstanceInfo* GetPrefabInstance() const { return m_prefabInstance.get(); }
+    // The model entity, else the first entity of the prefab, else null.
+    VisBaseEntity_cl* GetMainEntity() const;
+
+    hkvVec3 GetPosition() const;
+    void SetPosition(const hkvVec3& position);
+    // (yaw, pitch, roll) in degrees.
+    hkvVec3 GetOrientation() const;
+    void SetOrientation(float yaw, float pitch, float roll);
+    void SetVisible(bool visible);
+    // The largest bounding-box diagonal among the object's entities; 0 when it has none.
+    float GetLargestDiagonal() const;
+
+private:
+    template <class Visit> void ForEachEntity(Visit visit) const;
+
+    VisBaseEntity_cl* m_entity = nullptr;
+    std::unique_ptr<VPrefabInstanceInfo> m_prefabInstance;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The engine's list of render contexts (Vision::Contexts) and the renderer setting they are made with. A
+// rendered frame (RenderFrame, run by VisionApp_cl::Run after the render hook) runs the render loop of every
+// registered, switched-on context in priority order, lowest first (contexts of equal priority in the order
+// they were added), with that context current.
+#include <cstdint>
+#include <vector>
+
+class VisRenderContext_cl;
+
+class VisRenderContextManager_cl
+{
+public:
+    // Holds a reference; a context is listed once.
+    void AddContext(VisRenderContext_cl* context);
+    // Drops the reference; false when not listed.
+    bool RemoveContext(VisRenderContext_cl* context);
+    void RemoveAllContexts();
+    bool IsRegistered(const VisRenderContext_cl* context) const;
+    int GetContextCount() const { return static_cast<int>(m_contexts.size()); }
+
+    void RenderFrame();
+
+    // The multisampling mode of the first initialised forward renderer node (0 none, 1 two samples, 2 four,
+    // 3 eight, 4 sixteen).
+    int32_t GetRendererNodeMultisampling() const { return m_multisampling; }
+    void SetRendererNodeMultisampling(int32_t mode) { m_multisampling = mode; }
+
+private:
+    std::vector<VisRenderContext_cl*> m_contexts;
+    int32_t m_multisampling = 0;
+};
+
+namespace Vision
+{
+extern VisRenderContextManager_cl Contexts;
+}
