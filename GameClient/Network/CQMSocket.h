@@ -32,8 +32,13 @@ struct STXQLoginInfo;
 // Items, shops, trade, the player market and the personal room.
 struct STBroochEquipRequest;
 struct STBroochRemoveRequest;
+struct STCashBuyList;
+struct STCashSetInfo;
 struct STContainerKindList;
+struct STExchangeSearchInfo;
+struct STExchangeSellInfo;
 struct STIntIntByteByte;
+struct STItemInfo;
 struct STItemCombineInfo;
 struct STItemDivideInfo;
 struct STItemMoveInfo;
@@ -44,8 +49,10 @@ struct STItemSlotRef;
 struct STItemSlotRefList;
 struct STItemUpgradeRequest;
 struct STItemUseInfo;
+struct STPrivateShopStartRequest;
 struct STQuickSlotCardInfo;
 struct STQuickSlotItemInfo;
+struct STShopBuyRequest;
 struct STSocketDetachRequest;
 struct STSocketEquipRequest;
 struct STSocketExtractRequest;
@@ -360,6 +367,47 @@ public:
     bool send_eSUB_CMD_ITEM_SOCKET_EXCHANGE(const STIntIntByteByte& exchange);
     bool send_eSUB_CMD_ITEM_SOCKET_UPGRADE(const STSocketUpgradeRequest& upgrade);
     bool send_eSUB_CMD_ITEM_SOCKET_EXTRACT(const STSocketExtractRequest& extract);
+
+    // The NPC shop and the cash shop. A purchase carries its first ten products; a gift goes to a receiver of
+    // at most 20 characters (a longer name is refused) and is not sent without products.
+    bool send_eSUB_CMD_SHOP_BUY(const STShopBuyRequest& buy);
+    bool send_eSUB_CMD_SHOP_SELL(int32_t npcId, uint8_t currency, const STItemSlotRefList& items);
+    bool send_eSUB_CMD_SHOP_REPURCHASER_LIST(int32_t npcId);
+    bool send_eSUB_CMD_SHOP_REPURCHASER(int32_t npcId, const STItemInfo& item);
+    bool send_eSUB_CMD_SHOP_CASH_LOAD();
+    bool send_eSUB_CMD_SHOP_CASH_BUY(const STCashBuyList& purchase);
+    bool send_eSUB_CMD_SHOP_CASH_SET(const STCashSetInfo& set);
+    bool send_eSUB_CMD_SHOP_CASH_SET_DEL(uint8_t index);
+    bool send_eSUB_CMD_SHOP_CASH_GIFT(const std::u16string& receiver, const STCashBuyList& purchase);
+    bool send_eSUB_CMD_SHOP_GACHA(int32_t gacha, uint8_t value);
+    bool send_eSUB_CMD_SHOP_GET_URL();
+    bool send_eSUB_CMD_SHOP_CASH_CLOSE(int32_t value);
+
+    // Direct trade and personal shops. The other player's name and a shop's title hold at most 21 characters
+    // (a longer one is refused); a shop is not opened without a title.
+    bool send_eSUB_CMD_TRADE_REQ(const std::u16string& otherName);
+    bool send_eSUB_CMD_TRADE_ACCEPT(int32_t requester, uint8_t answer);
+    bool send_eSUB_CMD_TRADE_UPDATE_ITEM(uint8_t action, const STItemSlotRef& item);
+    bool send_eSUB_CMD_TRADE_UPDATE_MONEY(int64_t money);
+    bool send_eSUB_CMD_TRADE_CHECK(uint8_t checked);
+    bool send_eSUB_CMD_TRADE_CONFIRM();
+    // The reason is the UI text id that explains the cancellation to the partner.
+    bool send_eSUB_CMD_TRADE_CANCEL(int32_t reasonTextId);
+    bool send_eSUB_CMD_PRIVATE_SHOP_START(const STItemSlotRef& license, const std::u16string& title,
+                                          const STPrivateShopStartRequest& items);
+    bool send_eSUB_CMD_PRIVATE_SHOP_ITEM(const STItemSlotRef& item, int64_t price);
+    bool send_eSUB_CMD_PRIVATE_SHOP_STATE(uint8_t state);
+    bool send_eSUB_CMD_PRIVATE_SHOP_SELECT(int32_t shopObjectId);
+
+    // The player market; the player id is the local player's.
+    bool send_eSUB_CMD_EXCHANGE_SEARCH(const STExchangeSearchInfo& search);
+    bool send_eSUB_CMD_EXCHANGE_PRICE_HISTORY(int32_t playerId, int32_t item);
+    bool send_eSUB_CMD_EXCHANGE_INTEREST_LIST(int32_t playerId);
+    bool send_eSUB_CMD_EXCHANGE_INTEREST_ITEM(int32_t playerId, int32_t item, uint8_t add);
+    bool send_eSUB_CMD_EXCHANGE_SELL_REGISTER(const STExchangeSellInfo& sell);
+    bool send_eSUB_CMD_EXCHANGE_ITEM_BUY(const STShopBuyRequest& buy);
+    bool send_eSUB_CMD_EXCHANGE_ITEM_RECALL(int64_t registration);
+    bool send_eSUB_CMD_EXCHANGE_MY_LIST(int32_t playerId);
 
     // ---- world, maze, quest and mission requests (Senders/WorldSenders.cpp, Senders/QuestSenders.cpp) ----
     // The main-1 and main-4 requests of world moves and loading log nothing. A report text is cut to 127

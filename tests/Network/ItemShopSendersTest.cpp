@@ -1,6 +1,7 @@
 #include "tests/Network/SenderCases.h"
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/ShopRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -228,6 +229,152 @@ std::vector<SenderCase> CraftingCases()
          24, 50, PeerFields().U32(9).U8(1).U8(2).U8(3).U16(4).U8(1), "send_eSUB_CMD_ITEM_SOCKET_EXTRACT"},
     };
 }
+
+STCashBuyList Products(int32_t count)
+{
+    STCashBuyList purchase;
+    for (int32_t i = 0; i < count; ++i)
+        purchase.products.push_back({100 + i, static_cast<uint8_t>(i % 2)});
+    purchase.flag = 1;
+    return purchase;
+}
+
+// The purchase list's bytes for its first n products.
+PeerFields ProductBytes(PeerFields fields, int32_t n)
+{
+    fields.U32(static_cast<uint32_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        fields.U32(static_cast<uint32_t>(100 + i)).U8(static_cast<uint8_t>(i % 2));
+    fields.U8(1);
+    return fields;
+}
+
+STCashSetInfo SampleSet()
+{
+    STCashSetInfo set;
+    set.setIndex = 2;
+    set.setName = u"Blue";
+    for (int32_t i = 0; i < 20; ++i)
+        set.goods[i] = i;
+    return set;
+}
+
+PeerFields SetBytes()
+{
+    PeerFields fields = PeerFields().U8(2).WStr(u"Blue");
+    for (uint32_t i = 0; i < 20; ++i)
+        fields.U32(i);
+    return fields;
+}
+
+std::vector<SenderCase> ShopCases()
+{
+    return {
+        {"SHOP_BUY",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_SHOP_BUY(STShopBuyRequest{11, 7001, 3, 1});
+         },
+         9, 1, PeerFields().U32(11).U32(7001).U16(3).U8(1), "eSUB_CMD_SHOP_BUY"},
+        {"SHOP_SELL",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_SHOP_SELL(11, 1, SlotList({kBag5, kBag9}));
+         },
+         9, 2, Slots(PeerFields().U32(11).U8(1).U8(2), {kBag5, kBag9}), "eSUB_CMD_SHOP_SELL"},
+        {"SHOP_REPURCHASER_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_REPURCHASER_LIST(11); }, 9, 3,
+         PeerFields().U32(11), "eSUB_CMD_SHOP_REPURCHASER_LIST"},
+        {"SHOP_REPURCHASER", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_REPURCHASER(11, SampleItem()); }, 9, 4,
+         ItemBytes(PeerFields().U32(11)), "eSUB_CMD_SHOP_REPURCHASER"},
+        {"SHOP_CASH_LOAD", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_LOAD(); }, 9, 32, PeerFields(),
+         "send_eSUB_CMD_SHOP_CASH_LOAD"},
+        {"SHOP_CASH_BUY", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_BUY(Products(2)); }, 9, 33,
+         ProductBytes(PeerFields(), 2), "send_eSUB_CMD_SHOP_CASH_BUY"},
+        {"SHOP_CASH_SET", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_SET(SampleSet()); }, 9, 35, SetBytes(),
+         "send_eSUB_CMD_SHOP_CASH_SET"},
+        {"SHOP_CASH_SET_DEL", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_SET_DEL(3); }, 9, 36,
+         PeerFields().U8(3), "send_eSUB_CMD_SHOP_CASH_SET_DEL index : 3"},
+        {"SHOP_CASH_GIFT", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_GIFT(u"Ria", Products(1)); }, 9, 37,
+         ProductBytes(PeerFields().WStr(u"Ria").U16(0), 1), "send_eSUB_CMD_SHOP_CASH_GIFT"},
+        {"SHOP_GACHA", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_GACHA(5, 1); }, 9, 38, PeerFields().U32(5).U8(1),
+         "send_eSUB_CMD_SHOP_GACHA"},
+        {"SHOP_GET_URL", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_GET_URL(); }, 9, 50, PeerFields(),
+         "send_eSUB_CMD_SHOP_GET_URL"},
+        {"SHOP_CASH_CLOSE", [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_CLOSE(-4); }, 9, 51,
+         PeerFields().U32(static_cast<uint32_t>(-4)), "send_eSUB_CMD_SHOP_CASH_CLOSE"},
+    };
+}
+
+std::vector<SenderCase> TradeCases()
+{
+    return {
+        {"TRADE_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_REQ(u"Ria"); }, 10, 1, PeerFields().WStr(u"Ria"),
+         "eSUB_CMD_TRADE_REQ"},
+        {"TRADE_ACCEPT", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_ACCEPT(0x66, 1); }, 10, 2,
+         PeerFields().U32(0x66).U8(1), "eSUB_CMD_TRADE_ACCEPT"},
+        {"TRADE_UPDATE_ITEM", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_UPDATE_ITEM(2, kBag9); }, 10, 3,
+         Slots(PeerFields().U8(2), {kBag9}), "eSUB_CMD_TRADE_UPDATE_ITEM"},
+        {"TRADE_UPDATE_MONEY", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_UPDATE_MONEY(0x2'0000'0001); }, 10, 4,
+         PeerFields().U64(0x2'0000'0001), "eSUB_CMD_TRADE_UPDATE_MONEY"},
+        {"TRADE_CHECK", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_CHECK(1); }, 10, 5, PeerFields().U8(1),
+         "eSUB_CMD_TRADE_CHECK"},
+        {"TRADE_CONFIRM", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_CONFIRM(); }, 10, 6, PeerFields(),
+         "eSUB_CMD_TRADE_CONFIRM"},
+        {"TRADE_CANCEL", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_CANCEL(52402); }, 10, 8,
+         PeerFields().U32(52402), "eSUB_CMD_TRADE_CANCEL"},
+        {"PRIVATE_SHOP_START",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_PRIVATE_SHOP_START(kBag5, u"Deals",
+                                                       STPrivateShopStartRequest{{{SampleItem(), 500}}});
+         },
+         10, 9, ItemBytes(Slots({kBag5}).WStr(u"Deals").U8(1)).U64(500), "eSUB_CMD_PRIVATE_SHOP_START"},
+        {"PRIVATE_SHOP_ITEM", [](CQMSocket& s) { return s.send_eSUB_CMD_PRIVATE_SHOP_ITEM(kBag9, 750); }, 10, 10,
+         Slots({kBag9}).U64(750), "eSUB_CMD_PRIVATE_SHOP_ITEM"},
+        {"PRIVATE_SHOP_STATE", [](CQMSocket& s) { return s.send_eSUB_CMD_PRIVATE_SHOP_STATE(2); }, 10, 11,
+         PeerFields().U8(2), "eSUB_CMD_PRIVATE_SHOP_STATE"},
+        {"PRIVATE_SHOP_SELECT", [](CQMSocket& s) { return s.send_eSUB_CMD_PRIVATE_SHOP_SELECT(0x77); }, 10, 14,
+         PeerFields().U32(0x77), "eSUB_CMD_PRIVATE_SHOP_SELECT"},
+    };
+}
+
+std::vector<SenderCase> ExchangeCases()
+{
+    return {
+        {"EXCHANGE_SEARCH", [](CQMSocket& s) { return s.send_eSUB_CMD_EXCHANGE_SEARCH(STExchangeSearchInfo{}); }, 43, 1,
+         PeerFields()
+             .U32(1)
+             .U32(0)
+             .U32(0xFFFFFFFF)
+             .U32(0xFFFFFFFF)
+             .U32(0xFFFFFFFF)
+             .U32(0xFFFFFFFF)
+             .U32(55)
+             .U32(0xFFFFFFFF)
+             .U32(0xFFFFFFFF)
+             .U64(~0ull)
+             .U32(0xFFFFFFFF),
+         "send_eSUB_CMD_EXCHANGE_SEARCH"},
+        {"EXCHANGE_PRICE_HISTORY", [](CQMSocket& s) { return s.send_eSUB_CMD_EXCHANGE_PRICE_HISTORY(0x55, 7001); }, 43,
+         2, PeerFields().U32(0x55).U32(7001), "send_eSUB_CMD_EXCHANGE_PRICE_HISTORY"},
+        {"EXCHANGE_INTEREST_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(0x55); }, 43, 3,
+         PeerFields().U32(0x55), "send_eSUB_CMD_EXCHANGE_INTEREST_LIST"},
+        {"EXCHANGE_INTEREST_ITEM", [](CQMSocket& s) { return s.send_eSUB_CMD_EXCHANGE_INTEREST_ITEM(0x55, 7001, 1); },
+         43, 4, PeerFields().U32(0x55).U32(7001).U8(1), "send_eSUB_CMD_EXCHANGE_INTEREST_ITEM"},
+        {"EXCHANGE_SELL_REGISTER",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_EXCHANGE_SELL_REGISTER(STExchangeSellInfo{1, 2, 3, 4, 0x5'0000'0006, {7, 8, 9}});
+         },
+         43, 5, PeerFields().U32(1).U16(2).U8(3).U16(4).U64(0x5'0000'0006).U8(7).U8(8).U8(9),
+         "send_eSUB_CMD_EXCHANGE_SELL_REGISTER"},
+        {"EXCHANGE_ITEM_BUY",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_EXCHANGE_ITEM_BUY(STShopBuyRequest{9, 8, 7, 1});
+         },
+         43, 6, PeerFields().U32(9).U32(8).U16(7).U8(1), "send_eSUB_CMD_EXCHANGE_ITEM_BUY"},
+        {"EXCHANGE_ITEM_RECALL", [](CQMSocket& s) { return s.send_eSUB_CMD_EXCHANGE_ITEM_RECALL(0x1234'5678'9A); }, 43,
+         7, PeerFields().U64(0x1234'5678'9A), "send_eSUB_CMD_EXCHANGE_ITEM_RECALL"},
+        {"EXCHANGE_MY_LIST", [](CQMSocket& s) { return s.send_eSUB_CMD_EXCHANGE_MY_LIST(0x55); }, 43, 8,
+         PeerFields().U32(0x55), "send_eSUB_CMD_EXCHANGE_MY_LIST"},
+    };
+}
 } // namespace
 
 class ItemShopSendersTest : public Testing::SenderTableTest
@@ -237,7 +384,7 @@ class ItemShopSendersTest : public Testing::SenderTableTest
 TEST_F(ItemShopSendersTest, EachSenderSendsItsCommandAndFieldsAndLogsItsLine)
 {
     std::vector<SenderCase> cases;
-    for (auto family : {ItemCases, CraftingCases})
+    for (auto family : {ItemCases, CraftingCases, ShopCases, TradeCases, ExchangeCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -292,4 +439,78 @@ TEST_F(ItemShopSendersTest, TheUseEffectLineGoesOutBeforeThePacketIsBuilt)
     EXPECT_EQ(lines[0], "send_eSUB_CMD_ITEM_USE_EFFECT UseItem(1,5), selectItem(1,9)");
     EXPECT_THAT(lines[1], ::testing::StartsWith("Packet Locked>> 18 / 26"));
     socket->SetPacketLock(0);
+}
+
+TEST_F(ItemShopSendersTest, ACashPurchaseCarriesItsFirstTenProductsAndIsMarkedPending)
+{
+    EXPECT_TRUE(socket->send_eSUB_CMD_SHOP_CASH_BUY(Products(12)));
+    const auto received = peer.WaitFor(9, 33);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->Fields(), ProductBytes(PeerFields(), 10).Data());
+    EXPECT_TRUE(socket->IsReplyPending(9, 33));
+}
+
+TEST_F(ItemShopSendersTest, AGiftWithoutProductsLeavesItsLineAndSendsNothing)
+{
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_SHOP_CASH_GIFT(u"Ria", STCashBuyList{}));
+    EXPECT_THAT(log.Lines(), ::testing::ElementsAre("send_eSUB_CMD_SHOP_CASH_GIFT"));
+    EXPECT_FALSE(socket->IsReplyPending(9, 37));
+    EXPECT_TRUE(socket->send_eSUB_CMD_SHOP_CASH_GIFT(u"Ria", Products(1)));
+    ASSERT_TRUE(peer.WaitFor(9, 37));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.Received().size(), 1u);
+    EXPECT_TRUE(socket->IsReplyPending(9, 37));
+}
+
+TEST_F(ItemShopSendersTest, APersonalShopWithoutATitleLeavesNoTrace)
+{
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_PRIVATE_SHOP_START(kBag5, u"", STPrivateShopStartRequest{}));
+    EXPECT_TRUE(log.Lines().empty());
+    socket->send_eSUB_CMD_PRIVATE_SHOP_STATE(0);
+    ASSERT_TRUE(peer.WaitFor(10, 11));
+    EXPECT_TRUE(peer.ReceivedOf(10, 9).empty());
+}
+
+TEST_F(ItemShopSendersTest, ATextOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(CQMSocket&)> send;
+        uint8_t main, sub;
+    };
+    const Case kCases[] = {
+        {"ITEM_NAME_CHANGE",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_NAME_CHANGE(std::u16string(22, u'n'), kBag5); }, 8, 83},
+        {"SHOP_CASH_GIFT",
+         [](CQMSocket& s) { return s.send_eSUB_CMD_SHOP_CASH_GIFT(std::u16string(21, u'g'), Products(1)); }, 9, 37},
+        {"SHOP_CASH_SET",
+         [](CQMSocket& s)
+         {
+             STCashSetInfo set = SampleSet();
+             set.setName = std::u16string(12, u's');
+             return s.send_eSUB_CMD_SHOP_CASH_SET(set);
+         },
+         9, 35},
+        {"TRADE_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_REQ(std::u16string(22, u't')); }, 10, 1},
+        {"PRIVATE_SHOP_START",
+         [](CQMSocket& s)
+         { return s.send_eSUB_CMD_PRIVATE_SHOP_START(kBag5, std::u16string(22, u'p'), STPrivateShopStartRequest{}); },
+         10, 9},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        EXPECT_FALSE(c.send(*socket));
+        EXPECT_THAT(log.Lines(), ::testing::ElementsAre(::testing::StartsWith(std::string("send_eSUB_CMD_") + c.name +
+                                                                              ">> Text too long")));
+    }
+    EXPECT_FALSE(socket->IsReplyPending(9, 37)) << "a refused gift is not waited for";
+    EXPECT_TRUE(socket->send_eSUB_CMD_TRADE_REQ(std::u16string(21, u't'))) << "21 characters fit";
+    ASSERT_TRUE(peer.WaitFor(10, 1));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.Received().size(), 1u);
 }
