@@ -49,6 +49,10 @@ struct STItemSlotRef;
 struct STItemSlotRefList;
 struct STItemUpgradeRequest;
 struct STItemUseInfo;
+struct STHelperEquipRequest;
+struct STMyRoomBoardWriteRequest;
+struct STMyRoomItemInfo;
+struct STMyRoomItemList;
 struct STPrivateShopStartRequest;
 struct STQuickSlotCardInfo;
 struct STQuickSlotItemInfo;
@@ -290,20 +294,30 @@ public:
     bool send_eSUB_CMD_VACCUM_CLICK_START(int32_t objectId);
     bool send_eSUB_CMD_VACCUM_CLICK_CANCEL(int32_t objectId);
 
-    // My-room and support companions.
+    // My-room and support companions. An enter request is not sent while force play blocks it or while an
+    // earlier one waits for its answer (a minute at most); the room text holds at most 19 characters and a
+    // board post 31: longer ones are refused.
     bool send_eSUB_CMD_MYROOM_EDIT_START();
+    bool send_eSUB_CMD_MYROOM_EDIT_END(const STMyRoomItemList& placedItems);
     bool send_eSUB_CMD_MYROOM_CREATE_REQ(int32_t room);
+    bool send_eSUB_CMD_MYROOM_ENTER_REQ(int32_t owner, int32_t roomData);
     bool send_eSUB_CMD_MYROOM_EXIT_REQ();
+    bool send_eSUB_CMD_MYROOM_SETUP(uint8_t setting, const std::u16string& roomText);
     bool send_eSUB_CMD_MYROOM_KICK_OUT(int32_t visitor);
+    bool send_eSUB_CMD_MYROOM_ITEM_ADD(const STMyRoomItemInfo& item);
     bool send_eSUB_CMD_MYROOM_ITEM_DEL(int64_t objectKey);
     bool send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(int32_t playerId, int64_t objectKey);
     bool send_eSUB_CMD_MYROOM_DOOR_STATE(int32_t playerId, uint8_t door, uint8_t state);
+    bool send_eSUB_CMD_MYROOM_POLLEN_ADD(int32_t slot, const STItemSlotRef& seed);
+    bool send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(int32_t slot, const STItemSlotRef& item);
     bool send_eSUB_CMD_MYROOM_POLLEN_HARVEST(int32_t slot);
     bool send_eSUB_CMD_MYROOM_POLLEN_HELP(int32_t slot);
+    bool send_eSUB_CMD_MYROOM_POLLEN_ITEM_USE(int32_t slot, const STItemSlotRef& item);
     bool send_eSUB_CMD_MYROOM_PLLLEN_CANCEL(int32_t slot);
     bool send_eSUB_CMD_MYROOM_POLLEN_56(int32_t slot, uint8_t value);
     bool send_eSUB_CMD_MYROOM_RECOMMEND(int32_t owner);
     bool send_eSUB_CMD_MYROOM_FAVORITE(int32_t owner, uint8_t add);
+    bool send_eSUB_CMD_MYROOM_WRITE_BOARD(const STMyRoomBoardWriteRequest& post);
     bool send_eSUB_CMD_MYROOM_WRITE_INFO();
     bool send_eSUB_CMD_MYROOM_BOARD_LIST(int32_t owner, uint8_t page);
     bool send_eSUB_CMD_MYROOM_RANK_INFO();
@@ -313,7 +327,11 @@ public:
     bool send_eSUB_CMD_HELPER_SUPPORT_REGISTER(uint8_t value);
     bool send_eSUB_CMD_HELPER_SUPPORT_REWARD();
     bool send_eSUB_CMD_HELPER_SUPPORT_LIST();
+    bool send_eSUB_CMD_HELPER_SUPPORT_EQUIP(int32_t playerId, int32_t value, int32_t companion);
+    bool send_eSUB_CMD_HELPER_EQUIP(const STHelperEquipRequest& equip);
+    bool send_eSUB_CMD_HELPER_CHANGE_ORDER(int32_t firstCompanion, int32_t secondCompanion);
     bool send_eSUB_CMD_HELPER_ALL_RELEASE();
+    bool send_eSUB_CMD_HELPER_AUTO_SUMMON(int32_t playerId, bool on);
 
     // Items and drops. Item positions are a container kind and a slot; a move or combine onto its own slot is
     // dropped. A new character name holds at most 21 characters, and a position list at most 127 positions:

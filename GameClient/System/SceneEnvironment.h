@@ -120,6 +120,12 @@ struct SceneEnvironment
     std::function<bool()> confirmMazeEntranceByPad;          // MazeEnterUI_cl::ConfirmByGamePad; true: handled
     // ---- end play-b ----
 
+    // ---- what the request senders need of managers not built yet ----
+    // CForceMgr::CheckActionBlocked: true while force play blocks the action (after its notice when asked);
+    // unset: not blocked.
+    std::function<bool(bool showNotice)> isActionBlockedByForce;
+    // ---- end of the request senders' hooks ----
+
     // Helpers over the hooks.
     bool HasLocalPlayer() const { return hasLocalPlayer && hasLocalPlayer(); }
     int32_t LocalPlayerId() const { return localPlayerId ? localPlayerId() : -1; }

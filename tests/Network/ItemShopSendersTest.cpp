@@ -1,7 +1,13 @@
 #include "tests/Network/SenderCases.h"
 
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/VisTimer.h"
 
 #include <gmock/gmock.h>
 
@@ -375,16 +381,90 @@ std::vector<SenderCase> ExchangeCases()
          PeerFields().U32(0x55), "send_eSUB_CMD_EXCHANGE_MY_LIST"},
     };
 }
+
+STMyRoomBoardWriteRequest SamplePost()
+{
+    STMyRoomBoardWriteRequest post;
+    post.authorId = 0x55;
+    post.text = u"Nice room";
+    post.postData[0] = 3;
+    post.postEntries[5] = {4, 0x7'0000'0008};
+    return post;
+}
+
+PeerFields PostBytes()
+{
+    PeerFields fields = PeerFields().U32(0x55).WStr(u"Nice room").U32(3);
+    for (int i = 1; i < 12; ++i)
+        fields.U32(0);
+    for (int i = 0; i < 5; ++i)
+        fields.U32(0).U64(0);
+    fields.U32(4).U64(0x7'0000'0008);
+    return fields;
+}
+
+std::vector<SenderCase> RoomCases()
+{
+    return {
+        {"MYROOM_EDIT_END",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_MYROOM_EDIT_END(STMyRoomItemList{{{0x10, 1, 1, 2}, {0x20, 3, 0, 4}}});
+         },
+         38, 6, PeerFields().U16(2).U64(0x10).U32(1).U8(1).U32(2).U64(0x20).U32(3).U8(0).U32(4),
+         "send_eSUB_CMD_MYROOM_EDIT_END"},
+        {"MYROOM_ENTER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7); }, 38, 17,
+         PeerFields().U32(7).U32(0x66), "send_eSUB_CMD_MYROOM_ENTER_REQ"},
+        {"MYROOM_SETUP", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_SETUP(2, u"Garden"); }, 38, 20,
+         PeerFields().U8(2).WStr(u"Garden"), "send_eSUB_CMD_MYROOM_SETUP"},
+        {"MYROOM_ITEM_ADD",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_MYROOM_ITEM_ADD(STMyRoomItemInfo{0x1'0000'0002, 5, 1, 6});
+         },
+         38, 32, PeerFields().U64(0x1'0000'0002).U32(5).U8(1).U32(6), "eSUB_CMD_MYROOM_ITEM_ADD"},
+        {"MYROOM_POLLEN_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_ADD(2, kBag5); }, 38, 49,
+         Slots(PeerFields().U32(2), {kBag5}), "send_eSUB_CMD_MYROOM_POLLEN_ADD"},
+        {"MYROOM_POLLEN_CULTIVATION", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(2, kBag9); },
+         38, 50, Slots(PeerFields().U32(2), {kBag9}), "send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION"},
+        {"MYROOM_POLLEN_ITEM_USE", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_ITEM_USE(1, kBank2); }, 38,
+         53, Slots(PeerFields().U32(1), {kBank2}), "send_eSUB_CMD_MYROOM_POLLEN_ITEM_USE"},
+        {"MYROOM_WRITE_BOARD", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_WRITE_BOARD(SamplePost()); }, 38, 66,
+         PostBytes(), "send_eSUB_CMD_MYROOM_WRITE_BOARD"},
+        {"HELPER_SUPPORT_EQUIP", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUPPORT_EQUIP(0x55, 2, 9); }, 39, 9,
+         PeerFields().U32(0x55).U32(2).U32(9), "send_eSUB_CMD_HELPER_SUPPORT_EQUIP"},
+        {"HELPER_EQUIP",
+         [](CQMSocket& s) {
+             return s.send_eSUB_CMD_HELPER_EQUIP(STHelperEquipRequest{1, 2, 3, 0x4'0000'0005, 6, 7, 8, 0x9'0000'000A});
+         },
+         39, 16, PeerFields().U8(1).U32(2).U16(3).U64(0x4'0000'0005).U32(6).U32(7).U16(8).U64(0x9'0000'000A),
+         "send_eSUB_CMD_HELPER_EQUIP"},
+        {"HELPER_CHANGE_ORDER", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_CHANGE_ORDER(11, 12); }, 39, 18,
+         PeerFields().U32(0).U32(11).U8(0).U32(12).U8(0).U32(0), "send_eSUB_CMD_HELPER_CHANGE_ORDER"},
+        {"HELPER_AUTO_SUMMON", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_AUTO_SUMMON(0x55, true); }, 39, 21,
+         PeerFields().U32(0x55).U8(1), "send_eSUB_CMD_HELPER_AUTO_SUMMON"},
+    };
+}
 } // namespace
 
 class ItemShopSendersTest : public Testing::SenderTableTest
 {
+protected:
+    void SetUp() override
+    {
+        SenderTableTest::SetUp();
+        CMyRoomMgr::GetInstance().Reset();
+    }
+    void TearDown() override
+    {
+        GetSceneEnvironment().isActionBlockedByForce = nullptr;
+        CMyRoomMgr::GetInstance().Reset();
+        SenderTableTest::TearDown();
+    }
 };
 
 TEST_F(ItemShopSendersTest, EachSenderSendsItsCommandAndFieldsAndLogsItsLine)
 {
     std::vector<SenderCase> cases;
-    for (auto family : {ItemCases, CraftingCases, ShopCases, TradeCases, ExchangeCases})
+    for (auto family : {ItemCases, CraftingCases, ShopCases, TradeCases, ExchangeCases, RoomCases})
     {
         auto rows = family();
         cases.insert(cases.end(), rows.begin(), rows.end());
@@ -499,6 +579,16 @@ TEST_F(ItemShopSendersTest, ATextOverItsFieldIsRefusedWithALogLineAndNothingIsSe
          [](CQMSocket& s)
          { return s.send_eSUB_CMD_PRIVATE_SHOP_START(kBag5, std::u16string(22, u'p'), STPrivateShopStartRequest{}); },
          10, 9},
+        {"MYROOM_SETUP", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_SETUP(1, std::u16string(20, u'r')); }, 38,
+         20},
+        {"MYROOM_WRITE_BOARD",
+         [](CQMSocket& s)
+         {
+             STMyRoomBoardWriteRequest post = SamplePost();
+             post.text = std::u16string(32, u'b');
+             return s.send_eSUB_CMD_MYROOM_WRITE_BOARD(post);
+         },
+         38, 66},
     };
     for (const Case& c : kCases)
     {
@@ -513,4 +603,67 @@ TEST_F(ItemShopSendersTest, ATextOverItsFieldIsRefusedWithALogLineAndNothingIsSe
     ASSERT_TRUE(peer.WaitFor(10, 1));
     PumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(peer.Received().size(), 1u);
+}
+
+TEST_F(ItemShopSendersTest, ARoomEnterRequestWaitsAMinuteForItsAnswer)
+{
+    IVTimer* timer = Vision::GetTimer();
+    const float engineTime = timer->GetTime();
+    timer->SetTime(100.0f);
+    socket->SetPacketLock(1);
+    EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    EXPECT_TRUE(CMyRoomMgr::GetInstance().IsEnterRequestBlocked()) << "set even while the request is held";
+    socket->SetPacketLock(0);
+    log.Clear();
+    timer->SetTime(159.0f);
+    EXPECT_FALSE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    EXPECT_TRUE(log.Lines().empty());
+    timer->SetTime(160.5f);
+    EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+
+    // Once a room was entered, the next request may follow three seconds later.
+    CMyRoomMgr::GetInstance().SetEnterRequestDelay(false);
+    timer->SetTime(163.0f);
+    EXPECT_FALSE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    timer->SetTime(163.6f);
+    EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    timer->SetTime(engineTime);
+    ASSERT_TRUE(peer.WaitForMessages(3));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.Received().size(), 3u);
+}
+
+TEST_F(ItemShopSendersTest, ARoomEnterRequestBlockedByForcePlayLeavesNoTraceAndNoWait)
+{
+    bool askedWithNotice = false;
+    GetSceneEnvironment().isActionBlockedByForce = [&](bool showNotice)
+    {
+        askedWithNotice = showNotice;
+        return true;
+    };
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    EXPECT_TRUE(askedWithNotice);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(CMyRoomMgr::GetInstance().IsEnterRequestBlocked());
+    GetSceneEnvironment().isActionBlockedByForce = [](bool) { return false; };
+    EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    ASSERT_TRUE(peer.WaitFor(38, 17));
+}
+
+TEST_F(ItemShopSendersTest, ACompanionEquipWaitingForItsReplyIsNotSentAgain)
+{
+    OS::Testing::SetTickCount(100000);
+    const STHelperEquipRequest equip{1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_TRUE(socket->send_eSUB_CMD_HELPER_EQUIP(equip));
+    log.Clear();
+    OS::Testing::AdvanceTickCount(4000);
+    EXPECT_FALSE(socket->send_eSUB_CMD_HELPER_EQUIP(equip));
+    EXPECT_TRUE(socket->send_eSUB_CMD_HELPER_SUPPORT_EQUIP(1, 2, 3));
+    EXPECT_FALSE(socket->send_eSUB_CMD_HELPER_SUPPORT_EQUIP(1, 2, 3));
+    EXPECT_EQ(log.Lines().size(), 1u) << "only the first support equip is logged";
+    ASSERT_TRUE(peer.WaitForMessages(2));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.ReceivedOf(39, 16).size(), 1u);
+    EXPECT_EQ(peer.ReceivedOf(39, 9).size(), 1u);
 }

@@ -1,25 +1,44 @@
 // My-room visits, editing, items, doors, cultivation, recommendations and the board; support companions.
 #include "GameClient/Network/Senders/RequestSend.h"
 
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/SceneEnvironment.h"
+
 namespace
 {
 using Request::kLogsFirst;
 using Request::kPendingGuard;
 
+// The room text of the settings fills a field of this many characters.
+constexpr size_t kRoomTextChars = 19;
+
 constexpr RequestRow kMyroomEditStart = QM_REQUEST(38, 5, MYROOM_EDIT_START);
+constexpr RequestRow kMyroomEditEnd = QM_REQUEST(38, 6, MYROOM_EDIT_END);
 constexpr RequestRow kMyroomCreateReq = QM_REQUEST(38, 16, MYROOM_CREATE_REQ);
+constexpr RequestRow kMyroomEnterReq = QM_REQUEST(38, 17, MYROOM_ENTER_REQ);
 constexpr RequestRow kMyroomExitReq = QM_REQUEST(38, 19, MYROOM_EXIT_REQ);
+constexpr RequestRow kMyroomSetup = QM_REQUEST(38, 20, MYROOM_SETUP);
 constexpr RequestRow kMyroomKickOut = QM_REQUEST(38, 21, MYROOM_KICK_OUT);
+constexpr RequestRow kMyroomItemAdd = QM_REQUEST(38, 32, MYROOM_ITEM_ADD, "eSUB_CMD_MYROOM_ITEM_ADD");
 constexpr RequestRow kMyroomItemDel = QM_REQUEST(38, 33, MYROOM_ITEM_DEL, "eSUB_CMD_MYROOM_ITEM_DEL", 2);
 constexpr RequestRow kMyroomItemReleaseUsed =
     QM_REQUEST(38, 35, MYROOM_ITEM_RELEASE_USED, "eSUB_CMD_MYROOM_ITEM_RELEASE_USED", 2);
 constexpr RequestRow kMyroomDoorState = QM_REQUEST(38, 38, MYROOM_DOOR_STATE);
+constexpr RequestRow kMyroomPollenAdd = QM_REQUEST(38, 49, MYROOM_POLLEN_ADD);
+constexpr RequestRow kMyroomPollenCultivation = QM_REQUEST(38, 50, MYROOM_POLLEN_CULTIVATION);
 constexpr RequestRow kMyroomPollenHarvest = QM_REQUEST(38, 51, MYROOM_POLLEN_HARVEST);
 constexpr RequestRow kMyroomPollenHelp = QM_REQUEST(38, 52, MYROOM_POLLEN_HELP);
+constexpr RequestRow kMyroomPollenItemUse = QM_REQUEST(38, 53, MYROOM_POLLEN_ITEM_USE);
 constexpr RequestRow kMyroomPlllenCancel = QM_REQUEST(38, 55, MYROOM_PLLLEN_CANCEL);
 constexpr RequestRow kMyroomPollen56 = QM_REQUEST(38, 56, MYROOM_POLLEN_56, "send_eSUB_CMD_MYROOM_PLLLEN_CANCEL", 2);
 constexpr RequestRow kMyroomRecommend = QM_REQUEST(38, 64, MYROOM_RECOMMEND);
 constexpr RequestRow kMyroomFavorite = QM_REQUEST(38, 65, MYROOM_FAVORITE);
+constexpr RequestRow kMyroomWriteBoard = QM_REQUEST(38, 66, MYROOM_WRITE_BOARD);
 constexpr RequestRow kMyroomWriteInfo = QM_REQUEST(38, 67, MYROOM_WRITE_INFO);
 constexpr RequestRow kMyroomBoardList = QM_REQUEST(38, 68, MYROOM_BOARD_LIST);
 constexpr RequestRow kMyroomRankInfo = QM_REQUEST(38, 70, MYROOM_RANK_INFO);
@@ -32,7 +51,18 @@ constexpr RequestRow kHelperSupportReward =
     QM_REQUEST(39, 7, HELPER_SUPPORT_REWARD, nullptr, 2, kLogsFirst | kPendingGuard);
 constexpr RequestRow kHelperSupportList =
     QM_REQUEST(39, 8, HELPER_SUPPORT_LIST, nullptr, 2, kLogsFirst | kPendingGuard);
+constexpr RequestRow kHelperSupportEquip =
+    QM_REQUEST(39, 9, HELPER_SUPPORT_EQUIP, nullptr, 2, kLogsFirst | kPendingGuard);
+constexpr RequestRow kHelperEquip = QM_REQUEST(39, 16, HELPER_EQUIP, nullptr, 2, kLogsFirst | kPendingGuard);
+constexpr RequestRow kHelperChangeOrder = QM_REQUEST(39, 18, HELPER_CHANGE_ORDER, nullptr, 2, kLogsFirst);
 constexpr RequestRow kHelperAllRelease = QM_REQUEST(39, 20, HELPER_ALL_RELEASE, nullptr, 2, kLogsFirst);
+constexpr RequestRow kHelperAutoSummon = QM_REQUEST(39, 21, HELPER_AUTO_SUMMON, nullptr, 2, kLogsFirst);
+
+bool IsBlockedByForce()
+{
+    const SceneEnvironment& env = GetSceneEnvironment();
+    return env.isActionBlockedByForce && env.isActionBlockedByForce(true);
+}
 } // namespace
 
 bool CQMSocket::send_eSUB_CMD_MYROOM_EDIT_START()
@@ -40,9 +70,23 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_EDIT_START()
     return Send(kMyroomEditStart);
 }
 
+bool CQMSocket::send_eSUB_CMD_MYROOM_EDIT_END(const STMyRoomItemList& placedItems)
+{
+    return Send(kMyroomEditEnd, placedItems);
+}
+
 bool CQMSocket::send_eSUB_CMD_MYROOM_CREATE_REQ(int32_t room)
 {
     return Send(kMyroomCreateReq, room);
+}
+
+bool CQMSocket::send_eSUB_CMD_MYROOM_ENTER_REQ(int32_t owner, int32_t roomData)
+{
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    if (IsBlockedByForce() || rooms.IsEnterRequestBlocked()) return false;
+    // The wait starts before the request is built, so it holds even while the packet lock keeps the request.
+    rooms.SetEnterRequestDelay(true);
+    return Send(kMyroomEnterReq, roomData, owner);
 }
 
 bool CQMSocket::send_eSUB_CMD_MYROOM_EXIT_REQ()
@@ -50,9 +94,19 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_EXIT_REQ()
     return Send(kMyroomExitReq);
 }
 
+bool CQMSocket::send_eSUB_CMD_MYROOM_SETUP(uint8_t setting, const std::u16string& roomText)
+{
+    return Send(kMyroomSetup, setting, Rec::WText<kRoomTextChars>(roomText));
+}
+
 bool CQMSocket::send_eSUB_CMD_MYROOM_KICK_OUT(int32_t visitor)
 {
     return Send(kMyroomKickOut, visitor);
+}
+
+bool CQMSocket::send_eSUB_CMD_MYROOM_ITEM_ADD(const STMyRoomItemInfo& item)
+{
+    return Send(kMyroomItemAdd, item);
 }
 
 bool CQMSocket::send_eSUB_CMD_MYROOM_ITEM_DEL(int64_t objectKey)
@@ -70,6 +124,16 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_DOOR_STATE(int32_t playerId, uint8_t door, 
     return Send(kMyroomDoorState, playerId, door, state);
 }
 
+bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_ADD(int32_t slot, const STItemSlotRef& seed)
+{
+    return Send(kMyroomPollenAdd, slot, seed);
+}
+
+bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(int32_t slot, const STItemSlotRef& item)
+{
+    return Send(kMyroomPollenCultivation, slot, item);
+}
+
 bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_HARVEST(int32_t slot)
 {
     return Send(kMyroomPollenHarvest, slot);
@@ -78,6 +142,11 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_HARVEST(int32_t slot)
 bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_HELP(int32_t slot)
 {
     return Send(kMyroomPollenHelp, slot);
+}
+
+bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_ITEM_USE(int32_t slot, const STItemSlotRef& item)
+{
+    return Send(kMyroomPollenItemUse, slot, item);
 }
 
 bool CQMSocket::send_eSUB_CMD_MYROOM_PLLLEN_CANCEL(int32_t slot)
@@ -98,6 +167,11 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_RECOMMEND(int32_t owner)
 bool CQMSocket::send_eSUB_CMD_MYROOM_FAVORITE(int32_t owner, uint8_t add)
 {
     return Send(kMyroomFavorite, owner, add);
+}
+
+bool CQMSocket::send_eSUB_CMD_MYROOM_WRITE_BOARD(const STMyRoomBoardWriteRequest& post)
+{
+    return Send(kMyroomWriteBoard, post);
 }
 
 bool CQMSocket::send_eSUB_CMD_MYROOM_WRITE_INFO()
@@ -145,7 +219,27 @@ bool CQMSocket::send_eSUB_CMD_HELPER_SUPPORT_LIST()
     return Send(kHelperSupportList);
 }
 
+bool CQMSocket::send_eSUB_CMD_HELPER_SUPPORT_EQUIP(int32_t playerId, int32_t value, int32_t companion)
+{
+    return Send(kHelperSupportEquip, STThreeIntInfo{{playerId, value, companion}});
+}
+
+bool CQMSocket::send_eSUB_CMD_HELPER_EQUIP(const STHelperEquipRequest& equip)
+{
+    return Send(kHelperEquip, equip);
+}
+
+bool CQMSocket::send_eSUB_CMD_HELPER_CHANGE_ORDER(int32_t firstCompanion, int32_t secondCompanion)
+{
+    return Send(kHelperChangeOrder, STHelperOrderInfo{0, firstCompanion, 0, secondCompanion, 0, 0});
+}
+
 bool CQMSocket::send_eSUB_CMD_HELPER_ALL_RELEASE()
 {
     return Send(kHelperAllRelease);
+}
+
+bool CQMSocket::send_eSUB_CMD_HELPER_AUTO_SUMMON(int32_t playerId, bool on)
+{
+    return Send(kHelperAutoSummon, playerId, static_cast<uint8_t>(on ? 1 : 0));
 }
