@@ -5,6 +5,8 @@
 
 // ---- play-b: gamepad input, callbacks and focus panels ----
 #include <array>
+#include <functional>
+#include <string>
 
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/GamePadTriggerState.h"
@@ -49,6 +51,38 @@ public:
     void OnMappedAction(int32_t action, bool pressed);
     // Forgets what the pad held; activation calls it.
     void ResetGamePadState() { m_padState = PadState{}; }
+
+    // ---- play-b: what waits for a message-box answer or a fade (PlaySceneCallbacks.cpp) ----
+    // Answers get the pressed button (0 confirms) and return a value nobody reads; steps run once.
+    using AnswerCallback = std::function<bool(int32_t button)>;
+    using StepCallback = std::function<void()>;
+    // A pop-up of the play scene's handlers whose answer only closes the box; 0 ends a list, and `chosen`
+    // marks handlers that also pick a pop-up at run time.
+    struct ClosingPopupRow
+    {
+        const char* handler;
+        std::array<uint16_t, 6> popupIds;
+        bool chosen;
+    };
+    static const ClosingPopupRow* GetClosingPopupRows(size_t& count);
+    static bool IsClosingPopup(uint16_t popupId);
+    static AnswerCallback MakeCloseAnswer();
+    // Opens the pop-up with an answer that only closes it; the box id is the pop-up id.
+    static void OpenClosingPopup(uint16_t popupId, const char16_t* arg = nullptr);
+
+    // The shut-down notice (kick-out false) and the kick-out box quit on the first button only.
+    static AnswerCallback MakeQuitAnswer(bool kickOut);
+    static StepCallback MakeTakeTransportJob(uint16_t transportId, float value);
+    static StepCallback MakeLeaveTransportJob();
+    static AnswerCallback MakeMazeCreateAnswer(uint16_t mazeId, uint16_t value);
+    static AnswerCallback MakeRelogAfterRenameAnswer();
+    // Party (force false) or force invitation: accept, decline, or (another button) nothing and false.
+    static AnswerCallback MakeInvitationAnswer(bool force, int32_t inviterId, const std::u16string& inviterName);
+    static AnswerCallback MakeLeagueDialogCloseAnswer();
+    static AnswerCallback MakeFriendInvitationAnswer(const std::u16string& inviterName, int32_t listValue);
+    StepCallback MakeChannelNoticeJob(int32_t channel);
+    // Party (force false) or force matching check; a box closed without an answer opens the follow-up.
+    static AnswerCallback MakeMatchingAnswer(bool force);
     // ---- end play-b ----
 
 private:

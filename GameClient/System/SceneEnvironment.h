@@ -118,6 +118,12 @@ struct SceneEnvironment
     std::function<void()> returnCameraBehind;                // CLogicCamera_cl::ReturnCameraBehind
     std::function<void(bool on)> setQuickSlotDeckChange;     // QuickSlotDialog_cl::SetDeckChange (dialog 4)
     std::function<bool()> confirmMazeEntranceByPad;          // MazeEnterUI_cl::ConfirmByGamePad; true: handled
+    std::function<void(uint16_t transportId, float value)> takeTransport; // the local player boards
+    std::function<void()> leaveTransport;
+    std::function<void()> refreshWeeklyMissionMarks;         // CWeeklyMissionManager::RefreshMiniMapMarks
+    std::function<void()> resetArenaMatching;                // BattleArenaMatchState::ResetMatching(true)
+    // ChattingDialog_cl::AddMessage: a line of a chat channel in a colour.
+    std::function<void(const std::u16string& text, int32_t channel, int32_t colour)> addChatLine;
     // ---- end play-b ----
 
     // ---- what the request senders need of managers not built yet ----

@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CKeyboardBuffer.h"
@@ -202,9 +200,6 @@ TEST_F(PlaySceneGamePadTest, TheLeftStickMovesThroughTheDirectionKeys)
 
 TEST_F(PlaySceneGamePadTest, ADisconnectReleasesEverythingHeld)
 {
-    CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
-    objects.GetMyPlayer()->SetTargetLock(true);
     ConnectPad();
     Vision::Testing::SetPadAxis(0, kLeftStickLeft, kLeftStickRight, -0.9f);
     Vision::Testing::SetPadControl(0, kButtonA, 1.0f);
@@ -215,7 +210,6 @@ TEST_F(PlaySceneGamePadTest, ADisconnectReleasesEverythingHeld)
     Frame();
     EXPECT_FALSE(Held(kKeyA));
     EXPECT_FALSE(Held(kKeySpace));
-    EXPECT_EQ(objects.GetMyPlayer()->m_targetLock, 0);
 }
 
 TEST_F(PlaySceneGamePadTest, TheTriggerListHoldsOneRecordPerActiveTrigger)

@@ -1,0 +1,248 @@
+// What the play scene's handlers leave to run later: the answer of a message box, or a step after a fade.
+// Each callback holds copies of the values it needs and finds objects again through the singletons when it
+// runs, skipping a step whose object has gone.
+#include "GameClient/Scene/PlayScene.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t kConfirm = 0;
+constexpr int32_t kDecline = 1;
+
+constexpr int32_t kLeagueManagerDialog = 37;
+constexpr int32_t kPartyAutoSearchDialog = 47;
+constexpr int32_t kForceAutoMatchingDialog = 79;
+constexpr uint16_t kPartyMatchingFollowUp = 20003;
+constexpr uint16_t kForceMatchingFollowUp = 60260;
+constexpr uint16_t kChannelNoticeText = 861;
+constexpr int32_t kChannelNoticeChatChannel = 7;
+constexpr int32_t kChannelNoticeColour = 4;
+
+// Boxes whose answer only closes them, by the handler that opens them.
+constexpr PlayScene::ClosingPopupRow kClosingPopups[] = {
+    {"receive_eSUB_CMD_ITEM_BROACH_REMOVE", {18204, 18205, 18212}, true},
+    {"receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_UPDATE", {18082}, false},
+    {"receive_eSUB_CMD_CHAT_WHISPER", {}, true},
+    {"receive_eSUB_CMD_MAZE_SUB66", {}, true},
+    {"receive_eSUB_CMD_MAZE_SUB73", {20023, 653}, false},
+    {"receive_eSUB_CMD_MAZE_SUB77", {60288, 60287}, false},
+    {"receive_eSUB_CMD_TRADE_ACCEPT", {3029}, false},
+    {"receive_eSUB_CMD_TRADE_RESULT", {3025, 3026}, false},
+    {"receive_eSUB_CMD_TRADE_CANCEL", {3023, 3034, 3030, 52416, 3029}, true},
+    {"receive_eSUB_CMD_LEAGUE_DELETE", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_INVITE_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_INVITE_REJECT", {21021}, false},
+    {"receive_eSUB_CMD_LEAGUE_WITHDRAW_RES", {21031}, false},
+    {"receive_eSUB_CMD_LEAGUE_KICK_RES", {21033}, false},
+    {"receive_eSUB_CMD_LEAGUE_APPLICANT_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_APPLICANT_REJECT_RES", {}, true},
+    {"the handler of (34, 73)", {21013}, true},
+    {"receive_eSUB_CMD_LEAGUE_CARD_CHANGE_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_BOARD_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_AUTH_CHANGE_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_NOTICE_CHANGE_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE_RES", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE", {}, true},
+    {"receive_eSUB_CMD_LEAGUE_CREATE_RES", {57024}, false},
+    {"receive_eSUB_CMD_LEAGUE_RECRUIT_NOTICE", {}, true},
+    {"receive_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT", {}, true},
+    {"receive_eSUB_CMD_FRIEND_INVITE", {}, true},
+    {"receive_eSUB_CMD_FRIEND_FIND", {55104}, false},
+    {"receive_eSUB_CMD_POST_SEND", {2267}, false},
+    {"receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY", {}, true},
+    {"receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE", {}, true},
+    {"receive_eSUB_CMD_PARTY_MATCHING_EXIT", {20001, 20006}, false},
+    {"receive_eSUB_CMD_PARTY_RECRUIT_ADD", {20010, 20014}, false},
+    {"receive_eSUB_CMD_PARTY_RECRUIT_APPLY", {20015}, true},
+    {"receive_eSUB_CMD_MYROOM_CREATE_REQ", {22001}, false},
+    {"receive_eSUB_CMD_MYROOM_POLLEN_ADD", {34007}, false},
+    {"receive_eSUB_CMD_MYROOM_WRITE_BOARD", {29093, 29094}, false},
+    {"receive_eSUB_CMD_EVENT_ATTENDANCE_REWARD", {700, 702}, false},
+    {"receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER", {60630}, false},
+    {"receive_eSUB_CMD_FORCE_MATCHING_EXIT", {60258, 53155, 60284, 53154}, false},
+    {"the party and force matching answers", {kPartyMatchingFollowUp, kForceMatchingFollowUp}, false},
+};
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+bool HasLocalPlayer()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && objects->GetMyPlayer();
+}
+
+// Closes the in-game dialog of that type when it is open.
+void CloseDialogIfOpen(int32_t type)
+{
+    InGamePanel_cl* panel = ::GetInGamePanel();
+    QuillmarshUIBase_cl* dialog = panel ? panel->GetDialog(type) : nullptr;
+    if (dialog && dialog->GetVisible()) panel->Toggle(type, false);
+}
+} // namespace
+
+const PlayScene::ClosingPopupRow* PlayScene::GetClosingPopupRows(size_t& count)
+{
+    count = std::size(kClosingPopups);
+    return kClosingPopups;
+}
+
+bool PlayScene::IsClosingPopup(uint16_t popupId)
+{
+    if (popupId == 0) return false;
+    return std::any_of(std::begin(kClosingPopups), std::end(kClosingPopups),
+                       [popupId](const ClosingPopupRow& row)
+                       { return std::find(row.popupIds.begin(), row.popupIds.end(), popupId) != row.popupIds.end(); });
+}
+
+PlayScene::AnswerCallback PlayScene::MakeCloseAnswer()
+{
+    return [](int32_t) { return true; };
+}
+
+void PlayScene::OpenClosingPopup(uint16_t popupId, const char16_t* arg)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, MakeCloseAnswer(), arg);
+}
+
+PlayScene::AnswerCallback PlayScene::MakeQuitAnswer(bool kickOut)
+{
+    return [kickOut](int32_t button)
+    {
+        if (button != kConfirm) return true;
+        CDebugLog::GetInstance()->ShowLog(0, kickOut
+                                                 ? "PlayScene::receive_eSUB_CMD_CHARACTER_KICK_OUT -> g_spApp->Quit()"
+                                                 : "PlayScene::DoUpdateScene() - GetRecvShutDownMessage() -> "
+                                                   "g_spApp->Quit()");
+        if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
+        return true;
+    };
+}
+
+PlayScene::StepCallback PlayScene::MakeTakeTransportJob(uint16_t transportId, float value)
+{
+    return [transportId, value]
+    {
+        if (HasLocalPlayer()) SceneEnvironment::Call(GetSceneEnvironment().takeTransport, transportId, value);
+    };
+}
+
+PlayScene::StepCallback PlayScene::MakeLeaveTransportJob()
+{
+    return []
+    {
+        if (HasLocalPlayer()) SceneEnvironment::Call(GetSceneEnvironment().leaveTransport);
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeMazeCreateAnswer(uint16_t mazeId, uint16_t value)
+{
+    return [mazeId, value](int32_t button)
+    {
+        if (button == kConfirm) Socket().send_eSUB_CMD_MAZE_CREATE_REQ(mazeId, value);
+        return true;
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeRelogAfterRenameAnswer()
+{
+    return [](int32_t)
+    {
+        SceneEnvironment::Call(GetSceneEnvironment().refreshWeeklyMissionMarks);
+        SceneEnvironment::Call(GetSceneEnvironment().resetArenaMatching);
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        Socket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(objects ? objects->GetMyPlayerID() : -1, 0, 1);
+        return true;
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeInvitationAnswer(bool force, int32_t inviterId,
+                                                          const std::u16string& inviterName)
+{
+    return [force, inviterId, inviterName](int32_t button)
+    {
+        CQMSocket& socket = Socket();
+        if (button == kConfirm)
+            force ? socket.send_eSUB_CMD_FORCE_ACCEPT(inviterId, inviterName)
+                  : socket.send_eSUB_CMD_PARTY_ACCEPT(inviterId, inviterName);
+        else if (button == kDecline)
+            force ? socket.send_eSUB_CMD_FORCE_CANCEL(inviterId, inviterName, 0)
+                  : socket.send_eSUB_CMD_PARTY_CANCEL(inviterId, inviterName, 0);
+        else
+            return false;
+        return true;
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeLeagueDialogCloseAnswer()
+{
+    return [](int32_t button)
+    {
+        if (button == kConfirm) CloseDialogIfOpen(kLeagueManagerDialog);
+        return true;
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeFriendInvitationAnswer(const std::u16string& inviterName, int32_t listValue)
+{
+    return [inviterName, listValue](int32_t button)
+    {
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        if (!objects || !objects->GetMyPlayer()) return false;
+        STInviteAcceptRequest answer;
+        answer.valueA = objects->GetMyPlayerID();
+        answer.valueB = listValue;
+        answer.name = inviterName;
+        answer.answer = button == kConfirm ? 1 : 0;
+        Socket().send_eSUB_CMD_FRIEND_INVITE_ACCEPT(answer);
+        return true;
+    };
+}
+
+PlayScene::StepCallback PlayScene::MakeChannelNoticeJob(int32_t channel)
+{
+    return [channel]
+    {
+        InGamePanel_cl* panel = ::GetInGamePanel();
+        if (!panel) return;
+        const std::u16string line = FormatUIStringNumber(kChannelNoticeText, channel);
+        SceneEnvironment::Call(GetSceneEnvironment().addChatLine, line, kChannelNoticeChatChannel,
+                               kChannelNoticeColour);
+        panel->SetNotics(u"", {line});
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
+{
+    return [force](int32_t button)
+    {
+        CQMSocket& socket = Socket();
+        if (button == kConfirm || button == kDecline)
+        {
+            const uint8_t answer = button == kConfirm ? 1 : 0;
+            force ? socket.send_eSUB_CMD_FORCE_MATCHING_CHECK(answer)
+                  : socket.send_eSUB_CMD_PARTY_MATCHING_CHECK(answer);
+            return true;
+        }
+        if (MessageBoxDialog_cl* box = GetMessageBox())
+            box->ReservePopup(force ? kForceMatchingFollowUp : kPartyMatchingFollowUp, MakeCloseAnswer(), 0, nullptr,
+                              0);
+        CloseDialogIfOpen(force ? kForceAutoMatchingDialog : kPartyAutoSearchDialog);
+        return true;
+    };
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "Platform/Engine/VisionApp.h"
+#include "tests/Support/ProtocolPeer.h"
+
+namespace
+{
+using namespace std::chrono_literals;
+
+TEST(PlaySceneCallbacksTest, OnlyTheFirstButtonOfAQuitBoxQuits)
+{
+    for (const bool kickOut : {false, true})
+    {
+        VisionApp_cl application;
+        Vision::SetApplication(&application);
+        const PlayScene::AnswerCallback answer = PlayScene::MakeQuitAnswer(kickOut);
+        EXPECT_TRUE(answer(1));
+        EXPECT_TRUE(answer(2));
+        EXPECT_FALSE(application.WantsToQuit()) << "kick-out " << kickOut;
+        EXPECT_TRUE(answer(0));
+        EXPECT_TRUE(application.WantsToQuit()) << "kick-out " << kickOut;
+        Vision::SetApplication(nullptr);
+    }
+}
+
+TEST(PlaySceneCallbacksTest, ClosingPopupsAreKnownByTheirIds)
+{
+    size_t count = 0;
+    const PlayScene::ClosingPopupRow* rows = PlayScene::GetClosingPopupRows(count);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(count, 42u);
+    for (const uint16_t id : {18204, 3029, 52416, 20003, 60260, 53154})
+        EXPECT_TRUE(PlayScene::IsClosingPopup(id)) << id;
+    for (const uint16_t id : {0, 511, 20002, 60203})
+        EXPECT_FALSE(PlayScene::IsClosingPopup(id)) << id;
+    EXPECT_TRUE(PlayScene::MakeCloseAnswer()(7));
+}
+
+// The answers as the server receives them, over loopback. After each answer a marker request (party leave)
+// shows whether the answer sent anything before it.
+class PlaySceneAnswerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
+        ASSERT_TRUE(peer.WaitForConnection());
+    }
+    void TearDown() override { socket.Shutdown(0); }
+
+    bool Pump(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            socket.Process();
+            if (condition()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    // The request the answer sent, or nullopt when it sent none.
+    std::optional<Testing::PeerMessage> Answer(const PlayScene::AnswerCallback& answer, int32_t button, bool& result)
+    {
+        peer.ClearReceived();
+        result = answer(button);
+        socket.send_eSUB_CMD_PARTY_LEAVE();
+        if (!peer.WaitFor(kMarkerMain, kMarkerSub)) return std::nullopt;
+        const std::vector<Testing::PeerMessage> received = peer.Received();
+        if (received.empty() || (received[0].Main() == kMarkerMain && received[0].Sub() == kMarkerSub))
+            return std::nullopt;
+        return received[0];
+    }
+
+    static constexpr uint8_t kMarkerMain = 18;
+    static constexpr uint8_t kMarkerSub = 5;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(PlaySceneAnswerTest, AnswersSendTheRequestOfTheirButton)
+{
+    struct Case
+    {
+        const char* name;
+        PlayScene::AnswerCallback answer;
+        int32_t button;
+        bool result;
+        int32_t main; // 0: nothing sent
+        int32_t sub;
+        int32_t firstByte; // -1: not checked
+    };
+    const Case cases[] = {
+        {"party invitation accepted", PlayScene::MakeInvitationAnswer(false, 41, u"Ria"), 0, true, 18, 2, -1},
+        {"party invitation declined", PlayScene::MakeInvitationAnswer(false, 41, u"Ria"), 1, true, 18, 8, -1},
+        {"party invitation timed out", PlayScene::MakeInvitationAnswer(false, 41, u"Ria"), 2, false, 0, 0, -1},
+        {"force invitation accepted", PlayScene::MakeInvitationAnswer(true, 41, u"Ria"), 0, true, 46, 2, -1},
+        {"party matching accepted", PlayScene::MakeMatchingAnswer(false), 0, true, 18, 50, 1},
+        {"party matching refused", PlayScene::MakeMatchingAnswer(false), 1, true, 18, 50, 0},
+        {"party matching closed by itself", PlayScene::MakeMatchingAnswer(false), 3, true, 0, 0, -1},
+        {"force matching accepted", PlayScene::MakeMatchingAnswer(true), 0, true, 46, 50, 1},
+        {"maze creation confirmed", PlayScene::MakeMazeCreateAnswer(20101, 3), 0, true, 4, 65, -1},
+        {"maze creation cancelled", PlayScene::MakeMazeCreateAnswer(20101, 3), 1, true, 0, 0, -1},
+        {"friend invitation without a player", PlayScene::MakeFriendInvitationAnswer(u"Ria", 5), 0, false, 0, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        bool result = false;
+        const std::optional<Testing::PeerMessage> sent = Answer(c.answer, c.button, result);
+        EXPECT_EQ(result, c.result);
+        ASSERT_EQ(sent.has_value(), c.main != 0);
+        if (!sent) continue;
+        EXPECT_EQ(sent->Main(), c.main);
+        EXPECT_EQ(sent->Sub(), c.sub);
+        if (c.firstByte >= 0)
+        {
+            EXPECT_EQ(sent->Reader().U8(), c.firstByte);
+        }
+    }
+}
+} // namespace
