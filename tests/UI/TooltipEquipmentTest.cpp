@@ -118,7 +118,7 @@ protected:
 
         socketMap.entries[0] = {kGem, {STItemOption{82, 4}}};
         socketMap.entries[1] = {kGem, {}};
-        GetUIEnvironment().hasLocalPlayer = [] { return true; };
+        AddLocalPlayer(30);
         GetTooltipEnvironment().wornItems = [this]
         {
             std::vector<const VUserInterfaceItem*> slots;
@@ -259,7 +259,7 @@ TEST_F(TooltipEquipmentTest, WeaponOfAnotherClassIsNotCompared)
 
 TEST_F(TooltipEquipmentTest, FailedComparisonShowsNeitherItem)
 {
-    GetUIEnvironment().hasLocalPlayer = nullptr;
+    objects.reset();
     Start();
     worn.push_back(Slot(Record(kAxe), 1));
 

@@ -2,8 +2,12 @@
 // The tooltip over the in-game panel's scripted movie: its three tooltip clips handed over by the movie, the
 // game tables written from the rows a test fills, and the calls of each clip read back as text with the arrays
 // spelled out ("SetItemOption(false, [u\"Attack +10\"], [], [])").
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -33,6 +37,7 @@ protected:
     void TearDown() override
     {
         tooltip.UnregisterCallbacks();
+        objects.reset();
         GetTooltipEnvironment() = TooltipEnvironment{};
         WidgetTestFixture::TearDown();
     }
@@ -77,6 +82,15 @@ protected:
         for (int32_t i = 0; i < 3; ++i)
             ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg(kClips[i]), i + 1}));
         Movie()->ClearCallLog();
+    }
+
+    // The object manager with a local player of the level.
+    CMyPlayer& AddLocalPlayer(int32_t level)
+    {
+        objects = std::make_unique<CObjectMng>();
+        objects->SetMyPlayer(std::make_unique<CMyPlayer>(1));
+        objects->GetMyPlayer()->m_level = level;
+        return *objects->GetMyPlayer();
     }
 
     VScaleformMovieInstance* Movie() const { return MovieOf(*panel); }
@@ -175,6 +189,7 @@ protected:
 
     TempDir root;
     ToolTip_cl tooltip;
+    std::unique_ptr<CObjectMng> objects;
     std::vector<tb_Item> items;
     std::vector<tb_Item_Classify> classifies;
     std::vector<tb_item_script> scripts;

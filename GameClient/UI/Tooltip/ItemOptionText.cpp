@@ -18,11 +18,6 @@ constexpr uint8_t kHiddenKind = 4;
 constexpr uint16_t kSkillLevelTextBase = 18599;
 constexpr uint16_t kClassNameTextBase = 24899;
 
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
 std::u16string SignedLine(const std::u16string& name, int32_t value, bool percent)
 {
     const char16_t* format = percent ? (value < 0 ? u"%s %d%%" : u"%s +%d%%") : (value < 0 ? u"%s %d" : u"%s +%d");
@@ -112,6 +107,11 @@ std::u16string DifferenceMarkup(int64_t difference)
     if (difference > 0) return u"<font color='#00AFFF'>(+" + Decimal(difference) + u")<font color='#FFFFFF'>";
     if (difference < 0) return u"<font color='#FF0000'>(" + Decimal(difference) + u")<font color='#FFFFFF'>";
     return {};
+}
+
+std::u16string Decimal(int64_t value)
+{
+    return OS::Utf8ToUtf16(std::to_string(value));
 }
 
 std::u16string Bounded(std::u16string text, size_t length)

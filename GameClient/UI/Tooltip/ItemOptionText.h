@@ -28,4 +28,6 @@ void AppendSkillOptionLine(int32_t skillOptionId, int32_t value, uint8_t classId
 // "<font color='#00AFFF'>(+d)<font color='#FFFFFF'>", the red form with the minus sign, or empty for 0.
 std::u16string DifferenceMarkup(int64_t difference);
 std::u16string Bounded(std::u16string text, size_t length);
+// The decimal digits of a number, with its minus sign.
+std::u16string Decimal(int64_t value);
 } // namespace ItemOptionText

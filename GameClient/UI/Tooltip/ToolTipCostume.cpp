@@ -38,16 +38,6 @@ constexpr uint16_t kCounterATitle = 18178, kCounterAFlagText = 18077;
 constexpr int32_t kWornCostumes = 3;
 constexpr int32_t kThirdStateNumber = 7, kEmptySocketNumber = 1;
 
-bool TableBit(int32_t mode)
-{
-    return (mode & 1) != 0;
-}
-
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
 bool Covers(const std::u16string& mask, size_t slot)
 {
     return slot < mask.size() && mask[slot] == u'1';
@@ -123,7 +113,7 @@ void ToolTip_cl::ComposeCostumeTooltip(int32_t clip, const ItemTooltipInfo& reco
     if (!record.itemRow || !record.classifyRow || !record.scriptRow || GetInGamePanelRoot().IsUndefined()) return;
     const tb_Item& row = *record.itemRow;
     const std::u16string mask = row.slotCoverMask;
-    const bool table = TableBit(mode);
+    const bool table = IsTableMode(mode);
     GameTableManager& tables = *GameTableManager::GetInstance();
     SetFashionProperties(clip, record.itemRow, record.classifyRow, record.scriptRow, record.item, mode);
 
@@ -139,9 +129,10 @@ void ToolTip_cl::ComposeCostumeTooltip(int32_t clip, const ItemTooltipInfo& reco
         }
         if (first > 0 || second > 0)
         {
-            const std::u16string text = second < 1
-                                            ? FormatUIString(kSocketCountText, {Decimal(first)})
-                                            : FormatUIString(kSocketCountsText, {Decimal(first), Decimal(second)});
+            const std::u16string text =
+                second < 1 ? FormatUIString(kSocketCountText, {ItemOptionText::Decimal(first)})
+                           : FormatUIString(kSocketCountsText,
+                                            {ItemOptionText::Decimal(first), ItemOptionText::Decimal(second)});
             InvokeClip(clip, "SetSocketRandomOption", VScaleformValueArg{text});
         }
     }
@@ -224,7 +215,7 @@ void ToolTip_cl::ComposeBroachPositions(int32_t clip, const ItemTooltipInfo& rec
         args.Set(8, MakeArray(values));
         InvokeClip(clip, "SetBroachOption", args);
     }
-    flat.emplace_back(TableBit(mode));
+    flat.emplace_back(IsTableMode(mode));
     VScaleformValueArg slots(static_cast<uint32_t>(flat.size()));
     for (size_t i = 0; i < flat.size(); ++i)
         slots.Set(static_cast<uint32_t>(i), flat[i]);
@@ -265,6 +256,6 @@ void ToolTip_cl::ComposeCostumeSet(int32_t clip, const ItemTooltipInfo& record, 
         reached.emplace_back(wornCount >= required);
     }
     InvokeClip(clip, "SetFashionSetProperties",
-               VScaleformValueArg{TableBit(mode), GetUIString(static_cast<uint16_t>(set->f2)), MakeArray(icons),
+               VScaleformValueArg{IsTableMode(mode), GetUIString(static_cast<uint16_t>(set->f2)), MakeArray(icons),
                                   MakeArray(worn), MakeArray(counts), MakeArray(rewards), MakeArray(reached)});
 }

@@ -34,21 +34,6 @@ constexpr uint8_t kFirstWeaponType = 1;
 constexpr int32_t kSetTiers = 5;
 constexpr int32_t kSetEffectsPerTier = 4;
 
-bool TableBit(int32_t mode)
-{
-    return (mode & 1) != 0;
-}
-
-bool OwnedMode(int32_t mode)
-{
-    return mode == 0 || mode == ToolTip_cl::kModePinned;
-}
-
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
 bool IsAttackOption(int32_t id)
 {
     return id >= 80 && id <= 85;
@@ -150,7 +135,7 @@ void ToolTip_cl::SetExtendKey(int32_t clip, int32_t mode, bool hasDetail, bool h
     m_hasDetail = hasDetail ? 1 : 0;
     m_hasDescription = hasDescription ? 1 : 0;
     VScaleformValueArg args(5);
-    args.Set(0, TableBit(mode));
+    args.Set(0, IsTableMode(mode));
     args.Set(1, hasDetail);
     args.Set(2, hasDescription);
     args.Set(3, GetUIString(kDetailTitleText));
@@ -164,8 +149,8 @@ void ToolTip_cl::ComposeEquipmentTooltip(int32_t clip, const ItemEquipTooltipInf
     if (!record.itemRow || !record.scriptRow || GetInGamePanelRoot().IsUndefined()) return;
     const tb_Item& row = *record.itemRow;
     const STItemInfo& item = record.item;
-    const bool table = TableBit(mode);
-    const bool owned = OwnedMode(mode);
+    const bool table = IsTableMode(mode);
+    const bool owned = IsOwnedMode(mode);
     const uint8_t equipType = record.classifyRow ? record.classifyRow->SlotType : 0;
 
     if (record.isEquippedCompare == 1) InvokeClip(clip, "SetTitle", VScaleformValueArg{GetUIString(kWornTitleText)});
@@ -264,7 +249,7 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
 
     VScaleformValue rolled = MakeArray({});
     VScaleformValue ranges = MakeArray({});
-    if (TableBit(mode))
+    if (IsTableMode(mode))
     {
         if (row.randomOptionId != 0)
         {
@@ -285,7 +270,7 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
         {
             optionShown = true;
             if (const tb_Socket* socket = tables.FindSocket(row.socketId))
-                socketText = FormatUIString(kSocketCountText, {Decimal(socket->f2_4[1])});
+                socketText = FormatUIString(kSocketCountText, {ItemOptionText::Decimal(socket->f2_4[1])});
         }
     }
     else if (!record.randomOptions.empty())
@@ -305,8 +290,8 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
                 for (size_t e = 0; e < entries; ++e)
                 {
                     if (static_cast<int16_t>(random->f5_29[e]) != option.id) continue;
-                    ranges.SetElement(k, VScaleformValue(u"[" + Decimal(random->f30_79[e]) + u"-" +
-                                                         Decimal(random->f30_79[25 + e]) + u"]"));
+                    ranges.SetElement(k, VScaleformValue(u"[" + ItemOptionText::Decimal(random->f30_79[e]) + u"-" +
+                                                         ItemOptionText::Decimal(random->f30_79[25 + e]) + u"]"));
                     break;
                 }
             }
@@ -315,7 +300,7 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
     }
     if (optionShown)
         InvokeClip(clip, "SetItemOption",
-                   VScaleformValueArg{TableBit(mode), MakeTextArray(fixedLines), rolled, ranges});
+                   VScaleformValueArg{IsTableMode(mode), MakeTextArray(fixedLines), rolled, ranges});
 }
 
 void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& record, int32_t mode)
@@ -357,7 +342,7 @@ void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& r
         effects.push_back(std::move(text));
     }
     InvokeClip(clip, "SetItemSetProperties",
-               VScaleformValueArg{TableBit(mode), GetUIString(set.f2), MakeTextArray(icons), MakeArray(wornFlags),
+               VScaleformValueArg{IsTableMode(mode), GetUIString(set.f2), MakeTextArray(icons), MakeArray(wornFlags),
                                   MakeArray(counts), MakeArray(reached)});
     InvokeClip(clip, "SetItemSetDis",
                VScaleformValueArg{GetUIString(kSetEffectsText), MakeArray(counts), MakeArray(reached),
@@ -410,7 +395,7 @@ bool ToolTip_cl::ComposeUpgradeOptions(int32_t clip, const ItemEquipTooltipInfo&
     if (levels.empty()) return false;
     const std::u16string title = GetUIString(kUpgradeOptionText);
     InvokeClip(clip, "SetItemUpgradeOptionProperties",
-               VScaleformValueArg{TableBit(mode), title, MakeArray(levels), MakeArray(reached)});
+               VScaleformValueArg{IsTableMode(mode), title, MakeArray(levels), MakeArray(reached)});
     InvokeClip(clip, "SetItemUpgradeOption",
                VScaleformValueArg{title, MakeArray(levels), MakeArray(reached), MakeTextArray(lines)});
     return true;

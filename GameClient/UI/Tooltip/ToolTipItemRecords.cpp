@@ -8,7 +8,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
@@ -257,6 +256,6 @@ bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const Ite
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
-           GetUIEnvironment().HasLocalPlayer() && FindPanel(kInGamePanelClass) && environment.hasDialogForContainer &&
+           GetTooltipLocalPlayer() != nullptr && FindPanel(kInGamePanelClass) && environment.hasDialogForContainer &&
            environment.hasDialogForContainer(kWornContainer);
 }

@@ -10,7 +10,6 @@
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
@@ -37,21 +36,6 @@ constexpr size_t kDescriptionLength = 1023;
 constexpr size_t kClassNameLength = 80;
 constexpr size_t kItemIdLineLength = 126;
 constexpr uint16_t kQualityTexts[] = {13000, 13001, 13002, 13003, 13004};
-
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
-bool TableBit(int32_t mode)
-{
-    return (mode & 1) != 0;
-}
-
-bool OwnedMode(int32_t mode)
-{
-    return mode == 0 || mode == ToolTip_cl::kModePinned;
-}
 
 bool IsBroken(const STItemInfo& item)
 {
@@ -136,7 +120,7 @@ void ToolTip_cl::GetQualityText(std::u16string& text, int32_t& percent, const tb
 
 void ToolTip_cl::AppendItemIdLine(std::u16string& text, uint32_t itemId)
 {
-    if (!GetUIEnvironment().HasLocalPlayer() || GetTooltipEnvironment().PlayerPrivilege() <= 0) return;
+    if (!GetTooltipLocalPlayer() || GetTooltipEnvironment().PlayerPrivilege() <= 0) return;
     if (!text.empty()) text += u"\n";
     text += ItemOptionText::Bounded(OS::FormatWide(u"Item ID : %d", static_cast<int32_t>(itemId)), kItemIdLineLength);
 }
@@ -161,7 +145,7 @@ void ToolTip_cl::SetItemProperties(int32_t clip, const ItemEquipTooltipInfo& rec
 {
     const tb_Item& row = *record.itemRow;
     const STItemInfo& item = record.item;
-    const bool owned = OwnedMode(mode);
+    const bool owned = IsOwnedMode(mode);
     std::u16string name = ItemName(record.scriptRow);
     if (owned && item.extraValues[2] != 0)
     {
@@ -175,7 +159,7 @@ void ToolTip_cl::SetItemProperties(int32_t clip, const ItemEquipTooltipInfo& rec
     if (owned) GetQualityText(qualityText, qualityPercent, row, item);
 
     VScaleformValueArg args(19);
-    args.Set(0, TableBit(mode));
+    args.Set(0, IsTableMode(mode));
     args.Set(1, name);
     args.Set(2, static_cast<int32_t>(item.upgradeLevel));
     args.Set(3, static_cast<int32_t>(row.grade));
@@ -210,7 +194,7 @@ void ToolTip_cl::SetFashionProperties(int32_t clip, const tb_Item* itemRow, cons
     const bool noLevel = classifyRow && std::find(std::begin(kNoLevelCategories), std::end(kNoLevelCategories),
                                                   classifyRow->f2) != std::end(kNoLevelCategories);
     VScaleformValueArg args(12);
-    args.Set(0, TableBit(mode));
+    args.Set(0, IsTableMode(mode));
     args.Set(1, ItemName(scriptRow));
     args.Set(2, 0);
     args.Set(3, static_cast<int32_t>(itemRow->grade));
@@ -279,7 +263,7 @@ void ToolTip_cl::SetItemSystemProperties(int32_t clip, const STItemInfo& item, c
     }
     if (count == 0) return;
     VScaleformValueArg args(2);
-    args.Set(0, TableBit(mode));
+    args.Set(0, IsTableMode(mode));
     args.Set(1, text);
     InvokeClip(clip, "SetItemSystemProperties", args);
 }
@@ -289,9 +273,9 @@ void ToolTip_cl::SetItemLimitDate(int32_t clip, const STItemInfo& item)
     const time_t expiry = static_cast<time_t>(item.limitDate);
     std::tm local{};
     const bool converted = item.limitDate > 0 && localtime_r(&expiry, &local) != nullptr;
-    const std::u16string year = Decimal(converted ? local.tm_year + 1900 : 0);
-    const std::u16string month = Decimal(converted ? local.tm_mon + 1 : 0);
-    const std::u16string day = Decimal(converted ? local.tm_mday : 0);
+    const std::u16string year = ItemOptionText::Decimal(converted ? local.tm_year + 1900 : 0);
+    const std::u16string month = ItemOptionText::Decimal(converted ? local.tm_mon + 1 : 0);
+    const std::u16string day = ItemOptionText::Decimal(converted ? local.tm_mday : 0);
     const std::u16string hour = converted ? OS::FormatWide(u"%02d", local.tm_hour) : std::u16string(u"-1");
     const std::u16string minute = converted ? OS::FormatWide(u"%02d", local.tm_min) : std::u16string(u"-1");
     VScaleformValueArg args(2);
@@ -310,7 +294,8 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
     {
         const TooltipEnvironment& environment = GetTooltipEnvironment();
         const int32_t used = environment.itemUseCount ? environment.itemUseCount(kDailyUseKind) : 0;
-        std::u16string line = FormatUIString(kDailyUseText, {Decimal(used), Decimal(kDailyUseLimit)});
+        std::u16string line =
+            FormatUIString(kDailyUseText, {ItemOptionText::Decimal(used), ItemOptionText::Decimal(kDailyUseLimit)});
         if (used >= kDailyUseLimit)
             line += u"\n" + (environment.itemUseResetText ? environment.itemUseResetText() : std::u16string());
         if (!line.empty())
@@ -321,7 +306,7 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
     }
     if (text.empty()) return;
     VScaleformValueArg args(3);
-    args.Set(0, TableBit(mode));
+    args.Set(0, IsTableMode(mode));
     args.Set(1, secondFlag);
     args.Set(2, text);
     InvokeClip(clip, "SetItemDiscriptive", args);
@@ -345,12 +330,12 @@ void ToolTip_cl::SetItemStatusProperties(int32_t clip, const STItemInfo& item, c
     if (!status.empty())
     {
         VScaleformValueArg args(2);
-        args.Set(0, TableBit(mode));
+        args.Set(0, IsTableMode(mode));
         args.Set(1, status);
         InvokeClip(clip, "SetItemStatusProperties", args);
     }
     VScaleformValueArg sell(3);
-    sell.Set(0, TableBit(mode));
+    sell.Set(0, IsTableMode(mode));
     sell.Set(1, IsBroken(item) ? 1.0 : static_cast<double>(itemRow.salePrice));
     sell.Set(2, static_cast<double>(itemRow.secondSalePrice));
     InvokeClip(clip, "SetSellProperties", sell);

@@ -30,11 +30,6 @@ enum LearnState : int32_t
     kLearnable = 2
 };
 
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
 std::u16string LevelText(uint16_t textId, int32_t level)
 {
     const std::u16string label = GetUIString(textId);
@@ -49,14 +44,6 @@ std::u16string LinkedSkillIcon(uint32_t skillId)
     const tb_Skill_Script* script = skill ? tables.FindSkillScript(skill->scriptId) : nullptr;
     if (!script || script->f4_5[1].empty() || script->f4_5[1].front() == u'0') return {};
     return std::u16string(script->f4_5[1]) + u".png";
-}
-
-int32_t PlayerLevel()
-{
-    int32_t level = 0, classId = 0;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.localPlayerLevelAndClass || !widgets.localPlayerLevelAndClass(level, classId)) return 0;
-    return level;
 }
 
 std::string NarrowIconPath(const std::u16string& icon)
@@ -107,7 +94,7 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
         args.Set(6, GetUIString(kRequiredPointsText));
         args.Set(7, static_cast<int32_t>(requiredPoints));
         args.Set(8, environment.canLearnSkill && environment.canLearnSkill(next->id));
-        args.Set(9, PlayerLevel() >= next->requiredLevel);
+        args.Set(9, GetTooltipPlayerLevel() >= next->requiredLevel);
         args.Set(10, points >= requiredPoints);
         InvokeClip(kMainClip, "SetSkillNaxt", args);
     }
@@ -193,13 +180,14 @@ void ToolTip_cl::FillSkillPropertyTooltip(const tb_Divergence* property, int32_t
     const std::u16string nextLabel = GetUIString(kNextLevelText);
     if (next && !nextLabel.empty())
     {
-        const std::u16string levelPart = FormatUIString(kPropertyLevelText, {Decimal(next->variantNumber)});
+        const std::u16string levelPart =
+            FormatUIString(kPropertyLevelText, {ItemOptionText::Decimal(next->variantNumber)});
         nextText = ItemOptionText::Bounded(OS::FormatWide(u"%s %s", nextLabel.c_str(), levelPart.c_str()),
                                            kPropertyNextLength);
     }
     VScaleformValueArg args(13);
     args.Set(0, NarrowIconPath(property->f12));
-    args.Set(1, FormatUIString(kPropertyTitleText, {skillName, Decimal(property->variantNumber)}));
+    args.Set(1, FormatUIString(kPropertyTitleText, {skillName, ItemOptionText::Decimal(property->variantNumber)}));
     args.Set(2, GetUIString(kTitleTextB));
     args.Set(3, GetUIString(kTitleTextA));
     args.Set(4, skill ? std::u16string(skill->description) : std::u16string());

@@ -10,10 +10,10 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/VUserInterfaceCard.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
-#include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -28,24 +28,11 @@ constexpr uint32_t kStatTooltipIds[] = {30037, 30038, 30039, 30040, 30041, 30042
 constexpr uint16_t kHourText = 28194, kMinuteText = 28195, kSecondText = 38000;
 constexpr uint8_t kPercentEffect = 1;
 
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
 // An effect value as its text shows it: whole numbers without fraction, others to two decimals.
 std::u16string EffectNumber(float value)
 {
     const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
     return CGeneral::GetInstance()->FormatNumber(rounded, 2, false, true);
-}
-
-int32_t PlayerLevel()
-{
-    int32_t level = 0, classId = 0;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.localPlayerLevelAndClass || !widgets.localPlayerLevelAndClass(level, classId)) return 0;
-    return level;
 }
 
 // The player's share of stat 24 in percent: value / (level x 50 + value) x 100. A level of 0 with no stat
@@ -54,7 +41,7 @@ float PlayerRatioPercent()
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     const float value = environment.playerStat ? environment.playerStat(kPlayerRatioStat) : 0.0f;
-    const float denominator = static_cast<float>(PlayerLevel()) * kRatioLevelFactor + value;
+    const float denominator = static_cast<float>(GetTooltipPlayerLevel()) * kRatioLevelFactor + value;
     if (denominator == 0.0f) return 0.0f;
     return value / denominator * 100.0f;
 }
@@ -67,7 +54,7 @@ std::u16string RemainingTimeText(int64_t seconds)
     const uint16_t texts[] = {kHourText, kMinuteText, kSecondText};
     std::u16string text;
     for (size_t i = 0; i < 3; ++i)
-        if (parts[i] > 0) text += FormatUIString(texts[i], {Decimal(parts[i])});
+        if (parts[i] > 0) text += FormatUIString(texts[i], {ItemOptionText::Decimal(parts[i])});
     return text;
 }
 } // namespace
@@ -82,6 +69,10 @@ void ToolTip_cl::Initialize()
     QuillmarshUIBase_cl::Initialize();
     SetRootClipName("ToolTip");
     ReleaseClips();
+    // The dialogs close the tooltip they opened through the UI environment.
+    UIEnvironment& environment = GetUIEnvironment();
+    if (!environment.removeTooltip)
+        environment.removeTooltip = [](ToolTip_cl* tooltip) { tooltip->RemoveTooltip(false); };
 }
 
 void ToolTip_cl::Deinitialize()
@@ -195,6 +186,8 @@ void ToolTip_cl::ShowItemRecordTooltip(const tb_Item& row, const ItemSocketMap* 
                                        const VUserInterfaceItem* compared, const ItemSocketMap* comparedSockets,
                                        int32_t mode, bool compact)
 {
+    // A pinned tooltip stays as it is, with the server id of the item it shows.
+    if (m_tooltipKind == kKindPinnedItem) return;
     STItemInfo record;
     record.itemId = static_cast<int32_t>(row.id);
     record.count = 1;
@@ -209,7 +202,9 @@ void ToolTip_cl::ShowItemIdTooltip(const STItemInfo& record, const ItemSocketMap
                                    const VUserInterfaceItem* compared, const ItemSocketMap* comparedSockets,
                                    int32_t mode)
 {
-    if (!GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(record.itemId))) return;
+    if (m_tooltipKind == kKindPinnedItem ||
+        !GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(record.itemId)))
+        return;
     VUserInterfaceItem slot;
     MakeTemporarySlot(record, slot);
     ShowItemTooltip(slot, sockets, broach, compared, comparedSockets, mode, false);
@@ -288,7 +283,7 @@ void ToolTip_cl::ShowStatTooltip(int32_t index, int32_t value)
     const tb_Tooltip_String* row =
         GameTableManager::GetInstance()->GetTooltipString(kStatTooltipIds[static_cast<size_t>(index)]);
     if (!row) return;
-    SetInfoToolTip(row->texts[0], FormatText(std::u16string_view(row->texts[1]), {Decimal(value)}));
+    SetInfoToolTip(row->texts[0], FormatText(std::u16string_view(row->texts[1]), {ItemOptionText::Decimal(value)}));
     InvokeClip(kMainClip, "SetTooltipBG");
     CompleteFill(kKindStat);
 }

@@ -46,6 +46,9 @@ public:
     };
     // Item modes: 0 an owned item, 1 to 3 table data, 4 an owned item from a chat link (pinned).
     static constexpr int32_t kModePinned = 4;
+    // Bit 0 of the mode: the item is shown from table data. Modes 0 and 4: the item is one a character owns.
+    static constexpr bool IsTableMode(int32_t mode) { return (mode & 1) != 0; }
+    static constexpr bool IsOwnedMode(int32_t mode) { return mode == 0 || mode == kModePinned; }
     // Keyboard-buffer key codes of the two extra pages of an item tooltip, and the key states taken.
     static constexpr int32_t kDetailKey = 129;
     static constexpr int32_t kDescriptionKey = 131;

@@ -1,7 +1,22 @@
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+
 TooltipEnvironment& GetTooltipEnvironment()
 {
     static TooltipEnvironment environment;
     return environment;
+}
+
+const CMyPlayer* GetTooltipLocalPlayer()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+int32_t GetTooltipPlayerLevel()
+{
+    const CMyPlayer* player = GetTooltipLocalPlayer();
+    return player ? player->m_level : 0;
 }

@@ -31,8 +31,7 @@ struct ActiveBooster
 
 struct TooltipEnvironment
 {
-    // Local player (its existence is the UI environment's): privilege level (unset: 0) and total stat by kind
-    // (unset: 0). Its level comes from the widgets' environment.
+    // Local player (the object manager's): its privilege level (unset: 0) and total stat by kind (unset: 0).
     std::function<int32_t()> playerPrivilege;
     std::function<float(int32_t statKind)> playerStat;
 
@@ -71,3 +70,9 @@ struct TooltipEnvironment
 };
 
 TooltipEnvironment& GetTooltipEnvironment();
+
+class CMyPlayer;
+// The object manager's local player, or null.
+const CMyPlayer* GetTooltipLocalPlayer();
+// The local player's level; 0 without one.
+int32_t GetTooltipPlayerLevel();
