@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/QuillmarshModule.h"
@@ -77,6 +78,7 @@ void CLogicCamera_cl::ThinkFunction()
 void CLogicCamera_cl::CreateModifiers()
 {
     m_apModifiers.fill(nullptr);
+    AddModifier(std::make_unique<MaxCameraAnimationModifier>(this), CAMERA_MODIFIER_ANIMATION);
     AddModifier(std::make_unique<ScreenFadeInOut>(this), CAMERA_MODIFIER_SCREEN_FADE);
     // Equal priorities keep their creation order.
     std::stable_sort(m_vecModifiers.begin(), m_vecModifiers.end(),

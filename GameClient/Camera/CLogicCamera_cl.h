@@ -58,6 +58,11 @@ public:
     void NotifyObjectsCleared();
     void NotifyScreenResize();
 
+    // Plays a ".CAM" animation on the animation modifier (then the follow-up file when given); the three
+    // numbers are the start yaw, the speed and a time offset. False when it does not start.
+    bool PlayCameraAnimation(const char* file, const hkvVec3& anchor, float yaw, float speed, float offset,
+                             const char* followUp, int32_t mode);
+
     // Back to the follow camera; with turnBehindPlayer the camera faces the way the local player faces.
     void ResetModifiers(bool turnBehindPlayer);
     // The follow camera's view direction; (0, 1, 0) without one.

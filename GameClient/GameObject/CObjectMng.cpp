@@ -1,11 +1,16 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 CObjectMng* g_instance = nullptr;
-}
+constexpr int32_t kClassRowStep = 1000;
+} // namespace
 
 CObjectMng::CObjectMng()
 {
@@ -32,6 +37,8 @@ void CObjectMng::LoadResources()
 
 void CObjectMng::Update(float)
 {
+    for (auto& [id, player] : m_players)
+        player->ThinkFunction();
 }
 
 int32_t CObjectMng::GetMyPlayerID() const
@@ -52,4 +59,45 @@ void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
 bool CObjectMng::CreateMonster(const hkvVec3& position, int32_t objectId, uint32_t tableId, int32_t, int32_t)
 {
     return m_monsters.emplace(objectId, MonsterEntry{tableId, position}).second;
+}
+
+VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
+                                            int32_t objectId, bool, int32_t)
+{
+    if (!GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep)))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreatePlayer>> Wrong class ID(%d)", classId);
+        return nullptr;
+    }
+    char16_t wideName[64] = {};
+    MultiByteToWide(wideName, name ? name : "");
+    VSmartPtr<CPlayer> player = new CPlayer();
+    player->InitPlayer(static_cast<uint32_t>(objectId), wideName, classId);
+    player->SetPosition(position);
+    m_players[objectId] = player;
+    return player;
+}
+
+CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId,
+                                         int32_t objectId)
+{
+    VSmartPtr<CPlayer> player = new CPlayer();
+    player->InitPlayer(static_cast<uint32_t>(objectId), name ? name : u"", classId);
+    player->SetPosition(position);
+    m_players[objectId] = player;
+    return player.GetPtr();
+}
+
+void CObjectMng::DestroyPlayer(int32_t objectId)
+{
+    const auto found = m_players.find(objectId);
+    if (found == m_players.end()) return;
+    CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", objectId, found->second->GetName().c_str());
+    m_players.erase(found);
+}
+
+CPlayer* CObjectMng::GetPlayer(int32_t objectId) const
+{
+    const auto found = m_players.find(objectId);
+    return found == m_players.end() ? nullptr : found->second.GetPtr();
 }

@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CMyPlayer;
+class CPlayer;
 
 class CObjectMng
 {
@@ -30,6 +32,7 @@ public:
 
     void Init();
     void LoadResources();
+    // Every player thinks once per frame.
     void Update(float frameTime);
 
     // The local player's object id; -1 while there is none.
@@ -49,8 +52,20 @@ public:
     size_t GetMonsterCount() const { return m_monsters.size(); }
     const std::map<int32_t, MonsterEntry>& GetMonsters() const { return m_monsters; }
 
+    // ---- players (the out-game previews build theirs here) ----
+    // A player of the class at the position under the object id (one of that id already there is replaced);
+    // null when the class has no character-info row.
+    VSmartPtr<CPlayer> CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId, int32_t objectId,
+                                    bool localPlayer, int32_t setupFlag);
+    // A player outside the world for the character creation screens, with a display name.
+    CPlayer* CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId, int32_t objectId);
+    void DestroyPlayer(int32_t objectId);
+    CPlayer* GetPlayer(int32_t objectId) const;
+    size_t GetPlayerCount() const { return m_players.size(); }
+
 private:
     std::unique_ptr<CMyPlayer> m_myPlayer;
+    std::map<int32_t, VSmartPtr<CPlayer>> m_players;
     std::set<std::string> m_entityKeys;
     std::map<int32_t, MonsterEntry> m_monsters;
 };

@@ -5,6 +5,9 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
@@ -53,9 +56,9 @@ CreditPanel_cl* FindCreditPanel()
 const UIManager::PanelRow UIManager::kPanels[] = {
     {"LoginPanel_cl", "loginScene", &CreatePanel<LoginPanel_cl>},
     {"ServerSelectPanel_cl", "severSelectScene", &CreatePanel<ServerSelectPanel_cl>},
-    {"CharacterSelectPanel_cl", "characterSelectScene", nullptr},
-    {"CharacterCreatePanel_cl", "classSelectScene", nullptr},
-    {"CharacterCustormizingPanel_cl", "customizingScene", nullptr},
+    {"CharacterSelectPanel_cl", "characterSelectScene", &CreatePanel<CharacterSelectPanel_cl>},
+    {"CharacterCreatePanel_cl", "classSelectScene", &CreatePanel<CharacterCreatePanel_cl>},
+    {"CharacterCustormizingPanel_cl", "customizingScene", &CreatePanel<CharacterCustormizingPanel_cl>},
     {"OutGameSceneChangePanel_cl", "outgamescenechange", &CreatePanel<OutGameSceneChangePanel_cl>},
     {"CreditPanel_cl", "credit", &CreatePanel<CreditPanel_cl>},
     {"OutGameOption", "outgameOptionSetting", nullptr},

@@ -1,0 +1,130 @@
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/OS/TextConvert.h"
+
+V_IMPLEMENT_DYNCREATE(CPlayer, CMover, &Vision::GetEngineModule())
+
+void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId)
+{
+    InitialObjectInfo(objectId, classId, OS::Utf16ToUtf8(name).c_str());
+    m_classId = classId;
+}
+
+std::u16string CPlayer::GetNameW() const
+{
+    return OS::Utf8ToUtf16(GetName());
+}
+
+void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
+{
+    m_custom = custom;
+    m_customOverride = customOverride;
+}
+
+void CPlayer::EquipChange(int32_t slot, int32_t itemId, uint8_t upgrade)
+{
+    if (itemId <= 0)
+    {
+        m_equipment.erase(slot);
+        m_upgrades.erase(slot);
+        return;
+    }
+    m_equipment[slot] = itemId;
+    m_upgrades[slot] = upgrade;
+}
+
+int32_t CPlayer::GetEquippedItem(int32_t slot) const
+{
+    const auto found = m_equipment.find(slot);
+    return found == m_equipment.end() ? -1 : found->second;
+}
+
+uint8_t CPlayer::GetEquippedUpgrade(int32_t slot) const
+{
+    const auto found = m_upgrades.find(slot);
+    return found == m_upgrades.end() ? 0 : found->second;
+}
+
+void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
+{
+    const auto& items = list == 0 ? character.equipItems : character.costumeItems;
+    for (size_t slot = 0; slot < items.size(); ++slot)
+        if (items[slot] > 0) EquipChange(static_cast<int32_t>(slot), items[slot]);
+}
+
+void CPlayer::EquipSubModels(int32_t setId, int32_t itemId)
+{
+    m_subModels.emplace_back(setId, itemId);
+}
+
+void CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t, int32_t slot)
+{
+    if (partId == 0)
+        m_baseParts.erase(slot);
+    else
+        m_baseParts[slot] = partId;
+}
+
+int32_t CPlayer::GetBasePart(int32_t slot) const
+{
+    const auto found = m_baseParts.find(slot);
+    return found == m_baseParts.end() ? 0 : found->second;
+}
+
+void CPlayer::ShowBaseItem(int32_t slot, bool show)
+{
+    m_hiddenBaseItems[slot] = !show;
+}
+
+bool CPlayer::IsBaseItemHidden(int32_t slot) const
+{
+    const auto found = m_hiddenBaseItems.find(slot);
+    return found != m_hiddenBaseItems.end() && found->second;
+}
+
+void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
+{
+    if (kind < 0 || kind >= static_cast<int32_t>(m_customize.size())) return;
+    if (value != 0) m_customize[static_cast<size_t>(kind)] = value;
+    // A hair style of 0 takes the hair part off; the stored style comes back with the next non-zero one.
+    if (kind == kCustomizeHairStyle) ChangePartsBaseEquip(value, 1, kHairSlot);
+}
+
+int32_t CPlayer::GetCustomize(int32_t kind) const
+{
+    if (kind < 0 || kind >= static_cast<int32_t>(m_customize.size())) return 0;
+    return m_customize[static_cast<size_t>(kind)];
+}
+
+void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
+{
+    m_hairColour = colourId;
+    if (remember) m_customize[kCustomizeHairColour] = colourId;
+}
+
+void CPlayer::SetLobbyPose(int32_t pose)
+{
+    m_lobbyPose = pose;
+    m_motionType = kLobbyPoseMotion;
+}
+
+void CPlayer::ChangeBattlePose(bool on, bool)
+{
+    m_battleMode = on;
+}
+
+int32_t CPlayer::AttachExtraParticle(uint16_t effectId)
+{
+    if (effectId == 0) return -1;
+    const int32_t handle = m_nextParticleHandle++;
+    m_extraParticles[handle] = effectId;
+    return handle;
+}
+
+void CPlayer::InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance)
+{
+    m_outline = {inner, outer};
+    m_outlineDistances = {nearDistance, farDistance};
+}

@@ -1,0 +1,295 @@
+#pragma once
+// The character screens over scripted movies: the three real panels created by the UI manager's factories,
+// table files in a temporary data root, the login scene of the scene manager, the object manager and the
+// logic camera, and the client socket connected over loopback to the protocol peer.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Scene/LoginScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
+#include "GameClient/UI/OutGame/LoginSceneAccess.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace Testing
+{
+inline constexpr uint8_t kWarrior = 1;
+inline constexpr uint8_t kMage = 2;
+inline constexpr uint16_t kWarriorName = 900;
+inline constexpr uint16_t kMageName = 901;
+inline constexpr int32_t kSword = 5001;
+inline constexpr int32_t kHelmet = 5002;
+
+class OutGameCharacterFixture : public UITestFixture
+{
+protected:
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        GeneralTesting::UseInstance(&general);
+        WriteTables();
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
+        ServeTexts();
+        objects = std::make_unique<CObjectMng>();
+        CLogicCamera_cl::CreateMainCamera();
+        Vision::GetTimer()->SetTime(100.0f);
+        SceneManager::GetInstance().Init();
+        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
+        ASSERT_TRUE(peer.WaitForConnection());
+
+        select = AddOutGamePanel<CharacterSelectPanel_cl>("CharacterSelectPanel_cl", "characterSelectScene",
+                                                          "CharacterSelectPanel", "onLoadCharacterSelectScene",
+                                                          kSelectFunctions);
+        create = AddOutGamePanel<CharacterCreatePanel_cl>("CharacterCreatePanel_cl", "classSelectScene",
+                                                          "CharacterCreatePanel", "onLoadClassSelectScene",
+                                                          kCreateFunctions);
+        customizing = AddOutGamePanel<CharacterCustormizingPanel_cl>("CharacterCustormizingPanel_cl",
+                                                                     "customizingScene", "CharacterCustormizingPanel",
+                                                                     "onLoadCustomizingScene", kCustomizingFunctions);
+        for (uint16_t id : {49003, 10001, 5317, 49720, 49722, 49724, 49726, 1132, 49621, 1131, 55201, 55202, 777})
+            popups[id] = UIPopupRow{id, 2, {1, 2, 0}, 0, 0, 0, static_cast<uint16_t>(id), 0};
+    }
+
+    void TearDown() override
+    {
+        socket.Shutdown(0);
+        SceneManager::GetInstance().Deinit();
+        CLogicCamera_cl::RemoveMainCamera();
+        CServerOptionManager::GetInstance().Release();
+        UITestFixture::TearDown();
+        objects.reset();
+        GeneralTesting::UseInstance(nullptr);
+    }
+
+    static constexpr const char* kSelectFunctions[] = {"SetText",
+                                                       "ClearCharacterSelectList",
+                                                       "AddCharacterSelectList",
+                                                       "SetCharacterListPageNum",
+                                                       "SetSubNotice",
+                                                       "SetAdjustAccount",
+                                                       "SetTooltip",
+                                                       "SelectCharacterList",
+                                                       "SetStartBtnEnabled",
+                                                       "SetCharacterListEnabled",
+                                                       "SetServerSelectBtnVisible",
+                                                       "SelectClick",
+                                                       "CloseCharacterRemovePopup",
+                                                       "SetPasswordPopupVisible",
+                                                       "SetPasswordPopupClear"};
+    static constexpr const char* kCreateFunctions[] = {"SetSelectedList", "SetButtonText", "SetClassSelectedSceneType",
+                                                       "SetClassInfoContent"};
+    static constexpr const char* kCustomizingFunctions[] = {"SetText",      "SetMotionList", "SetHairList",
+                                                            "SetVoiceList", "AddCustomList", "SetEnableAllBtn"};
+
+    // The panel the UI manager created for the movie, with the movie described by a script.
+    template <class Panel, size_t N>
+    Panel* AddOutGamePanel(const char* className, const std::string& movie, const std::string& root,
+                           const std::string& load, const char* const (&functions)[N])
+    {
+        ScaleformMovieScript script;
+        script.Clip(root).OnLoad(load, {ClipArg(root)});
+        for (const char* function : {"SetSize", "OpenMessageBox", "UpdateMessageBox", "RemoveMessageBox"})
+            script.Define(root, function);
+        for (const char* function : functions)
+            script.Define(root, function);
+        movies.RegisterMovieScript(GetMovieFolder() + movie + ".gfx", std::move(script));
+        auto* panel = dynamic_cast<Panel*>(FindPanel(className));
+        EXPECT_NE(panel, nullptr);
+        return panel;
+    }
+
+    // The login scene at a step, and the panel of that step current; the calls of its activation are kept
+    // unless `clearCalls`.
+    void EnterStep(int32_t step, QuillmarshPanelBase_cl* panel, bool clearCalls = true)
+    {
+        LoginScene* scene = FindLoginScene();
+        ASSERT_NE(scene, nullptr);
+        scene->OnTransitionPanelStep(step);
+        SetCurrentPanel(panel);
+        if (clearCalls) MovieOf(*panel)->ClearCallLog();
+    }
+
+    std::vector<ScaleformInvocation> Calls(const QuillmarshPanelBase_cl& panel, const std::string& function) const
+    {
+        std::vector<ScaleformInvocation> found;
+        for (const ScaleformInvocation& call : MovieOf(panel)->InvocationsOn(panel.GetRootClipName()))
+            if (call.function == function) found.push_back(call);
+        return found;
+    }
+
+    bool CallMovie(const QuillmarshPanelBase_cl& panel, const std::string& method,
+                   std::vector<ScaleformScriptArg> args = {})
+    {
+        return MovieOf(panel)->CallExternal(method, args);
+    }
+
+    int32_t RequestedStep() const { return FindLoginScene()->GetRequestedStep(); }
+    int32_t OpenBox() const { return GetMessageBox()->GetCurrentBoxId(); }
+    void AnswerBox(const QuillmarshPanelBase_cl& panel, int32_t button)
+    {
+        CallMovie(panel, "onMessageBoxClick", {OpenBox(), button});
+    }
+
+    static STCharInfo Character(uint32_t id, std::u16string name, uint8_t classId, uint8_t level = 10)
+    {
+        STCharInfo character;
+        character.charId = id;
+        character.base.name = std::move(name);
+        character.base.classId = classId;
+        character.level = level;
+        return character;
+    }
+
+    bool Pump(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            socket.Process();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // The requests of (main, sub) the peer has after a short wait for stragglers.
+    std::vector<PeerMessage> Sent(uint8_t main, uint8_t sub)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return peer.ReceivedOf(main, sub);
+    }
+
+    void ServeTexts()
+    {
+        for (const auto& [id, text] : std::map<uint16_t, std::u16string>{{kWarriorName, u"Warrior"},
+                                                                         {kMageName, u"Mage"},
+                                                                         {1, u"OK"},
+                                                                         {5329 + 3, u"Server three"},
+                                                                         {49700, u"Create"},
+                                                                         {49701, u"Confirm"},
+                                                                         {49702, u"Enter"},
+                                                                         {7001, u"Echelon tip"},
+                                                                         {49790, u"https://example.com/check"},
+                                                                         {49600, u"Name"},
+                                                                         {49620, u"Not allowed"}})
+            uiStrings[id] = text;
+    }
+
+    void WriteTables()
+    {
+        WriteEmptyTables(root);
+        std::vector<tb_Character_Info> classes;
+        for (const auto& [classId, nameText] : {std::pair{kWarrior, kWarriorName}, std::pair{kMage, kMageName}})
+        {
+            tb_Character_Info main{};
+            main.id = static_cast<uint16_t>(classId * 1000);
+            main.texts[0] = classId == kWarrior ? u"Warrior" : u"Mage";
+            main.nameTextId = nameText;
+            main.classOpen = 1;
+            tb_Character_Info creation{};
+            creation.id = static_cast<uint16_t>(classId * 1000 + 100);
+            creation.nameTextId = nameText;
+            creation.defaultParts[0] = 300;
+            creation.f18_19 = {21, 31};
+            creation.createClothIds = {601, 602, 0, 0};
+            classes.push_back(main);
+            classes.push_back(creation);
+        }
+        WriteTable(root, "tb_Character_Info", classes);
+
+        tb_Echelon echelon{};
+        echelon.id = 4;
+        echelon.f2_3 = {7001, 0};
+        echelon.iconName = u"echelon_big";
+        echelon.f5 = u"echelon_small";
+        WriteTable(root, "tb_Echelon", std::vector<tb_Echelon>{echelon});
+
+        tb_Item sword{};
+        sword.id = kSword;
+        sword.Item_Classify = 10;
+        tb_Item helmet{};
+        helmet.id = kHelmet;
+        helmet.Item_Classify = 11;
+        helmet.f62 = 1;
+        WriteTable(root, "tb_Item", std::vector<tb_Item>{sword, helmet});
+        tb_Item_Classify weapon{};
+        weapon.id = 10;
+        weapon.SlotType = 1;
+        tb_Item_Classify head{};
+        head.id = 11;
+        head.SlotType = 2;
+        WriteTable(root, "tb_Item_Classify", std::vector<tb_Item_Classify>{weapon, head});
+
+        tb_ClassSelect_Info warriorSelect{};
+        warriorSelect.id = kWarrior;
+        warriorSelect.f2_3 = {u"Camera/Warrior_Info", u"Camera/Warrior_Confirm"};
+        warriorSelect.f4_16[0] = kSword;
+        warriorSelect.nameTextId = kWarriorName;
+        warriorSelect.movieNames = {u"warrior.avi", u"0", u""};
+        WriteTable(root, "tb_ClassSelect_Info", std::vector<tb_ClassSelect_Info>{warriorSelect});
+
+        tb_Customize_Info customize{};
+        customize.id = kWarrior;
+        customize.hairId = 1;
+        customize.skinId = 1;
+        customize.eyesId = 1;
+        customize.f13_17 = {u"Cam_Normal", u"Cam_Close", u"Cam_LeaveClose", u"Cam_Long", u"Cam_LeaveLong"};
+        WriteTable(root, "tb_Customize_Info", std::vector<tb_Customize_Info>{customize});
+        tb_Customize_Hair hair{};
+        hair.id = 1;
+        hair.values2 = {11, 12, 13, 0, 0};
+        hair.values4 = {41, 42, 0, 0, 0};
+        hair.names[0] = u"hair_a";
+        WriteTable(root, "tb_Customize_Hair", std::vector<tb_Customize_Hair>{hair});
+        tb_Customize_Eyes eyes{};
+        eyes.id = 1;
+        eyes.values2 = {51, 52, 0, 0, 0};
+        WriteTable(root, "tb_Customize_Eyes", std::vector<tb_Customize_Eyes>{eyes});
+        tb_Customize_Skin skin{};
+        skin.id = 1;
+        skin.values2 = {61, 62, 0, 0, 0};
+        WriteTable(root, "tb_Customize_Skin", std::vector<tb_Customize_Skin>{skin});
+        tb_Create_Cloth first{};
+        first.id = 601;
+        first.itemIds = {7001, 7002, 7003, 7004, 7005};
+        tb_Create_Cloth second{};
+        second.id = 602;
+        second.itemIds = {7101, 0, 0, 0, 0};
+        WriteTable(root, "tb_Create_Cloth", std::vector<tb_Create_Cloth>{first, second});
+    }
+
+    TempDir root;
+    CGeneral general{root.Path()};
+    LogCapture log;
+    ProtocolPeer peer;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    std::unique_ptr<CObjectMng> objects;
+    CharacterSelectPanel_cl* select = nullptr;
+    CharacterCreatePanel_cl* create = nullptr;
+    CharacterCustormizingPanel_cl* customizing = nullptr;
+};
+} // namespace Testing
