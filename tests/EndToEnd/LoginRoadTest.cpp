@@ -3,6 +3,9 @@
 // (the protocol peer) and shows its screens in movies described as data. A test plays the player through the
 // movies' own calls and the server through the peer.
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/FrameLoop.h"
@@ -19,6 +22,7 @@
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TempDir.h"
 
@@ -45,6 +49,37 @@ constexpr uint64_t kLoginKey = 0x1122334455667788ull;
 std::vector<uint8_t> WideField(std::u16string_view text)
 {
     return PeerFields().WStr(text).Data();
+}
+
+// The bytes the client's own record writer gives for a record the server sends back whole.
+template <class Record> std::vector<uint8_t> RecordBytes(const Record& record)
+{
+    auto packet = std::make_unique<XPacket>(0, 0);
+    *packet << record;
+    return {packet->GetPayload() + 2, packet->GetPayload() + packet->GetPayloadLength()};
+}
+
+constexpr uint32_t kEnterServerKey = 0x0A0B0C0D;
+constexpr uint32_t kCharacterId = 42;
+constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 10001, channel byte 5
+constexpr int16_t kFirstDistrict = 10001;
+
+STCharInfo CreatedCharacter()
+{
+    STCharInfo character;
+    character.charId = kCharacterId;
+    character.base.name = u"Rowan";
+    character.base.classId = 2;
+    character.lastFlag = 1; // slot 1
+    return character;
+}
+
+// The common part of the enter replies: where the game server is.
+PeerFields& ServerEnterFields(PeerFields& fields, uint16_t port)
+{
+    fields.U32(0).U32(0).U32(0).U32(0).U32(0).U64(kWorldKey).U64(0).Str("127.0.0.1").U16(port);
+    fields.U16(kFirstDistrict).U64(kWorldKey).F32(1.0f).F32(2.0f).F32(3.0f).F32(0.0f).U8(0);
+    return fields;
 }
 
 struct PanelMovie
@@ -97,7 +132,7 @@ protected:
         Vision::Testing::ResetInput();
         root.Write("General.ini", "[System Info]\nFile Version=24\nFile Archive=0\n[Network Info]\nMODE=1\nAUTO=0\n"
                                   "IP=127.0.0.1\nPORT=" +
-                                      std::to_string(peer.Port()) + "\n");
+                                      std::to_string(peer.Port()) + "\n[Test Info]\nNormalLogShowLv=2\n");
         root.Write("UserData/readme.txt", "");
         std::filesystem::copy(QM_SAMPLE_DATA_ROOT "/Table", root.File("Table"),
                               std::filesystem::copy_options::recursive);
@@ -119,6 +154,10 @@ protected:
 
     void TearDown() override
     {
+        // A failed road is read best from the client's own log.
+        if (HasFailure())
+            for (const std::string& line : log.Lines())
+                std::printf("client: %s\n", line.c_str());
         ShutDown();
         GeneralTesting::UseInstance(nullptr);
         CGeneral::SetOptionLink(nullptr);
@@ -171,10 +210,41 @@ protected:
                        [this](const PeerMessage&, ProtocolPeer& server)
                        {
                            server.Send(2, 52, PeerFields().U32(2));
-                           server.Send(2, 20, PeerFields().U8(enterServerResult).U32(0x0A0B0C0D));
+                           server.Send(2, 20, PeerFields().U8(enterServerResult).U32(kEnterServerKey));
                        });
         peer.OnMessage(3, 17,
                        [this](const PeerMessage&, ProtocolPeer& server) { server.Send(3, 18, CharacterList()); });
+        peer.OnMessage(3, 1,
+                       [this](const PeerMessage&, ProtocolPeer& server)
+                       {
+                           characters.push_back(PeerFields().Raw(RecordBytes(CreatedCharacter())));
+                           server.Send(3, 18, CharacterList());
+                       });
+        peer.OnMessage(3, 19,
+                       [](const PeerMessage&, ProtocolPeer& server)
+                       {
+                           PeerFields fields;
+                           ServerEnterFields(fields, server.Port()).U8(0).U8(0).U32(0).U8(0).U32(0);
+                           server.Send(3, 20, fields);
+                       });
+        peer.OnMessage(
+            3, 33,
+            [](const PeerMessage&, ProtocolPeer& server)
+            {
+                PeerFields fields;
+                fields.U32(0).U8(0).U16(kFirstDistrict).U64(kWorldKey).F32(1.0f).F32(2.0f).F32(3.0f).F32(0.0f);
+                server.Send(3, 34, fields.U8(0).U32(0));
+                server.Send(3, 48);
+            });
+        peer.OnMessage(3, 49,
+                       [](const PeerMessage&, ProtocolPeer& server)
+                       {
+                           STMyCharInfoEx own;
+                           static_cast<STCharInfo&>(own) = CreatedCharacter();
+                           own.position.worldId = kFirstDistrict;
+                           own.accountText = "player";
+                           server.Send(3, 50, PeerFields().Raw(RecordBytes(own)).U8(1).U8(0).U8(0));
+                       });
     }
 
     PeerFields LoginResult(int32_t result) const
@@ -289,6 +359,7 @@ protected:
         movie->CallExternal("onClickServerSelectBtn", {number});
     }
 
+    LogCapture log;
     ProtocolPeer peer;
     TempDir root;
     std::unique_ptr<CGeneral> general;
@@ -300,7 +371,7 @@ protected:
     std::vector<PeerFields> characters;
 };
 
-TEST_F(LoginRoadTest, LogsInChoosesAServerAndReceivesTheCharacterList)
+TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTheLoadingScene)
 {
     ReachLoginPanel();
     TypeLogin("player", "secret");
@@ -350,6 +421,39 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerAndReceivesTheCharacterList)
     ASSERT_TRUE(RunUntil([this] { return Scene().GetCurrentStep() == VPanelStep_CharacterSelect; }));
     ASSERT_TRUE(RunUntil([this] { return Scene().GetSceneFlags() == 0; }));
     EXPECT_EQ(CGeneral::GetInstance()->m_uiSelectServer, kServerNumber);
+
+    // Creating a character and selecting it, as the character screens send them.
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    STCharInfo created;
+    created.base.name = u"Rowan";
+    created.base.classId = 2;
+    created.lastFlag = 1;
+    socket.send_eSUB_CMD_CREATE_CHARACTER_REQ(created, 7);
+    const auto create = Request(3, 1);
+    ASSERT_TRUE(create);
+    PeerReader creation = create->Reader();
+    EXPECT_EQ(creation.U32(), 0xFFFFFFFFu);
+    EXPECT_EQ(creation.WStr(), u"Rowan");
+    EXPECT_EQ(creation.U8(), 2);
+    peer.ClearReceived();
+    RunFrames(5); // the new character list
+    socket.send_eSUB_CMD_SELECT_CHARACTER_REQ(CreatedCharacter());
+    const auto select = Request(3, 19);
+    ASSERT_TRUE(select);
+    EXPECT_EQ(select->Fields(), PeerFields().U32(kCharacterId).U32(0).U8(1).U32(0).U32(0).Data());
+
+    // The select reply names the game server: the client connects there and enters it as a first entry.
+    const auto enter = Request(3, 33);
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->Fields(),
+              PeerFields().U32(kEnterServerKey).U32(kCharacterId).U64(kWorldKey).U8(1).U64(kLoginKey).Data());
+    // The entry result and the load synchronisation ask for the own character; its information hands over.
+    const auto info = Request(3, 49);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Fields(), PeerFields().U32(kCharacterId).U8(0).Data());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::GetInstance().IsCurrentScene("LoadingScene"); }));
+    EXPECT_EQ(Scene().GetMyCharInfo().base.name, u"Rowan");
+    EXPECT_EQ(Scene().GetCharacterLoadDeadline(), 0.0f);
 }
 
 TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
