@@ -1,5 +1,6 @@
 #include "GameClient/System/CGeneral.h"
 
+#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/System/TextBuffer.h"

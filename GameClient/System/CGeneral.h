@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class GlobalKeyCommands;
 class IGeneralOptionLink;
+class IGlobalKeyHost;
 struct GeneralGraphicSettings;
 
 class CGeneral
@@ -109,6 +111,11 @@ public:
     // The engine mouse lies within the video (the current resolution), edges included.
     bool IsMouseInWindow() const;
     void TakeScreenshot(bool includeUI);
+    // Every key event of the game window (from the keyboard buffer): the global key commands see it before
+    // the local player. Without a key host (before start-up wires it) the event is dropped.
+    void OnKeyInput(int32_t keyCode, int32_t state);
+    void SetGlobalKeyHost(IGlobalKeyHost* host);
+    const GlobalKeyCommands* GetGlobalKeyCommands() const { return m_globalKeys.get(); }
     void RestoreMouseSpeed();
     void RefreshMouseSpeed();
     void SaveAccessibilityKeys();
@@ -224,6 +231,7 @@ private:
     int32_t m_iTextureDownScale = 0;
     float m_fMinimumFrameTime = kDefaultMinimumFrameTime;
     bool m_bAccessibilityKeysSaved = false;
+    std::unique_ptr<GlobalKeyCommands> m_globalKeys;
 };
 
 // Copies a command line into a buffer of CGeneral::kCommandLineBufferSize bytes, cut to fit; a missing text

@@ -3,6 +3,7 @@
 #include "GameClient/System/CGeneral.h"
 
 #include "GameClient/System/GeneralServices.h"
+#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 #include "GameClient/System/TextBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -160,6 +161,16 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
     const std::array<int32_t, 4> parts = {split.days, split.hours, split.minutes, split.seconds};
     for (size_t i = static_cast<size_t>(LargestNonZero(parts)); i < parts.size(); ++i)
         AppendPart(out, i == 0 ? u"%d%s " : u"%02d%s ", parts[i], words[i]);
+}
+
+void CGeneral::OnKeyInput(int32_t keyCode, int32_t state)
+{
+    if (m_globalKeys) m_globalKeys->OnKeyInput(keyCode, state);
+}
+
+void CGeneral::SetGlobalKeyHost(IGlobalKeyHost* host)
+{
+    m_globalKeys = host ? std::make_unique<GlobalKeyCommands>(*host) : nullptr;
 }
 
 bool CGeneral::IsMouseInWindow() const

@@ -4,6 +4,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
+#include "GameClient/System/GlobalKeyHost.h"
+#include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/GameDirector.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"

@@ -10,6 +10,8 @@ class CObjectMng;
 class CutSceneManager_cl;
 class EtcWindowMessageHandler;
 class GameDirector;
+class GlobalKeyHost;
+class KeyboardBufferHost;
 class QMFramework;
 class QuillmarshProfiling_cl;
 class SectorHandler;
@@ -27,6 +29,9 @@ struct ProcessObjects
     std::unique_ptr<SectorHandler> sectorHandler;
     std::unique_ptr<GameDirector> director;
     std::unique_ptr<EtcWindowMessageHandler> windowMessageHandler;
+    // Where the keyboard buffer and the global key commands read the program's state from.
+    std::unique_ptr<KeyboardBufferHost> keyboardHost;
+    std::unique_ptr<GlobalKeyHost> globalKeyHost;
     std::unique_ptr<CutSceneManager_cl> cutSceneManager;
     std::unique_ptr<VLoaderTaskScheduler> loaderTaskScheduler;
     std::unique_ptr<QuillmarshProfiling_cl> profiling;

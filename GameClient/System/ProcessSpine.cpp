@@ -46,6 +46,8 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
+#include "GameClient/System/GlobalKeyHost.h"
+#include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -215,6 +217,10 @@ void CreateHandlers()
 {
     g_Process.objectManager = std::make_unique<CObjectMng>();
     CKeyboardBuffer::CreateInstance();
+    g_Process.keyboardHost = std::make_unique<KeyboardBufferHost>();
+    CKeyboardBuffer::Get()->SetHost(g_Process.keyboardHost.get());
+    g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
+    General().SetGlobalKeyHost(g_Process.globalKeyHost.get());
     WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -434,6 +440,9 @@ void ReleaseWorldServices()
 void ReleaseHandlers()
 {
     CKeyboardBuffer::DestroyInstance();
+    General().SetGlobalKeyHost(nullptr);
+    g_Process.globalKeyHost.reset();
+    g_Process.keyboardHost.reset();
     g_Process.objectManager.reset();
     WorldResourceHandler::GetInstance().Reset();
     if (g_Process.sectorHandler)

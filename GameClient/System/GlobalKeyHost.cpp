@@ -1,0 +1,230 @@
+#include "GameClient/System/GlobalKeyHost.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CXQAuthManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
+
+namespace
+{
+constexpr int32_t kHudInfiniteTowerEntry = 21;
+
+bool IsShown(const QuillmarshUIBase_cl* object)
+{
+    return object && object->GetVisible();
+}
+
+CMyPlayer* LocalPlayer()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+// A modifier of a binding is held when its engine key (the key code less 127) is down; 127 is none.
+bool IsModifierHeld(int32_t modifierCode)
+{
+    if (modifierCode == CKeyOption::kNoKey) return true;
+    return VInputManagerPC::GetKeyboard().IsKeyPressed(modifierCode - CKeyOption::kNoKey);
+}
+
+MessageBoxCallback AnswerWith(IGlobalKeyHost::ButtonCallback onButton)
+{
+    if (!onButton) return nullptr;
+    return [onButton = std::move(onButton)](int32_t button)
+    {
+        onButton(button);
+        return true;
+    };
+}
+} // namespace
+
+bool GlobalKeyHost::IsDialogShown(int32_t dialogType) const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && IsShown(panel->GetDialog(dialogType));
+}
+
+bool GlobalKeyHost::HasDialog(int32_t dialogType) const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && panel->GetDialog(dialogType);
+}
+
+void GlobalKeyHost::ToggleDialog(int32_t dialogType, bool)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(dialogType, !IsDialogShown(dialogType));
+}
+
+void GlobalKeyHost::ToggleUIMode()
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->ToggleUIMode(!panel->IsUIMode());
+}
+
+bool GlobalKeyHost::IsUIHidden() const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && !panel->GetVisible();
+}
+
+void GlobalKeyHost::SetUIHidden(bool hidden)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetVisible(!hidden);
+}
+
+bool GlobalKeyHost::HandleCloseKey()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel && panel->HandleCloseKey();
+}
+
+bool GlobalKeyHost::IsInfiniteTowerEntryShown() const
+{
+    return IsHudWidgetShown(kHudInfiniteTowerEntry);
+}
+
+bool GlobalKeyHost::IsHudWidgetShown(int32_t widget) const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && IsShown(panel->GetHudWidget(widget));
+}
+
+void GlobalKeyHost::OpenPopup(int32_t popupId, ButtonCallback onButton)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(static_cast<uint16_t>(popupId), popupId, AnswerWith(std::move(onButton)));
+}
+
+void GlobalKeyHost::ReservePopup(int32_t popupId)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->ReservePopup(static_cast<uint16_t>(popupId), nullptr, 0, nullptr, 0);
+}
+
+bool GlobalKeyHost::HasPlayer() const
+{
+    return LocalPlayer() != nullptr;
+}
+
+bool GlobalKeyHost::IsPlayerBlocked() const
+{
+    const CMyPlayer* player = LocalPlayer();
+    return player && !player->IsInputEnabled();
+}
+
+int32_t GlobalKeyHost::GetPlayerLevel() const
+{
+    const CMyPlayer* player = LocalPlayer();
+    return player ? player->m_level : 0;
+}
+
+int32_t GlobalKeyHost::GetMyPlayerId() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayerID() : -1;
+}
+
+bool GlobalKeyHost::IsKeyForAction(int32_t action, int32_t keyCode) const
+{
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const int32_t bound = keys.GetKeyCode(action);
+    return bound != CKeyOption::kNoKey && bound == keyCode && IsModifierHeld(keys.GetModifierCode(action));
+}
+
+int32_t GlobalKeyHost::GetStoredActionKey(int32_t action) const
+{
+    return COptionManager::GetInstance().GetKeyOption().GetKeyCode(action);
+}
+
+int32_t GlobalKeyHost::GetKeyCaptureKind() const
+{
+    return COptionManager::GetInstance().GetKeyCaptureKind();
+}
+
+int32_t GlobalKeyHost::GetScreenshotKey() const
+{
+    return COptionManager::GetInstance().GetScreenShotKeyCode();
+}
+
+bool GlobalKeyHost::IsPlayScene() const
+{
+    return SceneManager::GetInstance().IsCurrentScene("PlayScene");
+}
+
+bool GlobalKeyHost::IsDistrict() const
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict;
+}
+
+bool GlobalKeyHost::IsMaze() const
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+int32_t GlobalKeyHost::GetMazeKind() const
+{
+    return WorldResourceHandler::GetInstance().m_mazeKind;
+}
+
+bool GlobalKeyHost::HasCutSceneManager() const
+{
+    return g_Process.cutSceneManager != nullptr;
+}
+
+int32_t GlobalKeyHost::GetCameraMode() const
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera ? camera->m_iCameraMode : CAMERA_MODE_FOLLOW;
+}
+
+void GlobalKeyHost::TakeScreenshot(bool includeUI)
+{
+    CGeneral::GetInstance()->TakeScreenshot(includeUI);
+}
+
+bool GlobalKeyHost::GetFeatureSwitch(int32_t index) const
+{
+    return CGeneral::GetInstance()->GetFeatureSwitch(index);
+}
+
+int32_t GlobalKeyHost::GetServerOption(int32_t optionId) const
+{
+    return CServerOptionManager::GetInstance().GetServerOption(optionId);
+}
+
+int32_t GlobalKeyHost::GetArenaMatchingState() const
+{
+    return BattleArenaMatchState::GetInstance().GetMatchingState();
+}
+
+IGlobalKeyHost::SignInMode GlobalKeyHost::GetSignInMode() const
+{
+    switch (CXQAuthManager::GetInstance().GetSignInMode())
+    {
+    case CXQAuthManager::kModeLauncher:
+        return SignInMode::Launcher;
+    case CXQAuthManager::kModeSteam:
+        return SignInMode::Steam;
+    default:
+        return SignInMode::Other;
+    }
+}
+
+bool GlobalKeyHost::IsShopWaitFlagSet() const
+{
+    return CXQAuthManager::GetInstance().IsShopWaiting();
+}
+
+void GlobalKeyHost::OpenShopWaitBox()
+{
+    CXQAuthManager::GetInstance().OpenCashShop();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The global key commands' view of the running program. It answers from the objects that exist: the
+// in-game panel and its dialogs, the local player, the key options, the scenes and the world, the logic
+// camera, the configuration, the server options, the message box and the sign-in hand-off. What belongs to a
+// subsystem that is not part of the program yet (chat window, help pop-ups, room manager, item tooltip)
+// answers "not there", so the command that needs it does nothing.
+#include "GameClient/System/IGlobalKeyHost.h"
+
+class GlobalKeyHost : public IGlobalKeyHost
+{
+public:
+    bool IsPanelInputBlocked() const override { return false; }
+    bool OfferKeyToItemTooltip(int32_t) override { return false; }
+    bool IsDialogShown(int32_t dialogType) const override;
+    bool IsDialogBusy(int32_t) const override { return false; }
+    bool HasDialog(int32_t dialogType) const override;
+    void ToggleDialog(int32_t dialogType, bool withPlayer) override;
+    void ToggleUIMode() override;
+    bool IsUIModeFlagSet() const override { return false; }
+    bool IsUIHidden() const override;
+    void SetUIHidden(bool hidden) override;
+    bool HandleCloseKey() override;
+    bool IsGachaResultShown() const override { return false; }
+    bool IsInfiniteTowerEntryShown() const override;
+    bool IsHudWidgetShown(int32_t widget) const override;
+    bool OfferKeyToEntryWidgets(int32_t) override { return false; }
+    void ToggleQuickMenu() override {}
+    void SetQuestOpenRequest() override {}
+    void OpenPopup(int32_t popupId, ButtonCallback onButton) override;
+    void ReservePopup(int32_t popupId) override;
+    void ShowHelpPopupOnce(int32_t) override {}
+
+    bool IsChatShownAndIdle() const override { return false; }
+    void DisableChatWritingMode() override {}
+    void SendMacroChat(int32_t) override {}
+    void AddChatSystemMessage(uint32_t) override {}
+
+    bool HasPlayer() const override;
+    bool PlayerInputProcess(int32_t, int32_t) override { return false; }
+    void PlayerCancelInteraction() override {}
+    bool IsPlayerBlocked() const override;
+    bool IsPlayerExchangeBlocked() const override { return false; }
+    bool IsPlayerHeld() const override { return false; }
+    void PlayerLeaveHeldState() override {}
+    int32_t GetPlayerPersonalShop() const override { return 0; }
+    int32_t GetPlayerLevel() const override;
+    int64_t GetPlayerMoney() const override { return 0; }
+    int32_t GetMyPlayerId() const override;
+
+    bool IsKeyForAction(int32_t action, int32_t keyCode) const override;
+    int32_t GetStoredActionKey(int32_t action) const override;
+    int32_t GetKeyCaptureKind() const override;
+    int32_t GetScreenshotKey() const override;
+    bool IsHideUIOnScreenshot() const override { return false; }
+
+    bool IsPlayScene() const override;
+    bool IsDistrict() const override;
+    bool IsMaze() const override;
+    int32_t GetMazeKind() const override;
+    bool HasCutSceneManager() const override;
+    bool IsCutScenePlaying() const override { return false; }
+    bool HandleCutSceneSkipKey(int32_t, int32_t) override { return false; }
+    int32_t GetCameraMode() const override;
+    void FollowPlayerWithCamera() override {}
+
+    void TakeScreenshot(bool includeUI) override;
+    bool GetFeatureSwitch(int32_t index) const override;
+    int32_t GetServerOption(int32_t optionId) const override;
+    int32_t GetArenaMatchingState() const override;
+    bool IsLeagueKeyEnabled() const override { return true; }
+    bool IsRoomEnterRequestBlocked() const override { return true; }
+    bool IsInOwnRoom() const override { return false; }
+    bool OwnsRoom() const override { return false; }
+    bool GetRoomRequirements(int32_t&, int64_t&) const override { return false; }
+    void SendRoomEnterRequest(int32_t) override {}
+    void SendRoomCreateRequest(int32_t) override {}
+    SignInMode GetSignInMode() const override;
+    bool IsShopWaitFlagSet() const override;
+    void OpenShopWaitBox() override;
+};
