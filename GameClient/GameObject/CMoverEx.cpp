@@ -2,6 +2,9 @@
 
 #include "Platform/Engine/VActionManager.h"
 
+#include <cmath>
+#include <numbers>
+
 V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
 
 void CMoverEx::SetYaw(float yaw)
@@ -24,4 +27,10 @@ float CMoverEx::GetOverheadHeight() const
     if (!mesh || !mesh->GetBoundingBox().isValid()) return 0.0f;
     const hkvAlignedBBox& box = mesh->GetBoundingBox();
     return GetPosition().z + (box.m_vMax.z - box.m_vMin.z);
+}
+
+hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
+{
+    const float radians = mover.GetOrientationYaw() * std::numbers::pi_v<float> / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
 }

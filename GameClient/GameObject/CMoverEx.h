@@ -2,6 +2,7 @@
 // The program's base of every character (least form: what the UI previews use). It extends the plug-in's
 // character with the yaw operations, the overhead height, the preview mark and the entities attached to the
 // character.
+#include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
     float GetDestYaw() const { return m_fDestYaw; }
     void SetInstantTurn(uint8_t instant) { m_bInstantTurn = instant; }
     uint8_t IsInstantTurn() const { return m_bInstantTurn; }
+
+    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
+    static hkvVec3 GetYawDirection(const CMover& mover);
 
     // The height of the character's head: its position's height plus its model's height; 0 without a model.
     virtual float GetOverheadHeight() const;

@@ -61,7 +61,10 @@ struct STSocketDetachRequest;
 struct STSocketEquipRequest;
 struct STSocketExtractRequest;
 struct STSocketUpgradeRequest;
-// Records of the world, quest, movement and combat requests.
+// Records and objects of the world, quest, movement and battle requests.
+class CMoverEx;
+class hkvVec3;
+struct STFourShortInfo;
 struct STIntPairFlagInfo;
 struct STLeagueInventoryMoveInfo;
 struct STQuestEventInfo;
@@ -481,7 +484,71 @@ public:
     bool send_eSUB_CMD_MODE_MAZE_MATCHING_EXIT();
     bool send_eSUB_CMD_MODE_MAZE_RANKING_LIST(const STIntPairFlagInfo& request);
     bool send_eSUB_CMD_MODE_MAZE_RANKING_REWARD(const STThreeIntInfo& request);
-    // ---- end of the world, maze, quest and mission requests ----
+    // ---- movement, battle, mover-sync and social-item requests (Senders/MovementSenders.cpp,
+    // Senders/CombatSenders.cpp, Senders/SocialSenders.cpp). None of the movement and battle requests logs.
+    // The local player's movement goes out only while its position sync is on; other movers always.
+    bool SendMove(const CMoverEx& mover, float targetX, float targetY, uint8_t moveState, uint8_t moveFlag,
+                  uint8_t snap);
+    bool SendMoveFrom(const CMoverEx& mover, float x, float y, float z, float targetX, float targetY,
+                      uint8_t moveState, uint8_t moveFlag, uint8_t snap);
+    bool SendMovePosition(const CMoverEx& mover);
+    // Also held back while the play scene's screen fade runs, for the local player.
+    bool send_eSUB_CMD_MOVE_SUB34(const CMoverEx& player);
+    // The local player's jump only; a jump that moves lands its jump speed ahead along its yaw.
+    bool SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jumpKind);
+    bool send_eSUB_CMD_MOVE_SUB80(int32_t objectId);
+    bool SendBattlePose(const CMoverEx& mover, int32_t pose, int32_t flag);
+    bool send_eSUB_CMD_MOVE_SUB16(const CMoverEx& player, int16_t a, int16_t b);
+    bool send_eSUB_CMD_MOVE_TRANSPORT_TAKE(const CMoverEx& mover, int16_t slot, int32_t transportId);
+    bool send_eSUB_CMD_MOVE_LOOP_MOTION_START(const CMoverEx& player, int32_t m1, int32_t m2, int32_t m3, int32_t m4);
+    bool send_eSUB_CMD_MOVE_LOOP_MOTION_END(const CMoverEx& player);
+    bool send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(const CMoverEx& player);
+    bool send_eSUB_CMD_MOVE_SUB54(const CMoverEx& mover);
+    // The local player only.
+    bool SendGroundState(const CMoverEx& player);
+    // A movement the client drives itself (monster AI) is not sent: an empty MOVE goes into the delayed-packet
+    // buffer instead. False when the buffer refused it.
+    bool QueueLocalMove(const CMoverEx& mover, float x, float y, uint8_t state);
+    bool SendDefensiveWeaponPick(int32_t id);
+    bool send_eSUB_CMD_MOVER_SYNC_SUB67(int32_t id);
+    bool send_eSUB_CMD_MOVER_SYNC_SUB69(int32_t heldObjectId, uint8_t flag);
+    bool send_eSUB_CMD_MOVER_SYNC_SUB82(int32_t heldObjectId, uint8_t flag);
+    // Battle. Directions go out in 0..360.
+    bool send_eSUB_CMD_BATTLE_SUB6(const CMoverEx& mover, int32_t skillId);
+    // Also keeps the skill as the packet parser's last skill sent.
+    bool SendSkillAction(const CMoverEx& mover, int32_t skillId, int32_t targetValue, int32_t option,
+                         int16_t actionIndex, uint8_t attackFlag, uint8_t actionFlag);
+    bool send_eSUB_CMD_BATTLE_SUB32(uint8_t flag);
+    bool SendProjectile(const CMoverEx& owner, int32_t skillId, int16_t triggerIndex, const hkvVec3& p1,
+                        const hkvVec3& p2, const hkvVec3& p3, float f1, float f2, int16_t a, int16_t b);
+    bool SendSkillTrigger(const hkvVec3& position);
+    // At most 255 ids (the count is a byte).
+    bool send_eSUB_CMD_BATTLE_SUB54(const std::vector<int32_t>& ids);
+    bool SendChain(const CMoverEx& mover, int32_t skillId, int16_t triggerIndex, const hkvVec3& direction);
+    bool SendMoverStateChange(const CMoverEx& mover, uint8_t state);
+    bool SendTargetChange(int32_t targetId);
+    bool send_eSUB_CMD_BATTLE_SUB69(const hkvVec3& v);
+    // v, the player's destination yaw and the main camera's orientation (yaw, pitch, roll in degrees).
+    bool send_eSUB_CMD_BATTLE_SUB71(const CMoverEx& player, const hkvVec3& v);
+    bool send_eSUB_CMD_BATTLE_SUB74(const CMoverEx& object, int32_t value);
+    bool send_eSUB_CMD_BATTLE_SUB76();
+    bool send_eSUB_CMD_BATTLE_SUB76(float value);
+    bool SendSkillDialogData(int32_t value);
+    bool send_eSUB_CMD_BATTLE_SUB114(const STItemSlotRef& slot);
+    // The skill slots the skill window changed, each compacted first; nothing when none changed.
+    bool SendSkillSlotChanges();
+    bool send_eSUB_CMD_BATTLE_SUB118(int16_t value);
+    bool send_eSUB_CMD_BATTLE_SUB119(int32_t a, int32_t b);
+    bool send_eSUB_CMD_BATTLE_SUB121(const STFourShortInfo& values);
+    bool send_eSUB_CMD_BATTLE_SUB122(int32_t a, int32_t b, const STItemSlotRef& slot);
+    bool send_eSUB_CMD_BATTLE_SUB25(int32_t value);
+    // Social items: one request at a time while the local player waits for the answer (none without a player).
+    bool send_eSUB_CMD_SOCIAL_ITEM_START(const STItemUseInfo& item, int32_t value, int16_t value2,
+                                         const hkvVec3& point, float direction);
+    // Sends the local player's position and yaw.
+    bool send_eSUB_CMD_SOCIAL_ITEM_USE(int32_t objectId);
+    bool send_eSUB_CMD_SOCIAL_ITEM_STOP(int32_t objectId);
+    // ---- end of the world, maze, quest, mission, movement, battle and social-item requests ----
 
     void SetWorldKeys(int32_t enterValue, int32_t worldId, int64_t worldKey) { m_worldKey = worldKey; }
     int64_t GetWorldKey() const { return m_worldKey; }

@@ -125,6 +125,8 @@ struct SceneEnvironment
     // ChattingDialog_cl::AddMessage: a line of a chat channel in a colour.
     std::function<void(const std::u16string& text, int32_t channel, int32_t colour)> addChatLine;
     // ---- end play-b ----
+    // ---- what the movement requests read (their senders) ----
+    std::function<bool()> isScreenFadeRunning; // the play scene's screen fade; unset: none
 
     // ---- what the request senders need of managers not built yet ----
     // CForceMgr::CheckActionBlocked: true while force play blocks the action (after its notice when asked);

@@ -1,6 +1,7 @@
 #include "Platform/GamePlugin/CMover.h"
 
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/OS/Random.h"
 
 V_IMPLEMENT_DYNCREATE(CMover, VisBaseEntity_cl, &Vision::GetEngineModule())
 
@@ -17,4 +18,15 @@ void CMover::SetOrientationYaw(float yaw)
 {
     const hkvVec3& current = GetOrientation();
     SetOrientation(yaw, current.y, current.z);
+}
+
+void CMover::SetGroundState(bool onGround, float height)
+{
+    m_onGround = onGround;
+    m_groundHeight = height;
+}
+
+int32_t CMover::CreateRandomTrapIndex() const
+{
+    return OS::Rand();
 }

@@ -21,10 +21,30 @@ public:
     float GetOrientationYaw() const { return GetOrientation().x; }
     void SetOrientationYaw(float yaw);
 
+    // What the movement and battle requests report of a mover: its pitch, its speeds, its target, and for a
+    // character on foot whether it stands on the ground and the ground's height there.
+    float GetPitch() const { return GetOrientation().y; }
+    float GetMoveSpeed() const { return m_moveSpeed; }
+    void SetMoveSpeed(float speed) { m_moveSpeed = speed; }
+    float GetJumpSpeed() const { return m_jumpSpeed; }
+    void SetJumpSpeed(float speed) { m_jumpSpeed = speed; }
+    uint32_t GetTargetID() const { return m_targetId; }
+    void SetTargetID(uint32_t id) { m_targetId = id; }
+    bool IsOnGround() const { return m_onGround; }
+    float GetGroundHeight() const { return m_groundHeight; }
+    void SetGroundState(bool onGround, float height);
+    // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
+    int32_t CreateRandomTrapIndex() const;
+
     // Forces the outline pass on every character (the previews switch it on while they live).
     static bool m_bOutlineForcedRendering;
 
 private:
     int32_t m_tableId = 0;
     uint8_t m_level = 1;
+    float m_moveSpeed = 0.0f;
+    float m_jumpSpeed = 0.0f;
+    uint32_t m_targetId = 0xFFFFFFFFu;
+    bool m_onGround = true;
+    float m_groundHeight = 0.0f;
 };

@@ -1,12 +1,10 @@
-#include "tests/Network/SenderCases.h"
+#include "tests/Network/LocalPlayerSenderTest.h"
 
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/SceneEnvironment.h"
 
 #include <string>
 #include <vector>
@@ -151,25 +149,8 @@ std::vector<SenderCase> QuestCases()
 }
 } // namespace
 
-class WorldSendersTest : public Testing::SenderTableTest
+class WorldSendersTest : public Testing::LocalPlayerSenderTest
 {
-protected:
-    void SetUp() override
-    {
-        SenderTableTest::SetUp();
-        GetSceneEnvironment().setLocalPlayerPositionSync = [this](bool on) { positionSync.push_back(on); };
-        // The configuration object sets the log level from its settings when it is first made.
-        CGeneral::GetInstance()->m_iUserLock = 0;
-        CDebugLog::GetInstance()->SetNormalLogLv(2);
-    }
-    void TearDown() override
-    {
-        GetSceneEnvironment() = SceneEnvironment{};
-        CGeneral::GetInstance()->m_iUserLock = 0;
-        SenderTableTest::TearDown();
-    }
-
-    std::vector<bool> positionSync;
 };
 
 TEST_F(WorldSendersTest, EachWorldAndQuestSenderSendsItsCommandAndFieldsAndLogsItsLine)
@@ -197,10 +178,10 @@ TEST_F(WorldSendersTest, WorldMovesStopTheLocalPlayersReportsAndTransportsHoldTh
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        positionSync.clear();
+        CMyPlayer& player = MakeLocalPlayer(7);
         CGeneral::GetInstance()->m_iUserLock = 0;
         EXPECT_TRUE(c.send(*socket));
-        EXPECT_EQ(positionSync, std::vector<bool>{false});
+        EXPECT_EQ(player.m_positionSync, 0);
         EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, c.userLock);
     }
 }
@@ -233,7 +214,7 @@ TEST_F(WorldSendersTest, LeavingAMazeEndsTheArenaMatching)
 
 TEST_F(WorldSendersTest, RequestsNamingTheLocalPlayerSendItsId)
 {
-    GetSceneEnvironment().localPlayerId = [] { return 0x1234; };
+    MakeLocalPlayer(0x1234);
     socket->send_eSUB_CMD_EVENT_SCENE_DIRECTING(5);
     const auto directing = peer.WaitFor(17, 51);
     ASSERT_TRUE(directing);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "tests/Scene/SceneTestFixture.h"
@@ -23,7 +25,8 @@ protected:
         ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
         ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
         ASSERT_TRUE(peer.WaitForConnection());
-        GetSceneEnvironment().setLocalPlayerPositionSync = [this](bool on) { positionSync.push_back(on); };
+        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        objects.GetMyPlayer()->m_positionSync = 1;
     }
     void TearDown() override
     {
@@ -44,7 +47,7 @@ protected:
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
-    std::vector<bool> positionSync;
+    CObjectMng objects;
     hkvVec3 walker;
 };
 
@@ -71,7 +74,7 @@ TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
     fields.U16();
     EXPECT_EQ(fields.U32(), 4u);
     EXPECT_EQ(fields.U32(), 11u);
-    EXPECT_EQ(positionSync, std::vector<bool>{false});
+    EXPECT_EQ(objects.GetMyPlayer()->m_positionSync, 0) << "no movement reports until the new world takes it in";
 
     const auto boxEnter = peer.WaitFor(4, 11);
     ASSERT_TRUE(boxEnter.has_value());

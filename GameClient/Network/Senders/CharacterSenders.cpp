@@ -1,11 +1,9 @@
 // Character list, creation, selection and entry, and the character requests made in the world.
 #include "GameClient/Network/Senders/RequestSend.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
-#include "GameClient/System/ProcessObjects.h"
-#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Network/Senders/RequestPlayer.h"
 
 #include <cstring>
 #include <string_view>
@@ -37,10 +35,6 @@ constexpr RequestRow kAchieveReward = QM_REQUEST(3, 116, ACHIEVE_REWARD);
 constexpr RequestRow kOtherCharacterInfo = QM_REQUEST(3, 117, OTHER_CHARACTER_INFO);
 constexpr RequestRow kCommunity = QM_REQUEST(3, 119, CHARACTER_COMMUNITY);
 
-int32_t LocalPlayerId()
-{
-    return g_Process.objectManager ? g_Process.objectManager->GetMyPlayerID() : -1;
-}
 } // namespace
 
 bool CQMSocket::send_eSUB_CMD_CREATE_CHARACTER_REQ(const STCharInfo& character, int32_t appearance)
@@ -101,7 +95,7 @@ bool CQMSocket::send_eSUB_CMD_TRADE_PASSWORD(char* modeAndPassword)
 
 bool CQMSocket::send_eSUB_CMD_CHARACTER_UPDATE_CUTSCENE(uint8_t state, const char* cutsceneName)
 {
-    const int32_t player = LocalPlayerId();
+    const int32_t player = RequestPlayer::LocalId();
     return Send(kUpdateCutscene, STCutsceneStateInfo{player < 0 ? 0u : static_cast<uint32_t>(player), state,
                                                      cutsceneName ? cutsceneName : ""});
 }
@@ -157,7 +151,7 @@ bool CQMSocket::send_eSUB_CMD_CHARATER_CHANGE_SERVER(int32_t first, int32_t, uin
     // The server takes the account from the socket, whatever the caller held.
     const bool sent = Send(kChangeServer, first, m_accountKey, flag);
     // No movement reports until the player stands in the other server's world.
-    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPositionSync, false);
+    RequestPlayer::StopPositionSync();
     return sent;
 }
 

@@ -6,8 +6,8 @@
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/Senders/RequestPlayer.h"
 #include "GameClient/System/CGeneral.h"
-#include "GameClient/System/SceneEnvironment.h"
 
 namespace
 {
@@ -46,12 +46,6 @@ constexpr RequestRow kInteractionMotion =
 constexpr RequestRow kSwitchNpcClick = QM_REQUEST(17, 124, MAZE_SWITCH_NPC_CLICK_REQ);
 constexpr RequestRow kLuaFunction = QM_REQUEST(17, 126, MAZE_LUA_FUNCTION_REQ);
 constexpr RequestRow kMonsterWrongPosition = QM_REQUEST(23, 85, MONSTER_WRONG_POSITION, nullptr, 2, Request::kNoLog);
-
-// The local player sends no movement until the world it moves to has taken it in.
-void StopLocalPlayerPositionSync()
-{
-    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPositionSync, false);
-}
 
 void SetUserLock(int32_t on)
 {
@@ -94,7 +88,7 @@ bool CQMSocket::SendWorldMoveReq(int32_t worldId, int32_t value, int32_t value2)
     STWorldMoveRequest request = Destination(worldId, value2);
     request.moveInt2 = value;
     const bool sent = Send(kWorldMove, request);
-    StopLocalPlayerPositionSync();
+    RequestPlayer::StopPositionSync();
     return sent;
 }
 
@@ -138,7 +132,7 @@ bool CQMSocket::send_eSUB_CMD_WORLD_DISTRICT_TRANSPORT_REQ(int32_t destination, 
     request.transportInt2 = extra;
     const bool sent = Send(kDistrictTransport, request);
     SetUserLock(1);
-    StopLocalPlayerPositionSync();
+    RequestPlayer::StopPositionSync();
     return sent;
 }
 
@@ -146,7 +140,7 @@ bool CQMSocket::send_eSUB_CMD_MAZE_CREATE_REQ(int32_t mazeId, int32_t value)
 {
     const bool sent = SendLogged(kMazeCreate, LogArgs(mazeId, value), Destination(mazeId, value));
     SetUserLock(1);
-    StopLocalPlayerPositionSync();
+    RequestPlayer::StopPositionSync();
     return sent;
 }
 
@@ -158,7 +152,7 @@ bool CQMSocket::send_eSUB_CMD_COMPLETE_MAZE_REQ()
 bool CQMSocket::send_eSUB_CMD_EXIT_MAZE_REQ(int32_t a, int32_t b, int32_t c, uint8_t d)
 {
     const bool sent = Send(kExitMaze, STExitMazeRequest{0, 0, {a, b, c}}, d);
-    StopLocalPlayerPositionSync();
+    RequestPlayer::StopPositionSync();
     BattleArenaMatchState::GetInstance().SetMatchingState(0);
     return sent;
 }
@@ -176,7 +170,7 @@ bool CQMSocket::send_eSUB_CMD_EVENT_SPAWN_BOX(int32_t eventObjectId)
 bool CQMSocket::send_eSUB_CMD_EVENT_SCENE_DIRECTING(int32_t eventObjectId)
 {
     return SendLogged(kEventSceneDirecting, LogArgs(eventObjectId), eventObjectId,
-                      GetSceneEnvironment().LocalPlayerId());
+                      RequestPlayer::LocalId());
 }
 
 bool CQMSocket::send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(int32_t eventObjectId)
@@ -207,7 +201,7 @@ bool CQMSocket::send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(int32_t eventObjectId)
 
 bool CQMSocket::send_eSUB_CMD_MONSTER_CLIENT_SPAWN(float x, float y, float z, float value, int32_t intValue)
 {
-    return Send(kMonsterClientSpawn, x, y, z, value, intValue, GetSceneEnvironment().LocalPlayerId());
+    return Send(kMonsterClientSpawn, x, y, z, value, intValue, RequestPlayer::LocalId());
 }
 
 bool CQMSocket::send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(int32_t interactionId)

@@ -1,0 +1,187 @@
+// Movement of the local player and of the movers the client drives, jumps and poses, transports and loop
+// motions, the ground state, and the mover-sync requests of held and defensive-weapon objects. None of them
+// logs: most go out many times a second.
+#include "GameClient/Network/Senders/RequestSend.h"
+
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Senders/RequestPlayer.h"
+#include "GameClient/System/SceneEnvironment.h"
+
+namespace
+{
+// A mover the client drives itself is queued with this mark and no delay.
+constexpr uint8_t kLocalMoveMark = 2;
+
+constexpr RequestRow kMove = QM_UNLOGGED_REQUEST(5, 1, SendMove);
+constexpr RequestRow kMovePosition = QM_UNLOGGED_REQUEST(5, 3, SendMovePosition);
+constexpr RequestRow kJump = QM_UNLOGGED_REQUEST(5, 5, SendJump);
+constexpr RequestRow kBattlePose = QM_UNLOGGED_REQUEST(5, 7, SendBattlePose);
+constexpr RequestRow kMoveSub16 = QM_UNLOGGED_REQUEST(5, 16, send_eSUB_CMD_MOVE_SUB16);
+constexpr RequestRow kIgnoreMotionDelta = QM_UNLOGGED_REQUEST(5, 19, send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA);
+constexpr RequestRow kTransportTake = QM_UNLOGGED_REQUEST(5, 22, send_eSUB_CMD_MOVE_TRANSPORT_TAKE);
+constexpr RequestRow kMoveSub34 = QM_UNLOGGED_REQUEST(5, 34, send_eSUB_CMD_MOVE_SUB34);
+constexpr RequestRow kLoopMotionStart = QM_UNLOGGED_REQUEST(5, 48, send_eSUB_CMD_MOVE_LOOP_MOTION_START);
+constexpr RequestRow kLoopMotionEnd = QM_UNLOGGED_REQUEST(5, 50, send_eSUB_CMD_MOVE_LOOP_MOTION_END);
+constexpr RequestRow kMoveSub54 = QM_UNLOGGED_REQUEST(5, 54, send_eSUB_CMD_MOVE_SUB54);
+constexpr RequestRow kGroundState = QM_UNLOGGED_REQUEST(5, 64, SendGroundState);
+constexpr RequestRow kMoveSub80 = QM_UNLOGGED_REQUEST(5, 80, send_eSUB_CMD_MOVE_SUB80);
+constexpr RequestRow kDefensiveWeaponPick = QM_UNLOGGED_REQUEST(23, 65, SendDefensiveWeaponPick);
+constexpr RequestRow kMoverSyncSub67 = QM_UNLOGGED_REQUEST(23, 67, send_eSUB_CMD_MOVER_SYNC_SUB67);
+constexpr RequestRow kMoverSyncSub69 = QM_UNLOGGED_REQUEST(23, 69, send_eSUB_CMD_MOVER_SYNC_SUB69);
+constexpr RequestRow kMoverSyncSub82 = QM_UNLOGGED_REQUEST(23, 82, send_eSUB_CMD_MOVER_SYNC_SUB82);
+
+Vec3Wire Wire(const hkvVec3& v)
+{
+    return {v.x, v.y, v.z};
+}
+
+// A pose value goes out as its low byte.
+int32_t LowByte(int32_t value)
+{
+    return static_cast<uint8_t>(value);
+}
+
+STMovePositionInfo PositionOf(const CMoverEx& mover, int64_t worldKey)
+{
+    return {mover.GetID(), worldKey, Wire(mover.GetPosition()), mover.GetDestYaw(), mover.GetPitch()};
+}
+
+bool FadeHoldsLocalPlayer(const CMoverEx& player)
+{
+    const SceneEnvironment& env = GetSceneEnvironment();
+    return RequestPlayer::IsLocal(player) && env.isScreenFadeRunning && env.isScreenFadeRunning();
+}
+} // namespace
+
+bool CQMSocket::SendMove(const CMoverEx& mover, float targetX, float targetY, uint8_t moveState, uint8_t moveFlag,
+                         uint8_t snap)
+{
+    const hkvVec3& at = mover.GetPosition();
+    return SendMoveFrom(mover, at.x, at.y, at.z, targetX, targetY, moveState, moveFlag, snap);
+}
+
+bool CQMSocket::SendMoveFrom(const CMoverEx& mover, float x, float y, float z, float targetX, float targetY,
+                             uint8_t moveState, uint8_t moveFlag, uint8_t snap)
+{
+    if (!RequestPlayer::MayReportMovement(mover)) return false;
+    return Send(kMove, STMoveInfo{mover.GetID(),
+                                  m_worldKey,
+                                  {x, y, z},
+                                  mover.GetDestYaw(),
+                                  {targetX, targetY},
+                                  moveState,
+                                  mover.GetPitch(),
+                                  mover.GetMoveSpeed(),
+                                  moveFlag,
+                                  snap});
+}
+
+bool CQMSocket::SendMovePosition(const CMoverEx& mover)
+{
+    if (!RequestPlayer::MayReportMovement(mover)) return false;
+    return Send(kMovePosition, PositionOf(mover, m_worldKey));
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_SUB34(const CMoverEx& player)
+{
+    if (!RequestPlayer::MayReportMovement(player) || FadeHoldsLocalPlayer(player)) return false;
+    return Send(kMoveSub34, PositionOf(player, m_worldKey));
+}
+
+bool CQMSocket::SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jumpKind)
+{
+    if (!RequestPlayer::IsLocal(player) || !RequestPlayer::MayReportMovement(player)) return false;
+    hkvVec3 landing = player.GetPosition();
+    if (jumpMoves != 0)
+    {
+        const hkvVec3 ahead = CMoverEx::GetYawDirection(player);
+        landing.x += ahead.x * player.GetJumpSpeed();
+        landing.y += ahead.y * player.GetJumpSpeed();
+    }
+    return Send(kJump, STMoveJumpInfo{player.GetID(),
+                                      m_worldKey,
+                                      Wire(player.GetPosition()),
+                                      player.GetDestYaw(),
+                                      {landing.x, landing.y},
+                                      jumpMoves,
+                                      jumpKind});
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_SUB80(int32_t objectId)
+{
+    return Send(kMoveSub80, objectId);
+}
+
+bool CQMSocket::SendBattlePose(const CMoverEx& mover, int32_t pose, int32_t flag)
+{
+    return Send(kBattlePose, STBattlePoseInfo{mover.GetID(), Wire(mover.GetPosition()), mover.GetDestYaw(),
+                                              LowByte(pose), LowByte(flag)});
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_SUB16(const CMoverEx& player, int16_t a, int16_t b)
+{
+    return Send(kMoveSub16, STMoveActionInfo{player.GetID(), a, b});
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_TRANSPORT_TAKE(const CMoverEx& mover, int16_t slot, int32_t transportId)
+{
+    return Send(kTransportTake, STTransportInfo{mover.GetID(), slot, transportId, 0.0f});
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_START(const CMoverEx& player, int32_t m1, int32_t m2, int32_t m3,
+                                                     int32_t m4)
+{
+    return Send(kLoopMotionStart,
+                STLoopMotionInfo{player.GetID(), Wire(player.GetPosition()), player.GetDestYaw(), {m1, m2, m3, m4}});
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_END(const CMoverEx& player)
+{
+    return Send(kLoopMotionEnd, player.GetID());
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(const CMoverEx& player)
+{
+    return Send(kIgnoreMotionDelta, STMoveDeltaInfo{player.GetID(), Wire(player.GetPosition()),
+                                                    player.GetOrientationYaw(), player.GetPitch(), 0});
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVE_SUB54(const CMoverEx& mover)
+{
+    return Send(kMoveSub54, STMoverPositionInfo{mover.GetID(), Wire(mover.GetPosition())});
+}
+
+bool CQMSocket::SendGroundState(const CMoverEx& player)
+{
+    if (!RequestPlayer::IsLocal(player)) return false;
+    return Send(kGroundState, STGroundStateInfo{player.GetID(), player.IsOnGround() ? 1 : 0, player.GetGroundHeight()});
+}
+
+bool CQMSocket::QueueLocalMove(const CMoverEx&, float, float, uint8_t)
+{
+    // No scene handles the copy; it keeps the delayed-packet buffer's order with the server's messages.
+    XPacket move(kMove.main, kMove.sub);
+    return CPacketParser::GetInstance().GetPacketBuffer().Push(move, kLocalMoveMark, 0.0f);
+}
+
+bool CQMSocket::SendDefensiveWeaponPick(int32_t id)
+{
+    return Send(kDefensiveWeaponPick, id);
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVER_SYNC_SUB67(int32_t id)
+{
+    return Send(kMoverSyncSub67, id);
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVER_SYNC_SUB69(int32_t heldObjectId, uint8_t flag)
+{
+    return Send(kMoverSyncSub69, heldObjectId, flag);
+}
+
+bool CQMSocket::send_eSUB_CMD_MOVER_SYNC_SUB82(int32_t heldObjectId, uint8_t flag)
+{
+    return Send(kMoverSyncSub82, heldObjectId, flag);
+}
