@@ -12,6 +12,7 @@
 #include "GameClient/Manager/GamePadTriggerState.h"
 
 class VisCallback_cl;
+struct GamePadPoint;
 // ---- end play-b ----
 
 class PlayScene : public GameCommonScene
@@ -83,6 +84,19 @@ public:
     StepCallback MakeChannelNoticeJob(int32_t channel);
     // Party (force false) or force matching check; a box closed without an answer opens the follow-up.
     static AnswerCallback MakeMatchingAnswer(bool force);
+
+    // ---- play-b: gamepad focus panels (PlaySceneGamePadPanels.cpp) ----
+    // Puts the pad focus on the panel of the dialog the player looks at and the cursor on its focused button.
+    void SelectGamePadPanel();
+    // True when the named dialog is open and has laid out its own buttons again.
+    bool BuildDialogGamePadLayout(const char* panelName);
+    // Whether the named panel's dialog is open; x and y get its screen origin where it has one, else 0.
+    bool GetGamePadPanelOrigin(const char* panelName, int32_t& x, int32_t& y);
+    // Selects again when the current panel's dialog has closed.
+    void CheckGamePadPanel();
+    void UpdateGamePadHelper(bool padUsed, bool uiMode);
+    // A focus position of the current panel (on the 1920 x 1080 movie stage) in screen pixels.
+    void PanelToScreenPosition(GamePadPoint* position, int32_t originX, int32_t originY) const;
     // ---- end play-b ----
 
 private:

@@ -124,6 +124,12 @@ struct SceneEnvironment
     std::function<void()> resetArenaMatching;                // BattleArenaMatchState::ResetMatching(true)
     // ChattingDialog_cl::AddMessage: a line of a chat channel in a colour.
     std::function<void(const std::u16string& text, int32_t channel, int32_t colour)> addChatLine;
+    // A dialog's own gamepad sub-view by its panel name ("TradePasswordPopup", "LeagueMasterMenu",
+    // "LeagueSetupPost"): whether it shows.
+    std::function<bool(const char* panelName)> gamePadSubViewShown;
+    std::function<bool()> infiniteTowerPadFlag;     // InfiniteTowerDialog_cl (HUD 17) handles the pad itself
+    std::function<void()> buildInfiniteTowerPadPanel; // SetPadMode with its mode, BuildGamePadPanel with tab 0
+    std::function<void(const char* panelName)> setGamePadHelperPanelName; // GamePadHelperUI_cl::SetPanelName
     // ---- end play-b ----
     // ---- what the movement requests read (their senders) ----
     std::function<bool()> isScreenFadeRunning; // the play scene's screen fade; unset: none

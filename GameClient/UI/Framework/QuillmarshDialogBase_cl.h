@@ -47,6 +47,8 @@ public:
     virtual VUserInterfaceItem* GetTabSlot(int32_t index) { return nullptr; }
     virtual VUserInterfaceItem* GetSkillDragSlot(int32_t index) { return nullptr; }
     virtual VUserInterfaceItem* GetRecordCardDragSlot(int32_t index) { return nullptr; }
+    // Dialogs that lay out their own gamepad buttons (lists filled at run time) describe them again.
+    virtual void RefreshGamePadButtons() {}
     virtual void Open(VTypedObject* arg) { m_open = true; }
     virtual void Close() { m_open = false; }
 

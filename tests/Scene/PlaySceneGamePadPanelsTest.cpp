@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisInput.h"
+#include "tests/Support/TempDir.h"
+
+namespace
+{
+// A dialog of the named class; counts the times it lays out its own pad buttons.
+class NamedDialog : public QuillmarshDialogBase_cl
+{
+public:
+    explicit NamedDialog(const char* className) : m_className(className) {}
+    const char* GetClassName() const override { return m_className; }
+    void RefreshGamePadButtons() override { ++refreshes; }
+    int32_t refreshes = 0;
+
+private:
+    const char* m_className;
+};
+
+constexpr const char* kLayout = R"(<GamePad>
+    <ScaleformPanel PanelName="Equip" BoundsLeft="100" BoundsTop="100" BoundsRight="500" BoundsBottom="400" GroupID="0">
+        <Button OriginalName="Ok" BoundsLeft="200" BoundsTop="200" BoundsRight="240" BoundsBottom="220" GroupID="0" DefaultFocusd="1"/>
+    </ScaleformPanel>
+    <ScaleformPanel PanelName="menu" BoundsLeft="0" BoundsTop="980" BoundsRight="1920" BoundsBottom="1080" GroupID="0"/>
+    <ScaleformPanel PanelName="NpcTalk" BoundsLeft="0" BoundsTop="0" BoundsRight="1920" BoundsBottom="1080" GroupID="0"/>
+</GamePad>
+)";
+
+class PlaySceneGamePadPanelsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GetSceneEnvironment() = SceneEnvironment{};
+        Vision::Testing::ResetInput();
+        root.Write("GUI/GamePad/GamePadData.xml", kLayout);
+        Vision::File.AddDataDirectory(root.Path());
+        manager.Unload();
+        ASSERT_TRUE(manager.LoadLayout(VScaleformGamePadManager::kLayoutFile));
+        panel->Initialize();
+        COptionManager::GetInstance().FindResolutionIndex(1280, 720);
+    }
+
+    void TearDown() override
+    {
+        panel->Deinitialize();
+        manager.Unload();
+        Vision::File.RemoveDataDirectory(root.Path());
+        GetSceneEnvironment() = SceneEnvironment{};
+        Vision::Testing::ResetInput();
+    }
+
+    // An open dialog of that type and class; with the cursor flag it puts the panel in UI mode.
+    NamedDialog* OpenDialog(int32_t type, const char* className, bool cursor = true)
+    {
+        auto* dialog = new NamedDialog(className);
+        dialog->SetDialogFlags(cursor ? QuillmarshDialogBase_cl::kDialogKeepsUIMode : 0);
+        dialog->Open(nullptr);
+        EXPECT_TRUE(panel->SetDialog(type, dialog));
+        return dialog;
+    }
+
+    Testing::TempDir root;
+    VScaleformGamePadManager& manager = VScaleformGamePadManager::GlobalManager();
+    VSmartPtr<InGamePanel_cl> panel{new InGamePanel_cl("GameContainer.gfx")};
+    PlayScene scene;
+};
+
+TEST_F(PlaySceneGamePadPanelsTest, TheLowestCursorDialogWinsAndBuildsItsOwnButtons)
+{
+    NamedDialog* inventory = OpenDialog(0, "InventoryDialog_cl");
+    NamedDialog* bank = OpenDialog(2, "BankDialog_cl");
+    scene.SelectGamePadPanel();
+    EXPECT_EQ(inventory->refreshes, 1);
+    EXPECT_EQ(bank->refreshes, 0);
+    EXPECT_TRUE(manager.GetCurrentPanelName().empty()) << "a dialog with its own buttons activates no panel";
+}
+
+TEST_F(PlaySceneGamePadPanelsTest, ThePanelIsActivatedAndTheCursorPutOnItsFocusedButton)
+{
+    NamedDialog* equip = OpenDialog(1, "EquipmentDialog_cl");
+    equip->SetPosition(300, 150);
+    scene.SelectGamePadPanel();
+    EXPECT_EQ(manager.GetCurrentPanelName(), "Equip");
+    // The focused button's centre (220, 210) keeps its offset from the panel's corner (100, 100).
+    EXPECT_EQ(VInputManagerPC::GetMouse().GetX(), 420);
+    EXPECT_EQ(VInputManagerPC::GetMouse().GetY(), 260);
+}
+
+TEST_F(PlaySceneGamePadPanelsTest, ACursorDialogWithoutPanelBlocksTheFallbacks)
+{
+    OpenDialog(4, "QuickSlotDialog_cl");
+    OpenDialog(32, "QuickMenuDialog_cl", false);
+    scene.SelectGamePadPanel();
+    EXPECT_TRUE(manager.GetCurrentPanelName().empty());
+}
+
+TEST_F(PlaySceneGamePadPanelsTest, ClosingTheCurrentDialogFallsBackToTheQuickMenu)
+{
+    NamedDialog* equip = OpenDialog(1, "EquipmentDialog_cl");
+    OpenDialog(32, "QuickMenuDialog_cl", false)->Close();
+    scene.SelectGamePadPanel();
+    ASSERT_EQ(manager.GetCurrentPanelName(), "Equip");
+    scene.CheckGamePadPanel();
+    EXPECT_EQ(manager.GetCurrentPanelName(), "Equip") << "still open";
+    equip->Close();
+    scene.CheckGamePadPanel();
+    EXPECT_EQ(manager.GetCurrentPanelName(), "menu") << "the quick menu counts as open whenever it exists";
+}
+
+TEST_F(PlaySceneGamePadPanelsTest, OriginsFollowTheirPanels)
+{
+    struct Case
+    {
+        const char* name;
+        bool open;
+        int32_t x;
+        int32_t y;
+    };
+    OpenDialog(1, "EquipmentDialog_cl")->SetPosition(30, 40);
+    OpenDialog(3, "SkillDialog_cl");
+    NamedDialog* help = OpenDialog(40, "HelpDialog_cl");
+    help->SetPosition(5, 6);
+    help->Close();
+    panel->SetDivideBoxShown(true);
+    panel->SetDivideBoxOrigin(70.0f, 80.0f);
+    const Case cases[] = {
+        {"Equip", true, 30, 40},        {"equip", true, 30, 40},     {"Skill", true, 0, 0},
+        {"Help", false, 5, 6},          {"DivideBox", true, 70, 80}, {"Bank", false, 0, 0},
+        {"InfiniteTower", false, 0, 0}, {"Nothing", false, 0, 0},    {"", false, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t x = -1;
+        int32_t y = -1;
+        EXPECT_EQ(scene.GetGamePadPanelOrigin(c.name, x, y), c.open) << c.name;
+        EXPECT_EQ(x, c.x) << c.name;
+        EXPECT_EQ(y, c.y) << c.name;
+    }
+}
+
+TEST_F(PlaySceneGamePadPanelsTest, FullScreenPanelsScaleWithTheScreen)
+{
+    COptionManager::GetInstance().FindResolutionIndex(1280, 800);
+    struct Case
+    {
+        const char* panel;
+        float y;
+    };
+    const Case cases[] = {{"NpcTalk", 370.0f}, {"Equip", 360.0f}};
+    for (const Case& c : cases)
+    {
+        manager.ActivatePanel(c.panel);
+        GamePadPoint position{960.0f, 486.0f};
+        scene.PanelToScreenPosition(&position, 0, 0);
+        EXPECT_FLOAT_EQ(position.x, 640.0f) << c.panel;
+        EXPECT_FLOAT_EQ(position.y, c.y) << c.panel << ": 10 more on a 16:10 screen for the talk panel only";
+    }
+    COptionManager::GetInstance().FindResolutionIndex(1280, 720);
+}
+
+TEST_F(PlaySceneGamePadPanelsTest, LeavingTheUIModeHidesTheButtonGuide)
+{
+    std::vector<std::string> names;
+    GetSceneEnvironment().setGamePadHelperPanelName = [&names](const char* name) { names.emplace_back(name); };
+    auto* guide = new NamedDialog("GamePadHelperUI_cl");
+    ASSERT_TRUE(panel->SetHudWidget(14, guide));
+    guide->SetVisible(true);
+    OpenDialog(1, "EquipmentDialog_cl");
+    scene.SelectGamePadPanel();
+    scene.UpdateGamePadHelper(true, true);
+    EXPECT_EQ(names, std::vector<std::string>{"Equip"});
+    scene.UpdateGamePadHelper(true, false);
+    EXPECT_FALSE(guide->GetVisible());
+}
+} // namespace
