@@ -47,6 +47,10 @@ public:
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
     const CKeyOption& GetKeyOption() const { return m_keyOption; }
+    // The control option "UseGamePad": 0 when the pad drives the game, 1 (the default) for keyboard and mouse.
+    int32_t GetUseGamePad() const { return m_iUseGamePad; }
+    void SetUseGamePad(int32_t value) { m_iUseGamePad = value; }
+
     // The game options' screenshot key (Print Screen by default).
     int32_t GetScreenShotKeyCode() const { return m_iScreenShotKeyCode; }
     void SetScreenShotKeyCode(int32_t keyCode) { m_iScreenShotKeyCode = keyCode; }
@@ -81,6 +85,7 @@ private:
     int32_t m_iPadCaptureDirection = 0;
     bool m_bPadCaptureWaiting = false;
     int32_t m_iScreenShotKeyCode = 188;
+    int32_t m_iUseGamePad = 1;
 
     static CKeyOption DefaultKeyOption();
     // True when the captured buttons may not be bound to the action.

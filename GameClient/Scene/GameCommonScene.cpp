@@ -2,17 +2,27 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <memory>
+
+namespace
+{
+constexpr int32_t kGamePadFeatureSwitch = 4;
+} // namespace
+
+uint8_t GameCommonScene::s_byGamePadConnected = 0;
 
 GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(name, key)
 {
@@ -28,11 +38,18 @@ int32_t GameCommonScene::ActivateScene()
     SceneEnvironment::Call(GetSceneEnvironment().runMainScript);
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
     m_pickingListener.SetEnabled(true);
+    m_gamePlugInListener.RegisterCallbacks();
     SetInputMap(std::make_unique<VInputMap>(kInputTriggerCount, kInputAlternativeCount));
     log->ShowLog(0, "GameCommon Scene ActivateScene >> new VInputMap");
+    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
+    {
+        SetUpGamePad();
+        log->ShowLog(0, "GameCommon Scene ActivateScene >> GamePadSetup");
+    }
     m_hoveredId = -1;
     m_hoveredKind = 0;
     m_pressedObjectId = -1;
+    StopCameraAnimations();
     DoZoneLoadingScreenDelayFinish();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> End");
     return 0;
@@ -45,6 +62,7 @@ int32_t GameCommonScene::DeactivateScene()
     AbstractScene::DeactivateScene();
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> AbstractScene::DeactivateScene");
     m_pickingListener.SetEnabled(false);
+    m_gamePlugInListener.UnregisterCallbacks();
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> end");
     return 0;
 }
@@ -66,6 +84,24 @@ void GameCommonScene::DoUpdateScene(float dt)
     {
         if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
     }
+}
+
+// Without a connected pad the pad cannot stay the chosen input.
+void GameCommonScene::SetUpGamePad()
+{
+    const bool connected = VInputManagerPC::GetPad(0).IsActive();
+    COptionManager& options = COptionManager::GetInstance();
+    if (!connected && options.GetUseGamePad() == 0) options.SetUseGamePad(1);
+    ConfigureGamePad();
+    s_byGamePadConnected = connected ? 1 : 0;
+}
+
+void GameCommonScene::StopCameraAnimations()
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    if (animation && animation->IsPlaying()) animation->Stop();
 }
 
 void GameCommonScene::SetHoveredObject(int32_t kind, int32_t id)

@@ -10,6 +10,7 @@
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
 #include "GameClient/System/LogicTimer.h"
+#include "GameClient/System/VGamePlugInListener_cl.h"
 #include "GameClient/System/VObjectPickingTestListener_cl.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -56,11 +57,17 @@ public:
     int32_t GetHoveredId() const { return m_hoveredId; }
     int32_t GetHoveredKind() const { return m_hoveredKind; }
     VObjectPickingTestListener_cl& GetPickingListener() { return m_pickingListener; }
+    VGamePlugInListener_cl& GetGamePlugInListener() { return m_gamePlugInListener; }
+    // Whether pad 0 was connected when a game scene last set the pad up.
+    static uint8_t IsGamePadConnected() { return s_byGamePadConnected; }
 
 protected:
     void UpdateScreenFadeInOut(float dt);
 
 private:
+    void SetUpGamePad();
+    static void StopCameraAnimations();
+
     struct FadeStep
     {
         float fromClear;
@@ -77,6 +84,8 @@ private:
 
     // Picks under the mouse only while the scene is active.
     VObjectPickingTestListener_cl m_pickingListener;
+    VGamePlugInListener_cl m_gamePlugInListener;
+    static uint8_t s_byGamePadConnected;
     int32_t m_hoveredId = -1;
     int32_t m_hoveredKind = 0;
     int32_t m_pressedObjectId = -1;

@@ -6,8 +6,10 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -254,6 +256,55 @@ TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapp
         camera->ResetModifiers(true);
         EXPECT_EQ(camera->GetOrientation(), hkvVec3(c.expectedYaw, 0.0f, CLogicCamera_cl::kFollowPitch));
         EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW);
+    }
+}
+} // namespace
+
+namespace
+{
+// Counts the pad set-ups its activation runs.
+class PadScene : public GameCommonScene
+{
+public:
+    PadScene() : GameCommonScene("PadScene", 78) {}
+    void ConfigureGamePad() override { ++configured; }
+    int32_t configured = 0;
+};
+
+class CommonSceneActivationTest : public Testing::SceneTestFixture
+{
+protected:
+    void TearDown() override
+    {
+        COptionManager::GetInstance().SetUseGamePad(1);
+        Vision::Testing::ResetInput();
+        SceneTestFixture::TearDown();
+    }
+    PadScene scene;
+};
+
+TEST_F(CommonSceneActivationTest, ThePadIsSetUpOnlyUnderItsSwitchAndGivenUpWhenNoneIsConnected)
+{
+    struct Case
+    {
+        uint8_t featureSwitch;
+        bool padConnected;
+        int32_t configuredAfter;
+        int32_t useGamePadAfter;
+    };
+    for (const Case& c : {Case{0, false, 0, 0}, Case{1, true, 1, 0}, Case{1, false, 1, 1}})
+    {
+        Vision::Testing::ResetInput();
+        if (c.padConnected) Vision::Testing::ConnectPad(0, "Pad");
+        general.m_abyFeatureSwitch[4] = c.featureSwitch;
+        COptionManager::GetInstance().SetUseGamePad(0);
+        scene.configured = 0;
+        scene.ActivateScene();
+        EXPECT_EQ(scene.configured, c.configuredAfter) << int(c.featureSwitch) << c.padConnected;
+        EXPECT_EQ(COptionManager::GetInstance().GetUseGamePad(), c.useGamePadAfter);
+        EXPECT_TRUE(scene.GetGamePlugInListener().IsRegistered());
+        scene.DeactivateScene();
+        EXPECT_FALSE(scene.GetGamePlugInListener().IsRegistered());
     }
 }
 } // namespace
