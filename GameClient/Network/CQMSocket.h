@@ -30,6 +30,7 @@ struct STCharInfo;
 struct STOptionInfo;
 struct STXQLoginInfo;
 // Items, shops, trade, the player market and the personal room.
+class hkvVec3;
 struct STBroochEquipRequest;
 struct STBroochRemoveRequest;
 struct STCashBuyList;
@@ -309,6 +310,10 @@ public:
     bool send_eSUB_CMD_MYROOM_KICK_OUT(int32_t visitor);
     bool send_eSUB_CMD_MYROOM_ITEM_ADD(const STMyRoomItemInfo& item);
     bool send_eSUB_CMD_MYROOM_ITEM_DEL(int64_t objectKey);
+    // The local player uses a placed room item: its id, position and destination yaw, the item's key, the
+    // point and value of the item's use, and the use slot drawn for it.
+    bool send_eSUB_CMD_MYROOM_ITEM_USE(int32_t playerId, int64_t objectKey, const hkvVec3& playerPosition,
+                                       float playerYaw, const hkvVec3& point, float value, uint8_t slot);
     bool send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(int32_t playerId, int64_t objectKey);
     bool send_eSUB_CMD_MYROOM_DOOR_STATE(int32_t playerId, uint8_t door, uint8_t state);
     bool send_eSUB_CMD_MYROOM_POLLEN_ADD(int32_t slot, const STItemSlotRef& seed);
@@ -326,6 +331,8 @@ public:
     bool send_eSUB_CMD_MYROOM_RANK_INFO();
     bool send_eSUB_CMD_MYROOM_FAVORITE_INFO();
     bool send_eSUB_CMD_MYROOM_RANK_REWARD();
+    // Not sent while an earlier summon waits for its reply or while the local player is in status 2.
+    bool send_eSUB_CMD_HELPER_SUMMON(int32_t helperId, bool summon);
     bool send_eSUB_CMD_HELPER_SUPPORT_INFO();
     bool send_eSUB_CMD_HELPER_SUPPORT_REGISTER(uint8_t value);
     bool send_eSUB_CMD_HELPER_SUPPORT_REWARD();

@@ -138,6 +138,8 @@ struct SceneEnvironment
     // CForceMgr::CheckActionBlocked: true while force play blocks the action (after its notice when asked);
     // unset: not blocked.
     std::function<bool(bool showNotice)> isActionBlockedByForce;
+    // The local player's object status word (CGameObject::GetStatus); unset: no local player.
+    std::function<uint32_t()> localPlayerStatus;
     // ---- end of the request senders' hooks ----
 
     // Helpers over the hooks.

@@ -421,6 +421,26 @@ std::vector<SenderCase> RoomCases()
              return s.send_eSUB_CMD_MYROOM_ITEM_ADD(STMyRoomItemInfo{0x1'0000'0002, 5, 1, 6});
          },
          38, 32, PeerFields().U64(0x1'0000'0002).U32(5).U8(1).U32(6), "eSUB_CMD_MYROOM_ITEM_ADD"},
+        {"MYROOM_ITEM_USE",
+         [](CQMSocket& s)
+         {
+             return s.send_eSUB_CMD_MYROOM_ITEM_USE(0x55, 0x1'0000'0002, hkvVec3(1.0f, 2.0f, 3.0f), 90.0f,
+                                                    hkvVec3(4.0f, 5.0f, 6.0f), 180.0f, 2);
+         },
+         38, 34,
+         PeerFields()
+             .U32(0x55)
+             .U64(0x1'0000'0002)
+             .F32(1.0f)
+             .F32(2.0f)
+             .F32(3.0f)
+             .F32(90.0f)
+             .F32(4.0f)
+             .F32(5.0f)
+             .F32(6.0f)
+             .F32(180.0f)
+             .U8(2),
+         "eSUB_CMD_MYROOM_ITEM_USE"},
         {"MYROOM_POLLEN_ADD", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_ADD(2, kBag5); }, 38, 49,
          Slots(PeerFields().U32(2), {kBag5}), "send_eSUB_CMD_MYROOM_POLLEN_ADD"},
         {"MYROOM_POLLEN_CULTIVATION", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(2, kBag9); },
@@ -429,6 +449,8 @@ std::vector<SenderCase> RoomCases()
          53, Slots(PeerFields().U32(1), {kBank2}), "send_eSUB_CMD_MYROOM_POLLEN_ITEM_USE"},
         {"MYROOM_WRITE_BOARD", [](CQMSocket& s) { return s.send_eSUB_CMD_MYROOM_WRITE_BOARD(SamplePost()); }, 38, 66,
          PostBytes(), "send_eSUB_CMD_MYROOM_WRITE_BOARD"},
+        {"HELPER_SUMMON", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUMMON(31, true); }, 39, 2,
+         PeerFields().U8(1).U32(31), "send_eSUB_CMD_HELPER_SUMMON id:31, bSummon:true"},
         {"HELPER_SUPPORT_EQUIP", [](CQMSocket& s) { return s.send_eSUB_CMD_HELPER_SUPPORT_EQUIP(0x55, 2, 9); }, 39, 9,
          PeerFields().U32(0x55).U32(2).U32(9), "send_eSUB_CMD_HELPER_SUPPORT_EQUIP"},
         {"HELPER_EQUIP",
@@ -456,6 +478,7 @@ protected:
     void TearDown() override
     {
         GetSceneEnvironment().isActionBlockedByForce = nullptr;
+        GetSceneEnvironment().localPlayerStatus = nullptr;
         CMyRoomMgr::GetInstance().Reset();
         SenderTableTest::TearDown();
     }
@@ -666,4 +689,25 @@ TEST_F(ItemShopSendersTest, ACompanionEquipWaitingForItsReplyIsNotSentAgain)
     PumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(peer.ReceivedOf(39, 16).size(), 1u);
     EXPECT_EQ(peer.ReceivedOf(39, 9).size(), 1u);
+}
+
+TEST_F(ItemShopSendersTest, ASummonIsRefusedWhileThePlayerMayNotCallCompanionsOrAnEarlierOneWaits)
+{
+    uint32_t status = 2;
+    GetSceneEnvironment().localPlayerStatus = [&] { return status; };
+    log.Clear();
+    EXPECT_FALSE(socket->send_eSUB_CMD_HELPER_SUMMON(31, false));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(socket->IsReplyPending(39, 2));
+
+    status = 1;
+    EXPECT_TRUE(socket->send_eSUB_CMD_HELPER_SUMMON(31, false));
+    EXPECT_THAT(log.Lines(), ::testing::ElementsAre("send_eSUB_CMD_HELPER_SUMMON id:31, bSummon:false"));
+    EXPECT_TRUE(socket->IsReplyPending(39, 2));
+    EXPECT_FALSE(socket->send_eSUB_CMD_HELPER_SUMMON(32, true)) << "the first still waits for its reply";
+    const auto received = peer.WaitFor(39, 2);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->Fields(), (Bytes{0, 31, 0, 0, 0}));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(peer.Received().size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/hkvVec3.h"
 
 namespace
 {
@@ -26,6 +27,7 @@ constexpr RequestRow kMyroomSetup = QM_REQUEST(38, 20, MYROOM_SETUP);
 constexpr RequestRow kMyroomKickOut = QM_REQUEST(38, 21, MYROOM_KICK_OUT);
 constexpr RequestRow kMyroomItemAdd = QM_REQUEST(38, 32, MYROOM_ITEM_ADD, "eSUB_CMD_MYROOM_ITEM_ADD");
 constexpr RequestRow kMyroomItemDel = QM_REQUEST(38, 33, MYROOM_ITEM_DEL, "eSUB_CMD_MYROOM_ITEM_DEL", 2);
+constexpr RequestRow kMyroomItemUse = QM_REQUEST(38, 34, MYROOM_ITEM_USE, "eSUB_CMD_MYROOM_ITEM_USE");
 constexpr RequestRow kMyroomItemReleaseUsed =
     QM_REQUEST(38, 35, MYROOM_ITEM_RELEASE_USED, "eSUB_CMD_MYROOM_ITEM_RELEASE_USED", 2);
 constexpr RequestRow kMyroomDoorState = QM_REQUEST(38, 38, MYROOM_DOOR_STATE);
@@ -44,6 +46,8 @@ constexpr RequestRow kMyroomBoardList = QM_REQUEST(38, 68, MYROOM_BOARD_LIST);
 constexpr RequestRow kMyroomRankInfo = QM_REQUEST(38, 70, MYROOM_RANK_INFO);
 constexpr RequestRow kMyroomFavoriteInfo = QM_REQUEST(38, 71, MYROOM_FAVORITE_INFO);
 constexpr RequestRow kMyroomRankReward = QM_REQUEST(38, 72, MYROOM_RANK_REWARD);
+constexpr RequestRow kHelperSummon =
+    QM_REQUEST(39, 2, HELPER_SUMMON, "send_eSUB_CMD_HELPER_SUMMON id:%d, bSummon:%s", 2, kLogsFirst | kPendingGuard);
 constexpr RequestRow kHelperSupportInfo = QM_REQUEST(39, 5, HELPER_SUPPORT_INFO, nullptr, 2, kLogsFirst);
 constexpr RequestRow kHelperSupportRegister =
     QM_REQUEST(39, 6, HELPER_SUPPORT_REGISTER, nullptr, 2, kLogsFirst | kPendingGuard);
@@ -58,10 +62,19 @@ constexpr RequestRow kHelperChangeOrder = QM_REQUEST(39, 18, HELPER_CHANGE_ORDER
 constexpr RequestRow kHelperAllRelease = QM_REQUEST(39, 20, HELPER_ALL_RELEASE, nullptr, 2, kLogsFirst);
 constexpr RequestRow kHelperAutoSummon = QM_REQUEST(39, 21, HELPER_AUTO_SUMMON, nullptr, 2, kLogsFirst);
 
+// A local player in this status (a state in which it may not call companions) refuses a summon.
+constexpr uint32_t kNoSummonStatus = 2;
+
 bool IsBlockedByForce()
 {
     const SceneEnvironment& env = GetSceneEnvironment();
     return env.isActionBlockedByForce && env.isActionBlockedByForce(true);
+}
+
+bool LocalPlayerRefusesSummon()
+{
+    const SceneEnvironment& env = GetSceneEnvironment();
+    return env.localPlayerStatus && (env.localPlayerStatus() & kNoSummonStatus) != 0;
 }
 } // namespace
 
@@ -112,6 +125,13 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_ITEM_ADD(const STMyRoomItemInfo& item)
 bool CQMSocket::send_eSUB_CMD_MYROOM_ITEM_DEL(int64_t objectKey)
 {
     return Send(kMyroomItemDel, objectKey);
+}
+
+bool CQMSocket::send_eSUB_CMD_MYROOM_ITEM_USE(int32_t playerId, int64_t objectKey, const hkvVec3& playerPosition,
+                                              float playerYaw, const hkvVec3& point, float value, uint8_t slot)
+{
+    return Send(kMyroomItemUse, playerId, objectKey, playerPosition.x, playerPosition.y, playerPosition.z, playerYaw,
+                point.x, point.y, point.z, value, slot);
 }
 
 bool CQMSocket::send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(int32_t playerId, int64_t objectKey)
@@ -197,6 +217,13 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_FAVORITE_INFO()
 bool CQMSocket::send_eSUB_CMD_MYROOM_RANK_REWARD()
 {
     return Send(kMyroomRankReward);
+}
+
+bool CQMSocket::send_eSUB_CMD_HELPER_SUMMON(int32_t helperId, bool summon)
+{
+    if (LocalPlayerRefusesSummon()) return false;
+    return SendLogged(kHelperSummon, LogArgs(helperId, summon ? "true" : "false"),
+                      STHelperSummonRequest{static_cast<uint8_t>(summon ? 1 : 0), helperId});
 }
 
 bool CQMSocket::send_eSUB_CMD_HELPER_SUPPORT_INFO()
