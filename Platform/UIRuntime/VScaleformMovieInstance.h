@@ -14,6 +14,8 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
+class VisRenderContext_cl;
+
 class VScaleformMovieInstance
 {
 public:
@@ -60,6 +62,9 @@ public:
     bool ReplaceImage(std::string_view name, VTextureObject* picture);
     VTextureObject* GetImage(std::string_view name) const;
     void RefreshImages() { ++m_imageRefreshes; }
+    // The render context the movie draws into when it is not on the screen (an in-world display).
+    void SetRenderContext(VisRenderContext_cl* context) { m_renderContext = context; }
+    VisRenderContext_cl* GetRenderContext() const { return m_renderContext; }
     int32_t GetImageRefreshCount() const { return m_imageRefreshes; }
 
     // The movie's side: an external-interface call to the program, dispatched at once through the manager.
@@ -117,4 +122,5 @@ private:
     uint32_t m_attachCounter = 0;
     std::vector<std::pair<std::string, VSmartPtr<VTextureObject>>> m_images;
     int32_t m_imageRefreshes = 0;
+    VisRenderContext_cl* m_renderContext = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "Platform/Engine/VisRenderLoopHelper_cl.h"
 #include "Platform/Engine/VisRenderableTexture_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -306,6 +307,7 @@ TEST_F(MoverPreviewTest, GlowCollectsGlowingEntitiesAndComposesAboveThePreview)
     EXPECT_EQ(post.GetSmallHeight(), 266);
 
     Testing::LogCapture log;
+    CDebugLog::GetInstance()->SetNormalLogLv(1);
     Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
     EXPECT_FALSE(post.IsActive());
     EXPECT_TRUE(log.Contains("VUIFakeHDRManager Object Remove All ( OnWorldDeInit )"));

@@ -13,6 +13,7 @@
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
+#include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Cursor.h"
@@ -122,11 +123,17 @@ void UIManager::Init()
     movies.SetHandleWindowsInput(true);
     movies.SetAbsoluteCursorPositioning(true);
     m_inputHandler->Init();
+    m_movieReceivers = std::make_unique<VGamePluginScaleformReceiverManager>();
     m_initialized = true;
 }
 
 void UIManager::Deinit()
 {
+    if (m_movieReceivers)
+    {
+        m_movieReceivers->RemoveReceiverEntityAll();
+        m_movieReceivers.reset();
+    }
     m_inputHandler->Deinit();
     auto& movies = VScaleformManager::GlobalManager();
     movies.OnMovieLoaded -= this;

@@ -13,6 +13,8 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
+class VGamePluginScaleformReceiverManager;
+
 class UIManager : public IVisCallbackHandler_cl
 {
 public:
@@ -62,6 +64,9 @@ public:
     UIObjectList& GetPanels() { return m_panels; }
     MessageBoxDialog_cl* GetMessageBox() const { return m_messageBox.GetPtr(); }
     VUserInterfaceHandler& GetInputHandler() { return *m_inputHandler; }
+    // The receivers of in-world Flash displays, from Init to Deinit (null outside); the play scene empties it
+    // when it is left.
+    VGamePluginScaleformReceiverManager* GetMovieReceiverManager() const { return m_movieReceivers.get(); }
 
     static QuillmarshPanelBase_cl* FindPanelByName(const char* name);
 
@@ -72,6 +77,7 @@ private:
     UIObjectList m_panels;
     VSmartPtr<MessageBoxDialog_cl> m_messageBox;
     std::unique_ptr<VUserInterfaceHandler> m_inputHandler;
+    std::unique_ptr<VGamePluginScaleformReceiverManager> m_movieReceivers;
     bool m_initialized = false;
     bool m_cursorVisible = true;
     // The cursor-visible value the clip was last applied for; none yet, so the first change always applies.

@@ -2,6 +2,7 @@
 // The common base of every icon cell a dialog shows in the in-game movie: where the cell is ("s_aSlotList"
 // [slot group][slot index]), whether it is shown or empty, and which usage limit it shows.
 #include <cstdint>
+#include <string>
 
 class VUserInterfaceSlot
 {
@@ -36,6 +37,11 @@ public:
     int32_t GetLimitType() const { return m_limitType; }
 
 protected:
+    // Quick-slot and cube cells draw with the icon functions of the "IconManager" clip: shown, the icon (a
+    // wide name, sent in the multibyte form without extension) is inserted; hidden, it is deleted. The shown
+    // bit follows even without the clip.
+    void ShowIconCell(bool show, const std::u16string* iconName);
+
     uint32_t m_slotFlags = kSlotEmpty;
     int32_t m_slotGroup = -1;
     int32_t m_slotIndex = -1;

@@ -1,0 +1,37 @@
+#include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/OS/WinFormat.h"
+
+namespace
+{
+// The skill script row's icon name.
+const std::u16string& IconName(const tb_Skill_Script& row)
+{
+    return row.f4_5[1];
+}
+} // namespace
+
+void VUserInterfaceSkill::Init(int32_t slotGroup, int32_t slotIndex, uint32_t skillId)
+{
+    m_slotGroup = slotGroup;
+    m_slotIndex = slotIndex;
+    m_extraPosition = slotIndex;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    m_skillRow = tables.FindSkill(skillId);
+    m_scriptRow = m_skillRow ? tables.FindSkillScript(m_skillRow->scriptId) : nullptr;
+    m_slotFlags = 0;
+}
+
+void VUserInterfaceSkill::UpdateSlotInfo(bool show, int32_t)
+{
+    ShowIconCell(show, m_scriptRow ? &IconName(*m_scriptRow) : nullptr);
+}
+
+VString VUserInterfaceSkill::GetIconUrl() const
+{
+    if (!m_scriptRow) return VString();
+    return VString(OS::Format("%s.png", WideToStdString(IconName(*m_scriptRow).c_str()).c_str()).c_str());
+}

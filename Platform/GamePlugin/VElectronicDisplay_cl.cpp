@@ -1,0 +1,40 @@
+#include "Platform/GamePlugin/VElectronicDisplay_cl.h"
+
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/GamePlugin/IVMovieReceiverManager_cl.h"
+#include "Platform/GamePlugin/IVMovieReceiver_cl.h"
+
+V_IMPLEMENT_DYNCREATE(VElectronicDisplay_cl, VisBaseEntity_cl, &Vision::GetEngineModule())
+
+VElectronicDisplay_cl::~VElectronicDisplay_cl()
+{
+    HoldReceiver(nullptr);
+}
+
+void VElectronicDisplay_cl::InitFunction()
+{
+    IVMovieReceiverManager_cl* manager = IVMovieReceiverManager_cl::GetInstance(m_movieType);
+    if (manager && manager->CreateReceiver(this) && m_receiver) m_receiver->OpenMovie(GetMovieFile());
+}
+
+void VElectronicDisplay_cl::DeInitFunction()
+{
+    if (m_receiver) m_receiver->CloseMovie();
+    if (IVMovieReceiverManager_cl* manager = IVMovieReceiverManager_cl::GetInstance(m_movieType))
+        manager->RemoveReceiver(this);
+}
+
+void VElectronicDisplay_cl::MessageFunction(int32_t id, intptr_t paramA, intptr_t)
+{
+    if (id == kMessageReceiverSet)
+        HoldReceiver(reinterpret_cast<IVMovieReceiver_cl*>(paramA));
+    else if (id == kMessageReceiverRemoved)
+        HoldReceiver(nullptr);
+}
+
+void VElectronicDisplay_cl::HoldReceiver(IVMovieReceiver_cl* receiver)
+{
+    if (receiver) receiver->AddRef();
+    if (m_receiver) m_receiver->Release();
+    m_receiver = receiver;
+}

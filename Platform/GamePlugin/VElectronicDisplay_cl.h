@@ -1,0 +1,54 @@
+#pragma once
+// The game plug-in's in-world display: an entity that shows a movie as its texture. It names its movie and
+// type, asks the type's receiver manager for a receiver when it enters the game, holds the receiver handed to
+// it with message 17 (one reference) and lets it go on message 18, and keeps the texture size the receiver
+// reports.
+#include "Platform/Engine/VString.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+
+#include <cstdint>
+
+class IVMovieReceiver_cl;
+
+class VElectronicDisplay_cl : public VisBaseEntity_cl
+{
+    V_DECLARE_DYNCREATE(VElectronicDisplay_cl)
+
+public:
+    static constexpr int32_t kMessageReceiverSet = 17;
+    static constexpr int32_t kMessageReceiverRemoved = 18;
+
+    ~VElectronicDisplay_cl() override;
+
+    void SetMovie(const char* fileName, int32_t movieType)
+    {
+        m_movieFile = fileName;
+        m_movieType = movieType;
+    }
+    const char* GetMovieFile() const { return m_movieFile.AsChar(); }
+    int32_t GetMovieType() const { return m_movieType; }
+
+    // Asks the manager of the display's type for a receiver and, when one came, opens the movie.
+    void InitFunction() override;
+    void DeInitFunction() override;
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+
+    IVMovieReceiver_cl* GetReceiver() const { return m_receiver; }
+    void SetTextureWidth(int32_t width) { m_textureWidth = width; }
+    void SetTextureHeight(int32_t height) { m_textureHeight = height; }
+    int32_t GetTextureWidth() const { return m_textureWidth; }
+    int32_t GetTextureHeight() const { return m_textureHeight; }
+    // Rebuilds the display texture at the size set; counted.
+    void OnTextureSizeChanged() { ++m_textureSizeChanges; }
+    int32_t GetTextureSizeChangeCount() const { return m_textureSizeChanges; }
+
+private:
+    void HoldReceiver(IVMovieReceiver_cl* receiver);
+
+    VString m_movieFile;
+    int32_t m_movieType = 16;
+    IVMovieReceiver_cl* m_receiver = nullptr;
+    int32_t m_textureWidth = 0;
+    int32_t m_textureHeight = 0;
+    int32_t m_textureSizeChanges = 0;
+};
