@@ -126,6 +126,54 @@ TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnored
     EXPECT_EQ(customizing->GetEyes(), 52);
 }
 
+TEST_F(CharacterCreationTest, ACostumeHidesTheHairAndACreationClothTakesItOffAgain)
+{
+    OpenCustomizing();
+    CallMovie(*customizing, "onChangeHair", {0});
+    LandCamera();
+    ASSERT_EQ(customizing->GetPreview()->GetBasePart(CPlayer::kHairSlot), 11);
+    CallMovie(*customizing, "onChangeCustom", {0});
+    LandCamera();
+    CPlayer* preview = customizing->GetPreview();
+    EXPECT_EQ(preview->GetEquippedItem(2), 8001);
+    EXPECT_EQ(preview->GetEquippedItem(3), Testing::kHelmet);
+    EXPECT_EQ(preview->GetEquippedItem(8), -1);
+    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 0);
+
+    CallMovie(*customizing, "onChangeCustom", {5});
+    CallMovie(*customizing, "onChangeBasicCustom", {4});
+    EXPECT_EQ(preview->GetEquippedItem(3), Testing::kHelmet);
+    CallMovie(*customizing, "onChangeBasicCustom", {1});
+    EXPECT_EQ(preview->GetEquippedItem(2), -1);
+    EXPECT_EQ(preview->GetEquippedItem(3), -1);
+    EXPECT_EQ(preview->GetEquippedItem(8), 7101);
+    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 11);
+    EXPECT_EQ(customizing->GetClothId(), 602);
+}
+
+TEST_F(CharacterCreationTest, AnActionMotionDrawsTheWeaponInTheLongViewAndPlaysOnceStanding)
+{
+    OpenCustomizing();
+    MovieOf(*customizing)->ClearCallLog();
+    CallMovie(*customizing, "onClickActionMotionBtn");
+    EXPECT_EQ(customizing->GetCameraStatus(), CharacterCustormizingPanel_cl::CAMERA_LONGSHOT);
+    EXPECT_EQ(Camera().GetAnimation().file, "Cam_Long.CAM");
+    EXPECT_TRUE(customizing->IsActionBusy());
+    CPlayer* preview = customizing->GetPreview();
+    customizing->OnPanelInputUpdate();
+    EXPECT_TRUE(preview->GetPlayedAnimations().empty());
+
+    LandCamera();
+    EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
+    EXPECT_TRUE(preview->IsBattleMode());
+    customizing->OnPanelUpdate();
+    EXPECT_EQ(preview->GetPlayedAnimations(), std::vector<std::string>{"Anim_Dance"});
+    EXPECT_FALSE(customizing->IsActionBusy());
+    using Call = ScaleformInvocation;
+    EXPECT_EQ(Calls(*customizing, "SetEnableAllBtn"),
+              (std::vector<Call>{{"SetEnableAllBtn", {false}}, {"SetEnableAllBtn", {true}}}));
+}
+
 TEST_F(CharacterCreationTest, TheRotationButtonsTurnHalfADegreeAFrameWithinAWholeCircle)
 {
     OpenCustomizing();

@@ -257,6 +257,9 @@ protected:
         customize.hairId = 1;
         customize.skinId = 1;
         customize.eyesId = 1;
+        customize.viewCostumeId = 1;
+        customize.f6_12[4] = 1; // weapons
+        customize.f6_12[6] = 1; // action motions
         customize.f13_17 = {u"Cam_Normal", u"Cam_Close", u"Cam_LeaveClose", u"Cam_Long", u"Cam_LeaveLong"};
         WriteTable(root, "tb_Customize_Info", std::vector<tb_Customize_Info>{customize});
         tb_Customize_Hair hair{};
@@ -273,6 +276,20 @@ protected:
         skin.id = 1;
         skin.values2 = {61, 62, 0, 0, 0};
         WriteTable(root, "tb_Customize_Skin", std::vector<tb_Customize_Skin>{skin});
+        tb_Customize_View_Costume costume{};
+        costume.id = 1;
+        costume.f2_13[0] = 8001;    // slot 2
+        costume.f2_13[1] = kHelmet; // slot 3, hides the hair
+        costume.f14 = u"costume_a";
+        WriteTable(root, "tb_Customize_View_Costume", std::vector<tb_Customize_View_Costume>{costume});
+        tb_Customize_View_Weapon weapons{};
+        weapons.id = 1;
+        weapons.itemIds[0] = kSword;
+        WriteTable(root, "tb_Customize_View_Weapon", std::vector<tb_Customize_View_Weapon>{weapons});
+        tb_Customize_View_Ani motions{};
+        motions.id = 1;
+        motions.texts[0] = u"Anim_Dance";
+        WriteTable(root, "tb_Customize_View_Ani", std::vector<tb_Customize_View_Ani>{motions});
         tb_Create_Cloth first{};
         first.id = 601;
         first.itemIds = {7001, 7002, 7003, 7004, 7005};

@@ -2,6 +2,8 @@
 
 #include "GameClient/GameObject/CPlayer.h"
 #include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/OS/Testing.h"
 #include "tests/UI/OutGameCharacterFixture.h"
 
@@ -133,6 +135,27 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetID(), 3u);
     EXPECT_EQ(CObjectMng::GetInstance()->GetPlayer(0), nullptr);
     EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 0);
+}
+
+TEST_F(CharacterSelectTest, ThePreviewStandsAtTheLobbysCharacterSpotLookedUpOnce)
+{
+    VisBaseEntity_cl* spot = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(10, 20, 30));
+    ASSERT_NE(spot, nullptr);
+    spot->SetObjectKey("PC_Position");
+    Open(0x33);
+    CallMovie(*select, "onClickCharacterSelect", {0});
+    ASSERT_NE(select->GetPreview(), nullptr);
+    EXPECT_EQ(select->GetPreview()->GetPosition(), hkvVec3(10, 20, 30));
+    EXPECT_EQ(CLogicCamera_cl::GetMainCamera()
+                  ->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION)
+                  ->GetAnimation()
+                  .anchor,
+              hkvVec3(10, 20, 30));
+    spot->SetPosition(hkvVec3(1, 1, 1));
+    CallMovie(*select, "onClickCharacterSelect", {3});
+    EXPECT_EQ(select->GetPreview()->GetPosition(), hkvVec3(10, 20, 30));
+    Vision::Game.RemoveAllEntities();
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)

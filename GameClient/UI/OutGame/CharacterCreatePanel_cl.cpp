@@ -356,4 +356,3 @@ void CharacterCreatePanel_cl::OnClickSelectPrevButton(const VOnExternalInterface
     RequestLoginPanelStep(VPanelStep_CharacterSelect, true);
     m_navigationEnabled = false;
 }
-

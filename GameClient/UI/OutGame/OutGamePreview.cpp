@@ -5,6 +5,8 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -46,10 +48,13 @@ bool ItemHidesHair(int32_t itemId)
     return item && item->f62 != 0;
 }
 
-bool FindLobbyAnchor(const char*, hkvVec3&, hkvVec3*)
+bool FindLobbyAnchor(const char* key, hkvVec3& position, hkvVec3* orientation)
 {
-    // The lobby's placed objects come with the engine's entities; until then the preview stands at the origin.
-    return false;
+    const VisBaseEntity_cl* anchor = key ? Vision::Game.SearchEntity(key) : nullptr;
+    if (!anchor) return false;
+    position = anchor->GetPosition();
+    if (orientation) *orientation = anchor->GetOrientation();
+    return true;
 }
 
 void InitPreviewOutline(CPlayer& player)
