@@ -126,6 +126,20 @@ TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnored
     EXPECT_EQ(customizing->GetEyes(), 52);
 }
 
+TEST_F(CharacterCreationTest, InRandomModeAChangeAppliesAtOnceWithoutCameraOrButtonLock)
+{
+    OpenCustomizing();
+    MovieOf(*customizing)->ClearCallLog();
+    CallMovie(*customizing, "onClickCustomizingRandomBtn", {true});
+    CallMovie(*customizing, "onChangeHair", {1});
+    CallMovie(*customizing, "onChangeEve", {0});
+    EXPECT_EQ(customizing->GetHairStyle(), 12);
+    EXPECT_EQ(customizing->GetEyes(), 51);
+    EXPECT_EQ(customizing->GetCameraStatus(), CharacterCustormizingPanel_cl::CAMERA_NORMAL);
+    EXPECT_FALSE(customizing->HasPendingCameraAction());
+    EXPECT_TRUE(Calls(*customizing, "SetEnableAllBtn").empty());
+}
+
 TEST_F(CharacterCreationTest, ACostumeHidesTheHairAndACreationClothTakesItOffAgain)
 {
     OpenCustomizing();

@@ -25,11 +25,6 @@ constexpr uint16_t kFilterBodyText = 49620;
 constexpr uint16_t kOkText = 1;
 constexpr size_t kMinNameLength = 2;
 
-void OpenPopup(uint16_t id, MessageBoxCallback callback = {})
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(id, id, std::move(callback));
-}
-
 void OpenFilteredNameBox()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
@@ -53,13 +48,13 @@ void CharacterCustormizingPanel_cl::OnClickStartBtn(const VOnExternalInterfaceCa
         std::u16string name;
         if (!ReadMovieName(call.Arg(0), kMaxNameLength, name) || name.size() < kMinNameLength)
         {
-            OpenPopup(kNameLengthPopup);
+            OpenOutGamePopup(kNameLengthPopup);
             return;
         }
         const int32_t characters = CheckNameCharacters(name.c_str());
         if (characters == 1 || characters == 2)
         {
-            OpenPopup(kNameCharactersPopup);
+            OpenOutGamePopup(kNameCharactersPopup);
             return;
         }
         if (!PassesNameFilter(name.c_str()))
@@ -71,7 +66,7 @@ void CharacterCustormizingPanel_cl::OnClickStartBtn(const VOnExternalInterfaceCa
     }
     if (m_characterName.empty()) return;
     if (m_cameraStatus != CAMERA_NONE && m_cameraStatus != CAMERA_NORMAL) NormalCamera();
-    OpenPopup(kConfirmPopup,
+    OpenOutGamePopup(kConfirmPopup,
               [this](int32_t button)
               {
                   if (button == 0) ConfirmCreation();
@@ -101,11 +96,11 @@ void CharacterCustormizingPanel_cl::OnNameCheckResult(uint8_t result, const std:
 {
     if (result != 0)
     {
-        OpenPopup(kNameTakenPopup, [](int32_t) { return true; });
+        OpenOutGamePopup(kNameTakenPopup, [](int32_t) { return true; });
         m_characterName.clear();
         return;
     }
-    OpenPopup(kNameFreePopup, [](int32_t) { return true; });
+    OpenOutGamePopup(kNameFreePopup, [](int32_t) { return true; });
     if (name.size() > kMaxNameLength)
     {
         CDebugLog::GetInstance()->ShowLog(0, "OnNameCheckResult>> Name too long(%u)",

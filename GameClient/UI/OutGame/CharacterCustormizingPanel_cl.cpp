@@ -535,25 +535,32 @@ void CharacterCustormizingPanel_cl::OnChangeVoice(const VOnExternalInterfaceCall
     if (m_customizeInfo && m_spPreview && IsChoice(index)) m_voiceIndex = index;
 }
 
+void CharacterCustormizingPanel_cl::ReturnToNormalView()
+{
+    // The buttons come back when the camera has landed.
+    NormalCamera();
+    m_cameraAction = [] {};
+    SetEnableAllBtn(false);
+}
+
+void CharacterCustormizingPanel_cl::StandUnarmed()
+{
+    SetBattlePose(false);
+    EquipWeapon(-1);
+    if (!m_spPreview) return;
+    m_spPreview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
+    m_spPreview->SyncEquipAnimation();
+}
+
 void CharacterCustormizingPanel_cl::OnClickResetBtn(const VOnExternalInterfaceCall& call)
 {
     if (m_actionBusy) return;
     m_resetMode = call.Arg(0).GetBool();
     if (!m_resetMode) return;
-    if (m_cameraStatus != CAMERA_NORMAL)
-    {
-        NormalCamera();
-        m_cameraAction = [] {};
-        SetEnableAllBtn(false);
-    }
+    if (m_cameraStatus != CAMERA_NORMAL) ReturnToNormalView();
     SetBattlePose(false);
     ApplyCreateCloth(0);
-    EquipWeapon(-1);
-    if (m_spPreview)
-    {
-        m_spPreview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
-        m_spPreview->SyncEquipAnimation();
-    }
+    StandUnarmed();
 }
 
 void CharacterCustormizingPanel_cl::OnClickRandomBtn(const VOnExternalInterfaceCall& call)
@@ -561,19 +568,8 @@ void CharacterCustormizingPanel_cl::OnClickRandomBtn(const VOnExternalInterfaceC
     if (m_actionBusy) return;
     m_randomMode = call.Arg(0).GetBool();
     if (!m_randomMode) return;
-    SetBattlePose(false);
-    EquipWeapon(-1);
-    if (m_spPreview)
-    {
-        m_spPreview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
-        m_spPreview->SyncEquipAnimation();
-    }
-    if (m_cameraStatus != CAMERA_NONE && m_cameraStatus != CAMERA_NORMAL)
-    {
-        NormalCamera();
-        m_cameraAction = [] {};
-        SetEnableAllBtn(false);
-    }
+    StandUnarmed();
+    if (m_cameraStatus != CAMERA_NONE && m_cameraStatus != CAMERA_NORMAL) ReturnToNormalView();
 }
 
 // ---- voices and motions ----

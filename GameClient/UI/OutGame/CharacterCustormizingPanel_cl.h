@@ -103,6 +103,8 @@ private:
     bool IsQuickMode() const { return m_randomMode || m_resetMode; }
     void SetEnableAllBtn(bool enabled);
     void ConfirmCreation();
+    void ReturnToNormalView();
+    void StandUnarmed();
 
     void OnClickVoiceActionBtn(const VOnExternalInterfaceCall& call);
     void OnClickStartBtn(const VOnExternalInterfaceCall& call);

@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/OutGameText.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -30,11 +31,6 @@ constexpr uint16_t kSameDigitsPopup = 49722;
 constexpr uint16_t kWrongPasswordPopup = 49724;
 constexpr uint16_t kWebCheckPopup = 49726;
 constexpr uint16_t kWebCheckAddressText = 49790;
-
-void OpenPopup(uint16_t id, MessageBoxCallback callback = {})
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(id, id, std::move(callback));
-}
 
 // Overwrites through a volatile pointer, so that the compiler keeps the writes to a buffer about to die.
 template <class T, size_t N> void Wipe(std::array<T, N>& values)
@@ -91,7 +87,7 @@ void CharacterSelectPanel_cl::RequestAction()
     switch (state)
     {
     case kStateNotSet:
-        OpenPopup(kCreateQuestionPopup,
+        OpenOutGamePopup(kCreateQuestionPopup,
                   [this](int32_t button)
                   {
                       if (button == 0)
@@ -132,7 +128,7 @@ void CharacterSelectPanel_cl::ProcessPasswordInput(const std::array<int32_t, kPa
     case kPasswordCreate:
         if (AreAllDigitsEqual(digits))
         {
-            OpenPopup(kSameDigitsPopup);
+            OpenOutGamePopup(kSameDigitsPopup);
             SetPasswordPopupVisible(false);
             return;
         }
@@ -146,7 +142,7 @@ void CharacterSelectPanel_cl::ProcessPasswordInput(const std::array<int32_t, kPa
         {
             WipePasswordDigits();
             m_iPasswordPopupMode = kPasswordCreate;
-            OpenPopup(kWrongPasswordPopup);
+            OpenOutGamePopup(kWrongPasswordPopup);
             SendText();
             InvokeRoot("SetPasswordPopupClear");
             return;
@@ -157,7 +153,7 @@ void CharacterSelectPanel_cl::ProcessPasswordInput(const std::array<int32_t, kPa
     case kPasswordEnter:
         if (AreAllDigitsEqual(digits))
         {
-            OpenPopup(kWrongPasswordPopup);
+            OpenOutGamePopup(kWrongPasswordPopup);
             SetPasswordPopupVisible(false);
             return;
         }
@@ -178,15 +174,15 @@ void CharacterSelectPanel_cl::ShowPasswordResult(int32_t result)
         if (popup > 0 && popup <= UINT16_MAX)
         {
             SetPasswordPopupVisible(false);
-            OpenPopup(static_cast<uint16_t>(popup));
+            OpenOutGamePopup(static_cast<uint16_t>(popup));
         }
         break;
     case kStateSet:
-        OpenPopup(kWrongPasswordPopup);
+        OpenOutGamePopup(kWrongPasswordPopup);
         break;
     case kStateWebCheck:
         SetPasswordPopupVisible(false);
-        OpenPopup(kWebCheckPopup,
+        OpenOutGamePopup(kWebCheckPopup,
                   [](int32_t)
                   {
                       OpenWebLink(GetUIString(kWebCheckAddressText));

@@ -9,9 +9,11 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
@@ -40,6 +42,8 @@ constexpr uint16_t kDeletePopup = 10001;
 constexpr uint16_t kRemoveNameMismatchPopup = 5317;
 constexpr size_t kServerNameCapacity = 512;
 constexpr size_t kCharacterNameLength = 21;
+constexpr int32_t kSkillDialogType = 3;
+constexpr uint32_t kSkillDialogOpenFlag = 0x02;
 
 // The seventeen texts of "SetText"; 0 marks the server name and 1 the password pop-up's title.
 constexpr uint16_t kServerNameText = 0;
@@ -59,11 +63,6 @@ uint16_t PasswordTitleText(int32_t mode)
     default:
         return 49700;
     }
-}
-
-void OpenPopup(uint16_t id, MessageBoxCallback callback = {})
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(id, id, std::move(callback));
 }
 
 CQMSocket& Socket()
@@ -373,6 +372,12 @@ void CharacterSelectPanel_cl::EnterGame()
         CDebugLog::GetInstance()->ShowLog(0, "EnterGame>> No character in slot(%d)", m_iSelectIndex);
         return;
     }
+    // The skill window starts closed in the new game.
+    if (const InGamePanel_cl* inGame = GetInGamePanel(); inGame && !inGame->AreDialogsUnloaded())
+    {
+        if (auto* skills = dynamic_cast<QuillmarshDialogBase_cl*>(inGame->GetDialog(kSkillDialogType)))
+            skills->SetRuntimeFlags(skills->GetRuntimeFlags() & ~kSkillDialogOpenFlag);
+    }
     m_bStartRequested = true;
     Socket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
 }
@@ -427,7 +432,7 @@ void CharacterSelectPanel_cl::OnClickDeleteBtn(const VOnExternalInterfaceCall& c
         return;
     }
     m_iSelectIndex = slot;
-    OpenPopup(kDeletePopup,
+    OpenOutGamePopup(kDeletePopup,
               [this](int32_t button)
               {
                   if (button != 0) return true;
@@ -496,7 +501,7 @@ void CharacterSelectPanel_cl::OnClickRemoveConfirm(const VOnExternalInterfaceCal
     if (fits && IsOccupied(m_iSelectIndex) && typed == m_aCharSelectInfos[m_iSelectIndex].base.name)
         DeleteSelectedCharacter();
     else
-        OpenPopup(kRemoveNameMismatchPopup, [](int32_t) { return true; });
+        OpenOutGamePopup(kRemoveNameMismatchPopup, [](int32_t) { return true; });
     InvokeRoot("CloseCharacterRemovePopup");
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
@@ -34,4 +35,9 @@ bool HasUIString(uint16_t id)
 {
     const UITextTables& tables = GetUITextTables();
     return tables.findUIString && tables.findUIString(id) != nullptr;
+}
+
+void OpenOutGamePopup(uint16_t id, MessageBoxCallback callback)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(id, id, std::move(callback));
 }
