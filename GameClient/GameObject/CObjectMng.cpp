@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -19,6 +20,8 @@ CObjectMng::CObjectMng()
 
 CObjectMng::~CObjectMng()
 {
+    for (auto& [id, player] : m_players)
+        Vision::Game.RemoveEntity(player.GetPtr());
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -27,19 +30,11 @@ CObjectMng* CObjectMng::GetInstance()
     return g_instance;
 }
 
-void CObjectMng::Init()
-{
-}
+void CObjectMng::Init() {}
 
-void CObjectMng::LoadResources()
-{
-}
+void CObjectMng::LoadResources() {}
 
-void CObjectMng::Update(float)
-{
-    for (auto& [id, player] : m_players)
-        player->ThinkFunction();
-}
+void CObjectMng::Update(float) {}
 
 int32_t CObjectMng::GetMyPlayerID() const
 {
@@ -71,27 +66,33 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     }
     char16_t wideName[64] = {};
     MultiByteToWide(wideName, name ? name : "");
-    VSmartPtr<CPlayer> player = new CPlayer();
-    player->InitPlayer(static_cast<uint32_t>(objectId), wideName, classId);
-    player->SetPosition(position);
-    m_players[objectId] = player;
-    return player;
+    return AddPlayer(position, wideName, classId, objectId);
 }
 
 CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId,
                                          int32_t objectId)
 {
+    return AddPlayer(position, name ? name : u"", classId, objectId).GetPtr();
+}
+
+VSmartPtr<CPlayer> CObjectMng::AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
+                                         int32_t objectId)
+{
+    DestroyPlayer(objectId);
     VSmartPtr<CPlayer> player = new CPlayer();
-    player->InitPlayer(static_cast<uint32_t>(objectId), name ? name : u"", classId);
+    player->InitPlayer(static_cast<uint32_t>(objectId), name, classId);
     player->SetPosition(position);
+    // In the game, so that it thinks with every engine frame.
+    Vision::Game.AddEntity(player.GetPtr());
     m_players[objectId] = player;
-    return player.GetPtr();
+    return player;
 }
 
 void CObjectMng::DestroyPlayer(int32_t objectId)
 {
     const auto found = m_players.find(objectId);
     if (found == m_players.end()) return;
+    Vision::Game.RemoveEntity(found->second.GetPtr());
     CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", objectId, found->second->GetName().c_str());
     m_players.erase(found);
 }

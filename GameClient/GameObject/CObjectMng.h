@@ -32,7 +32,6 @@ public:
 
     void Init();
     void LoadResources();
-    // Every player thinks once per frame.
     void Update(float frameTime);
 
     // The local player's object id; -1 while there is none.
@@ -52,7 +51,8 @@ public:
     size_t GetMonsterCount() const { return m_monsters.size(); }
     const std::map<int32_t, MonsterEntry>& GetMonsters() const { return m_monsters; }
 
-    // ---- players (the out-game previews build theirs here) ----
+    // ---- players (the out-game previews build theirs here); they are entities of the engine's game, which
+    // thinks them every frame ----
     // A player of the class at the position under the object id (one of that id already there is replaced);
     // null when the class has no character-info row.
     VSmartPtr<CPlayer> CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId, int32_t objectId,
@@ -64,6 +64,9 @@ public:
     size_t GetPlayerCount() const { return m_players.size(); }
 
 private:
+    VSmartPtr<CPlayer> AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
+                                 int32_t objectId);
+
     std::unique_ptr<CMyPlayer> m_myPlayer;
     std::map<int32_t, VSmartPtr<CPlayer>> m_players;
     std::set<std::string> m_entityKeys;

@@ -28,6 +28,7 @@
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -83,6 +84,7 @@ protected:
         CServerOptionManager::GetInstance().Release();
         UITestFixture::TearDown();
         objects.reset();
+        Vision::Game.FreeRemovedEntities();
         GeneralTesting::UseInstance(nullptr);
     }
 

@@ -158,6 +158,23 @@ TEST_F(CharacterSelectTest, ThePreviewStandsAtTheLobbysCharacterSpotLookedUpOnce
     Vision::Game.FreeRemovedEntities();
 }
 
+TEST_F(CharacterSelectTest, ThePreviewThinksWithTheEngineAndLeavesTheGameWithTheList)
+{
+    Open(0x33);
+    const int entitiesBefore = Vision::Game.GetEntityCount();
+    CallMovie(*select, "onClickCharacterSelect", {3});
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entitiesBefore + 1);
+    EXPECT_EQ(select->GetPreviewFrameCount(), 0);
+    for (int frame = 0; frame < 12; ++frame)
+        Vision::Game.RunThinkFunctions();
+    EXPECT_EQ(select->GetPreviewFrameCount(), 12);
+    EXPECT_TRUE(select->IsShowingCharacter());
+    select->ClearCharacterInfos();
+    EXPECT_EQ(select->GetPreviewFrameCount(), -1);
+    EXPECT_FALSE(select->IsShowingCharacter());
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entitiesBefore);
+}
+
 TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)
 {
     Open(0x33);

@@ -67,11 +67,11 @@ void CharacterCustormizingPanel_cl::OnClickStartBtn(const VOnExternalInterfaceCa
     if (m_characterName.empty()) return;
     if (m_cameraStatus != CAMERA_NONE && m_cameraStatus != CAMERA_NORMAL) NormalCamera();
     OpenOutGamePopup(kConfirmPopup,
-              [this](int32_t button)
-              {
-                  if (button == 0) ConfirmCreation();
-                  return true;
-              });
+                     [this](int32_t button)
+                     {
+                         if (button == 0) ConfirmCreation();
+                         return true;
+                     });
 }
 
 void CharacterCustormizingPanel_cl::ConfirmCreation()

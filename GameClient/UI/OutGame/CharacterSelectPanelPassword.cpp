@@ -88,19 +88,19 @@ void CharacterSelectPanel_cl::RequestAction()
     {
     case kStateNotSet:
         OpenOutGamePopup(kCreateQuestionPopup,
-                  [this](int32_t button)
-                  {
-                      if (button == 0)
-                      {
-                          SetPasswordPopupMode(kPasswordCreate);
-                          SetPasswordPopupVisible(true);
-                      }
-                      else
-                      {
-                          SendSecondPassword(kKindDeclined, nullptr);
-                      }
-                      return true;
-                  });
+                         [this](int32_t button)
+                         {
+                             if (button == 0)
+                             {
+                                 SetPasswordPopupMode(kPasswordCreate);
+                                 SetPasswordPopupVisible(true);
+                             }
+                             else
+                             {
+                                 SendSecondPassword(kKindDeclined, nullptr);
+                             }
+                             return true;
+                         });
         break;
     case kStateSet:
         SetPasswordPopupMode(kPasswordEnter);
@@ -183,11 +183,11 @@ void CharacterSelectPanel_cl::ShowPasswordResult(int32_t result)
     case kStateWebCheck:
         SetPasswordPopupVisible(false);
         OpenOutGamePopup(kWebCheckPopup,
-                  [](int32_t)
-                  {
-                      OpenWebLink(GetUIString(kWebCheckAddressText));
-                      return true;
-                  });
+                         [](int32_t)
+                         {
+                             OpenWebLink(GetUIString(kWebCheckAddressText));
+                             return true;
+                         });
         break;
     default:
         break;

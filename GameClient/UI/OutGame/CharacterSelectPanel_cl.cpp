@@ -433,13 +433,13 @@ void CharacterSelectPanel_cl::OnClickDeleteBtn(const VOnExternalInterfaceCall& c
     }
     m_iSelectIndex = slot;
     OpenOutGamePopup(kDeletePopup,
-              [this](int32_t button)
-              {
-                  if (button != 0) return true;
-                  m_iPendingAction = kActionDelete;
-                  RequestAction();
-                  return true;
-              });
+                     [this](int32_t button)
+                     {
+                         if (button != 0) return true;
+                         m_iPendingAction = kActionDelete;
+                         RequestAction();
+                         return true;
+                     });
 }
 
 void CharacterSelectPanel_cl::OnClickNewCharacterBtn(const VOnExternalInterfaceCall& call)
