@@ -12,6 +12,7 @@
 #include "GameClient/System/ProcessSpine.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/InputTesting.h"
@@ -24,6 +25,7 @@
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
 #include <algorithm>
@@ -63,13 +65,16 @@ constexpr uint32_t kEnterServerKey = 0x0A0B0C0D;
 constexpr uint32_t kCharacterId = 42;
 constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 10001, channel byte 5
 constexpr int16_t kFirstDistrict = 10001;
+constexpr uint8_t kClass = 1;
+constexpr uint16_t kClassName = 900;
+constexpr int32_t kCreationCloth = 601;
 
 STCharInfo CreatedCharacter()
 {
     STCharInfo character;
     character.charId = kCharacterId;
     character.base.name = u"Rowan";
-    character.base.classId = 2;
+    character.base.classId = kClass;
     character.lastFlag = 1; // slot 1
     return character;
 }
@@ -96,6 +101,8 @@ constexpr PanelMovie kPanelMovies[] = {
     {"LoadingContainer", "LoadingPanel", "onLoadLoadingContainer"},
     {"credit", "CreditPanel", "onLoadCreditScene"},
     {"characterSelectScene", "CharacterSelectPanel", "onLoadCharacterSelectScene"},
+    {"classSelectScene", "CharacterCreatePanel", "onLoadClassSelectScene"},
+    {"customizingScene", "CharacterCustormizingPanel", "onLoadCustomizingScene"},
 };
 
 ScaleformMovieScript PanelScript(const PanelMovie& movie)
@@ -134,13 +141,13 @@ protected:
                                   "IP=127.0.0.1\nPORT=" +
                                       std::to_string(peer.Port()) + "\n[Test Info]\nNormalLogShowLv=2\n");
         root.Write("UserData/readme.txt", "");
-        std::filesystem::copy(QM_SAMPLE_DATA_ROOT "/Table", root.File("Table"),
-                              std::filesystem::copy_options::recursive);
         ASSERT_EQ(::chdir(root.Path().c_str()), 0);
         CGeneral::SetOptionLink(&COptionManager::GetInstance());
         general = std::make_unique<CGeneral>(root.Path());
         general->m_byMultiExecuteClient = 1;
         GeneralTesting::UseInstance(general.get());
+        general->SetLanguage("English"); // the language the command line chooses, so the tables are found
+        WriteCharacterTables();
         const char* argv[] = {"QMClient", "--language", "English"};
         OS::SetCommandLine(3, argv);
         OS::Testing::SetMessageBoxEcho(false);
@@ -162,6 +169,50 @@ protected:
         GeneralTesting::UseInstance(nullptr);
         CGeneral::SetOptionLink(nullptr);
         OS::Testing::UseSystemClocks();
+    }
+
+    // The tables of one class, its creation rows and its customising rows; every other table is empty.
+    void WriteCharacterTables()
+    {
+        WriteEmptyTables(root);
+        tb_Character_Info main{};
+        main.id = kClass * 1000;
+        main.texts[0] = u"Warrior";
+        main.nameTextId = kClassName;
+        main.classOpen = 1;
+        tb_Character_Info creation{};
+        creation.id = kClass * 1000 + 100;
+        creation.nameTextId = kClassName;
+        creation.createClothIds = {601, 0, 0, 0};
+        WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{main, creation});
+        tb_ClassSelect_Info select{};
+        select.id = kClass;
+        select.nameTextId = kClassName;
+        select.movieNames = {u"0", u"0", u"0"};
+        WriteTable(root, "tb_ClassSelect_Info", std::vector<tb_ClassSelect_Info>{select});
+        tb_Customize_Info customize{};
+        customize.id = kClass;
+        customize.hairId = 1;
+        customize.skinId = 1;
+        customize.eyesId = 1;
+        WriteTable(root, "tb_Customize_Info", std::vector<tb_Customize_Info>{customize});
+        tb_Customize_Hair hair{};
+        hair.id = 1;
+        hair.values2 = {11, 0, 0, 0, 0};
+        hair.values4 = {41, 0, 0, 0, 0};
+        WriteTable(root, "tb_Customize_Hair", std::vector<tb_Customize_Hair>{hair});
+        tb_Customize_Eyes eyes{};
+        eyes.id = 1;
+        eyes.values2 = {51, 0, 0, 0, 0};
+        WriteTable(root, "tb_Customize_Eyes", std::vector<tb_Customize_Eyes>{eyes});
+        tb_Customize_Skin skin{};
+        skin.id = 1;
+        skin.values2 = {61, 0, 0, 0, 0};
+        WriteTable(root, "tb_Customize_Skin", std::vector<tb_Customize_Skin>{skin});
+        tb_Create_Cloth cloth{};
+        cloth.id = 601;
+        cloth.itemIds = {7001, 0, 0, 0, 0};
+        WriteTable(root, "tb_Create_Cloth", std::vector<tb_Create_Cloth>{cloth});
     }
 
     void RegisterMovies()
@@ -191,6 +242,7 @@ protected:
             return row;
         };
         texts[1] = u"OK";
+        texts[kClassName] = u"Warrior";
         texts[18758] = u"{0}: {1} waiting";
     }
 
@@ -217,6 +269,11 @@ protected:
         peer.OnMessage(3, 1,
                        [this](const PeerMessage&, ProtocolPeer& server)
                        {
+                           if (nameTaken)
+                           {
+                               server.Send(3, 87, PeerFields().WStr(u"Rowan").U8(1));
+                               return;
+                           }
                            characters.push_back(PeerFields().Raw(RecordBytes(CreatedCharacter())));
                            server.Send(3, 18, CharacterList());
                        });
@@ -352,6 +409,27 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return Scene().GetSceneFlags() == 0; }));
     }
 
+    // Waits until the step is set up, its panel current and the scene-change effect over.
+    bool ReachStep(int32_t step, const char* panel)
+    {
+        return RunUntil(
+            [&] { return Scene().GetCurrentStep() == step && PanelIsCurrent(panel) && Scene().GetSceneFlags() == 0; });
+    }
+
+    // From the character list: a new character in slot 0 leads to the class selection. The class and
+    // customising screens do not finish in the running client yet (their preview and info timer), so the
+    // creation request is then sent as the customising screen sends it.
+    void CreateCharacter(const std::u16string& name)
+    {
+        Movie("characterSelectScene")->CallExternal("onClickNewCharacterBtn", {0});
+        ASSERT_TRUE(ReachStep(VPanelStep_ClassSelect, "CharacterCreatePanel_cl"));
+        STCharInfo character;
+        character.base.name = name;
+        character.base.classId = kClass;
+        character.lastFlag = 1;
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CREATE_CHARACTER_REQ(character, kCreationCloth);
+    }
+
     void ClickServer(int32_t number)
     {
         VScaleformMovieInstance* movie = Movie("severSelectScene");
@@ -368,6 +446,7 @@ protected:
     std::u16string loginMessage;
     int32_t serverState = 2;
     uint8_t enterServerResult = 0;
+    bool nameTaken = false;
     std::vector<PeerFields> characters;
 };
 
@@ -422,22 +501,21 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     ASSERT_TRUE(RunUntil([this] { return Scene().GetSceneFlags() == 0; }));
     EXPECT_EQ(CGeneral::GetInstance()->m_uiSelectServer, kServerNumber);
 
-    // Creating a character and selecting it, as the character screens send them.
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    STCharInfo created;
-    created.base.name = u"Rowan";
-    created.base.classId = 2;
-    created.lastFlag = 1;
-    socket.send_eSUB_CMD_CREATE_CHARACTER_REQ(created, 7);
+    // Creating a character: the character select screen's new-character button, then the creation request.
+    CreateCharacter(u"Rowan");
     const auto create = Request(3, 1);
     ASSERT_TRUE(create);
     PeerReader creation = create->Reader();
-    EXPECT_EQ(creation.U32(), 0xFFFFFFFFu);
+    EXPECT_EQ(creation.U32(), 0xFFFFFFFFu); // no character id yet
     EXPECT_EQ(creation.WStr(), u"Rowan");
-    EXPECT_EQ(creation.U8(), 2);
-    peer.ClearReceived();
-    RunFrames(5); // the new character list
-    socket.send_eSUB_CMD_SELECT_CHARACTER_REQ(CreatedCharacter());
+    EXPECT_EQ(creation.U8(), kClass);
+    const std::vector<uint8_t> created = create->Fields();
+    // The record ends with the slot counted from 1, then the creation cloth.
+    EXPECT_EQ(std::vector<uint8_t>(created.end() - 5, created.end()), (std::vector<uint8_t>{1, 0x59, 0x02, 0, 0}));
+
+    // The new list brings the character select screen back; its start button selects the character.
+    ASSERT_TRUE(RunUntil([this] { return PanelIsCurrent("CharacterSelectPanel_cl") && Scene().GetSceneFlags() == 0; }));
+    Movie("characterSelectScene")->CallExternal("onClickCharacterSelectStartBtn", {0});
     const auto select = Request(3, 19);
     ASSERT_TRUE(select);
     EXPECT_EQ(select->Fields(), PeerFields().U32(kCharacterId).U32(0).U8(1).U32(0).U32(0).Data());
@@ -454,6 +532,25 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     ASSERT_TRUE(RunUntil([] { return SceneManager::GetInstance().IsCurrentScene("LoadingScene"); }));
     EXPECT_EQ(Scene().GetMyCharInfo().base.name, u"Rowan");
     EXPECT_EQ(Scene().GetCharacterLoadDeadline(), 0.0f);
+}
+
+TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
+{
+    nameTaken = true;
+    ReachServerList();
+    ClickServer(kServerNumber);
+    ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));
+    CreateCharacter(u"Rowan");
+    ASSERT_TRUE(Request(3, 1));
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            const auto boxes = OpenedBoxes("classSelectScene", "CharacterCreatePanel");
+            return std::find(boxes.begin(), boxes.end(), 55201) != boxes.end();
+        }));
+    RunFrames(5);
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ClassSelect);
+    EXPECT_TRUE(peer.ReceivedOf(3, 19).empty());
 }
 
 TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
