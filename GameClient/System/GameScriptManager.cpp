@@ -65,6 +65,12 @@ bool GameScriptManager::HasSceneFunction(const char* name) const
     return isFunction;
 }
 
+void GameScriptManager::RunSceneScript(const char* path)
+{
+    static constexpr const char* kStartFunction = "OnStartSceneScript";
+    if (LoadSceneScript(path) && HasSceneFunction(kStartFunction)) ExecuteSceneFunction(kStartFunction, {});
+}
+
 bool GameScriptManager::ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args)
 {
     if (!HasSceneFunction(name)) return false;

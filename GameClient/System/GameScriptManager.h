@@ -25,6 +25,8 @@ public:
     // script before); false with a log line when the file is missing or does not run.
     bool LoadSceneScript(const char* path);
     void UnloadSceneScript();
+    // Loads the scene script and calls its "OnStartSceneScript" when it has one.
+    void RunSceneScript(const char* path);
     bool HasSceneScript() const { return m_sceneState != nullptr; }
     // Whether the scene script defines a global function of that name.
     bool HasSceneFunction(const char* name) const;

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/SceneEnvironmentBinding.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "tests/Support/TempDir.h"
+
+namespace
+{
+class SceneEnvironmentBindingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { BindSceneEnvironment(); }
+    void TearDown() override
+    {
+        UnbindSceneEnvironment();
+        COptionManager::GetInstance().SetUseGamePad(1);
+    }
+    CObjectMng objects;
+    const SceneEnvironment& environment = GetSceneEnvironment();
+};
+
+TEST_F(SceneEnvironmentBindingTest, TheScenesReachTheObjectManagersLocalPlayer)
+{
+    EXPECT_FALSE(environment.HasLocalPlayer());
+    environment.placeLocalPlayer(hkvVec3(1, 2, 3)); // no player: nothing happens
+
+    ASSERT_TRUE(environment.createLocalPlayer(hkvVec3(5, 6, 7), "Test1"));
+    ASSERT_TRUE(environment.HasLocalPlayer());
+    CMyPlayer& player = *objects.GetMyPlayer();
+    EXPECT_EQ(player.m_name, u"Test1");
+    EXPECT_EQ(environment.localPlayerPosition(), hkvVec3(5, 6, 7));
+
+    environment.placeLocalPlayer(hkvVec3(8, 9, 10));
+    EXPECT_EQ(player.GetPosition(), hkvVec3(8, 9, 10));
+    environment.setLocalPlayerInputEnabled(false);
+    EXPECT_FALSE(player.IsInputEnabled());
+    environment.setLocalPlayerInputEnabled(true);
+    EXPECT_TRUE(player.IsInputEnabled());
+    environment.setLocalPlayerPositionSync(true);
+    EXPECT_EQ(player.m_positionSync, 1);
+    player.m_socialItemReady = 0;
+    environment.setSocialItemReady();
+    EXPECT_EQ(player.m_socialItemReady, 1);
+}
+
+TEST_F(SceneEnvironmentBindingTest, ThePadOptionIsReadByScenesAndUiAlike)
+{
+    EXPECT_FALSE(environment.UsesGamePad());
+    COptionManager::GetInstance().SetUseGamePad(0);
+    EXPECT_TRUE(environment.UsesGamePad());
+    EXPECT_EQ(GetUIEnvironment().useGamePadOption(), 0);
+    EXPECT_FALSE(environment.isScreenFadeRunning());
+    EXPECT_FALSE(environment.HasInGamePanel());
+    EXPECT_EQ(environment.callSceneFunction("OnPortalMove", 1, 2), std::nullopt);
+}
+} // namespace
