@@ -12,6 +12,7 @@
 #include "GameClient/Manager/GamePadTriggerState.h"
 
 class VisCallback_cl;
+class hkvVec3;
 struct GamePadPoint;
 // ---- end play-b ----
 
@@ -84,6 +85,10 @@ public:
     StepCallback MakeChannelNoticeJob(int32_t channel);
     // Party (force false) or force matching check; a box closed without an answer opens the follow-up.
     static AnswerCallback MakeMatchingAnswer(bool force);
+    // Warps within the zone after the fade: the local player moves to the target; a maze portal also moves the
+    // other players and tells the scene script ("OnPortalMove") when it listens.
+    static StepCallback MakeZoneWarpJob(const hkvVec3& target, float direction);
+    static StepCallback MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId);
 
     // ---- play-b: gamepad focus panels (PlaySceneGamePadPanels.cpp) ----
     // Puts the pad focus on the panel of the dialog the player looks at and the cursor on its focused button.

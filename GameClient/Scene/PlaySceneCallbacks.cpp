@@ -3,16 +3,24 @@
 // runs, skipping a step whose object has gone.
 #include "GameClient/Scene/PlayScene.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
 
@@ -85,6 +93,35 @@ bool HasLocalPlayer()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects && objects->GetMyPlayer();
+}
+
+CMyPlayer* LocalPlayer()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+// The local player stands at the target at once, facing the direction, at rest, with the camera behind it.
+void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction)
+{
+    const SceneEnvironment& environment = GetSceneEnvironment();
+    SceneEnvironment::Call(environment.endLocalPlayerAction);
+    player.SetPosition(target);
+    player.SetLocationPos(target);
+    SceneEnvironment::Call(environment.placeLocalPlayer, target);
+    SceneEnvironment::Call(environment.turnLocalPlayer, direction);
+    player.StopMoving();
+    SceneEnvironment::Call(environment.changeLocalPlayerMotion, 1, 1, 1);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+}
+
+// The id of the maze (or, outside mazes, the district) the client is in; 0 without either.
+int32_t CurrentZoneRowId()
+{
+    const GameWorldManager& world = GameWorldManager::GetInstance();
+    if (const WorldMazeRow* maze = world.GetMazeRow()) return maze->id;
+    if (const WorldDistrictRow* district = world.GetDistrictRow()) return district->id;
+    return 0;
 }
 
 // Closes the in-game dialog of that type when it is open.
@@ -244,5 +281,53 @@ PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
                               0);
         CloseDialogIfOpen(force ? kForceAutoMatchingDialog : kPartyAutoSearchDialog);
         return true;
+    };
+}
+
+PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float direction)
+{
+    return [target, direction]
+    {
+        if (CMyPlayer* player = LocalPlayer())
+        {
+            MoveLocalPlayerTo(*player, target, direction);
+            SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPortalBox, -1);
+            player->m_positionSync = 1;
+            CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);
+        }
+    };
+}
+
+PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId)
+{
+    return [target, direction, portalId]
+    {
+        CMyPlayer* player = LocalPlayer();
+        WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+        if (zones.IsPositionLoaded(target))
+        {
+            SceneEnvironment::Call(GetSceneEnvironment().warpOtherPlayers, target, direction);
+        }
+        else
+        {
+            // A target outside the loaded zones is reported; the player is moved all the same and the zone
+            // is streamed in under it.
+            const std::string name = player ? OS::Utf16ToUtf8(player->m_name) : std::string();
+            const std::string report =
+                OS::Format("Player Relocate Failed Map : %d, Name : %s", CurrentZoneRowId(), name.c_str());
+            CDebugLog::GetInstance()->ShowLog(0, "%s", report.c_str());
+            Socket().SendClientReport(2, report);
+            zones.StreamZoneAt(target);
+        }
+        if (player)
+        {
+            MoveLocalPlayerTo(*player, target, direction);
+            player->m_positionSync = 1;
+            CDebugLog::GetInstance()->ShowLog(0, "my zone warp (%f,%f,%f)", target.x, target.y, target.z);
+        }
+        GameScriptManager& scripts = GameScriptManager::GetInstance();
+        if (scripts.HasSceneFunction("OnPortalMove")) scripts.ExecuteSceneFunction("OnPortalMove", {portalId});
+        CDebugLog::GetInstance()->ShowLog(1, "Warp Complete: The portal id is %d, Complete the warp portal in maze",
+                                          portalId);
     };
 }

@@ -130,6 +130,10 @@ struct SceneEnvironment
     std::function<bool()> infiniteTowerPadFlag;     // InfiniteTowerDialog_cl (HUD 17) handles the pad itself
     std::function<void()> buildInfiniteTowerPadPanel; // SetPadMode with its mode, BuildGamePadPanel with tab 0
     std::function<void(const char* panelName)> setGamePadHelperPanelName; // GamePadHelperUI_cl::SetPanelName
+    std::function<void()> endLocalPlayerAction;
+    // Every other player whose stay-in-place flag is clear ends its action and stands at the target, facing
+    // the direction, its movement cleared and its motion switched.
+    std::function<void(const hkvVec3& target, float direction)> warpOtherPlayers;
     // ---- end play-b ----
     // ---- what the movement requests read (their senders) ----
     std::function<bool()> isScreenFadeRunning; // the play scene's screen fade; unset: none

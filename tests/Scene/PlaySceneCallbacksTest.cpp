@@ -5,11 +5,17 @@
 #include <optional>
 #include <thread>
 
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisionApp.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/TempDir.h"
 
 namespace
 {
@@ -129,5 +135,91 @@ TEST_F(PlaySceneAnswerTest, AnswersSendTheRequestOfTheirButton)
             EXPECT_EQ(sent->Reader().U8(), c.firstByte);
         }
     }
+}
+
+// A maze portal warp with a real scene script: the script writes the portal id it was told into a file.
+class PlayScenePortalWarpTest : public PlaySceneAnswerTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneAnswerTest::SetUp();
+        GetSceneEnvironment() = SceneEnvironment{};
+        GetSceneEnvironment().warpOtherPlayers = [this](const hkvVec3& at, float direction)
+        {
+            othersAt.push_back(at);
+            othersDirection = direction;
+        };
+        Vision::File.AddDataDirectory(root.Path());
+        WorldResourceHandler::GetInstance().Reset();
+        WorldResourceHandler::Zone zone;
+        zone.fileName = "World/Zones/Zone_01.vzone";
+        zone.box = hkvAlignedBBox(hkvVec3(0, 0, -100), hkvVec3(1000, 1000, 100));
+        zone.state = WorldResourceHandler::kZoneLoaded;
+        WorldResourceHandler::GetInstance().GetZones().push_back(zone);
+    }
+    void TearDown() override
+    {
+        GameScriptManager::GetInstance().UnloadSceneScript();
+        WorldResourceHandler::GetInstance().Reset();
+        Vision::File.RemoveDataDirectory(root.Path());
+        GetSceneEnvironment() = SceneEnvironment{};
+        PlaySceneAnswerTest::TearDown();
+    }
+    void LoadScript(const std::string& text)
+    {
+        root.Write("Scripts/Scene/Maze.lua", text);
+        ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Maze.lua"));
+    }
+
+    Testing::TempDir root;
+    std::vector<hkvVec3> othersAt;
+    float othersDirection = 0.0f;
+};
+
+TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
+{
+    const std::string written = root.File("moved.txt");
+    LoadScript("function OnPortalMove(id)\n local f = io.open([[" + written +
+               "]], 'w')\n f:write(tostring(id))\n f:close()\nend\n");
+    PlayScene::MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 90.0f, 3007)();
+    ASSERT_EQ(othersAt.size(), 1u);
+    EXPECT_EQ(othersAt[0], hkvVec3(500, 500, 0));
+    EXPECT_EQ(othersDirection, 90.0f);
+    EXPECT_EQ(root.Read("moved.txt"), "3007");
+}
+
+TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
+{
+    Testing::LogCapture log;
+    LoadScript("entered = 0\n");
+    PlayScene::MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 0.0f, 3007)();
+    EXPECT_EQ(othersAt.size(), 1u);
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("ExecuteSceneFunction"), std::string::npos) << line;
+    EXPECT_TRUE(log.Contains("Warp Complete: The portal id is 3007, Complete the warp portal in maze"));
+}
+
+TEST_F(PlayScenePortalWarpTest, AWarpOutsideTheLoadedZonesIsReportedAndLeavesTheOthers)
+{
+    PlayScene::MakeMazePortalWarpJob(hkvVec3(5000, 500, 0), 0.0f, 3007)();
+    EXPECT_TRUE(othersAt.empty());
+    const auto report = peer.WaitFor(1, 8);
+    ASSERT_TRUE(report.has_value());
+    Testing::PeerReader fields = report->Reader();
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.Str().rfind("Player Relocate Failed Map : 0, Name : ", 0), 0u);
+}
+
+TEST_F(PlayScenePortalWarpTest, ScenesScriptsThatDoNotRunAreRefused)
+{
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    EXPECT_FALSE(scripts.LoadSceneScript("Scripts/Scene/Missing.lua"));
+    root.Write("Scripts/Scene/Broken.lua", "function (\n");
+    EXPECT_FALSE(scripts.LoadSceneScript("Scripts/Scene/Broken.lua"));
+    EXPECT_FALSE(scripts.HasSceneScript());
+    LoadScript("function OnPortalMove(id) error('no') end\n");
+    EXPECT_FALSE(scripts.ExecuteSceneFunction("OnPortalMove", {1}));
+    EXPECT_TRUE(scripts.HasSceneFunction("OnPortalMove")) << "a failed call leaves the script usable";
 }
 } // namespace
