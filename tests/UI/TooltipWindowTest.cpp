@@ -231,4 +231,32 @@ TEST_F(TooltipWindowTest, BoosterTooltipListsEffectsUpToTheLastOneAndTheRemainin
     tooltip.ShowActiveBoosterTooltip(31);
     EXPECT_TRUE(Movie()->Invocations().empty()) << "a booster that is not running changes nothing";
 }
+
+TEST_F(TooltipWindowTest, BoosterWithoutRowShowsTheScriptOfIdZeroWithoutEffects)
+{
+    tb_Booster_Script general{};
+    general.id = 0;
+    general.texts[0] = u"Booster";
+    general.texts[1] = u"Unknown";
+    boosterScripts.push_back(general);
+    Start();
+
+    tooltip.ShowBoosterTooltip(99);
+    EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetInfoToolTip(u\"Booster\", u\"Unknown\")",
+                                                  "SetItemOption(false, [], [u\"\"], undefined)", "SetTooltipBG()"}));
+}
+
+TEST_F(TooltipWindowTest, MovedItemTargetIsKeptBesideTheShowingFlag)
+{
+    Start();
+    tooltip.ShowTextTooltip(u"Title", u"Text");
+    tooltip.TrackMovedItem(2, 58);
+    EXPECT_TRUE(tooltip.HasMovedItem());
+    EXPECT_EQ(tooltip.GetMovedItemKind(), 2);
+    EXPECT_EQ(tooltip.GetMovedItemSlot(), 58);
+    tooltip.RemoveTooltip(false);
+    EXPECT_TRUE(tooltip.HasMovedItem()) << "removing the tooltip clears only the showing flag";
+    tooltip.ClearMovedItem();
+    EXPECT_FALSE(tooltip.HasMovedItem());
+}
 } // namespace

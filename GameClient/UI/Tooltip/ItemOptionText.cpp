@@ -1,5 +1,7 @@
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 
+#include <cstdint>
+
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -82,7 +84,7 @@ void AppendStatLine(int32_t optionId, float value, std::u16string& text)
     }
     else
     {
-        line = FormatText(name, {Decimal(static_cast<int64_t>(value))});
+        line = FormatText(name, {Decimal(TruncateToInt32(value))});
     }
     if (!text.empty()) text += u"\n";
     text += Bounded(std::move(line), kStatLineLength);
@@ -107,6 +109,14 @@ std::u16string DifferenceMarkup(int64_t difference)
     if (difference > 0) return u"<font color='#00AFFF'>(+" + Decimal(difference) + u")<font color='#FFFFFF'>";
     if (difference < 0) return u"<font color='#FF0000'>(" + Decimal(difference) + u")<font color='#FFFFFF'>";
     return {};
+}
+
+int32_t TruncateToInt32(float value)
+{
+    if (value != value) return 0;
+    if (value <= static_cast<float>(INT32_MIN)) return INT32_MIN;
+    if (value >= static_cast<float>(INT32_MAX)) return INT32_MAX;
+    return static_cast<int32_t>(value);
 }
 
 std::u16string Decimal(int64_t value)

@@ -44,15 +44,15 @@ bool IsDefenceOption(int32_t id)
     return id >= 86 && id <= 91;
 }
 
-int32_t Delta(const std::vector<TooltipOption>& theirs, const TooltipOption& option)
+int64_t Delta(const std::vector<TooltipOption>& theirs, const TooltipOption& option)
 {
     if (option.id == 0) return 0;
     const auto found = std::find_if(theirs.begin(), theirs.end(),
                                     [&option](const TooltipOption& other) { return other.id == option.id; });
-    return found == theirs.end() ? 0 : option.value - found->value;
+    return found == theirs.end() ? 0 : static_cast<int64_t>(option.value) - found->value;
 }
 
-std::u16string WithDelta(std::u16string line, int32_t delta)
+std::u16string WithDelta(std::u16string line, int64_t delta)
 {
     if (delta != 0) line += u" " + ItemOptionText::DifferenceMarkup(delta);
     return line;
@@ -334,7 +334,7 @@ void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& r
         {
             const SetEffect entry = SetEffectOf(set, tier, effect);
             if (entry.kind == kSkillOptionKind)
-                ItemOptionText::AppendSkillOptionLine(entry.optionId, static_cast<int32_t>(entry.value),
+                ItemOptionText::AppendSkillOptionLine(entry.optionId, ItemOptionText::TruncateToInt32(entry.value),
                                                       record.itemRow->classId, text, false);
             else
                 ItemOptionText::AppendStatLine(entry.optionId, entry.value, text);

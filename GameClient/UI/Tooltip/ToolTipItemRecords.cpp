@@ -3,12 +3,14 @@
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
+#include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -35,6 +37,11 @@ enum MainStat : size_t
     kFourthFixed
 };
 
+int32_t WithBonus(int32_t value, int32_t bonus)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(value) + bonus, INT32_MIN, INT32_MAX));
+}
+
 // The title bonus of a rolled value: the first title entry of the percent or the flat kind decides.
 int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind)
 {
@@ -47,7 +54,7 @@ int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_
         const uint32_t kind = title->statKinds[i];
         const int16_t entry = title->statValues[i];
         if (kind == percentKind)
-            return static_cast<int32_t>(static_cast<float>(value) * (static_cast<float>(entry) * 0.01f));
+            return ItemOptionText::TruncateToInt32(static_cast<float>(value) * (static_cast<float>(entry) * 0.01f));
         if (kind == flatKind) return entry;
     }
     return 0;
@@ -80,18 +87,21 @@ void SelectMainStat(ItemEquipTooltipInfo& record, const tb_Item& row, const STIt
     {
         const int32_t rolled = item.extraValues[0];
         SetRangedStat(record, kFirstStatLabel, stat(kFirstMin), stat(kFirstMax),
-                      rolled + TitleBonus(rolled, titleId, kFirstStatPercentTitle, kFirstStatFlatTitle), mode);
+                      WithBonus(rolled, TitleBonus(rolled, titleId, kFirstStatPercentTitle, kFirstStatFlatTitle)),
+                      mode);
     }
     else if (stat(kThirdMax) != 0)
     {
         const int32_t rolled = item.extraValues[1];
         SetRangedStat(record, kThirdStatLabel, stat(kThirdMin), stat(kThirdMax),
-                      rolled + TitleBonus(rolled, titleId, kThirdStatPercentTitle, kThirdStatFlatTitle), mode);
+                      WithBonus(rolled, TitleBonus(rolled, titleId, kThirdStatPercentTitle, kThirdStatFlatTitle)),
+                      mode);
     }
     else if (stat(kSecondFixed) != 0)
     {
         record.statLabel = kSecondStatLabel;
-        record.statLow = static_cast<int32_t>(static_cast<float>(row.mainStats[kSecondFixed]) * kSecondStatLowFactor);
+        record.statLow =
+            ItemOptionText::TruncateToInt32(static_cast<float>(row.mainStats[kSecondFixed]) * kSecondStatLowFactor);
         record.statHigh = stat(kSecondFixed);
     }
     else if (stat(kFourthFixed) != 0)
@@ -108,7 +118,7 @@ int32_t UpgradeBonus(const tb_Reinforce* reinforce, uint8_t upgradeLevel, int32_
     if (upgradeLevel == 0 || !reinforce) return 0;
     const size_t level = std::min<size_t>(upgradeLevel, reinforce->f75_84.size());
     const float percent = reinforce->f75_84[level - 1];
-    return static_cast<int32_t>(static_cast<float>(static_cast<uint32_t>(high)) * (percent / 100.0f));
+    return ItemOptionText::TruncateToInt32(static_cast<float>(static_cast<uint32_t>(high)) * (percent / 100.0f));
 }
 
 // The part of the item's record an equipment tooltip shows.

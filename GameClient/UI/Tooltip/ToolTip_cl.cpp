@@ -334,8 +334,9 @@ void ToolTip_cl::ShowBooster(uint16_t tableId, const ActiveBooster* active)
     RemoveTooltip(false);
     SetInfoToolTip(script->texts[0], script->texts[1]);
 
+    // A missing booster row reads as script 0; it then has no effects to list.
     size_t examined = 0;
-    for (size_t i = 0; i < booster->effectTypes.size(); ++i)
+    for (size_t i = 0; booster && i < booster->effectTypes.size(); ++i)
         if (booster->effectTypes[i] != 0) examined = i + 1;
     std::vector<std::u16string> lines;
     for (size_t i = 0; i < examined; ++i)
@@ -351,6 +352,13 @@ void ToolTip_cl::ShowBooster(uint16_t tableId, const ActiveBooster* active)
     InvokeClip(kMainClip, "SetItemOption", args);
     InvokeClip(kMainClip, "SetTooltipBG");
     CompleteFill(kKindBooster);
+}
+
+void ToolTip_cl::TrackMovedItem(int32_t containerKind, int32_t slot)
+{
+    m_movedItemKind = containerKind;
+    m_movedItemSlot = slot;
+    m_tooltipFlags |= kFlagMovedItem;
 }
 
 void ToolTip_cl::RefreshHoveredSlots(int32_t sourceContainerKind, int32_t destinationContainerKind)

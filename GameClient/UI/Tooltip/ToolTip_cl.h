@@ -29,6 +29,8 @@ public:
     static constexpr int32_t kMainClip = 0;
     static constexpr int32_t kSideClip = 2;
     static constexpr uint32_t kFlagShowing = 0x01;
+    // Raised by a dialog that sent the move of the item the tooltip follows.
+    static constexpr uint32_t kFlagMovedItem = 0x02;
 
     enum Kind : int32_t
     {
@@ -163,6 +165,12 @@ public:
     bool HasDescription() const { return m_hasDescription != 0; }
     bool IsDetailShown() const { return m_detailShown != 0; }
     bool IsDescriptionShown() const { return m_descriptionShown != 0; }
+    // The item dialogs point the tooltip at the place an item they moved goes to.
+    void TrackMovedItem(int32_t containerKind, int32_t slot);
+    void ClearMovedItem() { m_tooltipFlags &= ~kFlagMovedItem; }
+    bool HasMovedItem() const { return (m_tooltipFlags & kFlagMovedItem) != 0; }
+    int32_t GetMovedItemKind() const { return m_movedItemKind; }
+    int32_t GetMovedItemSlot() const { return m_movedItemSlot; }
     void SetOtherCharacterItem(bool on) { m_otherCharacterItem = on ? 1 : 0; }
     bool IsOtherCharacterItem() const { return m_otherCharacterItem != 0; }
     const VScaleformValue& GetClip(int32_t clip) const;
@@ -205,6 +213,8 @@ private:
     uint8_t m_detailShown = 0;
     uint8_t m_descriptionShown = 0;
     uint8_t m_otherCharacterItem = 0;
+    int32_t m_movedItemKind = -1;
+    int32_t m_movedItemSlot = -1;
     // Set while the made item of a material is composed, so that a recipe is followed one level deep only.
     bool m_followingMadeItem = false;
 };
