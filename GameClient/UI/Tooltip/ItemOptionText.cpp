@@ -111,11 +111,11 @@ std::u16string DifferenceMarkup(int64_t difference)
     return {};
 }
 
-int32_t TruncateToInt32(float value)
+int32_t TruncateToInt32(double value)
 {
     if (value != value) return 0;
-    if (value <= static_cast<float>(INT32_MIN)) return INT32_MIN;
-    if (value >= static_cast<float>(INT32_MAX)) return INT32_MAX;
+    if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
     return static_cast<int32_t>(value);
 }
 

@@ -30,7 +30,7 @@ std::u16string DifferenceMarkup(int64_t difference);
 std::u16string Bounded(std::u16string text, size_t length);
 // Truncates toward zero; values outside the 32-bit range (products of table values) are held at its ends and
 // a value that is not a number gives 0, instead of converting out of range.
-int32_t TruncateToInt32(float value);
+int32_t TruncateToInt32(double value);
 // The decimal digits of a number, with its minus sign.
 std::u16string Decimal(int64_t value);
 } // namespace ItemOptionText

@@ -19,11 +19,7 @@ namespace
 {
 constexpr const char* kInGamePanelClass = "InGamePanel_cl";
 constexpr uint8_t kSkillOptionKind = 2;
-constexpr uint16_t kFirstStatLabel = 26033, kSecondStatLabel = 26035, kThirdStatLabel = 26037, kFourthStatLabel = 26039;
-constexpr uint32_t kFirstStatPercentTitle = 77, kFirstStatFlatTitle = 76;
-constexpr uint32_t kThirdStatPercentTitle = 79, kThirdStatFlatTitle = 78;
 constexpr int32_t kModeMinimumBit = 0x02, kModeRangeBit = 0x01;
-constexpr float kSecondStatLowFactor = 0.8f;
 constexpr int32_t kWornContainer = 1;
 
 // Stat ranges of the item row: first stat min/max, second (fixed), third min/max, fourth (fixed).
@@ -35,6 +31,26 @@ enum MainStat : size_t
     kThirdMin,
     kThirdMax,
     kFourthFixed
+};
+
+// The main stats in the order they are looked for; the first one whose field is not 0 is shown. A ranged stat
+// shows its range by mode or the item's rolled value with its title bonus; a fixed stat shows its value, the
+// second one from 80 % of it.
+struct MainStatRow
+{
+    uint16_t label;
+    MainStat present; // the maximum of a ranged stat, the value of a fixed one
+    MainStat minimum;
+    int32_t rolledIndex; // the item's rolled value; -1 for a fixed stat
+    uint32_t percentTitle;
+    uint32_t flatTitle;
+    float lowFactor; // fixed stats: low = value x factor; 0 keeps the value
+};
+constexpr MainStatRow kMainStats[] = {
+    {26033, kFirstMax, kFirstMin, 0, 77, 76, 0.0f},
+    {26037, kThirdMax, kThirdMin, 1, 79, 78, 0.0f},
+    {26035, kSecondFixed, kSecondFixed, -1, 0, 0, 0.8f},
+    {26039, kFourthFixed, kFourthFixed, -1, 0, 0, 0.0f},
 };
 
 int32_t WithBonus(int32_t value, int32_t bonus)
@@ -49,21 +65,19 @@ int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_
     const tb_item_Title_Value* title =
         GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
     if (!title) return 0;
+    // Percentages in double precision: ten percent of 120 is 12, where single precision gives 11.99...
     for (size_t i = 0; i < title->statKinds.size(); ++i)
     {
         const uint32_t kind = title->statKinds[i];
         const int16_t entry = title->statValues[i];
-        if (kind == percentKind)
-            return ItemOptionText::TruncateToInt32(static_cast<float>(value) * (static_cast<float>(entry) * 0.01f));
+        if (kind == percentKind) return ItemOptionText::TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
         if (kind == flatKind) return entry;
     }
     return 0;
 }
 
-void SetRangedStat(ItemEquipTooltipInfo& record, uint16_t label, int32_t minimum, int32_t maximum, int32_t rolled,
-                   int32_t mode)
+void SetRangedStat(ItemEquipTooltipInfo& record, int32_t minimum, int32_t maximum, int32_t rolled, int32_t mode)
 {
-    record.statLabel = label;
     if (mode & kModeMinimumBit)
     {
         record.statLow = record.statHigh = minimum;
@@ -81,33 +95,26 @@ void SetRangedStat(ItemEquipTooltipInfo& record, uint16_t label, int32_t minimum
 
 void SelectMainStat(ItemEquipTooltipInfo& record, const tb_Item& row, const STItemInfo& item, int32_t mode)
 {
-    const auto stat = [&row](MainStat which) { return static_cast<int32_t>(row.mainStats[which]); };
-    const int32_t titleId = item.extraValues[2];
-    if (stat(kFirstMax) != 0)
+    for (const MainStatRow& stat : kMainStats)
     {
-        const int32_t rolled = item.extraValues[0];
-        SetRangedStat(record, kFirstStatLabel, stat(kFirstMin), stat(kFirstMax),
-                      WithBonus(rolled, TitleBonus(rolled, titleId, kFirstStatPercentTitle, kFirstStatFlatTitle)),
-                      mode);
-    }
-    else if (stat(kThirdMax) != 0)
-    {
-        const int32_t rolled = item.extraValues[1];
-        SetRangedStat(record, kThirdStatLabel, stat(kThirdMin), stat(kThirdMax),
-                      WithBonus(rolled, TitleBonus(rolled, titleId, kThirdStatPercentTitle, kThirdStatFlatTitle)),
-                      mode);
-    }
-    else if (stat(kSecondFixed) != 0)
-    {
-        record.statLabel = kSecondStatLabel;
-        record.statLow =
-            ItemOptionText::TruncateToInt32(static_cast<float>(row.mainStats[kSecondFixed]) * kSecondStatLowFactor);
-        record.statHigh = stat(kSecondFixed);
-    }
-    else if (stat(kFourthFixed) != 0)
-    {
-        record.statLabel = kFourthStatLabel;
-        record.statLow = record.statHigh = stat(kFourthFixed);
+        const uint32_t value = row.mainStats[stat.present];
+        if (value == 0) continue;
+        record.statLabel = stat.label;
+        if (stat.rolledIndex >= 0)
+        {
+            const int32_t rolled = item.extraValues[static_cast<size_t>(stat.rolledIndex)];
+            const int32_t bonus = TitleBonus(rolled, item.extraValues[2], stat.percentTitle, stat.flatTitle);
+            SetRangedStat(record, static_cast<int32_t>(row.mainStats[stat.minimum]), static_cast<int32_t>(value),
+                          WithBonus(rolled, bonus), mode);
+        }
+        else
+        {
+            record.statHigh = static_cast<int32_t>(value);
+            record.statLow = stat.lowFactor != 0.0f
+                                 ? ItemOptionText::TruncateToInt32(static_cast<float>(value) * stat.lowFactor)
+                                 : record.statHigh;
+        }
+        return;
     }
 }
 
@@ -118,7 +125,7 @@ int32_t UpgradeBonus(const tb_Reinforce* reinforce, uint8_t upgradeLevel, int32_
     if (upgradeLevel == 0 || !reinforce) return 0;
     const size_t level = std::min<size_t>(upgradeLevel, reinforce->f75_84.size());
     const float percent = reinforce->f75_84[level - 1];
-    return ItemOptionText::TruncateToInt32(static_cast<float>(static_cast<uint32_t>(high)) * (percent / 100.0f));
+    return ItemOptionText::TruncateToInt32(static_cast<double>(static_cast<uint32_t>(high)) * (percent / 100.0));
 }
 
 // The part of the item's record an equipment tooltip shows.
