@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/System/GeneralServices.h"
@@ -36,6 +37,9 @@ constexpr size_t kDescriptionLength = 1023;
 constexpr size_t kClassNameLength = 80;
 constexpr size_t kItemIdLineLength = 126;
 constexpr uint16_t kQualityTexts[] = {13000, 13001, 13002, 13003, 13004};
+// Grade names: use kinds with names of their own, and the common names.
+constexpr std::pair<uint8_t, uint16_t> kGradeTextBases[] = {{1, 16570}, {5, 16560}, {52, 16580}};
+constexpr uint16_t kDefaultGradeTextBase = 16550;
 
 bool IsBroken(const STItemInfo& item)
 {
@@ -69,7 +73,9 @@ const tb_item_script* ScriptOf(uint32_t itemId)
 std::u16string ToolTip_cl::GetGradeText(const tb_Item& itemRow, const tb_Item_Classify* classifyRow)
 {
     const uint8_t useKind = classifyRow ? classifyRow->useKind : 0;
-    const uint16_t base = useKind == 1 ? 16570 : useKind == 5 ? 16560 : useKind == 52 ? 16580 : 16550;
+    uint16_t base = kDefaultGradeTextBase;
+    for (const auto& [kind, kindBase] : kGradeTextBases)
+        if (kind == useKind) base = kindBase;
     return GetUIString(static_cast<uint16_t>(base + itemRow.grade));
 }
 
