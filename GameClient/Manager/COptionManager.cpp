@@ -1,5 +1,7 @@
 #include "GameClient/Manager/COptionManager.h"
 
+#include "Platform/GamePlugin/SystemOption.h"
+
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/Display.h"
 
@@ -9,14 +11,16 @@ COptionManager& COptionManager::GetInstance()
     return instance;
 }
 
-void COptionManager::Init()
+float COptionManager::GetObjectVisibilityValue() const
 {
+    return SystemOption::GetInstance().GetObjectVisibilityValue();
 }
+
+void COptionManager::Init() {}
 
 void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
 {
-    if (detected)
-        m_iGraphicPreset = preset;
+    if (detected) m_iGraphicPreset = preset;
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
     m_iDesktopWidth = desktop.width;
     m_iDesktopHeight = desktop.height;
@@ -30,8 +34,7 @@ void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
     const std::vector<OS::DisplayMode> modes = OS::GetDisplayModes();
     for (size_t i = 0; i < modes.size(); ++i)
     {
-        if (modes[i].width == width && modes[i].height == height)
-            m_iResolutionIndex = static_cast<int32_t>(i);
+        if (modes[i].width == width && modes[i].height == height) m_iResolutionIndex = static_cast<int32_t>(i);
     }
 }
 

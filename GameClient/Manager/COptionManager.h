@@ -13,6 +13,8 @@ class COptionManager : public IGeneralOptionLink
 {
 public:
     static COptionManager& GetInstance();
+    // The object-visibility distance of the graphic settings.
+    float GetObjectVisibilityValue() const;
 
     void Init();
     // With `detected`, the preset first becomes the graphic option values; then every graphic setting goes to

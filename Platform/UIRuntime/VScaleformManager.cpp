@@ -1,6 +1,8 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 
 #include "Platform/Engine/VTextureObject.h"
+#include "Platform/Engine/VisTextureManager_cl.h"
+#include "Platform/UIRuntime/VScaleformTexture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +44,17 @@ VScaleformManager& VScaleformManager::GlobalManager()
     static VScaleformManager manager;
     return manager;
 }
+
+namespace
+{
+// Movie files loaded as textures become movie textures.
+const bool g_movieTexturesRegistered = []
+{
+    Vision::TextureManager().RegisterLoader("gfx", &VScaleformTexture::Load);
+    Vision::TextureManager().RegisterLoader("swf", &VScaleformTexture::Load);
+    return true;
+}();
+} // namespace
 
 VScaleformManager::~VScaleformManager()
 {
