@@ -101,6 +101,21 @@ constexpr KickOutText kKickOutTexts[] = {
     {6, 0},     {11, 50112}, {14, 50012}, {32, 50024}, {33, 50024},
 };
 
+// The prologue and battle-zone entries: the result's text in a box, or the world keys and the connection.
+void EnterGameServer(const STServerEnterInfo& server, int32_t result, int32_t purpose)
+{
+    if (result != 0)
+    {
+        const std::u16string text = GetUIString(static_cast<uint16_t>(result));
+        if (!text.empty())
+            OpenErrorBox(
+                u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
+        return;
+    }
+    Socket().SetWorldKeys(server.enterValues[3], WorldKeyWorldId(server.worldKey), server.worldKey);
+    Socket().ConnectGame(server.serverAddress.c_str(), server.serverPort, 0, purpose, false);
+}
+
 template <class Record> bool ReadWhole(XPacket& packet, Record& record)
 {
     return ReadRecord(packet, record) && !packet.HasError();
@@ -371,37 +386,16 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE(XPacket& packet)
     STWorldEnterInfo enter;
     const bool read = ReadWhole(packet, enter);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE");
-    if (!read) return;
-    if (enter.result != 0)
-    {
-        const std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
-        if (!text.empty())
-            OpenErrorBox(
-                u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
-        return;
-    }
-    Socket().SetWorldKeys(enter.head.enterValues[3], WorldKeyWorldId(enter.head.worldKey), enter.head.worldKey);
-    Socket().ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, 0, CQMSocket::kPurposeEnterGameServer,
-                         false);
+    if (read) EnterGameServer(enter.head, enter.result, CQMSocket::kPurposeEnterGameServer);
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE(XPacket& packet)
 {
+    constexpr int32_t kPurposeBattleZone = 5;
     STEnterBattleZoneInfo enter;
     const bool read = ReadWhole(packet, enter);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE");
-    if (!read) return;
-    if (enter.result != 0)
-    {
-        const std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
-        if (!text.empty())
-            OpenErrorBox(
-                u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
-        return;
-    }
-    Socket().SetWorldKeys(enter.head.enterValues[3], WorldKeyWorldId(enter.head.worldKey), enter.head.worldKey);
-    constexpr int32_t kPurposeBattleZone = 5;
-    Socket().ConnectGame(enter.head.serverAddress.c_str(), enter.head.serverPort, 0, kPurposeBattleZone, false);
+    if (read) EnterGameServer(enter.head, enter.result, kPurposeBattleZone);
 }
 
 void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
