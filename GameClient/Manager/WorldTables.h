@@ -13,6 +13,9 @@ struct WorldDistrictRow
     std::u16string sceneFile; // the engine scene of the district (first wide-string column)
     std::u16string sceneName; // batch and scene-script name (second wide-string column)
     std::u16string musicName; // third wide-string column
+    std::u16string introCamera; // the district's own intro camera; empty for none
+    std::u16string mapName;     // the minimap's map
+    uint8_t worldFlag = 0;      // 1: the world does not set the packet parser's world flag
 };
 
 struct WorldMazeRow
@@ -25,6 +28,11 @@ struct WorldMazeRow
     std::u16string scriptPath;    // third wide-string column
     std::u16string musicName;     // fourth
     std::u16string bossMusicName; // fifth
+    std::u16string mapName;       // the minimap's map
+    uint8_t graphicFlag = 0;      // set: the maze keeps its own graphics look
+    uint8_t hotKeyLock = 0;       // 1: the quick-slot hot keys are off
+    uint16_t linkValue = 0;
+    uint8_t worldFlag = 0;        // 1: the world does not set the packet parser's world flag
 };
 
 struct WorldTables

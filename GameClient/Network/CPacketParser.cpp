@@ -1,5 +1,6 @@
 #include "GameClient/Network/CPacketParser.h"
 
+#include "GameClient/Manager/WorldTables.h"
 #include "Platform/Engine/VisProfiling.h"
 
 CPacketParser::CPacketParser()
@@ -47,6 +48,15 @@ void CPacketParser::SetInMaze(int32_t inMaze)
 {
     m_wasInMaze = m_inMaze;
     m_inMaze = inMaze;
+}
+
+void CPacketParser::UpdateWorldFlag(int32_t worldId)
+{
+    const WorldTables& tables = GetWorldTables();
+    const WorldDistrictRow* district = tables.District(static_cast<int16_t>(worldId));
+    const WorldMazeRow* maze = tables.Maze(static_cast<uint16_t>(worldId));
+    const bool flagged = (district && district->worldFlag == 1) || (maze && maze->worldFlag == 1);
+    m_worldFlag = flagged ? 0 : 1;
 }
 
 bool CPacketParser::IsInMaze() const

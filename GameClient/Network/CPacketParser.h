@@ -57,6 +57,8 @@ public:
     void SetMazeValue(int32_t value) { m_mazeValue = value; }
     int32_t GetWorldFlag() const { return m_worldFlag; }
     void SetWorldFlag(int32_t flag) { m_worldFlag = flag; }
+    // The world flag for a world the player is about to enter: set unless its table row says otherwise.
+    void UpdateWorldFlag(int32_t worldId);
 
 private:
     int32_t m_optionBits = 1;

@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -29,6 +30,8 @@ namespace
 {
 constexpr uint8_t kMainSystem = 1;
 constexpr uint8_t kMainCharacter = 3;
+constexpr uint8_t kMainModeMaze = 51;
+constexpr int32_t kSubModeMazeScore = 6;
 
 struct KickOutRow
 {
@@ -202,7 +205,21 @@ bool LoadingScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const Remot
         receive_eSUB_CMD_SYSTEM_SUB17(snapshot);
     else if (main == kMainCharacter && command.sub == 4)
         receive_eSUB_CMD_CHARACTER_KICK_OUT(snapshot);
+    else if (main == kMainModeMaze && command.sub == kSubModeMazeScore)
+        HandModeMazeScoreToPlayScene(snapshot);
     return true;
+}
+
+// While loading, the play scene's handler takes the message for this scene; the message then leaves the hub,
+// so the play scene after this one does not handle it a second time.
+void LoadingScene::HandModeMazeScoreToPlayScene(IRemoteSnapshot& snapshot)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    auto* play = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName));
+    XPacket* packet = snapshot.GetPacket();
+    if (!play || !packet) return;
+    play->receive_eSUB_CMD_MODE_MAZE_SUB6(*packet);
+    snapshot.TakePacket();
 }
 
 void LoadingScene::receive_eSUB_CMD_SYSTEM_SUB17(IRemoteSnapshot& snapshot)

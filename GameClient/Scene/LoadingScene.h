@@ -38,6 +38,7 @@ private:
     void StartWorldLoad();
     void KeepSpawnZoneStreaming();
     void EndLoading();
+    void HandModeMazeScoreToPlayScene(IRemoteSnapshot& snapshot);
     void receive_eSUB_CMD_SYSTEM_SUB17(IRemoteSnapshot& snapshot);
     void receive_eSUB_CMD_CHARACTER_KICK_OUT(IRemoteSnapshot& snapshot);
     int32_t CurrentWorldId() const;

@@ -1,16 +1,345 @@
 #include "GameClient/Scene/PlayScene.h"
 
+#include <cstdio>
+#include <ctime>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CRaidOpenTimeManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/ProcessMemory.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+
+bool PlayScene::s_namePlateRefreshed = false;
+
+namespace
+{
+// Pairs of physics collision groups that never collide in the world.
+struct CollisionGroupRow
+{
+    int32_t first;
+    int32_t second;
+};
+constexpr CollisionGroupRow kNonCollidingGroups[] = {
+    {18, 17}, {18, 18}, {18, 16}, {18, 20}, {18, 21},                     //
+    {15, 15}, {15, 20}, {15, 21}, {15, 22}, {15, 25}, {15, 17}, {15, 18}, //
+    {20, 17}, {20, 16}, {20, 20}, {20, 21},                               //
+    {24, 20}, {24, 21},                                                   //
+    {25, 20}, {25, 21}, {25, 18},
+};
+
+constexpr int32_t kPcRoomBoxToClose = 29105;
+
+constexpr int32_t kMazeKindChaosAura = 2;
+constexpr int32_t kMazeKindDistrictLike = 5;
+constexpr int32_t kMazeKindMyRoom = 6;
+constexpr int32_t kMazeKindApocalypse = 9;
+constexpr int32_t kMazeKindBattleArena = 12;
+constexpr int32_t kHudBattleArenaScoreBoard = 23;
+constexpr int32_t kHudBattleArenaKillAlarm = 24;
+
+double WorkingSetMB()
+{
+    return static_cast<double>(OS::GetWorkingSetBytes()) / (1024.0 * 1024.0);
+}
+
+SceneEnvironment& Env()
+{
+    return GetSceneEnvironment();
+}
+
+bool Take(const std::function<bool()>& hook)
+{
+    return hook && hook();
+}
+
+CMyPlayer* MyPlayer()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+// A date text "%d-%d-%d %d:%d:%d" as local time; a text that does not parse into the accepted ranges counts
+// as 2000-01-01 00:00:00.
+int64_t ParseEventTime(const std::u16string& text)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const std::string narrow = OS::Utf16ToUtf8(text);
+    const bool parsed =
+        std::sscanf(narrow.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) == 6;
+    const bool inRange = parsed && year >= 2000 && year <= 2040 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+                         hour >= 0 && hour <= 24 && minute >= 0 && minute <= 60 && second >= 0 && second <= 60;
+    std::tm local{};
+    local.tm_year = (inRange ? year : 2000) - 1900;
+    local.tm_mon = (inRange ? month : 1) - 1;
+    local.tm_mday = inRange ? day : 1;
+    local.tm_hour = inRange ? hour : 0;
+    local.tm_min = inRange ? minute : 0;
+    local.tm_sec = inRange ? second : 0;
+    local.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&local));
+}
+} // namespace
+
+PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
+
+PlayScene::~PlayScene()
+{
+    for (auto& entry : m_mazeClearMap)
+        operator delete(entry.second);
+    m_mazeClearMap.clear();
+    m_specialMazeIndex.clear();
+    m_systemEvents.clear();
+    m_pendingSpawns.clear();
+    m_fnIntroCameraPlayAfterJob = nullptr;
+    ClearMazeClearInfos();
+}
+
+void PlayScene::AttachInGamePanel()
+{
+    m_inGamePanel = ::GetInGamePanel();
+    if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
+}
+
+int32_t PlayScene::GetCurrentMazeKind() const
+{
+    const WorldMazeRow* row = GameWorldManager::GetInstance().GetMazeRow();
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze && row ? row->mazeType : 0;
+}
+
+bool PlayScene::InDistrictOrMazeOfKind(int32_t kind) const
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict || GetCurrentMazeKind() == kind;
+}
 
 int32_t PlayScene::ActivateScene()
 {
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->ShowLog(0, "Play Scene ActivateScene >> Start...(%.2fMB)", WorkingSetMB());
+    s_namePlateRefreshed = false;
     GameCommonScene::ActivateScene();
+    ResetFlags(0);
     GameWorldManager::GetInstance().PlayWorldBGM();
+
+    m_mazeEndState = kMazeEndIdle;
+    m_exitPortal = nullptr;
+    SetSceneFlags(0);
+    BuildSpecialMazeIndex();
+    m_fnIntroCameraPlayAfterJob = nullptr;
+
+    CMyPlayer* player = MyPlayer();
+    if (!player)
+    {
+        log->ShowLog(0, "PlayScene::ActivateScene>> No local player");
+        return 1;
+    }
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects->HasEntity(player->GetKeyString()))
+        objects->AppendEntity(player->GetObjectId(), *player);
+    if (!m_inGamePanel)
+    {
+        log->ShowLog(0, "PlayScene::ActivateScene>> No in-game panel");
+        return 1;
+    }
+
+    if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
+    if (m_inGamePanel->IsDraggingIcon()) m_inGamePanel->SetClearIcon(true);
+    if (m_inGamePanel->GetWaitMessage() != 0)
+    {
+        m_inGamePanel->SetWaitMessageVisible(false);
+        m_inGamePanel->SetWaitMessage(0);
+    }
+    SetCurrentPanel(m_inGamePanel);
+    if (m_firstActivation) InitOnFirstActivate();
+
+    player->OnActivateScene();
+    SetCollisionGroups();
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
+    UIManager::GetInstance().SetRenderLoopLock(0);
+
+    if (player->m_introCameraRequest != 0)
+    {
+        PlayIntroCamera("");
+        player->m_introCameraRequest = 0;
+    }
+    SetUpUIOnActivate();
+    ResetGamePadState();
+
+    const int32_t mazeKind = GetCurrentMazeKind();
+    if (InDistrictOrMazeOfKind(kMazeKindMyRoom))
+    {
+        SpawnDistrictMonsters();
+        ApplyMyRoomLayout();
+    }
+    else
+        SceneEnvironment::Call(Env().sendAutoWordMessage, 2);
+
+    SceneEnvironment::Call(Env().applyGraphics, true);
+    log->ShowLog(0, "Play Scene ActivateScene >> ApplyGraphicAll");
+
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (m_changeServerRequest)
+    {
+        m_changeServerRequest = false;
+        socket.send_eSUB_CMD_CHARATER_CHANGE_SERVER(player->GetObjectId(), 0, 1);
+    }
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze && mazeKind == 0)
+        RemoveMazeClearInfo(GameWorldManager::s_currentWorldId);
+
+    m_auraEffectName.clear();
+    if (mazeKind == kMazeKindChaosAura) UpdateChaosAura(true);
+    if (InDistrictOrMazeOfKind(kMazeKindDistrictLike)) QueueStartupPopups();
+
+    if (MessageBoxDialog_cl* box = GetMessageBox(); box && box->GetCurrentBoxId() == kPcRoomBoxToClose)
+        box->RemoveCurrentMessageBox();
+    RequestActiveWorldEvent();
+    log->ShowLog(0, "Play Scene ActivateScene >> End...(%.2fMB)", WorkingSetMB());
     return 0;
 }
 
-void PlayScene::DoUpdateScene(float dt)
+void PlayScene::InitOnFirstActivate()
 {
-    GameCommonScene::DoUpdateScene(dt);
-    GameWorldManager::GetInstance().Update(dt);
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    socket.send_eSUB_CMD_PARTY_UPDATE_INFO();
+    socket.send_eSUB_CMD_PARTY_RECRUIT_LIST();
+    socket.send_eSUB_CMD_PARTY_AWAITER_LIST();
+    socket.send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
+    socket.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{});
+    socket.send_eSUB_CMD_FRIEND_RECRUIT_INFO();
+    if (!Take(Env().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
+    socket.send_eSUB_CMD_POST_INFO();
+    m_skillDialogPrepared = true;
+    m_dialog50Prepared = true;
+    CRaidOpenTimeManager::GetInstance().UpdateOpenTimes(CGameServerTimeManager::GetInstance().GetServerTime(), 1);
+    m_firstActivation = false;
+}
+
+void PlayScene::SetCollisionGroups()
+{
+    vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
+    for (const CollisionGroupRow& row : kNonCollidingGroups)
+        physics.SetGroupsCollision(row.first, row.second, false);
+}
+
+void PlayScene::SetUpUIOnActivate()
+{
+    RefreshZoneMap();
+    CDebugLog::GetInstance()->ShowLog(0, "Play Scene ActivateScene >> ClearPartyMemberAllBuff");
+    const int32_t mazeKind = GetCurrentMazeKind();
+    if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
+    m_inGamePanel->ShowTutorialEndButton(false);
+    VScaleformManager::GlobalManager().UseIME(false);
+    m_inGamePanel->SetApocalypseMode(mazeKind == kMazeKindApocalypse);
+}
+
+void PlayScene::ApplyMyRoomLayout()
+{
+    CMyPlayer* player = MyPlayer();
+    if (!player) return;
+    player->m_roomLayoutCount = 0;
+    player->m_roomItems.clear();
+    player->m_roomDoors.clear();
+}
+
+void PlayScene::ShowBattleArenaHud(int32_t)
+{
+    if (!m_inGamePanel) return;
+    for (int32_t index : {kHudBattleArenaScoreBoard, kHudBattleArenaKillAlarm})
+        if (QuillmarshUIBase_cl* widget = m_inGamePanel->GetHudWidget(index)) widget->SetVisible(true);
+}
+
+void PlayScene::QueueStartupPopups()
+{
+    if (Take(Env().takeWeeklyMissionPopup)) SetFlags(kPopupWeeklyMission);
+    if (Take(Env().takeNoticePopups))
+    {
+        if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);
+        SetFlags(kPopupNotice);
+    }
+    if (Take(Env().takeAttendancePopup))
+    {
+        if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);
+        if (!HasFlag(kPopupNotice)) SetFlags(kPopupNoticeDone);
+        SetFlags(kPopupAttendance);
+    }
+}
+
+void PlayScene::RequestActiveWorldEvent()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return;
+    const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+    for (const tb_world_event& row : tables->GetTable<tb_world_event>())
+    {
+        if (row.f2 == 0) continue;
+        if (ParseEventTime(row.texts[0]) <= now && now < ParseEventTime(row.texts[1]))
+        {
+            SceneEnvironment::Call(Env().resetWorldEventState);
+            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(static_cast<int32_t>(row.id));
+            return;
+        }
+    }
+}
+
+void PlayScene::UpdateChaosAura(bool restart)
+{
+    CMyPlayer* player = MyPlayer();
+    VisParticleEffectCollection_cl& effects = VisParticleGroupManager_cl::GlobalManager().Instances();
+    if (restart)
+    {
+        for (int32_t n = 1; n <= 6; ++n)
+        {
+            char name[32];
+            std::snprintf(name, sizeof(name), "EF_Aura_ChaosParticle_%02d", n);
+            for (size_t i = 0; i < effects.Count(); ++i)
+            {
+                VisParticleEffect_cl* effect = effects.Get(i);
+                if (effect->GetObjectKey() != name) continue;
+                if (player) effect->SetPosition(player->GetPosition());
+                m_auraEffectName = name;
+            }
+        }
+        return;
+    }
+    if (m_auraEffectName.empty() || !player) return;
+    for (size_t i = 0; i < effects.Count(); ++i)
+        if (effects.Get(i)->GetObjectKey() == m_auraEffectName) effects.Get(i)->SetPosition(player->GetPosition());
+}
+
+int32_t PlayScene::DeactivateScene()
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->ShowLog(0, "Play Scene DeactivateScene >> begin");
+    SceneEnvironment::Call(Env().worldModeDropObjects);
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects && m_inGamePanel)
+    {
+        if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
+        if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
+    }
+    if (CMyPlayer* player = MyPlayer()) player->SetCollisionEnable(true);
+    GameCommonScene::DeactivateScene();
+    if (objects) objects->RemoveAllEntity();
+    if (m_inGamePanel && m_inGamePanel->IsDraggingIcon()) m_inGamePanel->SetClearIcon(true);
+    log->ShowLog(0, "Play Scene DeactivateScene >> end");
+    return 0;
 }

@@ -1,7 +1,44 @@
 #pragma once
-// The world's scene, entered when loading ends. Its lifecycle, dispatch table and handlers come with the play
-// scene itself; until then it activates as a game common scene and runs the world manager's frame update.
+// The world's scene: current while the player is in a district or a maze. It is created once and kept for the
+// life of the process; each time loading ends it becomes current (ActivateScene enters the world), and a world
+// change or the way back to the character screen ends it (DeactivateScene leaves it). Every server message
+// that is no error reply reaches it through OnPacket, which takes the message out of the hub and dispatches it
+// through one table of (main, sub) rows (PlaySceneDispatch.cpp). The frame update is PlaySceneUpdate.cpp, the
+// world change and the operations that handlers share are PlaySceneWorld.cpp.
 #include "GameClient/Scene/GameCommonScene.h"
+
+// ---- play-a: lifecycle, dispatch, frame update, world change ----
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class CMyPlayer;
+class InGamePanel_cl;
+class VEventBox;
+class XPacket;
+
+// One record of the scene's maze clear list, created by the maze-clear message.
+struct STMazeClearInfo
+{
+    int32_t kind = 0; // 0: a maze clear; other values: a text notice
+    std::vector<int32_t> mazeIds;
+    std::u16string text;
+    bool announced = false;
+};
+
+// An ambient monster waiting for its creation delay.
+struct PendingSpawn
+{
+    uint32_t monsterId = 0;
+    float delay = 0.0f;
+    hkvVec3 position;
+};
+// ---- end play-a ----
 
 // ---- play-b: gamepad input, callbacks and focus panels ----
 #include <array>
@@ -20,10 +57,109 @@ class PlayScene : public GameCommonScene
 {
 public:
     static constexpr const char* kName = "PlayScene";
-    PlayScene() : GameCommonScene(kName, 0) {}
+
+    // ---- play-a: lifecycle, dispatch, frame update, world change ----
+    // Start-up pop-up flags: which pop-ups the activation queued; the frame update opens them in turn.
+    static constexpr int32_t kPopupWeeklyMission = 0x01;
+    static constexpr int32_t kPopupWeeklyMissionDone = 0x02;
+    static constexpr int32_t kPopupNotice = 0x04;
+    static constexpr int32_t kPopupNoticeDone = 0x08;
+    static constexpr int32_t kPopupAttendance = 0x10;
+    // Scene flags of the maze-end sequence, set by the maze messages.
+    static constexpr int32_t kMazeEndRewardReceived = 0x10000;
+    static constexpr int32_t kMazeEndExitPortalMade = 0x20000;
+    static constexpr int32_t kMazeEndBossSectorCleared = 0x40000;
+    static constexpr int32_t kMazeEndWithoutResult = 0x80000;
+    static constexpr int32_t kMazeEndWinPose = 0x100000;
+    // Maze-end states.
+    static constexpr int32_t kMazeEndIdle = 0;
+    static constexpr int32_t kMazeEndCounting = 2;
+    static constexpr int32_t kMazeEndResultShown = 3;
+    static constexpr int32_t kMazeEndExitPortal = 4;
+    static constexpr int32_t kMazeEndWinPoseStep = 5;
+    static constexpr float kMazeEndCountSeconds = 2.0f;
+    static constexpr float kArenaStartReportSeconds = 5.0f;
+    // The maze kind of a zone that is no maze.
+    static constexpr int32_t kNoMazeKind = 14;
+    static constexpr int32_t kFirstMazeId = 20000;
+
+    PlayScene();
+    ~PlayScene() override;
 
     int32_t ActivateScene() override;
+    int32_t DeactivateScene() override;
     void DoUpdateScene(float dt) override;
+    int32_t RenderScene() override { return 0; }
+    int32_t OnDeactivateScene() override { return 0; }
+
+    // The dispatcher: takes the message out of the hub and runs the handler of its (main, sub) row.
+    bool OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command) override;
+    // The handler of the row, run at once; false when (main, sub) has no row (the message is dropped).
+    bool DispatchPacket(XPacket& packet);
+
+    // Finds "InGamePanel_cl" and keeps it as the scene's panel.
+    void AttachInGamePanel();
+    InGamePanel_cl* GetInGamePanel() const { return m_inGamePanel; }
+
+    void SetFlags(int32_t bits) { m_popupFlags |= bits; }
+    void ClearFlags(int32_t bits)
+    {
+        if (m_popupFlags != 0) m_popupFlags &= ~bits;
+    }
+    bool HasFlag(int32_t bits) const { return (m_popupFlags & bits) != 0; }
+    void ResetFlags(int32_t value) { m_popupFlags = value; }
+    int32_t GetFlags() const { return m_popupFlags; }
+
+    void ShowBattleArenaHud(int32_t ignored);
+    void UpdateChaosAura(bool restart);
+    const std::string& GetAuraEffectName() const { return m_auraEffectName; }
+
+    void PlayIntroCamera(const char* cameraName);
+    bool HasIntroCameraFollowUp() const { return static_cast<bool>(m_fnIntroCameraPlayAfterJob); }
+    void UpdatePendingSpawns(float dt);
+    // The character database load must be confirmed within 5 s of engine time, else it is asked for again.
+    void StartDatabaseLoadWatch();
+    void RetryCharacterDbLoad();
+
+    // World change and shared operations (PlaySceneWorld.cpp).
+    void ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw);
+    void SpawnDistrictMonsters();
+    void ClearMazeClearInfos();
+    void RemoveMazeClearInfo(int32_t mazeId);
+    bool HasMazeClearInfo(int32_t mazeId) const;
+    void AnnounceMazeClearInfos();
+    void AddMazeClearInfo(STMazeClearInfo info);
+    const std::vector<STMazeClearInfo*>& GetMazeClearInfos() const { return m_mazeClearInfos; }
+    void BuildSpecialMazeIndex();
+    // The special-maze row of a maze id; 0 without one.
+    uint16_t FindSpecialMazeRow(uint16_t mazeId) const;
+    void RefreshZoneMap();
+    bool FindSystemEvent(int32_t key, int32_t& value) const;
+    void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
+
+    // State that the handlers and the frame update share.
+    int32_t m_mazeEndState = kMazeEndIdle;
+    float m_mazeEndTimer = 0.0f;
+    float m_arenaStartTimer = 0.0f;
+    VEventBox* m_exitPortal = nullptr; // not owned; a received message sets it
+    uint16_t m_mazeLinkValue = 0;
+    bool m_changeServerRequest = false;
+    bool m_lineUpLogOverlay = false;
+    float m_dbLoadDeadline = 0.0f;
+    uint8_t m_transportState[2] = {};
+    bool IsFirstActivation() const { return m_firstActivation; }
+    bool IsWorldUpdated() const { return m_worldUpdated; }
+    std::map<int32_t, PendingSpawn>& GetPendingSpawns() { return m_pendingSpawns; }
+    // The name of the waiting handler that ran last; empty before any.
+    const std::string& GetLastWaitingHandler() const { return m_lastWaitingHandler; }
+    int32_t GetWaitingHandlerRuns() const { return m_waitingHandlerRuns; }
+
+    // The received-message handlers, one per row of the dispatch table.
+#define QM_PLAY_HANDLER(name, state) void name(XPacket& packet);
+#include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
+#undef QM_PLAY_HANDLER
+    void receive_NoOp(XPacket&) {}
+    // ---- end play-a ----
 
     // ---- play-b: gamepad input (PlaySceneGamePad.cpp) ----
     using TriggerStateList = std::array<GamePadTriggerState, GamePadTriggerState::kListSize>;
@@ -105,6 +241,47 @@ public:
     // ---- end play-b ----
 
 private:
+    // ---- play-a ----
+    void NoteWaitingHandler(const char* name)
+    {
+        m_lastWaitingHandler = name;
+        ++m_waitingHandlerRuns;
+    }
+    void InitOnFirstActivate();
+    void SetCollisionGroups();
+    void SetUpUIOnActivate();
+    void ApplyMyRoomLayout();
+    void QueueStartupPopups();
+    void RequestActiveWorldEvent();
+    // Frame update steps (PlaySceneUpdate.cpp); false ends the frame's update.
+    bool ShowShutDownMessage();
+    void OpenStartupPopups();
+    bool UpdateMazeEnd(float dt);
+    bool RunExitPortalStep();
+    void RunIntroCameraFollowUp();
+    void WatchDatabaseLoad();
+    int32_t GetCurrentMazeKind() const;
+    bool InDistrictOrMazeOfKind(int32_t kind) const;
+
+    // The local player's name plate has been refreshed since the last activation.
+    static bool s_namePlateRefreshed;
+    InGamePanel_cl* m_inGamePanel = nullptr;
+    bool m_firstActivation = true;
+    bool m_worldUpdated = false;
+    bool m_skillDialogPrepared = false;
+    bool m_dialog50Prepared = false;
+    std::unordered_map<int32_t, void*> m_mazeClearMap;
+    std::unordered_map<uint16_t, uint16_t> m_specialMazeIndex;
+    std::vector<STMazeClearInfo*> m_mazeClearInfos;
+    std::string m_auraEffectName;
+    std::function<void()> m_fnIntroCameraPlayAfterJob;
+    std::map<int32_t, int32_t> m_systemEvents;
+    std::map<int32_t, PendingSpawn> m_pendingSpawns;
+    int32_t m_popupFlags = 0;
+    std::string m_lastWaitingHandler;
+    int32_t m_waitingHandlerRuns = 0;
+    // ---- end play-a ----
+
     // ---- play-b: gamepad input state ----
     struct PadState
     {

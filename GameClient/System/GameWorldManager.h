@@ -78,6 +78,7 @@ public:
     void SetLastSettingPosition(const hkvVec3& position);
     const hkvVec3& GetLastSettingPosition() const { return m_lastSettingPosition; }
     float GetStartYaw() const { return m_startYaw; }
+    void SetStartYaw(float yaw) { m_startYaw = yaw; }
     int32_t GetLoadState() const { return m_loadState; }
     const WorldDistrictRow* GetDistrictRow() const { return m_districtRow; }
     const WorldMazeRow* GetMazeRow() const { return m_mazeRow; }

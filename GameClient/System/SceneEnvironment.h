@@ -137,6 +137,35 @@ struct SceneEnvironment
     // ---- end play-b ----
     // ---- what the movement requests read (their senders) ----
     std::function<bool()> isScreenFadeRunning; // the play scene's screen fade; unset: none
+    // ---- play scene (play-a): the managers and the option model as the play scene drives them ----
+    // Start-up pop-ups: each take* answers whether its manager has a pop-up due and, when it has, marks it taken
+    // (weekly missions: pending-open cleared, opened set; notices: pending cleared; attendance: shown set).
+    std::function<bool()> takeWeeklyMissionPopup;
+    std::function<bool()> takeNoticePopups;
+    std::function<bool()> takeAttendancePopup;
+    std::function<void(int32_t weekGroup)> openWeeklyMissionDialog; // -1 keeps the week group
+    std::function<void(bool first, bool second)> showNoticePopups;
+    std::function<void()> openAttendanceDialog;
+    std::function<bool()> titlesLoaded;                 // the title list has been loaded; unset: not loaded
+    std::function<void(int32_t kind)> sendAutoWordMessage; // the option model's automatic word message
+    std::function<void(bool defaultLook)> applyGraphics;   // the option model's graphics apply step
+    std::function<void()> resetWorldEventState;
+    std::function<void()> worldModeFrameStep;
+    std::function<void()> worldModeDropObjects;
+    std::function<void(float dt)> featureFrameSteps; // league, party matching, navigator, message alarms
+    std::function<void(int32_t portalId)> pointNavigatorAt;
+    std::function<void(const std::u16string& mapName)> loadMiniMap; // MiniMapControl_cl::LoadSceneMap
+    std::function<int32_t(uint32_t monsterId)> monsterKind;          // tb_Monster's kind; -1 without a row
+    std::function<void(int32_t mazeId)> addMazeClearAlarm;           // the general message alarm manager
+    std::function<void(const std::u16string& text)> addTextAlarm;
+    // Calls a function of the main script without arguments when the script defines it.
+    std::function<void(const char* function)> callMainScriptFunction;
+    std::function<void(int32_t a, int32_t b, int32_t boxId, int32_t c)> executeEventBoxTrigger;
+    // The camera-animation modifier: nullopt without one, else whether it is active and playing.
+    std::function<std::optional<bool>()> cameraAnimationPlaying;
+    std::function<void(const std::string& file)> playCameraAnimation;
+    std::function<void()> followLocalPlayerWithCamera; // modifiers reset without turning, follow the player
+    // ---- end play scene ----
 
     // ---- what the request senders need of managers not built yet ----
     // CForceMgr::CheckActionBlocked: true while force play blocks the action (after its notice when asked);

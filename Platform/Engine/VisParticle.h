@@ -80,6 +80,7 @@ public:
     void ClearParticleGroup(size_t index) { m_groups[index].reset(); }
 
     const hkvVec3& GetPosition() const { return m_position; }
+    void SetPosition(const hkvVec3& position) { m_position = position; }
     const hkvVec3& GetOrientation() const { return m_orientation; }
     uint32_t GetRandomSeed() const { return m_seed; }
     int32_t GetDetailIndex() const { return m_detail; }

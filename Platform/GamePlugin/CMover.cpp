@@ -6,6 +6,7 @@
 V_IMPLEMENT_DYNCREATE(CMover, VisBaseEntity_cl, &Vision::GetEngineModule())
 
 bool CMover::m_bOutlineForcedRendering = false;
+int32_t CMover::m_sCreateMonsterID = 0;
 
 void CMover::InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name)
 {

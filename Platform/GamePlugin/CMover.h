@@ -38,6 +38,8 @@ public:
 
     // Forces the outline pass on every character (the previews switch it on while they live).
     static bool m_bOutlineForcedRendering;
+    // The next id of a monster the client creates on its own (ambient spawns).
+    static int32_t m_sCreateMonsterID;
 
 private:
     int32_t m_tableId = 0;

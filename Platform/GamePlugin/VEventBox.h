@@ -72,4 +72,8 @@ public:
     int32_t m_gui = 0;
     uint16_t m_uiString = 0;
     bool m_checked = false;
+    // Event state bits of the box (bit 1: the player has been let through an exit portal).
+    uint32_t m_eventState = 0;
+    void SetState(uint32_t bits) { m_eventState |= bits; }
+    void SetEffectType(int32_t type) { m_effectType = type; }
 };

@@ -170,9 +170,27 @@ void VGamePlugInSceneManager::Tick(float, const hkvVec3& position)
     }
 }
 
+VMonsterSpawnBox* VGamePlugInSceneManager::AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box)
+{
+    if (!box) return nullptr;
+    m_spawnBoxes.push_back(std::move(box));
+    return m_spawnBoxes.back().get();
+}
+
+std::vector<VMonsterSpawnBox*> VGamePlugInSceneManager::GetSortedMonsterSpawnBoxes() const
+{
+    std::vector<VMonsterSpawnBox*> boxes;
+    for (const auto& box : m_spawnBoxes)
+        boxes.push_back(box.get());
+    std::sort(boxes.begin(), boxes.end(),
+              [](const VMonsterSpawnBox* a, const VMonsterSpawnBox* b) { return a->GetID() < b->GetID(); });
+    return boxes;
+}
+
 void VGamePlugInSceneManager::Reset()
 {
     ClearEventBoxes();
+    m_spawnBoxes.clear();
     m_batchRequests.clear();
     m_lastTickPosition = hkvVec3();
     m_tickCount = 0;

@@ -14,6 +14,7 @@
 
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VMonsterSpawnBox.h"
 
 class VEventObjectCallData : public IVisCallbackDataObject_cl
 {
@@ -67,6 +68,10 @@ public:
     std::vector<VEventBox*> GetSortedEventBoxes(int32_t type) const;
     VEventBox* FindEventBox(int32_t id) const;
 
+    // Monster spawn boxes (event box list 1), in ascending id order.
+    VMonsterSpawnBox* AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box);
+    std::vector<VMonsterSpawnBox*> GetSortedMonsterSpawnBoxes() const;
+
     // Raises the collision notification for the box.
     void FireCollision(VEventBox* box, bool enter);
     // Moves the watched position: boxes it enters or leaves raise the collision notification.
@@ -87,6 +92,7 @@ private:
     bool ParseBatchLine(const std::string& line);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
+    std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;
     std::vector<int32_t> m_inside; // ids of the boxes the watched position is in
     std::vector<BatchRequest> m_batchRequests;
     hkvVec3 m_lastTickPosition;

@@ -1,0 +1,13 @@
+// The handlers whose bodies are still to come: each only notes that it was reached and reads nothing, so the
+// message is dropped as one without a row would be.
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+
+#define QM_PLAY_DEFINE_WAITING(name)                                                                                   \
+    void PlayScene::name(XPacket&)                                                                                     \
+    {                                                                                                                  \
+        NoteWaitingHandler(#name);                                                                                     \
+    }
+#define QM_PLAY_DEFINE_BUILT(name)
+#define QM_PLAY_HANDLER(name, state) QM_PLAY_DEFINE_##state(name)
+#include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"

@@ -1,0 +1,100 @@
+#include "GameClient/Scene/PlaySceneDispatch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "GameClient/Network/IRemoteSnapshot.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+
+namespace
+{
+constexpr PlaySceneDispatchRow kRows[] = {
+#define QM_PLAY_ROW(main, sub, name) {main, sub, &PlayScene::name, #name},
+#include "GameClient/Network/Handlers/PlaySceneDispatchRows.inc"
+#undef QM_PLAY_ROW
+};
+
+constexpr bool RowsAreOrdered()
+{
+    for (size_t i = 1; i < std::size(kRows); ++i)
+    {
+        const PlaySceneDispatchRow& a = kRows[i - 1];
+        const PlaySceneDispatchRow& b = kRows[i];
+        if (a.main > b.main || (a.main == b.main && a.sub >= b.sub)) return false;
+    }
+    return true;
+}
+static_assert(RowsAreOrdered(), "dispatch rows must be in (main, sub) order without repeats");
+
+// The rows of one main command: [first, last).
+struct Group
+{
+    uint16_t first = 0;
+    uint16_t last = 0;
+};
+
+std::array<Group, 256> BuildGroups()
+{
+    std::array<Group, 256> groups{};
+    for (size_t i = 0; i < std::size(kRows); ++i)
+    {
+        Group& group = groups[kRows[i].main];
+        if (group.first == group.last) group.first = static_cast<uint16_t>(i);
+        group.last = static_cast<uint16_t>(i + 1);
+    }
+    return groups;
+}
+
+constexpr const char* kWaitingHandlers[] = {
+#define QM_PLAY_WAITING_WAITING(name) #name,
+#define QM_PLAY_WAITING_BUILT(name)
+#define QM_PLAY_HANDLER(name, state) QM_PLAY_WAITING_##state(name)
+#include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
+#undef QM_PLAY_HANDLER
+#undef QM_PLAY_WAITING_BUILT
+#undef QM_PLAY_WAITING_WAITING
+};
+} // namespace
+
+std::span<const PlaySceneDispatchRow> GetPlaySceneDispatchRows()
+{
+    return kRows;
+}
+
+const PlaySceneDispatchRow* FindPlaySceneDispatchRow(uint8_t main, uint8_t sub)
+{
+    static const std::array<Group, 256> groups = BuildGroups();
+    const Group& group = groups[main];
+    const PlaySceneDispatchRow* begin = kRows + group.first;
+    const PlaySceneDispatchRow* end = kRows + group.last;
+    const PlaySceneDispatchRow* row =
+        std::lower_bound(begin, end, sub, [](const PlaySceneDispatchRow& r, uint8_t s) { return r.sub < s; });
+    return row != end && row->sub == sub ? row : nullptr;
+}
+
+bool IsWaitingPlaySceneHandler(const char* name)
+{
+    if (!name) return false;
+    const std::string_view wanted(name);
+    return std::any_of(std::begin(kWaitingHandlers), std::end(kWaitingHandlers),
+                       [wanted](const char* waiting) { return wanted == waiting; });
+}
+
+bool PlayScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command)
+{
+    if (!AbstractScene::OnPacket(snapshot, main, command)) return false;
+    XPacket* packet = snapshot.GetPacket();
+    snapshot.TakePacket();
+    if (!packet) return false;
+    DispatchPacket(*packet);
+    return true;
+}
+
+bool PlayScene::DispatchPacket(XPacket& packet)
+{
+    const PlaySceneDispatchRow* row = FindPlaySceneDispatchRow(packet.GetMainCmd(), packet.GetSubCmd());
+    if (!row) return false;
+    (this->*row->handler)(packet);
+    return true;
+}

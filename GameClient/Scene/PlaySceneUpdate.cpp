@@ -1,0 +1,307 @@
+// The play scene's frame: the server's shut-down message, the start-up pop-ups, the managers' frame steps, the
+// arena start report, the maze-end sequence, the end of the intro camera, the character database watch and
+// the ambient monsters whose delay ran out.
+#include "GameClient/Scene/PlayScene.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr uint16_t kShutDownFallbackText = 49613;
+constexpr uint16_t kOkButtonText = 1;
+constexpr int32_t kMazeResultDialog = 12;
+constexpr int32_t kKeyInfoDialog = 69;
+constexpr int32_t kKeyGuideDistrict = 10003;
+constexpr uint32_t kExitPortalPassed = 0x2;
+constexpr float kExitPortalProbeHeight = 10.0f;
+constexpr float kDbLoadRetrySeconds = 5.0f;
+constexpr int32_t kAllMazeEndConditions =
+    PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade | PlayScene::kMazeEndBossSectorCleared;
+
+SceneEnvironment& Env()
+{
+    return GetSceneEnvironment();
+}
+
+CMyPlayer* MyPlayer()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+void QuitApplication()
+{
+    if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
+}
+
+std::u16string ShutDownText(int32_t code, const std::u16string& message)
+{
+    if (code <= 0) return message;
+    std::u16string text = GetUIString(static_cast<uint16_t>(code));
+    return text.empty() ? GetUIString(kShutDownFallbackText) : text;
+}
+
+float EngineTime()
+{
+    IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTime() : 0.0f;
+}
+} // namespace
+
+void PlayScene::DoUpdateScene(float dt)
+{
+    VisionApp_cl* application = Vision::GetApplication();
+    if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
+    if (ShowShutDownMessage()) return;
+    OpenStartupPopups();
+    SceneEnvironment::Call(Env().worldModeFrameStep);
+
+    CMyPlayer* player = MyPlayer();
+    if (!s_namePlateRefreshed)
+    {
+        if (!player) return;
+        player->UpdateNameTag();
+        s_namePlateRefreshed = true;
+    }
+    if (player && player->m_screenFocusRequest != 0)
+    {
+        player->RunScreenFocus();
+        player->m_screenFocusRequest = 0;
+        return;
+    }
+    m_worldUpdated = true;
+
+    GameWorldManager::GetInstance().Update(dt);
+    GameCommonScene::DoUpdateScene(dt);
+    CPartyMatchingManager::GetInstance().Update(dt);
+    SceneEnvironment::Call(Env().featureFrameSteps, dt);
+
+    if (!UpdateMazeEnd(dt)) return;
+    RunIntroCameraFollowUp();
+    WatchDatabaseLoad();
+    if (m_lineUpLogOverlay) Vision::Message.Print(10, 10, "receive_eSUB_CMD_ITEM_LINE_UP_LOG_WRTIE");
+    UpdatePendingSpawns(dt);
+}
+
+bool PlayScene::ShowShutDownMessage()
+{
+    CGeneral* general = CGeneral::GetInstance();
+    if (!general->HasShutDownMessage()) return false;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box)
+    {
+        CDebugLog::GetInstance()->ShowLog(
+            0, "PlayScene::DoUpdateScene() - GetRecvShutDownMessage(MessageBoxDialog_cl==NULL) -> g_spApp->Quit()");
+        QuitApplication();
+        return true;
+    }
+    int32_t code = 0;
+    std::u16string message;
+    general->GetShutDownMessage(code, message);
+    MessageBoxRequest request;
+    request.title = u"Error";
+    request.text = ShutDownText(code, message);
+    const std::u16string ok = GetUIString(kOkButtonText);
+    request.button1 = ok.empty() ? u"Ok" : ok;
+    request.callback = [](int32_t button)
+    {
+        if (button != 0) return true;
+        CDebugLog::GetInstance()->ShowLog(0,
+                                          "PlayScene::DoUpdateScene() - GetRecvShutDownMessage() -> g_spApp->Quit()");
+        QuitApplication();
+        return true;
+    };
+    box->OpenMessageBox(std::move(request));
+    general->ClearShutDownMessage();
+    return true;
+}
+
+void PlayScene::OpenStartupPopups()
+{
+    if (HasFlag(kPopupWeeklyMission))
+    {
+        SceneEnvironment::Call(Env().openWeeklyMissionDialog, -1);
+        ClearFlags(kPopupWeeklyMission);
+    }
+    if (HasFlag(kPopupNotice) && HasFlag(kPopupWeeklyMissionDone))
+    {
+        SceneEnvironment::Call(Env().showNoticePopups, true, true);
+        ClearFlags(kPopupNotice);
+    }
+    if (HasFlag(kPopupAttendance) && HasFlag(kPopupWeeklyMissionDone) && HasFlag(kPopupNoticeDone))
+    {
+        SceneEnvironment::Call(Env().openAttendanceDialog);
+        ResetFlags(0);
+    }
+}
+
+bool PlayScene::UpdateMazeEnd(float dt)
+{
+    const int32_t flags = GetSceneFlags();
+    if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
+    CMyPlayer* player = MyPlayer();
+    switch (m_mazeEndState)
+    {
+    case kMazeEndCounting:
+        m_mazeEndTimer += dt;
+        if (m_mazeEndTimer >= kMazeEndCountSeconds)
+        {
+            m_mazeEndState = kMazeEndWinPoseStep;
+            m_mazeEndTimer = 0.0f;
+        }
+        break;
+    case kMazeEndWinPoseStep:
+        if ((flags & (kMazeEndWithoutResult | kMazeEndWinPose)) == 0 && player && player->StartWinPose() != 0)
+        {
+            SetSceneFlag(kMazeEndWinPose);
+            m_mazeEndState = kMazeEndResultShown;
+        }
+        break;
+    case kMazeEndResultShown:
+        if ((flags & kMazeEndWithoutResult) == 0 && m_inGamePanel)
+            if (QuillmarshUIBase_cl* result = m_inGamePanel->GetDialog(kMazeResultDialog);
+                result && !result->GetVisible())
+                m_inGamePanel->Toggle(kMazeResultDialog, true);
+        if ((GetSceneFlags() & kMazeEndWinPose) != 0 && player && !player->IsPlayingWinPose())
+            SetSceneFlags(GetSceneFlags() & ~kMazeEndWinPose);
+        break;
+    case kMazeEndExitPortal:
+        return RunExitPortalStep();
+    default:
+        break;
+    }
+    return true;
+}
+
+// A maze whose exit portal has not arrived skips only this step: the rest of the frame still runs.
+bool PlayScene::RunExitPortalStep()
+{
+    if (!m_exitPortal) return true;
+    m_exitPortal->SetEffectType(0);
+    if (CMyPlayer* player = MyPlayer())
+    {
+        hkvVec3 probe = player->GetPosition();
+        probe.z += kExitPortalProbeHeight;
+        if (m_exitPortal->GetBox().contains(probe))
+        {
+            if ((m_exitPortal->m_eventState & kExitPortalPassed) != 0) return false;
+            m_exitPortal->SetState(kExitPortalPassed);
+        }
+    }
+    SceneEnvironment::Call(Env().pointNavigatorAt, m_exitPortal->GetID());
+    SceneEnvironment::Call(Env().executeEventBoxTrigger, 0, 0, m_exitPortal->GetID(), 1);
+    SetSceneFlags(0);
+    SceneEnvironment::Call(Env().sendAutoWordMessage, 3);
+    return true;
+}
+
+void PlayScene::RunIntroCameraFollowUp()
+{
+    if (!m_fnIntroCameraPlayAfterJob || !Env().cameraAnimationPlaying) return;
+    const std::optional<bool> playing = Env().cameraAnimationPlaying();
+    if (!playing.has_value() || *playing) return;
+    std::function<void()> job = std::move(m_fnIntroCameraPlayAfterJob);
+    m_fnIntroCameraPlayAfterJob = nullptr;
+    job();
+}
+
+void PlayScene::WatchDatabaseLoad()
+{
+    if (m_dbLoadDeadline <= 0.0f || EngineTime() <= m_dbLoadDeadline) return;
+    RetryCharacterDbLoad();
+    CDebugLog::GetInstance()->ShowLog(0, "Not packet recieve!!! (eSUB_CMD_CHARACTER_DB_LOAD_SYNC)");
+}
+
+void PlayScene::RetryCharacterDbLoad()
+{
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    socket.SetPacketLock(0);
+    socket.send_eSUB_CMD_CHARACTER_INFO_REQ();
+    socket.SendWorldLoadingComplete();
+    m_dbLoadDeadline = 0.0f;
+}
+
+void PlayScene::StartDatabaseLoadWatch()
+{
+    m_dbLoadDeadline = EngineTime() + kDbLoadRetrySeconds;
+}
+
+void PlayScene::UpdatePendingSpawns(float dt)
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kDistrict) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    for (auto it = m_pendingSpawns.begin(); it != m_pendingSpawns.end();)
+    {
+        PendingSpawn& spawn = it->second;
+        spawn.delay -= dt;
+        if (spawn.delay > 0.0f)
+        {
+            ++it;
+            continue;
+        }
+        const int32_t id = CMover::m_sCreateMonsterID++;
+        if (objects) objects->CreateMonster(spawn.position, id, spawn.monsterId, 0, 0);
+        it = m_pendingSpawns.erase(it);
+    }
+}
+
+void PlayScene::PlayIntroCamera(const char* cameraName)
+{
+    CMyPlayer* player = MyPlayer();
+    if (!cameraName || !player) return;
+    std::string file;
+    if (*cameraName != '\0')
+        file = std::string("BG_Introduction/") + cameraName;
+    else
+    {
+        if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) return;
+        const WorldDistrictRow* district =
+            GetWorldTables().District(static_cast<int16_t>(GameWorldManager::s_currentWorldId));
+        if (!district || district->introCamera.empty()) return;
+        file = OS::Utf16ToUtf8(district->introCamera) + ".CAM";
+    }
+    CDebugLog::GetInstance()->ShowLog(
+        1,
+        "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'PlayScene::PlayIntroCamera(const char* szCameraName)' ");
+    player->SetEnableInputProcess(false);
+    SceneEnvironment::Call(Env().playCameraAnimation, file);
+    if (m_inGamePanel) m_inGamePanel->SetVisible(false);
+    CMover::m_bOutlineForcedRendering = true;
+
+    const int32_t objectId = player->GetObjectId();
+    m_fnIntroCameraPlayAfterJob = [this, objectId]
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
+                                             "'PlayScene::PlayIntroCamera(const char* szCameraName) setting "
+                                             "m_fnIntroCameraPlayAfterJob = func' ");
+        CMyPlayer* me = MyPlayer();
+        if (me && me->GetObjectId() == objectId) me->SetEnableInputProcess(true);
+        SceneEnvironment::Call(Env().followLocalPlayerWithCamera);
+        if (m_inGamePanel) m_inGamePanel->SetVisible(true);
+        CMover::m_bOutlineForcedRendering = false;
+        const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        if (world.m_zoneKind == GameWorldManager::kDistrict && world.m_zoneId == kKeyGuideDistrict && m_inGamePanel)
+            m_inGamePanel->Toggle(kKeyInfoDialog, true);
+    };
+}

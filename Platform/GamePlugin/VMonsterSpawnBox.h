@@ -1,0 +1,29 @@
+#pragma once
+// A monster spawn box of a scene batch: ten slots, each a monster table id with its box type and its chance
+// out of 10000, the delay before a monster is created and the box's position.
+#include <array>
+#include <cstdint>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class VMonsterSpawnBox
+{
+public:
+    static constexpr int32_t kSlotCount = 10;
+    struct Slot
+    {
+        uint32_t monsterId = 0;
+        int32_t boxType = 0;
+        int32_t chance = 0;
+    };
+
+    int32_t GetID() const { return m_id; }
+    const hkvVec3& GetPosition() const { return m_position; }
+    float GetWaitCreationDelayTime() const { return m_creationDelay; }
+    const Slot& GetSlot(int32_t index) const { return m_slots[static_cast<size_t>(index)]; }
+
+    int32_t m_id = 0;
+    hkvVec3 m_position;
+    float m_creationDelay = 0.0f;
+    std::array<Slot, kSlotCount> m_slots{};
+};

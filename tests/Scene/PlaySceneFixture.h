@@ -1,0 +1,102 @@
+#pragma once
+// The play scene in a loaded world: a local player in the object manager, the in-game panel, the client
+// socket connected over loopback to the protocol peer (the requests the scene sends arrive there), and the
+// scene environment's hooks recording what the scene asks of the managers.
+#include <chrono>
+#include <thread>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/OS/Testing.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/ProtocolPeer.h"
+
+namespace Testing
+{
+class PlaySceneFixture : public SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        vHavokPhysicsModule::GetInstance().Reset();
+        objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player));
+        panel->Initialize();
+        scene.AttachInGamePanel();
+        SceneEnvironment& environment = GetSceneEnvironment();
+        environment.sendAutoWordMessage = [this](int32_t kind) { autoWords.push_back(kind); };
+        environment.openWeeklyMissionDialog = [this](int32_t) { opened.push_back("weekly"); };
+        environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
+        environment.openAttendanceDialog = [this] { opened.push_back("attendance"); };
+        environment.takeWeeklyMissionPopup = [this] { return std::exchange(weeklyDue, false); };
+        environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
+        environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
+        environment.monsterKind = [this](uint32_t id) { return monsterKinds.count(id) ? monsterKinds[id] : -1; };
+        environment.executeEventBoxTrigger = [this](int32_t, int32_t, int32_t id, int32_t) { triggers.push_back(id); };
+        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
+        ASSERT_TRUE(peer.WaitForConnection());
+    }
+    void TearDown() override
+    {
+        socket.Shutdown(0);
+        SetCurrentPanel(nullptr);
+        panel->Deinitialize();
+        SceneTestFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            socket.Process();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // Loads a district or a maze of the given kind through the world manager.
+    void EnterDistrict(int16_t id)
+    {
+        AddDistrict(id, u"Town" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26)));
+        ASSERT_TRUE(GameWorldManager::GetInstance().ChangeWorld(id));
+        WorldResourceHandler::GetInstance().Update();
+    }
+    void EnterMaze(uint16_t id, uint8_t kind)
+    {
+        const std::u16string name = u"Maze" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26));
+        mazes[id] = WorldMazeRow{id, kind, 0, name, name, u"", u"", u""};
+        const std::string narrow(name.begin(), name.end());
+        root.Write("World/Scenes/" + narrow + ".vscene", "scene");
+        ASSERT_TRUE(GameWorldManager::GetInstance().ChangeMaze(id));
+        WorldResourceHandler::GetInstance().Update();
+    }
+    // Every request of (main, sub) that reached the server so far, after a short wait for stragglers.
+    size_t CountRequests(uint8_t main, uint8_t sub)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return peer.ReceivedOf(main, sub).size();
+    }
+
+    CObjectMng objects;
+    CMyPlayer* player = new CMyPlayer(7, "me");
+    VSmartPtr<InGamePanel_cl> panel{new InGamePanel_cl("GameContainer.gfx")};
+    PlayScene scene;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    ProtocolPeer peer;
+    std::vector<int32_t> autoWords;
+    std::vector<std::string> opened;
+    std::vector<int32_t> triggers;
+    std::map<uint32_t, int32_t> monsterKinds;
+    bool weeklyDue = false;
+    bool noticesDue = false;
+    bool attendanceDue = false;
+};
+} // namespace Testing

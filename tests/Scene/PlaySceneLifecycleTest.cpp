@@ -1,0 +1,166 @@
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+using Testing::PlaySceneFixture;
+
+// The requests of the first entry into the world, by (main, sub).
+const std::pair<uint8_t, uint8_t> kFirstEntryRequests[] = {
+    {18, 9}, {18, 54}, {18, 66}, {25, 81}, {25, 65}, {25, 68}, {3, 35}, {32, 16},
+};
+
+class PlaySceneLifecycleTest : public PlaySceneFixture
+{
+};
+
+TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
+{
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    for (const auto& [main, sub] : kFirstEntryRequests)
+        ASSERT_TRUE(peer.WaitFor(main, sub).has_value()) << int(main) << "," << int(sub);
+    EXPECT_FALSE(scene.IsFirstActivation());
+    scene.DeactivateScene();
+
+    OS::Testing::AdvanceTickCount(10000); // past any pending-reply window
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(241, 1).size() >= 2; })) << "each entry asks for channels";
+    for (const auto& [main, sub] : kFirstEntryRequests)
+        EXPECT_EQ(CountRequests(main, sub), 1u) << int(main) << "," << int(sub);
+}
+
+TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
+{
+    EnterDistrict(2);
+    objects.SetMyPlayer(nullptr);
+    EXPECT_EQ(scene.ActivateScene(), 1);
+    EXPECT_TRUE(scene.IsFirstActivation());
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(8, "other"));
+    panel->Deinitialize();
+    scene.AttachInGamePanel();
+    EXPECT_EQ(scene.ActivateScene(), 1);
+    EXPECT_TRUE(objects.HasEntity("other")) << "the player enters the entity list before the panel check";
+    EXPECT_TRUE(scene.IsFirstActivation());
+    panel->Initialize();
+}
+
+TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
+{
+    EnterDistrict(2);
+    player->SetEnableInputProcess(false);
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
+    panel->ToggleUIMode(true);
+    panel->SetDraggingIcon(true);
+    scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_TRUE(player->IsInputEnabled());
+    EXPECT_TRUE(objects.HasEntity("me"));
+    EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
+    EXPECT_FALSE(panel->IsUIMode());
+    EXPECT_FALSE(panel->IsDraggingIcon());
+    EXPECT_EQ(scene.GetSceneFlags(), 0);
+    EXPECT_EQ(GetCurrentPanel(), panel.GetPtr());
+    const vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
+    EXPECT_EQ(physics.GetDisabledPairCount(), 21u);
+    EXPECT_FALSE(physics.IsGroupsCollision(25, 18));
+    EXPECT_TRUE(physics.IsGroupsCollision(24, 18));
+}
+
+struct PopupCase
+{
+    const char* name;
+    bool maze;
+    uint8_t mazeKind;
+    bool weekly, notices, attendance;
+    int32_t flags;
+    bool autoWord; // the automatic word message of a maze
+};
+
+class PlayScenePopupTest : public PlaySceneFixture, public testing::WithParamInterface<PopupCase>
+{
+};
+
+TEST_P(PlayScenePopupTest, ActivationQueuesThePopupsOfDistrictsAndDistrictLikeMazes)
+{
+    const PopupCase& c = GetParam();
+    if (c.maze)
+        EnterMaze(20001, c.mazeKind);
+    else
+        EnterDistrict(2);
+    weeklyDue = c.weekly;
+    noticesDue = c.notices;
+    attendanceDue = c.attendance;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(scene.GetFlags(), c.flags);
+    EXPECT_EQ(autoWords, c.autoWord ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+    if (c.flags == 0)
+        EXPECT_EQ(weeklyDue || noticesDue || attendanceDue, c.weekly || c.notices || c.attendance)
+            << "pop-ups not taken stay pending for the next district";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayScenePopupTest,
+                         testing::Values(PopupCase{"AttendanceOnly", false, 0, false, false, true, 0x1A, false},
+                                         PopupCase{"AllThree", false, 0, true, true, true, 0x15, false},
+                                         PopupCase{"NoticesOnly", false, 0, false, true, false, 0x06, false},
+                                         PopupCase{"MazeKind5", true, 5, true, false, false, 0x01, true},
+                                         PopupCase{"MazeKind3", true, 3, true, true, true, 0x00, true},
+                                         PopupCase{"MyRoom", true, 6, false, false, true, 0x00, false}),
+                         [](const testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
+
+TEST_F(PlaySceneLifecycleTest, ThePopupsOpenOneAfterAnother)
+{
+    EnterDistrict(2);
+    weeklyDue = noticesDue = attendanceDue = true;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(opened, std::vector<std::string>{"weekly"});
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(opened.size(), 1u) << "notices wait for the weekly-mission dialog to close";
+    scene.SetFlags(PlayScene::kPopupWeeklyMissionDone);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(opened, (std::vector<std::string>{"weekly", "notices"}));
+    scene.SetFlags(PlayScene::kPopupNoticeDone);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(opened, (std::vector<std::string>{"weekly", "notices", "attendance"}));
+    EXPECT_EQ(scene.GetFlags(), 0);
+}
+
+TEST_F(PlaySceneLifecycleTest, AttendanceAloneOpensOnTheFirstFrame)
+{
+    EnterDistrict(2);
+    attendanceDue = true;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(opened, std::vector<std::string>{"attendance"});
+    EXPECT_EQ(scene.GetFlags(), 0);
+}
+
+TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
+{
+    EnterMaze(20001, 6);
+    player->m_roomLayoutCount = 2;
+    player->m_roomItems.resize(2);
+    player->m_roomDoors = {1, 2};
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(player->m_roomLayoutCount, 0);
+    EXPECT_TRUE(player->m_roomItems.empty());
+    EXPECT_TRUE(player->m_roomDoors.empty());
+    EXPECT_TRUE(autoWords.empty());
+    EXPECT_EQ(objects.GetMonsterCount(), 0u);
+}
+
+TEST_F(PlaySceneLifecycleTest, ChangeServerRequestGoesOnceWithTheNextActivation)
+{
+    EnterDistrict(2);
+    scene.m_changeServerRequest = true;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_TRUE(peer.WaitFor(3, 96).has_value());
+    EXPECT_FALSE(scene.m_changeServerRequest);
+    scene.DeactivateScene();
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(CountRequests(3, 96), 1u);
+}
+} // namespace

@@ -1,0 +1,286 @@
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include "GameClient/Network/RemoteSnapshot.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/System/SceneManager.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/Random.h"
+
+namespace
+{
+using Testing::PlaySceneFixture;
+
+class PlaySceneUpdateTest : public PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        GetSceneEnvironment().cameraAnimationPlaying = []() -> std::optional<bool> { return false; };
+    }
+    VEventBox* AddExitPortal(const hkvVec3& min, const hkvVec3& max)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_type = VEventBox::kPortal;
+        box->m_id = 900;
+        box->m_effectType = 3;
+        box->m_box = hkvAlignedBBox(min, max);
+        return VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    }
+};
+
+TEST_F(PlaySceneUpdateTest, AMazeEndWithoutItsExitPortalSkipsOnlyThatStep)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.PlayIntroCamera("Boss");
+    ASSERT_FALSE(player->IsInputEnabled());
+    scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
+    scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
+    scene.DoUpdateScene(0.1f);
+    EXPECT_TRUE(player->IsInputEnabled()) << "the intro camera's end still ran in that frame";
+    EXPECT_FALSE(scene.HasIntroCameraFollowUp());
+    EXPECT_TRUE(triggers.empty());
+    EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndWithoutResult) << "the sequence waits for its portal";
+}
+
+TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.m_exitPortal = AddExitPortal(hkvVec3(100, 100, 0), hkvVec3(110, 110, 10));
+    scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
+                       PlayScene::kMazeEndBossSectorCleared);
+    scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
+    scene.DoUpdateScene(0.1f);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(triggers, std::vector<int32_t>{900});
+    EXPECT_EQ(scene.GetSceneFlags(), 0);
+    EXPECT_EQ(scene.m_exitPortal->GetEffectType(), 0);
+    EXPECT_EQ(autoWords.back(), 3);
+}
+
+TEST_F(PlaySceneUpdateTest, TheCountingStateMovesOneStateInALongFrame)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
+    scene.m_mazeEndState = PlayScene::kMazeEndCounting;
+    scene.DoUpdateScene(3.0f);
+    EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndWinPoseStep);
+    EXPECT_EQ(scene.m_mazeEndTimer, 0.0f);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndWinPoseStep) << "no win pose without the result";
+    EXPECT_FALSE(player->IsPlayingWinPose());
+}
+
+TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
+                       PlayScene::kMazeEndBossSectorCleared);
+    scene.m_mazeEndState = PlayScene::kMazeEndWinPoseStep;
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndResultShown);
+    EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
+    player->EndWinPose();
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
+}
+
+TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.GetPendingSpawns()[5] = PendingSpawn{77, 0.01f, hkvVec3(1, 2, 3)};
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(scene.GetPendingSpawns().size(), 1u) << "a maze keeps it waiting";
+    scene.DeactivateScene();
+
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.GetPendingSpawns()[5] = PendingSpawn{77, 0.01f, hkvVec3(1, 2, 3)};
+    const int32_t nextId = CMover::m_sCreateMonsterID;
+    scene.DoUpdateScene(0.1f);
+    EXPECT_TRUE(scene.GetPendingSpawns().empty());
+    ASSERT_EQ(objects.GetMonsters().count(nextId), 1u);
+    EXPECT_EQ(objects.GetMonsters().at(nextId).tableId, 77u);
+    EXPECT_EQ(CMover::m_sCreateMonsterID, nextId + 1);
+}
+
+TEST_F(PlaySceneUpdateTest, WithoutAPlayerBeforeTheNamePlateTheFrameStopsEarly)
+{
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    objects.SetMyPlayer(nullptr);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_FALSE(scene.IsWorldUpdated());
+    objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player = new CMyPlayer(7, "me")));
+    scene.DoUpdateScene(0.1f);
+    EXPECT_TRUE(scene.IsWorldUpdated());
+    EXPECT_EQ(player->GetNameTagUpdateCount(), 1);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(player->GetNameTagUpdateCount(), 1) << "once per activation";
+}
+
+TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheControlsBack)
+{
+    EnterDistrict(2);
+    districts[2].introCamera = u"Intro_Town";
+    std::vector<std::string> played;
+    GetSceneEnvironment().playCameraAnimation = [&](const std::string& file) { played.push_back(file); };
+    bool playing = true;
+    GetSceneEnvironment().cameraAnimationPlaying = [&]() -> std::optional<bool> { return playing; };
+    player->m_introCameraRequest = 1;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(played, std::vector<std::string>{"Intro_Town.CAM"});
+    EXPECT_EQ(player->m_introCameraRequest, 0);
+    EXPECT_FALSE(player->IsInputEnabled());
+    EXPECT_TRUE(CMover::m_bOutlineForcedRendering);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_TRUE(scene.HasIntroCameraFollowUp()) << "waits while the animation plays";
+    playing = false;
+    scene.DoUpdateScene(0.1f);
+    EXPECT_TRUE(player->IsInputEnabled());
+    EXPECT_FALSE(CMover::m_bOutlineForcedRendering);
+    scene.PlayIntroCamera("Boss");
+    EXPECT_EQ(played.back(), "BG_Introduction/Boss");
+}
+
+class PlaySceneWorldTest : public PlaySceneFixture
+{
+};
+
+TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
+{
+    scene.ChangeWorld(19999, hkvVec3(5, 6, 7), 90.0f);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    EXPECT_EQ(world.m_zoneId, 19999);
+    EXPECT_EQ(world.m_zoneKind, 0);
+    EXPECT_EQ(world.m_districtFlag, 1);
+    EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
+    EXPECT_FALSE(player->IsInputEnabled());
+    EXPECT_EQ(player->GetPendingLocation(), hkvVec3(5, 6, 7));
+    EXPECT_EQ(GameWorldManager::GetInstance().GetLastSettingPosition(), hkvVec3(5, 6, 7));
+    EXPECT_EQ(GameWorldManager::GetInstance().GetStartYaw(), 90.0f);
+
+    mazes[20000] = WorldMazeRow{20000, 3, 2, u"Cave", u"Cave", u"", u"", u""};
+    scene.m_mazeLinkValue = 9;
+    scene.ChangeWorld(20000, hkvVec3(), 0.0f);
+    EXPECT_EQ(world.m_zoneKind, 1);
+    EXPECT_EQ(world.m_districtFlag, 0);
+    EXPECT_EQ(scene.m_mazeLinkValue, 0);
+    scene.m_mazeLinkValue = 9;
+    scene.ChangeWorld(20002, hkvVec3(), 0.0f);
+    EXPECT_EQ(world.m_zoneKind, 1) << "a maze without a row is still a maze";
+    EXPECT_EQ(scene.m_mazeLinkValue, 9);
+}
+
+TEST_F(PlaySceneWorldTest, ChannelListsAreAskedForOutsideTheMazeRange)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    for (int32_t zone : {20000, 29999, 19999, 30000})
+    {
+        world.m_zoneId = zone;
+        scene.RefreshZoneMap();
+    }
+    EXPECT_EQ(CountRequests(241, 1), 2u);
+}
+
+TEST_F(PlaySceneWorldTest, SpawnBoxesRollTheirChances)
+{
+    EnterDistrict(2);
+    monsterKinds = {{501, 9}, {502, 9}, {503, 4}};
+    auto addBox = [](int32_t id, float delay, std::vector<VMonsterSpawnBox::Slot> slots)
+    {
+        auto box = std::make_unique<VMonsterSpawnBox>();
+        box->m_id = id;
+        box->m_creationDelay = delay;
+        box->m_position = hkvVec3(static_cast<float>(id), 0, 0);
+        for (size_t i = 0; i < slots.size(); ++i)
+            box->m_slots[i] = slots[i];
+        VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
+    };
+    addBox(1, 0.0f, {{0, 0, 5000}, {503, 0, 10000}, {501, 1, 10000}, {502, 0, 10000}}); // only 502 counts
+    addBox(2, 0.0f, {{501, 0, 0}, {502, 0, 0}});                                        // sums to 0
+    addBox(3, 4.0f, {{501, 0, 10000}});
+    for (uint32_t seed : {1u, 2u, 3u})
+    {
+        OS::SeedRand(seed);
+        objects.DeleteAllObjects();
+        scene.SpawnDistrictMonsters();
+        ASSERT_EQ(objects.GetMonsterCount(), 1u);
+        EXPECT_EQ(objects.GetMonsters().begin()->second.tableId, 502u);
+        ASSERT_EQ(scene.GetPendingSpawns().size(), 1u);
+        EXPECT_EQ(scene.GetPendingSpawns().at(3).monsterId, 501u);
+        EXPECT_EQ(scene.GetPendingSpawns().at(3).delay, 4.0f);
+    }
+}
+
+TEST_F(PlaySceneWorldTest, MazeClearRecordsGoOneAtATime)
+{
+    scene.AddMazeClearInfo(STMazeClearInfo{0, {20001, 20002}, u"", false});
+    scene.AddMazeClearInfo(STMazeClearInfo{1, {20002}, u"notice", false});
+    EXPECT_TRUE(scene.HasMazeClearInfo(20002));
+    scene.RemoveMazeClearInfo(20002);
+    ASSERT_EQ(scene.GetMazeClearInfos().size(), 1u);
+    EXPECT_EQ(scene.GetMazeClearInfos()[0]->text, u"notice");
+    EXPECT_FALSE(scene.HasMazeClearInfo(20001));
+    std::vector<std::u16string> alarms;
+    GetSceneEnvironment().addTextAlarm = [&](const std::u16string& text) { alarms.push_back(text); };
+    scene.AnnounceMazeClearInfos();
+    scene.AnnounceMazeClearInfos();
+    EXPECT_EQ(alarms, std::vector<std::u16string>{u"notice"});
+    scene.ClearMazeClearInfos();
+    EXPECT_TRUE(scene.GetMazeClearInfos().empty());
+}
+
+// The scenes as start-up registers them: while the loading scene is current it hands (51, 6) to the play
+// scene's handler, and the play scene after it does not handle it again.
+class ModeMazeScoreTest : public Testing::SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        GetSceneEnvironment().isLoadingPanelReady = [] { return false; };
+        scenes.Init();
+        for (int i = 0; i < 3; ++i)
+            scenes.Update(0.3f);
+    }
+    void TearDown() override
+    {
+        scenes.Deinit();
+        SceneTestFixture::TearDown();
+    }
+    static void Deliver(uint8_t main, uint8_t sub)
+    {
+        XPacket packet(main, sub);
+        packet.WriteInt(5);
+        packet.SetPosition(2);
+        RemoteSnapshot::GetInstance().SetCurrentPacket(&packet);
+        RemoteSnapshot::GetInstance().Notify(main, sub);
+        RemoteSnapshot::GetInstance().SetCurrentPacket(nullptr);
+    }
+    SceneManager& scenes = SceneManager::GetInstance();
+};
+
+TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
+{
+    auto* play = dynamic_cast<PlayScene*>(scenes.GetScene("PlayScene"));
+    ASSERT_NE(play, nullptr);
+    Deliver(51, 6);
+    EXPECT_EQ(play->GetWaitingHandlerRuns(), 1) << "outside loading the play scene's own row handles it";
+
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
+    scenes.Update(0.3f);
+    ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
+    Deliver(51, 6);
+    EXPECT_EQ(play->GetWaitingHandlerRuns(), 2);
+    EXPECT_EQ(play->GetLastWaitingHandler(), "receive_eSUB_CMD_MODE_MAZE_SUB6");
+    Deliver(51, 5);
+    EXPECT_EQ(play->GetWaitingHandlerRuns(), 3) << "other messages still reach the play scene while loading";
+}
+} // namespace
