@@ -221,6 +221,10 @@ public:
     StepCallback MakeChannelNoticeJob(int32_t channel);
     // Party (force false) or force matching check; a box closed without an answer opens the follow-up.
     static AnswerCallback MakeMatchingAnswer(bool force);
+    // The party maze-entry (event spawn false) or event-spawn request: a refusal box declines on the first
+    // button; an answer box accepts only with an item in equipment slot 0, otherwise declines.
+    static AnswerCallback MakeEntryRefusalAnswer(bool eventSpawn, int32_t requestId);
+    static AnswerCallback MakeEntryAnswer(bool eventSpawn, int32_t requestId);
     // Warps within the zone after the fade: the local player moves to the target; a maze portal also moves the
     // other players and tells the scene script ("OnPortalMove") when it listens.
     static StepCallback MakeZoneWarpJob(const hkvVec3& target, float direction);

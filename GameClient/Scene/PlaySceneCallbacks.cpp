@@ -35,6 +35,8 @@ constexpr int32_t kForceAutoMatchingDialog = 79;
 constexpr uint16_t kPartyMatchingFollowUp = 20003;
 constexpr uint16_t kForceMatchingFollowUp = 60260;
 constexpr uint16_t kChannelNoticeText = 861;
+constexpr uint16_t kNeedsWeaponText = 55016;
+constexpr int32_t kGachaResultDialog = 72;
 constexpr int32_t kChannelNoticeChatChannel = 7;
 constexpr int32_t kChannelNoticeColour = 4;
 
@@ -122,6 +124,12 @@ int32_t CurrentZoneRowId()
     if (const WorldMazeRow* maze = world.GetMazeRow()) return maze->id;
     if (const WorldDistrictRow* district = world.GetDistrictRow()) return district->id;
     return 0;
+}
+
+void SendEntryAnswer(bool eventSpawn, int32_t requestId, uint8_t answer)
+{
+    eventSpawn ? Socket().send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ_76(requestId, answer)
+               : Socket().send_eSUB_CMD_MAZE_ENTER_PARTY_RES(requestId, answer);
 }
 
 // Closes the in-game dialog of that type when it is open.
@@ -280,6 +288,38 @@ PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
             box->ReservePopup(force ? kForceMatchingFollowUp : kPartyMatchingFollowUp, MakeCloseAnswer(), 0, nullptr,
                               0);
         CloseDialogIfOpen(force ? kForceAutoMatchingDialog : kPartyAutoSearchDialog);
+        return true;
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeEntryRefusalAnswer(bool eventSpawn, int32_t requestId)
+{
+    return [eventSpawn, requestId](int32_t button)
+    {
+        if (button == kConfirm) SendEntryAnswer(eventSpawn, requestId, 0);
+        return true;
+    };
+}
+
+PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t requestId)
+{
+    return [eventSpawn, requestId](int32_t button)
+    {
+        const SceneEnvironment& environment = GetSceneEnvironment();
+        if (eventSpawn && !HasLocalPlayer()) button = kDecline;
+        if (button == kConfirm)
+        {
+            const bool armed = environment.localPlayerHasWeapon && environment.localPlayerHasWeapon();
+            if (armed && !eventSpawn) CloseDialogIfOpen(kGachaResultDialog);
+            const bool leader = environment.isPartyLeader && environment.isPartyLeader();
+            if (!armed && (eventSpawn || !leader))
+                SceneEnvironment::Call(environment.addChatSystemMessage, kNeedsWeaponText);
+            SendEntryAnswer(eventSpawn, requestId, armed ? 1 : 0);
+        }
+        else if (button == kDecline)
+        {
+            SendEntryAnswer(eventSpawn, requestId, 0);
+        }
         return true;
     };
 }

@@ -89,11 +89,49 @@ protected:
         return received[0];
     }
 
+    static constexpr uint8_t kPartyEntrySub = 72;
     static constexpr uint8_t kMarkerMain = 18;
     static constexpr uint8_t kMarkerSub = 5;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
 };
+
+TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
+{
+    std::vector<uint16_t> chat;
+    GetSceneEnvironment() = SceneEnvironment{};
+    GetSceneEnvironment().addChatSystemMessage = [&chat](uint16_t id) { chat.push_back(id); };
+    bool armed = false;
+    bool leader = false;
+    GetSceneEnvironment().localPlayerHasWeapon = [&armed] { return armed; };
+    GetSceneEnvironment().isPartyLeader = [&leader] { return leader; };
+    const struct
+    {
+        bool armed;
+        bool leader;
+        uint8_t answer;
+        size_t chatLines;
+    } cases[] = {{true, false, 1, 0}, {false, false, 0, 1}, {false, true, 0, 0}};
+    for (const auto& c : cases)
+    {
+        armed = c.armed;
+        leader = c.leader;
+        chat.clear();
+        bool result = false;
+        const auto sent = Answer(PlayScene::MakeEntryAnswer(false, 77), 0, result);
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(sent->Sub(), kPartyEntrySub);
+        Testing::PeerReader fields = sent->Reader();
+        EXPECT_EQ(fields.U32(), 77u);
+        EXPECT_EQ(fields.U8(), c.answer) << "armed " << c.armed;
+        EXPECT_EQ(chat.size(), c.chatLines) << "leader " << c.leader;
+        if (!chat.empty())
+        {
+            EXPECT_EQ(chat[0], 55016);
+        }
+    }
+    GetSceneEnvironment() = SceneEnvironment{};
+}
 
 TEST_F(PlaySceneAnswerTest, AnswersSendTheRequestOfTheirButton)
 {
@@ -119,6 +157,10 @@ TEST_F(PlaySceneAnswerTest, AnswersSendTheRequestOfTheirButton)
         {"maze creation confirmed", PlayScene::MakeMazeCreateAnswer(20101, 3), 0, true, 4, 65, -1},
         {"maze creation cancelled", PlayScene::MakeMazeCreateAnswer(20101, 3), 1, true, 0, 0, -1},
         {"friend invitation without a player", PlayScene::MakeFriendInvitationAnswer(u"Ria", 5), 0, false, 0, 0, -1},
+        {"party maze entry refused", PlayScene::MakeEntryRefusalAnswer(false, 9), 0, true, 17, kPartyEntrySub, -1},
+        {"party maze entry refusal dismissed", PlayScene::MakeEntryRefusalAnswer(false, 9), 1, true, 0, 0, -1},
+        {"party maze entry declined", PlayScene::MakeEntryAnswer(false, 9), 1, true, 17, kPartyEntrySub, -1},
+        {"party maze entry box closed by itself", PlayScene::MakeEntryAnswer(false, 9), 2, true, 0, 0, -1},
     };
     for (const Case& c : cases)
     {
