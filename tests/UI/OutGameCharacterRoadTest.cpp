@@ -17,6 +17,8 @@ using Testing::PeerReader;
 class CharacterRoadTest : public Testing::OutGameCharacterFixture
 {
 protected:
+    static constexpr int64_t kListTime = 0x0102030405060708;
+
     // The character list message: the records (slot numbers from 1 as their last byte), the id selected last,
     // the second- and trade-password states and the list time.
     void SendCharacterList(const std::vector<STCharInfo>& characters, uint32_t selected, uint8_t passwordState)
@@ -28,7 +30,7 @@ protected:
         fields << list;
         fields.WriteByte(passwordState);
         fields.WriteByte(0);
-        fields.WriteInt64(0);
+        fields.WriteInt64(kListTime);
         ASSERT_FALSE(fields.HasError());
         const uint8_t* payload = fields.GetPayload();
         peer.Send(3, 18, PeerFields().Raw({payload + 2, payload + fields.GetPayloadLength()}));
@@ -59,6 +61,7 @@ TEST_F(CharacterRoadTest, TheServersListIsShownAndTheCheckedPasswordStartsTheGam
     EXPECT_EQ(select->GetCharacterInfo(0).base.name, u"Ria");
     EXPECT_TRUE(select->GetCharacterInfo(4).IsEmpty());
     EXPECT_EQ(select->GetSecondPasswordState(), 1);
+    EXPECT_EQ(select->GetCharacterListTime(), kListTime);
     EXPECT_EQ(Calls(*select, "AddCharacterSelectList").size(), 5u);
 
     CallMovie(*select, "onClickCharacterSelectStartBtn", {0});

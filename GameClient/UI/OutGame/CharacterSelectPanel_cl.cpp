@@ -125,6 +125,7 @@ void CharacterSelectPanel_cl::Initialize()
     hooks.selectCharacterById = [this](uint32_t id) { SelectCharacterById(id); };
     hooks.refreshCharacterList = [this] { RefreshCharacterList(); };
     hooks.setSecondPasswordState = [this](uint8_t state) { SetSecondPasswordState(state); };
+    hooks.setCharacterListTime = [this](int64_t time) { SetCharacterListTime(time); };
     hooks.showPasswordResult = [this](int32_t result) { ShowPasswordResult(result); };
     hooks.requestAction = [this] { RequestAction(); };
     hooks.clearStartRequested = [this] { m_bStartRequested = false; };
@@ -146,6 +147,7 @@ void CharacterSelectPanel_cl::Deinitialize()
     hooks.setCharacterInfo = nullptr;
     hooks.selectCharacterById = nullptr;
     hooks.setSecondPasswordState = nullptr;
+    hooks.setCharacterListTime = nullptr;
     hooks.showPasswordResult = nullptr;
     hooks.setCurrentServerNumber = nullptr;
     GetUIEnvironment().characterSelectPressStart = nullptr;

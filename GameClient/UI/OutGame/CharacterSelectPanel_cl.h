@@ -79,6 +79,9 @@ public:
     void ShowSelectedCharacter();
 
     void SetCurrentServer(int32_t server) { m_iCurrentServer = server; }
+    // The server's time of the character list.
+    void SetCharacterListTime(int64_t time) { m_iCharacterListTime = time; }
+    int64_t GetCharacterListTime() const { return m_iCharacterListTime; }
     int32_t GetCurrentServer() const { return m_iCurrentServer; }
     int32_t GetSelectIndex() const { return m_iSelectIndex; }
     const STCharInfo& GetCharacterInfo(int32_t slot) const { return m_aCharSelectInfos[slot]; }
@@ -136,6 +139,7 @@ private:
     bool m_bStartRequested = false;
     bool m_bLeaving = false;
     float m_fLastSelectTime = 0.0f;
+    int64_t m_iCharacterListTime = 0;
     bool m_bInputCallbacksRegistered = false;
 
     uint8_t m_bySecondPasswordState = 0;
