@@ -137,19 +137,21 @@ void CharacterSelectPanel_cl::Initialize()
 void CharacterSelectPanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
-    m_spPreview = nullptr;
+    ReleasePreviewCharacter();
     m_iCurrentServer = -1;
     WipePasswordDigits();
     OutGameEnvironment& hooks = GetOutGameEnvironment();
-    for (auto* hook : {&hooks.clearCharacterInfos, &hooks.refreshCharacterList, &hooks.requestAction,
-                       &hooks.clearStartRequested, &hooks.clearCharacterSelect})
-        *hook = nullptr;
+    hooks.clearCharacterInfos = nullptr;
     hooks.setCharacterInfo = nullptr;
     hooks.selectCharacterById = nullptr;
+    hooks.refreshCharacterList = nullptr;
     hooks.setSecondPasswordState = nullptr;
     hooks.setCharacterListTime = nullptr;
     hooks.showPasswordResult = nullptr;
+    hooks.requestAction = nullptr;
+    hooks.clearStartRequested = nullptr;
     hooks.setCurrentServerNumber = nullptr;
+    hooks.clearCharacterSelect = nullptr;
     GetUIEnvironment().characterSelectPressStart = nullptr;
 }
 
