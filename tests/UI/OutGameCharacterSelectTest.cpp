@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -214,6 +216,19 @@ TEST_F(CharacterSelectTest, WithoutTheSecondPasswordStartSendsTheSelectionOnce)
     EXPECT_EQ(Sent(3, 19).size(), 1u);
     ASSERT_NE(socket.GetOwnCharacter(), nullptr);
     EXPECT_EQ(socket.GetOwnCharacter()->base.name, u"Noa");
+}
+
+TEST_F(CharacterSelectTest, StartingANewGameClosesTheSkillWindowOfTheLastOne)
+{
+    auto* inGame = new InGamePanel_cl("GameContainer.gfx");
+    ui.GetPanels().AddInitialized(inGame);
+    auto* skills = new QuillmarshDialogBase_cl();
+    ASSERT_TRUE(inGame->SetDialog(3, skills));
+    skills->SetRuntimeFlags(0x02 | 0x01);
+    Open(0x33);
+    Start();
+    ASSERT_TRUE(peer.WaitFor(3, 19));
+    EXPECT_EQ(skills->GetRuntimeFlags(), 0x01u);
 }
 
 TEST_F(CharacterSelectTest, ANewPasswordIsConfirmedSentAsDigitsAndForgotten)
