@@ -276,5 +276,8 @@ TEST_F(CharacterCreationTest, ANameTheServerRefusesIsDroppedAndTheScreenStays)
     customizing->OnNameCheckResult(0, u"Free");
     EXPECT_EQ(OpenBox(), 55202);
     EXPECT_EQ(customizing->GetCharacterName(), u"Free");
+    // A returned name longer than the record's field is not taken, not even in part.
+    customizing->OnNameCheckResult(0, std::u16string(25, u'x'));
+    EXPECT_TRUE(customizing->GetCharacterName().empty());
 }
 } // namespace
