@@ -1,13 +1,16 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 
 #include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 
 namespace
 {
 constexpr uint16_t kBroachGemMark = 6;
-}
+constexpr int32_t kFirstBroachSetPart = 27000;
+constexpr int32_t kLastBroachSetPart = 29999;
+} // namespace
 
 CMyBroachManager& CMyBroachManager::GetInstance()
 {
@@ -37,4 +40,16 @@ int32_t CMyBroachManager::GetBroachOption(const BroachRecord& record, int32_t po
         grades = grades * 10 + gem->grade;
     }
     return static_cast<int32_t>(kind) * 10000 + (position + 1) * 1000 + grades;
+}
+
+bool CMyBroachManager::IsBroachSetPart(int32_t itemId)
+{
+    return itemId >= kFirstBroachSetPart && itemId <= kLastBroachSetPart;
+}
+
+int32_t CMyBroachManager::FindBroachSetPart(const STCharInfo& character)
+{
+    for (const STCharBuffInfo& entry : character.buffs)
+        if (entry.buffId > 0 && IsBroachSetPart(entry.buffId) && entry.flag != 0) return entry.buffId;
+    return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct BroachRecord;
+struct STCharInfo;
 
 class CMyBroachManager
 {
@@ -18,4 +19,10 @@ public:
     // else 0.
     static int32_t GetBroachOption(const BroachRecord& record, int32_t positionOffset);
     void Release();
+
+    // The items 27000 to 29999 are parts of brooch sets.
+    static bool IsBroachSetPart(int32_t itemId);
+    // The first entry of the character's item list with a positive id that is a brooch-set part and whose flag
+    // is set; 0 when there is none.
+    static int32_t FindBroachSetPart(const STCharInfo& character);
 };

@@ -43,6 +43,7 @@ inline constexpr uint16_t kWarriorName = 900;
 inline constexpr uint16_t kMageName = 901;
 inline constexpr int32_t kSword = 5001;
 inline constexpr int32_t kHelmet = 5002;
+inline constexpr int32_t kBroachSetPart = 27005;
 
 class OutGameCharacterFixture : public UITestFixture
 {
@@ -292,6 +293,10 @@ protected:
         motions.id = 1;
         motions.texts[0] = u"Anim_Dance";
         WriteTable(root, "tb_Customize_View_Ani", std::vector<tb_Customize_View_Ani>{motions});
+        tb_Buff broachSet{};
+        broachSet.id = kBroachSetPart;
+        broachSet.f26_31 = {41, 91, 0, 92, 43, 93}; // three effect pairs: start and end
+        WriteTable(root, "tb_Buff", std::vector<tb_Buff>{broachSet});
         tb_Create_Cloth first{};
         first.id = 601;
         first.itemIds = {7001, 7002, 7003, 7004, 7005};

@@ -177,6 +177,32 @@ TEST_F(CharacterSelectTest, ThePreviewThinksWithTheEngineAndLeavesTheGameWithThe
     EXPECT_EQ(Vision::Game.GetEntityCount(), entitiesBefore);
 }
 
+TEST_F(CharacterSelectTest, AFlaggedBroochSetPartDressesThePreviewInItsSetEffects)
+{
+    STCharInfo mage = Character(0x33, u"Noa", kMage, 55);
+    mage.buffs = {{Testing::kBroachSetPart, 0, 0, 0, 0}, {26999, 0, 0, 0, 1}, {Testing::kBroachSetPart, 0, 0, 0, 1}};
+    select->SetCharacterInfo(3, mage);
+    STCharInfo unflagged = Character(0x21, u"Ria", kWarrior);
+    unflagged.buffs = {{Testing::kBroachSetPart, 0, 0, 0, 0}};
+    select->SetCharacterInfo(0, unflagged);
+    Open(0x33);
+
+    CallMovie(*select, "onClickCharacterSelect", {3});
+    VSmartPtr<CPlayer> preview = select->GetPreview();
+    ASSERT_TRUE(preview);
+    std::vector<uint16_t> effects;
+    for (const auto& [handle, effect] : preview->GetExtraParticles())
+        effects.push_back(effect);
+    EXPECT_EQ(effects, (std::vector<uint16_t>{41, 43}));
+    EXPECT_EQ(select->GetPreviewEffects().size(), 2u);
+
+    // Another selection takes the effects off the old preview with it.
+    CallMovie(*select, "onClickCharacterSelect", {0});
+    EXPECT_TRUE(preview->GetExtraParticles().empty());
+    EXPECT_TRUE(select->GetPreviewEffects().empty());
+    EXPECT_TRUE(select->GetPreview()->GetExtraParticles().empty());
+}
+
 TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)
 {
     Open(0x33);

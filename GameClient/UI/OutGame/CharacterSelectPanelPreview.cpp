@@ -8,6 +8,7 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -30,6 +31,7 @@ constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = 1;
 constexpr int32_t kLeftDragBit = 1;
 constexpr int32_t kRightDragBit = 2;
+constexpr size_t kBroachEffectPairs = 3;
 constexpr const char* kSelectFadeEffect = "FXs/Common/FX_Select_Fade_In.vpfx";
 constexpr int32_t kEmptySlots[] = {8, 15, 12, 13, 6, 10, 11, 16};
 
@@ -150,6 +152,22 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     preview->SetOrientation(hkvVec3(0, 0, 0));
     preview->AddMoverStateFlags(CPlayer::kPreviewStateFlag);
     InitPreviewOutline(*preview);
+    AttachBroachSetEffects(character);
+}
+
+void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character)
+{
+    const int32_t part = CMyBroachManager::FindBroachSetPart(character);
+    const tb_Buff* set = part ? GameTableManager::GetInstance()->FindBuff(static_cast<uint16_t>(part)) : nullptr;
+    if (!set || !m_spPreview) return;
+    // The start effects of the row's three effect pairs.
+    for (size_t pair = 0; pair < kBroachEffectPairs; ++pair)
+    {
+        const uint16_t effect = set->f26_31[2 * pair];
+        if (effect == 0) continue;
+        const int32_t handle = m_spPreview->AttachExtraParticle(effect);
+        if (handle != -1) m_aPreviewEffects.push_back(handle);
+    }
 }
 
 void CharacterSelectPanel_cl::TakeBattlePoseWithWeapon()

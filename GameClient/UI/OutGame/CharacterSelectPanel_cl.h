@@ -95,6 +95,7 @@ public:
     float GetPreviewYaw() const { return m_fPreviewYaw; }
     const hkvVec3& GetPreviewPosition() const { return m_vPreviewPosition; }
     int32_t GetDragButtons() const { return m_iDragButtons; }
+    const std::vector<int32_t>& GetPreviewEffects() const { return m_aPreviewEffects; }
 
     static const MovieCallback<CharacterSelectPanel_cl> kCallbacks[];
 
@@ -117,6 +118,7 @@ private:
     void DeleteSelectedCharacter();
     void DropPreviewInput();
     void TakeBattlePoseWithWeapon();
+    void AttachBroachSetEffects(const STCharInfo& character);
 
     void OnClickServerChangeBtn(const VOnExternalInterfaceCall& call);
     void OnClickOptionBtn(const VOnExternalInterfaceCall& call);
