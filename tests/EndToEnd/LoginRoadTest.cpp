@@ -553,6 +553,71 @@ TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
     EXPECT_TRUE(peer.ReceivedOf(3, 19).empty());
 }
 
+TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
+{
+    texts[49613] = u"Disconnected";
+    texts[10002] = u"{0} h {1} min";
+    ReachServerList();
+    auto lastBoxText = [this]
+    {
+        const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
+        const auto box =
+            std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.function == "OpenMessageBox"; });
+        return box == calls.rend() ? std::u16string() : box->args[1].GetStringW();
+    };
+
+    // A deletion that waits 59 seconds shows at least one minute.
+    peer.Send(3, 3, PeerFields().U32(59));
+    ASSERT_TRUE(RunUntil([&] { return lastBoxText() == u"0 h 1 min"; }));
+    Movie("severSelectScene")->CallExternal("onMessageBoxClick", {10002, 0});
+
+    // A shut-down notice without a text of its code shows the fallback text, once.
+    CGeneral::GetInstance()->SetShutDownMessage(12, u"");
+    RunFrames(3);
+    EXPECT_EQ(lastBoxText(), u"Disconnected");
+    EXPECT_FALSE(CGeneral::GetInstance()->HasShutDownMessage());
+    const size_t boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel").size();
+    RunFrames(3);
+    EXPECT_EQ(OpenedBoxes("severSelectScene", "ServerSelectPanel").size(), boxes);
+}
+
+TEST_F(LoginRoadTest, AKickOutForAnUnknownReasonNamesItAndItsOkQuits)
+{
+    texts[49613] = u"Disconnected";
+    ReachServerList();
+    peer.Send(3, 4, PeerFields().U32(7).U32(0).U32(0).WStr(u""));
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            const auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
+            return std::find(boxes.begin(), boxes.end(), 1) != boxes.end();
+        }));
+    const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
+    const auto box =
+        std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.function == "OpenMessageBox"; });
+    ASSERT_NE(box, calls.rend());
+    EXPECT_EQ(box->args[1].GetStringW(), u"Disconnected-[7]");
+    Movie("severSelectScene")->CallExternal("onMessageBoxClick", {1, 0});
+    bool running = true;
+    for (int i = 0; i < 50 && running; ++i)
+    {
+        OS::Testing::AdvanceTickCount(20);
+        running = RunFrame();
+    }
+    EXPECT_FALSE(running);
+}
+
+TEST_F(LoginRoadTest, ACharacterInASlotOutsideTheFiveIsRefused)
+{
+    STCharInfo stray = CreatedCharacter();
+    stray.lastFlag = 6;
+    characters.push_back(PeerFields().Raw(RecordBytes(stray)));
+    ReachServerList();
+    ClickServer(kServerNumber);
+    ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(6)"));
+}
+
 TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
 {
     loginResult = 1;
