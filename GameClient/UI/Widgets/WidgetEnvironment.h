@@ -8,6 +8,8 @@
 #include <string>
 
 class CMoverEx;
+class GameVideo;
+class VTextureObject;
 class CPlayer;
 
 struct WidgetEnvironment
@@ -46,6 +48,12 @@ struct WidgetEnvironment
     // Mover previews: whether the character is a player whose equipment change is still loading (such a player
     // is not drawn); unset: never.
     std::function<bool(const CMoverEx& mover)> isEquipmentChangePending;
+
+    // The video system: a video of the file played into a texture (null when it cannot be played), that
+    // video's texture, and its removal. Unset: no video plays.
+    std::function<GameVideo*(const char* file, bool loop)> createTextureVideo;
+    std::function<VTextureObject*(GameVideo* video)> videoTexture;
+    std::function<void(GameVideo* video)> removeVideo;
 
     int32_t InputMode() const { return controlInputMode ? controlInputMode() : 1; }
     bool InGamePanelExists() const { return hasInGamePanel && hasInGamePanel(); }
