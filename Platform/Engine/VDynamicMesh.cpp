@@ -34,10 +34,8 @@ void ParseLine(VDynamicMesh& mesh, const std::string& line)
 VDynamicMesh* VDynamicMesh::LoadDynamicMesh(const char* fileName)
 {
     if (!fileName || !*fileName) return nullptr;
-    auto stream = Vision::File.Open(fileName);
-    if (!stream) return nullptr;
-    std::string text(static_cast<size_t>(stream->GetSize()), '\0');
-    text.resize(stream->Read(text.data(), text.size()));
+    std::string text;
+    if (!Vision::File.ReadText(fileName, text)) return nullptr;
     auto* mesh = new VDynamicMesh(fileName);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)

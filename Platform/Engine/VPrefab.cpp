@@ -47,10 +47,8 @@ VPrefab* VPrefabManager::LoadPrefab(const char* fileName)
     {
         if (VString(prefab->GetFilename()).CompareNoCase(fileName) == 0) return prefab.GetPtr();
     }
-    auto stream = Vision::File.Open(fileName);
-    if (!stream) return nullptr;
-    std::string text(static_cast<size_t>(stream->GetSize()), '\0');
-    text.resize(stream->Read(text.data(), text.size()));
+    std::string text;
+    if (!Vision::File.ReadText(fileName, text)) return nullptr;
     auto* prefab = new VPrefab(fileName);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)

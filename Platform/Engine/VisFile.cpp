@@ -35,8 +35,7 @@ public:
     size_t Read(void* buffer, size_t size) override
     {
         const size_t n = std::min(size, m_bytes.size() - m_position);
-        if (n > 0)
-            std::memcpy(buffer, m_bytes.data() + m_position, n);
+        if (n > 0) std::memcpy(buffer, m_bytes.data() + m_position, n);
         m_position += n;
         return n;
     }
@@ -44,8 +43,7 @@ public:
     int64_t GetPos() const override { return static_cast<int64_t>(m_position); }
     bool SetPos(int64_t position) override
     {
-        if (position < 0 || position > GetSize())
-            return false;
+        if (position < 0 || position > GetSize()) return false;
         m_position = static_cast<size_t>(position);
         return true;
     }
@@ -90,8 +88,7 @@ std::string NormalisedDirectory(std::string_view path)
 
 bool VisFile_cl::AddDataDirectory(std::string_view path)
 {
-    if (path.empty())
-        return false;
+    if (path.empty()) return false;
     std::lock_guard lock(m_lock);
     const std::string directory = NormalisedDirectory(path);
     if (std::find(m_dataDirectories.begin(), m_dataDirectories.end(), directory) == m_dataDirectories.end())
@@ -119,8 +116,7 @@ std::vector<std::string> VisFile_cl::GetDataDirectories() const
 
 std::string VisFile_cl::FindLocked(std::string_view path) const
 {
-    if (path.empty())
-        return {};
+    if (path.empty()) return {};
     if (OS::IsAbsolutePath(path))
     {
         std::string resolved = OS::ResolvePath(path);
@@ -129,10 +125,19 @@ std::string VisFile_cl::FindLocked(std::string_view path) const
     for (const auto& directory : m_dataDirectories)
     {
         std::string resolved = OS::ResolvePath(OS::JoinPath(directory, path));
-        if (IsRegularFile(resolved))
-            return resolved;
+        if (IsRegularFile(resolved)) return resolved;
     }
     return {};
+}
+
+bool VisFile_cl::ReadText(std::string_view path, std::string& text)
+{
+    auto stream = Open(path);
+    if (!stream) return false;
+    std::string read(static_cast<size_t>(stream->GetSize()), '\0');
+    read.resize(stream->Read(read.data(), read.size()));
+    text = std::move(read);
+    return true;
 }
 
 std::string VisFile_cl::Find(std::string_view path) const
@@ -153,8 +158,7 @@ std::unique_ptr<IVFileInStream> VisFile_cl::Open(std::string_view path)
     std::ifstream in(found, std::ios::binary);
     if (found.empty() || !in)
     {
-        if (!m_recordMissingFiles)
-            return nullptr;
+        if (!m_recordMissingFiles) return nullptr;
         std::string missing(path);
         if (std::find(m_missingFiles.begin(), m_missingFiles.end(), missing) == m_missingFiles.end())
             m_missingFiles.push_back(std::move(missing));
@@ -173,8 +177,7 @@ std::unique_ptr<IVFileOutStream> VisFile_cl::Create(std::string_view path)
         target = OS::ResolvePath(relative ? OS::JoinPath(m_dataDirectories.front(), path) : std::string(path));
     }
     std::ofstream stream(target, std::ios::binary | std::ios::trunc);
-    if (!stream)
-        return nullptr;
+    if (!stream) return nullptr;
     return std::make_unique<VDiskOutStream>(std::move(target), std::move(stream));
 }
 

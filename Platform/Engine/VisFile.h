@@ -48,6 +48,8 @@ public:
     // A file found nowhere is added to the missing-file record and gives null.
     std::unique_ptr<IVFileInStream> Open(std::string_view path);
     bool Exists(std::string_view path) const;
+    // The whole file as text, as Open finds it; false (text unchanged) when it is found nowhere.
+    bool ReadText(std::string_view path, std::string& text);
     // The stored path of a file, or empty when it is found nowhere.
     std::string Find(std::string_view path) const;
 

@@ -25,6 +25,11 @@ public:
     // 3 eight, 4 sixteen).
     int32_t GetRendererNodeMultisampling() const { return m_multisampling; }
     void SetRendererNodeMultisampling(int32_t mode) { m_multisampling = mode; }
+    // Samples per pixel of that mode; 0 without multisampling.
+    int32_t GetRendererNodeSampleCount() const
+    {
+        return m_multisampling >= 1 && m_multisampling <= 4 ? 1 << m_multisampling : 0;
+    }
 
 private:
     std::vector<VisRenderContext_cl*> m_contexts;

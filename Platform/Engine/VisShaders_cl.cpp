@@ -19,10 +19,8 @@ bool VisShaders_cl::LoadShaderLibrary(const char* path)
     std::string_view relative(path);
     while (!relative.empty() && (relative.front() == '\\' || relative.front() == '/'))
         relative.remove_prefix(1);
-    auto stream = Vision::File.Open(relative);
-    if (!stream) return false;
-    std::string text(static_cast<size_t>(stream->GetSize()), '\0');
-    text.resize(stream->Read(text.data(), text.size()));
+    std::string text;
+    if (!Vision::File.ReadText(relative, text)) return false;
     Library library{path, {}};
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)

@@ -146,7 +146,10 @@ TEST_F(WorldPanelTest, PanelsShowWithinTheVisibilityDistanceOfAnOwnerWithAModel)
         if (!c.model) owner->SetMesh(static_cast<VDynamicMesh*>(nullptr));
         manager.OnHandleCallback(nullptr);
         EXPECT_EQ(quad->GetVisibleBitmask(), c.mask);
-        if (c.mask) EXPECT_EQ(quad->GetPosition(), c.ownerAt + hkvVec3(0, 0, 120));
+        if (c.mask)
+        {
+            EXPECT_EQ(quad->GetPosition(), c.ownerAt + hkvVec3(0, 0, 120));
+        }
     }
 }
 

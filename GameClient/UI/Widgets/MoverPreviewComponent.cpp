@@ -50,11 +50,6 @@ float Radians(float degrees)
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-int32_t SamplesOfNodeMode(int32_t mode)
-{
-    return mode >= 1 && mode <= 4 ? 1 << mode : 0;
-}
-
 template <class T> void ReleaseRef(T*& object)
 {
     if (object) std::exchange(object, nullptr)->Release();
@@ -171,7 +166,7 @@ bool MoverPreviewComponent::CreateRenderTarget(int32_t width, int32_t height, fl
     config.m_iWidth = width;
     config.m_iHeight = height;
     config.m_eFormat = kColourFormat;
-    config.m_iMultiSampling = SamplesOfNodeMode(Vision::Contexts.GetRendererNodeMultisampling());
+    config.m_iMultiSampling = Vision::Contexts.GetRendererNodeSampleCount();
     config.m_bResolveMultiSampling = config.m_iMultiSampling > 0;
     m_colourTarget = HoldRef(VisRenderableTexture_cl::Create(VString().Format("<%s>", id.AsChar()).AsChar(), config));
     config.m_eFormat = kDepthStencilFormat;

@@ -32,11 +32,6 @@ enum MaskStep
     kComposite,
 };
 
-int32_t SamplesOfNodeMode(int32_t mode)
-{
-    return mode >= 1 && mode <= 4 ? 1 << mode : 0;
-}
-
 // The size shrunk by the factor, rounded to the nearest and then down to a multiple of the factor.
 int32_t SmallSize(int32_t full, int32_t factor)
 {
@@ -77,7 +72,7 @@ void VUIFakeHDRPostProcess::InitializePostProcessor()
     if (source->GetWidth() <= 0 || source->GetHeight() <= 0) return;
     m_fullWidth = source->GetWidth();
     m_fullHeight = source->GetHeight();
-    BuildGlowContext(*source, camera, SamplesOfNodeMode(Vision::Contexts.GetRendererNodeMultisampling()));
+    BuildGlowContext(*source, camera, Vision::Contexts.GetRendererNodeSampleCount());
     BuildTargetContext(*source, camera);
     Vision::Shaders.LoadShaderLibrary(kPostProcessLibrary);
     const int32_t factor = m_downsampleMode == 1 ? 4 : 2;
