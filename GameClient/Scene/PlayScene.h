@@ -227,8 +227,8 @@ public:
     static AnswerCallback MakeEntryAnswer(bool eventSpawn, int32_t requestId);
     // Warps within the zone after the fade: the local player moves to the target; a maze portal also moves the
     // other players and tells the scene script ("OnPortalMove") when it listens.
-    static StepCallback MakeZoneWarpJob(const hkvVec3& target, float direction);
-    static StepCallback MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId);
+    StepCallback MakeZoneWarpJob(const hkvVec3& target, float direction);
+    StepCallback MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId);
 
     // ---- play-b: gamepad focus panels (PlaySceneGamePadPanels.cpp) ----
     // Puts the pad focus on the panel of the dialog the player looks at and the cursor on its focused button.

@@ -261,10 +261,10 @@ PlayScene::AnswerCallback PlayScene::MakeFriendInvitationAnswer(const std::u16st
 
 PlayScene::StepCallback PlayScene::MakeChannelNoticeJob(int32_t channel)
 {
-    return [channel]
+    return [this, channel]
     {
         InGamePanel_cl* panel = ::GetInGamePanel();
-        if (!panel) return;
+        if (!panel || panel != GetInGamePanel()) return;
         const std::u16string line = FormatUIStringNumber(kChannelNoticeText, channel);
         SceneEnvironment::Call(GetSceneEnvironment().addChatLine, line, kChannelNoticeChatChannel,
                                kChannelNoticeColour);
@@ -326,21 +326,23 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
 
 PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float direction)
 {
-    return [target, direction]
+    return [this, target, direction]
     {
         if (CMyPlayer* player = LocalPlayer())
         {
             MoveLocalPlayerTo(*player, target, direction);
             SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPortalBox, -1);
             player->m_positionSync = 1;
+            UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);
         }
+        RefreshZoneMap();
     };
 }
 
 PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId)
 {
-    return [target, direction, portalId]
+    return [this, target, direction, portalId]
     {
         CMyPlayer* player = LocalPlayer();
         WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
@@ -363,6 +365,8 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
         {
             MoveLocalPlayerTo(*player, target, direction);
             player->m_positionSync = 1;
+            RefreshZoneMap();
+            UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "my zone warp (%f,%f,%f)", target.x, target.y, target.z);
         }
         GameScriptManager& scripts = GameScriptManager::GetInstance();

@@ -215,6 +215,7 @@ protected:
     }
 
     Testing::TempDir root;
+    PlayScene scene;
     std::vector<hkvVec3> othersAt;
     float othersDirection = 0.0f;
 };
@@ -224,7 +225,7 @@ TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
     const std::string written = root.File("moved.txt");
     LoadScript("function OnPortalMove(id)\n local f = io.open([[" + written +
                "]], 'w')\n f:write(tostring(id))\n f:close()\nend\n");
-    PlayScene::MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 90.0f, 3007)();
+    scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 90.0f, 3007)();
     ASSERT_EQ(othersAt.size(), 1u);
     EXPECT_EQ(othersAt[0], hkvVec3(500, 500, 0));
     EXPECT_EQ(othersDirection, 90.0f);
@@ -235,7 +236,7 @@ TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
 {
     Testing::LogCapture log;
     LoadScript("entered = 0\n");
-    PlayScene::MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 0.0f, 3007)();
+    scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 0.0f, 3007)();
     EXPECT_EQ(othersAt.size(), 1u);
     for (const std::string& line : log.Lines())
         EXPECT_EQ(line.find("ExecuteSceneFunction"), std::string::npos) << line;
@@ -244,7 +245,7 @@ TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
 
 TEST_F(PlayScenePortalWarpTest, AWarpOutsideTheLoadedZonesIsReportedAndLeavesTheOthers)
 {
-    PlayScene::MakeMazePortalWarpJob(hkvVec3(5000, 500, 0), 0.0f, 3007)();
+    scene.MakeMazePortalWarpJob(hkvVec3(5000, 500, 0), 0.0f, 3007)();
     EXPECT_TRUE(othersAt.empty());
     const auto report = peer.WaitFor(1, 8);
     ASSERT_TRUE(report.has_value());
