@@ -5,12 +5,15 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -47,6 +50,9 @@ constexpr CollisionGroupRow kNonCollidingGroups[] = {
 };
 
 constexpr int32_t kPcRoomBoxToClose = 29105;
+// Containers whose contents the first entry asks for, in this order.
+constexpr uint8_t kFirstEntryInventories[] = {0, 3, 1, 2, 4, 13};
+constexpr int32_t kExchangeServerOption = 11;
 
 constexpr int32_t kMazeKindChaosAura = 2;
 constexpr int32_t kMazeKindDistrictLike = 5;
@@ -152,8 +158,7 @@ int32_t PlayScene::ActivateScene()
         return 1;
     }
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects->HasEntity(player->GetKeyString()))
-        objects->AppendEntity(player->GetObjectId(), *player);
+    if (!objects->HasEntity(player->GetKeyString())) objects->AppendEntity(player->GetObjectId(), *player);
     if (!m_inGamePanel)
     {
         log->ShowLog(0, "PlayScene::ActivateScene>> No in-game panel");
@@ -171,6 +176,16 @@ int32_t PlayScene::ActivateScene()
     if (m_firstActivation) InitOnFirstActivate();
 
     player->OnActivateScene();
+    BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
+    if (arena.GetPhase() == BattleArenaMatchState::kPhaseMatched)
+    {
+        arena.SetStepValue(3);
+        if (arena.GetMatchValue() > 0)
+        {
+            arena.SetMatchingState(2);
+            m_arenaStartTimer = 0.0f;
+        }
+    }
     SetCollisionGroups();
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);
@@ -218,12 +233,19 @@ int32_t PlayScene::ActivateScene()
 void PlayScene::InitOnFirstActivate()
 {
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    socket.send_eSUB_CMD_ITEM_INVEN_INFO(
+        STContainerKindList{{std::begin(kFirstEntryInventories), std::end(kFirstEntryInventories)}});
     socket.send_eSUB_CMD_PARTY_UPDATE_INFO();
     socket.send_eSUB_CMD_PARTY_RECRUIT_LIST();
     socket.send_eSUB_CMD_PARTY_AWAITER_LIST();
+    socket.send_eSUB_CMD_ITEM_BANK_INFO(STContainerKindList{});
     socket.send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
     socket.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{});
     socket.send_eSUB_CMD_FRIEND_RECRUIT_INFO();
+    const bool exchangeOn = CServerOptionManager::GetInstance().GetServerOption(kExchangeServerOption) != 0;
+    const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
+    if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
+    if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
     if (!Take(Env().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
     m_skillDialogPrepared = true;

@@ -260,6 +260,7 @@ private:
     // Frame update steps (PlaySceneUpdate.cpp); false ends the frame's update.
     bool ShowShutDownMessage();
     void OpenStartupPopups();
+    void UpdateArenaStartReport(float dt);
     bool UpdateMazeEnd(float dt);
     bool RunExitPortalStep();
     void RunIntroCameraFollowUp();

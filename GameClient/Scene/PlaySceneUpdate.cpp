@@ -5,6 +5,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -97,9 +98,14 @@ void PlayScene::DoUpdateScene(float dt)
     CPartyMatchingManager::GetInstance().Update(dt);
     SceneEnvironment::Call(Env().featureFrameSteps, dt);
 
+    UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;
     RunIntroCameraFollowUp();
     WatchDatabaseLoad();
+    const bool padUsed = Env().UsesGamePad();
+    const bool uiMode = m_inGamePanel && m_inGamePanel->IsUIMode();
+    if (padUsed && uiMode) CheckGamePadPanel();
+    UpdateGamePadHelper(padUsed, uiMode);
     if (m_lineUpLogOverlay) Vision::Message.Print(10, 10, "receive_eSUB_CMD_ITEM_LINE_UP_LOG_WRTIE");
     UpdatePendingSpawns(dt);
 }
@@ -154,6 +160,17 @@ void PlayScene::OpenStartupPopups()
         SceneEnvironment::Call(Env().openAttendanceDialog);
         ResetFlags(0);
     }
+}
+
+// The arena's start is reported once, five seconds into the started match.
+void PlayScene::UpdateArenaStartReport(float dt)
+{
+    const BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
+    if (arena.GetPhase() != BattleArenaMatchState::kPhaseStarted || arena.GetMatchValue() <= 0) return;
+    if (m_arenaStartTimer >= kArenaStartReportSeconds) return;
+    m_arenaStartTimer += dt;
+    if (m_arenaStartTimer >= kArenaStartReportSeconds)
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_COMPLETE_MAZE_START_GAME();
 }
 
 bool PlayScene::UpdateMazeEnd(float dt)

@@ -1,5 +1,7 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -9,7 +11,7 @@ using Testing::PlaySceneFixture;
 
 // The requests of the first entry into the world, by (main, sub).
 const std::pair<uint8_t, uint8_t> kFirstEntryRequests[] = {
-    {18, 9}, {18, 54}, {18, 66}, {25, 81}, {25, 65}, {25, 68}, {3, 35}, {32, 16},
+    {8, 1}, {18, 9}, {18, 54}, {18, 66}, {8, 16}, {25, 81}, {25, 65}, {25, 68}, {43, 3}, {43, 8}, {3, 35}, {32, 16},
 };
 
 class PlaySceneLifecycleTest : public PlaySceneFixture
@@ -19,9 +21,16 @@ class PlaySceneLifecycleTest : public PlaySceneFixture
 TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
 {
     EnterDistrict(2);
+    std::array<uint8_t, CServerOptionManager::kOptionCount> options{};
+    options[10] = 1; // option 11, the exchange
+    CServerOptionManager::GetInstance().ApplyServerOptions(options);
     ASSERT_EQ(scene.ActivateScene(), 0);
+    CServerOptionManager::GetInstance().ApplyServerOptions({});
     for (const auto& [main, sub] : kFirstEntryRequests)
         ASSERT_TRUE(peer.WaitFor(main, sub).has_value()) << int(main) << "," << int(sub);
+    const auto inventories = peer.ReceivedOf(8, 1);
+    ASSERT_EQ(inventories.size(), 1u);
+    EXPECT_EQ(inventories[0].Fields(), (std::vector<uint8_t>{6, 0, 3, 1, 2, 4, 13})) << "one list, in this order";
     EXPECT_FALSE(scene.IsFirstActivation());
     scene.DeactivateScene();
 
@@ -150,6 +159,27 @@ TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
     EXPECT_TRUE(player->m_roomDoors.empty());
     EXPECT_TRUE(autoWords.empty());
     EXPECT_EQ(objects.GetMonsterCount(), 0u);
+}
+
+TEST_F(PlaySceneLifecycleTest, TheArenaStartIsReportedOnceFiveSecondsIn)
+{
+    EnterMaze(20001, 12);
+    BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
+    arena.SetPhase(BattleArenaMatchState::kPhaseMatched);
+    arena.SetMatchValue(4);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(arena.GetStepValue(), 3);
+    EXPECT_EQ(arena.GetMatchingState(), 2);
+    arena.SetPhase(BattleArenaMatchState::kPhaseStarted);
+    for (int i = 0; i < 4; ++i)
+        scene.DoUpdateScene(1.0f);
+    EXPECT_EQ(CountRequests(17, 37), 0u);
+    for (int i = 0; i < 3; ++i)
+        scene.DoUpdateScene(1.0f);
+    EXPECT_EQ(CountRequests(17, 37), 1u);
+    arena.SetPhase(0);
+    arena.SetMatchValue(0);
+    arena.SetMatchingState(0);
 }
 
 TEST_F(PlaySceneLifecycleTest, ChangeServerRequestGoesOnceWithTheNextActivation)
