@@ -532,6 +532,15 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     ASSERT_TRUE(RunUntil([] { return SceneManager::GetInstance().IsCurrentScene("LoadingScene"); }));
     EXPECT_EQ(Scene().GetMyCharInfo().base.name, u"Rowan");
     EXPECT_EQ(Scene().GetCharacterLoadDeadline(), 0.0f);
+    // The loading screen shows itself in its first frame.
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            const VScaleformMovieInstance* movie = Movie("LoadingContainer");
+            if (!movie) return false;
+            const auto calls = movie->InvocationsOn("LoadingPanel");
+            return std::any_of(calls.begin(), calls.end(), [](const auto& c) { return c.function == "Open"; });
+        }));
 }
 
 TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
