@@ -5,6 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -264,5 +266,29 @@ TEST_F(PlayScenePortalWarpTest, ScenesScriptsThatDoNotRunAreRefused)
     LoadScript("function OnPortalMove(id) error('no') end\n");
     EXPECT_FALSE(scripts.ExecuteSceneFunction("OnPortalMove", {1}));
     EXPECT_TRUE(scripts.HasSceneFunction("OnPortalMove")) << "a failed call leaves the script usable";
+}
+
+TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsResumed)
+{
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(5));
+    CMyPlayer& player = *objects.GetMyPlayer();
+    player.SetMoving(true);
+    std::vector<float> turns;
+    std::vector<int32_t> portalBoxes;
+    GetSceneEnvironment().turnLocalPlayer = [&turns](float yaw) { turns.push_back(yaw); };
+    GetSceneEnvironment().setLocalPlayerPortalBox = [&portalBoxes](int32_t id) { portalBoxes.push_back(id); };
+    for (const bool portal : {false, true})
+    {
+        const hkvVec3 target(portal ? 600.0f : 300.0f, 400.0f, 0.0f);
+        player.m_positionSync = 0;
+        portal ? scene.MakeMazePortalWarpJob(target, 45.0f, 3007)() : scene.MakeZoneWarpJob(target, 45.0f)();
+        EXPECT_EQ(player.GetPosition(), target) << "portal " << portal;
+        EXPECT_EQ(player.GetPendingLocation(), target);
+        EXPECT_FALSE(player.IsMoving());
+        EXPECT_EQ(player.m_positionSync, 1);
+    }
+    EXPECT_EQ(turns, (std::vector<float>{45.0f, 45.0f}));
+    EXPECT_EQ(portalBoxes, std::vector<int32_t>{-1}) << "a portal warp keeps the event box the player stands in";
 }
 } // namespace
