@@ -69,9 +69,11 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(Calls(*create, "SetClassInfoContent").size(), 1u);
 
     // The information scene lasts as long as its camera flight, then the confirmation scene plays the video.
-    Vision::GetTimer()->SetTimeDifference(0.6f);
+    const float start = Vision::GetTimer()->GetTime();
+    Vision::GetTimer()->SetTime(start + 0.9f);
     create->OnPanelUpdate();
     EXPECT_EQ(create->GetSceneType(), CharacterCreatePanel_cl::kSceneClassInfo);
+    Vision::GetTimer()->SetTime(start + 1.0f);
     create->OnPanelUpdate();
     EXPECT_EQ(create->GetSceneType(), CharacterCreatePanel_cl::kSceneClassConfirm);
     EXPECT_EQ(Camera().GetAnimation().file, "Camera/Warrior_Confirm.CAM");

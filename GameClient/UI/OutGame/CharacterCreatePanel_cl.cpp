@@ -149,10 +149,9 @@ void CharacterCreatePanel_cl::OnDeactivate()
 
 void CharacterCreatePanel_cl::OnPanelUpdate()
 {
-    if (m_sceneType != kSceneClassInfo || m_infoTimeLeft < 0.0f) return;
-    m_infoTimeLeft -= Vision::GetTimer()->GetTimeDifference();
-    if (m_infoTimeLeft > 0.0f) return;
-    m_infoTimeLeft = -1.0f;
+    if (m_sceneType != kSceneClassInfo || m_infoEndTime < 0.0f) return;
+    if (Vision::GetTimer()->GetTime() < m_infoEndTime) return;
+    m_infoEndTime = -1.0f;
     SetSceneType(kSceneClassConfirm);
 }
 
@@ -204,7 +203,8 @@ void CharacterCreatePanel_cl::SetSceneType(int32_t type)
         CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
         const MaxCameraAnimationModifier* modifier =
             camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
-        m_infoTimeLeft = modifier && modifier->IsPlaying() ? modifier->GetLength() : kDefaultInfoTime;
+        m_infoEndTime = Vision::GetTimer()->GetTime() +
+                        (modifier && modifier->IsPlaying() ? modifier->GetLength() : kDefaultInfoTime);
         VScaleformValueArg content(11);
         content.Set(0, GetUIString(row->nameTextId));
         content.Set(1, GetUIString(kInfoTexts[0]));

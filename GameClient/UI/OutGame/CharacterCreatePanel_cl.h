@@ -53,7 +53,7 @@ public:
     int32_t GetPreviewId() const { return m_previewId; }
     CPlayer* GetPreview() const { return m_spPreview.GetPtr(); }
     const std::u16string& GetPlayingVideo() const { return m_playingVideo; }
-    float GetInfoTimeLeft() const { return m_infoTimeLeft; }
+    float GetInfoEndTime() const { return m_infoEndTime; }
 
     static const MovieCallback<CharacterCreatePanel_cl> kCallbacks[];
 
@@ -75,8 +75,9 @@ private:
     int32_t m_selectedClass = 0;
     int32_t m_sceneType = kSceneNone;
     int32_t m_previousSceneType = kSceneNone;
-    // The class-information scene ends when this runs out; below 0 while not running.
-    float m_infoTimeLeft = -1.0f;
+    // The engine time at which the class-information scene ends; below 0 while it does not run. A deadline
+    // rather than a sum of frame times: the engine's frame time is not yet set while the panels update.
+    float m_infoEndTime = -1.0f;
     // The video player over the panel's movie: the file it plays, empty while none.
     std::u16string m_playingVideo;
     bool m_videoPlayerCreated = false;
