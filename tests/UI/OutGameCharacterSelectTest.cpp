@@ -233,9 +233,11 @@ TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)
 
 TEST_F(CharacterSelectTest, WithoutTheSecondPasswordStartSendsTheSelectionOnce)
 {
+    CLogicCamera_cl::GetMainCamera()->m_bSuspended = 1; // as the creation screens leave it
     Open(0x33);
     Start();
     Start();
+    EXPECT_EQ(CLogicCamera_cl::GetMainCamera()->m_bSuspended, 0);
     const auto request = peer.WaitFor(3, 19);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->Reader().U32(), 0x33u);

@@ -382,6 +382,8 @@ void CharacterSelectPanel_cl::EnterGame()
         if (auto* skills = dynamic_cast<QuillmarshDialogBase_cl*>(inGame->GetDialog(kSkillDialogType)))
             skills->SetRuntimeFlags(skills->GetRuntimeFlags() & ~kSkillDialogOpenFlag);
     }
+    // The creation screens leave the camera paused; the world needs it moving.
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 0;
     m_bStartRequested = true;
     Socket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
 }
