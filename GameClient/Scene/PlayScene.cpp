@@ -77,12 +77,6 @@ bool Take(const std::function<bool()>& hook)
     return hook && hook();
 }
 
-CMyPlayer* MyPlayer()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 // A date text "%d-%d-%d %d:%d:%d" as local time; a text that does not parse into the accepted ranges counts
 // as 2000-01-01 00:00:00.
 int64_t ParseEventTime(const std::u16string& text)
@@ -106,6 +100,12 @@ int64_t ParseEventTime(const std::u16string& text)
 } // namespace
 
 PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
+
+CMyPlayer* PlayScene::MyPlayer()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
 
 PlayScene::~PlayScene()
 {

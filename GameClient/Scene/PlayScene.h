@@ -246,6 +246,8 @@ public:
 
 private:
     // ---- play-a ----
+    // The local player of the object manager; null without either.
+    static CMyPlayer* MyPlayer();
     void NoteWaitingHandler(const char* name)
     {
         m_lastWaitingHandler = name;

@@ -45,12 +45,6 @@ SceneEnvironment& Env()
     return GetSceneEnvironment();
 }
 
-CMyPlayer* MyPlayer()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 void QuitApplication()
 {
     if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();

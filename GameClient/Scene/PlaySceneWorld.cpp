@@ -31,12 +31,6 @@ constexpr int32_t kLoadingSceneWorldState = 2;
 constexpr int32_t kSpawnChanceScale = 10000;
 constexpr int32_t kAmbientMonsterKind = 9;
 
-CMyPlayer* MyPlayer()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 bool ListsMaze(const STMazeClearInfo& info, int32_t mazeId)
 {
     return std::find(info.mazeIds.begin(), info.mazeIds.end(), mazeId) != info.mazeIds.end();

@@ -2,10 +2,15 @@
 
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
+#include "tests/Support/TableFiles.h"
 
 namespace
 {
@@ -235,6 +240,60 @@ TEST_F(PlaySceneWorldTest, MazeClearRecordsGoOneAtATime)
     EXPECT_EQ(alarms, std::vector<std::u16string>{u"notice"});
     scene.ClearMazeClearInfos();
     EXPECT_TRUE(scene.GetMazeClearInfos().empty());
+}
+
+// The tables the activation reads: the special-maze openings and the world events.
+class PlaySceneTablesTest : public PlaySceneFixture
+{
+protected:
+    void TearDown() override
+    {
+        Testing::WriteEmptyTables(root);
+        GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root));
+        CGameServerTimeManager::GetInstance().Reset();
+        PlaySceneFixture::TearDown();
+    }
+    static tb_SpecialMaze_Open Opening(uint16_t id, std::vector<uint16_t> mazes)
+    {
+        tb_SpecialMaze_Open row;
+        row.id = id;
+        std::copy(mazes.begin(), mazes.end(), row.f2_11.begin());
+        return row;
+    }
+    static tb_world_event Event(uint32_t id, uint8_t enabled, const char16_t* start, const char16_t* end)
+    {
+        tb_world_event row;
+        row.id = id;
+        row.f2 = enabled;
+        row.texts[0] = start;
+        row.texts[1] = end;
+        return row;
+    }
+};
+
+TEST_F(PlaySceneTablesTest, SpecialMazesAndTheFirstActiveWorldEvent)
+{
+    Testing::WriteEmptyTables(root);
+    Testing::WriteTable(
+        root, "tb_SpecialMaze_Open",
+        std::vector<tb_SpecialMaze_Open>{Opening(3, {20001, 20002, 0, 20009}), Opening(4, {20002, 20003})});
+    Testing::WriteTable(root, "tb_world_event",
+                        std::vector<tb_world_event>{Event(10, 0, u"2020-01-01 00:00:00", u"2039-01-01 00:00:00"),
+                                                    Event(11, 1, u"2030-01-01 00:00:00", u"2039-01-01 00:00:00"),
+                                                    Event(12, 1, u"bad text", u"2039-01-01 00:00:00"),
+                                                    Event(13, 1, u"2020-01-01 00:00:00", u"2039-01-01 00:00:00")});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    CGameServerTimeManager::GetInstance().SetServerTime(1893456000 - 2 * 86400); // two days before 2030
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(scene.FindSpecialMazeRow(20001), 3);
+    EXPECT_EQ(scene.FindSpecialMazeRow(20002), 3) << "the first row that lists a maze wins";
+    EXPECT_EQ(scene.FindSpecialMazeRow(20003), 4);
+    EXPECT_EQ(scene.FindSpecialMazeRow(20009), 0) << "a row's list ends at its first 0";
+    const auto event = peer.WaitFor(42, 34);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(Testing::PeerReader(event->Fields()).U32(), 12u) << "a bad start text counts as started";
+    EXPECT_EQ(CountRequests(42, 34), 1u);
 }
 
 // The scenes as start-up registers them: while the loading scene is current it hands (51, 6) to the play
