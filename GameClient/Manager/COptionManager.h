@@ -64,6 +64,9 @@ public:
     bool IsCapturingPadKey() const { return m_iCapturePage != 0 && !m_bPadCaptureWaiting; }
     bool StepPadCapture(const GamePadTriggerState* inputs, int32_t count);
     void ResetCapture();
+    // Once per scene update: a box when pad 0 was connected or lost since the last check.
+    void CheckGamePadConnection();
+    bool IsPadConnected() const { return m_bPadConnected; }
 
 private:
     int32_t m_iScreenMode = 0;
@@ -86,6 +89,8 @@ private:
     int32_t m_iPadCaptureButton[2] = {-1, -1};
     int32_t m_iPadCaptureDirection = 0;
     bool m_bPadCaptureWaiting = false;
+    // Starts false, so a pad present at the first check shows the connection box once.
+    bool m_bPadConnected = false;
     int32_t m_iScreenShotKeyCode = 188;
     int32_t m_iUseGamePad = 1;
 
