@@ -41,6 +41,8 @@ bool PassesFrameCap(IVTimer& timer, FrameLoopState& state)
     }
     timer.SetTimeDifference(elapsed);
     state.lastCappedFrameTime = now;
+    if (g_Process.application)
+        g_Process.application->KeepTimerForNextFrame();
     return true;
 }
 

@@ -103,7 +103,10 @@ bool VisionApp_cl::Run(bool updateScene)
     VInputManagerPC::Update();
     if (!Vision::ProcessWindowMessages()) Quit();
     OS::DispatchDueWindowTimers();
-    Vision::GetTimer()->Update();
+    if (m_bKeepTimer)
+        m_bKeepTimer = false;
+    else
+        Vision::GetTimer()->Update();
     Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
     if (updateScene)
     {

@@ -53,6 +53,11 @@ public:
     // wants to quit (the window was closed or Quit was called) or the engine is not running.
     virtual bool Run(bool updateScene);
 
+    // The program has advanced the engine timer for the coming frame itself (a frame cap that measured the
+    // frame's time): that frame keeps the timer's time difference instead of advancing the timer again, which
+    // would leave the frame a difference of a few microseconds.
+    void KeepTimerForNextFrame() { m_bKeepTimer = true; }
+
     uint64_t GetFrameCount() const { return m_frameCount; }
     uint64_t GetSceneUpdateCount() const { return m_sceneUpdateCount; }
 
@@ -61,6 +66,7 @@ public:
 private:
     std::string m_name;
     bool m_bEngineInitialized = false;
+    bool m_bKeepTimer = false;
     uint64_t m_frameCount = 0;
     uint64_t m_sceneUpdateCount = 0;
 };

@@ -8,6 +8,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/System/VGameTimer.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisPlugin.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/CommandLine.h"
@@ -180,6 +181,24 @@ TEST_F(FrameLoopTest, ATurnSoonerThanTheFrameCapYieldsWithoutAnEngineFrame)
     OS::Testing::AdvanceTickCount(7);
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(app->GetFrameCount(), frames + 1);
+}
+
+// Think functions and camera modifiers add up the time difference they see inside the engine frame.
+class FrameTimeProbe : public IVisCallbackHandler_cl
+{
+public:
+    void OnHandleCallback(IVisCallbackDataObject_cl*) override { seen = Vision::GetTimer()->GetTimeDifference(); }
+    float seen = -1.0f;
+};
+
+TEST_F(FrameLoopTest, TheEngineFrameSeesTheCappedFrameTime)
+{
+    FrameTimeProbe probe;
+    Vision::Callbacks.OnUpdateSceneBegin.RegisterCallback(&probe);
+    OS::Testing::AdvanceTickCount(20);
+    EXPECT_TRUE(RunFrame());
+    Vision::Callbacks.OnUpdateSceneBegin.DeregisterCallback(&probe);
+    EXPECT_NEAR(probe.seen, 0.020f, 0.0005f);
 }
 
 TEST_F(FrameLoopTest, TimeRunningBackwardsGivesTheSmallestStep)
