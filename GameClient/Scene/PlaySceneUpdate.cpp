@@ -124,14 +124,7 @@ bool PlayScene::ShowShutDownMessage()
     request.text = ShutDownText(code, message);
     const std::u16string ok = GetUIString(kOkButtonText);
     request.button1 = ok.empty() ? u"Ok" : ok;
-    request.callback = [](int32_t button)
-    {
-        if (button != 0) return true;
-        CDebugLog::GetInstance()->ShowLog(0,
-                                          "PlayScene::DoUpdateScene() - GetRecvShutDownMessage() -> g_spApp->Quit()");
-        QuitApplication();
-        return true;
-    };
+    request.callback = MakeQuitAnswer(false);
     box->OpenMessageBox(std::move(request));
     general->ClearShutDownMessage();
     return true;

@@ -5,6 +5,7 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
@@ -64,7 +65,7 @@ const UIManager::PanelRow UIManager::kPanels[] = {
     {"CreditPanel_cl", "credit", &CreatePanel<CreditPanel_cl>},
     {"OutGameOption", "outgameOptionSetting", nullptr},
     {"LoadingPanel_cl", "LoadingContainer", &CreatePanel<LoadingPanel_cl>},
-    {"InGamePanel_cl", "GameContainer", nullptr},
+    {"InGamePanel_cl", "GameContainer", &CreatePanel<InGamePanel_cl>},
 };
 
 UIManager& UIManager::GetInstance()
