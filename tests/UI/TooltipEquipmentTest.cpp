@@ -56,16 +56,9 @@ protected:
         items.back().Item_Script_ID = 54;
         items.back().setItemId = 0;
         items.push_back(Weapon(kStaff, kMage));
-        tb_Item helm{};
-        helm.id = kHelm;
-        helm.Item_Classify = 2;
-        helm.Item_Script_ID = 51;
-        items.push_back(helm);
-        tb_Item gem{};
-        gem.id = kGem;
-        gem.Item_Classify = 3;
+        items.push_back(ItemRow(kHelm, 2, 51));
+        tb_Item gem = ItemRow(kGem, 3, 52);
         gem.grade = 3;
-        gem.Item_Script_ID = 52;
         gem.optionKinds = {80, 86, 0, 0, 0};
         gem.optionValues = {7, 9, 0, 0, 0};
         items.push_back(gem);
@@ -131,11 +124,8 @@ protected:
 
     static tb_Item Weapon(int32_t id, uint8_t classId)
     {
-        tb_Item row{};
-        row.id = static_cast<uint32_t>(id);
-        row.Item_Classify = 1;
+        tb_Item row = ItemRow(id, 1, 50);
         row.grade = 2;
-        row.Item_Script_ID = 50;
         row.requiredLevel = 20;
         row.classId = classId;
         row.maxDurability = 40;
@@ -286,6 +276,17 @@ TEST_F(TooltipEquipmentTest, TableDataShowsRangesAndCountsButNoSocketsOrCounters
     const std::string properties = CallOf(0, "SetItemProperties");
     EXPECT_NE(properties.find("u\"100~\", 150"), std::string::npos) << properties;
     EXPECT_EQ(tooltip.GetShownServerId(), 0);
+}
+
+TEST_F(TooltipEquipmentTest, CompactTooltipLeavesOutSocketsAndUpgradeCounters)
+{
+    Start();
+    tooltip.ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, nullptr, nullptr, 0, true);
+
+    const std::vector<std::string> functions = FunctionsOn(0);
+    for (const char* absent : {"SetItemSocketProperties", "SetItemSocketOption", "SetItemUpgradeProperties"})
+        EXPECT_EQ(std::count(functions.begin(), functions.end(), absent), 0) << absent;
+    EXPECT_EQ(std::count(functions.begin(), functions.end(), "SetItemUpgradeOption"), 1) << "upgrade options stay";
 }
 
 TEST_F(TooltipEquipmentTest, OptionLinesBySignPercentAndTextOptions)

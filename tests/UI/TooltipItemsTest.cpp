@@ -38,11 +38,8 @@ protected:
     void AddCostumes()
     {
         Classify(10, 2, 111);
-        tb_Item dress{};
-        dress.id = kDress;
-        dress.Item_Classify = 10;
+        tb_Item dress = ItemRow(kDress, 10, 70);
         dress.grade = 1;
-        dress.Item_Script_ID = 70;
         dress.slotCoverMask = u"0100001000000";
         dress.socketId = 20;
         dress.costumeSetId = 30;
@@ -55,11 +52,8 @@ protected:
         Classify(14, 5, 0);
         for (int32_t i = 0; i < 3; ++i)
         {
-            tb_Item gem{};
-            gem.id = static_cast<uint32_t>(kOpal + i);
-            gem.Item_Classify = 14;
+            tb_Item gem = ItemRow(kOpal + i, 14, 72);
             gem.grade = static_cast<uint8_t>(i + 1);
-            gem.Item_Script_ID = 72;
             gem.linkedKind = 6;
             gem.linkedValue = 2;
             gem.optionKinds = {80, 0, 0, 0, 0};
@@ -98,11 +92,7 @@ protected:
     void AddRecordCard()
     {
         Classify(11, 0, 201);
-        tb_Item card{};
-        card.id = kCard;
-        card.Item_Classify = 11;
-        card.Item_Script_ID = 80;
-        items.push_back(card);
+        items.push_back(ItemRow(kCard, 11, 80));
         ItemScript(80, u"icon_card", u"Card");
         tb_Akashic_Records record{};
         record.id = kCard;
@@ -128,16 +118,9 @@ protected:
         for (const auto& [id, scriptId] :
              {std::pair{kOre, 81}, {kCoal, 82}, {kCycleA, 81}, {kCycleB, 82}, {kSelfMade, 81}})
         {
-            tb_Item material{};
-            material.id = static_cast<uint32_t>(id);
-            material.Item_Classify = 12;
-            material.Item_Script_ID = static_cast<uint32_t>(scriptId);
-            items.push_back(material);
+            items.push_back(ItemRow(id, 12, scriptId));
         }
-        tb_Item sword{};
-        sword.id = kSword;
-        sword.Item_Classify = 1;
-        sword.Item_Script_ID = 85;
+        tb_Item sword = ItemRow(kSword, 1, 85);
         sword.maxDurability = 40;
         sword.mainStats = {100, 150, 0, 0, 0, 0};
         items.push_back(sword);
@@ -165,16 +148,8 @@ protected:
     {
         Classify(13, 0, 0, 29);
         Classify(15, 5, 0);
-        tb_Item seed{};
-        seed.id = kSeed;
-        seed.Item_Classify = 13;
-        seed.Item_Script_ID = 83;
-        items.push_back(seed);
-        tb_Item flower{};
-        flower.id = kFlower;
-        flower.Item_Classify = 15;
-        flower.Item_Script_ID = 84;
-        items.push_back(flower);
+        items.push_back(ItemRow(kSeed, 13, 83));
+        items.push_back(ItemRow(kFlower, 15, 84));
         ItemScript(83, u"icon_seed", u"Seed");
         ItemScript(84, u"icon_flower", u"Flower");
         tb_Cultivation cultivation{};
@@ -350,11 +325,7 @@ TEST_F(TooltipItemsTest, CultivationItemShowsWhatItTurnsIntoBeside)
 TEST_F(TooltipItemsTest, ClassificationPicksTheComposer)
 {
     Classify(16, 0, 0, 16);
-    tb_Item armour{};
-    armour.id = 8001;
-    armour.Item_Classify = 16;
-    armour.Item_Script_ID = 85;
-    items.push_back(armour);
+    items.push_back(ItemRow(8001, 16, 85));
     Start();
     const VUserInterfaceItem dress = Slot(Dress("000000000000000"));
 

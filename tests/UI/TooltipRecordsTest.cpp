@@ -51,10 +51,7 @@ protected:
 
     static tb_Item Row(int32_t id, std::array<uint32_t, 6> stats)
     {
-        tb_Item row{};
-        row.id = static_cast<uint32_t>(id);
-        row.Item_Classify = 1;
-        row.Item_Script_ID = 50;
+        tb_Item row = ItemRow(id, 1, 50);
         row.mainStats = stats;
         return row;
     }

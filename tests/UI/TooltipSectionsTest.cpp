@@ -39,10 +39,7 @@ protected:
 
     static tb_Item Row(int32_t id, uint32_t classify, uint32_t script)
     {
-        tb_Item row{};
-        row.id = static_cast<uint32_t>(id);
-        row.Item_Classify = classify;
-        row.Item_Script_ID = script;
+        tb_Item row = ItemRow(id, classify, script);
         row.grade = 2;
         row.salePrice = 300;
         row.secondSalePrice = 30;

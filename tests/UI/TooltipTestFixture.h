@@ -153,6 +153,14 @@ protected:
         record.count = 1;
         return record;
     }
+    static tb_Item ItemRow(int32_t id, uint32_t classify, uint32_t script)
+    {
+        tb_Item row{};
+        row.id = static_cast<uint32_t>(id);
+        row.Item_Classify = classify;
+        row.Item_Script_ID = script;
+        return row;
+    }
     void OptionString(int32_t optionId, uint16_t textId, std::u16string name, uint8_t kind = 0)
     {
         tb_Option_String row{};

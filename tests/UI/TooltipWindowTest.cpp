@@ -15,11 +15,7 @@ protected:
     {
         TooltipTestFixture::SetUp();
         Classify(1, 4, 0);
-        tb_Item potion{};
-        potion.id = kPotion;
-        potion.Item_Classify = 1;
-        potion.Item_Script_ID = 60;
-        items.push_back(potion);
+        items.push_back(ItemRow(kPotion, 1, 60));
         ItemScript(60, u"icon_potion", u"Potion");
         GetTooltipEnvironment().closeChatLinkedItem = [this] { tooltip.RemoveTooltip(true); };
     }
