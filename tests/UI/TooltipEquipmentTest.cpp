@@ -289,6 +289,33 @@ TEST_F(TooltipEquipmentTest, CompactTooltipLeavesOutSocketsAndUpgradeCounters)
     EXPECT_EQ(std::count(functions.begin(), functions.end(), "SetItemUpgradeOption"), 1) << "upgrade options stay";
 }
 
+TEST_F(TooltipEquipmentTest, TitlePrefixShowsTheTitleOptionsOfAnOwnedItemOnly)
+{
+    tb_item_Title_Value title{};
+    title.id = 4;
+    title.statKinds = {80, 0, 81};
+    title.statValues = {5, 9, -2};
+    titleValues.push_back(title);
+    items[0].f49_51[1] = 4;
+    uiStrings[19699] = u"Title: {0}";
+    uiStrings[19698] = u"Random title";
+    uiStrings[810] = u"of Dragons";
+    GetUITextTables().getTitleValueTextId = [](int32_t id)
+    { return id == 4 ? std::optional<uint16_t>(810) : std::nullopt; };
+    Start();
+    STItemInfo titled = UpgradedSword();
+    titled.extraValues[2] = 4;
+
+    tooltip.ShowItemTooltip(Slot(titled), &socketMap, nullptr, nullptr, nullptr, 0, false);
+    EXPECT_EQ(CallOf(0, "SetItemPrefixInfo"),
+              "SetItemPrefixInfo(false, u\"Title: of Dragons\", [u\"Attack +5\", u\"Crit -2%\"])");
+    EXPECT_EQ(CallOf(0, "SetItemProperties").rfind("SetItemProperties(false, u\"of Dragons Sword\"", 0), 0u);
+    Movie()->ClearCallLog();
+
+    tooltip.ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
+    EXPECT_EQ(CallOf(0, "SetItemPrefixInfo"), "SetItemPrefixInfo(true, u\"Random title\", [])");
+}
+
 TEST_F(TooltipEquipmentTest, OptionLinesBySignPercentAndTextOptions)
 {
     OptionString(1500, 204, u"Heals {0} per hit");
