@@ -2,6 +2,7 @@
 // string, status, monster and booster tooltips with their frame.
 #include <gtest/gtest.h>
 
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "tests/UI/TooltipTestFixture.h"
 
 namespace
@@ -240,6 +241,19 @@ TEST_F(TooltipWindowTest, BoosterWithoutRowShowsTheScriptOfIdZeroWithoutEffects)
     tooltip.ShowBoosterTooltip(99);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetInfoToolTip(u\"Booster\", u\"Unknown\")",
                                                   "SetItemOption(false, [], [u\"\"], undefined)", "SetTooltipBG()"}));
+}
+
+TEST_F(TooltipWindowTest, DialogClosesTheTooltipItOpened)
+{
+    Start();
+    tooltip.ShowTextTooltip(u"Title", u"Text");
+    QuillmarshDialogBase_cl dialog;
+    dialog.SetToolTip(&tooltip);
+    dialog.SetRuntimeFlags(QuillmarshDialogBase_cl::kRuntimeTooltipOpen);
+
+    dialog.CloseToolTip();
+    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(PanelCalls().back(), "RemoveTooltip()");
 }
 
 TEST_F(TooltipWindowTest, MovedItemTargetIsKeptBesideTheShowingFlag)
