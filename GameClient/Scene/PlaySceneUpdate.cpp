@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -30,6 +31,7 @@
 namespace
 {
 constexpr uint16_t kShutDownFallbackText = 49613;
+constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr uint16_t kOkButtonText = 1;
 constexpr int32_t kMazeResultDialog = 12;
 constexpr int32_t kKeyInfoDialog = 69;
@@ -89,6 +91,8 @@ void PlayScene::DoUpdateScene(float dt)
 
     GameWorldManager::GetInstance().Update(dt);
     GameCommonScene::DoUpdateScene(dt);
+    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
+        COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
     SceneEnvironment::Call(Env().featureFrameSteps, dt);
 
