@@ -43,8 +43,9 @@ public:
         CloseSocket();
         ::close(pair[1]);
         // The receive that the completion posted comes back to the pool on a worker once the socket has
-        // closed; the next round must not start before it is back, or a busy machine runs the pool dry.
-        for (int i = 0; i < 2000 && GetIoBuffersInUse() > 0; ++i)
+        // closed; the next round must not start before it is back, or a busy machine runs the pool dry. A loaded
+        // machine can take seconds to schedule that worker.
+        for (int i = 0; i < 10000 && GetIoBuffersInUse() > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return GetIoBuffersInUse() == 0;
     }
