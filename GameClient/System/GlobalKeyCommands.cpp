@@ -105,7 +105,7 @@ constexpr std::array<KeyCommandRow, 16> kKeyCommands = {{
 
 void GlobalKeyCommands::OnKeyInput(int32_t keyCode, int32_t state)
 {
-    if (m_host.IsPanelInputBlocked() || m_host.OfferKeyToItemTooltip(keyCode)) return;
+    if (m_host.IsPanelInputBlocked() || m_host.OfferKeyToItemTooltip(keyCode, state)) return;
     switch (state)
     {
     case 0:

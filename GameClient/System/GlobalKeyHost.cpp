@@ -14,10 +14,12 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VisInput.h"
 
 namespace
 {
+constexpr int32_t kHudTooltip = 2;
 constexpr int32_t kHudInfiniteTowerEntry = 21;
 
 bool IsShown(const QuillmarshUIBase_cl* object)
@@ -48,6 +50,13 @@ MessageBoxCallback AnswerWith(IGlobalKeyHost::ButtonCallback onButton)
     };
 }
 } // namespace
+
+bool GlobalKeyHost::OfferKeyToItemTooltip(int32_t keyCode, int32_t state)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    ToolTip_cl* tooltip = panel ? panel->GetHudWidgetAs<ToolTip_cl>(kHudTooltip) : nullptr;
+    return tooltip && tooltip->OnKeyInput(keyCode, state);
+}
 
 bool GlobalKeyHost::IsDialogShown(int32_t dialogType) const
 {

@@ -2,7 +2,7 @@
 // The global key commands' view of the running program. It answers from the objects that exist: the
 // in-game panel and its dialogs, the local player, the key options, the scenes and the world, the logic
 // camera, the configuration, the server options, the message box and the sign-in hand-off. What belongs to a
-// subsystem that is not part of the program yet (chat window, help pop-ups, room manager, item tooltip)
+// subsystem that is not part of the program yet (chat window, help pop-ups, room manager)
 // answers "not there", so the command that needs it does nothing.
 #include "GameClient/System/IGlobalKeyHost.h"
 
@@ -10,7 +10,7 @@ class GlobalKeyHost : public IGlobalKeyHost
 {
 public:
     bool IsPanelInputBlocked() const override { return false; }
-    bool OfferKeyToItemTooltip(int32_t) override { return false; }
+    bool OfferKeyToItemTooltip(int32_t keyCode, int32_t state) override;
     bool IsDialogShown(int32_t dialogType) const override;
     bool IsDialogBusy(int32_t) const override { return false; }
     bool HasDialog(int32_t dialogType) const override;

@@ -21,7 +21,8 @@ public:
 
     // In-game panel.
     virtual bool IsPanelInputBlocked() const = 0;
-    virtual bool OfferKeyToItemTooltip(int32_t keyCode) = 0;
+    // The item tooltip switches its detail and description pages with keys; true when it used the key.
+    virtual bool OfferKeyToItemTooltip(int32_t keyCode, int32_t state) = 0;
     virtual bool IsDialogShown(int32_t dialogType) const = 0;
     virtual bool IsDialogBusy(int32_t dialogType) const = 0;
     virtual bool HasDialog(int32_t dialogType) const = 0;

@@ -18,7 +18,7 @@ class RecordingKeyHost : public IGlobalKeyHost
 {
 public:
     bool IsPanelInputBlocked() const override { return inputBlocked; }
-    bool OfferKeyToItemTooltip(int32_t keyCode) override { return tooltipKeys.contains(keyCode); }
+    bool OfferKeyToItemTooltip(int32_t keyCode, int32_t) override { return tooltipKeys.contains(keyCode); }
     bool IsDialogShown(int32_t dialogType) const override { return shown.contains(dialogType); }
     bool IsDialogBusy(int32_t) const override { return false; }
     bool HasDialog(int32_t) const override { return true; }
