@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -187,6 +188,11 @@ int32_t PlayScene::ActivateScene()
         }
     }
     SetCollisionGroups();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        camera->ResetModifiers(true);
+        camera->m_bSuspended = 0;
+    }
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -78,6 +79,7 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     player->m_worldStateBytes[kLoadingSceneWorldState] = 1;
     GameWorldManager::GetInstance().SetLastSettingPosition(position);
     GameWorldManager::GetInstance().SetStartYaw(yaw);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 1;
 }
 
 void PlayScene::SpawnDistrictMonsters()

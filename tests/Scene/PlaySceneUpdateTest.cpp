@@ -1,5 +1,6 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -181,6 +182,17 @@ TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
     scene.ChangeWorld(20002, hkvVec3(), 0.0f);
     EXPECT_EQ(world.m_zoneKind, 1) << "a maze without a row is still a maze";
     EXPECT_EQ(scene.m_mazeLinkValue, 9);
+}
+
+TEST_F(PlaySceneWorldTest, TheCameraRestsFromTheWorldChangeUntilTheNextEntry)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    scene.ChangeWorld(2, hkvVec3(), 0.0f);
+    EXPECT_EQ(camera->m_bSuspended, 1);
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(camera->m_bSuspended, 0);
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(PlaySceneWorldTest, ChannelListsAreAskedForOutsideTheMazeRange)
