@@ -23,12 +23,17 @@ protected:
         town.sceneName = u"Town_A";
         town.batchName = u"Town_A_Batch";
         town.f10_11 = {u"BGM_Town", u"Intro"};
+        town.f14 = u"Map_Town";
+        town.f15 = 1;
         Testing::WriteTable<tb_district>(root, "tb_district", {town});
 
         tb_Maze_Info maze{};
         maze.id = 40001;
         maze.kind = 5;
-        maze.f4_6 = {1, 0, 0x23};
+        maze.f4_6 = {1, 1, 0x23};
+        maze.f7_8 = {77, 0};
+        maze.f44 = u"Map_Cave";
+        maze.f45 = 1;
         maze.f21 = u"Cave_Batch";
         maze.sceneName = u"Cave";
         maze.f23_26 = {u"Scripts\\Cave.lua", u"BGM_Cave", u"BGM_Boss", u""};
@@ -60,6 +65,9 @@ TEST_F(WorldTablesBindingTest, WorldLoadingReadsTheColumnsOfTheLoadedTables)
     EXPECT_EQ(town->sceneFile, u"Town_A");
     EXPECT_EQ(town->sceneName, u"Town_A_Batch");
     EXPECT_EQ(town->musicName, u"BGM_Town");
+    EXPECT_EQ(town->introCamera, u"Intro");
+    EXPECT_EQ(town->mapName, u"Map_Town");
+    EXPECT_EQ(town->worldFlag, 1);
     EXPECT_EQ(world.District(-3), town) << "a row stays where it was handed out";
     EXPECT_EQ(world.District(3), nullptr);
 
@@ -67,6 +75,11 @@ TEST_F(WorldTablesBindingTest, WorldLoadingReadsTheColumnsOfTheLoadedTables)
     ASSERT_NE(cave, nullptr);
     EXPECT_EQ(cave->mazeType, 5);
     EXPECT_EQ(cave->layerCode, 0x23);
+    EXPECT_EQ(cave->graphicFlag, 1);
+    EXPECT_EQ(cave->hotKeyLock, 1);
+    EXPECT_EQ(cave->linkValue, 77);
+    EXPECT_EQ(cave->mapName, u"Map_Cave");
+    EXPECT_EQ(cave->worldFlag, 1);
     EXPECT_EQ(cave->sceneFile, u"Cave");
     EXPECT_EQ(cave->batchName, u"Cave_Batch");
     EXPECT_EQ(cave->scriptPath, u"Scripts\\Cave.lua");
