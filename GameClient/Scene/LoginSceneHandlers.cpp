@@ -11,6 +11,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -477,12 +478,13 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
 void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
 {
     const int32_t number = district < 1 ? kDefaultDistrict : district;
+    SceneManager& scenes = SceneManager::GetInstance();
+    if (auto* play = dynamic_cast<PlayScene*>(scenes.GetScene("PlayScene"))) play->AttachInGamePanel();
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     world.m_currentWorldId = number;
     world.m_zoneKind = worldKind;
     world.m_targetWorldIndex = number;
     world.m_targetWorldKind = worldKind == 1 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
-    SceneManager& scenes = SceneManager::GetInstance();
     if (worldKind == 1)
     {
         const WorldTables& tables = GetWorldTables();

@@ -24,6 +24,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -367,6 +368,9 @@ int32_t PlayScene::DeactivateScene()
     if (CMyPlayer* player = MyPlayer()) player->SetCollisionEnable(true);
     GameCommonScene::DeactivateScene();
     if (objects) objects->RemoveAllEntity();
+    if (VGamePluginScaleformReceiverManager* receivers = UIManager::GetInstance().GetMovieReceiverManager())
+        receivers->RemoveReceiverEntityAll();
+    HideBlackScreen();
     if (m_inGamePanel && m_inGamePanel->IsDraggingIcon()) m_inGamePanel->SetClearIcon(true);
     log->ShowLog(0, "Play Scene DeactivateScene >> end");
     return 0;

@@ -22,14 +22,6 @@ class InGamePanel_cl;
 class VEventBox;
 class XPacket;
 
-// One record of the scene's maze clear list, created by the maze-clear message.
-struct STMazeClearInfo
-{
-    int32_t kind = 0; // 0: a maze clear; other values: a text notice
-    std::vector<int32_t> mazeIds;
-    std::u16string text;
-    bool announced = false;
-};
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -57,6 +49,16 @@ class PlayScene : public GameCommonScene
 {
 public:
     static constexpr const char* kName = "PlayScene";
+
+    // One record of the scene's maze clear list, created by the maze-clear message. (The message's own record
+    // of the same name is the network's `::STMazeClearInfo`.)
+    struct STMazeClearInfo
+    {
+        int32_t kind = 0; // 0: a maze clear; other values: a text notice
+        std::vector<int32_t> mazeIds;
+        std::u16string text;
+        bool announced = false;
+    };
 
     // ---- play-a: lifecycle, dispatch, frame update, world change ----
     // Start-up pop-up flags: which pop-ups the activation queued; the frame update opens them in turn.

@@ -32,7 +32,7 @@ constexpr int32_t kLoadingSceneWorldState = 2;
 constexpr int32_t kSpawnChanceScale = 10000;
 constexpr int32_t kAmbientMonsterKind = 9;
 
-bool ListsMaze(const STMazeClearInfo& info, int32_t mazeId)
+bool ListsMaze(const PlayScene::STMazeClearInfo& info, int32_t mazeId)
 {
     return std::find(info.mazeIds.begin(), info.mazeIds.end(), mazeId) != info.mazeIds.end();
 }

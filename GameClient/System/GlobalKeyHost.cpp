@@ -19,8 +19,14 @@
 
 namespace
 {
-constexpr int32_t kHudTooltip = 2;
-constexpr int32_t kHudInfiniteTowerEntry = 21;
+// UI objects of the in-game panel by their index over dialogs and HUD widgets: 97 and up are the widgets.
+constexpr int32_t kTooltipObject = 99;
+constexpr int32_t kInfiniteTowerEntryObject = 118;
+
+QuillmarshUIBase_cl* HudWidgetAt(const InGamePanel_cl& panel, int32_t objectIndex)
+{
+    return panel.GetHudWidget(objectIndex - InGamePanel_cl::kDialogTypeCount);
+}
 
 bool IsShown(const QuillmarshUIBase_cl* object)
 {
@@ -54,7 +60,7 @@ MessageBoxCallback AnswerWith(IGlobalKeyHost::ButtonCallback onButton)
 bool GlobalKeyHost::OfferKeyToItemTooltip(int32_t keyCode, int32_t state)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    ToolTip_cl* tooltip = panel ? panel->GetHudWidgetAs<ToolTip_cl>(kHudTooltip) : nullptr;
+    auto* tooltip = panel ? dynamic_cast<ToolTip_cl*>(HudWidgetAt(*panel, kTooltipObject)) : nullptr;
     return tooltip && tooltip->OnKeyInput(keyCode, state);
 }
 
@@ -99,13 +105,13 @@ bool GlobalKeyHost::HandleCloseKey()
 
 bool GlobalKeyHost::IsInfiniteTowerEntryShown() const
 {
-    return IsHudWidgetShown(kHudInfiniteTowerEntry);
+    return IsHudWidgetShown(kInfiniteTowerEntryObject);
 }
 
 bool GlobalKeyHost::IsHudWidgetShown(int32_t widget) const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return panel && IsShown(panel->GetHudWidget(widget));
+    return panel && IsShown(HudWidgetAt(*panel, widget));
 }
 
 void GlobalKeyHost::OpenPopup(int32_t popupId, ButtonCallback onButton)

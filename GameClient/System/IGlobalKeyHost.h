@@ -35,7 +35,8 @@ public:
     virtual bool HandleCloseKey() = 0;
     virtual bool IsGachaResultShown() const = 0;
     virtual bool IsInfiniteTowerEntryShown() const = 0;
-    virtual bool IsHudWidgetShown(int32_t widget) const = 0;
+    // The widget by the in-game panel's object index (97 and up are the HUD widgets).
+    virtual bool IsHudWidgetShown(int32_t objectIndex) const = 0;
     virtual bool OfferKeyToEntryWidgets(int32_t keyCode) = 0;
     virtual void ToggleQuickMenu() = 0;
     virtual void SetQuestOpenRequest() = 0;

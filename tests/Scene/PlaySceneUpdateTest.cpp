@@ -238,8 +238,8 @@ TEST_F(PlaySceneWorldTest, SpawnBoxesRollTheirChances)
 
 TEST_F(PlaySceneWorldTest, MazeClearRecordsGoOneAtATime)
 {
-    scene.AddMazeClearInfo(STMazeClearInfo{0, {20001, 20002}, u"", false});
-    scene.AddMazeClearInfo(STMazeClearInfo{1, {20002}, u"notice", false});
+    scene.AddMazeClearInfo(PlayScene::STMazeClearInfo{0, {20001, 20002}, u"", false});
+    scene.AddMazeClearInfo(PlayScene::STMazeClearInfo{1, {20002}, u"notice", false});
     EXPECT_TRUE(scene.HasMazeClearInfo(20002));
     scene.RemoveMazeClearInfo(20002);
     ASSERT_EQ(scene.GetMazeClearInfos().size(), 1u);

@@ -1,5 +1,8 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -52,9 +55,14 @@ bool InGamePanel_cl::Toggle(int32_t type, bool show)
     return true;
 }
 
+// Entering the cursor mode while the pad drives the game gives the pad a focus panel to move over.
 void InGamePanel_cl::ToggleUIMode(bool on)
 {
+    const bool entering = on && !m_uiMode;
     m_uiMode = on;
+    if (!entering || COptionManager::GetInstance().GetUseGamePad() != 0) return;
+    if (auto* play = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene("PlayScene")))
+        play->SelectGamePadPanel();
 }
 
 void InGamePanel_cl::SetClearIcon(bool clear)
