@@ -1,6 +1,6 @@
 #include "GameClient/Camera/ScreenFadeInOut.h"
 
-#include "Platform/Engine/VisScreenMask.h"
+#include "Platform/Engine/VisScreenMask_cl.h"
 #include "Platform/Engine/VisionApp.h"
 
 ScreenFadeInOut::ScreenFadeInOut(CLogicCamera_cl* camera) : CameraModifierBase_cl(camera) {}
@@ -96,5 +96,5 @@ void ScreenFadeInOut::ResetFade()
 void ScreenFadeInOut::FitMaskToVideo()
 {
     if (!m_spMask) return;
-    m_spMask->SetTargetSize(static_cast<float>(Vision::Video::GetXRes()), static_cast<float>(Vision::Video::GetYRes()));
+    m_spMask->SetTargetSize(Vision::Video::GetXRes(), Vision::Video::GetYRes());
 }

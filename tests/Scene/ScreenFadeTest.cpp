@@ -13,7 +13,7 @@
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
-#include "Platform/Engine/VisScreenMask.h"
+#include "Platform/Engine/VisScreenMask_cl.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/LogCapture.h"
 
