@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -168,6 +169,11 @@ int32_t GlobalKeyHost::GetKeyCaptureKind() const
 int32_t GlobalKeyHost::GetScreenshotKey() const
 {
     return COptionManager::GetInstance().GetScreenShotKeyCode();
+}
+
+bool GlobalKeyHost::IsRoomEnterRequestBlocked() const
+{
+    return CMyRoomMgr::GetInstance().IsEnterRequestBlocked() || !HasPlayer();
 }
 
 bool GlobalKeyHost::IsPlayScene() const

@@ -3,7 +3,8 @@
 // in-game panel and its dialogs, the local player, the key options, the scenes and the world, the logic
 // camera, the configuration, the server options, the message box and the sign-in hand-off. What belongs to a
 // subsystem that is not part of the program yet (chat window, help pop-ups, room manager)
-// answers "not there", so the command that needs it does nothing.
+// answers "not there", so the command that needs it does nothing; room ownership is unknown until the room
+// manager keeps it, so the room key asks nothing of the server.
 #include "GameClient/System/IGlobalKeyHost.h"
 
 class GlobalKeyHost : public IGlobalKeyHost
@@ -68,7 +69,7 @@ public:
     int32_t GetServerOption(int32_t optionId) const override;
     int32_t GetArenaMatchingState() const override;
     bool IsLeagueKeyEnabled() const override { return true; }
-    bool IsRoomEnterRequestBlocked() const override { return true; }
+    bool IsRoomEnterRequestBlocked() const override;
     bool IsInOwnRoom() const override { return false; }
     bool OwnsRoom() const override { return false; }
     bool GetRoomRequirements(int32_t&, int64_t&) const override { return false; }

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -92,6 +95,34 @@ void BindScripts(SceneEnvironment& environment)
     };
 }
 
+MaxCameraAnimationModifier* CameraAnimation()
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+}
+
+void BindCamera(SceneEnvironment& environment)
+{
+    // The intro camera: the camera turns behind the player, then plays the file from the world origin.
+    environment.playCameraAnimation = [](const std::string& file)
+    {
+        CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+        if (!camera) return;
+        camera->ResetModifiers(true);
+        camera->PlayCameraAnimation(file.c_str(), hkvVec3(), 0.0f, 1.0f, 0.0f, nullptr, 1);
+    };
+    environment.cameraAnimationPlaying = []() -> std::optional<bool>
+    {
+        const MaxCameraAnimationModifier* animation = CameraAnimation();
+        if (!animation) return std::nullopt;
+        return animation->IsPlaying();
+    };
+    environment.followLocalPlayerWithCamera = []
+    {
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
+    };
+}
+
 int32_t UseGamePadOption()
 {
     return COptionManager::GetInstance().GetUseGamePad();
@@ -104,6 +135,8 @@ void BindSceneEnvironment()
     BindLocalPlayer(environment);
     BindInGamePanel(environment);
     BindScripts(environment);
+    BindCamera(environment);
+    environment.allowMyRoomEnterSoon = [] { CMyRoomMgr::GetInstance().SetEnterRequestDelay(false); };
     environment.useGamePadOption = UseGamePadOption;
     environment.isScreenFadeRunning = []
     {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -56,5 +57,20 @@ TEST_F(SceneEnvironmentBindingTest, ThePadOptionIsReadByScenesAndUiAlike)
     EXPECT_FALSE(environment.isScreenFadeRunning());
     EXPECT_FALSE(environment.HasInGamePanel());
     EXPECT_EQ(environment.callSceneFunction("OnPortalMove", 1, 2), std::nullopt);
+}
+} // namespace
+
+namespace
+{
+TEST_F(SceneEnvironmentBindingTest, TheIntroCameraPlaysOnTheLogicCameraAndGivesItBack)
+{
+    EXPECT_EQ(environment.cameraAnimationPlaying(), std::nullopt) << "no camera";
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    environment.playCameraAnimation("BG_Introduction/Town.CAM");
+    EXPECT_EQ(environment.cameraAnimationPlaying(), std::optional<bool>(true));
+    EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_ANIMATION);
+    environment.followLocalPlayerWithCamera();
+    EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW);
+    CLogicCamera_cl::RemoveMainCamera();
 }
 } // namespace
