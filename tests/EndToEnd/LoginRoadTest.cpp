@@ -15,10 +15,12 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Testing.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -66,6 +68,7 @@ constexpr uint32_t kCharacterId = 42;
 constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 10001, channel byte 5
 constexpr int16_t kFirstDistrict = 10001;
 constexpr uint8_t kClass = 1;
+constexpr int32_t kConfirmNameBox = 1131;
 constexpr uint16_t kClassName = 900;
 constexpr int32_t kCreationCloth = 601;
 
@@ -416,18 +419,31 @@ protected:
             [&] { return Scene().GetCurrentStep() == step && PanelIsCurrent(panel) && Scene().GetSceneFlags() == 0; });
     }
 
-    // From the character list: a new character in slot 0 leads to the class selection. The class and
-    // customising screens do not finish in the running client yet (their preview and info timer), so the
-    // creation request is then sent as the customising screen sends it.
+    // From the character list: a new character in slot 0 leads to the class selection; the first class's
+    // information scene runs its camera, "next" leads to the customising screen, whose start button asks to
+    // confirm the name and then sends the creation request.
     void CreateCharacter(const std::u16string& name)
     {
         Movie("characterSelectScene")->CallExternal("onClickNewCharacterBtn", {0});
         ASSERT_TRUE(ReachStep(VPanelStep_ClassSelect, "CharacterCreatePanel_cl"));
-        STCharInfo character;
-        character.base.name = name;
-        character.base.classId = kClass;
-        character.lastFlag = 1;
-        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CREATE_CHARACTER_REQ(character, kCreationCloth);
+        Movie("classSelectScene")->CallExternal("onClickClassSelectedButton", {0});
+        ASSERT_TRUE(RunUntil(
+            []
+            {
+                const auto* create = dynamic_cast<const CharacterCreatePanel_cl*>(FindPanel("CharacterCreatePanel_cl"));
+                return create && create->GetSceneType() == CharacterCreatePanel_cl::kSceneClassConfirm;
+            }));
+        Movie("classSelectScene")->CallExternal("onClickClassInfoSceneNextButton");
+        ASSERT_TRUE(ReachStep(VPanelStep_Custormizing, "CharacterCustormizingPanel_cl"));
+        RunFrames(300); // the customising camera lands
+        Movie("customizingScene")->CallExternal("onClickCustomizingStartBtn", {OS::Utf16ToUtf8(name)});
+        ASSERT_TRUE(RunUntil(
+            [this]
+            {
+                const auto boxes = OpenedBoxes("customizingScene", "CharacterCustormizingPanel");
+                return std::find(boxes.begin(), boxes.end(), kConfirmNameBox) != boxes.end();
+            }));
+        Movie("customizingScene")->CallExternal("onMessageBoxClick", {kConfirmNameBox, 0});
     }
 
     void ClickServer(int32_t number)
@@ -554,11 +570,11 @@ TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
     ASSERT_TRUE(RunUntil(
         [this]
         {
-            const auto boxes = OpenedBoxes("classSelectScene", "CharacterCreatePanel");
+            const auto boxes = OpenedBoxes("customizingScene", "CharacterCustormizingPanel");
             return std::find(boxes.begin(), boxes.end(), 55201) != boxes.end();
         }));
     RunFrames(5);
-    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ClassSelect);
+    EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_Custormizing);
     EXPECT_TRUE(peer.ReceivedOf(3, 19).empty());
 }
 
