@@ -1,5 +1,6 @@
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -27,6 +28,7 @@ namespace
 {
 constexpr int32_t kInputTriggerCount = 100;
 constexpr int32_t kInputAlternativeCount = 2;
+constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr uint32_t kSkipKey = 154;
 constexpr uint32_t kSkipKeyAlternative = 222;
 constexpr uint32_t kSkipMouseButton = 102;
@@ -157,9 +159,16 @@ void LoginScene::DoUpdateScene(float dt)
     UIManager& ui = UIManager::GetInstance();
     if (!ui.IsCursorVisible()) ui.ShowMouseCursor(true);
     if (ProcessPanelStep()) return;
+    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch)) UpdateGamePad();
     UpdateIntro(dt);
     CheckCharacterLoadDeadline();
     SceneEnvironment::Call(GetSceneEnvironment().updateSound, dt);
+}
+
+// The pad's mouse emulation is not part of the program yet; the connection check opens its boxes.
+void LoginScene::UpdateGamePad()
+{
+    COptionManager::GetInstance().CheckGamePadConnection();
 }
 
 bool LoginScene::ShowShutDownNotice()

@@ -88,6 +88,7 @@ private:
     void LoadLobbyWorld();
     bool ShowShutDownNotice();
     void CheckCharacterLoadDeadline();
+    void UpdateGamePad();
     void HandOverFromIntro();
     void PlayMovie(const char* file, bool loop, bool inFront);
     void RemoveCurrentVideo();
