@@ -5,6 +5,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VRefCounter.h"
 
 namespace
@@ -28,6 +29,7 @@ TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
     EXPECT_EQ(panel->GetDialog(97), nullptr);
     EXPECT_EQ(panel->GetHudWidget(22), widget);
     EXPECT_EQ(panel->GetHudWidget(25), nullptr);
+    EXPECT_NE(panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip), nullptr) << "the panel's own tooltip";
 
     panel->SetDialogsUnloaded(true);
     EXPECT_EQ(panel->GetDialog(12), nullptr);

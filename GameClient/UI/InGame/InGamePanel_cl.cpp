@@ -4,6 +4,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -15,7 +16,11 @@ template <size_t N> QuillmarshUIBase_cl* SlotAt(const std::array<QuillmarshUIBas
 }
 } // namespace
 
-InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName) {}
+// The tooltip is drawn by clips of the panel's own movie, so it lives as one of the panel's HUD widgets.
+InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+{
+    SetHudWidget(kHudTooltip, new ToolTip_cl);
+}
 
 InGamePanel_cl::~InGamePanel_cl() = default;
 

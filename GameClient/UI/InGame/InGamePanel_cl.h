@@ -16,6 +16,7 @@ public:
     static constexpr const char* kName = "InGamePanel_cl";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
+    static constexpr int32_t kHudTooltip = 2;
 
     explicit InGamePanel_cl(const std::string& movieFileName);
     ~InGamePanel_cl() override;
