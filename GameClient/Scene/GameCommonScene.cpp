@@ -116,15 +116,40 @@ ScreenFadeInOut* GameCommonScene::FindScreenFade()
     return camera ? camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE) : nullptr;
 }
 
-void GameCommonScene::StartFade(ScreenFadeInOut& fade, const FadeStep& step, const VColorRef* color, bool keep)
+std::optional<GameCommonScene::FadeStep> GameCommonScene::FadeStepFor(const ScreenFadeRequest& request)
+{
+    switch (request.kind)
+    {
+    case ScreenFadeRequest::kHalfFade:
+        return FadeStep{1.0f, 0.0f, request.time / 2.0f, ScreenFadeRequest::kHalfFade, kFadeOutTimerId};
+    case ScreenFadeRequest::kFadeOut:
+        return FadeStep{1.0f, 0.0f, request.time, ScreenFadeRequest::kFadeOut, kFadeOutTimerId};
+    case ScreenFadeRequest::kFadeIn:
+        return FadeStep{0.0f, 1.0f, request.time, ScreenFadeRequest::kFadeIn, kFadeInTimerId};
+    default:
+        return std::nullopt;
+    }
+}
+
+void GameCommonScene::SetUpFade(ScreenFadeInOut& fade, const FadeStep& step)
 {
     fade.Setup(step.fromClear, step.toClear, step.duration, step.kind);
+    m_fadeTimer.SetID(step.timerId);
+}
+
+void GameCommonScene::ArmFade(ScreenFadeInOut& fade, const VColorRef* color, bool keep, float time)
+{
     if (color) fade.m_Color = *color;
     fade.m_bKeepAfterFade = keep;
     fade.SetActive(true);
-    m_fadeTimer.SetID(step.timerId);
-    m_fadeTimer.SetTimer(step.duration, true);
-    m_fadeTime = step.duration;
+    m_fadeTimer.SetTimer(time, true);
+    m_fadeTime = time;
+}
+
+void GameCommonScene::StartFade(ScreenFadeInOut& fade, const FadeStep& step, const VColorRef* color, bool keep)
+{
+    SetUpFade(fade, step);
+    ArmFade(fade, color, keep, step.duration);
 }
 
 // A request replaces the stored action, but an action still stored from an earlier request runs first, so
@@ -162,28 +187,9 @@ void GameCommonScene::DoScreenFadeInOut(const ScreenFadeRequest& request)
 {
     ScreenFadeInOut* fade = FindScreenFade();
     if (!fade) return;
-    switch (request.kind)
-    {
-    case ScreenFadeRequest::kHalfFade:
-        fade->Setup(1.0f, 0.0f, request.time / 2.0f, ScreenFadeRequest::kHalfFade);
-        m_fadeTimer.SetID(kFadeOutTimerId);
-        break;
-    case ScreenFadeRequest::kFadeOut:
-        fade->Setup(1.0f, 0.0f, request.time, ScreenFadeRequest::kFadeOut);
-        m_fadeTimer.SetID(kFadeOutTimerId);
-        break;
-    case ScreenFadeRequest::kFadeIn:
-        fade->Setup(0.0f, 1.0f, request.time, ScreenFadeRequest::kFadeIn);
-        m_fadeTimer.SetID(kFadeInTimerId);
-        break;
-    default:
-        break;
-    }
-    if (request.color) fade->m_Color = *request.color;
-    fade->m_bKeepAfterFade = request.keep;
-    fade->SetActive(true);
-    m_fadeTimer.SetTimer(request.time, true);
-    m_fadeTime = request.time;
+    // A half fade's timer runs its whole time: the fade turns back to clear half way (UpdateScreenFadeInOut).
+    if (const std::optional<FadeStep> step = FadeStepFor(request)) SetUpFade(*fade, *step);
+    ArmFade(*fade, request.color, request.keep, request.time);
     StoreWarpFunction(request.onDone);
     CDebugLog::GetInstance()->ShowLog(1, "DoScreenFadeInOut %d", static_cast<int32_t>(m_warpPending));
 }
@@ -250,8 +256,7 @@ void GameCommonScene::UpdateScreenFadeInOut(float dt)
     const bool halfWay = fade->m_iFadeKind == ScreenFadeRequest::kHalfFade && m_fadeTimer.GetID() == kFadeOutTimerId &&
                          m_fadeTimer.GetTimer() > m_fadeTimer.GetMaxTimer() / 2.0f;
     if (!halfWay) return;
-    m_fadeTimer.SetID(kFadeInTimerId);
-    fade->Setup(0.0f, 1.0f, m_fadeTimer.GetMaxTimer() / 2.0f, ScreenFadeRequest::kFadeIn);
+    SetUpFade(*fade, {0.0f, 1.0f, m_fadeTimer.GetMaxTimer() / 2.0f, ScreenFadeRequest::kFadeIn, kFadeInTimerId});
     fade->SetActive(true);
     if (m_warpPending) RunWarpFunction("WarpFunction - SCREENFADEOUT", "WarpFunction missing - SCREENFADEOUT");
 }

@@ -6,6 +6,7 @@
 // warp target streams in, and a plain black screen with the player's input locked.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
@@ -77,6 +78,10 @@ private:
         int32_t timerId;
     };
     static ScreenFadeInOut* FindScreenFade();
+    // The step a fade request of its kind starts with; none for a kind that names no fade.
+    static std::optional<FadeStep> FadeStepFor(const ScreenFadeRequest& request);
+    void SetUpFade(ScreenFadeInOut& fade, const FadeStep& step);
+    void ArmFade(ScreenFadeInOut& fade, const VColorRef* color, bool keep, float time);
     void StartFade(ScreenFadeInOut& fade, const FadeStep& step, const VColorRef* color, bool keep);
     void StoreWarpFunction(std::function<void()> action);
     void RunWarpFunction(const char* ranLine, const char* missingLine);
