@@ -30,6 +30,11 @@ CObjectMng* CObjectMng::GetInstance()
     return g_instance;
 }
 
+CMyPlayer* CObjectMng::FindMyPlayer()
+{
+    return g_instance ? g_instance->GetMyPlayer() : nullptr;
+}
+
 void CObjectMng::Init() {}
 
 void CObjectMng::LoadResources() {}

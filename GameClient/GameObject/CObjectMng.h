@@ -29,6 +29,8 @@ public:
     CObjectMng(const CObjectMng&) = delete;
     CObjectMng& operator=(const CObjectMng&) = delete;
     static CObjectMng* GetInstance();
+    // The local player of the object manager that exists; null without either.
+    static CMyPlayer* FindMyPlayer();
 
     void Init();
     void LoadResources();

@@ -105,8 +105,7 @@ PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
 
 CMyPlayer* PlayScene::MyPlayer()
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
+    return CObjectMng::FindMyPlayer();
 }
 
 PlayScene::~PlayScene()

@@ -97,12 +97,6 @@ bool HasLocalPlayer()
     return objects && objects->GetMyPlayer();
 }
 
-CMyPlayer* LocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 // The local player stands at the target at once, facing the direction, at rest, with the camera behind it.
 void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction)
 {
@@ -328,7 +322,7 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
 {
     return [this, target, direction]
     {
-        if (CMyPlayer* player = LocalPlayer())
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
             MoveLocalPlayerTo(*player, target, direction);
             SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPortalBox, -1);
@@ -344,7 +338,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
 {
     return [this, target, direction, portalId]
     {
-        CMyPlayer* player = LocalPlayer();
+        CMyPlayer* player = CObjectMng::FindMyPlayer();
         WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
         if (zones.IsPositionLoaded(target))
         {

@@ -107,12 +107,6 @@ const CKeyOption& KeyOption()
     return COptionManager::GetInstance().GetKeyOption();
 }
 
-CMyPlayer* LocalPlayer()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 float Now()
 {
     return Vision::GetTimer()->GetTime();
@@ -191,7 +185,7 @@ void PlayScene::ProcessGamePadInput()
 // A pad that is gone lets go of everything it held, so no key stays down in the keyboard buffer.
 void PlayScene::ReleasePadMovement()
 {
-    if (CMyPlayer* player = LocalPlayer())
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         SceneEnvironment::Call(GetSceneEnvironment().clearCameraFollow);
         if (player->m_targetLock) player->SetTargetLock(false);
@@ -327,7 +321,7 @@ void PlayScene::RaiseKeyEvent(VisCallback_cl& callback, int32_t action)
 
 void PlayScene::OnMappedAction(int32_t action, bool pressed)
 {
-    CMyPlayer* player = LocalPlayer();
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
     if (action == CKeyOption::kTurnAround)
     {

@@ -34,12 +34,6 @@ bool IsShown(const QuillmarshUIBase_cl* object)
     return object && object->GetVisible();
 }
 
-CMyPlayer* LocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 // A modifier of a binding is held when its engine key (the key code less 127) is down; 127 is none.
 bool IsModifierHeld(int32_t modifierCode)
 {
@@ -128,18 +122,18 @@ void GlobalKeyHost::ReservePopup(int32_t popupId)
 
 bool GlobalKeyHost::HasPlayer() const
 {
-    return LocalPlayer() != nullptr;
+    return CObjectMng::FindMyPlayer() != nullptr;
 }
 
 bool GlobalKeyHost::IsPlayerBlocked() const
 {
-    const CMyPlayer* player = LocalPlayer();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player && !player->IsInputEnabled();
 }
 
 int32_t GlobalKeyHost::GetPlayerLevel() const
 {
-    const CMyPlayer* player = LocalPlayer();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player ? player->m_level : 0;
 }
 

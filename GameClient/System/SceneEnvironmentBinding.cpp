@@ -21,15 +21,9 @@ namespace
 // The stand-alone local player of the test scene, which no server announces.
 constexpr int32_t kStandAlonePlayerId = 0;
 
-CMyPlayer* LocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 template <class Action> void WithLocalPlayer(Action action)
 {
-    if (CMyPlayer* player = LocalPlayer()) action(*player);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) action(*player);
 }
 
 bool CreateStandAlonePlayer(const hkvVec3& position, const char* name)
@@ -45,7 +39,7 @@ bool CreateStandAlonePlayer(const hkvVec3& position, const char* name)
 
 void BindLocalPlayer(SceneEnvironment& environment)
 {
-    environment.hasLocalPlayer = [] { return LocalPlayer() != nullptr; };
+    environment.hasLocalPlayer = [] { return CObjectMng::FindMyPlayer() != nullptr; };
     environment.localPlayerId = []
     {
         const CObjectMng* objects = CObjectMng::GetInstance();
@@ -54,7 +48,7 @@ void BindLocalPlayer(SceneEnvironment& environment)
     environment.createLocalPlayer = CreateStandAlonePlayer;
     environment.localPlayerPosition = []
     {
-        const CMyPlayer* player = LocalPlayer();
+        const CMyPlayer* player = CObjectMng::FindMyPlayer();
         return player ? player->GetPosition() : hkvVec3();
     };
     environment.placeLocalPlayer = [](const hkvVec3& at) { WithLocalPlayer([&](CMyPlayer& p) { p.SetPosition(at); }); };

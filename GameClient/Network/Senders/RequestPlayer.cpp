@@ -6,37 +6,31 @@
 
 namespace RequestPlayer
 {
-CMyPlayer* Local()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 int32_t LocalId()
 {
-    const CMyPlayer* player = Local();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player ? player->GetObjectId() : -1;
 }
 
 bool IsLocal(const CGameObject& object)
 {
-    const CMyPlayer* player = Local();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player && static_cast<uint32_t>(player->GetObjectId()) == object.GetID();
 }
 
 bool MayReportMovement(const CGameObject& mover)
 {
-    return !IsLocal(mover) || Local()->m_positionSync != 0;
+    return !IsLocal(mover) || CObjectMng::FindMyPlayer()->m_positionSync != 0;
 }
 
 void StopPositionSync()
 {
-    if (CMyPlayer* player = Local()) player->m_positionSync = 0;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_positionSync = 0;
 }
 
 bool TakeSocialItemReady()
 {
-    CMyPlayer* player = Local();
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return true;
     if (player->m_socialItemReady == 0) return false;
     player->m_socialItemReady = 0;

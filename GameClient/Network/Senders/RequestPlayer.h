@@ -4,11 +4,9 @@
 #include <cstdint>
 
 class CGameObject;
-class CMyPlayer;
 
 namespace RequestPlayer
 {
-CMyPlayer* Local();
 // -1 when there is no local player.
 int32_t LocalId();
 bool IsLocal(const CGameObject& object);

@@ -3,6 +3,7 @@
 #include "GameClient/Network/Senders/RequestSend.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -31,7 +32,7 @@ bool CQMSocket::send_eSUB_CMD_SOCIAL_ITEM_START(const STItemUseInfo& item, int32
 bool CQMSocket::send_eSUB_CMD_SOCIAL_ITEM_USE(int32_t objectId)
 {
     if (!RequestPlayer::TakeSocialItemReady()) return false;
-    const CMyPlayer* player = RequestPlayer::Local();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const hkvVec3 at = player ? player->GetPosition() : hkvVec3();
     return Send(kSocialItemUse, objectId, at.x, at.y, at.z, player ? LocalPlayerYaw() : 0.0f);
 }

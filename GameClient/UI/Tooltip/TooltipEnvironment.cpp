@@ -11,8 +11,7 @@ TooltipEnvironment& GetTooltipEnvironment()
 
 const CMyPlayer* GetTooltipLocalPlayer()
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
+    return CObjectMng::FindMyPlayer();
 }
 
 int32_t GetTooltipPlayerLevel()
