@@ -1,11 +1,14 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
-#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/QuillmarshModule.h"
+#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -16,6 +19,30 @@ V_IMPLEMENT_DYNCREATE(CLogicCamera_cl, VisBaseEntity_cl, &GetQuillmarshModule())
 namespace
 {
 VSmartPtr<CLogicCamera_cl> g_spMainCamera;
+constexpr float kCrossHairTraceLength = 2500.0f;
+constexpr float kDegreesPerRadian = 57.295776f;
+
+// The aiming point of the screen sits the main camera's cross-hair offset above the centre.
+bool MainCameraCrossHairOffset(float& offset)
+{
+    if (!g_spMainCamera) return false;
+    offset = g_spMainCamera->m_fCrossHairOffset;
+    return true;
+}
+
+CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
+{
+    g_spMainCamera = camera;
+    SetScreenCenterOffsetQuery(&MainCameraCrossHairOffset);
+    return camera;
+}
+
+hkvVec3 ScreenRay(float x, float y)
+{
+    hkvVec3 ray = VisRenderContext_cl::GetMainRenderContext()->GetTraceDirFromScreenPos(x, y, kCrossHairTraceLength);
+    ray.normalizeIfNotZero();
+    return ray;
+}
 } // namespace
 
 CLogicCamera_cl::CLogicCamera_cl() = default;
@@ -27,7 +54,7 @@ CLogicCamera_cl* CLogicCamera_cl::CreateMainCamera()
     VisBaseEntity_cl* entity = Vision::Game.CreateEntity("CLogicCamera_cl", hkvVec3());
     auto* camera = static_cast<CLogicCamera_cl*>(entity);
     if (!camera) return nullptr;
-    g_spMainCamera = camera;
+    MakeMainCamera(camera);
     camera->SetObjectKey(kEntityKey);
     return camera;
 }
@@ -36,8 +63,7 @@ CLogicCamera_cl* CLogicCamera_cl::FindOrCreate()
 {
     VisBaseEntity_cl* found = Vision::Game.SearchEntity(kEntityKey);
     if (!found || !found->IsOfType(CLogicCamera_cl::GetClassTypeId())) return CreateMainCamera();
-    g_spMainCamera = static_cast<CLogicCamera_cl*>(found);
-    return g_spMainCamera.GetPtr();
+    return MakeMainCamera(static_cast<CLogicCamera_cl*>(found));
 }
 
 CLogicCamera_cl* CLogicCamera_cl::GetMainCamera()
@@ -78,13 +104,13 @@ void CLogicCamera_cl::ThinkFunction()
 void CLogicCamera_cl::CreateModifiers()
 {
     m_apModifiers.fill(nullptr);
+    AddModifier(std::make_unique<CameraLookAtInputModifier>(this), CAMERA_MODIFIER_LOOKAT_INPUT);
     AddModifier(std::make_unique<MaxCameraAnimationModifier>(this), CAMERA_MODIFIER_ANIMATION);
     AddModifier(std::make_unique<ScreenFadeInOut>(this), CAMERA_MODIFIER_SCREEN_FADE);
     // Equal priorities keep their creation order.
     std::stable_sort(m_vecModifiers.begin(), m_vecModifiers.end(),
-                     [](const CameraModifierBase_cl* a, const CameraModifierBase_cl* b) {
-                         return a->GetPriority() < b->GetPriority();
-                     });
+                     [](const CameraModifierBase_cl* a, const CameraModifierBase_cl* b)
+                     { return a->GetPriority() < b->GetPriority(); });
 }
 
 void CLogicCamera_cl::AddModifier(std::unique_ptr<CameraModifierBase_cl> modifier, int32_t slot)
@@ -153,7 +179,40 @@ void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
     m_iCameraMode = CAMERA_MODE_FOLLOW;
 }
 
+CameraLookAtInputModifier* CLogicCamera_cl::GetLookAt() const
+{
+    return GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+}
+
 hkvVec3 CLogicCamera_cl::GetViewDirection() const
 {
-    return hkvVec3(0.0f, 1.0f, 0.0f);
+    const CameraLookAtInputModifier* lookAt = GetLookAt();
+    return lookAt ? lookAt->m_vViewDir : hkvVec3(0.0f, 1.0f, 0.0f);
+}
+
+void CLogicCamera_cl::SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings)
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetFollowTarget(entity, classId, loadClassSettings);
+}
+
+void CLogicCamera_cl::ResetCameraZoom()
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->ResetZoom();
+}
+
+void CLogicCamera_cl::ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration)
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt())
+        lookAt->StartDistanceTransition(deltaDistance, deltaHeight, duration);
+}
+
+void CLogicCamera_cl::SetCrossHairOffset(float offset)
+{
+    m_fCrossHairOffset = offset;
+    float centreX = 0.0f;
+    float centreY = 0.0f;
+    GetWindowCenter(centreX, centreY);
+    const hkvVec3 aim = ScreenRay(centreX, centreY - offset);
+    const hkvVec3 centre = ScreenRay(centreX, centreY);
+    m_fCrossHairAngle = std::acos(std::clamp(aim.dot(centre), -1.0f, 1.0f)) * kDegreesPerRadian;
 }

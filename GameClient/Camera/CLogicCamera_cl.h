@@ -21,6 +21,8 @@ enum eCameraMode : int32_t
     CAMERA_MODE_RIDING = 4
 };
 
+class CameraLookAtInputModifier;
+
 class CLogicCamera_cl : public VisBaseEntity_cl
 {
     V_DECLARE_DYNCREATE(CLogicCamera_cl)
@@ -68,6 +70,15 @@ public:
     // The follow camera's view direction; (0, 1, 0) without one.
     hkvVec3 GetViewDirection() const;
 
+    // The follow camera follows the entity; with loadClassSettings it takes the class's camera settings.
+    void SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings);
+    void ResetCameraZoom();
+    // The follow camera moves its distance and height by the deltas over the duration.
+    void ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration);
+    // The aiming point's height above the screen centre, in pixels; also sets the angle between the view ray
+    // through the centre and the ray through the aiming point.
+    void SetCrossHairOffset(float offset);
+
     const std::vector<CameraModifierBase_cl*>& GetUpdateList() const { return m_vecModifiers; }
 
     float m_fTimeScale = 1.0f;
@@ -84,6 +95,7 @@ private:
     void CreateModifiers();
     void AddModifier(std::unique_ptr<CameraModifierBase_cl> modifier, int32_t slot);
     void ForEachModifierSlot(void (CameraModifierBase_cl::*notify)());
+    CameraLookAtInputModifier* GetLookAt() const;
 
     std::vector<std::unique_ptr<CameraModifierBase_cl>> m_ownedModifiers;
     std::vector<CameraModifierBase_cl*> m_vecModifiers;

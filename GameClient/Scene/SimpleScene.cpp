@@ -1,12 +1,24 @@
 #include "GameClient/Scene/SimpleScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "Platform/Engine/VTimeOfDay.h"
+#include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
+
+namespace
+{
+constexpr float kHoursPerDay = 24.0f;
+// The clock's minutes are counted in 59ths of an hour, so 12:59 is 13 o'clock.
+constexpr float kMinutesPerHour = 59.0f;
+} // namespace
 
 int32_t SimpleScene::ActivateScene()
 {
@@ -14,18 +26,38 @@ int32_t SimpleScene::ActivateScene()
     const SceneEnvironment& environment = GetSceneEnvironment();
     if (!environment.HasLocalPlayer())
     {
-        const bool created = environment.createLocalPlayer && environment.createLocalPlayer(hkvVec3(), "Test1");
-        if (!created) CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> No local player(%s)", "Test1");
+        const bool created = environment.createLocalPlayer && environment.createLocalPlayer(hkvVec3(), kTestPlayerName);
+        if (!created)
+            CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> No local player(%s)", kTestPlayerName);
     }
     if (!GameWorldManager::GetInstance().ChangeWorld(kTestDistrict))
     {
         if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
         return 1;
     }
-    if (!CLogicCamera_cl::GetMainCamera()) CLogicCamera_cl::FindOrCreate();
-    m_dayLength = 0.0f;
-    m_timeOfDay = 0.0f;
+    if (!CLogicCamera_cl::GetMainCamera()) FollowLocalPlayer();
+    m_timeOfDayHandler = Vision::Contexts.GetTimeOfDayHandler();
+    if (m_timeOfDayHandler)
+    {
+        m_dayLength = 0.0f;
+        m_timeOfDay = 0.0f;
+    }
     return 0;
+}
+
+// The local player is not an engine entity itself: the camera follows the character entity the object
+// manager holds under the local player's id, and only takes the class settings while there is none.
+void SimpleScene::FollowLocalPlayer()
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate();
+    if (!camera) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    CPlayer* character = objects && player ? objects->GetPlayer(player->GetObjectId()) : nullptr;
+    const int32_t classId = character ? character->GetClassId() : (player ? player->m_classId : 0);
+    camera->SetFollowTarget(character, classId, true);
+    // A new camera has every modifier switched off: the follow camera is switched on here.
+    camera->ResetModifiers(false);
 }
 
 int32_t SimpleScene::DeactivateScene()
@@ -36,13 +68,18 @@ int32_t SimpleScene::DeactivateScene()
 
 float SimpleScene::DayFraction(int32_t hour, int32_t minute)
 {
-    return (static_cast<float>(hour) + static_cast<float>(minute) / 59.0f) / 24.0f;
+    return (static_cast<float>(hour) + static_cast<float>(minute) / kMinutesPerHour) / kHoursPerDay;
 }
 
 void SimpleScene::DoUpdateScene(float dt)
 {
-    const OS::SystemTime now = OS::GetLocalTime();
-    m_timeOfDay = DayFraction(now.hour, now.minute) * 24.0f;
+    m_timeOfDayHandler = Vision::Contexts.GetTimeOfDayHandler();
+    if (m_timeOfDayHandler)
+    {
+        const OS::SystemTime now = OS::GetLocalTime();
+        m_timeOfDay = DayFraction(now.hour, now.minute) * kHoursPerDay;
+        m_timeOfDayHandler->SetTime(m_timeOfDay / kHoursPerDay);
+    }
     GameCommonScene::DoUpdateScene(dt);
 }
 

@@ -235,7 +235,7 @@ void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_
                                   {UIText(dayWord), UIText(hourWord), UIText(minuteWord), UIText(secondWord)}, false);
 }
 
-void GetScreenCenter(float& x, float& y)
+void GetWindowCenter(float& x, float& y)
 {
     const IGeneralOptionLink* link = CGeneral::GetOptionLink();
     const CGeneral* general = link ? nullptr : CGeneral::GetInstance();
@@ -243,6 +243,11 @@ void GetScreenCenter(float& x, float& y)
     const int32_t height = link ? link->GetGraphicSettings().height : general->m_iScreenHeight;
     x = static_cast<float>(width) * 0.5f;
     y = static_cast<float>(height) * 0.5f;
+}
+
+void GetScreenCenter(float& x, float& y)
+{
+    GetWindowCenter(x, y);
     float offset = 0.0f;
     if (g_screenOffsetQuery && g_screenOffsetQuery(offset)) y -= offset;
 }

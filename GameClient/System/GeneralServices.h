@@ -49,6 +49,8 @@ const tb_UI_String* GetCharacterClassName(uint8_t characterClass);
 // False (and an empty buffer) when the class has no name text.
 bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80]);
 
+// Half the current resolution.
+void GetWindowCenter(float& x, float& y);
 // The screen's centre for aiming: half the current resolution, raised by the main camera's vertical offset.
 void GetScreenCenter(float& x, float& y);
 // The main camera tells its vertical screen offset through this; false while there is no camera.

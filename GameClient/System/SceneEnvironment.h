@@ -167,6 +167,13 @@ struct SceneEnvironment
     std::function<void()> followLocalPlayerWithCamera; // modifiers reset without turning, follow the player
     // ---- end play scene ----
 
+    // ---- camera: what the follow camera reads of the local player ----
+    // CPlayer::GetCameraHeightOffset of the local player; unset: 0.
+    std::function<float()> localPlayerCameraHeightOffset;
+    // The local player sits on or uses a piece of personal-room furniture; unset: no furniture.
+    std::function<bool()> localPlayerUsesFurniture;
+    // ---- end camera ----
+
     // ---- what the request senders need of managers not built yet ----
     // CForceMgr::CheckActionBlocked: true while force play blocks the action (after its notice when asked);
     // unset: not blocked.

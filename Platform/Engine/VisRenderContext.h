@@ -4,6 +4,7 @@
 // effect; the stand-in keeps what callers set and runs the render loops in priority order.
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
+#include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
 
@@ -45,6 +46,11 @@ public:
     int32_t GetHeight() const { return m_height; }
     // The viewport covers the whole context.
     void GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;
+    // The ray from the camera through a point of the viewport (pixels from its top left), of the given length.
+    // The viewport is the context's size, or the video size while the context has none; without either, and
+    // without a camera, the ray runs along the viewing axis. A vertical field of view of 0 follows the
+    // horizontal one by the viewport's aspect.
+    hkvVec3 GetTraceDirFromScreenPos(float x, float y, float length) const;
 
     void SetName(const char* name) { m_name = name; }
     const char* GetName() const { return m_name.AsChar(); }

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VTimeOfDay.h"
+
 class VisRenderContext_cl;
 
 class VisRenderContextManager_cl
@@ -31,9 +34,14 @@ public:
         return m_multisampling >= 1 && m_multisampling <= 4 ? 1 << m_multisampling : 0;
     }
 
+    // The renderer node's time-of-day handler; null while the loaded scene has none. Holds a reference.
+    VTimeOfDay* GetTimeOfDayHandler() const { return m_timeOfDay.GetPtr(); }
+    void SetTimeOfDayHandler(VTimeOfDay* handler) { m_timeOfDay = handler; }
+
 private:
     std::vector<VisRenderContext_cl*> m_contexts;
     int32_t m_multisampling = 0;
+    VSmartPtr<VTimeOfDay> m_timeOfDay;
 };
 
 namespace Vision

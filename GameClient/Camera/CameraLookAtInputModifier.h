@@ -1,0 +1,144 @@
+#pragma once
+// The follow camera the player sees all game long: it orbits the followed entity (the local player's
+// character) at a distance and height taken from the character class's row, zooms between a nearest and a
+// farthest distance and runs the timed transitions other code starts (distance changes, script distance and
+// height offsets, field-of-view changes, a blend from the previous view). The orbit's rotation is the logic
+// camera entity's own orientation: yaw first, pitch third; its first column is the side axis, its second the
+// viewing axis. Every frame it writes the eye and the look-at point into the logic camera.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "Platform/Engine/hkvVec3.h"
+
+class VInputMap;
+class VisBaseEntity_cl;
+class VisObject3D_cl;
+
+class CameraLookAtInputModifier : public CameraModifierBase_cl
+{
+public:
+    // Bits of m_uFlags.
+    static constexpr uint32_t LOOKAT_DISTANCE_TRANSITION = 0x01;
+    static constexpr uint32_t LOOKAT_COLLISION = 0x02;
+    static constexpr uint32_t LOOKAT_INPUT_OFF = 0x04;
+    static constexpr uint32_t LOOKAT_YAW_LOCKED = 0x08;
+    static constexpr uint32_t LOOKAT_PITCH_LOCKED = 0x10;
+    static constexpr uint32_t LOOKAT_PULL_IN = 0x20;
+    static constexpr uint32_t LOOKAT_VIEW_BLEND = 0x40;
+    static constexpr uint32_t LOOKAT_FOV_TRANSITION = 0x80;
+
+    static constexpr int32_t kInputTriggers = 16;
+    static constexpr int32_t kInputAlternatives = 4;
+    // A class's main row is class x 1000; its alternative camera row adds 200.
+    static constexpr int32_t kClassRowStep = 1000;
+    static constexpr int32_t kAltCameraRowOffset = 200;
+    static constexpr float kScriptDistanceDuration = 0.5f;
+    static constexpr float kShortestFovDuration = 0.01f;
+
+    explicit CameraLookAtInputModifier(CLogicCamera_cl* camera);
+    ~CameraLookAtInputModifier() override;
+
+    void Init() override;
+    void DeInit() override;
+    void Update(float dt) override;
+    void OnObjectsCleared() override;
+    void OnScreenResize() override;
+
+    void ResetToDefaults();
+    // Follows the entity; with loadClassSettings the class's row sets distances, heights, pitch limits, side
+    // and cross-hair offsets (class 0 or a class without a row gives the defaults).
+    void SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings);
+    // One distance and height at every zoom, with its own pitch limits and start pitch.
+    void SetFixedView(float distance, float height, float sideOffset, float pitchMin, float pitchMax, float pitch);
+    void ResetZoom();
+    // The farthest distance a script asks for, reached over half a second.
+    void SetCameraDistance(float distance);
+    // The extra look-at height a script asks for, reached over the same half second.
+    void SetCameraHeightOffset(float offset);
+    void ResetCameraDistance();
+    // Moves distance and height by the deltas over the duration (a height delta of 0 keeps the height).
+    void StartDistanceTransition(float deltaDistance, float deltaHeight, float duration);
+    // Eases from the view of the last frame into the live orbit over the duration.
+    void StartViewBlend(float duration);
+    void StartFovTransition(float fov, float duration);
+    // Back to the field of view captured when the objects were last cleared, over the last duration.
+    void RestoreFov();
+    // Turns the orbit to the yaw and places eye and look-at point there at once.
+    void SetYaw(float yaw);
+
+    VisBaseEntity_cl* GetFollowTarget() const { return m_pFollowTarget; }
+    VInputMap* GetInputMap() const { return m_pInputMap.get(); }
+
+    uint32_t m_uFlags = LOOKAT_COLLISION;
+    float m_fDefaultDistance = 350.0f;
+    float m_fDistance = 350.0f;
+    float m_fZoomAdjust = 0.0f;
+    float m_fMinDistance = 260.0f;
+    float m_fMaxDistance = 400.0f;
+    float m_fHeight = 135.0f;
+    float m_fCurrentHeightOffset = 0.0f;
+    float m_fHeightOffset = 0.0f;
+    float m_fHeightAtMaxDistance = 0.0f;
+    float m_fHeightAtMinDistance = 0.0f;
+    float m_fSideOffset = 50.0f;
+    bool m_bScriptDistanceRunning = false;
+    float m_fScriptDistanceTime = 0.0f;
+    float m_fBlendDuration = 0.0f;
+    float m_fBlendTime = 0.0f;
+    hkvVec3 m_vBlendFromEye;
+    hkvVec3 m_vBlendFromTarget;
+    float m_fDefaultFov = 0.0f;
+    float m_fFovFrom = 50.0f;
+    float m_fFovTo = 50.0f;
+    float m_fFovDuration = 0.01f;
+    float m_fFovTime = 0.0f;
+    hkvVec3 m_vEye;
+    hkvVec3 m_vTarget;
+    hkvVec3 m_vViewDir;
+    hkvVec3 m_vLastEye;
+    float m_fLastDistance = 0.0f;
+    float m_fDesiredDistance = 0.0f;
+    // Occluders made see-through; the collision step that fills them is not built yet.
+    std::vector<VisObject3D_cl*> m_FadedMeshes;
+    std::vector<VisBaseEntity_cl*> m_FadedEntities;
+    float m_fTransFromDistance = 0.0f;
+    float m_fTransToDistance = 0.0f;
+    float m_fTransFromHeight = 0.0f;
+    float m_fTransToHeight = 0.0f;
+    float m_fTransDuration = 0.0f;
+    float m_fTransTime = 0.0f;
+    float m_fScreenCenterX = 0.0f;
+    float m_fScreenCenterY = 0.0f;
+    float m_fSavedMouseSpeed = 0.0f;
+    float m_fMouseSpeedLimit = 0.0f;
+    float m_fMouseSpeed = 0.3f;
+    float m_fPitchMin = -75.0f;
+    float m_fPitchMax = 30.0f;
+    // Collision and return-behind state.
+    bool m_bCollisionActive = false;
+    float m_fPullTo = 0.0f;
+    float m_fPullFrom = 0.0f;
+    float m_fPullTime = 0.0f;
+    hkvVec3 m_vCollisionEye;
+    bool m_bFirstPerson = false;
+    bool m_bRaycastPending = false;
+    bool m_bReturningBehind = false;
+    float m_fReturnTime = 0.0f;
+    float m_fReturnYaw = 0.0f;
+
+private:
+    // The height that belongs to the current distance between the two zoom ends.
+    void ApplyHeightForDistance();
+    void ApplyClassRow(int32_t classId);
+    void StepDistanceTransition(float dt);
+    void StepScriptDistance(float dt);
+    void PlaceOrbit();
+    void StepViewBlend(float dt);
+    void StepFov(float dt);
+    void WriteToCamera();
+
+    VisBaseEntity_cl* m_pFollowTarget = nullptr;
+    std::unique_ptr<VInputMap> m_pInputMap;
+};

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+
+namespace
+{
+using Modifier = CameraLookAtInputModifier;
+
+// Height at max, height at min, side offset, default, min and max distance, initial pitch, pitch up, pitch down.
+using CameraFields = std::array<uint16_t, 9>;
+
+tb_Character_Info ClassRow(uint16_t id, const CameraFields& camera, int16_t crossHair)
+{
+    tb_Character_Info row;
+    row.id = id;
+    row.cameraSettings = camera;
+    row.cameraSettingSigned = crossHair;
+    return row;
+}
+
+constexpr float kFrame = 1.0f / 60.0f;
+const hkvVec3 kFollowed(100.0f, 200.0f, 10.0f);
+
+void ExpectNear(const hkvVec3& actual, const hkvVec3& expected, float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// The main camera following an entity, over real class rows: class 3 (with an alternative camera row), class 4
+// (without one) and class 5 (one fixed distance).
+class FollowCameraTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GeneralTesting::UseInstance(&general);
+        general.m_iScreenWidth = 1000;
+        general.m_iScreenHeight = 800;
+        GetSceneEnvironment() = SceneEnvironment{};
+        GetSceneEnvironment().hasLocalPlayer = [this] { return hasPlayer; };
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable(root, "tb_Character_Info",
+                            std::vector<tb_Character_Info>{
+                                ClassRow(3000, {120, 180, 30, 300, 200, 500, 15, 40, 60}, -20),
+                                ClassRow(3200, {70, 60, 9, 9, 150, 250, 9, 9, 9}, 9),
+                                ClassRow(4000, {100, 100, 20, 350, 300, 400, 10, 30, 50}, 12),
+                                ClassRow(5000, {100, 200, 0, 300, 300, 300, 5, 20, 20}, 0),
+                            });
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        context->SetSize(1000, 800);
+        context->SetFOV(90.0f, 0.0f);
+        camera = CLogicCamera_cl::CreateMainCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->SetOrientation(0.0f, 0.0f, 0.0f);
+        camera->ResetModifiers(false);
+        lookAt = camera->GetModifierAs<Modifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+        ASSERT_NE(lookAt, nullptr);
+        followed = Vision::Game.CreateEntity("VisBaseEntity_cl", kFollowed);
+    }
+
+    void TearDown() override
+    {
+        CLogicCamera_cl::RemoveMainCamera();
+        Vision::Game.RemoveEntity(followed);
+        Vision::Game.FreeRemovedEntities();
+        context->SetSize(0, 0);
+        context->SetFOV(90.0f, 0.0f);
+        GetSceneEnvironment() = SceneEnvironment{};
+        GeneralTesting::UseInstance(nullptr);
+    }
+
+    void Frames(int32_t count, float dt = kFrame)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            lookAt->Update(dt);
+    }
+
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    CLogicCamera_cl* camera = nullptr;
+    Modifier* lookAt = nullptr;
+    VisBaseEntity_cl* followed = nullptr;
+    bool hasPlayer = true;
+};
+
+TEST_F(FollowCameraTest, TheDefaultOrbitSitsBehindBesideAndAboveTheFollowedEntity)
+{
+    const struct
+    {
+        const char* name;
+        float yaw;
+        bool player;
+        float playerHeightOffset;
+        hkvVec3 eye;    // relative to the followed origin
+        hkvVec3 target; // relative to the followed origin
+    } cases[] = {
+        {"facing +y with a local player", 0.0f, true, 0.0f, {50.0f, -350.0f, 135.0f}, {50.0f, 0.0f, 135.0f}},
+        {"facing +y without a player", 0.0f, false, 0.0f, {50.0f, -350.0f, 135.0f}, {0.0f, 0.0f, 0.0f}},
+        {"turned to -x", 90.0f, true, 0.0f, {350.0f, 50.0f, 135.0f}, {0.0f, 50.0f, 135.0f}},
+        {"a taller character", 0.0f, true, 20.0f, {50.0f, -350.0f, 155.0f}, {50.0f, 0.0f, 155.0f}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        hasPlayer = c.player;
+        GetSceneEnvironment().localPlayerCameraHeightOffset = [&c] { return c.playerHeightOffset; };
+        camera->SetFollowTarget(followed, 0, true);
+        camera->SetOrientation(c.yaw, 0.0f, 0.0f);
+        lookAt->Update(kFrame);
+        ExpectNear(camera->m_vEyePos, kFollowed + c.eye);
+        ExpectNear(camera->m_vTargetPos, kFollowed + c.target);
+        hkvVec3 view = c.target - c.eye;
+        view.normalize();
+        ExpectNear(camera->GetViewDirection(), view, 1e-5f);
+        EXPECT_NEAR(lookAt->m_fLastDistance, (c.target - c.eye).getLength(), 1e-3f);
+    }
+}
+
+TEST_F(FollowCameraTest, WithoutATargetOrWhileInactiveTheCameraIsLeftAlone)
+{
+    camera->m_vEyePos = hkvVec3(1.0f, 2.0f, 3.0f);
+    lookAt->Update(kFrame);
+    EXPECT_EQ(camera->m_vEyePos, hkvVec3(1.0f, 2.0f, 3.0f));
+    camera->SetFollowTarget(followed, 0, true);
+    lookAt->SetActive(false);
+    lookAt->Update(kFrame);
+    EXPECT_EQ(camera->m_vEyePos, hkvVec3(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(FollowCameraTest, ClassRowsSetDistancesHeightsPitchAndOffsets)
+{
+    const struct
+    {
+        const char* name;
+        int32_t classId;
+        uint8_t altMode;
+        float minDistance, maxDistance, distance, height, heightAtMax, heightAtMin, side, crossHair, pitch;
+    } cases[] = {
+        // Distance 300 lies a third of the way out, so the height is two thirds of the way to the near one.
+        {"the class row", 3, 0, 200, 500, 300, 160, 120, 180, 30, -20, -15},
+        {"alternative mode 1", 3, 1, 150, 500, 150, 70, 70, 70, 0, 0, -15},
+        {"alternative mode 2", 3, 2, 250, 500, 250, 60, 60, 60, 0, 0, -15},
+        {"no alternative row", 4, 1, 300, 400, 350, 100, 100, 100, 20, 12, -10},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        general.m_byAltCameraMode = c.altMode;
+        camera->SetOrientation(33.0f, 0.0f, 0.0f);
+        camera->SetFollowTarget(followed, c.classId, true);
+        EXPECT_EQ(lookAt->GetFollowTarget(), followed);
+        EXPECT_FLOAT_EQ(lookAt->m_fMinDistance, c.minDistance);
+        EXPECT_FLOAT_EQ(lookAt->m_fMaxDistance, c.maxDistance);
+        EXPECT_FLOAT_EQ(lookAt->m_fDefaultDistance, c.distance);
+        EXPECT_FLOAT_EQ(lookAt->m_fDistance, c.distance);
+        EXPECT_FLOAT_EQ(lookAt->m_fHeight, c.height);
+        EXPECT_FLOAT_EQ(lookAt->m_fHeightAtMaxDistance, c.heightAtMax);
+        EXPECT_FLOAT_EQ(lookAt->m_fHeightAtMinDistance, c.heightAtMin);
+        EXPECT_FLOAT_EQ(lookAt->m_fSideOffset, c.side);
+        EXPECT_FLOAT_EQ(camera->m_fCrossHairOffset, c.crossHair);
+        EXPECT_FLOAT_EQ(lookAt->m_fPitchMin, c.classId == 3 ? -60.0f : -50.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fPitchMax, c.classId == 3 ? 40.0f : 30.0f);
+        EXPECT_EQ(camera->GetOrientation(), hkvVec3(33.0f, 0.0f, c.pitch));
+    }
+}
+
+TEST_F(FollowCameraTest, ClassZeroOrAMissingRowResetsEverythingButCollision)
+{
+    for (const int32_t classId : {0, 9})
+    {
+        SCOPED_TRACE(classId);
+        camera->SetFollowTarget(followed, 3, true);
+        lookAt->m_uFlags = 0xFF;
+        lookAt->m_fMouseSpeed = 2.0f;
+        lookAt->SetCameraDistance(450.0f);
+        camera->SetFollowTarget(followed, classId, true);
+        EXPECT_EQ(lookAt->m_uFlags, Modifier::LOOKAT_COLLISION);
+        EXPECT_FLOAT_EQ(lookAt->m_fDistance, 350.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fMinDistance, 260.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fMaxDistance, 400.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fHeight, 135.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fSideOffset, 50.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fMouseSpeed, 0.3f);
+        EXPECT_FALSE(lookAt->m_bScriptDistanceRunning);
+    }
+}
+
+TEST_F(FollowCameraTest, WithoutLoadingClassSettingsOnlyTheTargetChanges)
+{
+    camera->SetFollowTarget(nullptr, 3, true);
+    lookAt->m_uFlags |= Modifier::LOOKAT_INPUT_OFF;
+    camera->SetFollowTarget(followed, 0, false);
+    EXPECT_EQ(lookAt->GetFollowTarget(), followed);
+    EXPECT_FLOAT_EQ(lookAt->m_fMaxDistance, 500.0f);
+    EXPECT_TRUE(lookAt->m_uFlags & Modifier::LOOKAT_INPUT_OFF);
+}
+
+TEST_F(FollowCameraTest, EqualZoomEndsNeverMoveTheHeight)
+{
+    camera->SetFollowTarget(followed, 5, true);
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 100.0f);
+    lookAt->m_fDistance = 280.0f;
+    camera->ResetCameraZoom();
+    EXPECT_FLOAT_EQ(lookAt->m_fDistance, 300.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 100.0f);
+
+    lookAt->SetFixedView(500.0f, 80.0f, 10.0f, -20.0f, 20.0f, 12.0f);
+    lookAt->m_fHeightAtMinDistance = 300.0f;
+    lookAt->ResetZoom();
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 80.0f);
+    EXPECT_FLOAT_EQ(camera->GetOrientation().z, -12.0f);
+}
+
+TEST_F(FollowCameraTest, TheZoomHeightFollowsTheDistanceBetweenTheEnds)
+{
+    camera->SetFollowTarget(followed, 3, true);
+    lookAt->m_fDefaultDistance = 500.0f;
+    lookAt->m_fHeightOffset = 40.0f;
+    lookAt->ResetZoom();
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 120.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fCurrentHeightOffset, 40.0f);
+    lookAt->m_fDefaultDistance = 200.0f;
+    lookAt->ResetZoom();
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 180.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fCurrentHeightOffset, 0.0f);
+}
+
+TEST_F(FollowCameraTest, AScriptDistanceRunsHalfASecondOnlyWhenItChanges)
+{
+    camera->SetFollowTarget(followed, 0, true);
+    lookAt->SetCameraDistance(400.0f);
+    EXPECT_FALSE(lookAt->m_bScriptDistanceRunning);
+    EXPECT_FLOAT_EQ(lookAt->m_fZoomAdjust, -50.0f);
+
+    lookAt->SetCameraDistance(450.0f);
+    lookAt->SetCameraHeightOffset(30.0f);
+    ASSERT_TRUE(lookAt->m_bScriptDistanceRunning);
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(lookAt->m_fDistance, 400.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fCurrentHeightOffset, 15.0f);
+    Frames(1, 0.26f);
+    EXPECT_FALSE(lookAt->m_bScriptDistanceRunning);
+    EXPECT_FLOAT_EQ(lookAt->m_fScriptDistanceTime, 0.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fDistance, 450.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fCurrentHeightOffset, 30.0f);
+
+    lookAt->ResetCameraDistance();
+    EXPECT_TRUE(lookAt->m_bScriptDistanceRunning);
+    Frames(1, 0.6f);
+    EXPECT_FLOAT_EQ(lookAt->m_fDistance, 350.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fCurrentHeightOffset, 0.0f);
+}
+
+TEST_F(FollowCameraTest, ADistanceChangeRunsOverItsDuration)
+{
+    camera->SetFollowTarget(followed, 0, true);
+    camera->ChangeCameraDistance(100.0f, 0.0f, 1.0f);
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(lookAt->m_fDistance, 400.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 135.0f);
+    camera->ChangeCameraDistance(0.0f, -35.0f, 1.0f);
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 117.5f);
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(lookAt->m_fDistance, 400.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fHeight, 100.0f);
+    EXPECT_FALSE(lookAt->m_uFlags & Modifier::LOOKAT_DISTANCE_TRANSITION);
+}
+
+class ViewBlendTest : public FollowCameraTest
+{
+protected:
+    // One frame at the start, then the entity jumps by the span: the blend runs from the old view to the new.
+    void StartBlend()
+    {
+        camera->SetFollowTarget(followed, 0, true);
+        lookAt->Update(kFrame);
+        from = camera->m_vEyePos;
+        lookAt->StartViewBlend(1.0f);
+        followed->SetPosition(kFollowed + kSpan);
+        live = from + kSpan;
+    }
+    float Progress() const { return (camera->m_vEyePos - from).getLength() / kSpan.getLength(); }
+
+    const hkvVec3 kSpan{1000.0f, 0.0f, 0.0f};
+    hkvVec3 from;
+    hkvVec3 live;
+};
+
+TEST_F(ViewBlendTest, ItIsHalfWayWithinTheFirstThirdOfItsTime)
+{
+    StartBlend();
+    Frames(21); // 0.35 s
+    EXPECT_GT(Progress(), 0.5f);
+    EXPECT_TRUE(lookAt->m_uFlags & Modifier::LOOKAT_VIEW_BLEND);
+}
+
+TEST_F(ViewBlendTest, AtSixtyFramesItSettlesOnTheLiveOrbitWithoutEnding)
+{
+    StartBlend();
+    Frames(60 * 30);
+    EXPECT_TRUE(lookAt->m_uFlags & Modifier::LOOKAT_VIEW_BLEND);
+    EXPECT_LT(lookAt->m_fBlendTime, 1.0f);
+    ExpectNear(camera->m_vEyePos, live, kSpan.getLength() * 1e-6f + 2.5e-4f);
+}
+
+TEST_F(ViewBlendTest, OneStepOfHalfItsTimeEndsIt)
+{
+    StartBlend();
+    Frames(1, 0.5f);
+    EXPECT_FALSE(lookAt->m_uFlags & Modifier::LOOKAT_VIEW_BLEND);
+    EXPECT_FLOAT_EQ(lookAt->m_fBlendDuration, 0.0f);
+    ExpectNear(camera->m_vEyePos, live);
+}
+
+TEST_F(FollowCameraTest, AFieldOfViewChangeOfNoDurationTakesAHundredthOfASecond)
+{
+    camera->SetFollowTarget(followed, 0, true);
+    context->SetFOV(80.0f, 0.0f);
+    lookAt->OnObjectsCleared();
+    EXPECT_FLOAT_EQ(lookAt->m_fDefaultFov, 80.0f);
+    lookAt->StartFovTransition(60.0f, 0.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fFovDuration, 0.01f);
+    Frames(1, 0.005f);
+    EXPECT_NEAR(context->GetFOVX(), 70.0f, 1e-3f);
+    Frames(1, 0.006f);
+    EXPECT_FLOAT_EQ(context->GetFOVX(), 60.0f);
+    EXPECT_FALSE(lookAt->m_uFlags & Modifier::LOOKAT_FOV_TRANSITION);
+
+    lookAt->RestoreFov();
+    EXPECT_FLOAT_EQ(lookAt->m_fFovDuration, 0.01f);
+    Frames(1, 0.005f);
+    EXPECT_NEAR(context->GetFOVX(), 70.0f, 1e-3f);
+    Frames(1, 0.005f);
+    EXPECT_FLOAT_EQ(context->GetFOVX(), 80.0f);
+}
+
+TEST_F(FollowCameraTest, SetYawPlacesTheEyeAtOnce)
+{
+    camera->SetFollowTarget(followed, 0, true);
+    camera->SetOrientation(0.0f, 0.0f, -10.0f);
+    lookAt->SetYaw(90.0f);
+    EXPECT_EQ(camera->GetOrientation(), hkvVec3(90.0f, 0.0f, -10.0f));
+    EXPECT_GT(camera->m_vEyePos.x, kFollowed.x + 300.0f);
+}
+
+TEST_F(FollowCameraTest, TheCrossHairAngleIsTheAngleBetweenTheCentreAndTheAimingRays)
+{
+    const struct
+    {
+        float offset;
+        float degrees;
+    } cases[] = {
+        {0.0f, 0.0f},
+        // 100 of the 400 pixels above the centre, with a vertical half-view of tan 0.8: atan(0.2).
+        {100.0f, 11.309932f},
+        {-100.0f, 11.309932f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.offset);
+        camera->SetCrossHairOffset(c.offset);
+        EXPECT_FLOAT_EQ(camera->m_fCrossHairOffset, c.offset);
+        EXPECT_NEAR(camera->m_fCrossHairAngle, c.degrees, 1e-3f);
+    }
+}
+} // namespace
