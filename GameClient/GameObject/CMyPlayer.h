@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
+
+class VisObject3D_cl;
 
 class CMyPlayer
 {
@@ -24,6 +27,7 @@ public:
     };
 
     explicit CMyPlayer(int32_t objectId, std::string keyString = {});
+    ~CMyPlayer();
 
     int32_t GetObjectId() const { return m_objectId; }
     const std::string& GetKeyString() const { return m_keyString; }
@@ -74,6 +78,20 @@ public:
     std::vector<RoomItem> m_roomItems;
     std::vector<uint8_t> m_roomDoors;
 
+    // ---- directing, sound listener and developer rights ----
+    // The object the sound system listens from while this player is in the world; made with the player.
+    VisObject3D_cl* GetListenerObject() const { return m_listenerObject.GetPtr(); }
+    // Back from a directing that paused the player: charging input on again.
+    void ResumeAfterDirecting();
+    uint8_t m_pausedByDirecting = 0;
+    uint8_t m_chargingInput = 0;
+    // From the character information the server sends; the developer hot keys act only above 0.
+    int32_t m_permissionLevel = 0;
+    // While set, the player's think prints the revision and table-version lines, respectively the memory lines.
+    uint8_t m_revisionDisplay = 0;
+    uint8_t m_memoryDisplay = 0;
+    // ---- end directing, sound listener and developer rights ----
+
 private:
     int32_t m_objectId;
     std::string m_keyString;
@@ -86,4 +104,5 @@ private:
     bool m_moving = false;
     hkvVec3 m_position;
     hkvVec3 m_pendingLocation;
+    VSmartPtr<VisObject3D_cl> m_listenerObject;
 };

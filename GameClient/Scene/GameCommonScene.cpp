@@ -4,10 +4,14 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/DeveloperHotkeyHandler.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInput.h"
@@ -29,6 +33,8 @@ GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(
     m_pickingListener.SetEnabled(false);
 }
 
+GameCommonScene::~GameCommonScene() = default;
+
 int32_t GameCommonScene::ActivateScene()
 {
     CDebugLog* log = CDebugLog::GetInstance();
@@ -37,10 +43,14 @@ int32_t GameCommonScene::ActivateScene()
     log->ShowLog(0, "GameCommon Scene ActivateScene >> AbstractScene::ActivateScene");
     SceneEnvironment::Call(GetSceneEnvironment().runMainScript);
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
+    m_scriptHandler.SetActive(true);
+    VDamageVisualizer::GetInstance().Init();
+    GameSoundSystem::GetInstance().SetListenerToPlayer();
     m_pickingListener.SetEnabled(true);
     m_gamePlugInListener.RegisterCallbacks();
     SetInputMap(std::make_unique<VInputMap>(kInputTriggerCount, kInputAlternativeCount));
     log->ShowLog(0, "GameCommon Scene ActivateScene >> new VInputMap");
+    m_hotkeyHandler = std::make_unique<DeveloperHotkeyHandler>(GetInputMap());
     if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
     {
         SetUpGamePad();
@@ -63,6 +73,11 @@ int32_t GameCommonScene::DeactivateScene()
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> AbstractScene::DeactivateScene");
     m_pickingListener.SetEnabled(false);
     m_gamePlugInListener.UnregisterCallbacks();
+    GameSoundSystem::GetInstance().ClearListener();
+    VDamageVisualizer::GetInstance().DeInit();
+    m_scriptHandler.SetActive(false);
+    if (m_hotkeyHandler) m_hotkeyHandler->ForgetInputMap();
+    m_hotkeyHandler.reset();
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> end");
     return 0;
 }
@@ -80,6 +95,9 @@ void GameCommonScene::DoUpdateScene(float dt)
     }
     UpdateObjectPicking();
     UpdateScreenFadeInOut(dt);
+    m_scriptHandler.Update(dt);
+    EventDirectionManager::GetInstance().Update();
+    if (m_hotkeyHandler) m_hotkeyHandler->Update(dt);
     if (!CGeneral::GetInstance()->IsMouseInWindow())
     {
         if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();

@@ -6,8 +6,10 @@
 // warp target streams in, and a plain black screen with the player's input locked.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "GameClient/Manager/GameScriptHandler.h"
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
 #include "GameClient/System/LogicTimer.h"
@@ -15,6 +17,7 @@
 #include "GameClient/System/VObjectPickingTestListener_cl.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class DeveloperHotkeyHandler;
 class ScreenFadeInOut;
 class VColorRef;
 
@@ -25,6 +28,7 @@ public:
     static constexpr int32_t kInputAlternativeCount = 2;
 
     GameCommonScene(const char* name, int32_t key);
+    ~GameCommonScene() override;
 
     int32_t ActivateScene() override;
     int32_t DeactivateScene() override;
@@ -61,6 +65,13 @@ public:
     VGamePlugInListener_cl& GetGamePlugInListener() { return m_gamePlugInListener; }
     // Whether pad 0 was connected when a game scene last set the pad up.
     static uint8_t IsGamePadConnected() { return s_byGamePadConnected; }
+
+    // ---- per-activation services ----
+    // Hands picks to the main script; active while the scene is.
+    GameScriptHandler& GetScriptHandler() { return m_scriptHandler; }
+    // The developer hot keys over this scene's input map; null while the scene is not active.
+    DeveloperHotkeyHandler* GetHotkeyHandler() const { return m_hotkeyHandler.get(); }
+    // ---- end per-activation services ----
 
 protected:
     void UpdateScreenFadeInOut(float dt);
@@ -101,4 +112,8 @@ private:
     bool m_blackScreenShown = false;
     bool m_zoneLoadingDelay = false;
     hkvVec3 m_warpTarget;
+    // ---- per-activation services ----
+    GameScriptHandler m_scriptHandler;
+    std::unique_ptr<DeveloperHotkeyHandler> m_hotkeyHandler;
+    // ---- end per-activation services ----
 };

@@ -1,11 +1,50 @@
 #include "GameClient/System/GameScriptManager.h"
 
+#include "GameClient/System/CGeneral.h"
+#include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <lua.hpp>
 
+#include <type_traits>
 #include <vector>
+
+namespace
+{
+constexpr const char* kInitFunction = "InitScript";
+
+// Until the binding module gives engine objects their typed proxies, an object reaches a script as a plain
+// engine handle, and a missing object as nil.
+void PushArgument(lua_State* state, const ScriptArgument& argument)
+{
+    std::visit(
+        [state](const auto& value)
+        {
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, int32_t>)
+                lua_pushinteger(state, value);
+            else if constexpr (std::is_same_v<Value, bool>)
+                lua_pushboolean(state, value ? 1 : 0);
+            else if constexpr (std::is_same_v<Value, std::string>)
+                lua_pushlstring(state, value.data(), value.size());
+            else if (value)
+                lua_pushlightuserdata(state, value);
+            else
+                lua_pushnil(state);
+        },
+        argument);
+}
+
+bool IsFunction(lua_State* state, const char* name)
+{
+    if (!state || !name) return false;
+    lua_getglobal(state, name);
+    const bool isFunction = lua_isfunction(state, -1);
+    lua_pop(state, 1);
+    return isFunction;
+}
+} // namespace
 
 GameScriptManager& GameScriptManager::GetInstance()
 {
@@ -15,6 +54,7 @@ GameScriptManager& GameScriptManager::GetInstance()
 
 GameScriptManager::~GameScriptManager()
 {
+    UnloadMainScript();
     UnloadSceneScript();
 }
 
@@ -22,17 +62,17 @@ void GameScriptManager::RegisterCallbacks() {}
 
 void GameScriptManager::Deinit()
 {
+    UnloadMainScript();
     UnloadSceneScript();
 }
 
-bool GameScriptManager::LoadSceneScript(const char* path)
+lua_State* GameScriptManager::LoadScript(const char* path, const char* caller)
 {
-    UnloadSceneScript();
     std::unique_ptr<IVFileInStream> stream = path ? Vision::File.Open(path) : nullptr;
     if (!stream)
     {
-        CDebugLog::GetInstance()->ShowLog(0, "LoadSceneScript>> Missing script(%s)", path ? path : "");
-        return false;
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> Missing script(%s)", caller, path ? path : "");
+        return nullptr;
     }
     std::vector<char> text(static_cast<size_t>(stream->GetSize()));
     text.resize(stream->Read(text.data(), text.size()));
@@ -40,10 +80,66 @@ bool GameScriptManager::LoadSceneScript(const char* path)
     luaL_openlibs(state);
     if (luaL_loadbuffer(state, text.data(), text.size(), path) != 0 || lua_pcall(state, 0, 0, 0) != 0)
     {
-        CDebugLog::GetInstance()->ShowLog(0, "LoadSceneScript>> Script failed(%s): %s", path, lua_tostring(state, -1));
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> Script failed(%s): %s", caller, path, lua_tostring(state, -1));
         lua_close(state);
+        return nullptr;
+    }
+    return state;
+}
+
+bool GameScriptManager::CallFunction(lua_State* state, const std::string& path, const char* name,
+                                     std::span<const ScriptArgument> args, const char* caller, bool* result)
+{
+    if (!IsFunction(state, name)) return false;
+    lua_getglobal(state, name);
+    for (const ScriptArgument& argument : args)
+        PushArgument(state, argument);
+    const int results = result ? 1 : 0;
+    if (lua_pcall(state, static_cast<int>(args.size()), results, 0) != 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> %s failed(%s): %s", caller, name, path.c_str(),
+                                          lua_tostring(state, -1));
+        lua_pop(state, 1);
         return false;
     }
+    if (result)
+    {
+        *result = lua_toboolean(state, -1) != 0;
+        lua_pop(state, 1);
+    }
+    return true;
+}
+
+// A main script that does not load, or whose "InitScript" is missing, fails or answers false, leaves the
+// scene running without it and says so once.
+void GameScriptManager::RunMainScript()
+{
+    UnloadMainScript();
+    m_mainState = LoadScript(kMainScriptPath, "RunMainScript");
+    const std::string dataRoot = CGeneral::GetInstance()->m_szDataRoot;
+    bool initialised = false;
+    const ScriptArgument args[] = {dataRoot};
+    if (!CallFunction(m_mainState, kMainScriptPath, kInitFunction, args, "RunMainScript", &initialised) || !initialised)
+        Vision::Error.Warning("GameScript : InitScript function is failed.");
+}
+
+void GameScriptManager::UnloadMainScript()
+{
+    if (m_mainState) lua_close(m_mainState);
+    m_mainState = nullptr;
+}
+
+bool GameScriptManager::ExecuteMainFunction(const char* name, std::initializer_list<ScriptArgument> args)
+{
+    return CallFunction(m_mainState, kMainScriptPath, name, std::span(args.begin(), args.size()),
+                        "ExecuteMainFunction");
+}
+
+bool GameScriptManager::LoadSceneScript(const char* path)
+{
+    UnloadSceneScript();
+    lua_State* state = LoadScript(path, "LoadSceneScript");
+    if (!state) return false;
     m_sceneState = state;
     m_scenePath = path;
     return true;
@@ -58,11 +154,7 @@ void GameScriptManager::UnloadSceneScript()
 
 bool GameScriptManager::HasSceneFunction(const char* name) const
 {
-    if (!m_sceneState || !name) return false;
-    lua_getglobal(m_sceneState, name);
-    const bool isFunction = lua_isfunction(m_sceneState, -1);
-    lua_pop(m_sceneState, 1);
-    return isFunction;
+    return IsFunction(m_sceneState, name);
 }
 
 void GameScriptManager::RunSceneScript(const char* path)
@@ -73,16 +165,6 @@ void GameScriptManager::RunSceneScript(const char* path)
 
 bool GameScriptManager::ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args)
 {
-    if (!HasSceneFunction(name)) return false;
-    lua_getglobal(m_sceneState, name);
-    for (const int32_t value : args)
-        lua_pushinteger(m_sceneState, value);
-    if (lua_pcall(m_sceneState, static_cast<int>(args.size()), 0, 0) != 0)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ExecuteSceneFunction>> %s failed(%s): %s", name, m_scenePath.c_str(),
-                                          lua_tostring(m_sceneState, -1));
-        lua_pop(m_sceneState, 1);
-        return false;
-    }
-    return true;
+    const std::vector<ScriptArgument> values(args.begin(), args.end());
+    return CallFunction(m_sceneState, m_scenePath, name, values, "ExecuteSceneFunction");
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The Lua script manager: the main, scene and object scripts.
-// Start-up and shutdown already call it; its features grow with their subsystem. The scene script of the
-// loaded world runs in its own Lua state, so the world's events can call its functions by name.
+// Start-up and shutdown already call it; its features grow with their subsystem. The main script (loaded anew
+// at every game scene activation) and the scene script of the loaded world each run in their own Lua state, so
+// events can call their functions by name.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
+
+#include "GameClient/System/ScriptArgument.h"
 
 struct lua_State;
 
@@ -18,8 +22,18 @@ public:
 
     static GameScriptManager& GetInstance();
 
+    static constexpr const char* kMainScriptPath = "Scripts/QuillmarshMain.lua";
+
     void RegisterCallbacks();
     void Deinit();
+
+    // Loads the main script anew (replacing the one before) and calls its "InitScript" with the data root;
+    // a missing script or a false answer is reported as an engine warning.
+    void RunMainScript();
+    void UnloadMainScript();
+    bool HasMainScript() const { return m_mainState != nullptr; }
+    // Calls the main script's function; false when there is no main script or the call fails (logged).
+    bool ExecuteMainFunction(const char* name, std::initializer_list<ScriptArgument> args);
 
     // Reads the script through the engine's file system and runs it in a fresh state (replacing the scene
     // script before); false with a log line when the file is missing or does not run.
@@ -34,6 +48,13 @@ public:
     bool ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args);
 
 private:
+    // A fresh state that has run the script file; null (logged under the caller's name) when it does not run.
+    static lua_State* LoadScript(const char* path, const char* caller);
+    // Calls a global function with the arguments; a boolean result, when asked for, goes to `result`.
+    static bool CallFunction(lua_State* state, const std::string& path, const char* name,
+                             std::span<const ScriptArgument> args, const char* caller, bool* result = nullptr);
+
+    lua_State* m_mainState = nullptr;
     lua_State* m_sceneState = nullptr;
     std::string m_scenePath;
 };

@@ -12,4 +12,9 @@ public:
 
     void RegisterCallbacks();
     void Release();
+
+    // The sound plug-in hears from the local player's listener object; nothing without a local player.
+    void SetListenerToPlayer();
+    // Back to hearing from the main camera.
+    void ClearListener();
 };

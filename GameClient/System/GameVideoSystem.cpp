@@ -1,5 +1,14 @@
 #include "GameClient/System/GameVideoSystem.h"
 
+#include "GameClient/System/GameVideo.h"
+#include "Platform/Media/VideoDecoder.h"
+
+#include <algorithm>
+
+GameVideoSystem::GameVideoSystem() = default;
+
+GameVideoSystem::~GameVideoSystem() = default;
+
 GameVideoSystem& GameVideoSystem::GetInstance()
 {
     static GameVideoSystem instance;
@@ -8,4 +17,48 @@ GameVideoSystem& GameVideoSystem::GetInstance()
 
 void GameVideoSystem::Release()
 {
+    RemoveAllVideos();
+}
+
+GameVideo* GameVideoSystem::CreateScreenVideo(const std::string& path, const OS::Rect& rect, bool loop)
+{
+    if (GameVideo* playing = FindVideo(path, rect))
+    {
+        RemoveVideo(playing);
+        return nullptr;
+    }
+    RemoveAllVideos();
+    auto video = std::make_unique<GameVideo>();
+    if (!video->OpenToScreen(std::make_unique<VideoDecoder>(), path, rect, loop)) return nullptr;
+    video->m_id = static_cast<int32_t>(m_videos.size());
+    m_videos.push_back(std::move(video));
+    return m_videos.back().get();
+}
+
+GameVideo* GameVideoSystem::FindVideo(const std::string& path, const OS::Rect& rect) const
+{
+    const auto found =
+        std::find_if(m_videos.begin(), m_videos.end(),
+                     [&](const auto& video) { return video->GetName() == path && video->GetRect() == rect; });
+    return found == m_videos.end() ? nullptr : found->get();
+}
+
+GameVideo* GameVideoSystem::FindVideoBySerial(uint32_t serial) const
+{
+    const auto found = std::find_if(m_videos.begin(), m_videos.end(),
+                                    [serial](const auto& video) { return video->GetSerial() == serial; });
+    return found == m_videos.end() ? nullptr : found->get();
+}
+
+void GameVideoSystem::RemoveVideo(const GameVideo* video)
+{
+    if (!video) return;
+    const auto found = std::find_if(m_videos.begin(), m_videos.end(),
+                                    [video](const auto& listed) { return listed->m_id == video->m_id; });
+    if (found != m_videos.end()) m_videos.erase(found);
+}
+
+void GameVideoSystem::RemoveAllVideos()
+{
+    m_videos.clear();
 }

@@ -1,14 +1,35 @@
 #pragma once
-// Video playback into textures.
-// Start-up and shutdown already call it; its features grow with their subsystem.
+// Video playback: the list of playing clips. At most one clip plays at a time: a new clip removes every
+// listed one first.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/OS/Cursor.h"
+
+class GameVideo;
 
 class GameVideoSystem
 {
 public:
-    virtual ~GameVideoSystem() = default;
+    GameVideoSystem();
+    virtual ~GameVideoSystem();
 
     static GameVideoSystem& GetInstance();
 
     void Release();
+
+    // A new screen video, kept by the system; null when the clip cannot be played, and also when the same
+    // clip already plays in the same rectangle (that request ends it).
+    GameVideo* CreateScreenVideo(const std::string& path, const OS::Rect& rect, bool loop);
+    GameVideo* FindVideo(const std::string& path, const OS::Rect& rect) const;
+    // The listed video of that serial; null once it has been removed.
+    GameVideo* FindVideoBySerial(uint32_t serial) const;
+    void RemoveVideo(const GameVideo* video);
+    void RemoveAllVideos();
+    size_t GetVideoCount() const { return m_videos.size(); }
+
+private:
+    std::vector<std::unique_ptr<GameVideo>> m_videos;
 };

@@ -80,6 +80,7 @@ void BindInGamePanel(SceneEnvironment& environment)
 
 void BindScripts(SceneEnvironment& environment)
 {
+    environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
     environment.runSceneScript = [](const char* path) { GameScriptManager::GetInstance().RunSceneScript(path); };
     environment.callSceneFunction = [](const char* function, int32_t a, int32_t b) -> std::optional<bool>
     {

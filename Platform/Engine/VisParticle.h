@@ -89,6 +89,9 @@ public:
     // Whether the instance goes away by itself once all of its particles have died.
     void SetRemoveWhenFinished(bool remove) { m_removeWhenFinished = remove; }
     bool GetRemoveWhenFinished() const { return m_removeWhenFinished; }
+    // The instance stops emitting and goes once its particles have died.
+    void SetFinished() { m_finished = true; }
+    bool IsFinished() const { return m_finished; }
 
     void AddComponent(std::unique_ptr<IVisParticleComponent> component);
     const std::vector<std::unique_ptr<IVisParticleComponent>>& GetComponents() const { return m_components; }
@@ -101,6 +104,7 @@ private:
     int32_t m_detail;
     std::string m_objectKey;
     bool m_removeWhenFinished = false;
+    bool m_finished = false;
     std::vector<std::unique_ptr<IVisParticleComponent>> m_components;
 };
 

@@ -1,0 +1,59 @@
+#include "GameClient/System/GameVideo.h"
+
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/Media/VideoDecoder.h"
+
+namespace
+{
+constexpr float kFullScreenShare = 0.9f;
+
+uint32_t NextSerial()
+{
+    static uint32_t serial = 0;
+    return ++serial;
+}
+} // namespace
+
+GameVideo::GameVideo() : m_serial(NextSerial()) {}
+
+GameVideo::~GameVideo()
+{
+    Stop();
+}
+
+bool GameVideo::OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect,
+                             bool loop)
+{
+    m_decoder = std::move(decoder);
+    m_flags |= kFlagOpened;
+    if (!m_decoder || m_decoder->Open(path) != 0) return false;
+    const int32_t width = Vision::Video::GetXRes();
+    const int32_t height = Vision::Video::GetYRes();
+    const bool wholeScreen = rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0;
+    m_rect = wholeScreen ? OS::Rect{0, 0, width, height} : rect;
+    m_decoder->Play();
+    m_flags |= kFlagPlaying;
+    m_loop = loop;
+    m_name = path;
+    m_fullScreen = width > 0 && height > 0 &&
+                   static_cast<float>(m_rect.right - m_rect.left) / static_cast<float>(width) > kFullScreenShare &&
+                   static_cast<float>(m_rect.bottom - m_rect.top) / static_cast<float>(height) > kFullScreenShare;
+    return true;
+}
+
+void GameVideo::Stop()
+{
+    m_loop = false;
+    if (m_decoder) m_decoder->Close();
+    m_flags &= ~kFlagPlaying;
+}
+
+void GameVideo::Pause(bool pause)
+{
+    if (m_decoder) m_decoder->Pause(pause);
+}
+
+bool GameVideo::IsEnded() const
+{
+    return !m_decoder || m_decoder->GetStatus() == VideoDecoder::kStatusEnded;
+}

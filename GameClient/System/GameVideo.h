@@ -1,0 +1,55 @@
+#pragma once
+// One clip being played by the video system, on the screen in a rectangle. The decoder it owns says when
+// the clip has reached its end. Its pictures are the decoder's and the renderer's; what the program reads
+// back is kept here: the rectangle, the loop flag, the draw stage and whether it still plays.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Platform/OS/Cursor.h"
+
+class VideoDecoder;
+
+class GameVideo
+{
+public:
+    static constexpr uint32_t kFlagOpened = 0x1;
+    static constexpr uint32_t kFlagPlaying = 0x4;
+    static constexpr int32_t kEarlyDrawStage = 0x200000;
+    static constexpr int32_t kLateDrawStage = 0x10000000;
+
+    GameVideo();
+    virtual ~GameVideo();
+    GameVideo(const GameVideo&) = delete;
+    GameVideo& operator=(const GameVideo&) = delete;
+
+    // Opens and plays the clip in the rectangle; an all-zero rectangle fills the screen. False when the clip
+    // cannot be opened.
+    bool OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect, bool loop);
+    void Stop();
+    void Pause(bool pause);
+    // True without a decoder or once the clip has reached its end.
+    bool IsEnded() const;
+    void SetDrawOrder(bool early) { m_drawStage = early ? kEarlyDrawStage : kLateDrawStage; }
+    int32_t GetDrawOrder() const { return m_drawStage; }
+
+    int32_t m_id = -1;
+    // Unique over the process's life, so that a holder can tell its video from a later one.
+    uint32_t GetSerial() const { return m_serial; }
+    uint32_t GetFlags() const { return m_flags; }
+    const std::string& GetName() const { return m_name; }
+    const OS::Rect& GetRect() const { return m_rect; }
+    bool IsFullScreen() const { return m_fullScreen; }
+    bool IsLooping() const { return m_loop; }
+    const VideoDecoder* GetDecoder() const { return m_decoder.get(); }
+
+private:
+    uint32_t m_serial;
+    uint32_t m_flags = 0;
+    std::unique_ptr<VideoDecoder> m_decoder;
+    bool m_loop = false;
+    OS::Rect m_rect;
+    std::string m_name;
+    bool m_fullScreen = false;
+    int32_t m_drawStage = kEarlyDrawStage;
+};

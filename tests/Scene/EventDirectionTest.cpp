@@ -1,0 +1,130 @@
+#include "GameClient/Manager/EventDirectionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameClient/System/GameVideo.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/Media/Testing.h"
+#include "Platform/Media/VideoDecoder.h"
+#include "tests/Scene/GameCommonServicesFixture.h"
+
+namespace
+{
+// The program runs from a folder beside the assets folder, where the directing videos lie.
+class EventDirectionTest : public Testing::GameCommonServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameCommonServicesFixture::SetUp();
+        root.Write("Bin/keep", "");
+        root.Write("Assets/Intro.avi", "clip");
+        root.Write("Assets/Outro", "clip");
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(root.File("Bin"));
+        player->m_pausedByDirecting = 1;
+        general.m_iFileArchive = 0;
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(previousDirectory);
+        GameCommonServicesFixture::TearDown();
+    }
+    static std::string AssetsFolder() { return std::filesystem::absolute("../Assets").lexically_normal().string(); }
+
+    EventDirectionManager& direction = EventDirectionManager::GetInstance();
+    std::filesystem::path previousDirectory;
+};
+
+TEST_F(EventDirectionTest, TheEndOfADirectingVideoResumesThePlayer)
+{
+    scene.ActivateScene();
+    ASSERT_EQ(direction.PlayVideoDefault("Intro", 0, false), 1);
+    const GameVideo* video = direction.GetVideo();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->GetName(), AssetsFolder() + "\\Intro.avi");
+    const int32_t width = Vision::Video::GetXRes();
+    EXPECT_EQ(video->GetRect(), (OS::Rect{width - 320, 0, width, 180}));
+    EXPECT_EQ(video->GetDrawOrder(), GameVideo::kLateDrawStage);
+
+    scene.DoUpdateScene(0.016f);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    EXPECT_EQ(player->m_pausedByDirecting, 1);
+
+    Media::Testing::EndVideoClip(video->GetName());
+    scene.DoUpdateScene(0.016f);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    EXPECT_EQ(player->m_pausedByDirecting, 0);
+    EXPECT_EQ(player->m_chargingInput, 1);
+    // The finished video stays until the video directing is stopped.
+    EXPECT_NE(direction.GetVideo(), nullptr);
+    direction.StopDirection(EventDirectionManager::kVideo);
+    EXPECT_EQ(direction.GetVideo(), nullptr);
+    EXPECT_EQ(GameVideoSystem::GetInstance().GetVideoCount(), 0u);
+}
+
+TEST_F(EventDirectionTest, ASecondVideoIsRefusedWhileOneRuns)
+{
+    const OS::Rect rect{10, 20, 330, 200};
+    ASSERT_EQ(direction.PlayVideo("Intro", 2, rect, false), 1);
+    const GameVideo* first = direction.GetVideo();
+    EXPECT_EQ(direction.PlayVideo("Outro", 2, rect, true), 0);
+    EXPECT_EQ(direction.GetVideo(), first);
+    EXPECT_EQ(first->GetRect(), rect);
+    EXPECT_FALSE(first->IsEnded());
+}
+
+TEST_F(EventDirectionTest, ARefusedVideoHoldsTheVideoStateUntilItsStop)
+{
+    EXPECT_EQ(direction.PlayVideoDefault("Missing", 0, false), 0);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    direction.Update();
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    EXPECT_EQ(player->m_pausedByDirecting, 1);
+    direction.StopDirection(EventDirectionManager::kCameraAnimation);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    direction.StopDirection(EventDirectionManager::kVideo);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+}
+
+TEST_F(EventDirectionTest, AVideoRemovedByTheVideoSystemIsNeverTouched)
+{
+    ASSERT_EQ(direction.PlayVideoDefault("Intro", 0, false), 1);
+    GameVideoSystem::GetInstance().RemoveAllVideos();
+    EXPECT_EQ(direction.GetVideo(), nullptr);
+    direction.SetVideoFlag(true);
+    direction.Update();
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+}
+
+TEST_F(EventDirectionTest, MessageDirectingLastsUntilItsStop)
+{
+    EXPECT_EQ(direction.SetMessageDirection(3), 1);
+    direction.Update();
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kMessageDirection);
+    EXPECT_EQ(direction.GetValue(), 3);
+    direction.StopDirection(EventDirectionManager::kMessageDirection);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+}
+
+TEST_F(EventDirectionTest, ACameraDirectingEndsWhenNoAnimationRuns)
+{
+    direction.PlayCameraDirection("Camera/Missing.cam", hkvVec3(), 0.0f, 1.0f, 0, 1);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kCameraAnimation);
+    direction.Update();
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    EXPECT_EQ(player->m_pausedByDirecting, 1);
+}
+
+TEST_F(EventDirectionTest, TheVideoPathFollowsTheArchiveSetting)
+{
+    general.m_iFileArchive = 0;
+    EXPECT_EQ(EventDirectionManager::VideoPath("Intro", false), AssetsFolder() + "\\Intro.avi");
+    EXPECT_EQ(EventDirectionManager::VideoPath("Intro", true), AssetsFolder() + "\\Intro");
+    general.m_iFileArchive = 1;
+    EXPECT_EQ(EventDirectionManager::VideoPath("Intro", false), "\\Intro.avi");
+}
+} // namespace

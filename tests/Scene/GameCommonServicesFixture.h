@@ -1,0 +1,106 @@
+#pragma once
+// A game common scene over a temporary data root, with the object manager's local player, the real main
+// script manager and the in-game panel: what the scene's per-activation services work on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Scene/SceneTestFixture.h"
+
+namespace Testing
+{
+class ServiceScene : public GameCommonScene
+{
+public:
+    ServiceScene() : GameCommonScene("ServiceScene", 78) {}
+};
+
+// Writes what a script saw into the data root, so that the test reads the script's own effects back.
+constexpr const char* kMainScript = R"(
+local root
+function InitScript(dataRoot)
+    root = dataRoot
+    local file = io.open(root .. "/init.txt", "w")
+    file:write(dataRoot)
+    file:close()
+    return true
+end
+function OnPick(object)
+    local file = io.open(root .. "/picked.txt", "a")
+    file:write(type(object), "\n")
+    file:close()
+end
+)";
+
+class GameCommonServicesFixture : public SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player));
+        root.Write(GameScriptManager::kMainScriptPath, kMainScript);
+        SceneEnvironment& environment = GetSceneEnvironment();
+        environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
+        environment.addChatLine = [this](const std::u16string& text, int32_t channel, int32_t colour) {
+            chat.push_back({std::string(text.begin(), text.end()), channel, colour});
+        };
+        Vision::Testing::ResetInput();
+        VInputManagerPC::Update();
+        OS::Testing::TakeShownMessages();
+    }
+    void TearDown() override
+    {
+        if (scene.GetHotkeyHandler()) scene.DeactivateScene();
+        SetCurrentPanel(nullptr);
+        if (panel) panel->Deinitialize();
+        EventDirectionManager& direction = EventDirectionManager::GetInstance();
+        for (int32_t kind = 1; kind <= EventDirectionManager::kMessageDirection; ++kind)
+            direction.StopDirection(kind);
+        GameVideoSystem::GetInstance().RemoveAllVideos();
+        GameScriptManager::GetInstance().Deinit();
+        VDamageVisualizer::GetInstance().DeInit();
+        Vision::Testing::ResetInput();
+        VInputManagerPC::Update();
+        SceneTestFixture::TearDown();
+    }
+    // The in-game panel is the current panel.
+    void ShowInGamePanel()
+    {
+        if (!panel)
+        {
+            panel = VSmartPtr<InGamePanel_cl>(new InGamePanel_cl("GameContainer.gfx"));
+            panel->Initialize();
+        }
+        SetCurrentPanel(panel.GetPtr());
+    }
+
+    struct ChatLine
+    {
+        std::string text;
+        int32_t channel;
+        int32_t colour;
+        bool operator==(const ChatLine&) const = default;
+    };
+
+    CObjectMng objects;
+    CMyPlayer* player = new CMyPlayer(7, "me");
+    VSmartPtr<InGamePanel_cl> panel;
+    ServiceScene scene;
+    std::vector<ChatLine> chat;
+};
+} // namespace Testing
