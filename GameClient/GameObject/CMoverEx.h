@@ -34,8 +34,15 @@ public:
     void AttachEntity(int32_t key, VisBaseEntity_cl* entity) { m_attachedEntities[key] = entity; }
     void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
 
+    // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
+    virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
+    bool GetHighlightStatus() const { return m_bHighlight; }
+
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
+
+protected:
+    bool m_bHighlight = false;
 
 private:
     float m_fDestYaw = 0.0f;

@@ -4,7 +4,7 @@
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/OS/TextConvert.h"
 
-V_IMPLEMENT_DYNCREATE(CPlayer, CMover, &Vision::GetEngineModule())
+V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
 
 void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId)
 {

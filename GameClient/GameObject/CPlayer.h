@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Platform/GamePlugin/CMover.h"
+#include "GameClient/GameObject/CMoverEx.h"
 
 struct STCharInfo;
 
-class CPlayer : public CMover
+class CPlayer : public CMoverEx
 {
     V_DECLARE_DYNCREATE(CPlayer)
 
@@ -37,7 +37,6 @@ public:
 
     uint8_t GetClassId() const { return m_classId; }
     std::u16string GetNameW() const;
-    void SetYaw(float degrees) { SetOrientationYaw(degrees); }
 
     // One engine think step.
     void ThinkFunction() override { ++m_thinkFrames; }
@@ -83,9 +82,6 @@ public:
     void SetBattleMode(bool on) { m_battleMode = on; }
     void ChangeMotion(int32_t motionType, int32_t, int32_t) { m_motionType = motionType; }
     int32_t GetMotionType() const { return m_motionType; }
-    // 1 while standing; a test or the animation system sets another class while a motion plays.
-    int32_t GetMotionClass() const { return m_motionClass; }
-    void SetMotionClass(int32_t motionClass) { m_motionClass = motionClass; }
     void PlayAnimationByName(const std::string& name, int32_t, int32_t) { m_playedAnimations.push_back(name); }
     const std::vector<std::string>& GetPlayedAnimations() const { return m_playedAnimations; }
     void SyncEquipAnimation() { ++m_equipAnimationSyncs; }
@@ -129,7 +125,6 @@ private:
     int32_t m_hairColour = 0;
     int32_t m_lobbyPose = 0;
     int32_t m_motionType = kMotionStand;
-    int32_t m_motionClass = 1;
     bool m_battleMode = false;
     std::vector<std::string> m_playedAnimations;
     int32_t m_equipAnimationSyncs = 0;

@@ -25,6 +25,13 @@ hkvAlignedBBox VisBaseEntity_cl::GetCurrentVisBoundingBox() const
         p + hkvVec3(box.m_vMax.x * m_scaling.x, box.m_vMax.y * m_scaling.y, box.m_vMax.z * m_scaling.z));
 }
 
+hkvAlignedBBox VisBaseEntity_cl::GetTraceBoundingBox() const
+{
+    if (!m_customTraceBox.isValid()) return GetCurrentVisBoundingBox();
+    const hkvVec3& p = GetPosition();
+    return hkvAlignedBBox(p + m_customTraceBox.m_vMin, p + m_customTraceBox.m_vMax);
+}
+
 void VisBaseEntity_cl::Remove()
 {
     Vision::Game.RemoveEntity(this);

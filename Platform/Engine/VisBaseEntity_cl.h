@@ -51,6 +51,13 @@ public:
 
     // The model's bounding box moved to the entity's position (scaling applied); invalid without a model.
     hkvAlignedBBox GetCurrentVisBoundingBox() const;
+    // A box in object space that line traces test instead of the model's box (objects without a model, or
+    // with a pick area of their own).
+    void SetCustomTraceBBox(const hkvAlignedBBox& box) { m_customTraceBox = box; }
+    const hkvAlignedBBox& GetCustomTraceBBox() const { return m_customTraceBox; }
+    // What line traces test, in world space: the custom trace box moved to the position when it is set, else
+    // the model's current box.
+    hkvAlignedBBox GetTraceBoundingBox() const;
 
     // Takes the entity out of the game (as Vision::Game.RemoveEntity).
     void Remove();
@@ -68,5 +75,6 @@ private:
     float m_alpha = 1.0f;
     int32_t m_traceAccuracy = 0;
     hkvVec3 m_motionDelta;
+    hkvAlignedBBox m_customTraceBox;
     bool m_removed = false;
 };

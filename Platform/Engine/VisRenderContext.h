@@ -44,6 +44,10 @@ public:
     void SetSize(int32_t width, int32_t height) { m_width = width, m_height = height; }
     int32_t GetWidth() const { return m_width; }
     int32_t GetHeight() const { return m_height; }
+    // The direction, `length` long, from the camera through the screen point (x, y) of this context (pixels,
+    // origin top left), by the camera's axes and the field of view (a vertical one of 0 follows the aspect);
+    // false without a camera or a size.
+    bool GetTraceDirFromScreenPos(float x, float y, hkvVec3& direction, float length) const;
     // The viewport covers the whole context.
     void GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;
     // The ray from the camera through a point of the viewport (pixels from its top left), of the given length.

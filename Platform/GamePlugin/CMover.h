@@ -33,6 +33,15 @@ public:
     bool IsOnGround() const { return m_onGround; }
     float GetGroundHeight() const { return m_groundHeight; }
     void SetGroundState(bool onGround, float height);
+    // The class of the motion that plays: 1 while standing; the animation system sets another one while a
+    // motion plays (3 while the character is busy with an action).
+    int32_t GetMotionClass() const { return m_motionClass; }
+    void SetMotionClass(int32_t motionClass) { m_motionClass = motionClass; }
+
+    // The mover's reaction to a mouse pick with the button's key code (100 left, 102 right, 101 middle);
+    // each kind of mover has its own.
+    virtual void OnPicked(int32_t) {}
+
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
 
@@ -48,5 +57,6 @@ private:
     float m_jumpSpeed = 0.0f;
     uint32_t m_targetId = 0xFFFFFFFFu;
     bool m_onGround = true;
+    int32_t m_motionClass = 1;
     float m_groundHeight = 0.0f;
 };

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "Platform/Engine/hkvAlignedBBox.h"
+#include "Platform/GamePlugin/VEventObject.h"
 
-class VEventBox
+class VEventBox : public VEventObject
 {
+    V_DECLARE_DYNAMIC(VEventBox)
+
 public:
-    enum ObjectType : int32_t
-    {
-        kObjectEventBox = 1
-    };
     enum BoxType : int32_t
     {
         kStart = 0,
@@ -23,6 +22,7 @@ public:
         kServerBox = 8,
         kQuest = 9,
         kLuaFunction = 11,
+        kInteraction = 12,
         kQuestMove = 13,
         kCutScene = 14,
         kCheckEventSpawn = 15,
@@ -30,9 +30,7 @@ public:
         kSafeArea = 18
     };
 
-    int32_t GetObjectType() const { return m_objectType; }
     int32_t GetType() const { return m_type; }
-    int32_t GetID() const { return m_id; }
     const hkvVec3& GetPosition() const { return m_position; }
     const hkvVec3& GetRotation() const { return m_rotation; }
     const hkvAlignedBBox& GetBox() const { return m_box; }
@@ -58,9 +56,7 @@ public:
     bool GetCheckedBox() const { return m_checked; }
     void SetCheckedBox(bool checked) { m_checked = checked; }
 
-    int32_t m_objectType = kObjectEventBox;
     int32_t m_type = 0;
-    int32_t m_id = 0;
     hkvVec3 m_position;
     hkvVec3 m_rotation;
     hkvAlignedBBox m_box;
@@ -72,8 +68,5 @@ public:
     int32_t m_gui = 0;
     uint16_t m_uiString = 0;
     bool m_checked = false;
-    // Event state bits of the box (bit 1: the player has been let through an exit portal).
-    uint32_t m_eventState = 0;
-    void SetState(uint32_t bits) { m_eventState |= bits; }
     void SetEffectType(int32_t type) { m_effectType = type; }
 };

@@ -1,5 +1,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 
+#include "Platform/Engine/VisBaseEntity_cl.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,4 +32,22 @@ bool VisCollisionToolkit_cl::TraceLine(const hkvVec3& start, const hkvVec3& end,
         hit.surface = &surface;
     }
     return !hit.detected;
+}
+
+int32_t VisCollisionToolkit_cl::TraceLineEntities(const hkvVec3& start, const hkvVec3& end,
+                                                  const std::vector<VisBaseEntity_cl*>& entities,
+                                                  std::vector<VisTraceHit>& hits)
+{
+    hits.clear();
+    const hkvVec3 line = end - start;
+    for (VisBaseEntity_cl* entity : entities)
+    {
+        if (!entity || entity->IsRemoved() || entity->GetVisibleBitmask() == 0) continue;
+        const hkvAlignedBBox box = entity->GetTraceBoundingBox();
+        float fraction = 0.0f;
+        hkvVec3 point;
+        if (!box.isValid() || !box.getRayIntersection(start, line, &fraction, &point) || fraction > 1.0f) continue;
+        hits.push_back(VisTraceHit{entity, fraction * line.getLength(), point});
+    }
+    return static_cast<int32_t>(hits.size());
 }

@@ -29,6 +29,17 @@ struct VisTraceLineInfo_t
     const VisGroundSurface* surface = nullptr;
 };
 
+class VisBaseEntity_cl;
+
+// One entity a line trace went through: the entity, the distance from the line's start to where the line
+// enters the entity's trace box, and that point.
+struct VisTraceHit
+{
+    VisBaseEntity_cl* entity = nullptr;
+    float distance = 0.0f;
+    hkvVec3 touchPoint;
+};
+
 class VisCollisionToolkit_cl
 {
 public:
@@ -37,6 +48,12 @@ public:
     // The first surface the line from `start` to `end` meets (the one nearest `start`); true when the line is
     // free. Flag 2 asks for ground with a material only; -1 for everything.
     bool TraceLine(const hkvVec3& start, const hkvVec3& end, int32_t flags, VisTraceLineInfo_t& hit) const;
+
+    // Every entity of `entities` whose trace box (VisBaseEntity_cl::GetTraceBoundingBox) the line from `start`
+    // to `end` passes through, in the order of `entities`; removed, hidden and box-less entities are skipped.
+    // The hits replace the contents of `hits`; returns their number.
+    static int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end,
+                                     const std::vector<VisBaseEntity_cl*>& entities, std::vector<VisTraceHit>& hits);
 
     void AddSurface(const VisGroundSurface& surface) { m_surfaces.push_back(surface); }
     void ClearSurfaces() { m_surfaces.clear(); }

@@ -4,6 +4,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -16,10 +17,16 @@ template <size_t N> QuillmarshUIBase_cl* SlotAt(const std::array<QuillmarshUIBas
 }
 } // namespace
 
-// The tooltip is drawn by clips of the panel's own movie, so it lives as one of the panel's HUD widgets.
+// The head-up display and the tooltip are drawn in the panel's own movie, so they live as its HUD widgets.
 InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
 {
+    SetHudWidget(kHudHeadUpDisplay, new HeadUpDisplay_cl);
     SetHudWidget(kHudTooltip, new ToolTip_cl);
+}
+
+HeadUpDisplay_cl* InGamePanel_cl::GetHeadUpDisplay() const
+{
+    return GetHudWidgetAs<HeadUpDisplay_cl>(kHudHeadUpDisplay);
 }
 
 InGamePanel_cl::~InGamePanel_cl() = default;

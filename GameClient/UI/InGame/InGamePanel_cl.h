@@ -10,12 +10,15 @@
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 
+class HeadUpDisplay_cl;
+
 class InGamePanel_cl : public QuillmarshPanelBase_cl
 {
 public:
     static constexpr const char* kName = "InGamePanel_cl";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
+    static constexpr int32_t kHudHeadUpDisplay = 0;
     static constexpr int32_t kHudTooltip = 2;
 
     explicit InGamePanel_cl(const std::string& movieFileName);
@@ -30,6 +33,8 @@ public:
     // HUD widget by index (0 to 24); null outside the range, for an empty slot and in the no-HUD state.
     QuillmarshUIBase_cl* GetHudWidget(int32_t index) const;
     template <class T> T* GetHudWidgetAs(int32_t index) const { return dynamic_cast<T*>(GetHudWidget(index)); }
+    // HUD widget 0; null in the no-HUD state.
+    HeadUpDisplay_cl* GetHeadUpDisplay() const;
     // The object becomes a child of the panel, which holds it from then on; false (the caller keeps it) out of
     // range or when the slot is taken.
     bool SetDialog(int32_t type, QuillmarshUIBase_cl* dialog);

@@ -1,0 +1,41 @@
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+
+HeadUpDisplay_cl::HeadUpDisplay_cl()
+{
+    GetMovieNames() = {u"crosshair", u"HpState"};
+    GetExtraClipNames() = {kCrossHairClip, "HpState"};
+}
+
+void HeadUpDisplay_cl::Initialize()
+{
+    QuillmarshUIBase_cl::Initialize();
+    ResetCrossHairTypes();
+    SetRootClipName("HUDThis");
+}
+
+void HeadUpDisplay_cl::ResetCrossHairTypes()
+{
+    m_crossHairOverrideType = 0;
+    m_crossHairDefaultType = 0;
+    // The first request after a reset always reaches the movie.
+    m_crossHairCurrentType = -1;
+}
+
+void HeadUpDisplay_cl::SetCrossHairType(int32_t type)
+{
+    if (type <= kLastDefaultType)
+    {
+        m_crossHairDefaultType = type;
+        if (m_crossHairOverrideType != 0) return;
+    }
+    if (type == m_crossHairCurrentType) return;
+    m_crossHairCurrentType = type;
+    InvokeMovie(kCrossHairClip, "SetCrossHairType", VScaleformValueArg{VScaleformValue(type)});
+}
+
+void HeadUpDisplay_cl::SetCrossHairTypeOverride(int32_t type)
+{
+    if (type == m_crossHairOverrideType) return;
+    m_crossHairOverrideType = type;
+    SetCrossHairType(type != 0 ? type : m_crossHairDefaultType);
+}

@@ -1,0 +1,5 @@
+#include "Platform/GamePlugin/VEventObject.h"
+
+#include "Platform/Engine/VActionManager.h"
+
+V_IMPLEMENT_DYNAMIC(VEventObject, VTypedObject, &Vision::GetEngineModule())

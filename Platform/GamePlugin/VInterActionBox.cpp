@@ -1,0 +1,17 @@
+#include "Platform/GamePlugin/VInterActionBox.h"
+
+#include "Platform/Engine/VActionManager.h"
+
+V_IMPLEMENT_DYNAMIC(VInterActionBox, VEventBox, &Vision::GetEngineModule())
+
+void VInterActionBox::InitRenderingObject(int32_t renderingType, const char* model, bool, int32_t renderingFlag,
+                                          int32_t, float range, int32_t runLimit, float seconds)
+{
+    m_renderingType = renderingType;
+    m_renderingModel = model ? model : "";
+    m_renderingFlag = renderingFlag;
+    m_maxActiveRange = range;
+    m_runLimit = runLimit;
+    m_remainingRuns = runLimit;
+    m_runSeconds = seconds;
+}

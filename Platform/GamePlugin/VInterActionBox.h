@@ -1,0 +1,50 @@
+#pragma once
+// The game plug-in's interaction box: the event box (type 12) of a world object the player can use. It names
+// its interaction table row, may carry a mesh and a pick area of its own, and keeps the rendering set-up the
+// game hands it, its shown flag, its own box state and how many runs it has left.
+#include <cstdint>
+#include <string>
+
+#include "Platform/GamePlugin/VEventBox.h"
+
+class VInterActionBox : public VEventBox
+{
+    V_DECLARE_DYNAMIC(VInterActionBox)
+
+public:
+    // Box state 2: the box is used up or switched off by the server.
+    static constexpr uint32_t kBoxStateClosed = 2;
+    // Event state 2: the box's event is over; its object is neither updated nor picked.
+    static constexpr uint32_t kEventStateFinished = 2;
+
+    VInterActionBox() { m_type = kInteraction; }
+
+    uint32_t GetInteractionID() const { return m_interactionId; }
+    bool IsBoxState(uint32_t bits) const { return (m_boxState & bits) != 0; }
+    // Runs left before the box closes; only counted when its row limits the runs.
+    int32_t GetRemainingRuns() const { return m_remainingRuns; }
+    float GetMaxActiveRange() const { return m_maxActiveRange; }
+    const std::string& GetMeshFile() const { return m_meshFile; }
+    bool HasCustomTraceBox() const { return m_customTraceBox.isValid(); }
+    const hkvAlignedBBox& GetCustomTraceBox() const { return m_customTraceBox; }
+
+    void Show(bool show) { m_shown = show; }
+    bool IsShown() const { return m_shown; }
+
+    // The rendering the game sets up from the box's row; the plug-in draws it, the values are kept as given.
+    void InitRenderingObject(int32_t renderingType, const char* model, bool flag, int32_t renderingFlag,
+                             int32_t reserved, float range, int32_t runLimit, float seconds);
+
+    uint32_t m_interactionId = 0;
+    uint32_t m_boxState = 0;
+    int32_t m_remainingRuns = 0;
+    float m_maxActiveRange = 0.0f;
+    std::string m_meshFile;
+    hkvAlignedBBox m_customTraceBox;
+    bool m_shown = true;
+    int32_t m_renderingType = 0;
+    std::string m_renderingModel;
+    int32_t m_renderingFlag = 0;
+    int32_t m_runLimit = 0;
+    float m_runSeconds = 0.0f;
+};
