@@ -1,12 +1,51 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VEventObject.h"
 #include "Platform/Sound/VFmodManager.h"
 
-CMyPlayer::CMyPlayer(int32_t objectId, std::string keyString)
-    : m_objectId(objectId), m_keyString(std::move(keyString)), m_listenerObject(new VisObject3D_cl())
+namespace
 {
+constexpr int32_t kGaugeExtraMs = 100;
+} // namespace
+
+CMyPlayer::CMyPlayer(int32_t objectId, std::string keyString)
+    : m_keyString(std::move(keyString)), m_listenerObject(new VisObject3D_cl())
+{
+    SetID(static_cast<uint32_t>(objectId));
+}
+
+void CMyPlayer::SetPickedMover(CMover* mover)
+{
+    if (!mover)
+    {
+        m_pickedMoverId = -1;
+        return;
+    }
+    const int32_t id = static_cast<int32_t>(mover->GetID());
+    if (id == m_pickedMoverId) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CMover* previous = objects ? objects->GetMoverObject(m_pickedMoverId) : nullptr) previous->SetPickType(0);
+    mover->SetPickType(kPickTypeTarget);
+    m_pickedMoverId = id;
+}
+
+void CMyPlayer::StartInteraction(float seconds, VEventObject* object, uint8_t playMotion)
+{
+    if (seconds <= 0.0f || !object) return;
+    m_interactionTime = seconds;
+    m_interactionObjectId = object->GetID();
+    InterActionManager::GetInstance().StartInteraction(object);
+    if (playMotion != 0) m_motionType = kInteractionMotionStart;
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    if (!hud) return;
+    hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairInteracting);
+    hud->StartInteractionGauge(static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f) + kGaugeExtraMs));
 }
 
 // The sound system must not go on listening from a player that has left.

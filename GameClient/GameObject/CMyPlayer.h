@@ -9,10 +9,13 @@
 
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
+#include "Platform/GamePlugin/CGameObject.h"
 
+class CMover;
+class VEventObject;
 class VisObject3D_cl;
 
-class CMyPlayer
+class CMyPlayer : public CGameObject
 {
 public:
     // Input-lock bit of SetEnableInputProcess; any set bit refuses the player's input.
@@ -29,7 +32,7 @@ public:
     explicit CMyPlayer(int32_t objectId, std::string keyString = {});
     ~CMyPlayer();
 
-    int32_t GetObjectId() const { return m_objectId; }
+    int32_t GetObjectId() const { return static_cast<int32_t>(GetID()); }
     const std::string& GetKeyString() const { return m_keyString; }
 
     void SetEnableInputProcess(bool enable);
@@ -56,6 +59,26 @@ public:
 
     const hkvVec3& GetPosition() const { return m_position; }
     void SetPosition(const hkvVec3& position) { m_position = position; }
+    // Straight-line distance from the player to a point.
+    float GetDistanceTo(const hkvVec3& point) const { return (point - m_position).getLength(); }
+
+    // ---- picking and interactions ----
+    // Status flag 1: the player is busy with an action and starts no interaction.
+    static constexpr uint32_t kStatusActing = 0x1;
+    static constexpr int32_t kPickTypeTarget = 2;
+    static constexpr int32_t kInteractionMotionStart = 39;
+    // The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
+    // null forgets the picked id and leaves the mover's pick type as it is.
+    void SetPickedMover(CMover* mover);
+    int32_t GetPickedMoverID() const { return m_pickedMoverId; }
+    // A timed interaction with a world object: nothing for a time at or below 0 or without an object.
+    // Otherwise the object's interaction starts, the motion plays when asked for, and the HUD's cross-hair
+    // shows the running interaction with a progress circle of the time plus 100 ms.
+    void StartInteraction(float seconds, VEventObject* object, uint8_t playMotion);
+    float GetInteractionTime() const { return m_interactionTime; }
+    // The event id of the object of the running interaction; 0 when none.
+    int32_t GetInteractionObjectID() const { return m_interactionObjectId; }
+    int32_t GetMotionType() const { return m_motionType; }
     const hkvVec3& GetPendingLocation() const { return m_pendingLocation; }
     void SetLocationPos(const hkvVec3& position) { m_pendingLocation = position; }
     void StopMoving() { m_moving = false; }
@@ -73,6 +96,9 @@ public:
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
     uint8_t m_positionSync = 0;         // movement reports allowed
     uint8_t m_socialItemReady = 1;
+    bool m_bNothingHovered = true;      // no object is under the cursor
+    int16_t m_interactionState = 0;     // not 0 while an interaction runs
+    bool m_bMyRoomInteractionBusy = false;
     float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
     int32_t m_roomLayoutCount = 0;
     std::vector<RoomItem> m_roomItems;
@@ -93,7 +119,6 @@ public:
     // ---- end directing, sound listener and developer rights ----
 
 private:
-    int32_t m_objectId;
     std::string m_keyString;
     uint32_t m_inputLockBits = 0;
     int32_t m_sceneActivations = 0;
@@ -105,4 +130,8 @@ private:
     hkvVec3 m_position;
     hkvVec3 m_pendingLocation;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
+    int32_t m_pickedMoverId = -1;
+    float m_interactionTime = 0.0f;
+    int32_t m_interactionObjectId = 0;
+    int32_t m_motionType = 1;
 };

@@ -11,7 +11,13 @@
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CDefensiveWeaponObject;
+class CInteractiveObject;
+class CMover;
+class CMoverEx;
 class CMyPlayer;
+class CNpc;
+class CPersonalShopObject;
 class CPlayer;
 
 class CObjectMng
@@ -48,7 +54,7 @@ public:
     size_t GetEntityCount() const { return m_entityKeys.size(); }
 
     // Removes every object but the local player.
-    void DeleteAllObjects() { m_monsters.clear(); }
+    void DeleteAllObjects();
     bool CreateMonster(const hkvVec3& position, int32_t objectId, uint32_t tableId, int32_t a, int32_t b);
     size_t GetMonsterCount() const { return m_monsters.size(); }
     const std::map<int32_t, MonsterEntry>& GetMonsters() const { return m_monsters; }
@@ -65,7 +71,27 @@ public:
     CPlayer* GetPlayer(int32_t objectId) const;
     size_t GetPlayerCount() const { return m_players.size(); }
 
+    // ---- world objects: NPCs, interactive objects, personal shop stalls, defensive weapons; engine entities
+    // like the players, each under its object id (one of that id already there is replaced) ----
+    // Null when tb_NPC has no row of the table id.
+    CNpc* CreateNpc(const hkvVec3& position, int32_t objectId, uint32_t tableId, const char* name);
+    CNpc* GetNpc(int32_t objectId) const;
+    // The interactive object of an interaction box; an existing one of the id is returned as it is; null when
+    // tb_Interaction_Object has no row of the interaction id.
+    CInteractiveObject* CreateInteractiveObject(const hkvVec3& position, int32_t objectId, uint32_t interactionId);
+    // A stall in place of the player who runs the shop (object id = that player's); an existing stall of the
+    // id is only moved.
+    CPersonalShopObject* CreatePersonalShopObject(const hkvVec3& position, int32_t objectId, uint32_t tableId,
+                                                  const char* model, const char* name);
+    CDefensiveWeaponObject* CreateDefensiveWeapon(const hkvVec3& position, int32_t objectId, uint32_t tableId);
+    void DestroyObject(int32_t objectId);
+    // Any mover of the id: a player, an NPC or another world object; null when none.
+    CMover* GetMoverObject(int32_t objectId) const;
+    CMoverEx* GetWorldObject(int32_t objectId) const;
+
 private:
+    template <class T> T* AddWorldObject(const char* className, const hkvVec3& position, int32_t objectId);
+
     VSmartPtr<CPlayer> AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
                                  int32_t objectId);
 
@@ -73,4 +99,6 @@ private:
     std::map<int32_t, VSmartPtr<CPlayer>> m_players;
     std::set<std::string> m_entityKeys;
     std::map<int32_t, MonsterEntry> m_monsters;
+    std::map<int32_t, VSmartPtr<CNpc>> m_npcs;
+    std::map<int32_t, VSmartPtr<CMoverEx>> m_worldObjects;
 };

@@ -38,6 +38,17 @@ public:
     uint8_t GetClassId() const { return m_classId; }
     std::u16string GetNameW() const;
 
+    // Entering and leaving the world registers the player with the interaction manager.
+    void InitFunction() override;
+    void DeInitFunction() override;
+
+    // The my-room item the player uses (sits on); all ones when none.
+    static constexpr uint64_t kNoRoomItem = ~0ull;
+    uint64_t GetUsedRoomItemId() const { return m_usedRoomItemId; }
+    void SetUsedRoomItemId(uint64_t itemId) { m_usedRoomItemId = itemId; }
+    // Whether other players may be picked in the current zone: always outside mazes; in a maze by its kind.
+    static bool IsPlayerPickAllowed();
+
     // One engine think step.
     void ThinkFunction() override { ++m_thinkFrames; }
     int32_t GetThinkFrameCount() const { return m_thinkFrames; }
@@ -111,6 +122,7 @@ public:
 
 private:
     uint8_t m_classId = 0;
+    uint64_t m_usedRoomItemId = kNoRoomItem;
     int32_t m_thinkFrames = 0;
     std::array<int16_t, 4> m_custom{};
     std::array<int16_t, 4> m_customOverride{};

@@ -12,4 +12,5 @@ void CQuestMgr::Init()
 
 void CQuestMgr::Release()
 {
+    m_episodes.clear();
 }

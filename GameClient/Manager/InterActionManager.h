@@ -1,15 +1,72 @@
 #pragma once
-// Interaction objects of the world and their use.
-// Start-up and shutdown already call it; its features grow with their subsystem.
+// The registry of everything in the world the player can point at or use: players, NPCs, monsters,
+// interactive objects, personal shops and social items add themselves by kind when they enter the world and
+// remove themselves when they leave. It answers the mouse pick (the nearest usable entity on a line), and
+// hands the interaction start, end, cancel and run of an event box to the interactive object of that box.
+#include <array>
 #include <cstdint>
+#include <vector>
+
+#include "Platform/Engine/hkvVec3.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+
+class CInteractiveObject;
+class VEventObject;
+class VisBaseEntity_cl;
 
 class InterActionManager
 {
 public:
+    enum Kind : int32_t
+    {
+        kKindPlayer = 0,
+        kKindNpc = 1,
+        kKindMonster = 2,
+        kKindInteractive = 3,
+        kKindPersonalShop = 4,
+        kKindSocialItem = 5,
+        kKindCount = 6
+    };
+
     virtual ~InterActionManager() = default;
 
     static InterActionManager& GetInstance();
 
     void Init();
-    void DeInit();
+    void Shutdown();
+    // Forgets every entity (they are not deleted); a world or maze change.
+    void Reset();
+
+    // An entity of a kind (0 to 5) enters or leaves; other kinds are refused. An entity is listed once.
+    bool AddEntity(VisBaseEntity_cl* entity, int32_t kind);
+    void RemoveEntity(VisBaseEntity_cl* entity, int32_t kind);
+    const std::vector<VisBaseEntity_cl*>& GetEntities() const { return m_entities; }
+    // The entities of a kind; empty for a kind outside 0 to 5.
+    const std::vector<VisBaseEntity_cl*>& GetEntities(int32_t kind) const;
+
+    // The usable entity nearest the start among those the line from `start` to `end` passes through, or null.
+    // `distance` is set to -1.
+    VisBaseEntity_cl* PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance);
+
+    // Whether the event's interaction may be asked for now: its object exists, its box is open and, when its
+    // runs are limited, has runs left.
+    bool CanInteract(int32_t eventId) const;
+    // The interactive object of an event box (the first one of that box); null when none.
+    CInteractiveObject* FindInteractiveObject(const VEventObject* box) const;
+    CInteractiveObject* FindInteractiveObject(int32_t eventId) const;
+    void StartInteraction(const VEventObject* box);
+    void EndInteraction(const VEventObject* box);
+    void CancelInteraction(const VEventObject* box);
+    bool RunInteraction(const VEventObject* box, bool flag);
+
+private:
+    bool IsValidKind(int32_t kind) const { return kind >= 0 && kind < kKindCount; }
+    // An interactive object is picked only while its box is open, within the box's range of the local player,
+    // with runs left and with the episode its row asks for.
+    bool AcceptsInteractiveHit(const CInteractiveObject& object) const;
+    bool AcceptsHit(VisBaseEntity_cl* entity) const;
+
+    std::vector<VisBaseEntity_cl*> m_entities;
+    std::array<std::vector<VisBaseEntity_cl*>, kKindCount> m_kindEntities;
+    std::vector<VisTraceHit> m_traceHits;
 };

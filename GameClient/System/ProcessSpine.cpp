@@ -431,7 +431,7 @@ void ReleaseWorldServices()
     }
     General().RestoreAccessibilityKeys();
     GameWebViewManager::GetInstance().Release();
-    InterActionManager::GetInstance().DeInit();
+    InterActionManager::GetInstance().Shutdown();
     EntityHeadUpDisplayMgr::GetInstance().DeInit();
     AkashicRecordManager::GetInstance().ReleaseAll();
     MeshAttachmentManager::GetInstance().Release();

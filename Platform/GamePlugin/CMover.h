@@ -38,6 +38,10 @@ public:
     int32_t GetMotionClass() const { return m_motionClass; }
     void SetMotionClass(int32_t motionClass) { m_motionClass = motionClass; }
 
+    // How the local player has picked the mover: 2 as its target, 0 not at all.
+    int32_t GetPickType() const { return m_pickType; }
+    void SetPickType(int32_t type) { m_pickType = type; }
+
     // The mover's reaction to a mouse pick with the button's key code (100 left, 102 right, 101 middle);
     // each kind of mover has its own.
     virtual void OnPicked(int32_t) {}
@@ -58,5 +62,6 @@ private:
     uint32_t m_targetId = 0xFFFFFFFFu;
     bool m_onGround = true;
     int32_t m_motionClass = 1;
+    int32_t m_pickType = 0;
     float m_groundHeight = 0.0f;
 };

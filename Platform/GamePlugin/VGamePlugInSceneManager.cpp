@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,8 +27,28 @@ bool ParseFloat(const std::string& text, float& value)
     return !text.empty() && *end == '\0';
 }
 
+// Interaction boxes: their table row and the mesh they carry.
+bool ApplyInteractionKey(VEventBox& box, const std::string& key, const std::string& value, bool& known)
+{
+    auto* interaction = dynamic_cast<VInterActionBox*>(&box);
+    known = interaction && (key == "interaction" || key == "model");
+    if (!known) return false;
+    if (key == "model")
+    {
+        interaction->m_meshFile = value;
+        return true;
+    }
+    int32_t number = 0;
+    if (!ParseInt(value, number) || number < 0) return false;
+    interaction->m_interactionId = static_cast<uint32_t>(number);
+    return true;
+}
+
 bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
 {
+    bool interactionKey = false;
+    const bool applied = ApplyInteractionKey(box, key, value, interactionKey);
+    if (interactionKey) return applied;
     int32_t number = 0;
     const bool isNumber = ParseInt(value, number);
     if (key == "function")
@@ -95,9 +117,14 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     std::string word;
     if (!(words >> word)) return true;
     if (word != "box") return false;
-    auto box = std::make_unique<VEventBox>();
+    int32_t type = 0;
+    int32_t id = 0;
+    if (!(words >> type >> id)) return false;
+    std::unique_ptr<VEventBox> box =
+        type == VEventBox::kInteraction ? std::make_unique<VInterActionBox>() : std::make_unique<VEventBox>();
+    box->m_type = type;
+    box->m_id = id;
     float bounds[6] = {};
-    if (!(words >> box->m_type >> box->m_id)) return false;
     for (float& bound : bounds)
         if (!(words >> bound)) return false;
     box->m_box.set({bounds[0], bounds[1], bounds[2]}, {bounds[3], bounds[4], bounds[5]});
@@ -195,4 +222,10 @@ void VGamePlugInSceneManager::Reset()
     m_lastTickPosition = hkvVec3();
     m_tickCount = 0;
     m_renderLoopLock = false;
+}
+
+bool VGamePlugInSceneManager::CheckMoverVisibleLastFrame(const hkvVec3& from, const hkvVec3& to) const
+{
+    VisTraceLineInfo_t hit;
+    return VisCollisionToolkit_cl::GetInstance().TraceLine(from, to, -1, hit);
 }

@@ -72,6 +72,9 @@ public:
     VMonsterSpawnBox* AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box);
     std::vector<VMonsterSpawnBox*> GetSortedMonsterSpawnBoxes() const;
 
+    // Whether the line between two points was unblocked by the world's geometry in the last frame.
+    bool CheckMoverVisibleLastFrame(const hkvVec3& from, const hkvVec3& to) const;
+
     // Raises the collision notification for the box.
     void FireCollision(VEventBox* box, bool enter);
     // Moves the watched position: boxes it enters or leaves raise the collision notification.

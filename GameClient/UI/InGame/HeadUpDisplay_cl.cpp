@@ -1,5 +1,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
 HeadUpDisplay_cl::HeadUpDisplay_cl()
 {
     GetMovieNames() = {u"crosshair", u"HpState"};
@@ -38,4 +40,20 @@ void HeadUpDisplay_cl::SetCrossHairTypeOverride(int32_t type)
     if (type == m_crossHairOverrideType) return;
     m_crossHairOverrideType = type;
     SetCrossHairType(type != 0 ? type : m_crossHairDefaultType);
+}
+
+void HeadUpDisplay_cl::StartInteractionGauge(uint32_t durationMs)
+{
+    InvokeMovie(kCrossHairClip, "SetProgressCircle", VScaleformValueArg{VScaleformValue(durationMs)});
+}
+
+HeadUpDisplay_cl* HeadUpDisplay_cl::Find()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetHeadUpDisplay() : nullptr;
+}
+
+void HeadUpDisplay_cl::SetPanelCrossHairType(int32_t type)
+{
+    if (HeadUpDisplay_cl* hud = Find()) hud->SetCrossHairType(type);
 }

@@ -29,8 +29,15 @@ public:
     // Asks for a look: a type up to kLastDefaultType becomes the default, which stays hidden behind an
     // override; the movie is told only about a change.
     void SetCrossHairType(int32_t type);
+    // The cross-hair of the in-game panel's head-up display, when there is one.
+    static HeadUpDisplay_cl* Find();
+    static void SetPanelCrossHairType(int32_t type);
+
     // An override type hides the default; 0 clears it and restores the default look.
     void SetCrossHairTypeOverride(int32_t type);
+
+    // The cross-hair's progress circle of a timed interaction.
+    void StartInteractionGauge(uint32_t durationMs);
 
     int32_t GetCrossHairType() const { return m_crossHairCurrentType; }
     int32_t GetDefaultCrossHairType() const { return m_crossHairDefaultType; }

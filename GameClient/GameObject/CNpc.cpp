@@ -1,0 +1,106 @@
+#include "GameClient/GameObject/CNpc.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VActionManager.h"
+
+V_IMPLEMENT_DYNCREATE(CNpc, CMoverEx, &Vision::GetEngineModule())
+
+namespace
+{
+constexpr int32_t kLeftClick = 100;
+constexpr int32_t kBusyMotionClass = 3;
+
+bool IsDialogOpen(const InGamePanel_cl& panel, int32_t type)
+{
+    const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
+    return dialog && dialog->IsOpen();
+}
+} // namespace
+
+CNpc::CNpc()
+{
+    SetType(kObjectTypeNpc);
+}
+
+void CNpc::InitFunction()
+{
+    CMoverEx::InitFunction();
+    InterActionManager::GetInstance().AddEntity(this, InterActionManager::kKindNpc);
+}
+
+void CNpc::DeInitFunction()
+{
+    CMoverEx::DeInitFunction();
+    CheckServiceDistance(kServiceRange + 10.0f);
+    InterActionManager::GetInstance().RemoveEntity(this, InterActionManager::kKindNpc);
+}
+
+// The table's description does not name the columns of the NPC's kind and service; they are read here only.
+uint8_t CNpc::GetNpcKind() const
+{
+    return m_pNpcRow ? m_pNpcRow->f10 : 0;
+}
+
+uint32_t CNpc::GetServiceValue() const
+{
+    return m_pNpcRow ? m_pNpcRow->f11 : 0;
+}
+
+void CNpc::SetServiceType(int32_t dialogType)
+{
+    m_iServiceType = dialogType;
+    m_uServiceFlags |= kServiceDialogOpened;
+}
+
+void CNpc::SetHighlightStatus(bool highlight)
+{
+    CMoverEx::SetHighlightStatus(highlight);
+    if (m_bySwitchEnable != 0)
+    {
+        if (highlight) HeadUpDisplay_cl::SetPanelCrossHairType(HeadUpDisplay_cl::kCrossHairInteraction);
+        return;
+    }
+    HeadUpDisplay_cl::SetPanelCrossHairType(highlight ? HeadUpDisplay_cl::kCrossHairTalk
+                                                      : HeadUpDisplay_cl::kCrossHairNormal);
+}
+
+void CNpc::OnPicked(int32_t kind)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || kind != kLeftClick) return;
+    if (IsDialogOpen(*panel, kPersonalTradeDialogType) || GetMotionClass() == kBusyMotionClass) return;
+    if (m_bySwitchEnable != 0)
+    {
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MAZE_SWITCH_NPC_CLICK_REQ(static_cast<int32_t>(GetID()));
+        return;
+    }
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || me->GetDistanceTo(GetPosition()) >= kServiceRange || GetServiceValue() == 0) return;
+    if (IsDialogOpen(*panel, kTalkDialogType)) return;
+    if (panel->Toggle(kTalkDialogType, true)) m_uServiceFlags |= kTalkDialogOpened;
+}
+
+void CNpc::CheckServiceDistance(float distance)
+{
+    if (distance <= kServiceRange) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (HasServiceFlag(kTalkDialogOpened))
+    {
+        m_uServiceFlags &= ~kTalkDialogOpened;
+        if (panel && IsDialogOpen(*panel, kTalkDialogType)) panel->Toggle(kTalkDialogType, false);
+    }
+    if (HasServiceFlag(kServiceDialogOpened))
+    {
+        m_uServiceFlags &= ~kServiceDialogOpened;
+        if (panel && IsDialogOpen(*panel, m_iServiceType)) panel->Toggle(m_iServiceType, false);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A non-player character: a quest giver, a shop or service keeper, or a switch in a maze. What is built of it
+// yet is what the world and the mouse need: its tb_NPC row, its switch state, the service flags of the
+// dialogs it opened, its highlight (which sets the HUD's cross-hair) and its reaction to a click.
+#include <cstdint>
+
+#include "GameClient/GameObject/CMoverEx.h"
+
+struct tb_NPC;
+
+class CNpc : public CMoverEx
+{
+    V_DECLARE_DYNCREATE(CNpc)
+
+public:
+    // Service flags: a service dialog, or the NPC talk dialog, was opened from this NPC.
+    static constexpr uint32_t kServiceDialogOpened = 0x1;
+    static constexpr uint32_t kTalkDialogOpened = 0x2;
+    static constexpr uint8_t kInteractionNpcKind = 1;
+    static constexpr uint8_t kObjectTypeNpc = 3;
+    static constexpr float kServiceRange = 300.0f;
+    static constexpr int32_t kTalkDialogType = 13;
+    static constexpr int32_t kPersonalTradeDialogType = 31;
+
+    CNpc();
+
+    void InitFunction() override;
+    void DeInitFunction() override;
+
+    void SetNpcRow(const tb_NPC* row) { m_pNpcRow = row; }
+    const tb_NPC* GetNpcRow() const { return m_pNpcRow; }
+    // The row's kind (1 for interaction NPCs) and its service value (not 0 when the NPC can be talked to);
+    // 0 without a row.
+    uint8_t GetNpcKind() const;
+    uint32_t GetServiceValue() const;
+
+    uint8_t GetSwitchEnable() const { return m_bySwitchEnable; }
+    void SetSwitchEnable(uint8_t enable) { m_bySwitchEnable = enable; }
+    uint8_t GetSwitchStatus() const { return m_bySwitchStatus; }
+    uint32_t GetServiceFlags() const { return m_uServiceFlags; }
+    bool HasServiceFlag(uint32_t flag) const { return (m_uServiceFlags & flag) != 0; }
+    // A dialog opened from this NPC; it is closed again when the player walks away.
+    void SetServiceType(int32_t dialogType);
+    int32_t GetServiceType() const { return m_iServiceType; }
+    // The mouse may pick the NPC (scripts switch it off).
+    bool IsClickable() const { return m_byClickable != 0; }
+    void SetClickable(bool clickable) { m_byClickable = clickable ? 1 : 0; }
+
+    // A switch NPC shows the interaction cross-hair while highlighted, any other the talk cross-hair.
+    void SetHighlightStatus(bool highlight) override;
+    // A left click: a switch NPC asks the server to switch, any other NPC within reach opens its talk.
+    void OnPicked(int32_t kind) override;
+    // Closes the dialogs opened from this NPC once the player is farther than the service range.
+    void CheckServiceDistance(float distance);
+
+private:
+    const tb_NPC* m_pNpcRow = nullptr;
+    uint8_t m_bySwitchEnable = 0;
+    uint8_t m_bySwitchStatus = 0;
+    uint32_t m_uServiceFlags = 0;
+    int32_t m_iServiceType = 0;
+    uint8_t m_byClickable = 1;
+};
