@@ -5,7 +5,11 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
 
@@ -17,6 +21,30 @@ void Erase(std::vector<VisBaseEntity_cl*>& list, const VisBaseEntity_cl* entity)
 }
 
 const std::vector<VisBaseEntity_cl*> kNoEntities;
+constexpr int32_t kClassRowStep = 1000;
+
+// Columns of tb_Interaction_Object the set-up reads: 7 rendering type, 8 has-model flag, 9 model, 10 rendering
+// flag, 11 no-enable flag, 14 enabling episode, 15 class restriction, 21 run limit, 22 time, 23 range,
+// 40 enable effect, 41 its value, 42 to 47 its two vectors.
+struct InteractionSetupColumns
+{
+    explicit InteractionSetupColumns(const tb_Interaction_Object& row) : row(row) {}
+    uint8_t RenderingType() const { return row.f6_8[1]; }
+    bool HasModel() const { return row.f6_8[2] != 0; }
+    uint8_t RenderingFlag() const { return row.f10_12[0]; }
+    bool NoEnable() const { return row.f10_12[1] != 0; }
+    uint32_t EnablingEpisode() const { return row.f13_19[1]; }
+    uint32_t ClassRestriction() const { return row.f13_19[2]; }
+    int16_t RunLimit() const { return row.f20_21[1]; }
+    uint32_t TimeMs() const { return row.f22_23[0]; }
+    uint32_t Range() const { return row.f22_23[1]; }
+    const std::u16string& EnableEffect() const { return row.f31_40[9]; }
+    hkvVec3 EffectVector(size_t first) const
+    {
+        return hkvVec3(row.f42_47[first], row.f42_47[first + 1], row.f42_47[first + 2]);
+    }
+    const tb_Interaction_Object& row;
+};
 } // namespace
 
 InterActionManager& InterActionManager::GetInstance()
@@ -42,6 +70,66 @@ void InterActionManager::Reset()
         list.clear();
     m_traceHits.clear();
     m_traceHits.shrink_to_fit();
+}
+
+bool InterActionManager::IsEnabled(const CInteractiveObject& object, int32_t classNumber)
+{
+    const tb_Interaction_Object* row = object.GetInteractionRecord();
+    if (!row) return false;
+    const InteractionSetupColumns columns(*row);
+    if (columns.NoEnable()) return false;
+    const uint32_t episode = columns.EnablingEpisode();
+    const uint32_t restriction = columns.ClassRestriction();
+    if (episode == 0 && restriction == 0) return true;
+    if (episode != 0 && CQuestMgr::GetInstance().HasEpisode(episode)) return true;
+    return restriction != 0 && restriction == static_cast<uint32_t>(classNumber);
+}
+
+bool InterActionManager::SetupInteractionBoxes()
+{
+    m_entities.clear();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return true;
+    const CMyPlayer* me = objects->GetMyPlayer();
+    const int32_t classNumber = me ? me->m_classId : 0;
+    for (VEventBox* eventBox : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
+    {
+        auto* box = dynamic_cast<VInterActionBox*>(eventBox);
+        if (!box) continue;
+        const tb_Interaction_Object* row = GameTableManager::GetInstance()->FindInteractionObject(box->GetInteractionID());
+        if (!row) return false;
+        const InteractionSetupColumns columns(*row);
+        const uint32_t restriction = columns.ClassRestriction();
+        if (restriction != 0 && restriction != static_cast<uint32_t>(classNumber * kClassRowStep)) continue;
+        CInteractiveObject* object =
+            objects->CreateInteractiveObject(box->GetPosition(), box->GetID(), box->GetInteractionID());
+        if (!object) continue;
+        object->SetupFromBox(box);
+        AddEntity(object, kKindInteractive);
+        const std::string model = columns.HasModel() ? OS::Utf16ToUtf8(row->f9) : std::string();
+        box->InitRenderingObject(columns.RenderingType(), columns.HasModel() ? model.c_str() : nullptr, false,
+                                 columns.RenderingFlag(), 0, static_cast<float>(columns.Range()), columns.RunLimit(),
+                                 static_cast<float>(columns.TimeMs()) * 0.001f);
+        if (columns.EnableEffect().size() > 1)
+            box->InitEnableEffect(OS::Utf16ToUtf8(columns.EnableEffect()).c_str(), row->f41, columns.EffectVector(0),
+                                  columns.EffectVector(3));
+        box->Show(false);
+        object->SetVisiblePlayer(IsEnabled(*object, classNumber));
+    }
+    return true;
+}
+
+void InterActionManager::RefreshInteractionBoxes()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const CMyPlayer* me = objects->GetMyPlayer();
+    const int32_t classNumber = me ? me->m_classId : 0;
+    for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
+    {
+        auto* object = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(box->GetID()));
+        if (object && IsEnabled(*object, classNumber)) object->SetVisiblePlayer(true);
+    }
 }
 
 bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)

@@ -37,6 +37,12 @@ public:
     // Forgets every entity (they are not deleted); a world or maze change.
     void Reset();
 
+    // Builds the interactive objects of the loaded world's interaction boxes in box order; false when it stopped
+    // at a box without a table row. Objects restricted to another class are not built.
+    bool SetupInteractionBoxes();
+    // Shows the objects that became enabled since (a quest moved on); never hides one.
+    void RefreshInteractionBoxes();
+
     // An entity of a kind (0 to 5) enters or leaves; other kinds are refused. An entity is listed once.
     bool AddEntity(VisBaseEntity_cl* entity, int32_t kind);
     void RemoveEntity(VisBaseEntity_cl* entity, int32_t kind);
@@ -60,6 +66,9 @@ public:
     bool RunInteraction(const VEventObject* box, bool flag);
 
 private:
+    // Whether a built object is shown: not for a row that forbids it; a row gated by an episode or a class
+    // shows it for that episode in progress or that class; a row gated by neither shows it.
+    static bool IsEnabled(const CInteractiveObject& object, int32_t classNumber);
     bool IsValidKind(int32_t kind) const { return kind >= 0 && kind < kKindCount; }
     // An interactive object is picked only while its box is open, within the box's range of the local player,
     // with runs left and with the episode its row asks for.

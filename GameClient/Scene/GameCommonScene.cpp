@@ -8,6 +8,7 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Scene/ScenePickingHost.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
@@ -31,6 +32,7 @@ uint8_t GameCommonScene::s_byGamePadConnected = 0;
 GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(name, key)
 {
     m_pickingListener.SetEnabled(false);
+    m_pickingListener.SetHost(&ScenePickingHost::GetInstance());
 }
 
 GameCommonScene::~GameCommonScene() = default;
@@ -120,12 +122,6 @@ void GameCommonScene::StopCameraAnimations()
     if (!camera) return;
     auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
     if (animation && animation->IsPlaying()) animation->Stop();
-}
-
-void GameCommonScene::SetHoveredObject(int32_t kind, int32_t id)
-{
-    m_hoveredKind = kind;
-    m_hoveredId = id;
 }
 
 ScreenFadeInOut* GameCommonScene::FindScreenFade()

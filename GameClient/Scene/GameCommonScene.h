@@ -17,9 +17,17 @@
 #include "GameClient/System/VObjectPickingTestListener_cl.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CDefensiveWeaponObject;
+class CInteractiveObject;
+class CMover;
+class CMoverEx;
+class CNpc;
+class CPersonalShopObject;
+class CPlayer;
 class DeveloperHotkeyHandler;
 class ScreenFadeInOut;
 class VColorRef;
+class VTypedObject;
 
 class GameCommonScene : public AbstractScene
 {
@@ -33,7 +41,25 @@ public:
     int32_t ActivateScene() override;
     int32_t DeactivateScene() override;
     void DoUpdateScene(float dt) override;
-    virtual void UpdateObjectPicking() {}
+
+    // ---- picking (the object under the cursor) ----
+    static constexpr float kPickRange = 300.0f;
+    enum HoveredKind : int32_t
+    {
+        kHoverNone = 0,
+        kHoverNpc = 1,
+        kHoverPlayer = 2,
+        kHoverInteraction = 4,
+        kHoverShop = 5
+    };
+    // Every frame: finds the object under the cursor, highlights it when the player may act on it and shows
+    // it through the HUD's cross-hair.
+    virtual void UpdateObjectPicking();
+    // A picked object at a mouse button event (pressed: a press, else a release); true when the pick was
+    // taken.
+    virtual bool OnPickResult(VTypedObject* picked, bool pressed);
+    // Starts the use of an interactive object, locally or by asking the server; false when the player cannot.
+    bool InteractWithObject(CInteractiveObject& object);
 
     // Screen services; without a main camera they do nothing and store nothing.
     void DoScreenFadeInOut(const ScreenFadeRequest& request);
@@ -61,6 +87,7 @@ public:
     void SetHoveredObject(int32_t kind, int32_t id);
     int32_t GetHoveredId() const { return m_hoveredId; }
     int32_t GetHoveredKind() const { return m_hoveredKind; }
+    int32_t GetPressedObjectId() const { return m_pressedObjectId; }
     VObjectPickingTestListener_cl& GetPickingListener() { return m_pickingListener; }
     VGamePlugInListener_cl& GetGamePlugInListener() { return m_gamePlugInListener; }
     // Whether pad 0 was connected when a game scene last set the pad up.
@@ -77,6 +104,18 @@ protected:
     void UpdateScreenFadeInOut(float dt);
 
 private:
+    // Picking steps, by kind of the object under the cursor; `previous` is the id hovered before this frame.
+    void ClearHover();
+    void Unhover(CMoverEx& object);
+    void HoverNpc(CNpc& npc, int32_t previous);
+    void HoverPlayer(CPlayer& player, int32_t previous);
+    void HoverStall(CPersonalShopObject& stall, int32_t previous);
+    // Stalls and defensive weapons: hovered (kind 5) with a highlight within the pick range.
+    void HoverShopInRange(CMoverEx& object, int32_t previous);
+    void HoverDefensiveWeapon(CDefensiveWeaponObject& weapon, int32_t previous);
+    void HoverInteraction(int32_t id);
+    bool OnMoverPicked(CMover& mover, bool pressed);
+
     void SetUpGamePad();
     static void StopCameraAnimations();
 

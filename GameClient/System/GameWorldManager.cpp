@@ -1,5 +1,6 @@
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -136,6 +137,7 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     SetWorldLoading(true);
     SceneEnvironment::Call(Env().stopMusic);
     SceneEnvironment::Call(Env().clearObjectsForWorldChange);
+    InterActionManager::GetInstance().Reset();
     SceneEnvironment::Call(Env().loadUIForWorld, kind == kDistrict ? 1 : 2);
     m_loadState = kLoading;
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
@@ -201,6 +203,7 @@ void GameWorldManager::RunSceneScript(const std::string& name)
 void GameWorldManager::FinishWorld()
 {
     SceneEnvironment::Call(Env().onWorldLoaded);
+    InterActionManager::GetInstance().SetupInteractionBoxes();
     SetWorldLoading(false);
 }
 

@@ -124,13 +124,18 @@ void VisRenderContext_cl::SetRenderLoop(IVisRenderLoop_cl* loop)
 
 bool VisRenderContext_cl::GetTraceDirFromScreenPos(float x, float y, hkvVec3& direction, float length) const
 {
-    if (!m_camera || m_width <= 0 || m_height <= 0) return false;
+    // A context without a size of its own covers the video.
+    const float width = static_cast<float>(m_width > 0 ? m_width : Vision::Video::GetXRes());
+    const float height = static_cast<float>(m_height > 0 ? m_height : Vision::Video::GetYRes());
+    if (!m_camera || width <= 0.0f || height <= 0.0f) return false;
     constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-    const float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
-    const float halfHeight = m_fovY > 0.0f ? std::tan(m_fovY * 0.5f * kDegreesToRadians)
-                                           : halfWidth * static_cast<float>(m_height) / static_cast<float>(m_width);
-    const float sideways = (2.0f * x / static_cast<float>(m_width) - 1.0f) * halfWidth;
-    const float upwards = (1.0f - 2.0f * y / static_cast<float>(m_height)) * halfHeight;
+    // One field of view of 0 follows the other by the aspect.
+    float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
+    float halfHeight = std::tan(m_fovY * 0.5f * kDegreesToRadians);
+    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
+    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
+    const float sideways = (2.0f * x / width - 1.0f) * halfWidth;
+    const float upwards = (1.0f - 2.0f * y / height) * halfHeight;
     const hkvMat3& axes = m_camera->GetRotationMatrix();
     direction = axes.getColumn(1) + axes.getColumn(0) * sideways + axes.getColumn(2) * upwards;
     direction.normalizeIfNotZero();

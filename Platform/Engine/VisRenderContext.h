@@ -45,8 +45,8 @@ public:
     int32_t GetWidth() const { return m_width; }
     int32_t GetHeight() const { return m_height; }
     // The direction, `length` long, from the camera through the screen point (x, y) of this context (pixels,
-    // origin top left), by the camera's axes and the field of view (a vertical one of 0 follows the aspect);
-    // false without a camera or a size.
+    // origin top left), by the camera's axes and the field of view (one of 0 follows the other by the aspect;
+    // a context of no size covers the video); false without a camera or a size.
     bool GetTraceDirFromScreenPos(float x, float y, hkvVec3& direction, float length) const;
     // The viewport covers the whole context.
     void GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;

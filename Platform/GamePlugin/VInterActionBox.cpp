@@ -15,3 +15,11 @@ void VInterActionBox::InitRenderingObject(int32_t renderingType, const char* mod
     m_remainingRuns = runLimit;
     m_runSeconds = seconds;
 }
+
+void VInterActionBox::InitEnableEffect(const char* effect, float value, const hkvVec3& first, const hkvVec3& second)
+{
+    m_enableEffect = effect ? effect : "";
+    m_enableEffectValue = value;
+    m_enableEffectVectors[0] = first;
+    m_enableEffectVectors[1] = second;
+}

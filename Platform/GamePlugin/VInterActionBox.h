@@ -35,6 +35,10 @@ public:
     void InitRenderingObject(int32_t renderingType, const char* model, bool flag, int32_t renderingFlag,
                              int32_t reserved, float range, int32_t runLimit, float seconds);
 
+    // The effect shown while the box can be used; the plug-in draws it.
+    void InitEnableEffect(const char* effect, float value, const hkvVec3& first, const hkvVec3& second);
+    const std::string& GetEnableEffect() const { return m_enableEffect; }
+
     uint32_t m_interactionId = 0;
     uint32_t m_boxState = 0;
     int32_t m_remainingRuns = 0;
@@ -47,4 +51,7 @@ public:
     int32_t m_renderingFlag = 0;
     int32_t m_runLimit = 0;
     float m_runSeconds = 0.0f;
+    std::string m_enableEffect;
+    float m_enableEffectValue = 0.0f;
+    hkvVec3 m_enableEffectVectors[2];
 };
