@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Scene/ScenePickingHost.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/TableFiles.h"
+
+namespace
+{
+// The camera looks along +y from 1000 units behind the origin at the height of the objects' pick areas; the
+// mouse at the screen's centre points straight down that line, the top-left corner far off to the side.
+constexpr int32_t kWidth = 800, kHeight = 600;
+constexpr int32_t kCentreX = kWidth / 2, kCentreY = kHeight / 2;
+constexpr int32_t kLeftButton = 0, kRightButton = 1, kMiddleButton = 2;
+
+enum NpcRow : uint32_t
+{
+    kServiceNpc = 1,
+    kInteractionNpc = 2,
+    kSilentNpc = 3
+};
+enum InteractionRow : uint32_t
+{
+    kTimedInteraction = 10,
+    kClickInteraction = 11,
+    kVacuumInteraction = 12,
+    kLimitedInteraction = 13,
+    kHiddenInteraction = 14
+};
+constexpr uint16_t kRefusedPopup = 52264;
+
+tb_NPC NpcRecord(uint32_t id, uint8_t kind, uint32_t service)
+{
+    tb_NPC row{};
+    row.id = id;
+    row.f10 = kind;
+    row.f11 = service;
+    return row;
+}
+
+tb_Interaction_Object InteractionRecord(uint32_t id, uint8_t kind, uint32_t timeMs, int16_t runLimit = 0)
+{
+    tb_Interaction_Object row{};
+    row.id = id;
+    row.f2 = kind;
+    row.f6_8[1] = 1; // the box's own pick area
+    row.f20_21[1] = runLimit;
+    row.f22_23 = {timeMs, 500};
+    row.f24 = 1;
+    return row;
+}
+
+// The scene's listener as the running program wires it, except that the pick goes to the scene under test
+// rather than to the scene manager's current scene.
+class SceneRoute : public IPickingHost
+{
+public:
+    explicit SceneRoute(GameCommonScene& scene) : m_scene(scene) {}
+    bool IsMouseOverInGameUI() const override { return ScenePickingHost::GetInstance().IsMouseOverInGameUI(); }
+    VTypedObject* PickInteractionObject(float x, float y, float length) override
+    {
+        return ScenePickingHost::GetInstance().PickInteractionObject(x, y, length);
+    }
+    void OnPickResult(VTypedObject* picked, bool pressed) override
+    {
+        results.push_back(m_scene.OnPickResult(picked, pressed));
+    }
+    std::vector<bool> results;
+
+private:
+    GameCommonScene& m_scene;
+};
+
+class ObjectPickingTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        InterActionManager::GetInstance().Reset();
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable<tb_NPC>(root, "tb_NPC",
+                                    {NpcRecord(kServiceNpc, 0, 1), NpcRecord(kInteractionNpc, 1, 0),
+                                     NpcRecord(kSilentNpc, 0, 0)});
+        tb_Interaction_Object hidden = InteractionRecord(kHiddenInteraction, 3, 0);
+        hidden.f10_12[1] = 1;
+        Testing::WriteTable<tb_Interaction_Object>(
+            root, "tb_Interaction_Object",
+            {InteractionRecord(kTimedInteraction, 3, 1500), InteractionRecord(kClickInteraction, 3, 0),
+             InteractionRecord(kVacuumInteraction, 2, 0), InteractionRecord(kLimitedInteraction, 3, 0, 3), hidden});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+
+        VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+        context->SetSize(kWidth, kHeight);
+        context->SetFOV(90.0f, 0.0f);
+        context->GetCamera()->SetPosition(hkvVec3(0.0f, -1000.0f, 100.0f));
+        context->GetCamera()->SetDirection(hkvVec3(0.0f, 1.0f, 0.0f));
+        Vision::Testing::SetMousePosition(kCentreX, kCentreY);
+        scene.GetPickingListener().SetHost(&route);
+        scene.GetPickingListener().SetEnabled(true);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAllObjects();
+        InterActionManager::GetInstance().Reset();
+        VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
+        Vision::Testing::ResetInput();
+        general.m_iTestClient = 0;
+        PlaySceneFixture::TearDown();
+    }
+
+    static void GivePickArea(CMoverEx& mover)
+    {
+        mover.SetCustomTraceBBox(hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f)));
+    }
+    CNpc* AddNpc(int32_t id, NpcRow row, float y = 250.0f)
+    {
+        CNpc* npc = objects.CreateNpc(hkvVec3(0.0f, y, 0.0f), id, row, "npc");
+        if (npc) GivePickArea(*npc);
+        return npc;
+    }
+    CPlayer* AddPlayer(int32_t id, float y)
+    {
+        CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(0.0f, y, 0.0f), u"Ria", 1, id);
+        GivePickArea(*other);
+        return other;
+    }
+    // An interaction box of the loaded world, turned into its interactive object as a world load does.
+    CInteractiveObject* AddInteraction(int32_t eventId, InteractionRow row, float y = 250.0f)
+    {
+        auto box = std::make_unique<VInterActionBox>();
+        box->m_id = eventId;
+        box->m_interactionId = row;
+        box->m_position = hkvVec3(0.0f, y, 0.0f);
+        box->m_customTraceBox = hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f));
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+        EXPECT_TRUE(InterActionManager::GetInstance().SetupInteractionBoxes());
+        return dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(eventId));
+    }
+    static void CursorOff() { Vision::Testing::SetMousePosition(0, 0); }
+    void Click(int32_t button)
+    {
+        Vision::Testing::PressMouseButton(button);
+        Vision::Testing::ReleaseMouseButton(button);
+    }
+    int32_t CrossHair() const { return panel->GetHeadUpDisplay()->GetCrossHairType(); }
+
+    SceneRoute route{scene};
+};
+
+TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCursorLeaves)
+{
+    CNpc* npc = AddNpc(100, kServiceNpc);
+    ASSERT_NE(npc, nullptr);
+
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNpc);
+    EXPECT_EQ(scene.GetHoveredId(), 100);
+    EXPECT_TRUE(npc->GetHighlightStatus());
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
+    EXPECT_FALSE(player->m_bNothingHovered);
+
+    scene.UpdateObjectPicking();
+    EXPECT_TRUE(npc->GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
+
+    CursorOff();
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
+    EXPECT_EQ(scene.GetHoveredId(), -1);
+    EXPECT_FALSE(npc->GetHighlightStatus());
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairNormal);
+    EXPECT_TRUE(player->m_bNothingHovered);
+}
+
+TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)
+{
+    struct Case
+    {
+        const char* what;
+        NpcRow row;
+        float y;
+        std::function<void(CNpc&)> prepare;
+    };
+    const Case cases[] = {
+        {"busy with an action (motion class 3)", kServiceNpc, 250.0f, [](CNpc& npc) { npc.SetMotionClass(3); }},
+        {"farther than the pick range", kServiceNpc, 300.5f, [](CNpc&) {}},
+        {"an interaction NPC whose switch is off", kInteractionNpc, 250.0f, [](CNpc&) {}},
+        {"an NPC without a service", kSilentNpc, 250.0f, [](CNpc&) {}},
+    };
+    int32_t id = 100;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CNpc* npc = AddNpc(++id, c.row, c.y);
+        ASSERT_NE(npc, nullptr);
+        c.prepare(*npc);
+        scene.UpdateObjectPicking();
+        EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
+        EXPECT_FALSE(npc->GetHighlightStatus());
+        objects.DestroyObject(id);
+    }
+}
+
+TEST_F(ObjectPickingTest, SwitchNpcShowsTheInteractionCrossHairAndItsClickAsksTheServer)
+{
+    CNpc* npc = AddNpc(100, kInteractionNpc);
+    ASSERT_NE(npc, nullptr);
+    npc->SetSwitchEnable(1);
+
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNpc);
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteraction);
+
+    Click(kRightButton);
+    EXPECT_EQ(CountRequests(17, 124), 0u) << "only a left click switches";
+    Click(kLeftButton);
+    EXPECT_EQ(CountRequests(17, 124), 1u);
+    EXPECT_EQ(player->GetPickedMoverID(), 100);
+}
+
+TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
+{
+    struct Case
+    {
+        float distance;
+        int32_t kind;
+        int32_t crossHair;
+    };
+    const Case cases[] = {{299.0f, GameCommonScene::kHoverPlayer, HeadUpDisplay_cl::kCrossHairPlayer},
+                          {300.5f, GameCommonScene::kHoverNone, HeadUpDisplay_cl::kCrossHairNormal}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.distance);
+        CPlayer* other = AddPlayer(200, c.distance);
+        scene.UpdateObjectPicking();
+        EXPECT_EQ(scene.GetHoveredKind(), c.kind);
+        EXPECT_EQ(other->GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
+        EXPECT_EQ(CrossHair(), c.crossHair);
+        objects.DestroyPlayer(200);
+        scene.UpdateObjectPicking();
+    }
+}
+
+TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
+{
+    CPlayer* other = AddPlayer(200, 250.0f);
+    other->SetUsedRoomItemId(77);
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
+
+    other->SetUsedRoomItemId(CPlayer::kNoRoomItem);
+    scene.UpdateObjectPicking();
+    ASSERT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer);
+
+    player->m_interactionState = 1;
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
+    EXPECT_FALSE(other->GetHighlightStatus());
+}
+
+TEST_F(ObjectPickingTest, InteractiveObjectIsHoveredWithoutAHighlight)
+{
+    CInteractiveObject* object = AddInteraction(500, kClickInteraction);
+    ASSERT_NE(object, nullptr);
+
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverInteraction);
+    EXPECT_EQ(scene.GetHoveredId(), 500);
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteraction);
+
+    CursorOff();
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
+    EXPECT_EQ(scene.GetHoveredId(), -1);
+    EXPECT_FALSE(object->GetHighlightStatus());
+}
+
+TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsReleaseDoesNothing)
+{
+    CInteractiveObject* object = AddInteraction(500, kTimedInteraction);
+    ASSERT_NE(object, nullptr);
+
+    Vision::Testing::PressMouseButton(kLeftButton);
+    ASSERT_EQ(route.results, std::vector<bool>{true});
+    EXPECT_EQ(scene.GetPressedObjectId(), 500);
+    EXPECT_FLOAT_EQ(player->GetInteractionTime(), 1.5f);
+    EXPECT_EQ(player->GetInteractionObjectID(), 500);
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kInteracting);
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteracting);
+    EXPECT_EQ(CountRequests(17, 121), 1u);
+
+    Vision::Testing::ReleaseMouseButton(kLeftButton);
+    EXPECT_EQ(route.results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(CountRequests(17, 121), 1u);
+}
+
+TEST_F(ObjectPickingTest, InteractionRequestsByKindOfObject)
+{
+    AddInteraction(501, kClickInteraction, 250.0f);
+    ASSERT_TRUE(scene.InteractWithObject(*dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(501))));
+    EXPECT_EQ(CountRequests(17, 119), 1u) << "an object without a duration is asked for by click";
+
+    CInteractiveObject* vacuum = AddInteraction(502, kVacuumInteraction, 250.0f);
+    ASSERT_TRUE(scene.InteractWithObject(*vacuum));
+    EXPECT_EQ(CountRequests(37, 1), 1u);
+
+    player->SetStatus(CMyPlayer::kStatusActing);
+    EXPECT_FALSE(scene.InteractWithObject(*vacuum)) << "a busy player starts nothing";
+    EXPECT_EQ(CountRequests(37, 1), 1u);
+}
+
+TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNothing)
+{
+    UIRuntime::Testing::Reset();
+    GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
+    { return id == kRefusedPopup ? std::optional<UIPopupRow>(UIPopupRow{}) : std::nullopt; };
+    UIManager& ui = UIManager::GetInstance();
+    ui.CreateUI();
+    ui.Init();
+
+    CInteractiveObject* object = AddInteraction(501, kClickInteraction);
+    ASSERT_NE(object, nullptr);
+    object->GetBox()->m_boxState = VInterActionBox::kBoxStateClosed;
+    EXPECT_TRUE(scene.InteractWithObject(*object));
+    EXPECT_EQ(CountRequests(17, 119), 0u);
+    ASSERT_NE(GetMessageBox(), nullptr);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kRefusedPopup);
+
+    ui.Deinit();
+    GetUITextTables() = UITextTables{};
+}
+
+TEST_F(ObjectPickingTest, RightReleaseOnAPlayerTargetsItAndAMiddleReleaseDoesNot)
+{
+    CPlayer* other = AddPlayer(200, 250.0f);
+    Click(kMiddleButton);
+    EXPECT_EQ(route.results, std::vector<bool>{true});
+    EXPECT_EQ(player->GetPickedMoverID(), -1);
+
+    Click(kRightButton);
+    EXPECT_EQ(route.results, (std::vector<bool>{true, true}));
+    EXPECT_EQ(player->GetPickedMoverID(), 200);
+    EXPECT_EQ(other->GetPickType(), CMyPlayer::kPickTypeTarget);
+}
+
+TEST_F(ObjectPickingTest, OwnStallAndARiddenWeaponAreNotHovered)
+{
+    CPersonalShopObject* own = objects.CreatePersonalShopObject(hkvVec3(0.0f, 250.0f, 0.0f), 7, 0, "", "mine");
+    ASSERT_NE(own, nullptr);
+    GivePickArea(*own);
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "the local player's own stall";
+    objects.DestroyObject(7);
+
+    CPersonalShopObject* stall = objects.CreatePersonalShopObject(hkvVec3(0.0f, 250.0f, 0.0f), 300, 0, "", "shop");
+    GivePickArea(*stall);
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverShop);
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
+    objects.DestroyObject(300);
+
+    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0.0f, 250.0f, 0.0f), 400, 0);
+    ASSERT_NE(weapon, nullptr);
+    GivePickArea(*weapon);
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverShop);
+    EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteraction);
+
+    weapon->SetRiderID(9);
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
+    EXPECT_FALSE(weapon->GetHighlightStatus());
+}
+
+TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)
+{
+    CInteractiveObject* far = AddInteraction(501, kClickInteraction, 280.0f);
+    CInteractiveObject* near = AddInteraction(502, kClickInteraction, 150.0f);
+    ASSERT_NE(far, nullptr);
+    ASSERT_NE(near, nullptr);
+    float distance = 0.0f;
+    const hkvVec3 start(0.0f, -1000.0f, 100.0f), end(0.0f, 9000.0f, 100.0f);
+    EXPECT_EQ(InterActionManager::GetInstance().PickInteraction(start, end, distance), near)
+        << "the nearer object wins although it came later";
+
+    near->GetBox()->SetState(VInterActionBox::kEventStateFinished);
+    EXPECT_EQ(InterActionManager::GetInstance().PickInteraction(start, end, distance), far);
+
+    CInteractiveObject* limited = AddInteraction(503, kLimitedInteraction, 100.0f);
+    ASSERT_NE(limited, nullptr);
+    EXPECT_EQ(InterActionManager::GetInstance().PickInteraction(start, end, distance), limited);
+    limited->GetBox()->m_remainingRuns = 0;
+    EXPECT_EQ(InterActionManager::GetInstance().PickInteraction(start, end, distance), far)
+        << "a box with no runs left is never picked";
+}
+
+TEST_F(ObjectPickingTest, WorldLoadBuildsOnlyTheObjectsItMayShow)
+{
+    auto addBox = [](int32_t id, uint32_t row)
+    {
+        auto box = std::make_unique<VInterActionBox>();
+        box->m_id = id;
+        box->m_interactionId = row;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    };
+    addBox(601, kClickInteraction);
+    addBox(602, kHiddenInteraction);
+    addBox(603, 999);
+    addBox(604, kClickInteraction);
+    EXPECT_FALSE(InterActionManager::GetInstance().SetupInteractionBoxes()) << "stops at the box without a row";
+
+    auto* shown = dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(601));
+    auto* hidden = dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(602));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(objects.GetWorldObject(604), nullptr);
+    EXPECT_NE(shown->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(hidden->GetVisibleBitmask(), 0u) << "a row that forbids showing";
+    EXPECT_FLOAT_EQ(shown->GetBox()->GetMaxActiveRange(), 500.0f);
+}
+} // namespace
