@@ -226,7 +226,11 @@ bool GameCommonScene::OnMoverPicked(CMover& mover, bool pressed)
 {
     if (pressed) return false;
     mover.OnPicked(m_pickingListener.GetLastButton());
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->SetPickedMover(&mover);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer())
+    {
+        me->SetPickedMover(&mover);
+        m_scriptHandler.OnPick(&mover);
+    }
     return true;
 }
 

@@ -23,6 +23,8 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/UIRuntime/Testing.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "tests/Scene/GameCommonServicesFixture.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/TableFiles.h"
 
@@ -351,17 +353,22 @@ TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNot
     GetUITextTables() = UITextTables{};
 }
 
-TEST_F(ObjectPickingTest, RightReleaseOnAPlayerTargetsItAndAMiddleReleaseDoesNot)
+TEST_F(ObjectPickingTest, RightReleaseOnAPlayerTargetsItAndTellsTheScriptAMiddleReleaseDoesNot)
 {
+    root.Write(GameScriptManager::kMainScriptPath, Testing::kMainScript);
+    GameScriptManager::GetInstance().RunMainScript();
     CPlayer* other = AddPlayer(200, 250.0f);
     Click(kMiddleButton);
     EXPECT_EQ(route.results, std::vector<bool>{true});
     EXPECT_EQ(player->GetPickedMoverID(), -1);
+    EXPECT_EQ(root.Read("picked.txt"), "");
 
     Click(kRightButton);
     EXPECT_EQ(route.results, (std::vector<bool>{true, true}));
     EXPECT_EQ(player->GetPickedMoverID(), 200);
     EXPECT_EQ(other->GetPickType(), CMyPlayer::kPickTypeTarget);
+    EXPECT_EQ(root.Read("picked.txt"), "userdata\n") << "the script's OnPick saw the player";
+    GameScriptManager::GetInstance().Deinit();
 }
 
 TEST_F(ObjectPickingTest, OwnStallAndARiddenWeaponAreNotHovered)
