@@ -10,9 +10,9 @@ namespace
 {
 constexpr int32_t kKeyCodeLeftClick = 100;
 
-// Scene loading switches picking off and back on.
-VisCallback_cl* const kPauseCallback = &Vision::Callbacks.OnBeforeSceneLoaded;
-VisCallback_cl* const kResumeCallback = &Vision::Callbacks.OnAfterSceneLoaded;
+// A change of the video mode switches picking off until the video is up again.
+VisCallback_cl* const kPauseCallback = &Vision::Callbacks.OnVideoChanging;
+VisCallback_cl* const kResumeCallback = &Vision::Callbacks.OnVideoInitialized;
 
 std::array<VisCallback_cl*, 4> ListenedCallbacks()
 {

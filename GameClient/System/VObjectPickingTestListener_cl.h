@@ -1,6 +1,6 @@
 #pragma once
 // Turns mouse clicks into picks of interaction objects in the world. A release picks for every button; a press
-// picks for the left button only, and only when no other button is down. Picking pauses while a scene loads.
+// picks for the left button only, and only when no other button is down. Picking pauses while the video mode changes.
 #include "Platform/Engine/VisCallback.h"
 
 #include <cstdint>

@@ -89,10 +89,10 @@ TEST(VObjectPickingTestListenerTest, TheUIDisablingAndSceneLoadingKeepClicksFrom
     listener.RaiseMouseButton(&VInputCallbacks::OnMouseButtonDown, 0);
     listener.RaiseMouseButton(&VInputCallbacks::OnMouseButtonUp, 0);
     world.mouseOverUI = false;
-    Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
+    Vision::Callbacks.OnVideoChanging.TriggerCallbacks();
     listener.RaiseMouseButton(&VInputCallbacks::OnMouseButtonUp, 0);
     EXPECT_TRUE(world.results.empty());
-    Vision::Callbacks.OnAfterSceneLoaded.TriggerCallbacks();
+    Vision::Callbacks.OnVideoInitialized.TriggerCallbacks();
     listener.RaiseMouseButton(&VInputCallbacks::OnMouseButtonDown, 0);
     EXPECT_EQ(world.results, (std::vector<std::string>{"press"}));
     listener.SetEnabled(false);
