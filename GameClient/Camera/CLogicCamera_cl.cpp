@@ -206,6 +206,30 @@ void CLogicCamera_cl::ChangeCameraDistance(float deltaDistance, float deltaHeigh
         lookAt->StartDistanceTransition(deltaDistance, deltaHeight, duration);
 }
 
+void CLogicCamera_cl::RestoreCameraDistance(int32_t kind)
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->RestoreDistance(kind);
+}
+
+void CLogicCamera_cl::EnableCameraInput(bool enable)
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt())
+        lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_INPUT_OFF, !enable);
+}
+
+void CLogicCamera_cl::SetCameraRotationLocks(bool allowYaw, bool allowPitch)
+{
+    CameraLookAtInputModifier* lookAt = GetLookAt();
+    if (!lookAt) return;
+    lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_YAW_LOCKED, !allowYaw);
+    lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED, !allowPitch);
+    if (allowYaw && !allowPitch)
+    {
+        const hkvVec3& orientation = GetOrientation();
+        SetOrientation(orientation.x, orientation.y, 0.0f);
+    }
+}
+
 void CLogicCamera_cl::SetCrossHairOffset(float offset)
 {
     m_fCrossHairOffset = offset;

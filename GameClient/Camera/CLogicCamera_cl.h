@@ -75,6 +75,12 @@ public:
     void ResetCameraZoom();
     // The follow camera moves its distance and height by the deltas over the duration.
     void ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration);
+    // The follow camera runs back after a distance change (kinds as CameraLookAtInputModifier::RestoreDistance).
+    void RestoreCameraDistance(int32_t kind);
+    // Switches the follow camera's input on or off.
+    void EnableCameraInput(bool enable);
+    // Allows or locks the mouse's yaw and pitch turning; allowing yaw alone also levels the camera.
+    void SetCameraRotationLocks(bool allowYaw, bool allowPitch);
     // The aiming point's height above the screen centre, in pixels; also sets the angle between the view ray
     // through the centre and the ray through the aiming point.
     void SetCrossHairOffset(float offset);

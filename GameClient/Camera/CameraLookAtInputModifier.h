@@ -36,6 +36,7 @@ public:
     static constexpr int32_t kAltCameraRowOffset = 200;
     static constexpr float kScriptDistanceDuration = 0.5f;
     static constexpr float kShortestFovDuration = 0.01f;
+    static constexpr float kQuickRestoreDuration = 0.01f;
 
     explicit CameraLookAtInputModifier(CLogicCamera_cl* camera);
     ~CameraLookAtInputModifier() override;
@@ -60,6 +61,9 @@ public:
     void ResetCameraDistance();
     // Moves distance and height by the deltas over the duration (a height delta of 0 keeps the height).
     void StartDistanceTransition(float deltaDistance, float deltaHeight, float duration);
+    // Kind 0 runs back to the start of the last distance change in 0.01 s, kind 1 over its duration; kind 2 puts
+    // the height back at once; kind 3 runs back to the zoomed default distance. Other kinds do nothing.
+    void RestoreDistance(int32_t kind);
     // Eases from the view of the last frame into the live orbit over the duration.
     void StartViewBlend(float duration);
     void StartFovTransition(float fov, float duration);
@@ -67,6 +71,14 @@ public:
     void RestoreFov();
     // Turns the orbit to the yaw and places eye and look-at point there at once.
     void SetYaw(float yaw);
+
+    // Maps the input map's triggers to the mouse, the rotation and zoom keys of the key options and pad 0.
+    void BuildInputMap();
+    // One input step: turning by keys or by the mouse (while it looks around or the right button is held),
+    // then zooming by the wheel or the zoom keys between the nearest and the farthest distance.
+    void ProcessInput(float dt);
+
+    void SetFlag(uint32_t bit, bool on) { m_uFlags = on ? (m_uFlags | bit) : (m_uFlags & ~bit); }
 
     VisBaseEntity_cl* GetFollowTarget() const { return m_pFollowTarget; }
     VInputMap* GetInputMap() const { return m_pInputMap.get(); }
@@ -131,7 +143,17 @@ public:
 private:
     // The height that belongs to the current distance between the two zoom ends.
     void ApplyHeightForDistance();
+    // False (nothing started) when the camera is there already.
+    bool RunDistanceTransitionTo(float distance, float height);
     void ApplyClassRow(int32_t classId);
+    float Trigger(int32_t trigger) const;
+    // Degrees per second of yaw and pitch the held rotation keys ask for.
+    hkvVec3 KeyTurnRate() const;
+    // True when the camera turned.
+    bool TurnByMouse(float dt);
+    void ClampPitch();
+    void ZoomByInput();
+    void RecentreMouse() const;
     void StepDistanceTransition(float dt);
     void StepScriptDistance(float dt);
     void PlaceOrbit();

@@ -53,6 +53,13 @@ public:
     int32_t GetUseGamePad() const { return m_iUseGamePad; }
     void SetUseGamePad(int32_t value) { m_iUseGamePad = value; }
 
+    // The game option "CameraSensitivity" (2 by default): the cameras' key turning factor.
+    int32_t GetCameraSensitivity() const { return m_iCameraSensitivity; }
+    void SetCameraSensitivity(int32_t value) { m_iCameraSensitivity = value; }
+    // The control option "UseCameraInversion" (1 by default): 0 makes the cameras negate the pitch input.
+    int32_t GetUseCameraInversion() const { return m_iUseCameraInversion; }
+    void SetUseCameraInversion(int32_t value) { m_iUseCameraInversion = value; }
+
     // The game options' screenshot key (Print Screen by default).
     int32_t GetScreenShotKeyCode() const { return m_iScreenShotKeyCode; }
     void SetScreenShotKeyCode(int32_t keyCode) { m_iScreenShotKeyCode = keyCode; }
@@ -93,6 +100,8 @@ private:
     bool m_bPadConnected = false;
     int32_t m_iScreenShotKeyCode = 188;
     int32_t m_iUseGamePad = 1;
+    int32_t m_iCameraSensitivity = 2;
+    int32_t m_iUseCameraInversion = 1;
 
     static CKeyOption DefaultKeyOption();
     // True when the captured buttons may not be bound to the action.

@@ -18,6 +18,8 @@ void ReleaseMouseButton(int32_t button);
 // Queues WM_MOUSEWHEEL (delta in the high word of wParam) and raises OnMouseWheel.
 void TurnMouseWheel(int32_t delta);
 void SetMousePosition(int32_t x, int32_t y);
+// Movement within the current frame, in half-screens (x to the right, y down), read by the movement controls.
+void MoveMouse(float dx, float dy);
 void ConnectPad(int32_t index, const std::string& deviceName);
 void SetPadControl(int32_t index, uint32_t control, float value);
 // A stick axis as two controls, one per half: a negative value drives `negativeControl`, a positive one

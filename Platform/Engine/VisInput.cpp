@@ -18,6 +18,10 @@ namespace
 {
 constexpr uint32_t kMouseWheelUp = 103;
 constexpr uint32_t kMouseWheelDown = 104;
+constexpr uint32_t kMouseMoveRight = 108;
+constexpr uint32_t kMouseMoveLeft = 109;
+constexpr uint32_t kMouseMoveDown = 110;
+constexpr uint32_t kMouseMoveUp = 111;
 
 int32_t MouseButtonOfControl(uint32_t control)
 {
@@ -105,6 +109,10 @@ float VMousePC::GetControlValue(uint32_t control) const
 {
     if (control == kMouseWheelUp) return g_wheelDelta > 0 ? 1.0f : 0.0f;
     if (control == kMouseWheelDown) return g_wheelDelta < 0 ? 1.0f : 0.0f;
+    if (control == kMouseMoveRight) return std::max(m_moveX, 0.0f);
+    if (control == kMouseMoveLeft) return std::max(-m_moveX, 0.0f);
+    if (control == kMouseMoveDown) return std::max(m_moveY, 0.0f);
+    if (control == kMouseMoveUp) return std::max(-m_moveY, 0.0f);
     return IsButtonPressed(MouseButtonOfControl(control)) ? 1.0f : 0.0f;
 }
 
@@ -118,6 +126,14 @@ void VMousePC::BeginFrame()
 {
     m_pressedThisFrame.fill(false);
     g_wheelDelta = 0;
+    m_moveX = 0.0f;
+    m_moveY = 0.0f;
+}
+
+void VMousePC::Move(float dx, float dy)
+{
+    m_moveX += dx;
+    m_moveY += dy;
 }
 
 void VMousePC::SetPosition(int32_t x, int32_t y)
@@ -313,6 +329,11 @@ void TurnMouseWheel(int32_t delta)
 void SetMousePosition(int32_t x, int32_t y)
 {
     VInputManagerPC::GetMouse().SetPosition(x, y);
+}
+
+void MoveMouse(float dx, float dy)
+{
+    VInputManagerPC::GetMouse().Move(dx, dy);
 }
 
 void ConnectPad(int32_t index, const std::string& deviceName)

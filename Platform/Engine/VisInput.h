@@ -3,7 +3,9 @@
 // the input callbacks that the engine raises for every key, mouse button, wheel turn and window message.
 //
 // Keyboard controls are numbered as key codes: engine key number + 127 (Esc is 154). Mouse controls are 100
-// left, 102 right, 101 middle, 106 and 107 the extra buttons, 103 and 104 the wheel. Pad controls are 0-29.
+// left, 102 right, 101 middle, 106 and 107 the extra buttons, 103 and 104 the wheel, 108 and 109 the movement to
+// the right and to the left, 110 and 111 down and up (each since the frame began, in half-screens). Pad controls
+// are 0-29.
 // Key events carry the engine key number itself (VInputKeyDataObject::m_iKey), mouse events the button index.
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/OS/Window.h"
@@ -160,12 +162,16 @@ public:
 
     void SetButton(int32_t button, bool down);
     void ReleaseAll();
+    // Movement of this frame in half-screens (x to the right, y down); the next frame starts at rest.
+    void Move(float dx, float dy);
 
 private:
     std::array<bool, VMouseButton::kCount> m_down{};
     std::array<bool, VMouseButton::kCount> m_pressedThisFrame{};
     int32_t m_x = 0;
     int32_t m_y = 0;
+    float m_moveX = 0.0f;
+    float m_moveY = 0.0f;
 };
 
 class VJoypad : public IVInputDevice

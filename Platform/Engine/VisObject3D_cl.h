@@ -22,6 +22,7 @@ public:
     const hkvVec3& GetOrientation() const { return m_orientation; }
     void SetOrientation(const hkvVec3& yawPitchRoll);
     void SetOrientation(float yaw, float pitch, float roll) { SetOrientation(hkvVec3(yaw, pitch, roll)); }
+    void IncOrientation(const hkvVec3& delta) { SetOrientation(m_orientation + delta); }
     const hkvMat3& GetRotationMatrix() const { return m_rotation; }
     void SetRotationMatrix(const hkvMat3& rotation);
     // The object's forward axis: the rotation's first column ((1, 0, 0) turned by the orientation).

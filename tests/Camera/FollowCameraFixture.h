@@ -1,0 +1,103 @@
+#pragma once
+// The main camera following an entity, over real class rows: class 3 (with an alternative camera row), class 4
+// (without one) and class 5 (one fixed distance).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+
+namespace Testing
+{
+using Modifier = CameraLookAtInputModifier;
+
+// Height at max, height at min, side offset, default, min and max distance, initial pitch, pitch up, pitch down.
+using CameraFields = std::array<uint16_t, 9>;
+
+inline tb_Character_Info ClassRow(uint16_t id, const CameraFields& camera, int16_t crossHair)
+{
+    tb_Character_Info row;
+    row.id = id;
+    row.cameraSettings = camera;
+    row.cameraSettingSigned = crossHair;
+    return row;
+}
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+inline const hkvVec3 kFollowed(100.0f, 200.0f, 10.0f);
+
+inline void ExpectNear(const hkvVec3& actual, const hkvVec3& expected, float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class FollowCameraTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GeneralTesting::UseInstance(&general);
+        general.m_iScreenWidth = 1000;
+        general.m_iScreenHeight = 800;
+        GetSceneEnvironment() = SceneEnvironment{};
+        GetSceneEnvironment().hasLocalPlayer = [this] { return hasPlayer; };
+        WriteEmptyTables(root);
+        WriteTable(root, "tb_Character_Info",
+                   std::vector<tb_Character_Info>{
+                       ClassRow(3000, {120, 180, 30, 300, 200, 500, 15, 40, 60}, -20),
+                       ClassRow(3200, {70, 60, 9, 9, 150, 250, 9, 9, 9}, 9),
+                       ClassRow(4000, {100, 100, 20, 350, 300, 400, 10, 30, 50}, 12),
+                       ClassRow(5000, {100, 200, 0, 300, 300, 300, 5, 20, 20}, 0),
+                   });
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
+        context->SetSize(1000, 800);
+        context->SetFOV(90.0f, 0.0f);
+        camera = CLogicCamera_cl::CreateMainCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->SetOrientation(0.0f, 0.0f, 0.0f);
+        camera->ResetModifiers(false);
+        lookAt = camera->GetModifierAs<Modifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+        ASSERT_NE(lookAt, nullptr);
+        followed = Vision::Game.CreateEntity("VisBaseEntity_cl", kFollowed);
+    }
+
+    void TearDown() override
+    {
+        CLogicCamera_cl::RemoveMainCamera();
+        Vision::Game.RemoveEntity(followed);
+        Vision::Game.FreeRemovedEntities();
+        context->SetSize(0, 0);
+        context->SetFOV(90.0f, 0.0f);
+        GetSceneEnvironment() = SceneEnvironment{};
+        GeneralTesting::UseInstance(nullptr);
+    }
+
+    void Frames(int32_t count, float dt = kFrame)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            lookAt->Update(dt);
+    }
+
+    TempDir root;
+    CGeneral general{root.Path()};
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    CLogicCamera_cl* camera = nullptr;
+    Modifier* lookAt = nullptr;
+    VisBaseEntity_cl* followed = nullptr;
+    bool hasPlayer = true;
+};
+} // namespace Testing
