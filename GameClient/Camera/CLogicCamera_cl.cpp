@@ -206,6 +206,17 @@ void CLogicCamera_cl::ChangeCameraDistance(float deltaDistance, float deltaHeigh
         lookAt->StartDistanceTransition(deltaDistance, deltaHeight, duration);
 }
 
+void CLogicCamera_cl::ReturnCameraBehind()
+{
+    CameraLookAtInputModifier* lookAt = GetLookAt();
+    if (lookAt && lookAt->IsActive() && m_iCameraMode == CAMERA_MODE_FOLLOW) lookAt->ReturnCameraBehind();
+}
+
+void CLogicCamera_cl::ResetInputMaps()
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->BuildInputMap();
+}
+
 void CLogicCamera_cl::RestoreCameraDistance(int32_t kind)
 {
     if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->RestoreDistance(kind);

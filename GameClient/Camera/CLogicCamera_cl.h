@@ -75,6 +75,10 @@ public:
     void ResetCameraZoom();
     // The follow camera moves its distance and height by the deltas over the duration.
     void ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration);
+    // In the follow mode, the follow camera swings round behind the followed character.
+    void ReturnCameraBehind();
+    // The follow camera maps its input again after a key or pad option changed.
+    void ResetInputMaps();
     // The follow camera runs back after a distance change (kinds as CameraLookAtInputModifier::RestoreDistance).
     void RestoreCameraDistance(int32_t kind);
     // Switches the follow camera's input on or off.

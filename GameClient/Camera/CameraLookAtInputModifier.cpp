@@ -13,8 +13,10 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
+#include "Platform/Engine/VisPath_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisionApp.h"
+#include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/OS/Window.h"
 
 namespace
@@ -138,7 +140,8 @@ hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
 }
 } // namespace
 
-CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera) : CameraModifierBase_cl(camera)
+CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)
+    : CameraModifierBase_cl(camera), m_pReturnPath(new VisPath_cl)
 {
     m_iType = CAMERA_MODIFIER_LOOKAT_INPUT;
     m_iPriority = CAMERA_MODIFIER_LOOKAT_INPUT;
@@ -543,8 +546,8 @@ void CameraLookAtInputModifier::RecentreMouse() const
     if (mouse.GetX() != x || mouse.GetY() != y) mouse.SetPosition(x, y);
 }
 
-// Collision with the scene, occluder fading, the first-person fallback and the return behind the player are
-// not part of the orbit yet; their flags and fields are kept for them.
+// Collision with the scene and occluder fading are not part of the orbit yet; their flags and fields are kept
+// for them.
 void CameraLookAtInputModifier::Update(float dt)
 {
     if (!m_bActive || !m_pFollowTarget) return;
@@ -552,10 +555,15 @@ void CameraLookAtInputModifier::Update(float dt)
     RecentreMouse();
     StepDistanceTransition(dt);
     StepScriptDistance(dt);
-    PlaceOrbit();
-    m_fDesiredDistance = (m_vTarget - m_vEye).getLength();
+    PlaceEye();
+    StepReturnBehind(dt);
+    PlaceTarget();
+    hkvVec3 viewDir = m_vTarget - m_vEye;
+    m_fDesiredDistance = viewDir.getLength();
+    viewDir.normalizeIfNotZero();
     StepViewBlend(dt);
     StepFov(dt);
+    PlaceFirstPerson(viewDir, m_fDesiredDistance);
     WriteToCamera();
 }
 
@@ -593,24 +601,92 @@ void CameraLookAtInputModifier::StepScriptDistance(float dt)
     m_fCurrentHeightOffset = m_fHeightOffset * t;
 }
 
-void CameraLookAtInputModifier::PlaceOrbit()
+namespace
+{
+// The orbit's height: the class height, plus the local player's own camera height offset.
+float OrbitHeight(float height)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool hasPlayer = environment.HasLocalPlayer();
-    float height = m_fHeight;
-    if (hasPlayer && environment.localPlayerCameraHeightOffset) height += environment.localPlayerCameraHeightOffset();
+    if (environment.HasLocalPlayer() && environment.localPlayerCameraHeightOffset)
+        height += environment.localPlayerCameraHeightOffset();
+    return height;
+}
 
-    const hkvVec3& followed = m_pFollowTarget->GetPosition();
-    const hkvMat3& rotation = m_pCamera->GetRotationMatrix();
-    const hkvVec3 side = rotation.getColumn(0);
-    const hkvVec3 view = rotation.getColumn(1);
-    const hkvVec3 raise(0.0f, 0.0f, height);
-
-    m_vEye = followed - view * m_fDistance + side * m_fSideOffset + raise;
-    m_vTarget = followed;
+bool LocalPlayerWithoutFurniture()
+{
+    const SceneEnvironment& environment = GetSceneEnvironment();
     const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
-    if (hasPlayer && !usesFurniture)
-        m_vTarget += side * m_fSideOffset + raise + hkvVec3(0.0f, 0.0f, m_fCurrentHeightOffset);
+    return environment.HasLocalPlayer() && !usesFurniture;
+}
+
+// The eye of an orbit with that rotation around the followed point.
+hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distance, float side, float height)
+{
+    return followed - rotation.getColumn(1) * distance + rotation.getColumn(0) * side + hkvVec3(0.0f, 0.0f, height);
+}
+} // namespace
+
+void CameraLookAtInputModifier::PlaceEye()
+{
+    m_vEye = OrbitEye(m_pFollowTarget->GetPosition(), m_pCamera->GetRotationMatrix(), m_fDistance, m_fSideOffset,
+                      OrbitHeight(m_fHeight));
+}
+
+void CameraLookAtInputModifier::PlaceTarget()
+{
+    m_vTarget = m_pFollowTarget->GetPosition();
+    if (!LocalPlayerWithoutFurniture()) return;
+    const hkvVec3 side = m_pCamera->GetRotationMatrix().getColumn(0);
+    m_vTarget += side * m_fSideOffset + hkvVec3(0.0f, 0.0f, OrbitHeight(m_fHeight) + m_fCurrentHeightOffset);
+}
+
+void CameraLookAtInputModifier::ReturnCameraBehind()
+{
+    if (m_bReturningBehind || !m_pFollowTarget) return;
+    m_bReturningBehind = true;
+    m_pReturnPath->DeleteAllPathNodes();
+    constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
+    float roll = 0.0f;
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad(m_pCamera->GetRotationMatrix(), roll, pitch, yaw);
+    float behind = yaw / kRadiansPerDegree + 180.0f;
+    if (behind > 360.0f) behind -= 360.0f;
+    m_fReturnYaw = behind;
+    const hkvMat3 rotation = hkvEulerUtil::ConvertEulerToMat3_Rad(roll, pitch, behind * kRadiansPerDegree);
+    const hkvVec3 end = OrbitEye(m_pFollowTarget->GetPosition(), rotation, m_fDistance, m_fSideOffset, m_fHeight);
+    // The swing bows out sideways on its way round the followed point.
+    const hkvVec3 bow = rotation.getColumn(0) * (8.0f * m_fSideOffset);
+    m_pReturnPath->AddPathNode(m_vEye);
+    m_pReturnPath->AddPathNode((m_vEye + m_vTarget) * 0.5f + bow);
+    m_pReturnPath->AddPathNode((m_vTarget + end) * 0.5f + bow);
+    m_pReturnPath->AddPathNode(end);
+}
+
+void CameraLookAtInputModifier::StepReturnBehind(float dt)
+{
+    if (!m_bReturningBehind) return;
+    m_fReturnTime += dt;
+    m_vEye = m_pReturnPath->EvalPointSmooth(std::min(m_fReturnTime / kReturnBehindDuration, 1.0f));
+    if (m_fReturnTime < kReturnBehindDuration) return;
+    m_bReturningBehind = false;
+    m_fReturnTime = 0.0f;
+    const SceneEnvironment& environment = GetSceneEnvironment();
+    if (!environment.HasLocalPlayer()) return;
+    SetYaw(m_fReturnYaw);
+    SceneEnvironment::Call(environment.turnLocalPlayer, m_fReturnYaw);
+}
+
+void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)
+{
+    if (m_bFirstPerson ? distance > kFirstPersonLeave : !(distance < kFirstPersonEnter))
+    {
+        m_bFirstPerson = false;
+        return;
+    }
+    m_bFirstPerson = true;
+    m_vEye = m_vTarget + viewDir * kFirstPersonEnter;
+    m_vTarget = m_vTarget + viewDir * kFirstPersonLeave;
 }
 
 // Each step removes the fraction 2 dt / duration of the time still to go, so the blend eases out.

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class VInputMap;
 class VisBaseEntity_cl;
 class VisObject3D_cl;
+class VisPath_cl;
 
 class CameraLookAtInputModifier : public CameraModifierBase_cl
 {
@@ -37,6 +39,10 @@ public:
     static constexpr float kScriptDistanceDuration = 0.5f;
     static constexpr float kShortestFovDuration = 0.01f;
     static constexpr float kQuickRestoreDuration = 0.01f;
+    static constexpr float kReturnBehindDuration = 0.2f;
+    // Closer than this the camera looks from the followed point itself, until it is farther than the second.
+    static constexpr float kFirstPersonEnter = 20.0f;
+    static constexpr float kFirstPersonLeave = 40.0f;
 
     explicit CameraLookAtInputModifier(CLogicCamera_cl* camera);
     ~CameraLookAtInputModifier() override;
@@ -72,6 +78,10 @@ public:
     // Turns the orbit to the yaw and places eye and look-at point there at once.
     void SetYaw(float yaw);
 
+    // Swings the eye to behind the followed entity within 0.2 s, then turns the camera (and the local player)
+    // that way; a swing that runs is not started again.
+    void ReturnCameraBehind();
+
     // Maps the input map's triggers to the mouse, the rotation and zoom keys of the key options and pad 0.
     void BuildInputMap();
     // One input step: turning by keys or by the mouse (while it looks around or the right button is held),
@@ -82,6 +92,7 @@ public:
 
     VisBaseEntity_cl* GetFollowTarget() const { return m_pFollowTarget; }
     VInputMap* GetInputMap() const { return m_pInputMap.get(); }
+    const VisPath_cl* GetReturnPath() const { return m_pReturnPath.GetPtr(); }
 
     uint32_t m_uFlags = LOOKAT_COLLISION;
     float m_fDefaultDistance = 350.0f;
@@ -156,11 +167,16 @@ private:
     void RecentreMouse() const;
     void StepDistanceTransition(float dt);
     void StepScriptDistance(float dt);
-    void PlaceOrbit();
+    void PlaceEye();
+    void PlaceTarget();
+    void StepReturnBehind(float dt);
+    // Too close to the look-at point, the eye moves to the point itself and looks on along the view direction.
+    void PlaceFirstPerson(const hkvVec3& viewDir, float distance);
     void StepViewBlend(float dt);
     void StepFov(float dt);
     void WriteToCamera();
 
     VisBaseEntity_cl* m_pFollowTarget = nullptr;
     std::unique_ptr<VInputMap> m_pInputMap;
+    VSmartPtr<VisPath_cl> m_pReturnPath;
 };

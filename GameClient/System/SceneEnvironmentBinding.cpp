@@ -116,6 +116,14 @@ void BindCamera(SceneEnvironment& environment)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
     };
+    environment.resetCameraInputMaps = []
+    {
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetInputMaps();
+    };
+    environment.returnCameraBehind = []
+    {
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ReturnCameraBehind();
+    };
 }
 
 int32_t UseGamePadOption()

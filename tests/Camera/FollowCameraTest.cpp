@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Platform/Engine/VisPath_cl.h"
 #include "tests/Camera/FollowCameraFixture.h"
 
 namespace
@@ -249,6 +252,70 @@ TEST_F(FollowCameraTest, InputAndRotationLocksAreFlagsOfTheFollowCamera)
     EXPECT_EQ(lookAt->m_uFlags & (Modifier::LOOKAT_YAW_LOCKED | Modifier::LOOKAT_PITCH_LOCKED),
               Modifier::LOOKAT_PITCH_LOCKED);
     EXPECT_EQ(camera->GetOrientation(), hkvVec3(10.0f, 0.0f, 0.0f));
+}
+
+TEST_F(FollowCameraTest, TooCloseTheCameraLooksFromTheFollowedPointUntilItIsFarEnough)
+{
+    camera->SetFollowTarget(followed, 0, true);
+    const struct
+    {
+        float distance;
+        bool firstPerson;
+    } steps[] = {{25.0f, false}, {15.0f, true}, {30.0f, true}, {40.0f, true}, {45.0f, false}, {30.0f, false}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.distance);
+        lookAt->SetFixedView(step.distance, 100.0f, 0.0f, -30.0f, 30.0f, 0.0f);
+        lookAt->Update(kFrame);
+        EXPECT_EQ(lookAt->m_bFirstPerson, step.firstPerson);
+        // Facing +y: the orbit's look-at point is the followed point raised by the height.
+        const hkvVec3 followedPoint = kFollowed + hkvVec3(0.0f, 0.0f, 100.0f);
+        const hkvVec3 eye = step.firstPerson ? followedPoint + hkvVec3(0.0f, 20.0f, 0.0f)
+                                             : followedPoint - hkvVec3(0.0f, step.distance, 0.0f);
+        ExpectNear(camera->m_vEyePos, eye);
+        ExpectNear(camera->m_vTargetPos, step.firstPerson ? followedPoint + hkvVec3(0.0f, 40.0f, 0.0f) : followedPoint);
+    }
+}
+
+TEST_F(FollowCameraTest, ReturningBehindSwingsTheEyeRoundAndTurnsCameraAndPlayer)
+{
+    std::vector<float> playerTurns;
+    GetSceneEnvironment().turnLocalPlayer = [&](float yaw) { playerTurns.push_back(yaw); };
+    camera->SetFollowTarget(followed, 0, true);
+    camera->SetOrientation(30.0f, 0.0f, 0.0f);
+    lookAt->Update(kFrame);
+    const hkvVec3 start = camera->m_vEyePos;
+    camera->ReturnCameraBehind();
+    ASSERT_TRUE(lookAt->m_bReturningBehind);
+    camera->ReturnCameraBehind(); // a running swing is not started again
+    ASSERT_EQ(lookAt->GetReturnPath()->GetPathNodeCount(), 4);
+    EXPECT_TRUE(lookAt->GetReturnPath()->GetPathNode(0).isEqual(start, 1e-3f));
+
+    lookAt->Update(0.1f);
+    EXPECT_TRUE(lookAt->m_bReturningBehind);
+    EXPECT_GT(camera->m_vEyePos.getDistanceTo(start), 100.0f);
+    lookAt->Update(0.1f);
+    EXPECT_FALSE(lookAt->m_bReturningBehind);
+    EXPECT_NEAR(camera->GetOrientation().x, 210.0f, 1e-3f);
+    ASSERT_EQ(playerTurns.size(), 1u);
+    EXPECT_NEAR(playerTurns[0], 210.0f, 1e-3f);
+    // Behind: the eye sits mirrored through the followed point, side and all.
+    const hkvVec3 raise(0.0f, 0.0f, 135.0f);
+    ExpectNear(camera->m_vEyePos - kFollowed - raise, -(start - kFollowed - raise));
+}
+
+TEST_F(FollowCameraTest, OnlyTheFollowModeReturnsBehind)
+{
+    camera->SetFollowTarget(followed, 0, true);
+    camera->m_iCameraMode = CAMERA_MODE_STATIC;
+    camera->ReturnCameraBehind();
+    EXPECT_FALSE(lookAt->m_bReturningBehind);
+    hasPlayer = false;
+    camera->m_iCameraMode = CAMERA_MODE_FOLLOW;
+    camera->ReturnCameraBehind();
+    lookAt->Update(0.25f);
+    EXPECT_FALSE(lookAt->m_bReturningBehind);
+    EXPECT_FLOAT_EQ(camera->GetOrientation().x, 0.0f); // without a local player the yaw stays
 }
 
 class ViewBlendTest : public FollowCameraTest
