@@ -1,6 +1,7 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -17,7 +18,10 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
 #include "Platform/OS/Window.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 
 namespace
 {
@@ -138,6 +142,28 @@ hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
 {
     return from + (to - from) * t;
 }
+
+// The orbit's height: the class height, plus the local player's own camera height offset.
+float OrbitHeight(float height)
+{
+    const SceneEnvironment& environment = GetSceneEnvironment();
+    if (environment.HasLocalPlayer() && environment.localPlayerCameraHeightOffset)
+        height += environment.localPlayerCameraHeightOffset();
+    return height;
+}
+
+bool LocalPlayerWithoutFurniture()
+{
+    const SceneEnvironment& environment = GetSceneEnvironment();
+    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
+    return environment.HasLocalPlayer() && !usesFurniture;
+}
+
+// The eye of an orbit with that rotation around the followed point.
+hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distance, float side, float height)
+{
+    return followed - rotation.getColumn(1) * distance + rotation.getColumn(0) * side + hkvVec3(0.0f, 0.0f, height);
+}
 } // namespace
 
 CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)
@@ -147,7 +173,16 @@ CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)
     m_iPriority = CAMERA_MODIFIER_LOOKAT_INPUT;
 }
 
-CameraLookAtInputModifier::~CameraLookAtInputModifier() = default;
+CameraLookAtInputModifier::~CameraLookAtInputModifier()
+{
+    CancelQueuedRaycast();
+}
+
+void CameraLookAtInputModifier::CancelQueuedRaycast()
+{
+    vHavokPhysicsModule::GetInstance().CancelRaycast(&m_Raycast);
+    m_bRaycastPending = false;
+}
 
 void CameraLookAtInputModifier::Init()
 {
@@ -162,6 +197,7 @@ void CameraLookAtInputModifier::Init()
 
 void CameraLookAtInputModifier::DeInit()
 {
+    CancelQueuedRaycast();
     m_pInputMap.reset();
 }
 
@@ -170,7 +206,7 @@ void CameraLookAtInputModifier::OnObjectsCleared()
     m_FadedMeshes.clear();
     m_FadedEntities.clear();
     m_bCollisionActive = false;
-    m_bRaycastPending = false;
+    CancelQueuedRaycast();
     m_vCollisionEye.setZero();
     m_uFlags &= ~(LOOKAT_DISTANCE_TRANSITION | LOOKAT_PULL_IN);
     m_fFovFrom = MainViewFov();
@@ -546,8 +582,7 @@ void CameraLookAtInputModifier::RecentreMouse() const
     if (mouse.GetX() != x || mouse.GetY() != y) mouse.SetPosition(x, y);
 }
 
-// Collision with the scene and occluder fading are not part of the orbit yet; their flags and fields are kept
-// for them.
+// Fading the personal room's furniture and the gates of the world are not part of the orbit yet.
 void CameraLookAtInputModifier::Update(float dt)
 {
     if (!m_bActive || !m_pFollowTarget) return;
@@ -555,15 +590,21 @@ void CameraLookAtInputModifier::Update(float dt)
     RecentreMouse();
     StepDistanceTransition(dt);
     StepScriptDistance(dt);
+    const float height = OrbitHeight(m_fHeight);
     PlaceEye();
     StepReturnBehind(dt);
     PlaceTarget();
+    RestoreFadedMeshes();
     hkvVec3 viewDir = m_vTarget - m_vEye;
     m_fDesiredDistance = viewDir.getLength();
     viewDir.normalizeIfNotZero();
+    float hitDistance = 0.0f;
+    if (m_uFlags & LOOKAT_COLLISION)
+        StepCollision(CollisionOrigin(height), m_pFollowTarget->GetPosition(), hitDistance);
+    const float pulledDistance = StepPull(dt);
     StepViewBlend(dt);
     StepFov(dt);
-    PlaceFirstPerson(viewDir, m_fDesiredDistance);
+    PlaceFirstPerson(viewDir, pulledDistance);
     WriteToCamera();
 }
 
@@ -600,31 +641,6 @@ void CameraLookAtInputModifier::StepScriptDistance(float dt)
     m_fDistance = m_fDefaultDistance + (m_fMaxDistance - m_fDefaultDistance) * t;
     m_fCurrentHeightOffset = m_fHeightOffset * t;
 }
-
-namespace
-{
-// The orbit's height: the class height, plus the local player's own camera height offset.
-float OrbitHeight(float height)
-{
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    if (environment.HasLocalPlayer() && environment.localPlayerCameraHeightOffset)
-        height += environment.localPlayerCameraHeightOffset();
-    return height;
-}
-
-bool LocalPlayerWithoutFurniture()
-{
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
-    return environment.HasLocalPlayer() && !usesFurniture;
-}
-
-// The eye of an orbit with that rotation around the followed point.
-hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distance, float side, float height)
-{
-    return followed - rotation.getColumn(1) * distance + rotation.getColumn(0) * side + hkvVec3(0.0f, 0.0f, height);
-}
-} // namespace
 
 void CameraLookAtInputModifier::PlaceEye()
 {
@@ -675,6 +691,263 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     if (!environment.HasLocalPlayer()) return;
     SetYaw(m_fReturnYaw);
     SceneEnvironment::Call(environment.turnLocalPlayer, m_fReturnYaw);
+}
+
+namespace
+{
+// Every collision bit but those of characters, triggers and effects.
+constexpr uint32_t kTraceFilter = ~(0x02u | 0x04u | 0x08u | 0x10u | 0x80u);
+
+bool SegmentHitsBox(const hkvVec3& from, const hkvVec3& to, const hkvAlignedBBox& box)
+{
+    float fraction = 0.0f;
+    return box.getRayIntersection(from, to - from, &fraction) && fraction <= 1.0f;
+}
+
+hkvVec3 NormalizedIfPossible(hkvVec3 v)
+{
+    v.normalizeIfNotZero();
+    return v;
+}
+
+// The points of two lines (through a along u, through b along v, both of unit length) closest to each other;
+// false for parallel lines.
+bool ClosestPointOnSecondLine(const hkvVec3& a, const hkvVec3& u, const hkvVec3& b, const hkvVec3& v, hkvVec3& onSecond)
+{
+    const float along = u.dot(v);
+    const float denominator = 1.0f - along * along;
+    if (!(std::fabs(denominator) > 1e-6f)) return false;
+    const hkvVec3 between = a - b;
+    const float t = (v.dot(between) - along * u.dot(between)) / denominator;
+    onSecond = b + v * t;
+    return true;
+}
+} // namespace
+
+hkvVec3 CameraLookAtInputModifier::CollisionOrigin(float height) const
+{
+    hkvVec3 origin = m_pFollowTarget->GetPosition();
+    const SceneEnvironment& environment = GetSceneEnvironment();
+    if (!environment.HasLocalPlayer()) return origin;
+    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
+    if (!usesFurniture)
+        origin.z += height;
+    else if (environment.localPlayerFurnitureCameraHeight)
+        origin.z += environment.localPlayerFurnitureCameraHeight();
+    return origin;
+}
+
+void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance)
+{
+    if (m_bCollisionActive)
+    {
+        if (TraceCollision(origin, followPos, hitDistance)) return;
+        EndCollisionPull();
+        m_bCollisionActive = false;
+        const SceneEnvironment& environment = GetSceneEnvironment();
+        if (environment.HasLocalPlayer()) SceneEnvironment::Call(environment.setLocalPlayerTransparency, 1.0f);
+        return;
+    }
+    if (!m_bRaycastPending)
+    {
+        m_Raycast.Reset();
+        m_Raycast.m_vStart = origin;
+        m_Raycast.m_vEnd = m_vEye;
+        m_Raycast.m_iCollisionFilter = 0xFFFFFFFFu;
+        vHavokPhysicsModule::GetInstance().EnqueueRaycast(&m_Raycast);
+        m_bRaycastPending = true;
+        return;
+    }
+    if (!m_Raycast.m_bDone) return;
+    m_bRaycastPending = false;
+    if (ScanQueuedHits()) TraceCollision(origin, followPos, hitDistance);
+}
+
+bool CameraLookAtInputModifier::ScanQueuedHits()
+{
+    bool blocked = false;
+    for (int32_t i = 0; i < m_Raycast.GetStoredHitCount(); ++i)
+    {
+        const vHavokRaycast::Hit& hit = m_Raycast.m_hits[static_cast<size_t>(i)];
+        if (hit.kind == vHavokRaycast::kHitEntity) blocked = true;
+        if (hit.kind != vHavokRaycast::kHitStaticMesh || !hit.mesh) continue;
+        const uint32_t bits = hit.mesh->GetCollisionBitmask();
+        if (!(bits & kSeeThroughBit)) return true;
+        if (bits & kFadedBit) continue;
+        FadeStaticMesh(hit.mesh);
+        hit.mesh->SetCollisionBitmask2(bits | kFadedBit);
+    }
+    return blocked;
+}
+
+// A see-through mesh is faded (and blocks nothing); a solid mesh or any other object but a character pulls
+// the eye in front of it.
+bool CameraLookAtInputModifier::TraceCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance)
+{
+    vHavokRaycast ray;
+    ray.m_vStart = origin;
+    ray.m_vEnd = m_vEye;
+    ray.m_iCollisionFilter = kTraceFilter;
+    const int32_t count = vHavokPhysicsModule::GetInstance().PerformRaycast(ray);
+    bool handled = false;
+    if (count == 0 || count > vHavokRaycast::kMaxHits) return handled;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const vHavokRaycast::Hit& hit = ray.m_hits[static_cast<size_t>(i)];
+        if (hit.kind == vHavokRaycast::kHitStaticMesh && hit.mesh)
+        {
+            const uint32_t bits = hit.mesh->GetCollisionBitmask();
+            if (bits & kSeeThroughBit)
+            {
+                // One this camera made see-through already is passed over: it no longer blocks the view.
+                if (IsFadedMesh(hit.mesh)) continue;
+                handled = true;
+                if (bits & kFadedBit) continue;
+                FadeStaticMesh(hit.mesh);
+                hit.mesh->SetCollisionBitmask2(bits | kFadedBit);
+                continue;
+            }
+            PullInAt(hit.point, followPos, hitDistance);
+            return true;
+        }
+        if (hit.kind != vHavokRaycast::kHitEntity || !hit.entity) continue;
+        if (hit.entity->IsOfType(CMover::GetClassTypeId())) continue;
+        PullInAt(hit.point, followPos, hitDistance);
+        return true;
+    }
+    return handled;
+}
+
+void CameraLookAtInputModifier::PullInAt(const hkvVec3& hitPoint, const hkvVec3& followPos, float& hitDistance)
+{
+    const hkvVec3 viewStep = NormalizedIfPossible(m_vTarget - m_vEye) * kPullStep;
+    hitDistance = hitPoint.getDistanceTo(m_vTarget);
+    const hkvVec3 newEye = hitPoint + viewStep;
+    CorrectTargetForCollision(newEye, viewStep, followPos);
+    StartCollisionPull(newEye);
+}
+
+// Keeps the framing in front of an obstacle: the look-at point moves onto the line from the raised player to
+// the old look-at point, where that line passes nearest the pulled-in view.
+void CameraLookAtInputModifier::CorrectTargetForCollision(const hkvVec3& newEye, const hkvVec3& viewStep,
+                                                          const hkvVec3& followPos)
+{
+    hkvVec3 raised = followPos;
+    if (LocalPlayerWithoutFurniture()) raised.z += m_fHeight;
+    hkvVec3 nearest;
+    if (!ClosestPointOnSecondLine(newEye, NormalizedIfPossible(viewStep), raised,
+                                  NormalizedIfPossible(m_vTarget - raised), nearest))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "=== Cannot find ResultTargetPos from collision point !!");
+        return;
+    }
+    if (nearest.getDistanceTo(raised) > 1.0f) m_vTarget = nearest;
+}
+
+void CameraLookAtInputModifier::StartCollisionPull(const hkvVec3& newEye)
+{
+    m_bCollisionActive = true;
+    if ((m_uFlags & LOOKAT_DISTANCE_TRANSITION) && m_fTransToDistance >= m_fDistance)
+        m_uFlags &= ~LOOKAT_DISTANCE_TRANSITION;
+    if (newEye == m_vCollisionEye) return;
+    m_uFlags |= LOOKAT_PULL_IN;
+    m_fPullTime = 0.0f;
+    m_fPullFrom = m_fLastDistance;
+    m_fPullTo = newEye.getDistanceTo(m_vTarget);
+    m_vCollisionEye = newEye;
+}
+
+void CameraLookAtInputModifier::EndCollisionPull()
+{
+    m_uFlags &= ~LOOKAT_PULL_IN;
+    m_fPullTime = 0.0f;
+    m_fPullFrom = m_fLastDistance;
+    m_fPullTo = m_fDesiredDistance;
+}
+
+float CameraLookAtInputModifier::StepPull(float dt)
+{
+    if (m_uFlags & LOOKAT_PULL_IN)
+    {
+        m_fPullTime += dt;
+        if (m_fPullTime < kPullDuration)
+        {
+            const float pulled = m_fPullFrom + (m_fPullTo - m_fPullFrom) * m_fPullTime / kPullDuration;
+            m_vEye = m_vTarget + NormalizedIfPossible(m_vCollisionEye - m_vTarget) * pulled;
+            // Within a unit of the held eye, an axis snaps to it.
+            if (std::fabs(m_vEye.x - m_vCollisionEye.x) < 1.0f) m_vEye.x = m_vCollisionEye.x;
+            if (std::fabs(m_vEye.y - m_vCollisionEye.y) < 1.0f) m_vEye.y = m_vCollisionEye.y;
+            if (std::fabs(m_vEye.z - m_vCollisionEye.z) < 1.0f) m_vEye.z = m_vCollisionEye.z;
+        }
+        else
+        {
+            m_vEye = m_vCollisionEye;
+            m_fPullTime = 0.0f;
+            m_uFlags &= ~LOOKAT_PULL_IN;
+        }
+        return m_vTarget.getDistanceTo(m_vCollisionEye);
+    }
+    if (m_bCollisionActive)
+    {
+        m_vEye = m_vCollisionEye;
+        return m_vTarget.getDistanceTo(m_vCollisionEye);
+    }
+    if (m_fPullTo > 0.0f)
+    {
+        m_fPullTime += dt;
+        if (m_fPullTime < kPullDuration)
+        {
+            const float pulled = m_fPullFrom + (m_fPullTo - m_fPullFrom) * m_fPullTime / kPullDuration;
+            m_vEye = m_vTarget + NormalizedIfPossible(m_vEye - m_vTarget) * pulled;
+        }
+        else
+        {
+            m_fPullTime = 0.0f;
+            m_fPullTo = 0.0f;
+            m_fPullFrom = 0.0f;
+        }
+    }
+    return m_vTarget.getDistanceTo(m_vEye);
+}
+
+void CameraLookAtInputModifier::FadeStaticMesh(VisStaticMeshInstance_cl* mesh)
+{
+    if (IsFadedMesh(mesh)) return;
+    FadedMesh faded{mesh, {}};
+    for (int32_t i = 0; i < mesh->GetSubmeshCount(); ++i)
+    {
+        faded.savedLooks.push_back(mesh->GetSurfaceLook(i));
+        mesh->SetSurfaceLook(i, VisStaticMeshInstance_cl::SurfaceLook{2, {}});
+    }
+    m_FadedMeshes.push_back(std::move(faded));
+}
+
+bool CameraLookAtInputModifier::IsFadedMesh(const VisStaticMeshInstance_cl* mesh) const
+{
+    return std::any_of(m_FadedMeshes.begin(), m_FadedMeshes.end(),
+                       [mesh](const FadedMesh& faded) { return faded.mesh == mesh; });
+}
+
+bool CameraLookAtInputModifier::IsMeshStillHit(const VisStaticMeshInstance_cl* mesh) const
+{
+    if (m_bRaycastPending && !m_Raycast.m_bDone) return true;
+    for (int32_t i = 0; i < m_Raycast.GetStoredHitCount(); ++i)
+        if (m_Raycast.m_hits[static_cast<size_t>(i)].mesh == mesh)
+            return (mesh->GetCollisionBitmask() & kSeeThroughBit) != 0;
+    return false;
+}
+
+void CameraLookAtInputModifier::RestoreFadedMeshes()
+{
+    for (size_t i = m_FadedMeshes.size(); i-- > 0;)
+    {
+        FadedMesh& faded = m_FadedMeshes[i];
+        if (IsMeshStillHit(faded.mesh) || SegmentHitsBox(m_vEye, m_vTarget, faded.mesh->GetBoundingBox())) continue;
+        for (size_t submesh = 0; submesh < faded.savedLooks.size(); ++submesh)
+            faded.mesh->SetSurfaceLook(static_cast<int32_t>(submesh), faded.savedLooks[submesh]);
+        faded.mesh->SetCollisionBitmask2(faded.mesh->GetCollisionBitmask() & ~kFadedBit);
+        m_FadedMeshes.erase(m_FadedMeshes.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)

@@ -4,18 +4,21 @@
 // farthest distance and runs the timed transitions other code starts (distance changes, script distance and
 // height offsets, field-of-view changes, a blend from the previous view). The orbit's rotation is the logic
 // camera entity's own orientation: yaw first, pitch third; its first column is the side axis, its second the
-// viewing axis. Every frame it writes the eye and the look-at point into the logic camera.
+// viewing axis. Between the orbit and its output it keeps the view clear: a see-through mesh in the way is
+// drawn transparent, anything else solid pulls the eye in front of it, and an eye too close to the player
+// looks from the player's own point. Every frame it writes the eye and the look-at point into the logic camera.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "GameClient/Camera/CameraModifierBase_cl.h"
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/hkvVec3.h"
+#include "Platform/Physics/vHavokRaycast.h"
 
 class VInputMap;
 class VisBaseEntity_cl;
-class VisObject3D_cl;
 class VisPath_cl;
 
 class CameraLookAtInputModifier : public CameraModifierBase_cl
@@ -43,6 +46,12 @@ public:
     // Closer than this the camera looks from the followed point itself, until it is farther than the second.
     static constexpr float kFirstPersonEnter = 20.0f;
     static constexpr float kFirstPersonLeave = 40.0f;
+    // Collision bits of static meshes: may be made see-through; made see-through by a camera.
+    static constexpr uint32_t kSeeThroughBit = 0x20;
+    static constexpr uint32_t kFadedBit = 0x40;
+    static constexpr float kPullDuration = 0.05f;
+    // The eye stops this far in front of an obstacle.
+    static constexpr float kPullStep = 25.0f;
 
     explicit CameraLookAtInputModifier(CLogicCamera_cl* camera);
     ~CameraLookAtInputModifier() override;
@@ -123,8 +132,14 @@ public:
     hkvVec3 m_vLastEye;
     float m_fLastDistance = 0.0f;
     float m_fDesiredDistance = 0.0f;
-    // Occluders made see-through; the collision step that fills them is not built yet.
-    std::vector<VisObject3D_cl*> m_FadedMeshes;
+    // A mesh made see-through, with the look of its surfaces from before.
+    struct FadedMesh
+    {
+        VisStaticMeshInstance_cl* mesh;
+        std::vector<VisStaticMeshInstance_cl::SurfaceLook> savedLooks;
+    };
+    std::vector<FadedMesh> m_FadedMeshes;
+    // Furniture of the personal room made see-through; fading it is not built yet.
     std::vector<VisBaseEntity_cl*> m_FadedEntities;
     float m_fTransFromDistance = 0.0f;
     float m_fTransToDistance = 0.0f;
@@ -146,6 +161,7 @@ public:
     float m_fPullTime = 0.0f;
     hkvVec3 m_vCollisionEye;
     bool m_bFirstPerson = false;
+    vHavokRaycast m_Raycast;
     bool m_bRaycastPending = false;
     bool m_bReturningBehind = false;
     float m_fReturnTime = 0.0f;
@@ -172,6 +188,23 @@ private:
     void StepReturnBehind(float dt);
     // Too close to the look-at point, the eye moves to the point itself and looks on along the view direction.
     void PlaceFirstPerson(const hkvVec3& viewDir, float distance);
+    hkvVec3 CollisionOrigin(float height) const;
+    void StepCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance);
+    // Fades the see-through meshes the queued cast found; true when something solid was in the way.
+    bool ScanQueuedHits();
+    bool TraceCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance);
+    void PullInAt(const hkvVec3& hitPoint, const hkvVec3& followPos, float& hitDistance);
+    void CorrectTargetForCollision(const hkvVec3& newEye, const hkvVec3& viewStep, const hkvVec3& followPos);
+    void StartCollisionPull(const hkvVec3& newEye);
+    void EndCollisionPull();
+    // The pull-in and pull-out of the eye; returns the distance from the look-at point that the first-person
+    // test uses.
+    float StepPull(float dt);
+    void FadeStaticMesh(VisStaticMeshInstance_cl* mesh);
+    bool IsFadedMesh(const VisStaticMeshInstance_cl* mesh) const;
+    bool IsMeshStillHit(const VisStaticMeshInstance_cl* mesh) const;
+    void RestoreFadedMeshes();
+    void CancelQueuedRaycast();
     void StepViewBlend(float dt);
     void StepFov(float dt);
     void WriteToCamera();

@@ -172,6 +172,10 @@ struct SceneEnvironment
     std::function<float()> localPlayerCameraHeightOffset;
     // The local player sits on or uses a piece of personal-room furniture; unset: no furniture.
     std::function<bool()> localPlayerUsesFurniture;
+    // CPlayer::GetUsedFurnitureCameraHeight of the local player; unset: 0.
+    std::function<float()> localPlayerFurnitureCameraHeight;
+    // The local player's transparency (1 opaque) on its model, equipment and shadows.
+    std::function<void(float alpha)> setLocalPlayerTransparency;
     // ---- end camera ----
 
     // ---- what the request senders need of managers not built yet ----

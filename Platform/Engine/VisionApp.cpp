@@ -7,6 +7,7 @@
 #include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/WindowTimer.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 
 namespace Vision
 {
@@ -110,6 +111,7 @@ bool VisionApp_cl::Run(bool updateScene)
     Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
     if (updateScene)
     {
+        vHavokPhysicsModule::GetInstance().RunQueuedRaycasts();
         Vision::Game.RunThinkFunctions();
         ++m_sceneUpdateCount;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/Physics/vHavokRaycast.h"
+
 namespace
 {
 std::pair<int32_t, int32_t> PairOf(int32_t first, int32_t second)
@@ -12,6 +15,25 @@ std::pair<int32_t, int32_t> PairOf(int32_t first, int32_t second)
 bool IsGroup(int32_t group)
 {
     return group >= 0 && group < vHavokPhysicsModule::kGroupCount;
+}
+
+// A hit with its distance along the cast, for sorting.
+struct RankedHit
+{
+    float distance;
+    vHavokRaycast::Hit hit;
+};
+
+// Where the segment first meets the box, as a fraction of the segment; false when it misses.
+bool SegmentMeetsBox(const hkvAlignedBBox& box, const hkvVec3& start, const hkvVec3& end, float& fraction,
+                     hkvVec3& point)
+{
+    return box.getRayIntersection(start, end - start, &fraction, &point) && fraction <= 1.0f;
+}
+
+template <class Container, class Value> void EraseValue(Container& container, const Value& value)
+{
+    container.erase(std::remove(container.begin(), container.end(), value), container.end());
 }
 } // namespace
 
@@ -33,4 +55,77 @@ void vHavokPhysicsModule::SetGroupsCollision(int32_t first, int32_t second, bool
 bool vHavokPhysicsModule::IsGroupsCollision(int32_t first, int32_t second) const
 {
     return m_disabled.count(PairOf(first, second)) == 0;
+}
+
+void vHavokPhysicsModule::AddStaticMesh(VisStaticMeshInstance_cl* mesh)
+{
+    if (mesh && std::find(m_meshes.begin(), m_meshes.end(), mesh) == m_meshes.end()) m_meshes.push_back(mesh);
+}
+
+void vHavokPhysicsModule::RemoveStaticMesh(VisStaticMeshInstance_cl* mesh)
+{
+    EraseValue(m_meshes, mesh);
+}
+
+void vHavokPhysicsModule::AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits)
+{
+    RemoveEntityCollider(entity);
+    if (entity) m_entities.push_back(EntityCollider{entity, box, collisionBits});
+}
+
+void vHavokPhysicsModule::RemoveEntityCollider(VisBaseEntity_cl* entity)
+{
+    m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(),
+                                    [entity](const EntityCollider& collider) { return collider.entity == entity; }),
+                     m_entities.end());
+}
+
+int32_t vHavokPhysicsModule::PerformRaycast(vHavokRaycast& raycast) const
+{
+    std::vector<RankedHit> hits;
+    float fraction = 0.0f;
+    hkvVec3 point;
+    for (VisStaticMeshInstance_cl* mesh : m_meshes)
+        if ((mesh->GetCollisionBitmask() & raycast.m_iCollisionFilter) != 0 &&
+            SegmentMeetsBox(mesh->GetBoundingBox(), raycast.m_vStart, raycast.m_vEnd, fraction, point))
+            hits.push_back({fraction, {vHavokRaycast::kHitStaticMesh, nullptr, mesh, point}});
+    for (const EntityCollider& collider : m_entities)
+        if ((collider.collisionBits & raycast.m_iCollisionFilter) != 0 &&
+            SegmentMeetsBox(collider.box, raycast.m_vStart, raycast.m_vEnd, fraction, point))
+            hits.push_back({fraction, {vHavokRaycast::kHitEntity, collider.entity, nullptr, point}});
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RankedHit& a, const RankedHit& b) { return a.distance < b.distance; });
+    raycast.m_hitCount = static_cast<int32_t>(hits.size());
+    for (int32_t i = 0; i < raycast.GetStoredHitCount(); ++i)
+        raycast.m_hits[static_cast<size_t>(i)] = hits[static_cast<size_t>(i)].hit;
+    return raycast.m_hitCount;
+}
+
+void vHavokPhysicsModule::EnqueueRaycast(vHavokRaycast* raycast)
+{
+    if (raycast && std::find(m_queued.begin(), m_queued.end(), raycast) == m_queued.end()) m_queued.push_back(raycast);
+}
+
+void vHavokPhysicsModule::CancelRaycast(vHavokRaycast* raycast)
+{
+    EraseValue(m_queued, raycast);
+}
+
+void vHavokPhysicsModule::RunQueuedRaycasts()
+{
+    const std::vector<vHavokRaycast*> queued = std::move(m_queued);
+    m_queued.clear();
+    for (vHavokRaycast* raycast : queued)
+    {
+        PerformRaycast(*raycast);
+        raycast->m_bDone = true;
+    }
+}
+
+void vHavokPhysicsModule::Reset()
+{
+    m_disabled.clear();
+    m_meshes.clear();
+    m_entities.clear();
+    m_queued.clear();
 }

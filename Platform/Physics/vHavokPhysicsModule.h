@@ -1,10 +1,19 @@
 #pragma once
 // The physics module's collision filter: which pairs of collision groups (0 to 31) collide. Every pair
-// collides until switched off; a pair is the same pair in either order.
+// collides until switched off; a pair is the same pair in either order. Its ray casts run against the colliders
+// added to it (static meshes and entities, each a box with collision bits): a collider is hit when its bits meet
+// the cast's filter. Queued casts run in the physics step of the next engine frame.
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <utility>
+#include <vector>
+
+#include "Platform/Engine/hkvAlignedBBox.h"
+
+class VisBaseEntity_cl;
+class VisStaticMeshInstance_cl;
+class vHavokRaycast;
 
 class vHavokPhysicsModule
 {
@@ -18,8 +27,34 @@ public:
     bool IsGroupsCollision(int32_t first, int32_t second) const;
     size_t GetDisabledPairCount() const { return m_disabled.size(); }
 
-    void Reset() { m_disabled.clear(); }
+    // The mesh is tested with its own box and bit mask as they are at the time of a cast.
+    void AddStaticMesh(VisStaticMeshInstance_cl* mesh);
+    void RemoveStaticMesh(VisStaticMeshInstance_cl* mesh);
+    void AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits);
+    void RemoveEntityCollider(VisBaseEntity_cl* entity);
+
+    // Runs the cast at once: its hits from start to end, nearest first; returns the number of hits.
+    int32_t PerformRaycast(vHavokRaycast& raycast) const;
+    // The cast runs in the next physics step (once, however often it is queued); the caller keeps it alive until
+    // it is done or cancelled.
+    void EnqueueRaycast(vHavokRaycast* raycast);
+    void CancelRaycast(vHavokRaycast* raycast);
+    // The physics step (once per engine frame): every queued cast is run and marked done.
+    void RunQueuedRaycasts();
+
+    // Every pair collides again; no colliders, nothing queued.
+    void Reset();
 
 private:
+    struct EntityCollider
+    {
+        VisBaseEntity_cl* entity;
+        hkvAlignedBBox box;
+        uint32_t collisionBits;
+    };
+
     std::set<std::pair<int32_t, int32_t>> m_disabled;
+    std::vector<VisStaticMeshInstance_cl*> m_meshes;
+    std::vector<EntityCollider> m_entities;
+    std::vector<vHavokRaycast*> m_queued;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// A placed static mesh: its box in the world, the collision bit mask the physics and the cameras test, and the
+// look of each of its surfaces (transparency mode and shader effect), which callers change and put back.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/hkvAlignedBBox.h"
+
+class VisStaticMeshInstance_cl
+{
+public:
+    struct SurfaceLook
+    {
+        int32_t transparency = 0; // 0 opaque; 2 drawn see-through
+        std::string effect;       // the shader effect; empty: none
+        bool operator==(const SurfaceLook&) const = default;
+    };
+
+    VisStaticMeshInstance_cl(const hkvAlignedBBox& box, uint32_t collisionBitmask, std::vector<SurfaceLook> surfaces)
+        : m_box(box), m_collisionBitmask(collisionBitmask), m_surfaces(std::move(surfaces))
+    {
+    }
+
+    const hkvAlignedBBox& GetBoundingBox() const { return m_box; }
+    uint32_t GetCollisionBitmask() const { return m_collisionBitmask; }
+    void SetCollisionBitmask2(uint32_t bitmask) { m_collisionBitmask = bitmask; }
+
+    int32_t GetSubmeshCount() const { return static_cast<int32_t>(m_surfaces.size()); }
+    const SurfaceLook& GetSurfaceLook(int32_t submesh) const { return m_surfaces[static_cast<size_t>(submesh)]; }
+    void SetSurfaceLook(int32_t submesh, SurfaceLook look)
+    {
+        m_surfaces[static_cast<size_t>(submesh)] = std::move(look);
+    }
+
+private:
+    hkvAlignedBBox m_box;
+    uint32_t m_collisionBitmask;
+    std::vector<SurfaceLook> m_surfaces;
+};

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "tests/Camera/FollowCameraFixture.h"
+
+namespace
+{
+using Look = VisStaticMeshInstance_cl::SurfaceLook;
+using Testing::ExpectNear;
+using Testing::kFollowed;
+using Testing::kFrame;
+
+constexpr uint32_t kSolid = 0x01;
+constexpr uint32_t kSeeThrough = 0x21;
+const hkvVec3 kRaise(0.0f, 0.0f, 135.0f);
+// The default orbit facing +y: the eye 350 behind, 50 to the side, 135 up; the look-at point beside the player.
+const hkvVec3 kOrbitEye = kFollowed + hkvVec3(50.0f, -350.0f, 135.0f);
+const hkvVec3 kOrbitTarget = kFollowed + hkvVec3(50.0f, 0.0f, 135.0f);
+
+// A slab across the view between the player (y 200) and the eye (y -150), at y -60 to -50.
+hkvAlignedBBox Slab(float minX, float maxX)
+{
+    return hkvAlignedBBox(hkvVec3(minX, -60.0f, 0.0f), hkvVec3(maxX, -50.0f, 300.0f));
+}
+
+// The follow camera with the physics module's colliders; each frame the camera updates, then the physics step
+// runs the queued cast.
+class FollowCameraCollisionTest : public Testing::FollowCameraTest
+{
+protected:
+    void SetUp() override
+    {
+        FollowCameraTest::SetUp();
+        physics.Reset();
+        GetSceneEnvironment().setLocalPlayerTransparency = [this](float alpha) { transparency.push_back(alpha); };
+        camera->SetFollowTarget(followed, 0, true);
+    }
+    void TearDown() override
+    {
+        physics.Reset();
+        FollowCameraTest::TearDown();
+    }
+    void Frames(int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            lookAt->Update(kFrame);
+            physics.RunQueuedRaycasts();
+        }
+    }
+
+    vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
+    VisStaticMeshInstance_cl wall{Slab(0.0f, 300.0f), kSolid, {Look{0, "Stone"}}};
+    VisStaticMeshInstance_cl glass{Slab(120.0f, 145.0f), kSeeThrough, {Look{0, "Glass"}, Look{1, "Frame"}}};
+    std::vector<float> transparency;
+};
+
+// From the raised player (100, 200, 145) to the eye (150, -150, 145) the ray meets the slab's face y -50 at x
+// 100 + 50 x 250/350.
+const float kHitX = 100.0f + 50.0f * 250.0f / 350.0f;
+
+TEST_F(FollowCameraCollisionTest, ASolidWallPullsTheEyeInFrontOfItAndLetsItOutAgain)
+{
+    physics.AddStaticMesh(&wall);
+    Frames(1);
+    ExpectNear(camera->m_vEyePos, kOrbitEye); // the queued cast has not reported yet
+    Frames(1);
+    EXPECT_TRUE(lookAt->m_bCollisionActive);
+    Frames(3);
+    // 25 units from the hit point towards the look-at point, which moved onto the line from the raised player.
+    ExpectNear(camera->m_vEyePos, hkvVec3(kHitX, -25.0f, 145.0f));
+    ExpectNear(camera->m_vTargetPos, hkvVec3(kHitX, 200.0f, 145.0f));
+
+    physics.RemoveStaticMesh(&wall);
+    Frames(1);
+    EXPECT_FALSE(lookAt->m_bCollisionActive);
+    EXPECT_EQ(transparency, std::vector<float>{1.0f});
+    Frames(4);
+    ExpectNear(camera->m_vEyePos, kOrbitEye);
+    ExpectNear(camera->m_vTargetPos, kOrbitTarget);
+}
+
+TEST_F(FollowCameraCollisionTest, ASeeThroughMeshIsFadedOnceAndRestoredWhenClear)
+{
+    physics.AddStaticMesh(&glass);
+    Frames(2);
+    EXPECT_FALSE(lookAt->m_bCollisionActive);
+    EXPECT_EQ(glass.GetCollisionBitmask(), kSeeThrough | 0x40u);
+    EXPECT_EQ(glass.GetSurfaceLook(0), (Look{2, ""}));
+    EXPECT_EQ(glass.GetSurfaceLook(1), (Look{2, ""}));
+    ASSERT_EQ(lookAt->m_FadedMeshes.size(), 1u);
+    Frames(4);
+    EXPECT_EQ(lookAt->m_FadedMeshes.size(), 1u);
+    ExpectNear(camera->m_vEyePos, kOrbitEye);
+
+    physics.RemoveStaticMesh(&glass);
+    Frames(3);
+    EXPECT_TRUE(lookAt->m_FadedMeshes.empty());
+    EXPECT_EQ(glass.GetCollisionBitmask(), kSeeThrough);
+    EXPECT_EQ(glass.GetSurfaceLook(0), (Look{0, "Glass"}));
+    EXPECT_EQ(glass.GetSurfaceLook(1), (Look{1, "Frame"}));
+}
+
+TEST_F(FollowCameraCollisionTest, AFadedMeshInFrontOfAWallDoesNotStopTheEye)
+{
+    // The glass sits nearer the player than the wall; the eye stops at the wall.
+    VisStaticMeshInstance_cl nearGlass{
+        hkvAlignedBBox(hkvVec3(0.0f, 60.0f, 0.0f), hkvVec3(300.0f, 70.0f, 300.0f)), kSeeThrough, {Look{0, "Glass"}}};
+    physics.AddStaticMesh(&nearGlass);
+    physics.AddStaticMesh(&wall);
+    Frames(5);
+    EXPECT_EQ(lookAt->m_FadedMeshes.size(), 1u);
+    ExpectNear(camera->m_vEyePos, hkvVec3(kHitX, -25.0f, 145.0f));
+}
+
+TEST_F(FollowCameraCollisionTest, CharactersNeverPullTheCameraIn)
+{
+    VisBaseEntity_cl* character = Vision::Game.CreateEntity("CMover", hkvVec3());
+    VisBaseEntity_cl* crate = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+    const struct
+    {
+        const char* name;
+        VisBaseEntity_cl* entity;
+        bool pulls;
+    } cases[] = {{"a character", character, false}, {"another object", crate, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        physics.Reset();
+        physics.AddEntityCollider(c.entity, Slab(0.0f, 300.0f), kSolid);
+        Frames(5);
+        EXPECT_EQ(lookAt->m_bCollisionActive, c.pulls);
+        ExpectNear(camera->m_vEyePos, c.pulls ? hkvVec3(kHitX, -25.0f, 145.0f) : kOrbitEye);
+    }
+    Vision::Game.RemoveEntity(character);
+    Vision::Game.RemoveEntity(crate);
+}
+
+TEST_F(FollowCameraCollisionTest, WithoutCollisionTheEyeGoesThroughWalls)
+{
+    physics.AddStaticMesh(&wall);
+    lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_COLLISION, false);
+    Frames(5);
+    ExpectNear(camera->m_vEyePos, kOrbitEye);
+}
+
+TEST_F(FollowCameraCollisionTest, ClearingTheObjectsDropsTheQueuedCast)
+{
+    physics.AddStaticMesh(&glass);
+    lookAt->Update(kFrame);
+    ASSERT_TRUE(lookAt->m_bRaycastPending);
+    lookAt->OnObjectsCleared();
+    EXPECT_FALSE(lookAt->m_bRaycastPending);
+    physics.RunQueuedRaycasts();
+    EXPECT_FALSE(lookAt->m_Raycast.m_bDone);
+}
+} // namespace
