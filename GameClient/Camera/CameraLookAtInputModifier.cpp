@@ -28,15 +28,15 @@ namespace
 // The ten camera values of a class row, in the order the row stores them.
 enum ClassCameraField : size_t
 {
-    kHeightAtMaxDistance,
-    kHeightAtMinDistance,
-    kSideOffset,
-    kDefaultDistance,
-    kMinDistance,
-    kMaxDistance,
-    kInitialPitch, // stored positive, applied negated
-    kPitchUp,
-    kPitchDown // stored positive, applied negated
+    kRowHeightAtMaxDistance,
+    kRowHeightAtMinDistance,
+    kRowSideOffset,
+    kRowDefaultDistance,
+    kRowMinDistance,
+    kRowMaxDistance,
+    kRowInitialPitch, // stored positive, applied negated
+    kRowPitchUp,
+    kRowPitchDown // stored positive, applied negated
 };
 
 // The triggers of the camera's input map.
@@ -222,20 +222,20 @@ void CameraLookAtInputModifier::OnScreenResize()
 void CameraLookAtInputModifier::ResetToDefaults()
 {
     m_uFlags = LOOKAT_COLLISION;
-    m_fDefaultDistance = 350.0f;
-    m_fDistance = 350.0f;
-    m_fMinDistance = 260.0f;
-    m_fMaxDistance = 400.0f;
+    m_fDefaultDistance = kDefaultDistance;
+    m_fDistance = kDefaultDistance;
+    m_fMinDistance = kDefaultMinDistance;
+    m_fMaxDistance = kDefaultMaxDistance;
     m_fZoomAdjust = 0.0f;
-    m_fHeight = 135.0f;
+    m_fHeight = kDefaultHeight;
     m_fCurrentHeightOffset = 0.0f;
     m_fHeightOffset = 0.0f;
-    m_fSideOffset = 50.0f;
-    m_fMouseSpeed = 0.3f;
+    m_fSideOffset = kDefaultSideOffset;
+    m_fMouseSpeed = kDefaultMouseSpeed;
     m_fMouseSpeedLimit = 0.0f;
     m_fSavedMouseSpeed = 0.0f;
-    m_fPitchMin = -75.0f;
-    m_fPitchMax = 30.0f;
+    m_fPitchMin = kDefaultPitchMin;
+    m_fPitchMax = kDefaultPitchMax;
     m_bScriptDistanceRunning = false;
     m_fScriptDistanceTime = 0.0f;
 }
@@ -267,15 +267,15 @@ void CameraLookAtInputModifier::ApplyClassRow(int32_t classId)
     const int32_t altMode = AltCameraMode();
     const tb_Character_Info* altRow =
         altMode != 0 ? FindClassRow(classId * kClassRowStep + kAltCameraRowOffset) : nullptr;
-    m_fMinDistance = CameraValue(row, kMinDistance);
-    m_fMaxDistance = CameraValue(row, kMaxDistance);
-    m_fDefaultDistance = CameraValue(row, kDefaultDistance);
+    m_fMinDistance = CameraValue(row, kRowMinDistance);
+    m_fMaxDistance = CameraValue(row, kRowMaxDistance);
+    m_fDefaultDistance = CameraValue(row, kRowDefaultDistance);
     m_fDistance = m_fDefaultDistance;
     m_fZoomAdjust = 0.0f;
-    m_fPitchMin = -CameraValue(row, kPitchDown);
-    m_fPitchMax = CameraValue(row, kPitchUp);
-    m_fHeightAtMaxDistance = CameraValue(row, kHeightAtMaxDistance);
-    m_fHeightAtMinDistance = CameraValue(row, kHeightAtMinDistance);
+    m_fPitchMin = -CameraValue(row, kRowPitchDown);
+    m_fPitchMax = CameraValue(row, kRowPitchUp);
+    m_fHeightAtMaxDistance = CameraValue(row, kRowHeightAtMaxDistance);
+    m_fHeightAtMinDistance = CameraValue(row, kRowHeightAtMinDistance);
     m_fHeight = m_fHeightAtMaxDistance;
     ApplyHeightForDistance();
     if (altRow)
@@ -283,8 +283,8 @@ void CameraLookAtInputModifier::ApplyClassRow(int32_t classId)
         m_pCamera->SetCrossHairOffset(0.0f);
         m_fSideOffset = 0.0f;
         const bool first = altMode == 1;
-        m_fHeight = CameraValue(*altRow, first ? kHeightAtMaxDistance : kHeightAtMinDistance);
-        m_fMinDistance = CameraValue(*altRow, first ? kMinDistance : kMaxDistance);
+        m_fHeight = CameraValue(*altRow, first ? kRowHeightAtMaxDistance : kRowHeightAtMinDistance);
+        m_fMinDistance = CameraValue(*altRow, first ? kRowMinDistance : kRowMaxDistance);
         m_fHeightAtMaxDistance = m_fHeight;
         m_fHeightAtMinDistance = m_fHeight;
         m_fDefaultDistance = m_fMinDistance;
@@ -293,10 +293,10 @@ void CameraLookAtInputModifier::ApplyClassRow(int32_t classId)
     else
     {
         m_pCamera->SetCrossHairOffset(static_cast<float>(row.cameraSettingSigned));
-        m_fSideOffset = CameraValue(row, kSideOffset);
+        m_fSideOffset = CameraValue(row, kRowSideOffset);
     }
     const hkvVec3& orientation = m_pCamera->GetOrientation();
-    m_pCamera->SetOrientation(orientation.x, orientation.y, -CameraValue(row, kInitialPitch));
+    m_pCamera->SetOrientation(orientation.x, orientation.y, -CameraValue(row, kRowInitialPitch));
 }
 
 void CameraLookAtInputModifier::SetFixedView(float distance, float height, float sideOffset, float pitchMin,

@@ -34,6 +34,16 @@ public:
     static constexpr uint32_t LOOKAT_VIEW_BLEND = 0x40;
     static constexpr uint32_t LOOKAT_FOV_TRANSITION = 0x80;
 
+    // The settings without a class row.
+    static constexpr float kDefaultDistance = 350.0f;
+    static constexpr float kDefaultMinDistance = 260.0f;
+    static constexpr float kDefaultMaxDistance = 400.0f;
+    static constexpr float kDefaultHeight = 135.0f;
+    static constexpr float kDefaultSideOffset = 50.0f;
+    static constexpr float kDefaultMouseSpeed = 0.3f;
+    static constexpr float kDefaultPitchMin = -75.0f;
+    static constexpr float kDefaultPitchMax = 30.0f;
+
     static constexpr int32_t kInputTriggers = 16;
     static constexpr int32_t kInputAlternatives = 4;
     // A class's main row is class x 1000; its alternative camera row adds 200.
@@ -104,17 +114,17 @@ public:
     const VisPath_cl* GetReturnPath() const { return m_pReturnPath.GetPtr(); }
 
     uint32_t m_uFlags = LOOKAT_COLLISION;
-    float m_fDefaultDistance = 350.0f;
-    float m_fDistance = 350.0f;
+    float m_fDefaultDistance = kDefaultDistance;
+    float m_fDistance = kDefaultDistance;
     float m_fZoomAdjust = 0.0f;
-    float m_fMinDistance = 260.0f;
-    float m_fMaxDistance = 400.0f;
-    float m_fHeight = 135.0f;
+    float m_fMinDistance = kDefaultMinDistance;
+    float m_fMaxDistance = kDefaultMaxDistance;
+    float m_fHeight = kDefaultHeight;
     float m_fCurrentHeightOffset = 0.0f;
     float m_fHeightOffset = 0.0f;
     float m_fHeightAtMaxDistance = 0.0f;
     float m_fHeightAtMinDistance = 0.0f;
-    float m_fSideOffset = 50.0f;
+    float m_fSideOffset = kDefaultSideOffset;
     bool m_bScriptDistanceRunning = false;
     float m_fScriptDistanceTime = 0.0f;
     float m_fBlendDuration = 0.0f;
@@ -151,9 +161,9 @@ public:
     float m_fScreenCenterY = 0.0f;
     float m_fSavedMouseSpeed = 0.0f;
     float m_fMouseSpeedLimit = 0.0f;
-    float m_fMouseSpeed = 0.3f;
-    float m_fPitchMin = -75.0f;
-    float m_fPitchMax = 30.0f;
+    float m_fMouseSpeed = kDefaultMouseSpeed;
+    float m_fPitchMin = kDefaultPitchMin;
+    float m_fPitchMax = kDefaultPitchMax;
     // Collision and return-behind state.
     bool m_bCollisionActive = false;
     float m_fPullTo = 0.0f;
