@@ -37,11 +37,13 @@ CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
     return camera;
 }
 
-hkvVec3 ScreenRay(float x, float y)
+// The unit ray from the main camera through a screen point; false while the view has no camera or size.
+bool ScreenRay(float x, float y, hkvVec3& ray)
 {
-    hkvVec3 ray = VisRenderContext_cl::GetMainRenderContext()->GetTraceDirFromScreenPos(x, y, kCrossHairTraceLength);
+    if (!VisRenderContext_cl::GetMainRenderContext()->GetTraceDirFromScreenPos(x, y, ray, kCrossHairTraceLength))
+        return false;
     ray.normalizeIfNotZero();
-    return ray;
+    return true;
 }
 } // namespace
 
@@ -247,7 +249,8 @@ void CLogicCamera_cl::SetCrossHairOffset(float offset)
     float centreX = 0.0f;
     float centreY = 0.0f;
     GetWindowCenter(centreX, centreY);
-    const hkvVec3 aim = ScreenRay(centreX, centreY - offset);
-    const hkvVec3 centre = ScreenRay(centreX, centreY);
-    m_fCrossHairAngle = std::acos(std::clamp(aim.dot(centre), -1.0f, 1.0f)) * kDegreesPerRadian;
+    hkvVec3 aim;
+    hkvVec3 centre;
+    const bool traced = ScreenRay(centreX, centreY - offset, aim) && ScreenRay(centreX, centreY, centre);
+    m_fCrossHairAngle = traced ? std::acos(std::clamp(aim.dot(centre), -1.0f, 1.0f)) * kDegreesPerRadian : 0.0f;
 }

@@ -72,26 +72,6 @@ void VisRenderContext_cl::GetViewport(int32_t& x, int32_t& y, int32_t& width, in
     height = m_height;
 }
 
-hkvVec3 VisRenderContext_cl::GetTraceDirFromScreenPos(float x, float y, float length) const
-{
-    const hkvMat3 rotation = m_camera ? m_camera->GetRotationMatrix() : hkvMat3();
-    hkvVec3 direction = rotation.getColumn(1);
-    const bool sized = m_width > 0 && m_height > 0;
-    const float width = static_cast<float>(sized ? m_width : Vision::Video::GetXRes());
-    const float height = static_cast<float>(sized ? m_height : Vision::Video::GetYRes());
-    if (m_camera && width > 0.0f && height > 0.0f)
-    {
-        constexpr float kHalfDegreeInRadians = 3.14159265f / 360.0f;
-        const float tanX = std::tan(m_fovX * kHalfDegreeInRadians);
-        const float tanY = m_fovY > 0.0f ? std::tan(m_fovY * kHalfDegreeInRadians) : tanX * height / width;
-        const float right = (x - width * 0.5f) / (width * 0.5f) * tanX;
-        const float down = (y - height * 0.5f) / (height * 0.5f) * tanY;
-        direction += rotation.getColumn(0) * right - rotation.getColumn(2) * down;
-    }
-    direction.normalizeIfNotZero();
-    return direction * length;
-}
-
 void VisRenderContext_cl::SetCamera(VisContextCamera_cl* camera)
 {
     Exchange(m_camera, camera);

@@ -50,11 +50,6 @@ public:
     bool GetTraceDirFromScreenPos(float x, float y, hkvVec3& direction, float length) const;
     // The viewport covers the whole context.
     void GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;
-    // The ray from the camera through a point of the viewport (pixels from its top left), of the given length.
-    // The viewport is the context's size, or the video size while the context has none; without either, and
-    // without a camera, the ray runs along the viewing axis. A vertical field of view of 0 follows the
-    // horizontal one by the viewport's aspect.
-    hkvVec3 GetTraceDirFromScreenPos(float x, float y, float length) const;
 
     void SetName(const char* name) { m_name = name; }
     const char* GetName() const { return m_name.AsChar(); }
