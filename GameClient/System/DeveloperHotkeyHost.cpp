@@ -11,6 +11,8 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "Platform/OS/Clipboard.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
 
 namespace
 {
@@ -80,4 +82,14 @@ bool DeveloperHotkeyHost::ToggleShowTableIds()
 void DeveloperHotkeyHost::AddChatLine(const std::u16string& text)
 {
     SceneEnvironment::Call(GetSceneEnvironment().addChatLine, text, kDeveloperChatChannel, kDeveloperChatColour);
+}
+
+std::string DeveloperHotkeyHost::GetClipboardText() const
+{
+    return OS::GetClipboardText();
+}
+
+void DeveloperHotkeyHost::SetUIClipboardText(const std::u16string& text)
+{
+    VScaleformManager::GlobalManager().SetClipboardText(text);
 }

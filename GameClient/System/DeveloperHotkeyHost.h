@@ -1,8 +1,8 @@
 #pragma once
 // The developer hot keys' view of the running program. It answers from the objects that exist: the current
 // UI panel, the local player and its permission level, the configuration, the item table and the server
-// connection. What belongs to a subsystem that is not part of the program yet (the chat window's writing
-// mode, the monsters and their AI, the player's movement and animation, the clipboards) answers "not there",
+// connection, the clipboards. What belongs to a subsystem that is not part of the program yet (the chat
+// window's writing mode, the monsters and their AI, the player's movement and animation) answers "not there",
 // so the hot key that needs it does nothing.
 #include "GameClient/System/IDeveloperHotkeyHost.h"
 
@@ -26,8 +26,8 @@ public:
     bool ToggleShowTableIds() override;
     void AddChatLine(const std::u16string& text) override;
     void StepAnimation(float) override {}
-    std::string GetClipboardText() const override { return {}; }
-    void SetUIClipboardText(const std::u16string&) override {}
+    std::string GetClipboardText() const override;
+    void SetUIClipboardText(const std::u16string& text) override;
 
     // The process-wide memory display switch that the memory hot key flips.
     static bool IsMemoryDisplayOn() { return s_memoryDisplay; }

@@ -237,4 +237,5 @@ void VScaleformManager::ResetSettings()
     m_imeConfig.clear();
     m_cursorX = 0.0;
     m_cursorY = 0.0;
+    m_clipboardText.clear();
 }

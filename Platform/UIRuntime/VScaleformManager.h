@@ -80,6 +80,9 @@ public:
     const std::string& GetLastIMEConfig() const { return m_imeConfig; }
     // The mouse position the movies see, in window pixels.
     void SetCursorPos(double x, double y);
+    // The text a paste in a movie's text field inserts.
+    void SetClipboardText(const std::u16string& text) { m_clipboardText = text; }
+    const std::u16string& GetClipboardText() const { return m_clipboardText; }
     // An engine texture made into a picture movies can show: the same texture, or null for none or an empty one.
     VTextureObject* ConvertTexture(VTextureObject* texture) const;
     void GetCursorPos(double& x, double& y) const;
@@ -97,6 +100,7 @@ private:
     bool m_multithreaded = true;
     bool m_windowsInput = false;
     bool m_absoluteCursor = false;
+    std::u16string m_clipboardText;
     int32_t m_gamePadTriggerRegistrations = 0;
     bool m_ime = false;
     std::string m_fontFile;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/System/GameVideo.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Media/Testing.h"
@@ -110,13 +112,41 @@ TEST_F(EventDirectionTest, MessageDirectingLastsUntilItsStop)
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
 }
 
-TEST_F(EventDirectionTest, ACameraDirectingEndsWhenNoAnimationRuns)
+TEST_F(EventDirectionTest, ACameraDirectingLastsWhileItsAnimationRuns)
 {
-    direction.PlayCameraDirection("Camera/Missing.cam", hkvVec3(), 0.0f, 1.0f, 0, 1);
-    EXPECT_EQ(direction.GetState(), EventDirectionManager::kCameraAnimation);
-    direction.Update();
-    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    const struct
+    {
+        const char* name;
+        int32_t value;
+        uint8_t flag;
+        int32_t mode;
+    } cases[] = {
+        {"no value, flag 1", 0, 1, 40},
+        {"no value, other flag", 0, 0, 8},
+        {"a value", 5, 1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        direction.PlayCameraDirection("Camera/Path.cam", hkvVec3(1, 2, 3), 10.0f, 2.0f, c.value, c.flag);
+        EXPECT_EQ(animation->GetAnimation(), (MaxCameraAnimationModifier::Animation{"Camera/Path.cam", hkvVec3(1, 2, 3),
+                                                                                    10.0f, 2.0f, 0.0f, "", c.mode}));
+        direction.Update();
+        EXPECT_EQ(direction.GetState(), EventDirectionManager::kCameraAnimation);
+        EXPECT_EQ(direction.GetValue(), c.value);
+        animation->Stop();
+        direction.Update();
+        EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    }
     EXPECT_EQ(player->m_pausedByDirecting, 1);
+    direction.PlayCameraDirection("Camera/Path.cam", hkvVec3(), 0.0f, 1.0f, 0, 0);
+    direction.StopDirection(EventDirectionManager::kCameraAnimation);
+    EXPECT_FALSE(animation->IsActive());
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(EventDirectionTest, TheVideoPathFollowsTheArchiveSetting)

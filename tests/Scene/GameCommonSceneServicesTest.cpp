@@ -8,7 +8,9 @@
 #include "Platform/Engine/VTextureObject.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/OS/Clipboard.h"
 #include "Platform/Sound/VFmodManager.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
 #include "tests/Scene/GameCommonServicesFixture.h"
 #include "tests/Support/LogCapture.h"
 
@@ -157,6 +159,7 @@ TEST_F(GameCommonSceneServicesTest, TheForwardersTimerRunsOnlyWhileTheSceneIsAct
 
 // Engine key numbers (key code - 127).
 constexpr int32_t kEight = '8';
+constexpr int32_t kV = 'V';
 
 TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
 {
@@ -191,6 +194,20 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
         Vision::Testing::ResetInput();
         VInputManagerPC::Update();
     }
+}
+
+TEST_F(GameCommonSceneServicesTest, ThePasteKeyHandsTheClipboardsFirstLineToTheMovies)
+{
+    OS::SetClipboardText("/item 5001\r\n/level 60");
+    VScaleformManager::GlobalManager().SetClipboardText(u"");
+    player->m_permissionLevel = 1;
+    ShowInGamePanel();
+    scene.ActivateScene();
+    Vision::Testing::PressKey(VGLK::kLeftShift);
+    Vision::Testing::PressKey(kV);
+    scene.DoUpdateScene(0.016f);
+    EXPECT_EQ(VScaleformManager::GlobalManager().GetClipboardText(), u"/item 5001");
+    OS::SetClipboardText("");
 }
 
 TEST_F(GameCommonSceneServicesTest, AfterDeactivationTheHotKeysAreGone)
