@@ -1,17 +1,28 @@
 #include "GameClient/GameObject/VDamageVisualizer.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/DamageNumberEntry.h"
+#include "Platform/Engine/IVRender2DInterface.h"
 #include "Platform/Engine/TiXmlDocument.h"
 #include "Platform/Engine/TiXmlElement.h"
 #include "Platform/Engine/VTextureObject.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
+#include "Platform/Engine/VisRenderLoopHelper_cl.h"
 #include "Platform/Engine/VisTextureManager_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/XMLHelper.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/OS/Random.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace
@@ -63,11 +74,43 @@ void FinishEffect(VisParticleEffect_cl* effect)
 {
     if (effect) effect->SetFinished();
 }
+
+void ReleaseEntry(DamageNumberEntry& entry)
+{
+    entry.m_aGlyphs.clear();
+    FinishEffect(entry.m_spEffect.GetPtr());
+    entry.m_spEffect = nullptr;
+}
+
+hkvVec3 LocalPlayerPosition()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetPosition() : hkvVec3();
+}
+
+bool IsZero(const hkvVec3& vector)
+{
+    constexpr float kTolerance = 1e-5f;
+    return std::abs(vector.x) <= kTolerance && std::abs(vector.y) <= kTolerance && std::abs(vector.z) <= kTolerance;
+}
+
+// Uniform in [-1, 1].
+float RandomUnit()
+{
+    return static_cast<float>(OS::Rand()) * (2.0f / static_cast<float>(OS::kRandMax)) - 1.0f;
+}
+
+constexpr float kScatterFontSizes = 3.0f;
 } // namespace
 
 VDamageVisualizer::VDamageVisualizer() = default;
 
-VDamageVisualizer::~VDamageVisualizer() = default;
+// Deregistered here too, so that no render hook after the display's end can reach it.
+VDamageVisualizer::~VDamageVisualizer()
+{
+    ReleaseNumbers();
+    Vision::Callbacks.OnRenderHook.DeregisterCallback(this);
+}
 
 VDamageVisualizer& VDamageVisualizer::GetInstance()
 {
@@ -151,6 +194,8 @@ void VDamageVisualizer::Init()
         particle.effectFile = VisParticleGroupManager_cl::GlobalManager().LoadFromFile(particle.path.c_str());
     for (int32_t kind = 0; kind < DTS_MAX; ++kind)
         LoadGlyphs(m_textures[kind], kind);
+    ReleaseNumbers();
+    Vision::Callbacks.OnRenderHook.RegisterCallback(this);
     m_initialised = true;
 }
 
@@ -179,8 +224,181 @@ void VDamageVisualizer::DeInit()
         texture.basePath.clear();
         texture.glyphs.clear();
     }
+    ReleaseNumbers();
     ReleaseHitEffects();
+    Vision::Callbacks.OnRenderHook.DeregisterCallback(this);
     m_initialised = false;
+}
+
+void VDamageVisualizer::ReleaseNumbers()
+{
+    for (const std::unique_ptr<DamageNumberEntry>& entry : m_numbers)
+        ReleaseEntry(*entry);
+    m_numbers.clear();
+}
+
+std::unique_ptr<DamageNumberEntry> VDamageVisualizer::MakeEntry(int32_t particleKind, int32_t textureKind,
+                                                                const hkvVec3& position, bool followLocalPlayer)
+{
+    VisParticleEffectFile_cl* file = m_particles[particleKind].effectFile.GetPtr();
+    VisParticleEffect_cl* effect = file ? file->CreateParticleEffectInstance(position, hkvVec3(), 0, 0) : nullptr;
+    if (!effect) return nullptr;
+    effect->SetObjectFlags(kNumberObjectFlags);
+    effect->SetRemoveWhenFinished(true);
+    effect->SetVisible(false);
+    effect->SetPause(true);
+    const TextureKind& texture = m_textures[textureKind];
+    auto entry = std::make_unique<DamageNumberEntry>();
+    entry->m_spEffect = effect;
+    entry->scale = texture.scale;
+    entry->offsetX = texture.offsetX;
+    entry->offsetY = texture.offsetY;
+    entry->fontSize = texture.fontSize;
+    if (followLocalPlayer) entry->m_vAnchor = LocalPlayerPosition();
+    return entry;
+}
+
+void VDamageVisualizer::AddEntry(std::unique_ptr<DamageNumberEntry> entry)
+{
+    const auto cap = static_cast<size_t>(GetMaxNumberCount());
+    while (!m_numbers.empty() && m_numbers.size() >= cap)
+    {
+        ReleaseEntry(*m_numbers.front());
+        m_numbers.erase(m_numbers.begin());
+    }
+    m_numbers.push_back(std::move(entry));
+}
+
+bool VDamageVisualizer::PlaceParticles(DamageNumberEntry& entry, const hkvVec3& position)
+{
+    VisParticleEffect_cl& effect = *entry.m_spEffect;
+    for (size_t index = 0; index < effect.GetParticleGroupCount(); ++index)
+    {
+        VisParticleGroup_cl* group = effect.GetParticleGroup(index);
+        if (!group) continue;
+        Particle_t* particle = group->GetFreeParticle();
+        if (!particle) return false;
+        group->InitRandomParticle(*particle);
+        particle->position = position;
+    }
+    return true;
+}
+
+void VDamageVisualizer::ShowNumber(int32_t particleKind, int32_t textureKind, hkvVec3& position, int32_t value,
+                                   bool showSign, bool scatter, bool followLocalPlayer)
+{
+    if (particleKind < 0 || particleKind >= DS_MAX || textureKind < 0 || textureKind >= kFirstWordKind || value < 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ShowNumber>> Wrong kind(%d, %d) or value(%d)", particleKind, textureKind,
+                                          value);
+        return;
+    }
+    std::unique_ptr<DamageNumberEntry> entry = MakeEntry(particleKind, textureKind, position, followLocalPlayer);
+    if (!entry) return;
+    const std::vector<VSmartPtr<VTextureObject>>& glyphs = m_textures[textureKind].glyphs;
+    if (showSign && glyphs.size() > kSignGlyph) entry->m_aGlyphs.push_back(glyphs[kSignGlyph]);
+    for (const char digit : std::to_string(value))
+    {
+        const auto glyph = static_cast<size_t>(digit - '0');
+        if (glyph < glyphs.size()) entry->m_aGlyphs.push_back(glyphs[glyph]);
+    }
+    DamageNumberEntry& shown = *entry;
+    AddEntry(std::move(entry));
+    hkvVec3 spot = position;
+    if (scatter)
+    {
+        const float r1 = RandomUnit();
+        const float r2 = RandomUnit();
+        const auto spread = kScatterFontSizes * static_cast<float>(shown.fontSize);
+        spot.x += spread * r2;
+        spot.z += spread * r1;
+    }
+    if (PlaceParticles(shown, spot)) position = spot;
+}
+
+void VDamageVisualizer::ShowText(int32_t particleKind, int32_t textureKind, const hkvVec3& position)
+{
+    if (particleKind < 0 || particleKind >= DS_MAX || textureKind < 0 || textureKind >= DTS_MAX)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ShowText>> Wrong kind(%d, %d)", particleKind, textureKind);
+        return;
+    }
+    std::unique_ptr<DamageNumberEntry> entry = MakeEntry(particleKind, textureKind, position, false);
+    if (!entry) return;
+    const std::vector<VSmartPtr<VTextureObject>>& glyphs = m_textures[textureKind].glyphs;
+    if (!glyphs.empty()) entry->m_aGlyphs.push_back(glyphs.front());
+    DamageNumberEntry& shown = *entry;
+    AddEntry(std::move(entry));
+    PlaceParticles(shown, position);
+}
+
+void VDamageVisualizer::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data || data->m_pSender != &Vision::Callbacks.OnRenderHook) return;
+    const auto* hook = dynamic_cast<const VisRenderHookDataObject_cl*>(data);
+    if (hook && hook->m_iEntryConst == kOverlayRenderHook) Render();
+}
+
+// An entry lives about one second: its life runs down by the frame time, and it goes earlier when its
+// instance is gone.
+void VDamageVisualizer::Render()
+{
+    if (m_bHidden || m_numbers.empty()) return;
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetCurrentContext();
+    if (!context || (context->GetRenderFlags() & kOverlayContextFlag) == 0) return;
+    IVRender2DInterface* renderer = Vision::RenderLoopHelper.BeginOverlayRendering();
+    if (!renderer) return;
+    const float dt = Vision::GetTimer()->GetTimeDifference();
+    const hkvVec3 playerPosition = LocalPlayerPosition();
+    for (auto it = m_numbers.begin(); it != m_numbers.end();)
+    {
+        DamageNumberEntry& entry = **it;
+        entry.m_fLife -= dt;
+        if (!entry.m_spEffect || entry.m_spEffect->IsDead() || entry.m_fLife < 0.0f)
+        {
+            ReleaseEntry(entry);
+            it = m_numbers.erase(it);
+            continue;
+        }
+        DrawEntry(entry, *renderer, *context, playerPosition);
+        ++it;
+    }
+    Vision::RenderLoopHelper.EndOverlayRendering();
+}
+
+// One row of glyphs per live particle, centred on its screen position, sized by the particle and tinted by
+// its colour.
+void VDamageVisualizer::DrawEntry(const DamageNumberEntry& entry, IVRender2DInterface& renderer,
+                                  const VisRenderContext_cl& context, const hkvVec3& playerPosition)
+{
+    VisParticleEffect_cl& effect = *entry.m_spEffect;
+    const float advance = static_cast<float>(entry.fontSize) * entry.scale;
+    const float rowWidth = static_cast<float>(entry.m_aGlyphs.size()) * advance;
+    for (size_t index = 0; index < effect.GetParticleGroupCount(); ++index)
+    {
+        VisParticleGroup_cl* group = effect.GetParticleGroup(index);
+        if (!group) continue;
+        for (int32_t slot = 0; slot < group->GetNumOfParticles(); ++slot)
+        {
+            const Particle_t& particle = group->GetParticle(slot);
+            if (!particle.valid) continue;
+            hkvVec3 point = particle.position;
+            if (!IsZero(entry.m_vAnchor)) point += playerPosition - entry.m_vAnchor;
+            float screenX = 0.0f;
+            float screenY = 0.0f;
+            float depth = 0.0f;
+            if (!context.Project2D(point, screenX, screenY, depth)) continue;
+            renderer.SetDepth(depth);
+            float x = screenX - rowWidth / 2.0f + entry.offsetX;
+            const float top = screenY + entry.offsetY;
+            const float side = particle.size * entry.scale;
+            for (const VSmartPtr<VTextureObject>& glyph : entry.m_aGlyphs)
+            {
+                renderer.DrawTexturedQuad(x, top, x + side, top + side, glyph.GetPtr(), particle.color);
+                x += advance;
+            }
+        }
+    }
 }
 
 void VDamageVisualizer::ReleaseHitEffects()

@@ -8,7 +8,7 @@
 #include "Platform/OS/Cursor.h"
 
 class GameVideo;
-struct hkvVec3;
+class hkvVec3;
 
 class EventDirectionManager
 {

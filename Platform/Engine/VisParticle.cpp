@@ -3,10 +3,23 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/PathResolve.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace
 {
+// "count=8" and "size=24" settings; other words are ignored.
+void ReadGroupSetting(const std::string& word, VisParticleGroupDescriptor& descriptor)
+{
+    const size_t equals = word.find('=');
+    const std::string key = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (key == "count")
+        descriptor.particleCount = std::atoi(value.c_str());
+    else if (key == "size")
+        descriptor.particleSize = static_cast<float>(std::atof(value.c_str()));
+}
+
 std::vector<VisParticleGroupDescriptor> ParseEffectFile(const std::string& text)
 {
     std::vector<VisParticleGroupDescriptor> descriptors;
@@ -16,13 +29,22 @@ std::vector<VisParticleGroupDescriptor> ParseEffectFile(const std::string& text)
     {
         std::istringstream words(line);
         VisParticleGroupDescriptor descriptor;
-        if (!(words >> descriptor.name) || descriptor.name[0] == '#')
-            continue;
-        VisParticleVisibility visibility;
-        if (words >> visibility.fadeStart)
+        if (!(words >> descriptor.name) || descriptor.name[0] == '#') continue;
+        std::vector<float> numbers;
+        std::string word;
+        while (words >> word)
         {
-            words >> visibility.farDistance >> visibility.presetDistance;
-            descriptor.visibility = visibility;
+            char* end = nullptr;
+            const float number = std::strtof(word.c_str(), &end);
+            if (word.find('=') != std::string::npos)
+                ReadGroupSetting(word, descriptor);
+            else if (*end == '\0' && numbers.size() < 3)
+                numbers.push_back(number);
+        }
+        if (!numbers.empty())
+        {
+            numbers.resize(3, 0.0f);
+            descriptor.visibility = VisParticleVisibility{numbers[0], numbers[1], numbers[2]};
         }
         descriptors.push_back(std::move(descriptor));
     }
@@ -39,14 +61,34 @@ VisParticleEffect_cl::VisParticleEffect_cl(const std::vector<VisParticleGroupDes
         m_groups.push_back(std::make_unique<VisParticleGroup_cl>(descriptor));
 }
 
+Particle_t* VisParticleGroup_cl::GetFreeParticle()
+{
+    for (Particle_t& particle : m_particles)
+        if (!particle.valid) return &particle;
+    return nullptr;
+}
+
+void VisParticleGroup_cl::InitRandomParticle(Particle_t& particle) const
+{
+    particle = Particle_t{true, hkvVec3(), m_particleSize, VColorRef()};
+}
+
+bool VisParticleEffect_cl::IsDead() const
+{
+    if (!m_removeWhenFinished) return false;
+    for (const auto& group : m_groups)
+        if (group) return false;
+    return true;
+}
+
 void VisParticleEffect_cl::AddComponent(std::unique_ptr<IVisParticleComponent> component)
 {
     m_components.push_back(std::move(component));
 }
 
 VisParticleEffect_cl* VisParticleEffectFile_cl::CreateParticleEffectInstance(const hkvVec3& position,
-                                                                             const hkvVec3& orientation,
-                                                                             uint32_t seed, int32_t detail)
+                                                                             const hkvVec3& orientation, uint32_t seed,
+                                                                             int32_t detail)
 {
     auto* effect = new VisParticleEffect_cl(m_descriptors, position, orientation, seed, detail);
     VisParticleGroupManager_cl::GlobalManager().Instances().Add(effect);
@@ -82,16 +124,13 @@ VisParticleGroupManager_cl& VisParticleGroupManager_cl::GlobalManager()
 
 VisParticleEffectFile_cl* VisParticleGroupManager_cl::LoadFromFile(const char* fileName, int32_t)
 {
-    if (!fileName || !*fileName)
-        return nullptr;
+    if (!fileName || !*fileName) return nullptr;
     for (const auto& file : m_files)
     {
-        if (OS::EqualsIgnoreCase(file->GetFileName(), fileName))
-            return file.GetPtr();
+        if (OS::EqualsIgnoreCase(file->GetFileName(), fileName)) return file.GetPtr();
     }
     auto stream = Vision::File.Open(fileName);
-    if (!stream)
-        return nullptr;
+    if (!stream) return nullptr;
     std::string text(static_cast<size_t>(stream->GetSize()), '\0');
     text.resize(stream->Read(text.data(), text.size()));
     m_files.emplace_back(new VisParticleEffectFile_cl(fileName, ParseEffectFile(text)));

@@ -4,8 +4,10 @@
 // callers set on files, instances and groups.
 //
 // Effect files are text, one particle group per line: the descriptor name, then optionally the visibility
-// record's fade start, far distance and preset distance ("fire_sparks 100 3000 0"). Blank lines and lines
-// starting with '#' are skipped.
+// record's fade start, far distance and preset distance ("fire_sparks 100 3000 0"), then optionally the
+// group's particle slots and particle size ("count=8 size=24"; 16 slots of size 16 by default). Blank lines
+// and lines starting with '#' are skipped. Particles do not move by themselves: they are where they were put.
+#include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -27,15 +29,35 @@ struct VisParticleGroupDescriptor
 {
     std::string name;
     std::optional<VisParticleVisibility> visibility;
+    int32_t particleCount = 16;
+    float particleSize = 16.0f;
+};
+
+// One particle slot of a group; a slot in use is valid.
+struct Particle_t
+{
+    bool valid = false;
+    hkvVec3 position;
+    float size = 0.0f;
+    VColorRef color;
 };
 
 class VisParticleGroup_cl
 {
 public:
     explicit VisParticleGroup_cl(const VisParticleGroupDescriptor& descriptor)
-        : m_descriptorName(descriptor.name), m_visibility(descriptor.visibility)
+        : m_descriptorName(descriptor.name), m_visibility(descriptor.visibility),
+          m_particles(static_cast<size_t>(descriptor.particleCount > 0 ? descriptor.particleCount : 0)),
+          m_particleSize(descriptor.particleSize)
     {
     }
+
+    // The first slot not in use; null when every slot is.
+    Particle_t* GetFreeParticle();
+    // A new particle from the group's descriptor: valid, of the descriptor's size, white.
+    void InitRandomParticle(Particle_t& particle) const;
+    int32_t GetNumOfParticles() const { return static_cast<int32_t>(m_particles.size()); }
+    Particle_t& GetParticle(int32_t index) { return m_particles[static_cast<size_t>(index)]; }
 
     const std::string& GetDescriptorName() const { return m_descriptorName; }
     void SetFadeMode(int32_t mode) { m_fadeMode = mode; }
@@ -54,6 +76,8 @@ public:
 private:
     std::string m_descriptorName;
     std::optional<VisParticleVisibility> m_visibility;
+    std::vector<Particle_t> m_particles;
+    float m_particleSize;
     int32_t m_fadeMode = 0;
     float m_fadeStart = 0.0f;
     float m_fadeEnd = 0.0f;
@@ -92,6 +116,14 @@ public:
     // The instance stops emitting and goes once its particles have died.
     void SetFinished() { m_finished = true; }
     bool IsFinished() const { return m_finished; }
+    // Gone: it was to go when finished and has no particle group left.
+    bool IsDead() const;
+    void SetVisible(bool visible) { m_visible = visible; }
+    bool IsVisible() const { return m_visible; }
+    void SetPause(bool pause) { m_paused = pause; }
+    bool IsPaused() const { return m_paused; }
+    void SetObjectFlags(uint32_t flags) { m_objectFlags = flags; }
+    uint32_t GetObjectFlags() const { return m_objectFlags; }
 
     void AddComponent(std::unique_ptr<IVisParticleComponent> component);
     const std::vector<std::unique_ptr<IVisParticleComponent>>& GetComponents() const { return m_components; }
@@ -105,6 +137,9 @@ private:
     std::string m_objectKey;
     bool m_removeWhenFinished = false;
     bool m_finished = false;
+    bool m_visible = true;
+    bool m_paused = false;
+    uint32_t m_objectFlags = 0;
     std::vector<std::unique_ptr<IVisParticleComponent>> m_components;
 };
 

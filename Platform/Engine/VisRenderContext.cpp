@@ -122,3 +122,25 @@ bool VisRenderContext_cl::GetTraceDirFromScreenPos(float x, float y, hkvVec3& di
     direction *= length;
     return true;
 }
+
+bool VisRenderContext_cl::Project2D(const hkvVec3& world, float& x, float& y, float& depth) const
+{
+    const float width = static_cast<float>(m_width > 0 ? m_width : Vision::Video::GetXRes());
+    const float height = static_cast<float>(m_height > 0 ? m_height : Vision::Video::GetYRes());
+    if (!m_camera || width <= 0.0f || height <= 0.0f) return false;
+    const hkvMat3& axes = m_camera->GetRotationMatrix();
+    const hkvVec3 offset = world - m_camera->GetPosition();
+    const float forward = offset.dot(axes.getColumn(1));
+    if (forward <= 0.0f || forward < m_near) return false;
+    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+    float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
+    float halfHeight = std::tan(m_fovY * 0.5f * kDegreesToRadians);
+    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
+    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
+    const float sideways = offset.dot(axes.getColumn(0)) / forward / halfWidth;
+    const float upwards = offset.dot(axes.getColumn(2)) / forward / halfHeight;
+    x = (sideways + 1.0f) * width / 2.0f;
+    y = (1.0f - upwards) * height / 2.0f;
+    depth = forward;
+    return true;
+}

@@ -50,6 +50,9 @@ public:
     bool GetTraceDirFromScreenPos(float x, float y, hkvVec3& direction, float length) const;
     // The viewport covers the whole context.
     void GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;
+    // The screen pixel of a world point and its distance along the viewing axis; false for a point behind the
+    // near plane, without a camera or a size. The inverse of GetTraceDirFromScreenPos.
+    bool Project2D(const hkvVec3& world, float& x, float& y, float& depth) const;
 
     void SetName(const char* name) { m_name = name; }
     const char* GetName() const { return m_name.AsChar(); }

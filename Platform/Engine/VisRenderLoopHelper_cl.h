@@ -1,6 +1,7 @@
 #pragma once
 // The engine's render-loop helper (Vision::RenderLoopHelper): the current light grid (state) and the drawing
 // calls of render loops (effects, recorded in order with the context they were made in, for tests).
+#include "Platform/Engine/IVRender2DInterface.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VRefCounter.h"
 
@@ -40,6 +41,10 @@ public:
     void RenderEntityWithSurfaceShaderList_byGlow(VisBaseEntity_cl* entity);
     void RenderParticleSystems(const void* particleGroups, uint32_t flags = 0);
     void RenderScreenQuad(const void* source, uint32_t flags = 0);
+    // The 2D renderer of the GUI overlay pass ("Overlay" recorded at the end).
+    IVRender2DInterface* BeginOverlayRendering() { return &m_overlay; }
+    void EndOverlayRendering() { Record("Overlay", &m_overlay); }
+    IVRender2DInterface& GetOverlay() { return m_overlay; }
     void Record(const char* what, const void* object, uint32_t flags = 0);
 
     const std::vector<VisRenderCall>& GetCalls() const { return m_calls; }
@@ -49,6 +54,7 @@ private:
     VLightGrid_cl* m_lightGrid = nullptr;
     const void* m_trackedColours = nullptr;
     std::vector<VisRenderCall> m_calls;
+    IVRender2DInterface m_overlay;
 };
 
 namespace Vision

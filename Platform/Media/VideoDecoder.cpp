@@ -10,10 +10,11 @@ namespace
 {
 constexpr int32_t kOpenFailed = -1;
 
+// Never destroyed: decoders owned by other process-wide objects still leave it at process exit.
 std::vector<VideoDecoder*>& LiveDecoders()
 {
-    static std::vector<VideoDecoder*> decoders;
-    return decoders;
+    static auto* decoders = new std::vector<VideoDecoder*>;
+    return *decoders;
 }
 } // namespace
 

@@ -5,9 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/DamageNumberEntry.h"
+#include "Platform/Engine/IVRender2DInterface.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
+#include "Platform/Engine/VisRenderLoopHelper_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/OS/Random.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
@@ -134,5 +145,209 @@ TEST_F(DamageVisualizerTest, TheOldestHitEffectIsFinishedBeyondTheCap)
     display.DeInit();
     EXPECT_EQ(display.GetHitEffectCount(), 0u);
     EXPECT_TRUE(effects[10]->IsFinished());
+}
+} // namespace
+
+namespace
+{
+// A display set up from a data root: the numbers' effect has one group of two particle slots of size 20, and
+// the green digits and plus sign and the miss word have textures.
+class DamageNumbersTest : public DamageVisualizerTest
+{
+protected:
+    void SetUp() override
+    {
+        DamageVisualizerTest::SetUp();
+        root.Write(VDamageVisualizer::kConfigPath,
+                   "<Damage>" + std::string(kAllParticles) +
+                       AllTexturesBut("DTS_Green", "<texture type=\"DTS_Green\" path=\"T/Green\" OffsetX=\"3\" "
+                                                   "OffsetY=\"-4\" FontSize=\"10\" Scale=\"2\"/>") +
+                       "</Damage>");
+        root.Write("P/Normal.xml", "digits count=2 size=20\n");
+        root.Write("P/Context.xml", "word count=1 size=30\n");
+        for (int digit = 0; digit < 10; ++digit)
+            root.Write("T/GreenNum_" + std::to_string(digit) + ".dds", "texture");
+        root.Write("T/Green+.dds", "texture");
+        root.Write("T/DTS_Miss.dds", "texture");
+        VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+        display.Init();
+        context = VisRenderContext_cl::GetMainRenderContext();
+        savedFlags = context->GetRenderFlags();
+        savedWidth = context->GetWidth();
+        savedHeight = context->GetHeight();
+        savedFov = context->GetFOVX();
+        context->SetSize(1000, 500);
+        context->SetFOV(90.0f, 0.0f);
+        context->SetRenderFlags(VDamageVisualizer::kOverlayContextFlag);
+        context->GetCamera()->SetPosition(hkvVec3());
+        context->GetCamera()->SetRotationMatrix(hkvMat3());
+        Vision::RenderLoopHelper.GetOverlay().TakeQuads();
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+    }
+    void TearDown() override
+    {
+        display.DeInit();
+        VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+        context->SetSize(savedWidth, savedHeight);
+        context->SetFOV(savedFov, 0.0f);
+        context->SetRenderFlags(savedFlags);
+        Vision::RenderLoopHelper.TakeCalls();
+        Vision::RenderLoopHelper.GetOverlay().TakeQuads();
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+        DamageVisualizerTest::TearDown();
+    }
+    const VTextureObject* Glyph(int32_t kind, size_t index) const
+    {
+        return display.GetTextureKind(kind).glyphs[index].GetPtr();
+    }
+    std::vector<const VTextureObject*> GlyphsOf(const DamageNumberEntry& entry) const
+    {
+        std::vector<const VTextureObject*> glyphs;
+        for (const auto& glyph : entry.m_aGlyphs)
+            glyphs.push_back(glyph.GetPtr());
+        return glyphs;
+    }
+    void RenderHook(uint32_t stage = VDamageVisualizer::kOverlayRenderHook)
+    {
+        VisRenderHookDataObject_cl data(&Vision::Callbacks.OnRenderHook, stage);
+        Vision::Callbacks.OnRenderHook.TriggerCallbacks(&data);
+    }
+
+    VisRenderContext_cl* context = nullptr;
+    uint32_t savedFlags = 0;
+    int32_t savedWidth = 0;
+    int32_t savedHeight = 0;
+    float savedFov = 90.0f;
+};
+
+TEST_F(DamageNumbersTest, ANumberIsItsSignAndDigitsOnAPausedHiddenEffect)
+{
+    hkvVec3 at(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 105, true, false, false);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 0, false, false, false);
+    ASSERT_EQ(display.GetNumberCount(), 2u);
+    const DamageNumberEntry& first = display.GetNumber(0);
+    EXPECT_EQ(GlyphsOf(first),
+              (std::vector<const VTextureObject*>{Glyph(DTS_Green, VDamageVisualizer::kSignGlyph), Glyph(DTS_Green, 1),
+                                                  Glyph(DTS_Green, 0), Glyph(DTS_Green, 5)}));
+    EXPECT_EQ(GlyphsOf(display.GetNumber(1)), (std::vector<const VTextureObject*>{Glyph(DTS_Green, 0)}));
+    const VisParticleEffect_cl& effect = *first.m_spEffect;
+    EXPECT_FALSE(effect.IsVisible());
+    EXPECT_TRUE(effect.IsPaused());
+    EXPECT_TRUE(effect.GetRemoveWhenFinished());
+    EXPECT_EQ(effect.GetObjectFlags(), VDamageVisualizer::kNumberObjectFlags);
+    const Particle_t& particle = effect.GetParticleGroup(0)->GetParticle(0);
+    EXPECT_TRUE(particle.valid);
+    EXPECT_EQ(particle.position, hkvVec3(0, 100, 0));
+    EXPECT_EQ(first.fontSize, 10);
+    EXPECT_FLOAT_EQ(first.scale, 2.0f);
+}
+
+TEST_F(DamageNumbersTest, AScatteredNumberMovesByUpToThreeFontSizesAndSaysWhere)
+{
+    OS::SeedRand(7);
+    const float r1 = static_cast<float>(OS::Rand()) * (2.0f / 32767.0f) - 1.0f;
+    const float r2 = static_cast<float>(OS::Rand()) * (2.0f / 32767.0f) - 1.0f;
+    OS::SeedRand(7);
+    hkvVec3 at(10, 100, 20);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 7, false, true, false);
+    EXPECT_FLOAT_EQ(at.x, 10 + 30 * r2);
+    EXPECT_FLOAT_EQ(at.y, 100);
+    EXPECT_FLOAT_EQ(at.z, 20 + 30 * r1);
+    display.ShowText(DS_NORMAL_CONTEXT, DTS_Miss, at);
+    ASSERT_EQ(display.GetNumberCount(), 2u);
+    EXPECT_EQ(GlyphsOf(display.GetNumber(1)), (std::vector<const VTextureObject*>{Glyph(DTS_Miss, 0)}));
+    EXPECT_EQ(display.GetNumber(1).m_spEffect->GetParticleGroup(0)->GetParticle(0).position, at);
+}
+
+TEST_F(DamageNumbersTest, AGroupWithoutAFreeParticleLeavesThePositionAlone)
+{
+    root.Write("P/Small.xml", "digits count=0\n");
+    display.DeInit();
+    display.Init();
+    hkvVec3 at(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_SMALL, DTS_Green, at, 1, false, true, false);
+    EXPECT_EQ(display.GetNumberCount(), 1u);
+    EXPECT_EQ(at, hkvVec3(0, 100, 0));
+}
+
+TEST_F(DamageNumbersTest, TheOldestNumberGoesBeyondTheCap)
+{
+    SystemOption::GetInstance().SetParticleVisibility(0);
+    hkvVec3 at(0, 100, 0);
+    for (int i = 0; i < 31; ++i)
+        display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, i, false, false, false);
+    ASSERT_EQ(display.GetNumberCount(), 30u);
+    EXPECT_EQ(GlyphsOf(display.GetNumber(0)), (std::vector<const VTextureObject*>{Glyph(DTS_Green, 1)}));
+}
+
+TEST_F(DamageNumbersTest, TheOverlayDrawsOneCentredGlyphRowPerParticle)
+{
+    hkvVec3 at(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 12, false, false, false);
+    RenderHook(0x400000);
+    EXPECT_TRUE(Vision::RenderLoopHelper.GetOverlay().GetQuads().empty());
+    RenderHook();
+    // Centre (500, 250); advance 10 x 2 = 20, two glyphs: the row starts 20 left of the centre, plus offset 3.
+    const std::vector<VisOverlayQuad> quads = Vision::RenderLoopHelper.GetOverlay().TakeQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    const VColorRef white;
+    EXPECT_FLOAT_EQ(quads[0].left, 483.0f);
+    EXPECT_FLOAT_EQ(quads[0].top, 246.0f);
+    EXPECT_FLOAT_EQ(quads[0].right, 523.0f);
+    EXPECT_FLOAT_EQ(quads[0].bottom, 286.0f);
+    EXPECT_EQ(quads[0].texture, Glyph(DTS_Green, 1));
+    EXPECT_EQ(quads[0].color, white);
+    EXPECT_FLOAT_EQ(quads[0].depth, 100.0f);
+    EXPECT_FLOAT_EQ(quads[1].left, 503.0f);
+    EXPECT_EQ(quads[1].texture, Glyph(DTS_Green, 2));
+}
+
+TEST_F(DamageNumbersTest, HiddenNumbersKeepTheirLifeAndOldOnesGo)
+{
+    hkvVec3 at(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 3, false, false, false);
+    Vision::GetTimer()->SetTimeDifference(0.6f);
+    display.m_bHidden = true;
+    RenderHook();
+    EXPECT_FLOAT_EQ(display.GetNumber(0).m_fLife, 1.0f);
+    display.m_bHidden = false;
+    RenderHook();
+    EXPECT_EQ(display.GetNumberCount(), 1u);
+    RenderHook();
+    EXPECT_EQ(display.GetNumberCount(), 0u);
+    EXPECT_EQ(Vision::RenderLoopHelper.GetOverlay().TakeQuads().size(), 1u);
+}
+
+TEST_F(DamageNumbersTest, ANumberOnThePlayerMovesWithThePlayer)
+{
+    CObjectMng objects;
+    auto* player = new CMyPlayer(7, "me");
+    player->SetPosition(hkvVec3(0, 100, 0));
+    objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player));
+    hkvVec3 onPlayer(0, 100, 0);
+    hkvVec3 onMonster(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, onPlayer, 1, false, false, true);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, onMonster, 1, false, false, false);
+    player->SetPosition(hkvVec3(50, 100, 0));
+    RenderHook();
+    const std::vector<VisOverlayQuad> quads = Vision::RenderLoopHelper.GetOverlay().TakeQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    // 50 units right at 100 ahead is a quarter of the width right of the centre.
+    EXPECT_FLOAT_EQ(quads[0].left, 750.0f - 10.0f + 3.0f);
+    EXPECT_FLOAT_EQ(quads[1].left, 500.0f - 10.0f + 3.0f);
+}
+
+TEST_F(DamageNumbersTest, AfterDeInitNothingIsShownOrDrawn)
+{
+    hkvVec3 at(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 3, false, false, false);
+    const VSmartPtr<VisParticleEffect_cl> effect = display.GetNumber(0).m_spEffect;
+    display.DeInit();
+    EXPECT_EQ(display.GetNumberCount(), 0u);
+    EXPECT_TRUE(effect->IsFinished());
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 3, false, false, false);
+    EXPECT_EQ(display.GetNumberCount(), 0u);
+    EXPECT_FALSE(Vision::Callbacks.OnRenderHook.IsRegistered(&display));
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "GameClient/Manager/GameScriptHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
+#include "GameClient/System/DeveloperHotkeyHost.h"
 #include "Platform/Engine/VTextureObject.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisParticle.h"
@@ -160,6 +161,19 @@ TEST_F(GameCommonSceneServicesTest, TheForwardersTimerRunsOnlyWhileTheSceneIsAct
 // Engine key numbers (key code - 127).
 constexpr int32_t kEight = '8';
 constexpr int32_t kV = 'V';
+constexpr int32_t kZero = '0';
+constexpr int32_t kNine = '9';
+
+// What a frame of hot keys changed: the table-id switch, the player's displays and the chat lines.
+struct HotkeyEffects
+{
+    uint8_t showTableIds = 0;
+    uint8_t revisionDisplay = 0;
+    uint8_t memoryDisplay = 0;
+    bool memorySwitch = false;
+    std::vector<Testing::ChatLine> chat;
+    bool operator==(const HotkeyEffects&) const = default;
+};
 
 TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
 {
@@ -168,27 +182,44 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
         const char* name;
         int32_t permission;
         bool inGamePanel;
-        uint8_t showTableIds;
-        std::vector<ChatLine> chat;
+        int32_t modifier;
+        int32_t key;
+        HotkeyEffects effects;
     } cases[] = {
-        {"a developer in game switches the table ids on", 1, true, 1, {{"ShowString On", 7, 4}}},
-        {"without permission nothing happens", 0, true, 0, {}},
-        {"outside the in-game panel nothing happens", 1, false, 0, {}},
+        {"Ctrl+8 switches the table ids on",
+         1,
+         true,
+         VGLK::kLeftCtrl,
+         kEight,
+         {1, 0, 0, false, {{"ShowString On", 7, 4}}}},
+        {"Alt+0 switches the revision display", 1, true, VGLK::kLeftAlt, kZero, {0, 1, 0, false, {}}},
+        {"Alt+9 switches the memory display for the process and the player",
+         1,
+         true,
+         VGLK::kLeftAlt,
+         kNine,
+         {0, 0, 1, true, {}}},
+        {"without permission nothing happens", 0, true, VGLK::kLeftCtrl, kEight, {}},
+        {"outside the in-game panel nothing happens", 1, false, VGLK::kLeftCtrl, kEight, {}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         general.m_byShowTableID = 0;
+        player->m_revisionDisplay = 0;
+        player->m_memoryDisplay = 0;
         chat.clear();
         player->m_permissionLevel = c.permission;
         if (c.inGamePanel) ShowInGamePanel();
         scene.ActivateScene();
-        Vision::Testing::PressKey(VGLK::kLeftCtrl);
-        Vision::Testing::PressKey(kEight);
+        Vision::Testing::PressKey(c.modifier);
+        Vision::Testing::PressKey(c.key);
         scene.DoUpdateScene(0.016f);
         VInputManagerPC::Update();
-        EXPECT_EQ(general.m_byShowTableID, c.showTableIds);
-        EXPECT_EQ(chat, c.chat);
+        const HotkeyEffects effects{general.m_byShowTableID, player->m_revisionDisplay, player->m_memoryDisplay,
+                                    DeveloperHotkeyHost::IsMemoryDisplayOn(), chat};
+        EXPECT_EQ(effects, c.effects);
+        if (DeveloperHotkeyHost::IsMemoryDisplayOn()) DeveloperHotkeyHost().ToggleMemoryDisplay();
         scene.DeactivateScene();
         SetCurrentPanel(nullptr);
         Vision::Testing::ResetInput();

@@ -46,6 +46,15 @@ function OnPick(object)
 end
 )";
 
+// A line a developer hot key posted to the chat window.
+struct ChatLine
+{
+    std::string text;
+    int32_t channel;
+    int32_t colour;
+    bool operator==(const ChatLine&) const = default;
+};
+
 class GameCommonServicesFixture : public SceneTestFixture
 {
 protected:
@@ -88,14 +97,6 @@ protected:
         }
         SetCurrentPanel(panel.GetPtr());
     }
-
-    struct ChatLine
-    {
-        std::string text;
-        int32_t channel;
-        int32_t colour;
-        bool operator==(const ChatLine&) const = default;
-    };
 
     CObjectMng objects;
     CMyPlayer* player = new CMyPlayer(7, "me");
