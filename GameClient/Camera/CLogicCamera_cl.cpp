@@ -208,6 +208,15 @@ void CLogicCamera_cl::ChangeCameraDistance(float deltaDistance, float deltaHeigh
         lookAt->StartDistanceTransition(deltaDistance, deltaHeight, duration);
 }
 
+void CLogicCamera_cl::SetInputCameraEnabled(bool enable)
+{
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetActive(enable);
+    auto* animation = GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    if (!animation) return;
+    animation->Stop();
+    animation->SetActive(!enable);
+}
+
 void CLogicCamera_cl::ReturnCameraBehind()
 {
     CameraLookAtInputModifier* lookAt = GetLookAt();

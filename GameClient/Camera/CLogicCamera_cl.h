@@ -75,6 +75,8 @@ public:
     void ResetCameraZoom();
     // The follow camera moves its distance and height by the deltas over the duration.
     void ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration);
+    // Switches between the follow camera (enable) and the camera animation, which is stopped either way.
+    void SetInputCameraEnabled(bool enable);
     // In the follow mode, the follow camera swings round behind the followed character.
     void ReturnCameraBehind();
     // The follow camera maps its input again after a key or pad option changed.

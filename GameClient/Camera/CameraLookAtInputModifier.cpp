@@ -11,6 +11,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
@@ -20,6 +21,8 @@
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VGateEntity_cl.h"
 #include "Platform/OS/Window.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 
@@ -582,7 +585,7 @@ void CameraLookAtInputModifier::RecentreMouse() const
     if (mouse.GetX() != x || mouse.GetY() != y) mouse.SetPosition(x, y);
 }
 
-// Fading the personal room's furniture and the gates of the world are not part of the orbit yet.
+// Fading the personal room's furniture is not part of the orbit yet.
 void CameraLookAtInputModifier::Update(float dt)
 {
     if (!m_bActive || !m_pFollowTarget) return;
@@ -741,7 +744,8 @@ void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVe
 {
     if (m_bCollisionActive)
     {
-        if (TraceCollision(origin, followPos, hitDistance)) return;
+        const bool traced = TraceCollision(origin, followPos, hitDistance);
+        if (CheckGateOcclusion(origin, hitDistance) || traced) return;
         EndCollisionPull();
         m_bCollisionActive = false;
         const SceneEnvironment& environment = GetSceneEnvironment();
@@ -756,11 +760,42 @@ void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVe
         m_Raycast.m_iCollisionFilter = 0xFFFFFFFFu;
         vHavokPhysicsModule::GetInstance().EnqueueRaycast(&m_Raycast);
         m_bRaycastPending = true;
+        CheckGateOcclusion(origin, hitDistance);
         return;
     }
     if (!m_Raycast.m_bDone) return;
     m_bRaycastPending = false;
-    if (ScanQueuedHits()) TraceCollision(origin, followPos, hitDistance);
+    if (!ScanQueuedHits()) return;
+    TraceCollision(origin, followPos, hitDistance);
+    CheckGateOcclusion(origin, hitDistance);
+}
+
+bool CameraLookAtInputModifier::CheckGateOcclusion(const hkvVec3& origin, float hitDistance)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    hkvVec3 hitPoint;
+    VisBaseEntity_cl* gate = scene.CollisionGateEntity(origin, m_vEye, hitPoint);
+    VisBaseEntity_cl* previous = scene.GetTargetGate();
+    if (!gate)
+    {
+        if (previous) previous->SetAlpha(1.0f);
+        scene.SetTargetGate(nullptr);
+        return false;
+    }
+    const bool opened =
+        gate->IsOfType(VGateEntity_cl::GetClassTypeId()) && static_cast<const VGateEntity_cl*>(gate)->IsOpened();
+    bool pulled = false;
+    const VDynamicMesh* model = gate->GetMesh();
+    const bool stopsCamera = model && (model->GetMeshFlags() & kGateStopsCameraFlag);
+    if (!opened && stopsCamera && (hitDistance == 0.0f || hitPoint.getDistanceTo(m_vTarget) < hitDistance))
+    {
+        StartCollisionPull(hitPoint + NormalizedIfPossible(m_vTarget - m_vEye) * kPullStep);
+        pulled = true;
+    }
+    if (previous && previous != gate) previous->SetAlpha(1.0f);
+    if (gate != previous) gate->SetAlpha(opened ? kOpenedGateAlpha : kClosedGateAlpha);
+    scene.SetTargetGate(gate);
+    return pulled;
 }
 
 bool CameraLookAtInputModifier::ScanQueuedHits()

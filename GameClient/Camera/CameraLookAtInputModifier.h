@@ -62,6 +62,10 @@ public:
     static constexpr float kPullDuration = 0.05f;
     // The eye stops this far in front of an obstacle.
     static constexpr float kPullStep = 25.0f;
+    static constexpr float kClosedGateAlpha = 0.01f;
+    static constexpr float kOpenedGateAlpha = 0.3f;
+    // The gate model's flag that stops cameras.
+    static constexpr uint32_t kGateStopsCameraFlag = 0x80;
 
     explicit CameraLookAtInputModifier(CLogicCamera_cl* camera);
     ~CameraLookAtInputModifier() override;
@@ -203,6 +207,9 @@ private:
     // Fades the see-through meshes the queued cast found; true when something solid was in the way.
     bool ScanQueuedHits();
     bool TraceCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance);
+    // A closed gate between player and eye is nearly hidden and, when its model stops cameras, pulls the eye
+    // in front of it; an opened one is shown faint and lets the eye be. True when the eye was pulled.
+    bool CheckGateOcclusion(const hkvVec3& origin, float hitDistance);
     void PullInAt(const hkvVec3& hitPoint, const hkvVec3& followPos, float& hitDistance);
     void CorrectTargetForCollision(const hkvVec3& newEye, const hkvVec3& viewStep, const hkvVec3& followPos);
     void StartCollisionPull(const hkvVec3& newEye);

@@ -7,6 +7,7 @@
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
+#include <cstdint>
 #include <vector>
 
 class VDynamicMesh : public VRefCounter
@@ -33,7 +34,12 @@ public:
     // Whether any surface's technique comes from the named shader effect (names compared without case).
     bool UsesShaderEffect(const char* effectName) const;
 
+    // The model's flag word of the content tools (0x80 on a gate: it stops the cameras).
+    uint32_t GetMeshFlags() const { return m_meshFlags; }
+    void SetMeshFlags(uint32_t flags) { m_meshFlags = flags; }
+
 private:
+    uint32_t m_meshFlags = 0;
     VString m_fileName;
     hkvAlignedBBox m_boundingBox;
     std::vector<Surface> m_surfaces;

@@ -222,6 +222,43 @@ void VGamePlugInSceneManager::Reset()
     m_lastTickPosition = hkvVec3();
     m_tickCount = 0;
     m_renderLoopLock = false;
+    m_gates.clear();
+    m_targetGate = nullptr;
+}
+
+void VGamePlugInSceneManager::AddCollisionGate(VisBaseEntity_cl* gate, const hkvAlignedBBox& box)
+{
+    if (!gate) return;
+    const auto found =
+        std::find_if(m_gates.begin(), m_gates.end(), [gate](const auto& entry) { return entry.first == gate; });
+    if (found != m_gates.end())
+        found->second = box;
+    else
+        m_gates.emplace_back(gate, box);
+}
+
+void VGamePlugInSceneManager::RemoveCollisionGate(VisBaseEntity_cl* gate)
+{
+    std::erase_if(m_gates, [gate](const auto& entry) { return entry.first == gate; });
+    if (m_targetGate == gate) m_targetGate = nullptr;
+}
+
+VisBaseEntity_cl* VGamePlugInSceneManager::CollisionGateEntity(const hkvVec3& from, const hkvVec3& to,
+                                                               hkvVec3& hitPoint) const
+{
+    VisBaseEntity_cl* nearest = nullptr;
+    float nearestFraction = 2.0f;
+    for (const auto& [gate, box] : m_gates)
+    {
+        float fraction = 0.0f;
+        hkvVec3 point;
+        if (!box.getRayIntersection(from, to - from, &fraction, &point) || fraction > 1.0f) continue;
+        if (fraction >= nearestFraction) continue;
+        nearest = gate;
+        nearestFraction = fraction;
+        hitPoint = point;
+    }
+    return nearest;
 }
 
 bool VGamePlugInSceneManager::CheckMoverVisibleLastFrame(const hkvVec3& from, const hkvVec3& to) const

@@ -1,7 +1,8 @@
 #pragma once
 // The game plug-in's manager of the loaded world: the event boxes that a scene batch places (with their
 // lists sorted by id per box type), the collision notification raised when the player's position enters or
-// leaves a box, the batch-layer-change and query notifications, the render-loop lock, and the scene tick.
+// leaves a box, the batch-layer-change and query notifications, the render-loop lock, the scene tick, and the
+// world's gates (each an entity with its box) with the one gate a camera has made see-through.
 //
 // A batch file is a text of ours, one box per line ("#" starts a comment):
 //   box <type> <id> <minX> <minY> <minZ> <maxX> <maxY> <maxZ> [key=value ...]
@@ -13,8 +14,11 @@
 #include <vector>
 
 #include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
+
+class VisBaseEntity_cl;
 
 class VEventObjectCallData : public IVisCallbackDataObject_cl
 {
@@ -82,6 +86,14 @@ public:
     const hkvVec3& GetLastTickPosition() const { return m_lastTickPosition; }
     int32_t GetTickCount() const { return m_tickCount; }
 
+    // Gates: the nearest gate whose box the segment from..to meets, with the point where it meets it; null when
+    // none does. Adding a gate again moves its box; removing it also forgets it as the target gate.
+    void AddCollisionGate(VisBaseEntity_cl* gate, const hkvAlignedBBox& box);
+    void RemoveCollisionGate(VisBaseEntity_cl* gate);
+    VisBaseEntity_cl* CollisionGateEntity(const hkvVec3& from, const hkvVec3& to, hkvVec3& hitPoint) const;
+    VisBaseEntity_cl* GetTargetGate() const { return m_targetGate; }
+    void SetTargetGate(VisBaseEntity_cl* gate) { m_targetGate = gate; }
+
     void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
     bool GetRenderLoopLock() const { return m_renderLoopLock; }
 
@@ -101,4 +113,6 @@ private:
     hkvVec3 m_lastTickPosition;
     int32_t m_tickCount = 0;
     bool m_renderLoopLock = false;
+    std::vector<std::pair<VisBaseEntity_cl*, hkvAlignedBBox>> m_gates;
+    VisBaseEntity_cl* m_targetGate = nullptr;
 };

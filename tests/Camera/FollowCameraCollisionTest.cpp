@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VGateEntity_cl.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Camera/FollowCameraFixture.h"
 
@@ -36,12 +39,14 @@ protected:
     {
         FollowCameraTest::SetUp();
         physics.Reset();
+        scene.Reset();
         GetSceneEnvironment().setLocalPlayerTransparency = [this](float alpha) { transparency.push_back(alpha); };
         camera->SetFollowTarget(followed, 0, true);
     }
     void TearDown() override
     {
         physics.Reset();
+        scene.Reset();
         FollowCameraTest::TearDown();
     }
     void Frames(int32_t count)
@@ -54,6 +59,7 @@ protected:
     }
 
     vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     VisStaticMeshInstance_cl wall{Slab(0.0f, 300.0f), kSolid, {Look{0, "Stone"}}};
     VisStaticMeshInstance_cl glass{Slab(120.0f, 145.0f), kSeeThrough, {Look{0, "Glass"}, Look{1, "Frame"}}};
     std::vector<float> transparency;
@@ -138,6 +144,46 @@ TEST_F(FollowCameraCollisionTest, CharactersNeverPullTheCameraIn)
     }
     Vision::Game.RemoveEntity(character);
     Vision::Game.RemoveEntity(crate);
+}
+
+TEST_F(FollowCameraCollisionTest, GatesAreShownFaintAndOnlyClosedStoppingOnesPullTheEyeIn)
+{
+    const struct
+    {
+        const char* name;
+        bool opened;
+        uint32_t modelFlags;
+        float alpha;
+        bool pulls;
+    } cases[] = {
+        {"an opened gate", true, 0x80, 0.3f, false},
+        {"a closed gate", false, 0x00, 0.01f, false},
+        {"a closed gate that stops cameras", false, 0x80, 0.01f, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* gate = static_cast<VGateEntity_cl*>(Vision::Game.CreateEntity("VGateEntity_cl", hkvVec3()));
+        ASSERT_NE(gate, nullptr);
+        gate->SetOpened(c.opened);
+        VDynamicMesh* model = new VDynamicMesh("Gate");
+        model->SetMeshFlags(c.modelFlags);
+        gate->SetMesh(model);
+        scene.AddCollisionGate(gate, Slab(0.0f, 300.0f));
+        Frames(5);
+        EXPECT_FLOAT_EQ(gate->GetAlpha(), c.alpha);
+        EXPECT_EQ(scene.GetTargetGate(), gate);
+        ExpectNear(camera->m_vEyePos, c.pulls ? hkvVec3(kHitX, -25.0f, 145.0f) : kOrbitEye);
+
+        scene.AddCollisionGate(gate, Slab(400.0f, 500.0f)); // out of the way
+        Frames(5);
+        EXPECT_FLOAT_EQ(gate->GetAlpha(), 1.0f);
+        EXPECT_EQ(scene.GetTargetGate(), nullptr);
+        EXPECT_FALSE(lookAt->m_bCollisionActive);
+        ExpectNear(camera->m_vEyePos, kOrbitEye);
+        scene.RemoveCollisionGate(gate);
+        Vision::Game.RemoveEntity(gate);
+    }
 }
 
 TEST_F(FollowCameraCollisionTest, WithoutCollisionTheEyeGoesThroughWalls)

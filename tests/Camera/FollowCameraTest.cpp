@@ -304,6 +304,18 @@ TEST_F(FollowCameraTest, ReturningBehindSwingsTheEyeRoundAndTurnsCameraAndPlayer
     ExpectNear(camera->m_vEyePos - kFollowed - raise, -(start - kFollowed - raise));
 }
 
+TEST_F(FollowCameraTest, SwitchingTheInputCameraHandsOverToTheAnimation)
+{
+    CameraModifierBase_cl* animation = camera->GetModifier(CAMERA_MODIFIER_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    camera->SetInputCameraEnabled(false);
+    EXPECT_FALSE(lookAt->IsActive());
+    EXPECT_TRUE(animation->IsActive());
+    camera->SetInputCameraEnabled(true);
+    EXPECT_TRUE(lookAt->IsActive());
+    EXPECT_FALSE(animation->IsActive());
+}
+
 TEST_F(FollowCameraTest, OnlyTheFollowModeReturnsBehind)
 {
     camera->SetFollowTarget(followed, 0, true);
