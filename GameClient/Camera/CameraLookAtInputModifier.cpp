@@ -6,11 +6,13 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -144,6 +146,11 @@ void SetMainViewFov(float fov)
 hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
 {
     return from + (to - from) * t;
+}
+
+bool InPersonalRoom()
+{
+    return GameWorldManager::GetInstance().GetCurrentMazeType() == CameraLookAtInputModifier::kPersonalRoomMazeType;
 }
 
 // The orbit's height: the class height, plus the local player's own camera height offset.
@@ -585,7 +592,6 @@ void CameraLookAtInputModifier::RecentreMouse() const
     if (mouse.GetX() != x || mouse.GetY() != y) mouse.SetPosition(x, y);
 }
 
-// Fading the personal room's furniture is not part of the orbit yet.
 void CameraLookAtInputModifier::Update(float dt)
 {
     if (!m_bActive || !m_pFollowTarget) return;
@@ -598,6 +604,7 @@ void CameraLookAtInputModifier::Update(float dt)
     StepReturnBehind(dt);
     PlaceTarget();
     RestoreFadedMeshes();
+    RestoreFadedEntities();
     hkvVec3 viewDir = m_vTarget - m_vEye;
     m_fDesiredDistance = viewDir.getLength();
     viewDir.normalizeIfNotZero();
@@ -846,6 +853,19 @@ bool CameraLookAtInputModifier::TraceCollision(const hkvVec3& origin, const hkvV
             return true;
         }
         if (hit.kind != vHavokRaycast::kHitEntity || !hit.entity) continue;
+        // Furniture of the personal room turns half see-through instead of blocking.
+        if (InPersonalRoom() && hit.entity->IsOfType(VAlphaStaticEntity_cl::GetClassTypeId()))
+        {
+            auto* furniture = static_cast<VAlphaStaticEntity_cl*>(hit.entity);
+            const uint32_t layer = furniture->GetCollisionLayer();
+            if (!IsEntityFaded(furniture) && !(layer & kFadedBit))
+            {
+                FadeEntity(furniture);
+                furniture->SetCollisionLayer(layer | kFadedBit);
+            }
+            handled = true;
+            continue;
+        }
         if (hit.entity->IsOfType(CMover::GetClassTypeId())) continue;
         PullInAt(hit.point, followPos, hitDistance);
         return true;
@@ -983,6 +1003,41 @@ void CameraLookAtInputModifier::RestoreFadedMeshes()
         faded.mesh->SetCollisionBitmask2(faded.mesh->GetCollisionBitmask() & ~kFadedBit);
         m_FadedMeshes.erase(m_FadedMeshes.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+void CameraLookAtInputModifier::FadeEntity(VAlphaStaticEntity_cl* entity)
+{
+    entity->SetAlpha(kFadedFurnitureAlpha);
+    entity->SetActive(true);
+    if (!IsEntityFaded(entity)) m_FadedEntities.push_back(entity);
+}
+
+bool CameraLookAtInputModifier::IsEntityFaded(const VAlphaStaticEntity_cl* entity) const
+{
+    return std::find(m_FadedEntities.begin(), m_FadedEntities.end(), entity) != m_FadedEntities.end();
+}
+
+bool CameraLookAtInputModifier::IsEntityStillHit(const VAlphaStaticEntity_cl* entity) const
+{
+    if (m_bRaycastPending && !m_Raycast.m_bDone) return true;
+    if (!InPersonalRoom()) return false;
+    for (int32_t i = 0; i < m_Raycast.GetStoredHitCount(); ++i)
+        if (m_Raycast.m_hits[static_cast<size_t>(i)].entity == entity) return true;
+    return false;
+}
+
+// Every faded piece of furniture that no cast hits any more is restored in the same pass.
+void CameraLookAtInputModifier::RestoreFadedEntities()
+{
+    std::erase_if(m_FadedEntities,
+                  [this](VAlphaStaticEntity_cl* entity)
+                  {
+                      if (IsEntityStillHit(entity)) return false;
+                      entity->SetAlpha(1.0f);
+                      entity->SetActive(false);
+                      entity->SetCollisionLayer(entity->GetCollisionLayer() & ~kFadedBit);
+                      return true;
+                  });
 }
 
 void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)

@@ -17,6 +17,7 @@
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/Physics/vHavokRaycast.h"
 
+class VAlphaStaticEntity_cl;
 class VInputMap;
 class VisBaseEntity_cl;
 class VisPath_cl;
@@ -62,6 +63,8 @@ public:
     static constexpr float kPullDuration = 0.05f;
     // The eye stops this far in front of an obstacle.
     static constexpr float kPullStep = 25.0f;
+    static constexpr float kFadedFurnitureAlpha = 0.5f;
+    static constexpr int32_t kPersonalRoomMazeType = 6;
     static constexpr float kClosedGateAlpha = 0.01f;
     static constexpr float kOpenedGateAlpha = 0.3f;
     // The gate model's flag that stops cameras.
@@ -153,8 +156,8 @@ public:
         std::vector<VisStaticMeshInstance_cl::SurfaceLook> savedLooks;
     };
     std::vector<FadedMesh> m_FadedMeshes;
-    // Furniture of the personal room made see-through; fading it is not built yet.
-    std::vector<VisBaseEntity_cl*> m_FadedEntities;
+    // Furniture of the personal room made see-through.
+    std::vector<VAlphaStaticEntity_cl*> m_FadedEntities;
     float m_fTransFromDistance = 0.0f;
     float m_fTransToDistance = 0.0f;
     float m_fTransFromHeight = 0.0f;
@@ -221,6 +224,10 @@ private:
     bool IsFadedMesh(const VisStaticMeshInstance_cl* mesh) const;
     bool IsMeshStillHit(const VisStaticMeshInstance_cl* mesh) const;
     void RestoreFadedMeshes();
+    void FadeEntity(VAlphaStaticEntity_cl* entity);
+    bool IsEntityFaded(const VAlphaStaticEntity_cl* entity) const;
+    bool IsEntityStillHit(const VAlphaStaticEntity_cl* entity) const;
+    void RestoreFadedEntities();
     void CancelQueuedRaycast();
     void StepViewBlend(float dt);
     void StepFov(float dt);

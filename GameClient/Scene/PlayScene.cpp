@@ -128,8 +128,7 @@ void PlayScene::AttachInGamePanel()
 
 int32_t PlayScene::GetCurrentMazeKind() const
 {
-    const WorldMazeRow* row = GameWorldManager::GetInstance().GetMazeRow();
-    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze && row ? row->mazeType : 0;
+    return GameWorldManager::GetInstance().GetCurrentMazeType();
 }
 
 bool PlayScene::InDistrictOrMazeOfKind(int32_t kind) const

@@ -158,6 +158,11 @@ bool GameWorldManager::ChangeWorld(int32_t districtId)
     return StartWorldChange(kDistrict, districtId);
 }
 
+int32_t GameWorldManager::GetCurrentMazeType() const
+{
+    return s_currentWorldKind == kMaze && m_mazeRow ? m_mazeRow->mazeType : 0;
+}
+
 bool GameWorldManager::ChangeMaze(int32_t mazeId)
 {
     m_districtRow = nullptr;

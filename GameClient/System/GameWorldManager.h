@@ -82,6 +82,8 @@ public:
     int32_t GetLoadState() const { return m_loadState; }
     const WorldDistrictRow* GetDistrictRow() const { return m_districtRow; }
     const WorldMazeRow* GetMazeRow() const { return m_mazeRow; }
+    // The maze type of the current world; 0 in a district or without a maze row.
+    int32_t GetCurrentMazeType() const;
     int32_t GetCurrentPortalBoxId() const { return m_currentPortalBoxId; }
     int32_t GetUnityEventStepCount() const { return m_unityEvent[2]; }
     std::array<int32_t, 5>& GetUnityEventState() { return m_unityEvent; }

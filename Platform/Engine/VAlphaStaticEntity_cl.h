@@ -1,6 +1,8 @@
 #pragma once
-// The engine's entity for static models drawn with transparency; it keeps whether its depth pass is on and
-// the settings a prefab instance gave it.
+// The engine's entity for static models drawn with transparency; it keeps whether its depth pass is on, the
+// settings a prefab instance gave it, whether its alpha is drawn and its collision layer.
+#include <cstdint>
+
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 struct VPrefabInstanceInfo;
@@ -15,8 +17,16 @@ public:
     // Takes its settings from the instance record it was created with.
     void SetFrom(const VPrefabInstanceInfo& info);
     bool IsSetFromInstance() const { return m_setFromInstance; }
+    // Whether it is drawn with its alpha (see-through).
+    void SetActive(bool active) { m_alphaActive = active; }
+    bool IsActive() const { return m_alphaActive; }
+    // The collision layer bits the physics and the cameras test.
+    uint32_t GetCollisionLayer() const { return m_collisionLayer; }
+    void SetCollisionLayer(uint32_t layer) { m_collisionLayer = layer; }
 
 private:
+    bool m_alphaActive = false;
+    uint32_t m_collisionLayer = 0;
     bool m_depthActive = false;
     bool m_setFromInstance = false;
 };

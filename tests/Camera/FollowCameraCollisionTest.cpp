@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VGateEntity_cl.h"
+#include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Camera/FollowCameraFixture.h"
 
@@ -184,6 +189,67 @@ TEST_F(FollowCameraCollisionTest, GatesAreShownFaintAndOnlyClosedStoppingOnesPul
         scene.RemoveCollisionGate(gate);
         Vision::Game.RemoveEntity(gate);
     }
+}
+
+// In the personal room (maze type 6): the world manager's current world is such a maze.
+class PersonalRoomCollisionTest : public FollowCameraCollisionTest
+{
+protected:
+    void SetUp() override
+    {
+        FollowCameraCollisionTest::SetUp();
+        GetWorldTables().maze = [](uint16_t) { return &kRoom; };
+        GameWorldManager::GetInstance().ChangeMaze(kRoom.id);
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+        ASSERT_EQ(GameWorldManager::GetInstance().GetCurrentMazeType(), 6);
+    }
+    void TearDown() override
+    {
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+        GetWorldTables() = WorldTables{};
+        WorldResourceHandler::GetInstance().Reset();
+        vHavokAiModule::GetInstance().Reset();
+        FollowCameraCollisionTest::TearDown();
+    }
+    VAlphaStaticEntity_cl* AddFurniture(const hkvAlignedBBox& box)
+    {
+        auto* furniture = static_cast<VAlphaStaticEntity_cl*>(Vision::Game.CreateEntity("VAlphaStaticEntity_cl", {}));
+        physics.AddEntityCollider(furniture, box, kSolid);
+        return furniture;
+    }
+
+    static inline const WorldMazeRow kRoom{60, 6};
+};
+
+TEST_F(PersonalRoomCollisionTest, FurnitureTurnsHalfSeeThroughAndBothPiecesClearInOneFrame)
+{
+    VAlphaStaticEntity_cl* table = AddFurniture(Slab(0.0f, 300.0f));
+    VAlphaStaticEntity_cl* shelf =
+        AddFurniture(hkvAlignedBBox(hkvVec3(0.0f, 60.0f, 0.0f), hkvVec3(300.0f, 70.0f, 300.0f)));
+    Frames(3);
+    for (VAlphaStaticEntity_cl* furniture : {table, shelf})
+    {
+        EXPECT_FLOAT_EQ(furniture->GetAlpha(), 0.5f);
+        EXPECT_TRUE(furniture->IsActive());
+        EXPECT_EQ(furniture->GetCollisionLayer(), 0x40u);
+    }
+    EXPECT_EQ(lookAt->m_FadedEntities.size(), 2u);
+    ExpectNear(camera->m_vEyePos, kOrbitEye);
+
+    physics.RemoveEntityCollider(table);
+    physics.RemoveEntityCollider(shelf);
+    Frames(2); // the casts queued before still saw them
+    EXPECT_EQ(lookAt->m_FadedEntities.size(), 2u);
+    Frames(1);
+    EXPECT_TRUE(lookAt->m_FadedEntities.empty());
+    for (VAlphaStaticEntity_cl* furniture : {table, shelf})
+    {
+        EXPECT_FLOAT_EQ(furniture->GetAlpha(), 1.0f);
+        EXPECT_FALSE(furniture->IsActive());
+        EXPECT_EQ(furniture->GetCollisionLayer(), 0u);
+    }
+    Vision::Game.RemoveEntity(table);
+    Vision::Game.RemoveEntity(shelf);
 }
 
 TEST_F(FollowCameraCollisionTest, WithoutCollisionTheEyeGoesThroughWalls)
