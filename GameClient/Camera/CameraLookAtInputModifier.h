@@ -200,6 +200,8 @@ private:
     void RecentreMouse() const;
     void StepDistanceTransition(float dt);
     void StepScriptDistance(float dt);
+    // A local player exists and uses no furniture: the look-at point is raised beside it.
+    static bool LocalPlayerWithoutFurniture();
     void PlaceEye();
     void PlaceTarget();
     void StepReturnBehind(float dt);
