@@ -27,12 +27,6 @@ bool InPersonalRoom()
 // Every collision bit but those of characters, triggers and effects.
 constexpr uint32_t kTraceFilter = ~(0x02u | 0x04u | 0x08u | 0x10u | 0x80u);
 
-bool SegmentHitsBox(const hkvVec3& from, const hkvVec3& to, const hkvAlignedBBox& box)
-{
-    float fraction = 0.0f;
-    return box.getRayIntersection(from, to - from, &fraction) && fraction <= 1.0f;
-}
-
 hkvVec3 NormalizedIfPossible(hkvVec3 v)
 {
     v.normalizeIfNotZero();
@@ -316,7 +310,7 @@ void CameraLookAtInputModifier::RestoreFadedMeshes()
     for (size_t i = m_FadedMeshes.size(); i-- > 0;)
     {
         FadedMesh& faded = m_FadedMeshes[i];
-        if (IsMeshStillHit(faded.mesh) || SegmentHitsBox(m_vEye, m_vTarget, faded.mesh->GetBoundingBox())) continue;
+        if (IsMeshStillHit(faded.mesh) || faded.mesh->GetBoundingBox().getLineSegmentIntersection(m_vEye, m_vTarget)) continue;
         for (size_t submesh = 0; submesh < faded.savedLooks.size(); ++submesh)
             faded.mesh->SetSurfaceLook(static_cast<int32_t>(submesh), faded.savedLooks[submesh]);
         faded.mesh->SetCollisionBitmask2(faded.mesh->GetCollisionBitmask() & ~kFadedBit);

@@ -30,6 +30,17 @@ public:
     bool getRayIntersection(const hkvVec3& start, const hkvVec3& direction, float* hitDistance = nullptr,
                             hkvVec3* hitPoint = nullptr) const;
 
+    // The first point where the segment from `start` to `end` meets the box, as a fraction (0 to 1) of the
+    // segment; false when the segment misses or ends before the box.
+    bool getLineSegmentIntersection(const hkvVec3& start, const hkvVec3& end, float* fraction = nullptr,
+                                    hkvVec3* hitPoint = nullptr) const
+    {
+        float along = 0.0f;
+        if (!getRayIntersection(start, end - start, &along, hitPoint) || along > 1.0f) return false;
+        if (fraction) *fraction = along;
+        return true;
+    }
+
     bool operator==(const hkvAlignedBBox& other) const { return m_vMin == other.m_vMin && m_vMax == other.m_vMax; }
 
     hkvVec3 m_vMin{FLT_MAX, FLT_MAX, FLT_MAX};

@@ -252,7 +252,7 @@ VisBaseEntity_cl* VGamePlugInSceneManager::CollisionGateEntity(const hkvVec3& fr
     {
         float fraction = 0.0f;
         hkvVec3 point;
-        if (!box.getRayIntersection(from, to - from, &fraction, &point) || fraction > 1.0f) continue;
+        if (!box.getLineSegmentIntersection(from, to, &fraction, &point)) continue;
         if (fraction >= nearestFraction) continue;
         nearest = gate;
         nearestFraction = fraction;

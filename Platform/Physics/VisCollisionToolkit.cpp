@@ -46,7 +46,7 @@ int32_t VisCollisionToolkit_cl::TraceLineEntities(const hkvVec3& start, const hk
         const hkvAlignedBBox box = entity->GetTraceBoundingBox();
         float fraction = 0.0f;
         hkvVec3 point;
-        if (!box.isValid() || !box.getRayIntersection(start, line, &fraction, &point) || fraction > 1.0f) continue;
+        if (!box.getLineSegmentIntersection(start, end, &fraction, &point)) continue;
         hits.push_back(VisTraceHit{entity, fraction * line.getLength(), point});
     }
     return static_cast<int32_t>(hits.size());

@@ -24,13 +24,6 @@ struct RankedHit
     vHavokRaycast::Hit hit;
 };
 
-// Where the segment first meets the box, as a fraction of the segment; false when it misses.
-bool SegmentMeetsBox(const hkvAlignedBBox& box, const hkvVec3& start, const hkvVec3& end, float& fraction,
-                     hkvVec3& point)
-{
-    return box.getRayIntersection(start, end - start, &fraction, &point) && fraction <= 1.0f;
-}
-
 template <class Container, class Value> void EraseValue(Container& container, const Value& value)
 {
     container.erase(std::remove(container.begin(), container.end(), value), container.end());
@@ -87,11 +80,11 @@ int32_t vHavokPhysicsModule::PerformRaycast(vHavokRaycast& raycast) const
     hkvVec3 point;
     for (VisStaticMeshInstance_cl* mesh : m_meshes)
         if ((mesh->GetCollisionBitmask() & raycast.m_iCollisionFilter) != 0 &&
-            SegmentMeetsBox(mesh->GetBoundingBox(), raycast.m_vStart, raycast.m_vEnd, fraction, point))
+            mesh->GetBoundingBox().getLineSegmentIntersection(raycast.m_vStart, raycast.m_vEnd, &fraction, &point))
             hits.push_back({fraction, {vHavokRaycast::kHitStaticMesh, nullptr, mesh, point}});
     for (const EntityCollider& collider : m_entities)
         if ((collider.collisionBits & raycast.m_iCollisionFilter) != 0 &&
-            SegmentMeetsBox(collider.box, raycast.m_vStart, raycast.m_vEnd, fraction, point))
+            collider.box.getLineSegmentIntersection(raycast.m_vStart, raycast.m_vEnd, &fraction, &point))
             hits.push_back({fraction, {vHavokRaycast::kHitEntity, collider.entity, nullptr, point}});
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RankedHit& a, const RankedHit& b) { return a.distance < b.distance; });
