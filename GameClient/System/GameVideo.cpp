@@ -1,6 +1,7 @@
 #include "GameClient/System/GameVideo.h"
 
 #include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/Media/VideoDecoder.h"
 
 namespace
@@ -45,6 +46,20 @@ void GameVideo::Stop()
 {
     m_loop = false;
     if (m_decoder) m_decoder->Close();
+    m_flags &= ~kFlagPlaying;
+}
+
+void GameVideo::Update()
+{
+    if (!m_decoder || (m_flags & kFlagPlaying) == 0) return;
+    if (m_decoder->GetStatus() != VideoDecoder::kStatusEnded) return;
+    CDebugLog::GetInstance()->ShowLog(0, "video end [time:%d][name:%s]", 0, m_name.c_str());
+    if (m_loop)
+    {
+        m_decoder->SeekToStart();
+        m_decoder->Play();
+        return;
+    }
     m_flags &= ~kFlagPlaying;
 }
 

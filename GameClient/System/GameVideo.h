@@ -27,12 +27,15 @@ public:
     // cannot be opened.
     bool OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect, bool loop);
     void Stop();
+    // One render-hook step: a looping clip at its end starts again; any other clip at its end stops playing.
+    void Update();
     void Pause(bool pause);
     // True without a decoder or once the clip has reached its end.
     bool IsEnded() const;
     void SetDrawOrder(bool early) { m_drawStage = early ? kEarlyDrawStage : kLateDrawStage; }
     int32_t GetDrawOrder() const { return m_drawStage; }
 
+    // The number of listed videos when the video system listed it; -1 before.
     int32_t m_id = -1;
     // Unique over the process's life, so that a holder can tell its video from a later one.
     uint32_t GetSerial() const { return m_serial; }

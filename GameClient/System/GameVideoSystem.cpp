@@ -1,13 +1,37 @@
 #include "GameClient/System/GameVideoSystem.h"
 
 #include "GameClient/System/GameVideo.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Media/VideoDecoder.h"
 
 #include <algorithm>
 
-GameVideoSystem::GameVideoSystem() = default;
+GameVideoSystem::GameVideoSystem()
+{
+    Vision::Callbacks.OnRenderHook.RegisterCallback(this);
+    Vision::Callbacks.OnWorldDeInit.RegisterCallback(this);
+}
 
-GameVideoSystem::~GameVideoSystem() = default;
+GameVideoSystem::~GameVideoSystem()
+{
+    Vision::Callbacks.OnRenderHook.DeregisterCallback(this);
+    Vision::Callbacks.OnWorldDeInit.DeregisterCallback(this);
+}
+
+void GameVideoSystem::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data) return;
+    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit)
+    {
+        RemoveAllVideos();
+        return;
+    }
+    const auto* hook = dynamic_cast<const VisRenderHookDataObject_cl*>(data);
+    if (!hook || data->m_pSender != &Vision::Callbacks.OnRenderHook) return;
+    for (const std::unique_ptr<GameVideo>& video : m_videos)
+        if (static_cast<uint32_t>(video->GetDrawOrder()) == hook->m_iEntryConst) video->Update();
+}
 
 GameVideoSystem& GameVideoSystem::GetInstance()
 {

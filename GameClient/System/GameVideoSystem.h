@@ -1,20 +1,22 @@
 #pragma once
 // Video playback: the list of playing clips. At most one clip plays at a time: a new clip removes every
-// listed one first.
+// listed one first. The engine's render hook advances the clips at their draw stage; a world's end removes
+// them.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/VisCallback.h"
 #include "Platform/OS/Cursor.h"
 
 class GameVideo;
 
-class GameVideoSystem
+class GameVideoSystem : public IVisCallbackHandler_cl
 {
 public:
     GameVideoSystem();
-    virtual ~GameVideoSystem();
+    ~GameVideoSystem() override;
 
     static GameVideoSystem& GetInstance();
 
@@ -29,6 +31,8 @@ public:
     void RemoveVideo(const GameVideo* video);
     void RemoveAllVideos();
     size_t GetVideoCount() const { return m_videos.size(); }
+
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
 private:
     std::vector<std::unique_ptr<GameVideo>> m_videos;

@@ -50,6 +50,11 @@ void VideoDecoder::Play()
     if (m_open) m_status = kStatusPlaying;
 }
 
+void VideoDecoder::SeekToStart()
+{
+    if (m_open) m_status = kStatusPlaying;
+}
+
 void EndVideoClipForTesting(const std::string& path)
 {
     for (VideoDecoder* decoder : LiveDecoders())

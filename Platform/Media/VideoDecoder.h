@@ -22,6 +22,8 @@ public:
     int32_t Open(const std::string& path);
     void Close();
     void Play();
+    // Back to the clip's beginning; a clip at its end plays again.
+    void SeekToStart();
     void Pause(bool pause) { m_paused = pause; }
     bool IsPaused() const { return m_paused; }
     int32_t GetStatus() const { return m_status; }

@@ -8,10 +8,13 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/System/GameVideo.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Media/Testing.h"
 #include "Platform/Media/VideoDecoder.h"
 #include "tests/Scene/GameCommonServicesFixture.h"
+#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -156,5 +159,50 @@ TEST_F(EventDirectionTest, TheVideoPathFollowsTheArchiveSetting)
     EXPECT_EQ(EventDirectionManager::VideoPath("Intro", true), AssetsFolder() + "\\Intro");
     general.m_iFileArchive = 1;
     EXPECT_EQ(EventDirectionManager::VideoPath("Intro", false), "\\Intro.avi");
+}
+} // namespace
+
+namespace
+{
+TEST_F(EventDirectionTest, TheRenderHookRestartsALoopingClipAndStopsAnyOther)
+{
+    GameVideoSystem& videos = GameVideoSystem::GetInstance();
+    const std::string path = EventDirectionManager::VideoPath("Intro", false);
+    const struct
+    {
+        const char* name;
+        bool loop;
+        bool ended;
+    } cases[] = {{"a looping clip plays on", true, false}, {"any other clip ends", false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameVideo* video = videos.CreateScreenVideo(path, OS::Rect{0, 0, 320, 180}, c.loop);
+        ASSERT_NE(video, nullptr);
+        video->SetDrawOrder(false);
+        Media::Testing::EndVideoClip(path);
+        Testing::LogCapture log;
+        VisRenderHookDataObject_cl early(&Vision::Callbacks.OnRenderHook, GameVideo::kEarlyDrawStage);
+        Vision::Callbacks.OnRenderHook.TriggerCallbacks(&early);
+        EXPECT_TRUE(video->IsEnded());
+        VisRenderHookDataObject_cl late(&Vision::Callbacks.OnRenderHook, GameVideo::kLateDrawStage);
+        Vision::Callbacks.OnRenderHook.TriggerCallbacks(&late);
+        EXPECT_EQ(video->IsEnded(), c.ended);
+        EXPECT_EQ((video->GetFlags() & GameVideo::kFlagPlaying) != 0, c.loop);
+        EXPECT_TRUE(log.Contains("video end [time:0][name:" + path + "]"));
+        videos.RemoveAllVideos();
+    }
+}
+
+TEST_F(EventDirectionTest, TheSameClipInTheSameRectangleAgainEndsIt)
+{
+    GameVideoSystem& videos = GameVideoSystem::GetInstance();
+    const std::string path = EventDirectionManager::VideoPath("Intro", false);
+    ASSERT_NE(videos.CreateScreenVideo(path, OS::Rect{0, 0, 320, 180}, false), nullptr);
+    EXPECT_EQ(videos.CreateScreenVideo(path, OS::Rect{0, 0, 320, 180}, false), nullptr);
+    EXPECT_EQ(videos.GetVideoCount(), 0u);
+    ASSERT_NE(videos.CreateScreenVideo(path, OS::Rect{0, 0, 320, 180}, false), nullptr);
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(videos.GetVideoCount(), 0u);
 }
 } // namespace
