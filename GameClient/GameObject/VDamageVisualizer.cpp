@@ -64,6 +64,20 @@ template <size_t N> int32_t KindOf(const TiXmlElement& element, const char* cons
     return kind < static_cast<int32_t>(N) - 1 ? kind : -1;
 }
 
+// Logs the first kind without a path (the same line for both sections); false when there is one.
+template <class Kind, size_t Count, size_t Names>
+bool EveryKindHasAPath(const std::array<Kind, Count>& kinds, std::string Kind::*path, const char* const (&names)[Names])
+{
+    static_assert(Names > Count);
+    for (size_t kind = 0; kind < Count; ++kind)
+    {
+        if (!(kinds[kind].*path).empty()) continue;
+        CDebugLog::GetInstance()->ShowLog(1, "VDamageVisualizer >> do not load damage particle file(%s).", names[kind]);
+        return false;
+    }
+    return true;
+}
+
 std::string PathOf(const TiXmlElement& element)
 {
     const char* path = element.Attribute("path");
@@ -142,13 +156,7 @@ bool VDamageVisualizer::ReadParticles(TiXmlElement& root)
         const int32_t kind = KindOf(*element, kParticleKindNames);
         if (kind >= 0) m_particles[kind].path = PathOf(*element);
     }
-    for (int32_t kind = 0; kind < DS_MAX; ++kind)
-    {
-        if (!m_particles[kind].path.empty()) continue;
-        log->ShowLog(1, "VDamageVisualizer >> do not load damage particle file(%s).", kParticleKindNames[kind]);
-        return false;
-    }
-    return true;
+    return EveryKindHasAPath(m_particles, &ParticleKind::path, kParticleKindNames);
 }
 
 // Every element starts from the defaults: an attribute it leaves out does not keep an earlier element's value.
@@ -177,13 +185,7 @@ bool VDamageVisualizer::ReadTextures(TiXmlElement& root)
         element->QueryIntAttribute("FontSize", &texture.fontSize);
         element->QueryFloatAttribute("Scale", &texture.scale);
     }
-    for (int32_t kind = 0; kind < DTS_MAX; ++kind)
-    {
-        if (!m_textures[kind].basePath.empty()) continue;
-        log->ShowLog(1, "VDamageVisualizer >> do not load damage particle file(%s).", kTextureKindNames[kind]);
-        return false;
-    }
-    return true;
+    return EveryKindHasAPath(m_textures, &TextureKind::basePath, kTextureKindNames);
 }
 
 // A configuration problem has been logged; the display goes on with what it names.
