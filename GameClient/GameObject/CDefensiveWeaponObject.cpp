@@ -16,16 +16,9 @@ namespace
 constexpr int32_t kLeftClick = 100;
 } // namespace
 
-void CDefensiveWeaponObject::InitFunction()
+CDefensiveWeaponObject::CDefensiveWeaponObject()
 {
-    CMonster::InitFunction();
-    InterActionManager::GetInstance().AddEntity(this, InterActionManager::kKindInteractive);
-}
-
-void CDefensiveWeaponObject::DeInitFunction()
-{
-    CMonster::DeInitFunction();
-    InterActionManager::GetInstance().RemoveEntity(this, InterActionManager::kKindInteractive);
+    SetInteractionKind(InterActionManager::kKindInteractive);
 }
 
 void CDefensiveWeaponObject::SetHighlightStatus(bool highlight)

@@ -13,8 +13,8 @@ class CDefensiveWeaponObject : public CMonster
 public:
     static constexpr float kRideRange = 300.0f;
 
-    void InitFunction() override;
-    void DeInitFunction() override;
+    CDefensiveWeaponObject();
+
     // While highlighted the HUD shows the interaction cross-hair.
     void SetHighlightStatus(bool highlight) override;
     // A left click from within reach on a free weapon asks for the seat (in the offline test client the

@@ -32,10 +32,9 @@ std::string BoxMeshName(std::string file)
 }
 } // namespace
 
-void CInteractiveObject::DeInitFunction()
+CInteractiveObject::CInteractiveObject()
 {
-    CMoverEx::DeInitFunction();
-    InterActionManager::GetInstance().RemoveEntity(this, InterActionManager::kKindInteractive);
+    SetInteractionKind(InterActionManager::kKindInteractive);
 }
 
 void CInteractiveObject::SetupFromBox(VInterActionBox* box)

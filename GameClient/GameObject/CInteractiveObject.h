@@ -44,8 +44,7 @@ public:
         kMotionCount
     };
 
-    // Leaving the world takes the object out of the interaction manager.
-    void DeInitFunction() override;
+    CInteractiveObject();
 
     // Binds the object to its box: the box's row, its place and facing (yaw - 90), its mesh (the box's own, else
     // the row's model) and its pick area; the object stays hidden until it is shown.

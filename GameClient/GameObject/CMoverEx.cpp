@@ -1,11 +1,25 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Manager/InterActionManager.h"
+
 #include "Platform/Engine/VActionManager.h"
 
 #include <cmath>
 #include <numbers>
 
 V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
+
+void CMoverEx::InitFunction()
+{
+    CMover::InitFunction();
+    if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
+}
+
+void CMoverEx::DeInitFunction()
+{
+    CMover::DeInitFunction();
+    if (m_interactionKind >= 0) InterActionManager::GetInstance().RemoveEntity(this, m_interactionKind);
+}
 
 void CMoverEx::SetYaw(float yaw)
 {

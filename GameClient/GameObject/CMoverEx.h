@@ -34,6 +34,11 @@ public:
     void AttachEntity(int32_t key, VisBaseEntity_cl* entity) { m_attachedEntities[key] = entity; }
     void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
 
+    // Entering and leaving the engine's game registers the mover with the interaction manager under its
+    // kind, when its class has one.
+    void InitFunction() override;
+    void DeInitFunction() override;
+
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
     bool GetHighlightStatus() const { return m_bHighlight; }
@@ -42,9 +47,13 @@ public:
     int32_t m_bPreviewModel = 0;
 
 protected:
+    // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
+    void SetInteractionKind(int32_t kind) { m_interactionKind = kind; }
+
     bool m_bHighlight = false;
 
 private:
+    int32_t m_interactionKind = -1;
     float m_fDestYaw = 0.0f;
     uint8_t m_bInstantTurn = 0;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;

@@ -29,19 +29,13 @@ bool IsDialogOpen(const InGamePanel_cl& panel, int32_t type)
 CNpc::CNpc()
 {
     SetType(kObjectTypeNpc);
-}
-
-void CNpc::InitFunction()
-{
-    CMoverEx::InitFunction();
-    InterActionManager::GetInstance().AddEntity(this, InterActionManager::kKindNpc);
+    SetInteractionKind(InterActionManager::kKindNpc);
 }
 
 void CNpc::DeInitFunction()
 {
     CMoverEx::DeInitFunction();
     CheckServiceDistance(kServiceRange + 10.0f);
-    InterActionManager::GetInstance().RemoveEntity(this, InterActionManager::kKindNpc);
 }
 
 // The table's description does not name the columns of the NPC's kind and service; they are read here only.

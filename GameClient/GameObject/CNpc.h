@@ -24,7 +24,7 @@ public:
 
     CNpc();
 
-    void InitFunction() override;
+    // Leaving the world closes the dialogs opened from the NPC.
     void DeInitFunction() override;
 
     void SetNpcRow(const tb_NPC* row) { m_pNpcRow = row; }

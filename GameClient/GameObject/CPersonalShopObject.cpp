@@ -12,16 +12,9 @@
 
 V_IMPLEMENT_DYNCREATE(CPersonalShopObject, CMoverEx, &Vision::GetEngineModule())
 
-void CPersonalShopObject::InitFunction()
+CPersonalShopObject::CPersonalShopObject()
 {
-    CMoverEx::InitFunction();
-    InterActionManager::GetInstance().AddEntity(this, InterActionManager::kKindPersonalShop);
-}
-
-void CPersonalShopObject::DeInitFunction()
-{
-    CMoverEx::DeInitFunction();
-    InterActionManager::GetInstance().RemoveEntity(this, InterActionManager::kKindPersonalShop);
+    SetInteractionKind(InterActionManager::kKindPersonalShop);
 }
 
 void CPersonalShopObject::SetHighlightStatus(bool highlight)

@@ -13,8 +13,8 @@ public:
     static constexpr int32_t kPersonalTradeDialogType = 31;
     static constexpr float kSelectRange = 300.0f;
 
-    void InitFunction() override;
-    void DeInitFunction() override;
+    CPersonalShopObject();
+
     // While highlighted the HUD shows the talk cross-hair.
     void SetHighlightStatus(bool highlight) override;
     // Any button: within reach, and unless it is the local player's own stall or the trade dialog is open or

@@ -14,24 +14,17 @@ namespace
 constexpr int32_t kMazeKindPlayerPick = 6;
 } // namespace
 
-void CPlayer::InitFunction()
-{
-    CMoverEx::InitFunction();
-    InterActionManager::GetInstance().AddEntity(this, InterActionManager::kKindPlayer);
-}
-
-void CPlayer::DeInitFunction()
-{
-    CMoverEx::DeInitFunction();
-    InterActionManager::GetInstance().RemoveEntity(this, InterActionManager::kKindPlayer);
-}
-
 // The arena kinds (5 and 11) pick players by a rule of the player's own that is not built, so players are not
 // picked there yet.
 bool CPlayer::IsPlayerPickAllowed()
 {
     if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;
     return WorldResourceHandler::GetInstance().m_mazeKind == kMazeKindPlayerPick;
+}
+
+CPlayer::CPlayer()
+{
+    SetInteractionKind(InterActionManager::kKindPlayer);
 }
 
 void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId)

@@ -31,16 +31,13 @@ public:
     // Base part slot of the hair.
     static constexpr int32_t kHairSlot = 12;
 
-    CPlayer() = default;
+    CPlayer();
     // The identity of a new player: object id, display name, class.
     void InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId);
 
     uint8_t GetClassId() const { return m_classId; }
     std::u16string GetNameW() const;
 
-    // Entering and leaving the world registers the player with the interaction manager.
-    void InitFunction() override;
-    void DeInitFunction() override;
 
     // The my-room item the player uses (sits on); all ones when none.
     static constexpr uint64_t kNoRoomItem = ~0ull;
