@@ -7,6 +7,7 @@
 #include "GameClient/Network/XPacket.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
 
 #include <gtest/gtest.h>
 
@@ -74,28 +75,9 @@ protected:
     void TearDown() override { socket->Shutdown(0); }
 
     // Runs the main thread's step until the condition holds (true) or 5 seconds pass (false).
-    bool Pump(const std::function<bool()>& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            socket->Process();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(*socket, condition); }
     // A few steps more, for checking that something does not happen.
-    void PumpFor(std::chrono::milliseconds duration)
-    {
-        const auto end = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < end)
-        {
-            socket->Process();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void PumpFor(std::chrono::milliseconds duration) { Testing::PumpSocketFor(*socket, duration); }
     void ConnectNow()
     {
         ASSERT_TRUE(socket->Connect("127.0.0.1", peer.Port()));

@@ -18,6 +18,7 @@
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TempDir.h"
+#include "tests/Support/SocketPump.h"
 
 namespace
 {
@@ -66,17 +67,7 @@ protected:
     }
     void TearDown() override { socket.Shutdown(0); }
 
-    bool Pump(const std::function<bool()>& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < end)
-        {
-            socket.Process();
-            if (condition()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
 
     // The request the answer sent, or nullopt when it sent none.
     std::optional<Testing::PeerMessage> Answer(const PlayScene::AnswerCallback& answer, int32_t button, bool& result)

@@ -16,6 +16,7 @@
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
 
 namespace Testing
 {
@@ -51,17 +52,7 @@ protected:
         panel->Deinitialize();
         SceneTestFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            socket.Process();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
     // Loads a district or a maze of the given kind through the world manager.
     void EnterDistrict(int16_t id)
     {

@@ -9,6 +9,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
 
 namespace
 {
@@ -33,17 +34,7 @@ protected:
         socket.Shutdown(0);
         SceneTestFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < end)
-        {
-            socket.Process();
-            if (condition()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;

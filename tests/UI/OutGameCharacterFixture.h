@@ -34,6 +34,7 @@
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/UITestFixture.h"
+#include "tests/Support/SocketPump.h"
 
 namespace Testing
 {
@@ -168,17 +169,7 @@ protected:
         return character;
     }
 
-    bool Pump(const std::function<bool()>& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            socket.Process();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
     // The requests of (main, sub) the peer has after a short wait for stragglers.
     std::vector<PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
