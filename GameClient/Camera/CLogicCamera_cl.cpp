@@ -6,6 +6,9 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -195,6 +198,19 @@ hkvVec3 CLogicCamera_cl::GetViewDirection() const
 void CLogicCamera_cl::SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings)
 {
     if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetFollowTarget(entity, classId, loadClassSettings);
+}
+
+// The local player is not an engine entity itself: the camera follows the character entity the object
+// manager holds under the local player's id, and only takes the class settings while there is none.
+bool CLogicCamera_cl::FollowLocalPlayer(bool loadClassSettings)
+{
+    CLogicCamera_cl* camera = FindOrCreate();
+    if (!camera) return false;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    CPlayer* character = player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
+    const int32_t classId = character ? character->GetClassId() : (player ? player->m_classId : 0);
+    camera->SetFollowTarget(character, classId, loadClassSettings);
+    return true;
 }
 
 void CLogicCamera_cl::ResetCameraZoom()

@@ -72,6 +72,9 @@ public:
 
     // The follow camera follows the entity; with loadClassSettings it takes the class's camera settings.
     void SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings);
+    // The main camera (found or created) follows the local player's character entity with its class (nothing
+    // without a local player); false when there is no camera.
+    static bool FollowLocalPlayer(bool loadClassSettings);
     void ResetCameraZoom();
     // The follow camera moves its distance and height by the deltas over the duration.
     void ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration);

@@ -56,6 +56,13 @@ void CObjectMng::SetMyPlayer(std::unique_ptr<CMyPlayer> player)
     m_myPlayer = std::move(player);
 }
 
+void CObjectMng::PlaceMyPlayer(const hkvVec3& position)
+{
+    if (!m_myPlayer) return;
+    m_myPlayer->SetPosition(position);
+    if (CPlayer* character = GetPlayer(m_myPlayer->GetObjectId())) character->SetPosition(position);
+}
+
 void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
 {
     m_entityKeys.insert(player.GetKeyString());
@@ -67,7 +74,7 @@ bool CObjectMng::CreateMonster(const hkvVec3& position, int32_t objectId, uint32
 }
 
 VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
-                                            int32_t objectId, bool, int32_t)
+                                            int32_t objectId, bool localPlayer, int32_t)
 {
     if (!GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep)))
     {
@@ -76,7 +83,19 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     }
     char16_t wideName[64] = {};
     MultiByteToWide(wideName, name ? name : "");
-    return AddPlayer(position, wideName, classId, objectId);
+    VSmartPtr<CPlayer> player = AddPlayer(position, wideName, classId, objectId);
+    if (localPlayer) SetMyPlayer(MakeMyPlayer(*player));
+    return player;
+}
+
+// The local player's own part beside its character entity: the same id, name, class and place.
+std::unique_ptr<CMyPlayer> CObjectMng::MakeMyPlayer(const CPlayer& character)
+{
+    auto player = std::make_unique<CMyPlayer>(static_cast<int32_t>(character.GetID()));
+    player->m_name = character.GetNameW();
+    player->m_classId = character.GetClassId();
+    player->SetPosition(character.GetPosition());
+    return player;
 }
 
 CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId,

@@ -46,6 +46,8 @@ public:
     int32_t GetMyPlayerID() const;
     CMyPlayer* GetMyPlayer() const { return m_myPlayer.get(); }
     void SetMyPlayer(std::unique_ptr<CMyPlayer> player);
+    // The local player and its character entity stand at the position.
+    void PlaceMyPlayer(const hkvVec3& position);
 
     // Entities by key string: the engine-side list of objects in the world.
     bool HasEntity(const std::string& key) const { return m_entityKeys.count(key) != 0; }
@@ -62,7 +64,7 @@ public:
     // ---- players (the out-game previews build theirs here); they are entities of the engine's game, which
     // thinks them every frame ----
     // A player of the class at the position under the object id (one of that id already there is replaced);
-    // null when the class has no character-info row.
+    // null when the class has no character-info row. The local player's character also makes the local player.
     VSmartPtr<CPlayer> CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId, int32_t objectId,
                                     bool localPlayer, int32_t setupFlag);
     // A player outside the world for the character creation screens, with a display name.
@@ -92,6 +94,7 @@ public:
 private:
     template <class T> T* AddWorldObject(const char* className, const hkvVec3& position, int32_t objectId);
 
+    static std::unique_ptr<CMyPlayer> MakeMyPlayer(const CPlayer& character);
     VSmartPtr<CPlayer> AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
                                  int32_t objectId);
 

@@ -1,9 +1,19 @@
 #include "GameClient/Network/CPacketParser.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisProfiling.h"
 
-CPacketParser::CPacketParser()
+namespace
+{
+// The multi-byte form of a character name is cut to this many bytes.
+constexpr size_t kSpawnNameBytes = 4096;
+} // namespace
+
+CPacketParser::CPacketParser() : m_myCharInfo(std::make_unique<STMyCharInfoEx>())
 {
     m_socketReady = m_socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort,
                                   XIOPool::DEFAULT_MAX_USER);
@@ -62,4 +72,20 @@ void CPacketParser::UpdateWorldFlag(int32_t worldId)
 bool CPacketParser::IsInMaze() const
 {
     return m_inMaze != 0 && m_currentMazeKind != kMazeKindOpenWorld;
+}
+
+bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const auto objectId = static_cast<int32_t>(record.charId);
+    if (!objects || objects->GetPlayer(objectId)) return false;
+    const hkvVec3 position(record.position.position[0], record.position.position[1], record.position.position[2]);
+    char name[kSpawnNameBytes] = {};
+    WideToMultiByte(name, record.base.name.c_str());
+    const bool own = record.charId == m_myCharInfo->charId;
+    const VSmartPtr<CPlayer> player =
+        objects->CreatePlayer(position, name, record.base.classId, objectId, own, record.equipValue);
+    if (!player) return false;
+    player->SetLevel(record.level);
+    return true;
 }

@@ -6,6 +6,10 @@
 #include "GameClient/Network/CQMSocket.h"
 
 #include <cstdint>
+#include <memory>
+
+struct STCharInfoEx;
+struct STMyCharInfoEx;
 
 class CPacketParser
 {
@@ -60,11 +64,19 @@ public:
     // The world flag for a world the player is about to enter: set unless its table row says otherwise.
     void UpdateWorldFlag(int32_t worldId);
 
+    // The own character as the server (or the test-client step) last described it.
+    STMyCharInfoEx& GetMyCharInfo() { return *m_myCharInfo; }
+    const STMyCharInfoEx& GetMyCharInfo() const { return *m_myCharInfo; }
+    // Creates the player of the record at once, unless the object manager already has a player of its id; the
+    // record of the own character makes the local player. False when nothing was created.
+    bool SpawnOtherPlayer(const STCharInfoEx& record);
+
 private:
     int32_t m_optionBits = 1;
     bool m_applicationFlag = false;
     CQMSocket m_socket;
     CMyPacketBuffer m_packetBuffer;
+    std::unique_ptr<STMyCharInfoEx> m_myCharInfo;
     int32_t m_lastSkillSent = 0;
     int32_t m_currentWorld = 1;
     int32_t m_testScene = 0;

@@ -129,6 +129,13 @@ void CQMSocket::ConnectGame(const char* host, uint16_t port, int32_t channel, in
     RequestReconnect(host, port);
 }
 
+bool CQMSocket::ConnectLogin(const char* host, uint16_t port)
+{
+    m_connectPurpose = kPurposeNone;
+    m_enterGameServer = 0;
+    return Connect(host, port);
+}
+
 void CQMSocket::OnConnect()
 {
     XIOCPClient::OnConnect();

@@ -98,6 +98,8 @@ public:
     bool HasHeldRequests() const { return !m_held.empty(); }
 
     void ConnectGame(const char* host, uint16_t port, int32_t channel, int32_t purpose, bool flag);
+    // The first connection of a run: to the login server, with no purpose of its own.
+    bool ConnectLogin(const char* host, uint16_t port);
 
     void OnConnect() override;
     void OnConnectFail() override {}

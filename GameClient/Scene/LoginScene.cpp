@@ -75,7 +75,7 @@ const LoginScene::HandlerRow LoginScene::kHandlers[] = {
     {4, 67, &LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD},
 };
 
-LoginScene::LoginScene() : AbstractScene(kName, 0), m_myCharInfo(std::make_unique<STMyCharInfoEx>()) {}
+LoginScene::LoginScene() : AbstractScene(kName, 0) {}
 
 LoginScene::~LoginScene() = default;
 

@@ -12,7 +12,6 @@
 #include "GameClient/Scene/VPanelStep.h"
 
 class XPacket;
-struct STMyCharInfoEx;
 
 class LoginScene : public AbstractScene
 {
@@ -70,8 +69,6 @@ public:
     void SetIntroPhase(int32_t phase) { m_introPhase = phase; }
     bool IsIntroDone() const { return m_introDone; }
     float GetCharacterLoadDeadline() const { return m_characterLoadDeadline; }
-    // The own character as the character-information reply gave it.
-    const STMyCharInfoEx& GetMyCharInfo() const { return *m_myCharInfo; }
 
 private:
     using Handler = void (LoginScene::*)(XPacket& packet);
@@ -95,6 +92,9 @@ private:
     void StartPlatformSignIn();
     void PlayLobbyMusic();
     void TestLoadScene();
+    // The own character's record becomes the local player at the record's position, the camera follows it;
+    // with disableInput its input stays off until the play scene starts (the caller is named in the log).
+    void EnterWithOwnPlayer(bool disableInput, const char* caller);
     bool IntroSkipPressed() const;
 
     // Handlers of the out-game messages (LoginSceneHandlers.cpp).
@@ -137,5 +137,4 @@ private:
     float m_characterLoadDeadline = 0.0f;
     bool m_introDone = false;
     std::string m_lobbyMusic;
-    std::unique_ptr<STMyCharInfoEx> m_myCharInfo;
 };

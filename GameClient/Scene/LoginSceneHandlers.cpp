@@ -453,7 +453,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     packet.Read(pvpFlag);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_INFO_RES");
     if (packet.HasError()) return;
-    *m_myCharInfo = record;
+    CPacketParser::GetInstance().GetMyCharInfo() = record;
     CGeneral::GetInstance()->m_byPvPFlag = pvpFlag;
     if (Socket().GetEnterGameServerFlag() != 1) return;
 
@@ -461,18 +461,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const int32_t district = record.position.worldId;
     const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
     if (worldChanged) ChangeToGameWorld(worldKind, district);
-
-    const SceneEnvironment& scenes = GetSceneEnvironment();
-    const hkvVec3 position(record.position.position[0], record.position.position[1], record.position.position[2]);
-    GameWorldManager::GetInstance().SetLastSettingPosition(position);
-    if (!scenes.HasLocalPlayer()) return;
-    SceneEnvironment::Call(scenes.placeLocalPlayer, position);
-    if (worldChanged)
-    {
-        Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
-                         "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
-        SceneEnvironment::Call(scenes.setLocalPlayerInputEnabled, false);
-    }
+    EnterWithOwnPlayer(worldChanged,
+                       "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
 }
 
 void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)

@@ -26,7 +26,6 @@ constexpr const char* kFirstLogo = "\\Movie\\Logo2.avi";
 constexpr const char* kSecondLogo = "\\Movie\\Logo3.avi";
 constexpr const char* kLoginBackground = "\\Movie\\Login.avi";
 constexpr const char* kCreatePanel = "CharacterCreatePanel_cl";
-constexpr const char* kTestCharacterName = "\xED\x85\x8C\xEC\x8A\xA4\xED\x8A\xB8\xEC\x9A\xA9";
 
 struct StepRow
 {
@@ -290,30 +289,3 @@ void LoginScene::ClearCharacterSelect()
     OutGameEnvironment::Call(GetOutGameEnvironment().clearCharacterInfos);
 }
 
-void LoginScene::TestLoadScene()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    const hkvVec3 position(general->m_fTestScenePosX, general->m_fTestScenePosY, general->m_fTestScenePosZ);
-    GameWorldManager::GetInstance().SetLastSettingPosition(position);
-    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    world.m_targetWorldIndex = general->m_iTestScene;
-    world.m_targetWorldKind = general->m_iTestSceneType != 0 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
-    const WorldTables& tables = GetWorldTables();
-    if (const WorldMazeRow* maze = tables.maze ? tables.maze(static_cast<uint16_t>(general->m_iTestScene)) : nullptr)
-    {
-        int32_t layer = 0;
-        int32_t mask = 0;
-        world.DecodeLayerCode(maze->layerCode, layer, mask);
-        world.SetVisibleLayers(layer, mask);
-    }
-    const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
-    SceneManager::GetInstance().ChangeScene(direct ? "PlayScene" : "LoadingScene");
-    const SceneEnvironment& scenes = GetSceneEnvironment();
-    if (scenes.createLocalPlayer && scenes.createLocalPlayer(position, kTestCharacterName))
-    {
-        SceneEnvironment::Call(scenes.placeLocalPlayer, position);
-        Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ");
-        SceneEnvironment::Call(scenes.setLocalPlayerInputEnabled, false);
-    }
-    SetSceneFlag(kFlagTestCharacterLoaded);
-}

@@ -190,6 +190,8 @@ int32_t PlayScene::ActivateScene()
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
         camera->ResetModifiers(true);
+        const bool worldKindChanged = GameWorldManager::s_currentWorldKind != GameWorldManager::s_previousWorldKind;
+        CLogicCamera_cl::FollowLocalPlayer(worldKindChanged);
         camera->m_bSuspended = 0;
     }
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);

@@ -1,9 +1,6 @@
 #include "GameClient/Scene/SimpleScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -45,19 +42,10 @@ int32_t SimpleScene::ActivateScene()
     return 0;
 }
 
-// The local player is not an engine entity itself: the camera follows the character entity the object
-// manager holds under the local player's id, and only takes the class settings while there is none.
 void SimpleScene::FollowLocalPlayer()
 {
-    CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate();
-    if (!camera) return;
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    CPlayer* character = objects && player ? objects->GetPlayer(player->GetObjectId()) : nullptr;
-    const int32_t classId = character ? character->GetClassId() : (player ? player->m_classId : 0);
-    camera->SetFollowTarget(character, classId, true);
     // A new camera has every modifier switched off: the follow camera is switched on here.
-    camera->ResetModifiers(false);
+    if (CLogicCamera_cl::FollowLocalPlayer(true)) CLogicCamera_cl::GetMainCamera()->ResetModifiers(false);
 }
 
 int32_t SimpleScene::DeactivateScene()

@@ -286,7 +286,7 @@ void ConnectWhenAsked()
     if (general.m_iTestClient != 0)
         CMySkillList::GetInstance().InitSkillTree(general.m_iTestClass);
     if (general.m_iNetworkMode != 0 && general.m_iTestClient == 0)
-        CPacketParser::GetInstance().GetSocket().Connect(general.m_szServerIP, general.m_usServerPort);
+        CPacketParser::GetInstance().GetSocket().ConnectLogin(general.m_szServerIP, general.m_usServerPort);
     if (general.m_iCreateLogFile != 0)
         CDebugLog::GetInstance()->CreateLogFile(general.GetDataPath("QMClient.log").c_str());
 }

@@ -2,10 +2,14 @@
 // loop, headless) over a temporary data root with the sample tables, talks to a game server on loopback
 // (the protocol peer) and shows its screens in movies described as data. A test plays the player through the
 // movies' own calls and the server through the peer.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/FrameLoop.h"
@@ -26,6 +30,7 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -44,51 +49,9 @@ namespace
 using namespace Testing;
 
 constexpr const char* kMovieFolder = "..\\Assets\\GUI\\";
-constexpr uint16_t kServerNumber = 3;
-constexpr uint32_t kAccountKey = 0x01020304;
-constexpr int32_t kLoginBuildNumber = 10000003;
-constexpr uint64_t kLoginKey = 0x1122334455667788ull;
-
-// Bytes of the client's wide-text fields: a 16-bit count 2n + 1, the UTF-16LE characters, one zero byte.
-std::vector<uint8_t> WideField(std::u16string_view text)
-{
-    return PeerFields().WStr(text).Data();
-}
-
-// The bytes the client's own record writer gives for a record the server sends back whole.
-template <class Record> std::vector<uint8_t> RecordBytes(const Record& record)
-{
-    auto packet = std::make_unique<XPacket>(0, 0);
-    *packet << record;
-    return {packet->GetPayload() + 2, packet->GetPayload() + packet->GetPayloadLength()};
-}
-
-constexpr uint32_t kEnterServerKey = 0x0A0B0C0D;
-constexpr uint32_t kCharacterId = 42;
-constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 10001, channel byte 5
-constexpr int16_t kFirstDistrict = 10001;
-constexpr uint8_t kClass = 1;
+using namespace LoginRoad;
 constexpr int32_t kConfirmNameBox = 1131;
 constexpr uint16_t kClassName = 900;
-constexpr int32_t kCreationCloth = 601;
-
-STCharInfo CreatedCharacter()
-{
-    STCharInfo character;
-    character.charId = kCharacterId;
-    character.base.name = u"Rowan";
-    character.base.classId = kClass;
-    character.lastFlag = 1; // slot 1
-    return character;
-}
-
-// The common part of the enter replies: where the game server is.
-PeerFields& ServerEnterFields(PeerFields& fields, uint16_t port)
-{
-    fields.U32(0).U32(0).U32(0).U32(0).U32(0).U64(kWorldKey).U64(0).Str("127.0.0.1").U16(port);
-    fields.U16(kFirstDistrict).U64(kWorldKey).F32(1.0f).F32(2.0f).F32(3.0f).F32(0.0f).U8(0);
-    return fields;
-}
 
 struct PanelMovie
 {
@@ -155,7 +118,7 @@ protected:
         OS::SetCommandLine(3, argv);
         OS::Testing::SetMessageBoxEcho(false);
         RegisterMovies();
-        ServeLoginRoad();
+        server.Serve(peer);
         OS::Testing::SetTickCount(100000);
         ASSERT_TRUE(StartUp());
         ServeTexts();
@@ -247,91 +210,6 @@ protected:
         texts[1] = u"OK";
         texts[kClassName] = u"Warrior";
         texts[18758] = u"{0}: {1} waiting";
-    }
-
-    // The server's side of a smooth road: every request gets the reply that leads on.
-    void ServeLoginRoad()
-    {
-        peer.EchoHeartbeats();
-        peer.OnMessage(2, 1,
-                       [this](const PeerMessage&, ProtocolPeer& server)
-                       {
-                           if (loginResult) server.Send(2, 2, LoginResult(*loginResult));
-                       });
-        peer.OnMessage(2, 3, [this](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 4, ServerList()); });
-        peer.OnMessage(
-            2, 5, [](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 17, PeerFields().Str("ok").U16(0)); });
-        peer.OnMessage(2, 19,
-                       [this](const PeerMessage&, ProtocolPeer& server)
-                       {
-                           server.Send(2, 52, PeerFields().U32(2));
-                           server.Send(2, 20, PeerFields().U8(enterServerResult).U32(kEnterServerKey));
-                       });
-        peer.OnMessage(3, 17,
-                       [this](const PeerMessage&, ProtocolPeer& server) { server.Send(3, 18, CharacterList()); });
-        peer.OnMessage(3, 1,
-                       [this](const PeerMessage&, ProtocolPeer& server)
-                       {
-                           if (nameTaken)
-                           {
-                               server.Send(3, 87, PeerFields().WStr(u"Rowan").U8(1));
-                               return;
-                           }
-                           characters.push_back(PeerFields().Raw(RecordBytes(CreatedCharacter())));
-                           server.Send(3, 18, CharacterList());
-                       });
-        peer.OnMessage(3, 19,
-                       [](const PeerMessage&, ProtocolPeer& server)
-                       {
-                           PeerFields fields;
-                           ServerEnterFields(fields, server.Port()).U8(0).U8(0).U32(0).U8(0).U32(0);
-                           server.Send(3, 20, fields);
-                       });
-        peer.OnMessage(
-            3, 33,
-            [](const PeerMessage&, ProtocolPeer& server)
-            {
-                PeerFields fields;
-                fields.U32(0).U8(0).U16(kFirstDistrict).U64(kWorldKey).F32(1.0f).F32(2.0f).F32(3.0f).F32(0.0f);
-                server.Send(3, 34, fields.U8(0).U32(0));
-                server.Send(3, 48);
-            });
-        peer.OnMessage(3, 49,
-                       [](const PeerMessage&, ProtocolPeer& server)
-                       {
-                           STMyCharInfoEx own;
-                           static_cast<STCharInfo&>(own) = CreatedCharacter();
-                           own.position.worldId = kFirstDistrict;
-                           own.accountText = "player";
-                           server.Send(3, 50, PeerFields().Raw(RecordBytes(own)).U8(1).U8(0).U8(0));
-                       });
-    }
-
-    PeerFields LoginResult(int32_t result) const
-    {
-        PeerFields fields;
-        fields.U32(kAccountKey).U8(1).Raw(std::vector<uint8_t>(18, 0)).WStr(loginMessage).U32(result).U8(0);
-        fields.WStr(u"player").U64(kLoginKey).U8(0).U16(0).U8(0).U8(0);
-        return fields;
-    }
-
-    PeerFields ServerList() const
-    {
-        PeerFields fields;
-        fields.U8(0).U8(2);
-        fields.U16(1).U16(peer.Port()).Str("Closed").Str("127.0.0.1").U32(0).U32(0).U8(0);
-        fields.U16(kServerNumber).U16(peer.Port()).Str("Amber").Str("127.0.0.1").U32(serverState).U32(0).U8(0);
-        return fields;
-    }
-
-    PeerFields CharacterList() const
-    {
-        PeerFields fields;
-        fields.U8(characters.size());
-        for (const PeerFields& character : characters)
-            fields.Raw(character.Data());
-        fields.U32(0).U8(2).U8(0).U64(0);
-        return fields;
     }
 
     // Runs frames with 20 ms of engine time each until the condition holds (or two seconds of real time).
@@ -458,17 +336,12 @@ protected:
     TempDir root;
     std::unique_ptr<CGeneral> general;
     std::map<uint16_t, std::u16string> texts;
-    std::optional<int32_t> loginResult = 0;
-    std::u16string loginMessage;
-    int32_t serverState = 2;
-    uint8_t enterServerResult = 0;
-    bool nameTaken = false;
-    std::vector<PeerFields> characters;
+    Server server;
 };
 
 TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTheLoadingScene)
 {
-    ReachLoginPanel();
+    ASSERT_NO_FATAL_FAILURE(ReachLoginPanel());
     TypeLogin("player", "secret");
     const auto login = Request(2, 1);
     ASSERT_TRUE(login);
@@ -546,7 +419,22 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Fields(), PeerFields().U32(kCharacterId).U8(0).Data());
     ASSERT_TRUE(RunUntil([] { return SceneManager::GetInstance().IsCurrentScene("LoadingScene"); }));
-    EXPECT_EQ(Scene().GetMyCharInfo().base.name, u"Rowan");
+    EXPECT_EQ(CPacketParser::GetInstance().GetMyCharInfo().base.name, u"Rowan");
+    // The character information made the local player where the server placed it, followed by the camera.
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetObjectId(), static_cast<int32_t>(kCharacterId));
+    EXPECT_EQ(player->m_name, kCharacterName);
+    EXPECT_EQ(player->GetPosition(), hkvVec3(1.0f, 2.0f, 3.0f));
+    EXPECT_FALSE(player->IsInputEnabled()) << "input waits for the play scene";
+    const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId());
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->GetPosition(), hkvVec3(1.0f, 2.0f, 3.0f));
+    ASSERT_NE(CLogicCamera_cl::GetMainCamera(), nullptr);
+    const auto* lookAt =
+        CLogicCamera_cl::GetMainCamera()->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    EXPECT_EQ(lookAt->GetFollowTarget(), character);
     EXPECT_EQ(Scene().GetCharacterLoadDeadline(), 0.0f);
     // The loading screen shows itself in its first frame.
     ASSERT_TRUE(RunUntil(
@@ -561,8 +449,8 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
 
 TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
 {
-    nameTaken = true;
-    ReachServerList();
+    server.nameTaken = true;
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     ClickServer(kServerNumber);
     ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));
     CreateCharacter(u"Rowan");
@@ -582,7 +470,7 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
 {
     texts[49613] = u"Disconnected";
     texts[10002] = u"{0} h {1} min";
-    ReachServerList();
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     auto lastBoxText = [this]
     {
         const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
@@ -609,7 +497,7 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
 TEST_F(LoginRoadTest, AKickOutForAnUnknownReasonNamesItAndItsOkQuits)
 {
     texts[49613] = u"Disconnected";
-    ReachServerList();
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     peer.Send(3, 4, PeerFields().U32(7).U32(0).U32(0).WStr(u""));
     ASSERT_TRUE(RunUntil(
         [this]
@@ -636,8 +524,8 @@ TEST_F(LoginRoadTest, ACharacterInASlotOutsideTheFiveIsRefused)
 {
     STCharInfo stray = CreatedCharacter();
     stray.lastFlag = 6;
-    characters.push_back(PeerFields().Raw(RecordBytes(stray)));
-    ReachServerList();
+    server.characters.push_back(PeerFields().Raw(CharacterBytes(stray)));
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     ClickServer(kServerNumber);
     ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(6)"));
@@ -645,8 +533,8 @@ TEST_F(LoginRoadTest, ACharacterInASlotOutsideTheFiveIsRefused)
 
 TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
 {
-    loginResult = 1;
-    ReachLoginPanel();
+    server.loginResult = 1;
+    ASSERT_NO_FATAL_FAILURE(ReachLoginPanel());
     TypeLogin("player", "wrong");
     ASSERT_TRUE(Request(2, 1));
     ASSERT_TRUE(RunUntil(
@@ -671,8 +559,8 @@ TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
 
 TEST_F(LoginRoadTest, AClosedServerShowsItsPopupAndARefusedEntryReenablesTheChoice)
 {
-    serverState = 0;
-    ReachServerList();
+    server.serverState = 0;
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     ClickServer(kServerNumber);
     RunFrames(2);
     auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
@@ -688,8 +576,8 @@ TEST_F(LoginRoadTest, AClosedServerShowsItsPopupAndARefusedEntryReenablesTheChoi
 
 TEST_F(LoginRoadTest, AFullServerRefusesTheEntryAndTheServerListStays)
 {
-    enterServerResult = 1;
-    ReachServerList();
+    server.enterServerResult = 1;
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     ClickServer(kServerNumber);
     ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(2, 19).empty(); }));
     RunFrames(20);
@@ -704,7 +592,7 @@ TEST_F(LoginRoadTest, AFullServerRefusesTheEntryAndTheServerListStays)
 
 TEST_F(LoginRoadTest, ADisconnectShowsTheErrorBoxAndItsOkQuits)
 {
-    ReachServerList();
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
     peer.DropConnection();
     ASSERT_TRUE(RunUntil(
         [this]

@@ -185,7 +185,7 @@ protected:
         row.id = id;
         row.inventoryKind = tabGroup;
         row.SlotType = equipType;
-        row.f2 = category;
+        row.itemType = category;
         row.useKind = useKind;
         classifies.push_back(row);
     }

@@ -67,7 +67,7 @@ struct tb_Item
 struct tb_Item_Classify
 {
     uint32_t id = 0;
-    uint8_t f2 = 0;
+    uint8_t itemType = 0; // the item kind: 1 weapon, 2 second weapon, 11 to 20 equipment slots 0 to 9
     uint16_t f3 = 0;
     uint8_t f4 = 0;
     uint16_t f5 = 0;
@@ -86,7 +86,7 @@ struct tb_Item_Classify
     int16_t f23 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10, r.inventoryKind, r.SlotType, r.f13_14,
+        io(r.id, r.itemType, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10, r.inventoryKind, r.SlotType, r.f13_14,
            r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
     };
     bool operator==(const tb_Item_Classify&) const = default;

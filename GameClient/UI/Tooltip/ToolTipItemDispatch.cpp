@@ -87,7 +87,7 @@ void ToolTip_cl::FillItemTooltip(const VUserInterfaceItem& item, const ItemSocke
         if (FillRecordCardTooltipInfo(item, info)) ComposeRecordCardTooltip(kMainClip, info);
         return;
     }
-    switch (classify->f2)
+    switch (classify->itemType)
     {
     case kMaterialCategory:
         if (FillBasicTooltipInfo(item, info)) ComposeMaterialTooltip(kMainClip, info);

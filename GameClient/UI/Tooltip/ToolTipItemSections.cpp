@@ -198,7 +198,7 @@ void ToolTip_cl::SetFashionProperties(int32_t clip, const tb_Item* itemRow, cons
     std::u16string icon = IconPath(scriptRow);
     if (!icon.empty() && icon.front() == u'0') icon.clear();
     const bool noLevel = classifyRow && std::find(std::begin(kNoLevelCategories), std::end(kNoLevelCategories),
-                                                  classifyRow->f2) != std::end(kNoLevelCategories);
+                                                  classifyRow->itemType) != std::end(kNoLevelCategories);
     VScaleformValueArg args(12);
     args.Set(0, IsTableMode(mode));
     args.Set(1, ItemName(scriptRow));

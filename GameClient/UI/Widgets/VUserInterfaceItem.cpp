@@ -250,7 +250,7 @@ int32_t VUserInterfaceItem::LevelAndClassLimit() const
     if (!m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass ||
         !widgets.localPlayerLevelAndClass(level, classId))
         return kLimitNone;
-    if (m_classifyRow->f2 == 28 || m_classifyRow->f2 == 25) return kLimitNone;
+    if (m_classifyRow->itemType == 28 || m_classifyRow->itemType == 25) return kLimitNone;
     const int32_t requiredClass = m_itemRow->classId;
     const bool otherClass = requiredClass != 0 && requiredClass != classId;
     if (level < m_itemRow->requiredLevel) return otherClass ? kLimitLevelAndClass : kLimitLevel;
@@ -336,9 +336,9 @@ bool VUserInterfaceItem::FilterRuleBlocks(int32_t filterKind, uint32_t filterId)
     case 11:
         return !classify || classify->useKind != 51;
     case 12:
-        return !classify || classify->f2 != 16 || classify->f4 != 3 || (classify->f8 == 1 && classify->f4 == 3);
+        return !classify || classify->itemType != 16 || classify->f4 != 3 || (classify->f8 == 1 && classify->f4 == 3);
     case 13:
-        return !classify || classify->f2 != 16 || classify->f4 != 4;
+        return !classify || classify->itemType != 16 || classify->f4 != 4;
     default:
         return false;
     }

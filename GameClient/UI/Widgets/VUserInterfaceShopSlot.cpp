@@ -44,7 +44,7 @@ int32_t LevelAndClassValue(const tb_Item& item, const tb_Item_Classify& classify
     int32_t level = 0, classId = 0;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     if (!widgets.localPlayerLevelAndClass || !widgets.localPlayerLevelAndClass(level, classId)) return 0;
-    if (classify.f2 == 28 || classify.f2 == 25) return 0;
+    if (classify.itemType == 28 || classify.itemType == 25) return 0;
     int32_t value = level < item.requiredLevel ? 1 : 0;
     if (item.classId != 0 && item.classId != classId) value += 2;
     return value;

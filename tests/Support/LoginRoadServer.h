@@ -1,0 +1,55 @@
+#pragma once
+// The game server's side of the out-game road, for the protocol peer: every request of a smooth road gets the
+// reply that leads on (login, server list, server entry with a queue number, character list, creation,
+// selection, game-server entry, character information). A test changes the answers before the client asks.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/Support/ProtocolPeer.h"
+
+struct STCharInfo;
+
+namespace Testing::LoginRoad
+{
+constexpr uint16_t kServerNumber = 3;
+constexpr uint32_t kAccountKey = 0x01020304;
+constexpr int32_t kLoginBuildNumber = 10000003;
+constexpr uint64_t kLoginKey = 0x1122334455667788ull;
+constexpr uint32_t kEnterServerKey = 0x0A0B0C0D;
+constexpr uint32_t kCharacterId = 42;
+constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 10001, channel byte 5
+constexpr int16_t kFirstDistrict = 10001;
+constexpr uint8_t kClass = 1;
+constexpr const char16_t* kCharacterName = u"Rowan";
+
+// The character the creation request makes, in slot 1.
+STCharInfo CreatedCharacter();
+// The bytes the client's own record writer gives for a character the server sends back whole.
+std::vector<uint8_t> CharacterBytes(const STCharInfo& character);
+// Bytes of the client's wide-text fields: a 16-bit count 2n + 1, the UTF-16LE characters, one zero byte.
+std::vector<uint8_t> WideField(std::u16string_view text);
+
+class Server
+{
+public:
+    // Installs the answers on the peer; they read this object's settings when the client asks.
+    void Serve(ProtocolPeer& peer);
+
+    std::optional<int32_t> loginResult = 0; // none: the login gets no answer
+    std::u16string loginMessage;
+    uint32_t serverState = 2;
+    uint8_t enterServerResult = 0;
+    bool nameTaken = false;
+    // The district the own character stands in when it enters the game.
+    int16_t district = kFirstDistrict;
+    std::vector<PeerFields> characters;
+
+private:
+    PeerFields LoginResult(int32_t result) const;
+    PeerFields ServerList(uint16_t port) const;
+    PeerFields CharacterList() const;
+    PeerFields& ServerEnterFields(PeerFields& fields, uint16_t port) const;
+};
+} // namespace Testing::LoginRoad
