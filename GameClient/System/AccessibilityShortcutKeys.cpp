@@ -17,15 +17,18 @@ void AccessibilityShortcutKeys::Save()
     OS::GetStickyKeys(m_sticky);
     OS::GetToggleKeys(m_toggle);
     OS::GetFilterKeys(m_filter);
+    m_saved = true;
 }
 
-void AccessibilityShortcutKeys::AllowAccessibilityShortcutKeys(bool allow) const
+void AccessibilityShortcutKeys::AllowAccessibilityShortcutKeys(bool allow)
 {
+    if (!m_saved) return;
     if (allow)
     {
         OS::SetStickyKeys(m_sticky);
         OS::SetToggleKeys(m_toggle);
         OS::SetFilterKeys(m_filter);
+        m_saved = false;
         return;
     }
     WriteShortcutOff(m_sticky, &OS::SetStickyKeys);

@@ -9,11 +9,13 @@ class AccessibilityShortcutKeys
 public:
     // Reads the user's three settings; call once before turning the shortcuts off.
     void Save();
-    // false: turn off the shortcut of every feature that is off; true: write the saved settings back.
-    void AllowAccessibilityShortcutKeys(bool allow) const;
+    // false: turn off the shortcut of every feature that is off; true: write the saved settings back once. Both
+    // do nothing without a Save, so a start-up that stopped before it leaves the user's settings alone.
+    void AllowAccessibilityShortcutKeys(bool allow);
 
 private:
     OS::StickyKeys m_sticky;
     OS::ToggleKeys m_toggle;
     OS::FilterKeys m_filter;
+    bool m_saved = false;
 };

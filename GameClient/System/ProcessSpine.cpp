@@ -538,6 +538,7 @@ void SetSpineStepObserver(SpineStepObserver observer)
 
 bool StartUp()
 {
+    g_Process.earlyStop = false;
     g_ownProcessId = OS::GetCurrentProcessId();
     return RunSteps(kStartUpSteps);
 }

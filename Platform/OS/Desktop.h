@@ -28,6 +28,7 @@ struct StickyKeys
 {
     uint32_t size = 8;
     uint32_t flags = 0;
+    bool operator==(const StickyKeys&) const = default;
 };
 struct FilterKeys
 {
@@ -37,11 +38,13 @@ struct FilterKeys
     uint32_t delayMilliseconds = 0;
     uint32_t repeatMilliseconds = 0;
     uint32_t bounceMilliseconds = 0;
+    bool operator==(const FilterKeys&) const = default;
 };
 struct ToggleKeys
 {
     uint32_t size = 8;
     uint32_t flags = 0;
+    bool operator==(const ToggleKeys&) const = default;
 };
 
 // A record whose size field is wrong is refused (false), as the system refused it.

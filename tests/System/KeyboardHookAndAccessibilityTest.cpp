@@ -5,25 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace OS
-{
-// Whole-record comparison for the checks below.
-bool operator==(const StickyKeys& a, const StickyKeys& b)
-{
-    return a.size == b.size && a.flags == b.flags;
-}
-bool operator==(const ToggleKeys& a, const ToggleKeys& b)
-{
-    return a.size == b.size && a.flags == b.flags;
-}
-bool operator==(const FilterKeys& a, const FilterKeys& b)
-{
-    return a.size == b.size && a.flags == b.flags && a.waitMilliseconds == b.waitMilliseconds &&
-           a.delayMilliseconds == b.delayMilliseconds && a.repeatMilliseconds == b.repeatMilliseconds &&
-           a.bounceMilliseconds == b.bounceMilliseconds;
-}
-} // namespace OS
-
 namespace
 {
 

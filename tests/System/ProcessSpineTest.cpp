@@ -12,6 +12,7 @@
 #include "Platform/Engine/VisPlugin.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/CommandLine.h"
+#include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
 #include "tests/Support/TempDir.h"
@@ -41,6 +42,7 @@ protected:
         const char* argv[] = {"QMClient", "--language", "English"};
         OS::SetCommandLine(3, argv);
         OS::Testing::SetMessageBoxEcho(false);
+        Vision::Error.SetReportStatus(true); // a start-up of an earlier test turned the reports off
         SetSpineStepObserver([this](const std::string& step) { steps.push_back(step); });
     }
     void TearDown() override
@@ -130,6 +132,25 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
     EXPECT_EQ(steps, (Steps{"ParseCommandLine", "RefuseSecondClient"}));
     EXPECT_TRUE(g_Process.earlyStop);
     EXPECT_TRUE(ShutDown());
+}
+
+TEST_F(ProcessSpineTest, AStartUpStoppedBeforeSavingTheAccessibilitySettingsLeavesThemAsTheUserHasThem)
+{
+    OS::Testing::ResetDesktop();
+    const OS::StickyKeys sticky{8, 7};
+    const OS::FilterKeys filter{24, 6, 1000, 0, 0, 0};
+    ASSERT_TRUE(OS::SetStickyKeys(sticky) && OS::SetFilterKeys(filter));
+    const char* argv[] = {"QMClient"}; // no language: the language dialog asks, and nobody answers
+    OS::SetCommandLine(1, argv);
+    EXPECT_FALSE(StartUp());
+    EXPECT_EQ(steps.back(), "ChooseLanguage");
+    EXPECT_FALSE(ShutDown());
+    OS::StickyKeys stickyAfter;
+    OS::FilterKeys filterAfter;
+    ASSERT_TRUE(OS::GetStickyKeys(stickyAfter) && OS::GetFilterKeys(filterAfter));
+    EXPECT_EQ(stickyAfter, sticky);
+    EXPECT_EQ(filterAfter, filter);
+    OS::Testing::ResetDesktop();
 }
 
 class FrameLoopTest : public ProcessSpineTest

@@ -7,6 +7,7 @@
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/OS/ProfileIni.h"
+#include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/TempDir.h"
@@ -26,6 +27,7 @@ protected:
         ASSERT_EQ(::chdir(root.Path().c_str()), 0);
         general = CGeneral::GetInstance(); // the configuration lives in this test's data root
         OS::Testing::SetMessageBoxEcho(false);
+        Vision::Error.SetReportStatus(true); // a start-up of an earlier test turned the reports off
         OS::Testing::TakeShownMessages();
     }
     void TearDown() override
