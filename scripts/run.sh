@@ -20,5 +20,9 @@ case " $* " in
     *" --language "*|*" --steam "*) ;;
     *) args+=(--language English) ;;
 esac
+# The program takes a relative player-script path from the folder it starts in, which is the data root here.
+if [ -n "${QM_PLAYER_SCRIPT:-}" ]; then
+    export QM_PLAYER_SCRIPT="$(realpath -m -- "$QM_PLAYER_SCRIPT")"
+fi
 cd "$data"
 exec "$build/GameClient/QMClient" "${args[@]}"

@@ -72,6 +72,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -82,6 +84,7 @@
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
+#include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisError.h"
@@ -214,6 +217,13 @@ void InitEnginePlugins()
         plugin->InitEnginePlugin();
 }
 
+// What the player script prints as the current panel.
+std::string CurrentPanelClassName()
+{
+    const QuillmarshPanelBase_cl* panel = GetCurrentPanel();
+    return panel ? panel->GetClassName() : "";
+}
+
 void CreateHandlers()
 {
     g_Process.objectManager = std::make_unique<CObjectMng>();
@@ -223,6 +233,7 @@ void CreateHandlers()
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     General().SetGlobalKeyHost(g_Process.globalKeyHost.get());
     BindSceneEnvironment();
+    PlayerScript::SetPanelReporter(CurrentPanelClassName);
     WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -442,6 +453,7 @@ void ReleaseWorldServices()
 void ReleaseHandlers()
 {
     UnbindSceneEnvironment();
+    PlayerScript::SetPanelReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
     General().SetGlobalKeyHost(nullptr);
     g_Process.globalKeyHost.reset();

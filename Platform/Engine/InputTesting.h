@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Window.h"
 
 namespace Vision::Testing
 {
-void PressKey(int32_t engineKey);
+// The device reports of VisInput.h, under the names the tests have always used.
+using Vision::PressKey;
+using Vision::PressMouseButton;
+using Vision::ReleaseKey;
+using Vision::ReleaseMouseButton;
 // A key held long enough to repeat: the engine raises the press again without a release.
 void RepeatKey(int32_t engineKey);
-void ReleaseKey(int32_t engineKey);
-void PressMouseButton(int32_t button);
-void ReleaseMouseButton(int32_t button);
 // Queues WM_MOUSEWHEEL (delta in the high word of wParam) and raises OnMouseWheel.
 void TurnMouseWheel(int32_t delta);
 void SetMousePosition(int32_t x, int32_t y);

@@ -70,6 +70,12 @@ void RaiseMouseButtonCallback(VisCallback_cl& callback, int32_t button)
     VInputMouseButtonDataObject data(&callback, button);
     callback.TriggerCallbacks(&data);
 }
+
+void RaiseKey(VisCallback_cl& callback, int32_t engineKey)
+{
+    VInputKeyDataObject data(&callback, engineKey);
+    callback.TriggerCallbacks(&data);
+}
 } // namespace
 
 float VKeyboardPC::GetControlValue(uint32_t control) const
@@ -224,6 +230,30 @@ void VInputManagerPC::Update()
 
 namespace Vision
 {
+void PressKey(int32_t engineKey)
+{
+    VInputManagerPC::GetKeyboard().SetKey(engineKey, true);
+    RaiseKey(VInputCallbacks::OnKeyDown, engineKey);
+}
+
+void ReleaseKey(int32_t engineKey)
+{
+    VInputManagerPC::GetKeyboard().SetKey(engineKey, false);
+    RaiseKey(VInputCallbacks::OnKeyUp, engineKey);
+}
+
+void PressMouseButton(int32_t button)
+{
+    VInputManagerPC::GetMouse().SetButton(button, true);
+    RaiseMouseButtonCallback(VInputCallbacks::OnMouseButtonDown, button);
+}
+
+void ReleaseMouseButton(int32_t button)
+{
+    VInputManagerPC::GetMouse().SetButton(button, false);
+    RaiseMouseButtonCallback(VInputCallbacks::OnMouseButtonUp, button);
+}
+
 bool ProcessWindowMessages()
 {
     bool open = true;
@@ -278,43 +308,9 @@ void SendWindowMessage(const OS::WindowMessage& message)
 
 namespace Vision::Testing
 {
-namespace
-{
-void RaiseKey(VisCallback_cl& callback, int32_t engineKey)
-{
-    VInputKeyDataObject data(&callback, engineKey);
-    callback.TriggerCallbacks(&data);
-}
-
-} // namespace
-
-void PressKey(int32_t engineKey)
-{
-    VInputManagerPC::GetKeyboard().SetKey(engineKey, true);
-    RaiseKey(VInputCallbacks::OnKeyDown, engineKey);
-}
-
 void RepeatKey(int32_t engineKey)
 {
     RaiseKey(VInputCallbacks::OnKeyDown, engineKey);
-}
-
-void ReleaseKey(int32_t engineKey)
-{
-    VInputManagerPC::GetKeyboard().SetKey(engineKey, false);
-    RaiseKey(VInputCallbacks::OnKeyUp, engineKey);
-}
-
-void PressMouseButton(int32_t button)
-{
-    VInputManagerPC::GetMouse().SetButton(button, true);
-    RaiseMouseButtonCallback(VInputCallbacks::OnMouseButtonDown, button);
-}
-
-void ReleaseMouseButton(int32_t button)
-{
-    VInputManagerPC::GetMouse().SetButton(button, false);
-    RaiseMouseButtonCallback(VInputCallbacks::OnMouseButtonUp, button);
 }
 
 void TurnMouseWheel(int32_t delta)

@@ -24,10 +24,19 @@ constexpr int32_t kRightCtrl = 5;
 constexpr int32_t kLeftAlt = 6;
 constexpr int32_t kRightAlt = 7;
 constexpr int32_t kTab = 9;
+constexpr int32_t kBackspace = 8;
 constexpr int32_t kLeftWindow = 10;
 constexpr int32_t kRightWindow = 11;
+constexpr int32_t kEnter = 13;
 constexpr int32_t kEscape = 27;
+constexpr int32_t kUp = 28;
+constexpr int32_t kDown = 29;
+constexpr int32_t kLeft = 30;
+constexpr int32_t kRight = 31;
+constexpr int32_t kSpace = 32;
 constexpr int32_t kPrintScreen = 61;
+// F1 to F12 follow one another; letters and digits are their upper-case ASCII codes.
+constexpr int32_t kF1 = 110;
 constexpr int32_t kCount = 256;
 } // namespace VGLK
 
@@ -46,6 +55,9 @@ constexpr uint32_t kMask = kCtrl | kAlt | kShift;
 namespace VMouseButton
 {
 constexpr int32_t kCount = 5;
+constexpr int32_t kLeft = 0;
+constexpr int32_t kRight = 1;
+constexpr int32_t kMiddle = 2;
 // The key code of each mouse button 0 to 4: left, right, middle and the two extra buttons.
 constexpr std::array<int32_t, kCount> kKeyCodes = {100, 102, 101, 106, 107};
 } // namespace VMouseButton
@@ -211,6 +223,13 @@ public:
 
 namespace Vision
 {
+// What the keyboard and the mouse report: the device state changes and the engine raises the input callback
+// for it (OnKeyDown, OnKeyUp, OnMouseButtonDown, OnMouseButtonUp).
+void PressKey(int32_t engineKey);
+void ReleaseKey(int32_t engineKey);
+void PressMouseButton(int32_t button);
+void ReleaseMouseButton(int32_t button);
+
 // The engine's message processing: hands every queued main-window message to OnPostTranslateMessage (and a
 // copy-data message also to OnCopyDataMessage); a lost focus releases every key and button. False once the
 // close message has been seen.

@@ -1,5 +1,6 @@
 #include "Platform/Engine/VisionApp.h"
 
+#include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -88,12 +89,14 @@ bool VisionApp_cl::InitEngine()
     }
     m_bEngineInitialized = true;
     Vision::Callbacks.OnEngineInit.TriggerCallbacks();
+    PlayerScript::StartFromEnvironment();
     return true;
 }
 
 void VisionApp_cl::DeInitEngine()
 {
     if (!m_bEngineInitialized) return;
+    PlayerScript::Stop();
     Vision::Callbacks.OnEngineDeInit.TriggerCallbacks();
     m_bEngineInitialized = false;
 }
@@ -102,6 +105,8 @@ bool VisionApp_cl::Run(bool updateScene)
 {
     if (!m_bEngineInitialized) return false;
     VInputManagerPC::Update();
+    // The person at the window acts before the frame reads its input, so that a press counts in this frame.
+    PlayerScript::StepFrame();
     if (!Vision::ProcessWindowMessages()) Quit();
     OS::DispatchDueWindowTimers();
     if (m_bKeepTimer)

@@ -1,7 +1,8 @@
 #pragma once
 // The engine application: its configuration (window, video mode, engine flags), engine start and stop, and
-// one engine frame per Run. A frame processes the main window's messages and timers, advances the engine
-// timer and raises the update and render callbacks; drawing itself is an effect.
+// one engine frame per Run. A frame steps the player script (PlayerScript.h), processes the main window's
+// messages and timers, advances the engine timer and raises the update and render callbacks; drawing itself
+// is an effect. The engine's start starts the player script and its end stops it.
 #include "Platform/Engine/VRefCounter.h"
 
 #include <cstdint>

@@ -25,6 +25,8 @@ public:
     int32_t GetNormalLogLv() const { return m_normalLevel; }
     int32_t GetCrashLogLv() const { return m_crashLevel; }
     void SetConsoleOutput(bool enabled) { m_console = enabled; }
+    // Whether kept lines are also written to standard error.
+    bool IsConsoleOutput() const { return m_console; }
 
     bool CreateLogFile(const char* path);
     bool CreatePacketLogFile(const char* path);

@@ -6,6 +6,7 @@ class VScaleformManager;
 class VOnExternalInterfaceCall;
 class VOnFSCommand;
 class VScaleformMovieEventData;
+class VScaleformInvokeData;
 class ScaleformMovieScript;
 struct ScaleformNode;
 struct ScaleformMovieLife;

@@ -30,6 +30,8 @@ public:
     VisCallback_cl OnMovieReady;                // data: VScaleformMovieEventData
     VisCallback_cl OnExternalInterfaceCallback; // data: VOnExternalInterfaceCall
     VisCallback_cl OnFSCommandCallback;         // data: VOnFSCommand
+    // The program called a function of a movie, before the function runs; the movie's call record has it.
+    VisCallback_cl OnMovieInvoke; // data: VScaleformInvokeData
 
     // Scripts by movie path (any case, either slash); child movies by their file name ("status.gfx").
     void RegisterMovieScript(std::string_view path, ScaleformMovieScript script);

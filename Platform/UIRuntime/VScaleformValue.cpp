@@ -7,6 +7,8 @@
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/ScaleformCall.h"
 #include "Platform/UIRuntime/ScaleformNode.h"
+#include "Platform/UIRuntime/VScaleformInvokeData.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -173,6 +175,9 @@ bool VScaleformValue::Apply(std::string_view function, const VScaleformValueArg&
     const std::shared_ptr<ScaleformMovieLife> life = node->life;
     const size_t entry =
         movie->Record({ScaleformCall::Kind::Invoke, node->Path(), std::string(function), args.GetValues(), false});
+    VScaleformManager& manager = VScaleformManager::GlobalManager();
+    VScaleformInvokeData invoked(&manager.OnMovieInvoke, movie, std::string(function));
+    manager.OnMovieInvoke.TriggerCallbacks(&invoked);
     VScaleformValue out;
     const bool ok = movie->RunFunction(*this, function, args.GetValues(), out);
     // The function may have unloaded its own movie.

@@ -1,7 +1,10 @@
 #pragma once
 // Runs a piece of a test in a forked child process, for behaviour that ends a process (fatal signals) or
-// changes it for good (its command line).
+// changes it for good (its command line), and runs a program of the build as a child process.
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Testing
 {
@@ -15,6 +18,28 @@ struct ChildResult
 
 // The child ends with exit code 0 when the body returns.
 ChildResult RunInChild(const std::function<void()>& body);
+
+struct ProgramRun
+{
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingDirectory;
+    // Set in the child's environment, on top of this process's.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // The child and everything it started are killed when it has not ended by then.
+    double timeoutSeconds = 60.0;
+};
+
+struct ProgramResult
+{
+    ChildResult status;
+    bool timedOut = false;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// Runs the program to its end (or its time-out) and always reaps it.
+ProgramResult RunProgram(const ProgramRun& run);
 
 // Makes this process adopt the orphans of its children (programs a crashing child started), so that
 // WaitForOrphans can wait until they are all done.

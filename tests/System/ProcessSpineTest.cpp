@@ -8,6 +8,9 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/System/VGameTimer.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisPlugin.h"
 #include "Platform/Engine/VisTimer.h"
@@ -95,6 +98,18 @@ TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDown
     EXPECT_FALSE(ShutDown());
     EXPECT_EQ(steps, kShutDownOrder);
     EXPECT_FALSE(g_Process.objectManager);
+}
+
+TEST_F(ProcessSpineTest, ThePlayerScriptAsksTheProgramForTheCurrentPanelFromStartUpToShutdown)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    QuillmarshPanelBase_cl* login = FindPanel("LoginPanel_cl");
+    ASSERT_NE(login, nullptr);
+    SetCurrentPanel(login);
+    EXPECT_EQ(PlayerScript::ReportPanel(), "LoginPanel_cl");
+    EXPECT_FALSE(ShutDown());
+    EXPECT_EQ(PlayerScript::ReportPanel(), "none");
 }
 
 TEST_F(ProcessSpineTest, DamagedTablesRaiseTheWarningStopEarlyAndLeaveShutdownIdle)

@@ -1,0 +1,41 @@
+#pragma once
+// One line of a player script as parsed: what the person at the window does next.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Platform/UIRuntime/VScaleformValue.h"
+
+struct PlayerCommand
+{
+    enum class Kind : uint8_t
+    {
+        Press,
+        Release,
+        Tap,
+        Click,
+        Console,
+        WaitFrames,
+        WaitSeconds,
+        WaitLog,
+        WaitCall,
+        PrintUi,
+        Quit
+    };
+
+    Kind kind = Kind::Quit;
+    int32_t line = 0;
+    // Press, release, tap: an engine key number, or a mouse button index when `mouseButton` is set.
+    int32_t key = 0;
+    bool mouseButton = false;
+    // Click and wait call: the movie's file name without folder and extension, as written.
+    std::string movie;
+    // Click: the method; wait call: the function; wait log: the text; console: the whole console line.
+    std::string name;
+    std::vector<VScaleformValue> args;
+    uint64_t frames = 0;
+    // Wait seconds: the time; wait log and wait call: the limit.
+    double seconds = 0.0;
+
+    bool operator==(const PlayerCommand&) const = default;
+};

@@ -1,0 +1,380 @@
+#include "Platform/Engine/PlayerScriptParser.h"
+
+#include "Platform/Engine/VisInput.h"
+#include "Platform/OS/PathResolve.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace
+{
+using Kind = PlayerCommand::Kind;
+
+struct Word
+{
+    std::string text;
+    bool quoted = false;
+};
+using Words = std::vector<Word>;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string Quote(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    return upper;
+}
+
+// Splits at blanks; a double quote opens or closes a part in which blanks belong to the word.
+bool SplitWords(std::string_view text, Words& words, std::string& reason)
+{
+    Word word;
+    bool inWord = false;
+    bool inQuote = false;
+    for (const char c : text)
+    {
+        if (c == '"')
+        {
+            inQuote = !inQuote;
+            inWord = true;
+            word.quoted = true;
+        }
+        else if (IsBlank(c) && !inQuote)
+        {
+            if (inWord) words.push_back(std::exchange(word, Word{}));
+            inWord = false;
+        }
+        else
+        {
+            word.text += c;
+            inWord = true;
+        }
+    }
+    if (inQuote)
+    {
+        reason = "unterminated quote";
+        return false;
+    }
+    if (inWord) words.push_back(std::move(word));
+    return true;
+}
+
+// The first word of `text` (up to a blank) and what follows it.
+std::string_view TakeWord(std::string_view& text)
+{
+    text = TrimBlanks(text);
+    const auto end = std::find_if(text.begin(), text.end(), IsBlank);
+    const std::string_view word(text.data(), static_cast<size_t>(end - text.begin()));
+    text.remove_prefix(word.size());
+    return word;
+}
+
+// Digits with at most one point inside, optionally after a minus sign: "42", "-1", "0.5".
+bool IsDecimal(std::string_view text, bool allowMinus)
+{
+    if (allowMinus && !text.empty() && text.front() == '-') text.remove_prefix(1);
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part)
+    { return std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); }); };
+    const bool fractionOk = point == std::string_view::npos || (!fraction.empty() && digits(fraction));
+    return !whole.empty() && digits(whole) && fractionOk;
+}
+
+bool ReadNumber(std::string_view text, bool allowMinus, double& value)
+{
+    if (!IsDecimal(text, allowMinus)) return false;
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+}
+
+bool ReadSeconds(const Word& word, double& seconds, std::string& reason)
+{
+    if (ReadNumber(word.text, false, seconds)) return true;
+    reason = "bad number " + Quote(word.text);
+    return false;
+}
+
+struct NamedKey
+{
+    const char* name;
+    int32_t key;
+    bool mouseButton;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"ESCAPE", VGLK::kEscape, false},
+    {"ENTER", VGLK::kEnter, false},
+    {"SPACE", VGLK::kSpace, false},
+    {"TAB", VGLK::kTab, false},
+    {"BACKSPACE", VGLK::kBackspace, false},
+    {"UP", VGLK::kUp, false},
+    {"DOWN", VGLK::kDown, false},
+    {"LEFT", VGLK::kLeft, false},
+    {"RIGHT", VGLK::kRight, false},
+    {"SHIFT", VGLK::kLeftShift, false},
+    {"CTRL", VGLK::kLeftCtrl, false},
+    {"ALT", VGLK::kLeftAlt, false},
+    {"MOUSE_LEFT", VMouseButton::kLeft, true},
+    {"MOUSE_RIGHT", VMouseButton::kRight, true},
+    {"MOUSE_MIDDLE", VMouseButton::kMiddle, true},
+};
+constexpr int32_t kFunctionKeyCount = 12;
+
+// A letter or a digit is its own key number; F1 to F12 follow one another.
+bool FindKey(const std::string& name, int32_t& key, bool& mouseButton)
+{
+    mouseButton = false;
+    for (const NamedKey& row : kNamedKeys)
+    {
+        if (name != row.name) continue;
+        key = row.key;
+        mouseButton = row.mouseButton;
+        return true;
+    }
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+    {
+        key = name[0];
+        return true;
+    }
+    int32_t number = 0;
+    const char* digits = name.data() + 1;
+    const char* end = name.data() + name.size();
+    if (name.size() < 2 || name[0] != 'F' || name[1] == '0') return false;
+    const auto read = std::from_chars(digits, end, number);
+    if (read.ec != std::errc() || read.ptr != end || number < 1 || number > kFunctionKeyCount) return false;
+    key = VGLK::kF1 + number - 1;
+    return true;
+}
+
+bool ReadKey(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    if (FindKey(ToUpper(args[0].text), command.key, command.mouseButton)) return true;
+    reason = "unknown key " + Quote(args[0].text);
+    return false;
+}
+
+bool ReadClickArgument(const Word& word, VScaleformValue& value, std::string& reason)
+{
+    double number = 0.0;
+    if (word.quoted)
+        value = VScaleformValue(word.text);
+    else if (OS::EqualsIgnoreCase(word.text, "true") || OS::EqualsIgnoreCase(word.text, "false"))
+        value = VScaleformValue(OS::EqualsIgnoreCase(word.text, "true"));
+    else if (ReadNumber(word.text, true, number))
+        value = VScaleformValue(number);
+    else
+    {
+        reason = "bad argument " + Quote(word.text) + " (a number, true, false or \"text\")";
+        return false;
+    }
+    return true;
+}
+
+bool ReadClick(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    command.movie = args[0].text;
+    command.name = args[1].text;
+    for (auto arg = args.begin() + 2; arg != args.end(); ++arg)
+    {
+        if (!ReadClickArgument(*arg, command.args.emplace_back(), reason)) return false;
+    }
+    return true;
+}
+
+bool ReadConsole(const Words&, std::string_view rest, PlayerCommand& command, std::string&)
+{
+    command.name = rest;
+    return true;
+}
+
+bool ReadFrames(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    const std::string& text = args[0].text;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, command.frames);
+    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && read.ec == std::errc() && read.ptr == end)
+        return true;
+    reason = "bad number " + Quote(text);
+    return false;
+}
+
+bool ReadWaitSeconds(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    return ReadSeconds(args[0], command.seconds, reason);
+}
+
+// The optional limit that follows the fixed arguments.
+bool ReadLimit(const Words& args, size_t index, PlayerCommand& command, std::string& reason)
+{
+    command.seconds = PlayerScriptParser::kDefaultWaitLimit;
+    return index >= args.size() || ReadSeconds(args[index], command.seconds, reason);
+}
+
+bool ReadWaitLog(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    command.name = args[0].text;
+    return ReadLimit(args, 1, command, reason);
+}
+
+bool ReadWaitCall(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    command.movie = args[0].text;
+    command.name = args[1].text;
+    return ReadLimit(args, 2, command, reason);
+}
+
+bool ReadNothing(const Words&, std::string_view, PlayerCommand&, std::string&)
+{
+    return true;
+}
+
+constexpr size_t kAnyCount = SIZE_MAX;
+
+struct CommandRow
+{
+    const char* name;
+    const char* usage;
+    Kind kind;
+    size_t minArgs;
+    size_t maxArgs;
+    // The console takes the rest of the line as it stands instead of words.
+    bool wholeRest;
+    bool (*read)(const Words& args, std::string_view rest, PlayerCommand& command, std::string& reason);
+};
+
+constexpr CommandRow kCommands[] = {
+    {"press", "press KEY", Kind::Press, 1, 1, false, ReadKey},
+    {"release", "release KEY", Kind::Release, 1, 1, false, ReadKey},
+    {"tap", "tap KEY", Kind::Tap, 1, 1, false, ReadKey},
+    {"click", "click MOVIE METHOD [ARG...]", Kind::Click, 2, kAnyCount, false, ReadClick},
+    {"console", "console LINE...", Kind::Console, 1, kAnyCount, true, ReadConsole},
+    {"wait frames", "wait frames N", Kind::WaitFrames, 1, 1, false, ReadFrames},
+    {"wait seconds", "wait seconds S", Kind::WaitSeconds, 1, 1, false, ReadWaitSeconds},
+    {"wait log", "wait log \"TEXT\" [S]", Kind::WaitLog, 1, 2, false, ReadWaitLog},
+    {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
+    {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
+    {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
+};
+
+// "wait" and "print" take their second word into the command's name.
+bool HasTwoWordName(std::string_view first)
+{
+    return std::any_of(std::begin(kCommands), std::end(kCommands),
+                       [&](const CommandRow& row)
+                       {
+                           const std::string_view name(row.name);
+                           const size_t blank = name.find(' ');
+                           return blank != std::string_view::npos && OS::EqualsIgnoreCase(name.substr(0, blank), first);
+                       });
+}
+
+const CommandRow* FindCommand(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const CommandRow& row) { return OS::EqualsIgnoreCase(row.name, name); });
+    return found == std::end(kCommands) ? nullptr : found;
+}
+
+bool ParseCommand(std::string_view text, PlayerCommand& command, std::string& reason)
+{
+    std::string name(TakeWord(text));
+    if (HasTwoWordName(name))
+    {
+        const std::string_view second = TakeWord(text);
+        if (!second.empty()) name += " " + std::string(second);
+    }
+    const CommandRow* row = FindCommand(name);
+    if (!row)
+    {
+        reason = "unknown command " + Quote(name);
+        return false;
+    }
+    const std::string_view rest = TrimBlanks(text);
+    Words args;
+    if (row->wholeRest)
+    {
+        if (!rest.empty()) args.push_back({std::string(rest), false});
+    }
+    else if (!SplitWords(rest, args, reason))
+        return false;
+    if (args.size() < row->minArgs || args.size() > row->maxArgs)
+    {
+        reason = "wrong arguments, expected: " + std::string(row->usage);
+        return false;
+    }
+    command.kind = row->kind;
+    return row->read(args, rest, command, reason);
+}
+
+bool IsSkipped(std::string_view line)
+{
+    line = TrimBlanks(line);
+    return line.empty() || line.front() == '#';
+}
+} // namespace
+
+bool PlayerScriptParser::ParseFile(const std::string& path)
+{
+    const std::string resolved = OS::ResolvePath(path);
+    std::error_code error;
+    std::ifstream file(resolved, std::ios::binary);
+    if (!std::filesystem::is_regular_file(resolved, error) || !file) return Fail(0, "cannot read the file");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return Fail(0, "cannot read the file");
+    return ParseText(text);
+}
+
+bool PlayerScriptParser::ParseText(std::string_view text)
+{
+    m_commands.clear();
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    int32_t lineNumber = 0;
+    while (!text.empty())
+    {
+        ++lineNumber;
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsSkipped(line)) continue;
+        PlayerCommand command;
+        command.line = lineNumber;
+        std::string reason;
+        if (!ParseCommand(line, command, reason)) return Fail(lineNumber, std::move(reason));
+        m_commands.push_back(std::move(command));
+    }
+    return true;
+}
+
+bool PlayerScriptParser::Fail(int32_t line, std::string reason)
+{
+    m_commands.clear();
+    m_errorLine = line;
+    m_error = std::move(reason);
+    return false;
+}

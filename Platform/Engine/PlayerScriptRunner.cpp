@@ -1,0 +1,325 @@
+#include "Platform/Engine/PlayerScriptRunner.h"
+
+#include "Platform/Engine/PlayerScript.h"
+#include "Platform/Engine/PlayerScriptParser.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Clock.h"
+#include "Platform/OS/PathResolve.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/OS/Window.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformInvokeData.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+
+namespace
+{
+using Kind = PlayerCommand::Kind;
+
+constexpr size_t kPrintedCallsPerMovie = 5;
+constexpr double kMicrosecondsPerSecond = 1e6;
+
+void PressOrRelease(int32_t key, bool mouseButton, bool down)
+{
+    if (mouseButton && down)
+        Vision::PressMouseButton(key);
+    else if (mouseButton)
+        Vision::ReleaseMouseButton(key);
+    else if (down)
+        Vision::PressKey(key);
+    else
+        Vision::ReleaseKey(key);
+}
+
+// A movie by its file name without folder and extension, any case.
+VScaleformMovieInstance* FindMovie(const std::string& name)
+{
+    for (VScaleformMovieInstance* movie : VScaleformManager::GlobalManager().GetMovies())
+    {
+        if (OS::EqualsIgnoreCase(OS::FileNameWithoutExtension(movie->GetFileName()), name)) return movie;
+    }
+    return nullptr;
+}
+
+std::string DescribeCall(const ScaleformInvocation& call)
+{
+    std::string text = call.function + "(";
+    for (size_t i = 0; i < call.args.size(); ++i)
+        text += (i ? ", " : "") + DescribeValue(call.args[i]);
+    return text + ")";
+}
+
+void PrintLine(const std::string& line)
+{
+    std::printf("[player] %s\n", line.c_str());
+}
+} // namespace
+
+struct PlayerScriptRunner::LogInbox
+{
+    std::mutex lock;
+    std::deque<std::string> lines;
+};
+
+PlayerScriptRunner::PlayerScriptRunner(std::string path) : m_path(std::move(path))
+{
+    PlayerScriptParser parser;
+    if (!parser.ParseFile(m_path))
+    {
+        Fail(parser.GetErrorLine(), parser.GetError());
+        return;
+    }
+    m_commands = parser.GetCommands();
+    if (IsWaitAhead(Kind::WaitLog))
+    {
+        m_log = std::make_shared<LogInbox>();
+        m_logListener = CDebugLog::GetInstance()->AddListener(
+            [inbox = m_log](int32_t, const std::string& line)
+            {
+                std::lock_guard lock(inbox->lock);
+                inbox->lines.push_back(line);
+            });
+    }
+    if (IsWaitAhead(Kind::WaitCall))
+    {
+        VScaleformManager::GlobalManager().OnMovieInvoke += this;
+        m_listeningToMovies = true;
+    }
+}
+
+PlayerScriptRunner::~PlayerScriptRunner()
+{
+    StopListeningToLog();
+    StopListeningToMovies();
+}
+
+bool PlayerScriptRunner::IsFinished() const
+{
+    return m_failed || m_quit || (m_next >= m_commands.size() && !m_tapPending);
+}
+
+void PlayerScriptRunner::Step()
+{
+    ++m_frame;
+    if (m_tapPending)
+    {
+        m_tapPending = false;
+        PressOrRelease(m_tapKey, m_tapMouseButton, false);
+    }
+    while (!m_failed && !m_quit && m_next < m_commands.size())
+    {
+        const Outcome outcome = Run(m_commands[m_next]);
+        if (outcome == Outcome::Waiting || outcome == Outcome::Stopped) break;
+        ++m_next;
+        m_waitStarted = false;
+        if (outcome == Outcome::NextFrame) break;
+    }
+    StopListeningWhenNoWaitIsLeft();
+    std::fflush(stdout);
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command)
+{
+    switch (command.kind)
+    {
+    case Kind::Press:
+    case Kind::Release:
+    case Kind::Tap:
+        return Input(command);
+    case Kind::Click:
+        return Click(command);
+    case Kind::Console:
+        return Console(command);
+    case Kind::WaitFrames:
+        return WaitFrames(command);
+    case Kind::WaitSeconds:
+        return WaitSeconds(command);
+    case Kind::WaitLog:
+        return WaitLog(command);
+    case Kind::WaitCall:
+        return WaitCall(command);
+    case Kind::PrintUi:
+        return PrintUi();
+    case Kind::Quit:
+        return Quit();
+    }
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::Input(const PlayerCommand& command)
+{
+    PressOrRelease(command.key, command.mouseButton, command.kind != Kind::Release);
+    if (command.kind == Kind::Tap)
+    {
+        m_tapPending = true;
+        m_tapKey = command.key;
+        m_tapMouseButton = command.mouseButton;
+    }
+    return Outcome::NextFrame;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::Click(const PlayerCommand& command)
+{
+    VScaleformMovieInstance* movie = FindMovie(command.movie);
+    if (!movie) return Fail(command.line, "movie \"" + command.movie + "\" is not loaded");
+    movie->CallExternal(command.name, std::vector<ScaleformScriptArg>(command.args.begin(), command.args.end()));
+    return Outcome::NextFrame;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::Console(const PlayerCommand& command)
+{
+    VActionManager* actions = Vision::GetActionManager();
+    if (!actions || !actions->Execute(command.name))
+        CDebugLog::GetInstance()->ShowLog(1, "PlayerScriptRunner::Console>> Failed console line(%d: %s)", command.line,
+                                          command.name.c_str());
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitFrames(const PlayerCommand& command)
+{
+    if (!m_waitStarted)
+    {
+        m_waitStarted = true;
+        m_waitEndFrame = m_frame + command.frames;
+    }
+    return m_frame >= m_waitEndFrame ? Outcome::NextLine : Outcome::Waiting;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitSeconds(const PlayerCommand& command)
+{
+    if (!m_waitStarted)
+    {
+        m_waitStarted = true;
+        m_waitEndTime = SecondsFromNow(command.seconds);
+    }
+    return OS::GetMonotonicMicroseconds() >= m_waitEndTime ? Outcome::NextLine : Outcome::Waiting;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitLog(const PlayerCommand& command)
+{
+    return WaitWithLimit(command, TakeLogLine(command.name), "log \"" + command.name + "\"");
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitCall(const PlayerCommand& command)
+{
+    return WaitWithLimit(command, TakeMovieCall(command.movie, command.name),
+                         "call " + command.movie + " " + command.name);
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitWithLimit(const PlayerCommand& command, bool found,
+                                                              const std::string& what)
+{
+    if (!m_waitStarted)
+    {
+        m_waitStarted = true;
+        m_waitEndTime = SecondsFromNow(command.seconds);
+    }
+    if (found) return Outcome::NextLine;
+    if (OS::GetMonotonicMicroseconds() < m_waitEndTime) return Outcome::Waiting;
+    return Fail(command.line, OS::Format("timed out after %g s waiting for %s", command.seconds, what.c_str()));
+}
+
+bool PlayerScriptRunner::TakeLogLine(const std::string& text)
+{
+    std::lock_guard lock(m_log->lock);
+    auto& lines = m_log->lines;
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    if (found == lines.end()) return false;
+    lines.erase(lines.begin(), found + 1);
+    return true;
+}
+
+bool PlayerScriptRunner::TakeMovieCall(const std::string& movie, const std::string& function)
+{
+    const auto found = std::find_if(m_movieCalls.begin(), m_movieCalls.end(),
+                                    [&](const MovieCall& call)
+                                    { return call.function == function && OS::EqualsIgnoreCase(call.movie, movie); });
+    if (found == m_movieCalls.end()) return false;
+    m_movieCalls.erase(m_movieCalls.begin(), found + 1);
+    return true;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintUi()
+{
+    PrintLine("panel " + PlayerScript::ReportPanel());
+    const std::vector<VScaleformMovieInstance*> movies = VScaleformManager::GlobalManager().GetMovies();
+    std::string names = "movies";
+    for (const VScaleformMovieInstance* movie : movies)
+        names += " " + OS::FileNameWithoutExtension(movie->GetFileName());
+    PrintLine(names);
+    for (const VScaleformMovieInstance* movie : movies)
+    {
+        const std::vector<ScaleformInvocation> calls = movie->Invocations();
+        const size_t first = calls.size() > kPrintedCallsPerMovie ? calls.size() - kPrintedCallsPerMovie : 0;
+        for (size_t i = first; i < calls.size(); ++i)
+            PrintLine(OS::FileNameWithoutExtension(movie->GetFileName()) + ": " + DescribeCall(calls[i]));
+    }
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::Quit()
+{
+    m_quit = true;
+    OS::PostWindowMessage({OS::kWmClose, 0, 0, nullptr});
+    return Outcome::Stopped;
+}
+
+uint64_t PlayerScriptRunner::SecondsFromNow(double seconds) const
+{
+    return OS::GetMonotonicMicroseconds() + static_cast<uint64_t>(std::llround(seconds * kMicrosecondsPerSecond));
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::Fail(int32_t line, const std::string& reason)
+{
+    m_failed = true;
+    const std::string message = OS::Format("player script %s:%d: %s", m_path.c_str(), line, reason.c_str());
+    // Where the log itself writes to the console, its line is the one on standard error.
+    CDebugLog& log = *CDebugLog::GetInstance();
+    if (!log.IsConsoleOutput() || log.GetNormalLogLv() < 0) std::fprintf(stderr, "%s\n", message.c_str());
+    log.ShowLog(0, "%s", message.c_str());
+    OS::PostWindowMessage({OS::kWmClose, 0, 0, nullptr});
+    StopListeningToLog();
+    StopListeningToMovies();
+    return Outcome::Stopped;
+}
+
+void PlayerScriptRunner::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    const auto* invoked = static_cast<VScaleformInvokeData*>(data);
+    m_movieCalls.push_back({OS::FileNameWithoutExtension(invoked->m_pMovie->GetFileName()), invoked->m_sFunction});
+}
+
+void PlayerScriptRunner::StopListeningWhenNoWaitIsLeft()
+{
+    if (m_logListener && (IsFinished() || !IsWaitAhead(Kind::WaitLog))) StopListeningToLog();
+    if (m_listeningToMovies && (IsFinished() || !IsWaitAhead(Kind::WaitCall))) StopListeningToMovies();
+}
+
+bool PlayerScriptRunner::IsWaitAhead(Kind kind) const
+{
+    return std::any_of(m_commands.begin() + static_cast<std::ptrdiff_t>(std::min(m_next, m_commands.size())),
+                       m_commands.end(), [kind](const PlayerCommand& command) { return command.kind == kind; });
+}
+
+void PlayerScriptRunner::StopListeningToLog()
+{
+    if (!m_logListener) return;
+    CDebugLog::GetInstance()->RemoveListener(m_logListener);
+    m_logListener = 0;
+}
+
+void PlayerScriptRunner::StopListeningToMovies()
+{
+    if (!m_listeningToMovies) return;
+    VScaleformManager::GlobalManager().OnMovieInvoke -= this;
+    m_listeningToMovies = false;
+    m_movieCalls.clear();
+}

@@ -1,0 +1,182 @@
+#include "Platform/Engine/PlayerScriptParser.h"
+
+#include "Platform/Engine/VisInput.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Kind = PlayerCommand::Kind;
+
+PlayerCommand Command(Kind kind, int32_t line = 1)
+{
+    PlayerCommand command;
+    command.kind = kind;
+    command.line = line;
+    return command;
+}
+
+PlayerCommand Key(Kind kind, int32_t key, bool mouseButton = false)
+{
+    PlayerCommand command = Command(kind);
+    command.key = key;
+    command.mouseButton = mouseButton;
+    return command;
+}
+
+PlayerCommand Named(Kind kind, std::string movie, std::string name, double seconds = 0.0)
+{
+    PlayerCommand command = Command(kind);
+    command.movie = std::move(movie);
+    command.name = std::move(name);
+    command.seconds = seconds;
+    return command;
+}
+
+PlayerCommand Click(std::string movie, std::string method, std::vector<VScaleformValue> args)
+{
+    PlayerCommand command = Named(Kind::Click, std::move(movie), std::move(method));
+    command.args = std::move(args);
+    return command;
+}
+
+PlayerCommand Frames(uint64_t frames)
+{
+    PlayerCommand command = Command(Kind::WaitFrames);
+    command.frames = frames;
+    return command;
+}
+
+struct GoodLine
+{
+    const char* name;
+    const char* text;
+    PlayerCommand expected;
+};
+
+TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
+{
+    const GoodLine kLines[] = {
+        {"a letter in any case", "press a", Key(Kind::Press, 'A')},
+        {"a digit", "release 7", Key(Kind::Release, '7')},
+        {"a named key", "tap Escape", Key(Kind::Tap, VGLK::kEscape)},
+        {"an arrow", "press left", Key(Kind::Press, VGLK::kLeft)},
+        {"a modifier", "press CTRL", Key(Kind::Press, VGLK::kLeftCtrl)},
+        {"the last function key", "tap F12", Key(Kind::Tap, VGLK::kF1 + 11)},
+        {"a mouse button", "press mouse_right", Key(Kind::Press, VMouseButton::kRight, true)},
+        {"a click with every kind of argument", "click loginScene onClickLogin \"my name\" 42 -1 0.5 true FALSE",
+         Click("loginScene", "onClickLogin", {"my name", 42, -1, 0.5, true, false})},
+        {"a click without arguments", "click serverSelect onClickOk", Click("serverSelect", "onClickOk", {})},
+        {"a quoted number stays text", "click m f \"42\"", Click("m", "f", {"42"})},
+        {"the console line as it stands", "console  echo \"a  b", Named(Kind::Console, "", "echo \"a  b")},
+        {"frames", "wait frames 5", Frames(5)},
+        {"no frames", "wait frames 0", Frames(0)},
+        {"seconds", "wait seconds 0.5", Named(Kind::WaitSeconds, "", "", 0.5)},
+        {"a log line with the default limit", "wait log \"Wrong district ID\"",
+         Named(Kind::WaitLog, "", "Wrong district ID", PlayerScriptParser::kDefaultWaitLimit)},
+        {"a log line with a limit", "wait log LoadLobbyWorld 2", Named(Kind::WaitLog, "", "LoadLobbyWorld", 2.0)},
+        {"a call with a limit", "WAIT CALL loginScene SetText 2.5",
+         Named(Kind::WaitCall, "loginScene", "SetText", 2.5)},
+        {"a call with the default limit", "wait call loginScene SetText",
+         Named(Kind::WaitCall, "loginScene", "SetText", PlayerScriptParser::kDefaultWaitLimit)},
+        {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
+        {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
+    };
+    for (const GoodLine& c : kLines)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerScriptParser parser;
+        ASSERT_TRUE(parser.ParseText(c.text)) << parser.GetError();
+        EXPECT_EQ(parser.GetCommands(), std::vector<PlayerCommand>{c.expected});
+    }
+}
+
+TEST(PlayerScriptParserTest, BlankAndCommentLinesAreSkippedAndCommandsKeepTheirLineNumbers)
+{
+    PlayerScriptParser parser;
+    ASSERT_TRUE(parser.ParseText("\xEF\xBB\xBF# the login road\r\n\r\n   \n  # indented comment\npress A\n\nquit"));
+    PlayerCommand press = Key(Kind::Press, 'A');
+    press.line = 5;
+    EXPECT_EQ(parser.GetCommands(), (std::vector<PlayerCommand>{press, Command(Kind::Quit, 7)}));
+}
+
+struct BadLine
+{
+    const char* name;
+    const char* text;
+    int32_t line;
+    const char* reason;
+};
+
+TEST(PlayerScriptParserTest, ABadLineGivesItsNumberAndReasonAndNoCommands)
+{
+    const BadLine kLines[] = {
+        {"unknown word", "jump A", 1, "unknown command \"jump\""},
+        {"unknown wait", "wait hours 2", 1, "unknown command \"wait hours\""},
+        {"a wait alone", "wait", 1, "unknown command \"wait\""},
+        {"the line number counts skipped lines", "# start\n\npress A\nfly", 4, "unknown command \"fly\""},
+        {"a key missing", "press", 1, "wrong arguments, expected: press KEY"},
+        {"two keys", "tap A B", 1, "wrong arguments, expected: tap KEY"},
+        {"a click without method", "click loginScene", 1, "wrong arguments, expected: click MOVIE METHOD [ARG...]"},
+        {"an empty console line", "console   ", 1, "wrong arguments, expected: console LINE..."},
+        {"frames missing", "wait frames", 1, "wrong arguments, expected: wait frames N"},
+        {"a log wait with two limits", "wait log \"a\" 1 2", 1, "wrong arguments, expected: wait log \"TEXT\" [S]"},
+        {"a call wait without function", "wait call loginScene", 1,
+         "wrong arguments, expected: wait call MOVIE FUNCTION [S]"},
+        {"print ui with more", "print ui now", 1, "wrong arguments, expected: print ui"},
+        {"quit with more", "quit now", 1, "wrong arguments, expected: quit"},
+        {"frames in words", "wait frames five", 1, "bad number \"five\""},
+        {"negative frames", "wait frames -1", 1, "bad number \"-1\""},
+        {"part of a frame", "wait frames 1.5", 1, "bad number \"1.5\""},
+        {"frames beyond counting", "wait frames 99999999999999999999", 1, "bad number \"99999999999999999999\""},
+        {"negative seconds", "wait seconds -2", 1, "bad number \"-2\""},
+        {"a point without digits", "wait seconds 1.", 1, "bad number \"1.\""},
+        {"a limit in words", "wait call loginScene SetText soon", 1, "bad number \"soon\""},
+        {"an unknown key", "press FOO", 1, "unknown key \"FOO\""},
+        {"a function key past twelve", "tap F13", 1, "unknown key \"F13\""},
+        {"a function key with a leading zero", "tap F01", 1, "unknown key \"F01\""},
+        {"a click argument that is no value", "click loginScene onClick yes", 1,
+         "bad argument \"yes\" (a number, true, false or \"text\")"},
+        {"a malformed number", "click loginScene onClick 4x2", 1,
+         "bad argument \"4x2\" (a number, true, false or \"text\")"},
+        {"an unterminated quote", "press A\nclick loginScene onClick \"my text", 2, "unterminated quote"},
+    };
+    for (const BadLine& c : kLines)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerScriptParser parser;
+        EXPECT_FALSE(parser.ParseText(c.text));
+        EXPECT_EQ(parser.GetErrorLine(), c.line);
+        EXPECT_EQ(parser.GetError(), c.reason);
+        EXPECT_TRUE(parser.GetCommands().empty());
+    }
+}
+
+TEST(PlayerScriptParserTest, AFileThatCannotBeReadIsAnErrorOfLineZero)
+{
+    const Testing::TempDir dir;
+    dir.Write("folder/inside.txt", "quit\n");
+    for (const std::string& path : {dir.File("missing.txt"), dir.File("folder")})
+    {
+        SCOPED_TRACE(path);
+        PlayerScriptParser parser;
+        EXPECT_FALSE(parser.ParseFile(path));
+        EXPECT_EQ(parser.GetErrorLine(), 0);
+        EXPECT_EQ(parser.GetError(), "cannot read the file");
+    }
+}
+
+TEST(PlayerScriptParserTest, AFileIsReadWhole)
+{
+    const Testing::TempDir dir;
+    PlayerScriptParser parser;
+    ASSERT_TRUE(parser.ParseFile(dir.Write("empty.txt", "")));
+    EXPECT_TRUE(parser.GetCommands().empty());
+    ASSERT_TRUE(parser.ParseFile(dir.Write("road.txt", "wait frames 5\nquit\n")));
+    EXPECT_EQ(parser.GetCommands(), (std::vector<PlayerCommand>{Frames(5), Command(Kind::Quit, 2)}));
+}
+} // namespace

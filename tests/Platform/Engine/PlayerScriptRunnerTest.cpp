@@ -1,0 +1,457 @@
+// The runner plays scripts into the real stand-ins: the input devices, the movie runtime, the console, the
+// debug log and the main window's message queue.
+#include "Platform/Engine/PlayerScriptRunner.h"
+
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/PlayerScript.h"
+#include "Platform/Engine/VAction.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VModule.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Testing.h"
+#include "Platform/OS/Window.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr const char* kLoginMovie = "..\\Assets\\GUI\\loginScene.gfx";
+constexpr const char* kOtherMovie = "..\\Assets\\GUI\\messageBox.gfx";
+constexpr uint64_t kStartMicroseconds = 1'000'000;
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Every message waiting in the main window's queue.
+std::vector<uint32_t> TakeWindowMessages()
+{
+    std::vector<uint32_t> messages;
+    OS::WindowMessage message;
+    while (OS::PeekWindowMessage(message))
+        messages.push_back(message.message);
+    return messages;
+}
+
+// What the program side hears of the movies' external-interface calls.
+class ExternalCallRecorder : public IVisCallbackHandler_cl
+{
+public:
+    ExternalCallRecorder() { VScaleformManager::GlobalManager().OnExternalInterfaceCallback += this; }
+    ~ExternalCallRecorder() override { VScaleformManager::GlobalManager().OnExternalInterfaceCallback -= this; }
+
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        const auto* call = static_cast<VOnExternalInterfaceCall*>(data);
+        movies.push_back(call->m_pMovieInstance);
+        calls.push_back(
+            {call->m_sMethodName, std::vector<VScaleformValue>(call->m_pArgs, call->m_pArgs + call->m_iArgCount)});
+    }
+
+    std::vector<VScaleformMovieInstance*> movies;
+    std::vector<ScaleformInvocation> calls;
+};
+
+std::vector<std::string> g_consoleRuns;
+
+// A console action that writes down its arguments.
+class RecordAction : public VAction
+{
+public:
+    static std::unique_ptr<VAction> Create() { return std::make_unique<RecordAction>(); }
+    bool Do(const VArgList& arguments) override
+    {
+        std::string run;
+        for (size_t i = 0; i < arguments.GetCount(); ++i)
+            run += (i ? " " : "") + arguments.GetText(i);
+        g_consoleRuns.push_back(run);
+        return true;
+    }
+};
+
+class PlayerScriptRunnerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vision::Testing::ResetInput();
+        OS::Testing::ResetWindow();
+        UIRuntime::Testing::Reset();
+        OS::Testing::SetMonotonicMicroseconds(kStartMicroseconds);
+    }
+    void TearDown() override
+    {
+        PlayerScript::SetPanelReporter(nullptr);
+        UIRuntime::Testing::Reset();
+        OS::Testing::ResetWindow();
+        Vision::Testing::ResetInput();
+        OS::Testing::UseSystemClocks();
+    }
+
+    std::unique_ptr<PlayerScriptRunner> Start(const std::string& script)
+    {
+        m_path = m_dir.Write("player.txt", script);
+        return std::make_unique<PlayerScriptRunner>(m_path);
+    }
+
+    VScaleformMovieInstance* LoadMovie(const char* path)
+    {
+        ScaleformMovieScript script;
+        script.Define("", "SetText");
+        script.Define("", "ShowPopup");
+        VScaleformManager::GlobalManager().RegisterMovieScript(path, script);
+        return VScaleformManager::GlobalManager().LoadMovie(path);
+    }
+
+    static bool IsKeyDown(int32_t key) { return VInputManagerPC::GetKeyboard().IsKeyPressed(key); }
+
+    // The failure's three effects: the message on standard error and in the log, and the close message.
+    void ExpectFailure(PlayerScriptRunner& runner, const std::string& printed, const Testing::LogCapture& log,
+                       int32_t line, const std::string& reason)
+    {
+        const std::string message = "player script " + m_path + ":" + std::to_string(line) + ": " + reason;
+        EXPECT_TRUE(runner.HasFailed());
+        EXPECT_TRUE(runner.IsFinished());
+        EXPECT_EQ(printed, message + "\n");
+        EXPECT_TRUE(log.Contains(message)) << message;
+        EXPECT_EQ(TakeWindowMessages(), std::vector<uint32_t>{OS::kWmClose});
+    }
+
+    Testing::TempDir m_dir;
+    std::string m_path;
+    VKeyboardPC& m_keyboard = VInputManagerPC::GetKeyboard();
+};
+
+TEST_F(PlayerScriptRunnerTest, InputLinesReachTheInputStateOneInputPerFrame)
+{
+    const auto runner = Start("press A\npress MOUSE_LEFT\nrelease a\ntap space\nwait frames 0\nrelease mouse_left\n");
+    struct Frame
+    {
+        bool a, mouseLeft, space;
+    };
+    const Frame kFrames[] = {
+        {true, false, false},  // press A
+        {true, true, false},   // press MOUSE_LEFT
+        {false, true, false},  // release a
+        {false, true, true},   // tap space: down
+        {false, false, false}, // up again; no wait; release mouse_left
+    };
+    for (size_t i = 0; i < std::size(kFrames); ++i)
+    {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        VInputManagerPC::Update();
+        runner->Step();
+        EXPECT_EQ(IsKeyDown('A'), kFrames[i].a);
+        EXPECT_EQ(VInputManagerPC::GetMouse().IsButtonPressed(VMouseButton::kLeft), kFrames[i].mouseLeft);
+        EXPECT_EQ(IsKeyDown(VGLK::kSpace), kFrames[i].space);
+    }
+    EXPECT_TRUE(runner->IsFinished());
+    EXPECT_FALSE(runner->HasFailed());
+}
+
+TEST_F(PlayerScriptRunnerTest, AClickIsTheMoviesExternalInterfaceCallWithItsArguments)
+{
+    VScaleformMovieInstance* movie = LoadMovie(kLoginMovie);
+    LoadMovie(kOtherMovie);
+    ExternalCallRecorder recorder;
+    const auto runner = Start("click LOGINSCENE onClickLogin \"my name\" 42 -1 0.5 true\npress A\n");
+
+    runner->Step();
+    EXPECT_EQ(recorder.movies, std::vector<VScaleformMovieInstance*>{movie});
+    EXPECT_EQ(recorder.calls, (std::vector<ScaleformInvocation>{{"onClickLogin", {"my name", 42, -1, 0.5, true}}}));
+    EXPECT_FALSE(IsKeyDown('A')) << "a click is the frame's one input";
+    runner->Step();
+    EXPECT_TRUE(IsKeyDown('A'));
+}
+
+TEST_F(PlayerScriptRunnerTest, AClickOnAMovieThatIsNotLoadedEndsTheScript)
+{
+    LoadMovie(kOtherMovie);
+    const Testing::LogCapture log;
+    const auto runner = Start("# first the login\nclick loginScene onClickLogin\npress A\n");
+    ::testing::internal::CaptureStderr();
+    runner->Step();
+    ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 2, "movie \"loginScene\" is not loaded");
+    runner->Step();
+    EXPECT_FALSE(IsKeyDown('A'));
+}
+
+TEST_F(PlayerScriptRunnerTest, AScriptThatDoesNotParseHasFailedBeforeTheFirstFrame)
+{
+    const Testing::LogCapture log;
+    ::testing::internal::CaptureStderr();
+    const auto runner = Start("press A\njump\n");
+    ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 2, "unknown command \"jump\"");
+    runner->Step();
+    EXPECT_FALSE(IsKeyDown('A'));
+}
+
+TEST_F(PlayerScriptRunnerTest, AMissingScriptFileIsAnErrorOfLineZero)
+{
+    const Testing::LogCapture log;
+    m_path = m_dir.File("missing.txt");
+    ::testing::internal::CaptureStderr();
+    PlayerScriptRunner runner(m_path);
+    ExpectFailure(runner, ::testing::internal::GetCapturedStderr(), log, 0, "cannot read the file");
+}
+
+struct LogCase
+{
+    const char* name;
+    std::vector<std::string> beforeStart;
+    std::vector<std::string> afterFirstFrame;
+    bool bothMatched;
+};
+
+TEST_F(PlayerScriptRunnerTest, EachLogWaitMatchesALineAfterTheOneThePreviousWaitMatched)
+{
+    const LogCase kCases[] = {
+        {"one line for two waits", {}, {"alpha one"}, false},
+        {"a line before the script started does not count", {"alpha zero"}, {"alpha one"}, false},
+        {"two lines, others between", {}, {"alpha one", "beta", "the alpha two"}, true},
+        {"lines without the text", {}, {"beta", "gamma"}, false},
+    };
+    for (const LogCase& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Vision::Testing::ResetInput();
+        for (const std::string& line : c.beforeStart)
+            CDebugLog::GetInstance()->ShowLog(0, "%s", line.c_str());
+        const auto runner = Start("wait log \"alpha\" 5\nwait log alpha 5\npress A\n");
+        runner->Step();
+        EXPECT_FALSE(IsKeyDown('A'));
+        for (const std::string& line : c.afterFirstFrame)
+            CDebugLog::GetInstance()->ShowLog(0, "%s", line.c_str());
+        runner->Step();
+        EXPECT_EQ(IsKeyDown('A'), c.bothMatched);
+        EXPECT_FALSE(runner->HasFailed());
+    }
+}
+
+struct MovieCallCase
+{
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> beforeStart;
+    std::vector<std::pair<const char*, const char*>> afterFirstFrame;
+    bool bothMatched;
+};
+
+TEST_F(PlayerScriptRunnerTest, EachCallWaitMatchesACallAfterTheOneThePreviousWaitMatched)
+{
+    const MovieCallCase kCases[] = {
+        {"one call for two waits", {}, {{kLoginMovie, "SetText"}}, false},
+        {"a call before the script started does not count",
+         {{kLoginMovie, "SetText"}},
+         {{kLoginMovie, "SetText"}},
+         false},
+        {"calls into another movie or of another function do not count",
+         {},
+         {{kOtherMovie, "SetText"}, {kLoginMovie, "ShowPopup"}, {kLoginMovie, "SetText"}},
+         false},
+        {"two calls", {}, {{kLoginMovie, "SetText"}, {kOtherMovie, "SetText"}, {kLoginMovie, "SetText"}}, true},
+    };
+    const auto call = [](const std::pair<const char*, const char*>& into) {
+        VScaleformManager::GlobalManager()
+            .GetMovieInstanceByFileName(into.first)
+            ->GetRoot()
+            .Apply(into.second, {"text"});
+    };
+    LoadMovie(kLoginMovie);
+    LoadMovie(kOtherMovie);
+    for (const MovieCallCase& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Vision::Testing::ResetInput();
+        std::for_each(c.beforeStart.begin(), c.beforeStart.end(), call);
+        const auto runner = Start("wait call loginScene SetText 5\nwait call LOGINSCENE SetText\npress A\n");
+        runner->Step();
+        EXPECT_FALSE(IsKeyDown('A'));
+        std::for_each(c.afterFirstFrame.begin(), c.afterFirstFrame.end(), call);
+        runner->Step();
+        EXPECT_EQ(IsKeyDown('A'), c.bothMatched);
+    }
+}
+
+TEST_F(PlayerScriptRunnerTest, FrameAndTimeWaitsHoldTheNextLine)
+{
+    const auto runner = Start("wait frames 2\npress A\nwait seconds 0.5\nrelease A\n");
+    runner->Step();
+    runner->Step();
+    EXPECT_FALSE(IsKeyDown('A')) << "the two frames of the wait";
+    runner->Step();
+    EXPECT_TRUE(IsKeyDown('A'));
+    runner->Step();
+    OS::Testing::AdvanceMonotonicMicroseconds(400'000);
+    runner->Step();
+    EXPECT_TRUE(IsKeyDown('A')) << "the half second has not passed";
+    OS::Testing::AdvanceMonotonicMicroseconds(100'000);
+    runner->Step();
+    EXPECT_FALSE(IsKeyDown('A'));
+    EXPECT_TRUE(runner->IsFinished());
+}
+
+struct TimeOutCase
+{
+    const char* script;
+    const char* reason;
+};
+
+TEST_F(PlayerScriptRunnerTest, AWaitThatReachesItsLimitEndsTheScript)
+{
+    LoadMovie(kLoginMovie);
+    const TimeOutCase kCases[] = {
+        {"wait log \"never\" 0.05\n", "timed out after 0.05 s waiting for log \"never\""},
+        {"wait call loginScene ShowPopup 0.05\n", "timed out after 0.05 s waiting for call loginScene ShowPopup"},
+    };
+    for (const TimeOutCase& c : kCases)
+    {
+        SCOPED_TRACE(c.script);
+        const Testing::LogCapture log;
+        const auto runner = Start(c.script);
+        runner->Step();
+        EXPECT_FALSE(runner->HasFailed());
+        OS::Testing::AdvanceMonotonicMicroseconds(60'000);
+        ::testing::internal::CaptureStderr();
+        runner->Step();
+        ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 1, c.reason);
+    }
+}
+
+TEST_F(PlayerScriptRunnerTest, AConsoleLineRunsTheActionAndTheNextLineFollowsInTheSameFrame)
+{
+    VModule module("PlayerScriptTest", "", "actions of the player script test");
+    module.RegisterScriptAction("record", "", &RecordAction::Create);
+    Vision::GetActionManager()->RegisterModule(&module);
+    g_consoleRuns.clear();
+    const auto runner = Start("console record one 2\npress A\n");
+    runner->Step();
+    Vision::GetActionManager()->UnregisterModule(&module);
+    EXPECT_EQ(g_consoleRuns, std::vector<std::string>{"one 2"});
+    EXPECT_TRUE(IsKeyDown('A'));
+}
+
+TEST_F(PlayerScriptRunnerTest, PrintUiShowsThePanelTheMoviesAndTheLastFiveCallsOfEach)
+{
+    VScaleformMovieInstance* login = LoadMovie(kLoginMovie);
+    LoadMovie(kOtherMovie);
+    for (int32_t i = 1; i <= 6; ++i)
+        login->GetRoot().Apply("SetText", {i, "line"});
+    PlayerScript::SetPanelReporter([] { return std::string("LoginPanel_cl"); });
+    const auto runner = Start("print ui\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{
+                  "[player] panel LoginPanel_cl", "[player] movies loginScene messageBox",
+                  "[player] loginScene: SetText(2, \"line\")", "[player] loginScene: SetText(3, \"line\")",
+                  "[player] loginScene: SetText(4, \"line\")", "[player] loginScene: SetText(5, \"line\")",
+                  "[player] loginScene: SetText(6, \"line\")"}));
+}
+
+TEST_F(PlayerScriptRunnerTest, PrintUiWithoutPanelOrMovies)
+{
+    for (const bool reporter : {false, true})
+    {
+        SCOPED_TRACE(reporter ? "the program has no current panel" : "no reporter registered");
+        PlayerScript::SetPanelReporter(reporter ? [] { return std::string(); } : PlayerScript::PanelReporter());
+        const auto runner = Start("print ui\n");
+        ::testing::internal::CaptureStdout();
+        runner->Step();
+        EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+                  (std::vector<std::string>{"[player] panel none", "[player] movies"}));
+    }
+}
+
+TEST_F(PlayerScriptRunnerTest, QuitPostsTheCloseMessageAndEndsTheScript)
+{
+    const auto runner = Start("quit\npress A\n");
+    runner->Step();
+    EXPECT_EQ(TakeWindowMessages(), std::vector<uint32_t>{OS::kWmClose});
+    EXPECT_TRUE(runner->IsFinished());
+    EXPECT_FALSE(runner->HasFailed());
+    runner->Step();
+    EXPECT_FALSE(IsKeyDown('A'));
+}
+
+// The engine starts the script that the environment names and steps it before the frame reads its input.
+class PlayerScriptEngineTest : public PlayerScriptRunnerTest, public IVisCallbackHandler_cl
+{
+protected:
+    void TearDown() override
+    {
+        ::unsetenv(PlayerScript::kEnvironmentVariable);
+        m_app.DeInitEngine();
+        PlayerScriptRunnerTest::TearDown();
+    }
+
+    void OnHandleCallback(IVisCallbackDataObject_cl*) override
+    {
+        m_pressedInFrame.push_back(m_keyboard.WasPressedThisFrame('A' + kKeyCodeOffset));
+    }
+
+    void StartEngineWith(const std::string& script)
+    {
+        m_path = m_dir.Write("player.txt", script);
+        ::setenv(PlayerScript::kEnvironmentVariable, m_path.c_str(), 1);
+        ASSERT_TRUE(m_app.InitEngine());
+    }
+
+    VisionApp_cl m_app;
+    std::vector<bool> m_pressedInFrame;
+};
+
+TEST_F(PlayerScriptEngineTest, APressCountsInTheFrameItIsPlayedIn)
+{
+    Vision::Callbacks.OnUpdateSceneBegin += this;
+    StartEngineWith("press A\nrelease A\npress A\n");
+    for (int frame = 0; frame < 4; ++frame)
+        EXPECT_TRUE(m_app.Run(true));
+    Vision::Callbacks.OnUpdateSceneBegin -= this;
+    EXPECT_EQ(m_pressedInFrame, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(PlayerScript::HasFailed());
+}
+
+TEST_F(PlayerScriptEngineTest, AFailedScriptClosesTheProgramInItsFirstFrameAndStaysFailed)
+{
+    ::testing::internal::CaptureStderr();
+    StartEngineWith("wait frames soon\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "player script " + m_path + ":1: bad number \"soon\"\n");
+    EXPECT_TRUE(PlayerScript::HasFailed());
+    EXPECT_FALSE(m_app.Run(true));
+    m_app.DeInitEngine();
+    EXPECT_TRUE(PlayerScript::HasFailed());
+}
+
+TEST_F(PlayerScriptEngineTest, QuitEndsTheFramesWithoutFailure)
+{
+    StartEngineWith("wait frames 2\nquit\n");
+    EXPECT_TRUE(m_app.Run(true));
+    EXPECT_TRUE(m_app.Run(true));
+    EXPECT_FALSE(m_app.Run(true));
+    EXPECT_FALSE(PlayerScript::HasFailed());
+}
+} // namespace
