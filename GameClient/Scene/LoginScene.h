@@ -130,7 +130,7 @@ private:
     int32_t m_previousStep = VPanelStep_None;
     int32_t m_currentStep = VPanelStep_None;
     int32_t m_introPhase = kIntroNone;
-    bool m_hasVideo = false;
+    uint32_t m_videoSerial = 0; // the video system's serial of the current video; 0 for none
     float m_leftButtonHold = 0.0f;
     float m_rightButtonHold = 0.0f;
     float m_lastWheelTime = 0.0f;

@@ -6,6 +6,8 @@
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CXQAuthManager.h"
+#include "GameClient/System/GameVideo.h"
+#include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
@@ -26,6 +28,8 @@ constexpr const char* kFirstLogo = "\\Movie\\Logo2.avi";
 constexpr const char* kSecondLogo = "\\Movie\\Logo3.avi";
 constexpr const char* kLoginBackground = "\\Movie\\Login.avi";
 constexpr const char* kCreatePanel = "CharacterCreatePanel_cl";
+// An all-zero rectangle is the whole screen for the video system.
+constexpr OS::Rect kWholeScreen{0, 0, 0, 0};
 
 struct StepRow
 {
@@ -35,7 +39,7 @@ struct StepRow
 
 constexpr StepRow kSteps[] = {
     {"VPanelStep_None", nullptr},
-    {nullptr, nullptr},
+    {"VPanelStep_Intro", nullptr},
     {"VPanelStep_TestClient", nullptr},
     {"VPanelStep_Login", "LoginPanel_cl"},
     {"VPanelStep_ServerSelect", "ServerSelectPanel_cl"},
@@ -51,10 +55,11 @@ const StepRow* FindStep(int32_t step)
     return step >= 0 && step < static_cast<int32_t>(std::size(kSteps)) ? &kSteps[step] : nullptr;
 }
 
-const char* NameOrNull(int32_t step)
+// Every step a log line names reads as a step, also one outside the machine.
+const char* StepNameForLog(int32_t step)
 {
     const char* name = LoginScene::GetPanelStepName(step);
-    return name ? name : "(null)";
+    return name ? name : "VPanelStep_Unknown";
 }
 
 CDebugLog& Log()
@@ -86,15 +91,15 @@ void LoginScene::_SetCurrentPanelStep(int32_t step)
 {
     m_previousStep = m_currentStep;
     m_currentStep = step;
-    Log().ShowLog(0, "_SetCurrentPanelStep : Before (%s), Current (%s)", NameOrNull(m_previousStep),
-                  NameOrNull(m_currentStep));
+    Log().ShowLog(0, "_SetCurrentPanelStep : Before (%s), Current (%s)", StepNameForLog(m_previousStep),
+                  StepNameForLog(m_currentStep));
 }
 
 void LoginScene::SetLoginPanel(int32_t step, bool withEffect)
 {
     if (step == m_currentStep) return;
     ClearSceneFlag(kFlagPanelShifted);
-    Log().ShowLog(0, "SetLoginPanel (%s), Enable ShiftEffect(%s)", NameOrNull(step), withEffect ? "TRUE" : "FALSE");
+    Log().ShowLog(0, "SetLoginPanel (%s), Enable ShiftEffect(%s)", StepNameForLog(step), withEffect ? "TRUE" : "FALSE");
     m_requestedStep = step;
     if (withEffect)
     {
@@ -235,7 +240,6 @@ bool LoginScene::IntroSkipPressed() const
 
 void LoginScene::UpdateIntro(float dt)
 {
-    const OutGameEnvironment& outGame = GetOutGameEnvironment();
     switch (m_introPhase)
     {
     case kIntroNone:
@@ -244,7 +248,8 @@ void LoginScene::UpdateIntro(float dt)
     case kIntroFirstLogo:
     case kIntroSecondLogo:
     {
-        const bool finished = m_hasVideo && outGame.isVideoFinished && outGame.isVideoFinished();
+        const GameVideo* video = GameVideoSystem::GetInstance().FindVideoBySerial(m_videoSerial);
+        const bool finished = video && video->IsEnded();
         if (!IntroSkipPressed() && !finished) return;
         if (m_introPhase == kIntroFirstLogo)
         {
@@ -272,16 +277,24 @@ void LoginScene::HandOverFromIntro()
 
 void LoginScene::PlayMovie(const char* file, bool loop, bool inFront)
 {
-    const OutGameEnvironment& outGame = GetOutGameEnvironment();
     RemoveCurrentVideo();
-    m_hasVideo = outGame.playVideo && outGame.playVideo(file, loop, inFront);
+    GameVideo* video = GameVideoSystem::GetInstance().CreateScreenVideo(file, kWholeScreen, loop);
+    if (!video)
+    {
+        m_videoSerial = 0;
+        Log().ShowLog(0, "LoginScene::PlayMovie>> No video(%s)", file);
+        return;
+    }
+    video->SetDrawOrder(!inFront);
+    m_videoSerial = video->GetSerial();
 }
 
 void LoginScene::RemoveCurrentVideo()
 {
-    if (!m_hasVideo) return;
-    OutGameEnvironment::Call(GetOutGameEnvironment().removeVideo);
-    m_hasVideo = false;
+    if (m_videoSerial == 0) return;
+    GameVideoSystem& videos = GameVideoSystem::GetInstance();
+    videos.RemoveVideo(videos.FindVideoBySerial(m_videoSerial));
+    m_videoSerial = 0;
 }
 
 void LoginScene::ClearCharacterSelect()

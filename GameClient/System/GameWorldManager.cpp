@@ -202,7 +202,12 @@ void GameWorldManager::FinishBatch()
 void GameWorldManager::RunSceneScript(const std::string& name)
 {
     const std::string path = OS::Format("Scripts/Scene/%s.lua", name.c_str());
-    if (Vision::File.Exists(path)) SceneEnvironment::Call(Env().runSceneScript, path.c_str());
+    if (!Vision::File.Exists(path))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "RunSceneScript>> Missing scene script(%s)", path.c_str());
+        return;
+    }
+    SceneEnvironment::Call(Env().runSceneScript, path.c_str());
 }
 
 void GameWorldManager::FinishWorld()

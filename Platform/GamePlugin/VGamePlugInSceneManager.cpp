@@ -92,7 +92,11 @@ int32_t VGamePlugInSceneManager::LoadBatch(const char* path, int32_t layer, int3
     m_batchRequests.push_back({path ? path : "", layer, mask});
     ClearEventBoxes();
     std::unique_ptr<IVFileInStream> file = Vision::File.Open(path ? path : "");
-    if (!file) return 0;
+    if (!file)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "LoadBatch>> Missing batch(%s)", path ? path : "");
+        return 0;
+    }
     std::string text(static_cast<size_t>(file->GetSize()), '\0');
     text.resize(file->Read(text.data(), text.size()));
     std::istringstream lines(text);

@@ -1,8 +1,13 @@
 #pragma once
 // The video decoder library: one decoder plays one clip. Decoded pictures are an effect; the stand-in keeps
 // what the program reads back: whether a clip is open, playing, paused or at its end. A clip is any file that
-// the engine file system finds (Windows paths, any case); it plays until it reaches its end, which only the
-// test hook decides.
+// the engine file system finds (Windows paths, any case; a leading backslash is the data root). Its content is
+// a clip description of ours, one word and a number per line:
+//
+//   duration 2.5        # seconds of playing time
+//
+// The clip reaches its end (status 5) once it has played for its duration on the program's clock, time spent
+// paused not counted. A file without a readable duration is logged and plays until the test hook ends it.
 #include <cstdint>
 #include <string>
 
@@ -24,16 +29,24 @@ public:
     void Play();
     // Back to the clip's beginning; a clip at its end plays again.
     void SeekToStart();
-    void Pause(bool pause) { m_paused = pause; }
+    void Pause(bool pause);
     bool IsPaused() const { return m_paused; }
-    int32_t GetStatus() const { return m_status; }
+    int32_t GetStatus() const;
     const std::string& GetPath() const { return m_path; }
+    // The playing time the clip's description gives; 0 when it gives none.
+    uint64_t GetDurationMicroseconds() const { return m_durationMicroseconds; }
 
 private:
     friend void EndVideoClipForTesting(const std::string& path);
+
+    uint64_t PlayedMicroseconds() const;
+    void StartFromBeginning();
 
     std::string m_path;
     int32_t m_status = kStatusClosed;
     bool m_open = false;
     bool m_paused = false;
+    uint64_t m_durationMicroseconds = 0;
+    uint64_t m_playedMicroseconds = 0; // before the last resume
+    uint64_t m_resumedAt = 0;
 };

@@ -1,6 +1,7 @@
 #include "Platform/Physics/vHavokAiModule.h"
 
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 vHavokAiModule& vHavokAiModule::GetInstance()
 {
@@ -12,7 +13,9 @@ bool vHavokAiModule::LoadNavMeshDeprecated(const char* path, void*)
 {
     const std::string file = path ? path : "";
     GetInstance().m_requested.push_back(file);
-    return Vision::File.Exists(file);
+    if (Vision::File.Exists(file)) return true;
+    CDebugLog::GetInstance()->ShowLog(0, "LoadNavMeshDeprecated>> Missing navigation mesh(%s)", file.c_str());
+    return false;
 }
 
 void vHavokAiModule::Reset()

@@ -1,5 +1,31 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 
+#include <algorithm>
+
+namespace
+{
+ScaleformMovieScript::ExternalCall MakeCall(std::string method, std::vector<ScaleformScriptArg> args)
+{
+    ScaleformMovieScript::ExternalCall call;
+    call.method = std::move(method);
+    call.args = std::move(args);
+    return call;
+}
+
+// Texts compare by their characters whichever width the movie or the program gave them in.
+bool SameValue(const VScaleformValue& a, const VScaleformValue& b)
+{
+    if (a.IsString() && b.IsString()) return a.GetStringW() == b.GetStringW();
+    return a == b;
+}
+
+bool ConditionMet(const ScaleformMovieScript::ExternalCall& call, const std::vector<VScaleformValue>& args)
+{
+    return call.ifArg >= 0 && static_cast<size_t>(call.ifArg) < args.size() &&
+           SameValue(args[static_cast<size_t>(call.ifArg)], call.equals);
+}
+} // namespace
+
 ScaleformScriptArg ClipArg(std::string path)
 {
     ScaleformScriptArg arg{VScaleformValue()};
@@ -30,8 +56,39 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Function::Does(Body action
 ScaleformMovieScript::Function& ScaleformMovieScript::Function::Calls(std::string method,
                                                                       std::vector<ScaleformScriptArg> args)
 {
-    externalCalls.push_back({std::move(method), std::move(args)});
+    externalCalls.push_back(MakeCall(std::move(method), std::move(args)));
     return *this;
+}
+
+ScaleformMovieScript::Function& ScaleformMovieScript::Function::CallsIf(int32_t argIndex, VScaleformValue equals,
+                                                                        std::string method,
+                                                                        std::vector<ScaleformScriptArg> args)
+{
+    ExternalCall& call = externalCalls.emplace_back(MakeCall(std::move(method), std::move(args)));
+    call.ifArg = argIndex;
+    call.equals = std::move(equals);
+    return *this;
+}
+
+ScaleformMovieScript::Function& ScaleformMovieScript::Function::CallsOtherwise(std::string method,
+                                                                               std::vector<ScaleformScriptArg> args)
+{
+    externalCalls.emplace_back(MakeCall(std::move(method), std::move(args))).otherwise = true;
+    return *this;
+}
+
+std::vector<const ScaleformMovieScript::ExternalCall*>
+ScaleformMovieScript::Function::CallsFor(const std::vector<VScaleformValue>& args) const
+{
+    const bool anyConditionMet = std::any_of(externalCalls.begin(), externalCalls.end(),
+                                             [&](const auto& call) { return ConditionMet(call, args); });
+    std::vector<const ExternalCall*> calls;
+    for (const ExternalCall& call : externalCalls)
+    {
+        const bool made = call.otherwise ? !anyConditionMet : call.ifArg < 0 || ConditionMet(call, args);
+        if (made) calls.push_back(&call);
+    }
+    return calls;
 }
 
 ScaleformMovieScript::Function& ScaleformMovieScript::Function::LoadsChildMovie(int32_t nameArg, int32_t extensionArg)
@@ -88,7 +145,7 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Define(std::string_view cl
 
 ScaleformMovieScript& ScaleformMovieScript::OnLoad(std::string method, std::vector<ScaleformScriptArg> args)
 {
-    m_loadCalls.push_back({std::move(method), std::move(args)});
+    m_loadCalls.push_back(MakeCall(std::move(method), std::move(args)));
     return *this;
 }
 

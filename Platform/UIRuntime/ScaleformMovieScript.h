@@ -37,6 +37,11 @@ public:
     {
         std::string method;
         std::vector<ScaleformScriptArg> args;
+        // A function's call can depend on what the function was given: made only when its argument at
+        // `ifArg` equals `equals` (-1: always), or, as `otherwise`, only when none of its conditional calls was.
+        int32_t ifArg = -1;
+        VScaleformValue equals;
+        bool otherwise = false;
     };
 
     struct Function
@@ -55,6 +60,11 @@ public:
         Function& Fails();
         Function& Does(Body action);
         Function& Calls(std::string method, std::vector<ScaleformScriptArg> args = {});
+        Function& CallsIf(int32_t argIndex, VScaleformValue equals, std::string method,
+                          std::vector<ScaleformScriptArg> args = {});
+        Function& CallsOtherwise(std::string method, std::vector<ScaleformScriptArg> args = {});
+        // The external-interface calls that a run with these arguments makes, in declaration order.
+        std::vector<const ExternalCall*> CallsFor(const std::vector<VScaleformValue>& args) const;
         Function& LoadsChildMovie(int32_t nameArg, int32_t extensionArg = -1);
         Function& UnloadsChildMovie(int32_t nameArg);
     };

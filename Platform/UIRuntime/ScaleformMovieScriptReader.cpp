@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdlib>
+
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -25,6 +27,93 @@ std::vector<ScaleformScriptArg> ReadArgs(const pugi::xml_node& call)
         args.push_back(ReadArg(arg));
     return args;
 }
+
+// The value a condition compares with: a number when the whole text is one, true or false, else the text.
+VScaleformValue ConditionValue(const char* text)
+{
+    const std::string_view view(text);
+    if (view == "true" || view == "false") return VScaleformValue(view == "true");
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    if (!view.empty() && end == text + view.size()) return VScaleformValue(number);
+    return VScaleformValue(std::string(view));
+}
+
+bool HasName(const pugi::xml_node& node, const char* attribute, std::string& error)
+{
+    if (*node.attribute(attribute).as_string() != '\0') return true;
+    error = std::string("<") + node.name() + "> without " + attribute;
+    return false;
+}
+
+bool ReadCalls(const pugi::xml_node& function, ScaleformMovieScript::Function& into, std::string& error)
+{
+    for (const auto& call : function.children("calls"))
+    {
+        if (!HasName(call, "method", error)) return false;
+        std::string method = call.attribute("method").as_string();
+        if (call.attribute("otherwise").as_bool())
+            into.CallsOtherwise(std::move(method), ReadArgs(call));
+        else if (const auto argIndex = call.attribute("ifArg"))
+            into.CallsIf(argIndex.as_int(), ConditionValue(call.attribute("equals").as_string()), std::move(method),
+                         ReadArgs(call));
+        else
+            into.Calls(std::move(method), ReadArgs(call));
+    }
+    return true;
+}
+
+bool ReadFunction(const pugi::xml_node& node, ScaleformMovieScript& script, std::string& error)
+{
+    if (!HasName(node, "name", error)) return false;
+    auto& function = script.Define(node.attribute("clip").as_string(), node.attribute("name").as_string());
+    if (node.attribute("fails").as_bool()) function.Fails();
+    if (const auto returns = node.child("returns")) function.Returns(ReadArg(returns));
+    if (node.attribute("childName"))
+        function.LoadsChildMovie(node.attribute("childName").as_int(), node.attribute("childExtension").as_int(-1));
+    if (node.attribute("unloadChildName")) function.UnloadsChildMovie(node.attribute("unloadChildName").as_int());
+    return ReadCalls(node, function, error);
+}
+
+bool ReadElement(const pugi::xml_node& node, ScaleformMovieScript& script, std::string& error)
+{
+    const std::string_view kind = node.name();
+    if (kind == "clip")
+    {
+        script.Clip(node.attribute("path").as_string());
+    }
+    else if (kind == "member")
+    {
+        script.Member(node.attribute("path").as_string(), ReadArg(node).value);
+    }
+    else if (kind == "function")
+    {
+        return ReadFunction(node, script, error);
+    }
+    else if (kind == "onLoad")
+    {
+        if (!HasName(node, "method", error)) return false;
+        script.OnLoad(node.attribute("method").as_string(), ReadArgs(node));
+    }
+    else if (kind == "symbol")
+    {
+        std::vector<std::string> clips;
+        for (const auto& clip : node.children("clip"))
+            clips.emplace_back(clip.attribute("path").as_string());
+        script.LibrarySymbol(node.attribute("name").as_string(), std::move(clips));
+    }
+    else if (kind == "hitArea")
+    {
+        script.HitArea(node.attribute("x").as_double(), node.attribute("y").as_double(),
+                       node.attribute("width").as_double(), node.attribute("height").as_double());
+    }
+    else
+    {
+        error = "unknown element <" + std::string(kind) + ">";
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool ReadMovieScriptXml(std::string_view text, ScaleformMovieScript& script, std::string& error)
@@ -42,48 +131,13 @@ bool ReadMovieScriptXml(std::string_view text, ScaleformMovieScript& script, std
         error = "no <movie> element";
         return false;
     }
-    script = ScaleformMovieScript();
-    script.AuthoredSize(movie.attribute("width").as_int(1920), movie.attribute("height").as_int(1080));
+    ScaleformMovieScript read;
+    read.AuthoredSize(movie.attribute("width").as_int(1920), movie.attribute("height").as_int(1080));
     for (const auto& node : movie.children())
     {
-        const std::string_view kind = node.name();
-        if (kind == "clip")
-        {
-            script.Clip(node.attribute("path").as_string());
-        }
-        else if (kind == "member")
-        {
-            script.Member(node.attribute("path").as_string(), ReadArg(node).value);
-        }
-        else if (kind == "function")
-        {
-            auto& function = script.Define(node.attribute("clip").as_string(), node.attribute("name").as_string());
-            if (node.attribute("fails").as_bool()) function.Fails();
-            if (const auto returns = node.child("returns")) function.Returns(ReadArg(returns));
-            if (node.attribute("childName"))
-                function.LoadsChildMovie(node.attribute("childName").as_int(),
-                                         node.attribute("childExtension").as_int(-1));
-            if (node.attribute("unloadChildName"))
-                function.UnloadsChildMovie(node.attribute("unloadChildName").as_int());
-            for (const auto& call : node.children("calls"))
-                function.Calls(call.attribute("method").as_string(), ReadArgs(call));
-        }
-        else if (kind == "onLoad")
-        {
-            script.OnLoad(node.attribute("method").as_string(), ReadArgs(node));
-        }
-        else if (kind == "symbol")
-        {
-            std::vector<std::string> clips;
-            for (const auto& clip : node.children("clip"))
-                clips.emplace_back(clip.attribute("path").as_string());
-            script.LibrarySymbol(node.attribute("name").as_string(), std::move(clips));
-        }
-        else if (kind == "hitArea")
-        {
-            script.HitArea(node.attribute("x").as_double(), node.attribute("y").as_double(),
-                           node.attribute("width").as_double(), node.attribute("height").as_double());
-        }
+        if (node.type() != pugi::node_element) continue;
+        if (!ReadElement(node, read, error)) return false;
     }
+    script = std::move(read);
     return true;
 }

@@ -9,6 +9,10 @@
 //     <function clip="InGamePanel" name="UILoad" childName="1" childExtension="0"/>
 //     <function clip="InGamePanel" name="UIUnLoad" unloadChildName="0"/>
 //     <function clip="Btn" name="click"><calls method="onClick"><arg clip="Btn"/><arg number="1"/></calls></function>
+//     <function clip="Fade" name="Play">                      a call that depends on the function's arguments:
+//       <calls method="onStarted" ifArg="0" equals="0"/>      made when argument 0 equals 0 (a number, true or
+//       <calls method="onEnded" otherwise="true"/>            false, else a text); "otherwise" when no
+//     </function>                                             conditional call of the function was made
 //     <onLoad method="onLoadLoginScene"><arg clip="LoginPanel"/></onLoad>
 //     <symbol name="Row"><clip path="label"/></symbol>
 //     <hitArea x="0" y="0" width="1920" height="1080"/>
@@ -18,5 +22,6 @@
 
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 
-// False (with the reason in `error`) when the text is no movie description.
+// False (with the reason in `error`) when the text is no movie description: not XML, no <movie>, an element
+// that a description does not have, or a function, call or load call without its name.
 bool ReadMovieScriptXml(std::string_view text, ScaleformMovieScript& script, std::string& error);

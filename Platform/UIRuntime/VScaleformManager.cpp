@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/ScaleformMovieScriptReader.h"
@@ -34,9 +35,11 @@ bool VScaleformManager::ReadMovieFile(std::string_view path, ScaleformMovieScrip
     std::string text(static_cast<size_t>(std::max<int64_t>(stream->GetSize(), 0)), '\0');
     text.resize(stream->Read(text.data(), text.size()));
     std::string error;
-    // A file that is no movie description plays as an empty movie.
-    if (!ReadMovieScriptXml(text, script, error)) script = ScaleformMovieScript();
-    return true;
+    // A damaged movie does not load, as a damaged movie file would not on the real runtime.
+    if (ReadMovieScriptXml(text, script, error)) return true;
+    CDebugLog::GetInstance()->ShowLog(0, "ReadMovieFile>> Damaged movie description(%s): %s", stream->GetFileName(),
+                                      error.c_str());
+    return false;
 }
 
 VScaleformManager& VScaleformManager::GlobalManager()

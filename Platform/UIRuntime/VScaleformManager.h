@@ -2,7 +2,7 @@
 // The engine's Flash plug-in: movies loaded by path, the notifications around a load, the external-interface
 // and movie-command callbacks, and the plug-in's settings. A movie loads from the script registered for its
 // path; a path without one is read from the data directories as a movie description (ScaleformMovieScriptReader),
-// and a file that holds none loads as an empty movie.
+// and a file that holds none does not load.
 //
 // LoadMovie keeps the order the program relies on: the movie exists -> OnMovieLoaded (the program registers
 // its callback names) -> the movie's own load calls -> OnMovieReady. Child movies that a container loads
@@ -37,11 +37,12 @@ public:
     void RegisterMovieScript(std::string_view path, ScaleformMovieScript script);
     const ScaleformMovieScript* FindMovieScript(std::string_view path) const;
     void RemoveAllMovieScripts();
-    // The movie file read as a movie description; false when the file is found nowhere.
+    // The movie file read as a movie description; false when the file is found nowhere or holds no description
+    // (logged with the file and the reason).
     bool ReadMovieFile(std::string_view path, ScaleformMovieScript& script) const;
 
-    // Null when neither a script nor a file exists for the path. Loading a path that is loaded already gives
-    // the loaded movie.
+    // Null when neither a script nor a readable movie file exists for the path. Loading a path that is loaded already
+    // gives the loaded movie.
     VScaleformMovieInstance* LoadMovie(std::string_view path, const char* imeMovie = nullptr,
                                        const char* imeConfig = nullptr, int32_t x = 0, int32_t y = 0,
                                        int32_t width = -1, int32_t height = -1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/ScaleformNode.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -322,17 +324,21 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
                 const std::string& container = alive->movie->GetFileName();
                 const size_t slash = container.find_last_of("/\\");
                 const std::string folder = slash == std::string::npos ? std::string() : container.substr(0, slash + 1);
+                const std::string path = folder + fileName;
                 ScaleformMovieScript fromFile;
-                if (manager.ReadMovieFile(folder + fileName, fromFile)) alive->movie->MergeChild(fileName, fromFile);
+                if (manager.ReadMovieFile(path, fromFile))
+                    alive->movie->MergeChild(fileName, fromFile);
+                else if (!Vision::File.Exists(path))
+                    CDebugLog::GetInstance()->ShowLog(0, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
             });
     }
     if (function.unloadChildNameArg >= 0) DropChild(argText(function.unloadChildNameArg));
 
     const auto life = m_life;
-    for (const auto& call : function.externalCalls)
+    for (const ScaleformMovieScript::ExternalCall* call : function.CallsFor(args))
     {
         if (!life->movie) break;
-        CallExternal(call.method, call.args);
+        CallExternal(call->method, call->args);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 // The first road of the game, end to end: the client starts as the program does (start-up to the frame
 // loop, headless) over a temporary data root with the sample tables, talks to a game server on loopback
-// (the protocol peer) and shows its screens in movies described as data. A test plays the player through the
+// (the protocol peer) and shows its screens in the sample data root's movies. A test plays the player through the
 // movies' own calls and the server through the peer.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
@@ -16,23 +16,20 @@
 #include "GameClient/System/ProcessSpine.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
-#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/TextConvert.h"
-#include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
 #include <algorithm>
@@ -40,7 +37,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
 #include <thread>
 #include <unistd.h>
 
@@ -51,49 +47,12 @@ using namespace Testing;
 constexpr const char* kMovieFolder = "..\\Assets\\GUI\\";
 using namespace LoginRoad;
 constexpr int32_t kConfirmNameBox = 1131;
-constexpr uint16_t kClassName = 900;
 
-struct PanelMovie
+// The sample data root's movie descriptions lie in the asset folder beside it, which the data directories
+// reach as "..\Assets".
+std::string SampleAssetFolder()
 {
-    const char* file;
-    const char* root;
-    const char* loadCall;
-};
-
-// The out-game movies: each hands its root clip to the program when it loads and can show message boxes.
-constexpr PanelMovie kPanelMovies[] = {
-    {"loginScene", "LoginPanel", "onLoadLoginScene"},
-    {"severSelectScene", "ServerSelectPanel", "onLoadServerSelectScene"},
-    {"LoadingContainer", "LoadingPanel", "onLoadLoadingContainer"},
-    {"credit", "CreditPanel", "onLoadCreditScene"},
-    {"characterSelectScene", "CharacterSelectPanel", "onLoadCharacterSelectScene"},
-    {"classSelectScene", "CharacterCreatePanel", "onLoadClassSelectScene"},
-    {"customizingScene", "CharacterCustormizingPanel", "onLoadCustomizingScene"},
-};
-
-ScaleformMovieScript PanelScript(const PanelMovie& movie)
-{
-    ScaleformMovieScript script;
-    script.Clip(movie.root).OnLoad(movie.loadCall, {ClipArg(movie.root)});
-    for (const char* function : {"SetSize", "OpenMessageBox", "UpdateMessageBox", "RemoveMessageBox"})
-        script.Define(movie.root, function);
-    return script;
-}
-
-// The scene-change movie plays each effect at once and reports it finished.
-ScaleformMovieScript SceneChangeScript()
-{
-    ScaleformMovieScript script;
-    script.Clip("OutGameSceneChangePanel").OnLoad("onLoadOutGameSceneChange", {ClipArg("OutGameSceneChangePanel")});
-    script.Define("OutGameSceneChangePanel", "SetSceneChange")
-        .Does(
-            [](const VScaleformValue& self, const std::vector<VScaleformValue>& args, VScaleformValue&)
-            {
-                const bool start = !args.empty() && args[0].GetInt() == 0;
-                self.GetMovie()->CallExternal(start ? "onFinishedStartEffect" : "onFinishedEndEffect");
-                return true;
-            });
-    return script;
+    return (std::filesystem::path(QM_SAMPLE_DATA_ROOT).parent_path() / "Assets").string();
 }
 
 class LoginRoadTest : public ::testing::Test
@@ -113,15 +72,14 @@ protected:
         general->m_byMultiExecuteClient = 1;
         GeneralTesting::UseInstance(general.get());
         general->SetLanguage("English"); // the language the command line chooses, so the tables are found
-        WriteCharacterTables();
+        CopySampleTables();
         const char* argv[] = {"QMClient", "--language", "English"};
         OS::SetCommandLine(3, argv);
         OS::Testing::SetMessageBoxEcho(false);
-        RegisterMovies();
         server.Serve(peer);
         OS::Testing::SetTickCount(100000);
         ASSERT_TRUE(StartUp());
-        ServeTexts();
+        Vision::File.AddDataDirectory(SampleAssetFolder());
         ASSERT_TRUE(peer.WaitForConnection());
     }
 
@@ -137,79 +95,11 @@ protected:
         OS::Testing::UseSystemClocks();
     }
 
-    // The tables of one class, its creation rows and its customising rows; every other table is empty.
-    void WriteCharacterTables()
+    // The sample data root's tables: the Warrior with its creation and customising rows, the texts and pop-ups.
+    void CopySampleTables()
     {
-        WriteEmptyTables(root);
-        tb_Character_Info main{};
-        main.id = kClass * 1000;
-        main.texts[0] = u"Warrior";
-        main.nameTextId = kClassName;
-        main.classOpen = 1;
-        tb_Character_Info creation{};
-        creation.id = kClass * 1000 + 100;
-        creation.nameTextId = kClassName;
-        creation.createClothIds = {601, 0, 0, 0};
-        WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{main, creation});
-        tb_ClassSelect_Info select{};
-        select.id = kClass;
-        select.nameTextId = kClassName;
-        select.movieNames = {u"0", u"0", u"0"};
-        WriteTable(root, "tb_ClassSelect_Info", std::vector<tb_ClassSelect_Info>{select});
-        tb_Customize_Info customize{};
-        customize.id = kClass;
-        customize.hairId = 1;
-        customize.skinId = 1;
-        customize.eyesId = 1;
-        WriteTable(root, "tb_Customize_Info", std::vector<tb_Customize_Info>{customize});
-        tb_Customize_Hair hair{};
-        hair.id = 1;
-        hair.values2 = {11, 0, 0, 0, 0};
-        hair.values4 = {41, 0, 0, 0, 0};
-        WriteTable(root, "tb_Customize_Hair", std::vector<tb_Customize_Hair>{hair});
-        tb_Customize_Eyes eyes{};
-        eyes.id = 1;
-        eyes.values2 = {51, 0, 0, 0, 0};
-        WriteTable(root, "tb_Customize_Eyes", std::vector<tb_Customize_Eyes>{eyes});
-        tb_Customize_Skin skin{};
-        skin.id = 1;
-        skin.values2 = {61, 0, 0, 0, 0};
-        WriteTable(root, "tb_Customize_Skin", std::vector<tb_Customize_Skin>{skin});
-        tb_Create_Cloth cloth{};
-        cloth.id = 601;
-        cloth.itemIds = {7001, 0, 0, 0, 0};
-        WriteTable(root, "tb_Create_Cloth", std::vector<tb_Create_Cloth>{cloth});
-    }
-
-    void RegisterMovies()
-    {
-        VScaleformManager& movies = VScaleformManager::GlobalManager();
-        for (const PanelMovie& movie : kPanelMovies)
-            movies.RegisterMovieScript(std::string(kMovieFolder) + movie.file + ".gfx", PanelScript(movie));
-        movies.RegisterMovieScript(std::string(kMovieFolder) + "outgamescenechange.gfx", SceneChangeScript());
-    }
-
-    // The UI texts and pop-ups the road shows, in place of the sample tables' rows.
-    void ServeTexts()
-    {
-        UITextTables& tables = GetUITextTables();
-        tables.findUIString = [this](uint16_t id) -> const std::u16string*
-        {
-            const auto it = texts.find(id);
-            return it == texts.end() ? nullptr : &it->second;
-        };
-        tables.getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
-        {
-            UIPopupRow row;
-            row.id = id;
-            row.buttonCount = 1;
-            row.buttonTextIds[0] = 1;
-            row.textId = id;
-            return row;
-        };
-        texts[1] = u"OK";
-        texts[kClassName] = u"Warrior";
-        texts[18758] = u"{0}: {1} waiting";
+        std::filesystem::copy(QM_SAMPLE_DATA_ROOT "/Table", root.File("Table"),
+                              std::filesystem::copy_options::recursive);
     }
 
     // Runs frames with 20 ms of engine time each until the condition holds (or two seconds of real time).
@@ -335,7 +225,6 @@ protected:
     ProtocolPeer peer;
     TempDir root;
     std::unique_ptr<CGeneral> general;
-    std::map<uint16_t, std::u16string> texts;
     Server server;
 };
 
@@ -468,8 +357,6 @@ TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
 
 TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
 {
-    texts[49613] = u"Disconnected";
-    texts[10002] = u"{0} h {1} min";
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
     auto lastBoxText = [this]
     {
@@ -496,7 +383,6 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
 
 TEST_F(LoginRoadTest, AKickOutForAnUnknownReasonNamesItAndItsOkQuits)
 {
-    texts[49613] = u"Disconnected";
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
     peer.Send(3, 4, PeerFields().U32(7).U32(0).U32(0).WStr(u""));
     ASSERT_TRUE(RunUntil(

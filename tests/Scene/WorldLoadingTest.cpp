@@ -13,6 +13,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -81,6 +82,23 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(GameWorldManager::s_previousWorldKind, GameWorldManager::kMaze);
     EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, -3);
+}
+
+TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissingFile)
+{
+    mazes[20002] = WorldMazeRow{20002, 2, 1, u"Bare", u"Bare", u"Bare", u"", u""};
+    root.Write("World/Scenes/Bare.vscene", "scene");
+    Testing::LogCapture log;
+
+    ASSERT_TRUE(world.ChangeMaze(20002));
+    resources.Update();
+
+    EXPECT_TRUE(log.Contains("LoadBatch>> Missing batch(World\\Table\\Bare.bat)"));
+    EXPECT_TRUE(log.Contains("LoadNavMeshDeprecated>> Missing navigation mesh(World\\Navmesh\\Bare.hkt)"));
+    EXPECT_TRUE(log.Contains("RunSceneScript>> Missing scene script(Scripts/Scene/Bare.lua)"));
+    EXPECT_TRUE(scripts.empty());
+    EXPECT_EQ(GameWorldManager::s_currentWorldId, 20002);
+    EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
 }
 
 TEST_F(WorldLoadingTest, ARefusedSceneLeavesLoadStateThreeWithTheRowSet)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 using Testing::TempDir;
@@ -36,7 +38,9 @@ TEST(TableSource, BuildsADataRootThatLoads)
     EXPECT_EQ(town->forceDisabled, 1);
 }
 
-TEST(TableSource, TheSampleDataRootLoads)
+// The rows the program's roads reach: the lobby and the test district, the test-client world, the test class
+// with its creation rows, its weapon and its twelve test items, and the texts of the first screens.
+TEST(TableSource, TheSampleDataRootHoldsTheRowsOfTheRoads)
 {
     Testing::LooseTableConfig config;
     TempDir root;
@@ -46,8 +50,31 @@ TEST(TableSource, TheSampleDataRootLoads)
     ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
     ASSERT_NE(tables.FindUIString(1), nullptr);
     EXPECT_EQ(tables.FindUIString(1)->text, u"OK");
-    ASSERT_NE(tables.GetDistrict(1), nullptr);
-    EXPECT_EQ(tables.GetDistrict(1)->sceneName, u"Town_Rivermouth");
+    ASSERT_NE(tables.GetDistrict(1102), nullptr);
+    EXPECT_EQ(tables.GetDistrict(1102)->sceneName, u"Lobby");
+    ASSERT_NE(tables.GetDistrict(2), nullptr);
+    EXPECT_EQ(tables.GetDistrict(2)->batchName, u"Test1");
+    ASSERT_NE(tables.GetMazeInfo(10001), nullptr);
+    EXPECT_EQ(tables.GetMazeInfo(10001)->sceneName, u"TestField");
+    ASSERT_NE(tables.FindCharacterInfo(1000), nullptr);
+    EXPECT_EQ(tables.FindCharacterInfo(1000)->classOpen, 1);
+    ASSERT_NE(tables.FindClassSelectInfo(1), nullptr);
+    ASSERT_NE(tables.GetCreateCloth(601), nullptr);
+    ASSERT_NE(tables.GetUIPopUp(1131), nullptr) << "the name confirmation of a new character";
+
+    // The class's weapon, then the twelve test items: a weapon, a second weapon and one per equipment slot.
+    const uint32_t kItems[] = {111000001, 111000002, 121000001, 131000001, 131000002, 131000003, 131000004,
+                               131000005, 131000006, 131000007, 131000008, 131000009, 131000010};
+    const uint8_t kEquipTypes[] = {1, 1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (size_t i = 0; i < std::size(kItems); ++i)
+    {
+        SCOPED_TRACE(kItems[i]);
+        const tb_Item* item = tables.GetItem(kItems[i]);
+        ASSERT_NE(item, nullptr);
+        const tb_Item_Classify* classify = tables.FindItemClassify(item->Item_Classify);
+        ASSERT_NE(classify, nullptr);
+        EXPECT_EQ(classify->SlotType, kEquipTypes[i]);
+    }
 }
 
 TEST(TableSource, ALineThatDoesNotFitItsRecordIsRefusedWithItsNumber)

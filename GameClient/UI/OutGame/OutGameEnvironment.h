@@ -29,11 +29,6 @@ struct OutGameEnvironment
     // Class selection panel: 0 the class list, 1 the chosen class.
     std::function<void(int32_t sceneType)> setCreateSceneType;
 
-    // Video playback of the intro and login backgrounds: false when the movie could not be created.
-    std::function<bool(const char* file, bool loop, bool inFront)> playVideo;
-    std::function<void()> removeVideo;
-    std::function<bool()> isVideoFinished;
-
     // The engine's out-game switch: raised by the login scene and the out-game panels when they activate,
     // lowered when the login scene is left (and by the world manager once a world has loaded).
     bool appEngineFlag = false;

@@ -281,15 +281,12 @@ TEST_F(ScaleformRuntimeTest, MovieFilesOfTheDataRootDescribeTheirMovies)
       </movie>)");
     root.Write("GUI/status.gfx", R"(<movie><clip path="StatusDialog"/>
         <onLoad method="onLoadStatus"><arg clip="StatusDialog"/></onLoad></movie>)");
-    root.Write("GUI/plain.gfx", "not a description");
     Vision::File.AddDataDirectory(root.Path());
     Recorder recorder;
 
     VScaleformMovieInstance* movie = manager.LoadMovie("GUI\\LoginScene.gfx");
-    VScaleformMovieInstance* plain = manager.LoadMovie("GUI\\plain.gfx");
 
     ASSERT_NE(movie, nullptr);
-    EXPECT_NE(plain, nullptr) << "a file without description plays as an empty movie";
     ASSERT_EQ(recorder.lastArgs.size(), 2u);
     EXPECT_EQ(recorder.lastArgs[1], VScaleformValue(u"ready"));
     VScaleformValue panel;

@@ -1,0 +1,116 @@
+#include "GameClient/Scene/LoginScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameClient/System/GameVideo.h"
+#include "GameClient/System/GameVideoSystem.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
+
+namespace
+{
+constexpr int32_t kFrameMs = 100;
+
+// The login scene over a data root whose two logo clips last two and three seconds, with the login background
+// behind them; the clock moves only with the frames the test runs.
+class LoginSceneIntroTest : public Testing::SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        OS::Testing::SetTickCount(100000);
+        root.Write("Movie/Logo2.avi", "duration 2\n");
+        root.Write("Movie/Logo3.avi", "duration 3\n");
+        root.Write("Movie/Login.avi", "duration 20\n");
+        AddDistrict(LoginScene::kLobbyDistrict, u"Lobby");
+    }
+    void TearDown() override
+    {
+        GameVideoSystem::GetInstance().RemoveAllVideos();
+        OS::Testing::UseSystemClocks();
+        SceneTestFixture::TearDown();
+    }
+
+    // Runs frames until the given time after the first frame has passed; the scene's clock starts there.
+    void RunUntilMs(int32_t ms)
+    {
+        for (; elapsedMs < ms; elapsedMs += kFrameMs)
+        {
+            scene.DoUpdateScene(kFrameMs / 1000.0f);
+            OS::Testing::AdvanceTickCount(kFrameMs);
+        }
+    }
+
+    Testing::LogCapture log;
+    LoginScene scene;
+    int32_t elapsedMs = 0;
+};
+
+TEST_F(LoginSceneIntroTest, TheIntroEndsByItselfAfterTheTwoLogos)
+{
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    RunUntilMs(kFrameMs); // the first frame starts the first logo
+    EXPECT_EQ(scene.GetIntroPhase(), LoginScene::kIntroFirstLogo);
+
+    RunUntilMs(kFrameMs + 1900);
+    EXPECT_EQ(scene.GetIntroPhase(), LoginScene::kIntroFirstLogo);
+    RunUntilMs(kFrameMs + 2100);
+    EXPECT_EQ(scene.GetIntroPhase(), LoginScene::kIntroSecondLogo);
+
+    RunUntilMs(kFrameMs + 2100 + 2800);
+    EXPECT_FALSE(scene.IsIntroDone());
+    RunUntilMs(kFrameMs + 2100 + 3200);
+    EXPECT_TRUE(scene.IsIntroDone());
+    EXPECT_EQ(scene.GetCurrentStep(), VPanelStep_Login);
+    EXPECT_TRUE(log.Contains("_SetCurrentPanelStep : Before (VPanelStep_Intro), Current (VPanelStep_Login)"));
+    const GameVideo* background = GameVideoSystem::GetInstance().FindVideo("\\Movie\\Login.avi", OS::Rect{});
+    ASSERT_NE(background, nullptr) << "the login background plays";
+    EXPECT_TRUE(background->IsLooping());
+}
+
+TEST_F(LoginSceneIntroTest, TheTestClientGoesFromTheIntroToItsStep)
+{
+    general.m_iTestClient = 1;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    RunUntilMs(kFrameMs + 5300);
+    EXPECT_TRUE(scene.IsIntroDone());
+    EXPECT_TRUE(log.Contains("SetLoginPanel (VPanelStep_TestClient), Enable ShiftEffect(FALSE)"));
+}
+
+TEST_F(LoginSceneIntroTest, WithoutItsLogosTheIntroWaitsAndSaysWhichClipIsMissing)
+{
+    std::filesystem::remove(root.File("Movie/Logo2.avi"));
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    RunUntilMs(60 * 1000);
+    EXPECT_EQ(scene.GetIntroPhase(), LoginScene::kIntroFirstLogo);
+    EXPECT_TRUE(log.Contains("LoginScene::PlayMovie>> No video(\\Movie\\Logo2.avi)"));
+}
+
+TEST_F(LoginSceneIntroTest, EveryStepHasItsName)
+{
+    const char* const kNames[] = {"VPanelStep_None",        "VPanelStep_Intro",        "VPanelStep_TestClient",
+                                  "VPanelStep_Login",       "VPanelStep_ServerSelect", "VPanelStep_CharacterSelect",
+                                  "VPanelStep_ClassSelect", "VPanelStep_ClassConfirm", "VPanelStep_Custormizing",
+                                  "VPanelStep_End"};
+    for (int32_t step = VPanelStep_None; step <= VPanelStep_End; ++step)
+    {
+        SCOPED_TRACE(step);
+        ASSERT_NE(LoginScene::GetPanelStepName(step), nullptr);
+        EXPECT_STREQ(LoginScene::GetPanelStepName(step), kNames[step]);
+    }
+    EXPECT_EQ(LoginScene::GetPanelStepName(VPanelStep_End + 1), nullptr);
+
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    RunUntilMs(kFrameMs);
+    scene.SetLoginPanel(VPanelStep_End + 1, false);
+    EXPECT_TRUE(log.Contains("_SetCurrentPanelStep : Before (VPanelStep_None), Current (VPanelStep_Intro)"));
+    EXPECT_TRUE(log.Contains("SetLoginPanel (VPanelStep_Unknown), Enable ShiftEffect(FALSE)"));
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("(null)"), std::string::npos) << line;
+}
+} // namespace

@@ -1,0 +1,3 @@
+# The scene batch of the lobby behind the out-game screens (district 1102): one box per line,
+# box <type> <id> <min x y z> <max x y z> key=value...
+box 0 1 -50 -360 90 50 -260 130
