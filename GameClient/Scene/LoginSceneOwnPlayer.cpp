@@ -13,6 +13,7 @@
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
@@ -113,8 +114,10 @@ void LoginScene::TestLoadScene()
         world.DecodeLayerCode(maze->layerCode, layer, mask);
         world.SetVisibleLayers(layer, mask);
     }
+    SceneManager& scenes = SceneManager::GetInstance();
+    if (auto* play = dynamic_cast<PlayScene*>(scenes.GetScene("PlayScene"))) play->AttachInGamePanel();
     const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
-    SceneManager::GetInstance().ChangeScene(direct ? "PlayScene" : "LoadingScene");
+    scenes.ChangeScene(direct ? "PlayScene" : "LoadingScene");
     EnterWithOwnPlayer(true, "'LoginScene::TestLoadScene()' ");
     SetSceneFlag(kFlagTestCharacterLoaded);
 }

@@ -3,8 +3,7 @@
 // exit code 0; a bad line prints its place and reason and ends it with exit code 2, through the ordinary
 // shutdown.
 #include "Platform/Engine/PlayerScript.h"
-#include "tests/Support/ChildProcess.h"
-#include "tests/Support/TempDir.h"
+#include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
@@ -15,41 +14,17 @@ namespace
 {
 using namespace Testing;
 
-constexpr double kProgramTimeoutSeconds = 120.0;
-
 class PlayerScriptRoadTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { client.WriteGeneralIni("[Network Info]\r\nMODE=0\r\n"); }
+
+    ProgramResult PlayScript(const std::string& script) const
     {
-        m_dataRoot = m_dir.File("data");
-        std::filesystem::copy(QM_SAMPLE_DATA_ROOT, m_dataRoot, std::filesystem::copy_options::recursive);
-        m_dir.Write("data/General.ini", "[Network Info]\r\nMODE=0\r\n");
+        return client.Play(client.WriteDataFile("player.txt", script));
     }
 
-    ProgramResult Play(const std::string& scriptPath)
-    {
-        ProgramRun run;
-        run.program = QM_CLIENT_PROGRAM;
-        // Another client may be running on the machine; this one must start anyway.
-        run.arguments = {"--language", "English", "MultiExecuteClient:yes"};
-        run.workingDirectory = m_dataRoot;
-        run.environment = {{PlayerScript::kEnvironmentVariable, scriptPath}};
-        run.timeoutSeconds = kProgramTimeoutSeconds;
-        return RunProgram(run);
-    }
-
-    ProgramResult PlayScript(const std::string& script) { return Play(m_dir.Write("player.txt", script)); }
-
-    static void ExpectExit(const ProgramResult& result, int exitCode)
-    {
-        EXPECT_FALSE(result.timedOut);
-        EXPECT_TRUE(result.status.exited) << "signal " << result.status.signal;
-        EXPECT_EQ(result.status.exitCode, exitCode) << result.standardError;
-    }
-
-    TempDir m_dir;
-    std::string m_dataRoot;
+    SampleClient client;
 };
 
 TEST_F(PlayerScriptRoadTest, AScriptThatWaitsAndQuitsEndsTheProgramWithExitCodeZero)
@@ -91,8 +66,8 @@ TEST_F(PlayerScriptRoadTest, ABadLineEndsTheProgramWithItsMessageAndExitCodeTwo)
     for (const BadScript& c : kScripts)
     {
         SCOPED_TRACE(c.name);
-        const std::string path = m_dir.Write("player.txt", c.script);
-        const ProgramResult result = Play(path);
+        const std::string path = client.WriteDataFile("player.txt", c.script);
+        const ProgramResult result = client.Play(path);
         ExpectExit(result, PlayerScript::kFailedExitCode);
         const std::string message = "player script " + path + ":" + std::to_string(c.line) + ": " + c.reason;
         EXPECT_NE(result.standardError.find(message), std::string::npos) << result.standardError;
@@ -101,8 +76,8 @@ TEST_F(PlayerScriptRoadTest, ABadLineEndsTheProgramWithItsMessageAndExitCodeTwo)
 
 TEST_F(PlayerScriptRoadTest, AMissingScriptFileEndsTheProgramWithExitCodeTwo)
 {
-    const std::string path = m_dir.File("missing.txt");
-    const ProgramResult result = Play(path);
+    const std::string path = client.DataFile("missing.txt");
+    const ProgramResult result = client.Play(path);
     ExpectExit(result, PlayerScript::kFailedExitCode);
     EXPECT_NE(result.standardError.find("player script " + path + ":0: cannot read the file"), std::string::npos)
         << result.standardError;

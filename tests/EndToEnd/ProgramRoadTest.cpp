@@ -1,0 +1,115 @@
+// The two roads of the shipped program, each played by the sample root's own player script: offline, the
+// test-client mode goes from the intro to the test world with the test character; online, against the
+// protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
+// quits from it.
+#include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+using namespace Testing;
+
+// The program's console: its log lines (on standard error) and what the player script prints.
+std::string Console(const ProgramResult& result)
+{
+    return result.standardOutput + result.standardError;
+}
+
+bool Contains(const ProgramResult& result, const std::string& part)
+{
+    return Console(result).find(part) != std::string::npos;
+}
+
+void ExpectLines(const ProgramResult& result, std::initializer_list<const char*> lines)
+{
+    for (const char* line : lines)
+        EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
+}
+
+// A road that went wrong is read best from the program's own console.
+struct ConsoleOnFailure
+{
+    const ProgramResult& result;
+    ~ConsoleOnFailure()
+    {
+        if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
+    }
+};
+
+TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheTestCharacter)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=12.5\r\n"
+                           "TestScenePosY=-3\r\nTestScenePosZ=110\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"_SetCurrentPanelStep : Before (VPanelStep_Intro), Current (VPanelStep_TestClient)",
+                         "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ",
+                         "SetLastSettingPosition( 12.50, -3.00, 110.00 )", "GameWorldManager::_OnMazeLoadedComplete>> Done",
+                         "Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
+    EXPECT_FALSE(Contains(result, "(null)")) << "every panel step has a name";
+    EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
+    EXPECT_FALSE(Contains(result, "No local player"));
+    EXPECT_FALSE(Contains(result, "No in-game panel"));
+}
+
+class OnlineRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.district = kSampleDistrict;
+        server.Serve(peer);
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\n");
+    }
+
+    // District 2 of the sample tables, whose world files the sample root holds.
+    static constexpr int16_t kSampleDistrict = 2;
+    ProtocolPeer peer;
+    LoginRoad::Server server;
+    SampleClient client;
+};
+
+TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldAndLeavesIt)
+{
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    const auto login = peer.ReceivedOf(2, 1);
+    ASSERT_EQ(login.size(), 1u);
+    PeerReader credentials = login.front().Reader();
+    EXPECT_EQ(credentials.WStr(), u"player");
+    EXPECT_EQ(credentials.WStr(), u"secret");
+
+    const auto choice = peer.ReceivedOf(2, 5);
+    ASSERT_EQ(choice.size(), 1u);
+    EXPECT_EQ(choice.front().Fields(), PeerFields().U16(LoginRoad::kServerNumber).Data());
+
+    const auto creation = peer.ReceivedOf(3, 1);
+    ASSERT_EQ(creation.size(), 1u);
+    PeerReader created = creation.front().Reader();
+    EXPECT_EQ(created.U32(), 0xFFFFFFFFu); // no character id yet
+    EXPECT_EQ(created.WStr(), LoginRoad::kCharacterName);
+    EXPECT_EQ(created.U8(), LoginRoad::kClass);
+
+    const auto selection = peer.ReceivedOf(3, 19);
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(selection.front().Reader().U32(), LoginRoad::kCharacterId);
+
+    EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
+    EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
+    ExpectLines(result, {"Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
+    EXPECT_FALSE(Contains(result, "No local player"));
+}
+} // namespace

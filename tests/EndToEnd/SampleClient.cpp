@@ -1,0 +1,61 @@
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/PlayerScript.h"
+
+namespace Testing
+{
+namespace
+{
+// The sample's General.ini from its first test-item section on.
+std::string TestItemSections(const std::string& generalIni)
+{
+    const size_t start = generalIni.find("[Class_");
+    return start == std::string::npos ? std::string() : generalIni.substr(start);
+}
+} // namespace
+
+SampleClient::SampleClient() : m_dataRoot(m_dir.File("data"))
+{
+    const std::filesystem::path sample(QM_SAMPLE_DATA_ROOT);
+    std::filesystem::copy(sample, m_dataRoot, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(sample.parent_path() / "Assets", m_dir.File("Assets"),
+                          std::filesystem::copy_options::recursive);
+    m_sampleTestItems = TestItemSections(m_dir.Read("data/General.ini"));
+}
+
+void SampleClient::WriteGeneralIni(std::string_view settings) const
+{
+    m_dir.Write("data/General.ini", std::string(settings) + m_sampleTestItems);
+}
+
+std::string SampleClient::DataFile(std::string_view relative) const
+{
+    return m_dir.File("data/" + std::string(relative));
+}
+
+std::string SampleClient::WriteDataFile(std::string_view relative, std::string_view contents) const
+{
+    return m_dir.Write("data/" + std::string(relative), contents);
+}
+
+ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
+{
+    ProgramRun run;
+    run.program = QM_CLIENT_PROGRAM;
+    run.arguments = {"--language", "English", "MultiExecuteClient:yes"};
+    run.workingDirectory = m_dataRoot;
+    run.environment = {{PlayerScript::kEnvironmentVariable, scriptPath}};
+    run.timeoutSeconds = timeoutSeconds;
+    return RunProgram(run);
+}
+
+void ExpectExit(const ProgramResult& result, int exitCode)
+{
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_TRUE(result.status.exited) << "signal " << result.status.signal;
+    EXPECT_EQ(result.status.exitCode, exitCode) << result.standardError;
+}
+} // namespace Testing
