@@ -217,6 +217,45 @@ TEST_F(GameTableManagerTest, LoadStopsAtTheFirstTableThatFailsItsCheck)
     }
 }
 
+// A damaged record count: the loader reads no further than the end of the file, so it makes no records that
+// are not there, and the file fails its check like any other damaged file.
+TEST_F(GameTableManagerTest, ARecordCountBeyondTheEndOfTheFileStopsThere)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t count;
+        bool withRecord;
+    };
+    const Case cases[] = {
+        {"count 1000 over one record", 1000, true},
+        {"count 0x7FFFFFFF over the trailer alone", 0x7FFFFFFF, false},
+    };
+    const tb_Monster wolf = WithKey<tb_Monster>(7);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TableFileWriter writer;
+        if (c.withRecord)
+        {
+            writer.WriteRecord(wolf);
+        }
+        writer.SetRecordCount(c.count);
+        Testing::WriteTableFile(m_root, "tb_Monster", writer.Finish());
+        GameTableManager tables;
+        EXPECT_FALSE(tables.LoadAll(Testing::TableRoot(m_root)));
+        const auto shown = OS::Testing::TakeShownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Failed loading table file.(tb_Monster)");
+        EXPECT_EQ(tables.FindMonster(0), nullptr) << "a record read past the end of the file";
+        if (c.withRecord)
+        {
+            ASSERT_NE(tables.FindMonster(7), nullptr);
+            EXPECT_TRUE(*tables.FindMonster(7) == wolf);
+        }
+    }
+}
+
 TEST_F(GameTableManagerTest, AMissingDataCStopsNothing)
 {
     Testing::RemoveTableFile(m_root, "Data_c");
