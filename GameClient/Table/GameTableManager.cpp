@@ -139,7 +139,9 @@ bool GameTableManager::VerifyTrailer(TableFileReader& reader)
     const int64_t sum = reader.GetSum();
     std::string trailer;
     reader.ReadString(trailer, 32);
-    if (trailer == MD5HexString(OS::Format("%I64d", sum)))
+    // A digest that could not be made is empty, and so is a missing trailer: neither proves a file whole.
+    const std::string digest = MD5HexString(OS::Format("%I64d", sum));
+    if (!digest.empty() && trailer == digest)
     {
         return true;
     }

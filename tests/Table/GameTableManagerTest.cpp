@@ -8,6 +8,8 @@
 #include "tools/TableWriter/ForEachTable.h"
 
 #include <gtest/gtest.h>
+#include <openssl/crypto.h>
+#include <openssl/provider.h>
 
 #include <algorithm>
 #include <cctype>
@@ -45,6 +47,30 @@ protected:
     Testing::LooseTableConfig m_config;
     TempDir m_root;
     GameTableManager m_tables;
+};
+
+// This thread's crypto library context holds OpenSSL's base provider alone, which has no MD5, while it lives.
+class BaseProviderOnly
+{
+public:
+    BaseProviderOnly()
+        : m_context(OSSL_LIB_CTX_new()), m_base(OSSL_PROVIDER_load(m_context, "base")),
+          m_previous(OSSL_LIB_CTX_set0_default(m_context))
+    {
+    }
+    ~BaseProviderOnly()
+    {
+        OSSL_LIB_CTX_set0_default(m_previous);
+        OSSL_PROVIDER_unload(m_base);
+        OSSL_LIB_CTX_free(m_context);
+    }
+    BaseProviderOnly(const BaseProviderOnly&) = delete;
+    BaseProviderOnly& operator=(const BaseProviderOnly&) = delete;
+
+private:
+    OSSL_LIB_CTX* m_context;
+    OSSL_PROVIDER* m_base;
+    OSSL_LIB_CTX* m_previous;
 };
 
 template <class Record> Record WithKey(TableKeyType<Record> key, uint32_t seed = 1)
@@ -253,6 +279,43 @@ TEST_F(GameTableManagerTest, ARecordCountBeyondTheEndOfTheFileStopsThere)
             ASSERT_NE(tables.FindMonster(7), nullptr);
             EXPECT_TRUE(*tables.FindMonster(7) == wolf);
         }
+    }
+}
+
+// Without MD5 no digest can be made, and an empty digest proves nothing: a missing table, or one cut before its
+// trailer, fails as it does when the digest is wrong.
+TEST_F(GameTableManagerTest, NoTablePassesItsCheckWhenNoDigestCanBeMade)
+{
+    struct Case
+    {
+        const char* name;
+        bool onlyDataC;
+    };
+    const Case cases[] = {
+        {"a data root with only Data_c", true},
+        {"tb_Achievement without its trailer", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        if (c.onlyDataC)
+        {
+            root.Write("Table/Data_c.res", MakeDataCFile(0, 0, 0));
+        }
+        else
+        {
+            Testing::WriteEmptyTables(root);
+            Testing::WriteTableFile(root, "tb_Achievement", std::string(4, '\0'));
+        }
+        GameTableManager tables;
+        {
+            BaseProviderOnly noMd5;
+            EXPECT_FALSE(tables.LoadAll(Testing::TableRoot(root)));
+        }
+        const auto shown = OS::Testing::TakeShownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Failed loading table file.(tb_Achievement)");
     }
 }
 
