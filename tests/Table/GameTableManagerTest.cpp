@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,19 @@ template <class Record> Record WithKey(TableKeyType<Record> key, uint32_t seed =
     Record record = Testing::DistinctRecord<Record>(seed);
     record.id = key;
     return record;
+}
+
+// The table tests set the configuration object up, which writes "General.ini" in its data root: that is the
+// test's own temporary folder, never the folder the tests were started from.
+TEST(GameTableManagerConfiguration, GeneralIniIsWrittenInTheTestsOwnTemporaryFolder)
+{
+    const std::filesystem::path ini = CGeneral::GetInstance()->GetDataPath("General.ini");
+    EXPECT_TRUE(std::filesystem::exists(ini));
+    const char* base = std::getenv("QM_TEST_TMPDIR");
+    const std::filesystem::path temporary = base ? base : std::filesystem::temp_directory_path();
+    const std::filesystem::path inside = std::filesystem::weakly_canonical(ini).lexically_relative(
+        std::filesystem::weakly_canonical(temporary));
+    EXPECT_EQ(inside.begin()->string().rfind("qmtest-", 0), 0u) << ini;
 }
 
 TEST(GameTableManagerNames, LoadOrderIsAscendingByLowerCaseName)
