@@ -363,7 +363,13 @@ void XIOCPClient::Process()
         const uint16_t port = m_port;
         const size_t poolSize = m_poolSize;
         Shutdown(0);
-        Init(nullptr, kPlaceholderHost, kPlaceholderPort, poolSize);
+        if (!Init(nullptr, kPlaceholderHost, kPlaceholderPort, poolSize))
+        {
+            // Without a transport there is nothing left to dispatch or connect: the connection is gone.
+            Log("XIOCPClient::Process :: Init failed, no reconnect to %s:%u", host.c_str(), port);
+            OnDisConnect();
+            return;
+        }
         Connect(host.c_str(), port);
     }
     if (m_connectFailed.exchange(false))

@@ -1,6 +1,7 @@
 #include "tests/Network/NetworkFixture.h"
 
 #include "GameClient/Network/XIOCPSkeleton.h"
+#include "Platform/OS/Testing.h"
 
 #include <gmock/gmock.h>
 
@@ -199,6 +200,25 @@ TEST_F(TransportTest, AReconnectDropsTheQueueAndConnectsToTheNewAddress)
     EXPECT_EQ(socket->GetChannel(), 3);
     EXPECT_TRUE(scene.seen.empty()) << "the message queued before the reconnect is dropped";
     EXPECT_EQ(peer.ConnectionCount(), 1);
+}
+
+TEST_F(TransportTest, AReconnectWhoseTransportCannotBeRebuiltEndsInTheDisconnectNotice)
+{
+    ConnectNow();
+    Testing::ProtocolPeer other;
+    log.Clear();
+    OS::Testing::FailCompletionPortCreations(1);
+    socket->ConnectGame("127.0.0.1", other.Port(), 3, CQMSocket::kPurposeServerList, false);
+    ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+    PumpFor(std::chrono::milliseconds(20));
+    OS::Testing::FailCompletionPortCreations(0);
+    EXPECT_EQ(disconnectNotices, 1);
+    EXPECT_FALSE(socket->IsConnected());
+    EXPECT_FALSE(socket->IsInitialised());
+    EXPECT_TRUE(log.Contains("XIOCPClient::Process :: Init failed, no reconnect to 127.0.0.1:" +
+                             std::to_string(other.Port())));
+    EXPECT_TRUE(peer.WaitForDisconnect());
+    EXPECT_EQ(other.ConnectionCount(), 0);
 }
 
 TEST_F(TransportTest, ShutdownWithAConnectionUpReturnsEveryBuffer)
