@@ -162,8 +162,11 @@ bool XIOCPClient::OnEtcEvent(XOverLab* buffer)
             std::lock_guard socketGuard(m_socket.lock);
             if (m_socket.socket.load() == buffer->socket && SetSocket())
             {
-                m_state = kStateConnected;
-                m_connectSucceeded = true;
+                // Only a connecting client comes up: a reconnect or a shutdown that the main thread asked for
+                // meanwhile stands, and takes the socket down itself.
+                uint8_t connecting = kStateConnecting;
+                if (m_state.compare_exchange_strong(connecting, kStateConnected))
+                    m_connectSucceeded = true;
             }
             else
             {

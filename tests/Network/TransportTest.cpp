@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <utility>
+
 using Testing::PeerFields;
 using Testing::RecordingScene;
 using Seen = RecordingScene::Seen;
@@ -20,6 +23,21 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return all;
 }
 } // namespace
+
+// A socket that runs an action on the worker that completes the connect, after the socket is set up and
+// before the connection counts as up: the main thread acting at that very moment.
+class SocketActingOnConnect : public CQMSocket
+{
+public:
+    bool SetSocket() override
+    {
+        const bool ready = CQMSocket::SetSocket();
+        if (const std::function<void()> action = std::exchange(duringConnect, nullptr))
+            action();
+        return ready;
+    }
+    std::function<void()> duringConnect;
+};
 
 class TransportTest : public Testing::NetworkTest
 {
@@ -219,6 +237,57 @@ TEST_F(TransportTest, AReconnectWhoseTransportCannotBeRebuiltEndsInTheDisconnect
                              std::to_string(other.Port())));
     EXPECT_TRUE(peer.WaitForDisconnect());
     EXPECT_EQ(other.ConnectionCount(), 0);
+}
+
+// The main thread's reconnect or shutdown, asked for while a worker completes the connect, is not undone by the
+// connection coming up.
+TEST_F(TransportTest, AReconnectOrShutdownAskedForDuringTheConnectStands)
+{
+    struct Case
+    {
+        const char* name;
+        bool shutdown;
+    };
+    const Case kCases[] = {{"reconnect", false}, {"shutdown", true}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::ProtocolPeer other;
+        auto acting = std::make_unique<SocketActingOnConnect>();
+        ASSERT_TRUE(acting->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        std::thread shutdown;
+        std::atomic<bool> shutdownStarted{false};
+        acting->duringConnect = [&]
+        {
+            if (!c.shutdown)
+            {
+                acting->RequestReconnect("127.0.0.1", other.Port());
+                return;
+            }
+            shutdown = std::thread([&] { acting->Shutdown(0); });
+            while (acting->GetState() != XIOCPClient::kStateShutDown)
+                std::this_thread::yield();
+            shutdownStarted = true;
+        };
+        ASSERT_TRUE(acting->Connect("127.0.0.1", peer.Port()));
+        if (c.shutdown)
+        {
+            // No step runs meanwhile: the shutdown owns the socket from here.
+            for (int i = 0; i < 5000 && !shutdownStarted.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(shutdownStarted.load());
+            shutdown.join();
+            EXPECT_EQ(acting->GetState(), XIOCPClient::kStateShutDown);
+            EXPECT_FALSE(acting->IsConnected());
+        }
+        else
+        {
+            EXPECT_TRUE(Testing::PumpSocket(*acting, [&] { return other.ConnectionCount() > 0; }))
+                << "the reconnect asked for during the connect was lost";
+            EXPECT_TRUE(Testing::PumpSocket(*acting, [&] { return acting->IsConnected(); }));
+        }
+        acting->Shutdown(0);
+    }
 }
 
 TEST_F(TransportTest, ShutdownWithAConnectionUpReturnsEveryBuffer)
