@@ -241,12 +241,13 @@ void XIOCPClient::ReportLostConnection()
 void XIOCPClient::CloseSocket()
 {
     OS::CompletionPort* port = GetPort();
-    if (port)
-        port->Post(0, 0, OS::CompletionPort::CloseMarker());
     std::lock_guard guard(m_socket.lock);
     const OS::SocketHandle socket = m_socket.socket.load();
     if (socket != OS::kInvalidSocket)
     {
+        // The close is reported only for a socket there was, not for every reset on the way to a connect.
+        if (port)
+            port->Post(0, 0, OS::CompletionPort::CloseMarker());
         OS::SetLingerReset(socket);
         if (port)
             port->CloseSocket(socket);

@@ -2,10 +2,15 @@
 
 #include "GameClient/Network/XIOCPSkeleton.h"
 #include "Platform/OS/Testing.h"
+#include "tests/Support/TempDir.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <utility>
 
 using Testing::PeerFields;
@@ -21,6 +26,54 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     for (const Bytes& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+// While it lives, the process's standard output (the transport's console lines) goes to a file in a temporary
+// folder.
+class StandardOutputToFile
+{
+public:
+    explicit StandardOutputToFile(const Testing::TempDir& folder) : m_folder(folder)
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        const int file = ::open(m_folder.File(kName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDOUT_FILENO);
+        ::close(file);
+    }
+    ~StandardOutputToFile() { Restore(); }
+    StandardOutputToFile(const StandardOutputToFile&) = delete;
+    StandardOutputToFile& operator=(const StandardOutputToFile&) = delete;
+
+    // Gives the standard output back and returns what was written meanwhile.
+    std::string Take()
+    {
+        Restore();
+        return m_folder.Read(kName);
+    }
+
+private:
+    static constexpr const char* kName = "stdout.txt";
+
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    const Testing::TempDir& m_folder;
+    int m_saved = -1;
+};
+
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 } // namespace
 
@@ -287,6 +340,39 @@ TEST_F(TransportTest, AReconnectOrShutdownAskedForDuringTheConnectStands)
             EXPECT_TRUE(Testing::PumpSocket(*acting, [&] { return acting->IsConnected(); }));
         }
         acting->Shutdown(0);
+    }
+}
+
+// The console reports a closed socket only for a socket there was: not before the first connect, and not at
+// the shutdown of a client that never connected.
+TEST_F(TransportTest, TheConsoleReportsACloseOnlyForASocketThatWasOpen)
+{
+    struct Case
+    {
+        const char* name;
+        bool connects;
+        size_t closes;
+    };
+    const Case kCases[] = {
+        {"connected, then shut down", true, 1},
+        {"never connected, then shut down", false, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::TempDir folder;
+        CQMSocket client;
+        StandardOutputToFile console(folder);
+        ASSERT_TRUE(client.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        if (c.connects)
+        {
+            ASSERT_TRUE(client.Connect("127.0.0.1", peer.Port()));
+            ASSERT_TRUE(Testing::PumpSocket(client, [&] { return client.IsConnected(); }));
+        }
+        client.Shutdown(0);
+        const std::string output = console.Take();
+        EXPECT_EQ(CountOf(output, "IOCP_CLOSE"), c.closes) << output;
+        EXPECT_EQ(CountOf(output, "IOCP_CLOSE [" + std::to_string(peer.Port()) + "]"), c.closes) << output;
     }
 }
 
