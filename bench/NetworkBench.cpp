@@ -1,18 +1,49 @@
-// Encode and decode of typical requests, and the receive path from the socket to the main thread's
-// dispatch over loopback.
+// Encode and decode of typical requests, what a request costs through its sender (time and heap blocks), and
+// the receive path from the socket to the main thread's dispatch over loopback.
+#include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/CScrambleKeyTable.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/ProtocolPeer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
+
+namespace
+{
+// Heap blocks that operator new gave this thread: the figure of allocations per request.
+thread_local size_t t_allocations = 0;
+} // namespace
+
+// Not inlined, so that the compiler never pairs a caller's new with this free.
+[[gnu::noinline]] void* operator new(size_t size)
+{
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block)
+        throw std::bad_alloc();
+    ++t_allocations;
+    return block;
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace
 {
@@ -72,6 +103,44 @@ void BM_DecodeRequest(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DecodeRequest);
+
+void CountAllocations(benchmark::State& state, size_t before)
+{
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(t_allocations - before), benchmark::Counter::kAvgIterations);
+}
+
+// The local player's position report (5,3) through its sender, as it goes out many times a second: the row's
+// guards, the packet, the log decision (nothing is logged at the usual level) and the hand-over. The socket is
+// not connected, so the transport adds nothing and the figure is the request's own.
+void BM_PositionReportRequest(benchmark::State& state)
+{
+    CDebugLog::GetInstance()->SetNormalLogLv(2);
+    auto socket = std::make_unique<CQMSocket>();
+    CMoverEx mover;
+    socket->SendMovePosition(mover);
+    const size_t before = t_allocations;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(socket->SendMovePosition(mover));
+    CountAllocations(state, before);
+}
+BENCHMARK(BM_PositionReportRequest);
+
+// The same packet built bare, the floor that the sender's own work is measured against.
+void BM_PositionReportPacket(benchmark::State& state)
+{
+    const STMovePositionInfo position{1234567, 0x0001000200030004ll, {101.5f, -20.25f, 3.0f}, 0.7071f, 0.1f};
+    auto packet = std::make_unique<XPacket>(5, 3);
+    const size_t before = t_allocations;
+    for (auto _ : state)
+    {
+        new (packet.get()) XPacket(5, 3);
+        *packet << position;
+        benchmark::DoNotOptimize(packet->GetPayload());
+    }
+    CountAllocations(state, before);
+}
+BENCHMARK(BM_PositionReportPacket);
 
 class CountingScene : public RemoteSnapshotObserver
 {

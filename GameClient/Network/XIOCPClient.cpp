@@ -162,8 +162,11 @@ bool XIOCPClient::OnEtcEvent(XOverLab* buffer)
             std::lock_guard socketGuard(m_socket.lock);
             if (m_socket.socket.load() == buffer->socket && SetSocket())
             {
-                m_state = kStateConnected;
-                m_connectSucceeded = true;
+                // Only a connecting client comes up: a reconnect or a shutdown that the main thread asked for
+                // meanwhile stands, and takes the socket down itself.
+                uint8_t connecting = kStateConnecting;
+                if (m_state.compare_exchange_strong(connecting, kStateConnected))
+                    m_connectSucceeded = true;
             }
             else
             {
@@ -238,12 +241,13 @@ void XIOCPClient::ReportLostConnection()
 void XIOCPClient::CloseSocket()
 {
     OS::CompletionPort* port = GetPort();
-    if (port)
-        port->Post(0, 0, OS::CompletionPort::CloseMarker());
     std::lock_guard guard(m_socket.lock);
     const OS::SocketHandle socket = m_socket.socket.load();
     if (socket != OS::kInvalidSocket)
     {
+        // The close is reported only for a socket there was, not for every reset on the way to a connect.
+        if (port)
+            port->Post(0, 0, OS::CompletionPort::CloseMarker());
         OS::SetLingerReset(socket);
         if (port)
             port->CloseSocket(socket);
@@ -363,7 +367,13 @@ void XIOCPClient::Process()
         const uint16_t port = m_port;
         const size_t poolSize = m_poolSize;
         Shutdown(0);
-        Init(nullptr, kPlaceholderHost, kPlaceholderPort, poolSize);
+        if (!Init(nullptr, kPlaceholderHost, kPlaceholderPort, poolSize))
+        {
+            // Without a transport there is nothing left to dispatch or connect: the connection is gone.
+            Log("XIOCPClient::Process :: Init failed, no reconnect to %s:%u", host.c_str(), port);
+            OnDisConnect();
+            return;
+        }
         Connect(host.c_str(), port);
     }
     if (m_connectFailed.exchange(false))

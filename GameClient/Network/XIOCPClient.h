@@ -45,7 +45,8 @@ public:
     void Shutdown(uint32_t waitMilliseconds) override;
 
     bool Connect(const char* host, uint16_t port);
-    // The next Process() rebuilds the transport and connects there; queued messages are dropped.
+    // The next Process() rebuilds the transport and connects there; queued messages are dropped. When the
+    // transport cannot be rebuilt, the connection is reported lost (OnDisConnect) and nothing more happens.
     bool RequestReconnect(const char* host, uint16_t port);
     bool IsConnected() const { return m_state.load() == kStateConnected; }
     uint8_t GetState() const { return m_state.load(); }

@@ -28,7 +28,8 @@ template <class Record> bool LoadTable(TableRecordMap& records, const std::strin
     TableFileReader reader;
     reader.Open(root, name, mode, false);
     const int32_t count = reader.GetRecordCount();
-    for (int32_t i = 0; i < count; ++i)
+    // The count comes from the file: records past its end are not there, and the trailer check then fails.
+    for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
         std::unique_ptr<void, TableRecordDeleter> record(new Record{}, TableRecordDeleter{&DestroyRecord<Record>});
         auto& fields = *static_cast<Record*>(record.get());
@@ -138,7 +139,9 @@ bool GameTableManager::VerifyTrailer(TableFileReader& reader)
     const int64_t sum = reader.GetSum();
     std::string trailer;
     reader.ReadString(trailer, 32);
-    if (trailer == MD5HexString(OS::Format("%I64d", sum)))
+    // A digest that could not be made is empty, and so is a missing trailer: neither proves a file whole.
+    const std::string digest = MD5HexString(OS::Format("%I64d", sum));
+    if (!digest.empty() && trailer == digest)
     {
         return true;
     }

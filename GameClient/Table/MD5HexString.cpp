@@ -1,5 +1,7 @@
 #include "GameClient/Table/MD5HexString.h"
 
+#include "Platform/GamePlugin/CDebugLog.h"
+
 #include <openssl/evp.h>
 
 std::string MD5HexString(std::string_view text)
@@ -8,6 +10,7 @@ std::string MD5HexString(std::string_view text)
     unsigned int length = 0;
     if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1)
     {
+        CDebugLog::GetInstance()->ShowLog(0, "MD5HexString>> No MD5 digest of %zu bytes", text.size());
         return std::string();
     }
     static constexpr char kDigits[] = "0123456789abcdef";

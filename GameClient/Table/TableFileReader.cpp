@@ -119,6 +119,7 @@ bool TableFileReader::Take(void* destination, size_t size)
 {
     if (!m_open || m_bytes.size() - m_position < size)
     {
+        m_position = m_bytes.size();
         return false;
     }
     std::memcpy(destination, m_bytes.data() + m_position, size);

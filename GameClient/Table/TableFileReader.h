@@ -46,6 +46,9 @@ public:
     void ReadRecord(void* record, const TableFields::FieldLayout& layout);
 
     bool IsOpen() const { return m_open; }
+    // True once every byte of the file has been read (at once without a file): a read that meets the end
+    // takes what is left, so a count that claims more than the file holds cannot keep the loader going.
+    bool IsAtEnd() const { return m_position >= m_bytes.size(); }
     int64_t GetSum() const { return m_sum; }
     int32_t GetRecordCount() const { return m_recordCount; }
     const std::string& GetTableName() const { return m_tableName; }

@@ -1,11 +1,14 @@
 #include "Platform/OS/CompletionPort.h"
 
+#include "Platform/OS/Testing.h"
+
 #include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace OS
@@ -14,7 +17,25 @@ namespace
 {
 Overlapped g_stopMarker;
 Overlapped g_closeMarker;
+std::atomic<uint32_t> g_failingCreations{0};
+
+bool TakeFailingCreation()
+{
+    uint32_t left = g_failingCreations.load();
+    while (left > 0 && !g_failingCreations.compare_exchange_weak(left, left - 1))
+    {
+    }
+    return left > 0;
+}
 } // namespace
+
+namespace Testing
+{
+void FailCompletionPortCreations(uint32_t count)
+{
+    g_failingCreations = count;
+}
+} // namespace Testing
 
 Overlapped* CompletionPort::StopMarker()
 {
@@ -35,6 +56,8 @@ bool CompletionPort::Create()
 {
     if (IsOpen())
         return true;
+    if (TakeFailingCreation())
+        return false;
     m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
     m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     epoll_event wake{};

@@ -118,3 +118,9 @@ bool IsKeyboardHookInstalled();
 // Passes one key message through the installed hook; true when the hook swallowed it.
 bool FeedKeyboardHook(uint32_t message, uint32_t vkCode, uint32_t flags = 0);
 } // namespace OS::Testing
+
+namespace OS::Testing
+{
+// The next count completion ports fail to be created, as when the system has no handles left.
+void FailCompletionPortCreations(uint32_t count);
+} // namespace OS::Testing

@@ -4,6 +4,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -560,6 +561,20 @@ std::vector<SenderCase> AllCases()
 }
 } // namespace
 
+namespace
+{
+// Reads a received message as the record: true when the error flag stays clear and the field holds the text.
+template <class Record>
+std::function<bool(XPacket&, const std::u16string&)> ReadsBackAs(std::u16string Record::*field)
+{
+    return [field](XPacket& packet, const std::u16string& text)
+    {
+        Record record;
+        return ReadRecord(packet, record) && record.*field == text;
+    };
+}
+} // namespace
+
 class SendersTest : public Testing::SenderTableTest
 {
 };
@@ -707,16 +722,6 @@ TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
              return s.send_eSUB_CMD_FRIEND_INVITE_ACCEPT(STInviteAcceptRequest{1, 2, std::u16string(22, u'a'), 1});
          },
          25, 19},
-        {"LEAGUE_CREATE", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_CREATE(std::u16string(20, u'a'), 1, 1); },
-         34, 1},
-        {"LEAGUE_BOARD", [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_BOARD(1, u"T", std::u16string(63, u'b')); },
-         34, 8},
-        {"LEAGUE_NOTICE_CHANGE",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(1, std::u16string(802, u'n')); }, 34, 41},
-        {"LEAGUE_RECRUIT_NOTICE",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(1, std::u16string(54, u'n')); }, 34, 71},
-        {"LEAGUE_POSITION_NAME_CHANGE",
-         [](CQMSocket& s) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(1, std::u16string(12, u'p')); }, 34, 51},
         {"EVENT_USE_COUPON_CODE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_EVENT_USE_COUPON_CODE(std::string(22, 'c')); }, 42, 33},
     };
@@ -734,6 +739,89 @@ TEST_F(SendersTest, ANameOverItsFieldIsRefusedWithALogLineAndNothingIsSent)
     for (const Case& c : kCases)
         EXPECT_TRUE(peer.ReceivedOf(c.main, c.sub).empty() || c.main == 18) << c.name;
     EXPECT_EQ(peer.ReceivedOf(18, 1).size(), 1u);
+}
+
+// Each league text has one limit, that of the record field the message is read into: a text of that length goes
+// out and reads back through the record, one character more is refused with a log line and nothing is sent.
+TEST_F(SendersTest, ALeagueTextIsSentUpToTheLimitOfTheRecordThatReadsItBack)
+{
+    using Text = std::u16string;
+    using ReadBack = std::function<bool(XPacket&, const Text&)>;
+    struct Case
+    {
+        const char* name;
+        uint8_t sub;
+        size_t limit;
+        std::function<bool(CQMSocket&, const Text&)> send;
+        ReadBack readBack;
+    };
+    const Case kCases[] = {
+        {"LEAGUE_CREATE", 1, 20, [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_CREATE(t, 5, 1); },
+         ReadsBackAs(&STLeagueCreateRequest::name)},
+        {"LEAGUE_APPLICANT", 5, 21,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_APPLICANT(3, 4, t, 30); },
+         ReadsBackAs(&STLeagueApplicantInfo::name)},
+        {"LEAGUE_BOARD", 8, 21, [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_BOARD(3, t, u"B"); },
+         ReadsBackAs(&STLeagueBoardInfo::name)},
+        {"LEAGUE_BOARD", 8, 61, [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_BOARD(3, u"T", t); },
+         ReadsBackAs(&STLeagueBoardInfo::text)},
+        {"LEAGUE_INVITE", 19, 20,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_INVITE(u"Me", t, u"You", 7, 8); },
+         ReadsBackAs(&STLeagueInviteInfo::leagueName)},
+        {"LEAGUE_INVITE", 19, 21,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_INVITE(u"Me", u"Blue", t, 7, 8); },
+         ReadsBackAs(&STLeagueInviteInfo::targetName)},
+        {"LEAGUE_INVITE", 19, 21,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_INVITE(t, u"Blue", u"You", 7, 8); },
+         ReadsBackAs(&STLeagueInviteInfo::inviterName)},
+        {"LEAGUE_INVITE_ACCEPT", 20, 21,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(1, 2, 3, t); },
+         ReadsBackAs(&STLeagueInviteAcceptInfo::name)},
+        {"LEAGUE_INVITE_REJECT", 21, 21,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_INVITE_REJECT(t, 1, 2, 900); },
+         ReadsBackAs(&STLeagueInviteRejectInfo::name)},
+        {"LEAGUE_APPLICANT_ACCEPT", 24, 21,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(4, t, 3); },
+         ReadsBackAs(&STLeagueApplicantAcceptInfo::name)},
+        {"LEAGUE_SEARCH", 32, 20, [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_SEARCH(0, t); },
+         ReadsBackAs(&STLeagueSearchRequest::text1)},
+        {"LEAGUE_OVERLAP_NAME", 33, 20,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_OVERLAP_NAME(t); },
+         [](XPacket& packet, const Text& text)
+         {
+             Text name;
+             return packet.ReadWString(name, 20) && name == text;
+         }},
+        {"LEAGUE_NOTICE_CHANGE", 41, 801,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(3, t); },
+         ReadsBackAs(&STLeagueNoticeInfo::notice)},
+        {"LEAGUE_NAME_CHANGE", 48, 20,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_NAME_CHANGE(3, 1, 2, t); },
+         ReadsBackAs(&STLeagueNameChangeRequest::name)},
+        {"LEAGUE_POSITION_NAME_CHANGE", 51, 11,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(2, t); },
+         ReadsBackAs(&STLeaguePositionNameInfo::name)},
+        {"LEAGUE_RECRUIT_NOTICE", 71, 51,
+         [](CQMSocket& s, const Text& t) { return s.send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(3, t); },
+         ReadsBackAs(&STLeagueRecruitNoticeInfo::text)},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.limit));
+        peer.ClearReceived();
+        log.Clear();
+        EXPECT_FALSE(c.send(*socket, Text(c.limit + 1, u'x')));
+        EXPECT_THAT(log.Lines(), ::testing::ElementsAre(::testing::StartsWith(std::string("send_eSUB_CMD_") + c.name +
+                                                                              ">> Text too long")));
+        const Text fits(c.limit, u'y');
+        EXPECT_TRUE(c.send(*socket, fits));
+        const auto received = peer.WaitFor(34, c.sub);
+        ASSERT_TRUE(received);
+        EXPECT_EQ(peer.ReceivedOf(34, c.sub).size(), 1u) << "the text one character too long went out";
+        XPacket packet;
+        packet.InitFromReceived(received->header.data(), received->payload.data(), received->payload.size());
+        EXPECT_TRUE(c.readBack(packet, fits));
+    }
 }
 
 TEST_F(SendersTest, ARequestWithoutTheNameItNeedsLeavesNoTrace)

@@ -1,8 +1,17 @@
 #include "tests/Network/NetworkFixture.h"
 
 #include "GameClient/Network/XIOCPSkeleton.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/TempDir.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <utility>
 
 using Testing::PeerFields;
 using Testing::RecordingScene;
@@ -18,7 +27,70 @@ Bytes Concat(std::initializer_list<Bytes> parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
+// While it lives, the process's standard output (the transport's console lines) goes to a file in a temporary
+// folder.
+class StandardOutputToFile
+{
+public:
+    explicit StandardOutputToFile(const Testing::TempDir& folder) : m_folder(folder)
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        const int file = ::open(m_folder.File(kName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDOUT_FILENO);
+        ::close(file);
+    }
+    ~StandardOutputToFile() { Restore(); }
+    StandardOutputToFile(const StandardOutputToFile&) = delete;
+    StandardOutputToFile& operator=(const StandardOutputToFile&) = delete;
+
+    // Gives the standard output back and returns what was written meanwhile.
+    std::string Take()
+    {
+        Restore();
+        return m_folder.Read(kName);
+    }
+
+private:
+    static constexpr const char* kName = "stdout.txt";
+
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    const Testing::TempDir& m_folder;
+    int m_saved = -1;
+};
+
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 } // namespace
+
+// A socket that runs an action on the worker that completes the connect, after the socket is set up and
+// before the connection counts as up: the main thread acting at that very moment.
+class SocketActingOnConnect : public CQMSocket
+{
+public:
+    bool SetSocket() override
+    {
+        const bool ready = CQMSocket::SetSocket();
+        if (const std::function<void()> action = std::exchange(duringConnect, nullptr))
+            action();
+        return ready;
+    }
+    std::function<void()> duringConnect;
+};
 
 class TransportTest : public Testing::NetworkTest
 {
@@ -199,6 +271,109 @@ TEST_F(TransportTest, AReconnectDropsTheQueueAndConnectsToTheNewAddress)
     EXPECT_EQ(socket->GetChannel(), 3);
     EXPECT_TRUE(scene.seen.empty()) << "the message queued before the reconnect is dropped";
     EXPECT_EQ(peer.ConnectionCount(), 1);
+}
+
+TEST_F(TransportTest, AReconnectWhoseTransportCannotBeRebuiltEndsInTheDisconnectNotice)
+{
+    ConnectNow();
+    Testing::ProtocolPeer other;
+    log.Clear();
+    OS::Testing::FailCompletionPortCreations(1);
+    socket->ConnectGame("127.0.0.1", other.Port(), 3, CQMSocket::kPurposeServerList, false);
+    ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+    PumpFor(std::chrono::milliseconds(20));
+    OS::Testing::FailCompletionPortCreations(0);
+    EXPECT_EQ(disconnectNotices, 1);
+    EXPECT_FALSE(socket->IsConnected());
+    EXPECT_FALSE(socket->IsInitialised());
+    EXPECT_TRUE(log.Contains("XIOCPClient::Process :: Init failed, no reconnect to 127.0.0.1:" +
+                             std::to_string(other.Port())));
+    EXPECT_TRUE(peer.WaitForDisconnect());
+    EXPECT_EQ(other.ConnectionCount(), 0);
+}
+
+// The main thread's reconnect or shutdown, asked for while a worker completes the connect, is not undone by the
+// connection coming up.
+TEST_F(TransportTest, AReconnectOrShutdownAskedForDuringTheConnectStands)
+{
+    struct Case
+    {
+        const char* name;
+        bool shutdown;
+    };
+    const Case kCases[] = {{"reconnect", false}, {"shutdown", true}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::ProtocolPeer other;
+        auto acting = std::make_unique<SocketActingOnConnect>();
+        ASSERT_TRUE(acting->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        std::thread shutdown;
+        std::atomic<bool> shutdownStarted{false};
+        acting->duringConnect = [&]
+        {
+            if (!c.shutdown)
+            {
+                acting->RequestReconnect("127.0.0.1", other.Port());
+                return;
+            }
+            shutdown = std::thread([&] { acting->Shutdown(0); });
+            while (acting->GetState() != XIOCPClient::kStateShutDown)
+                std::this_thread::yield();
+            shutdownStarted = true;
+        };
+        ASSERT_TRUE(acting->Connect("127.0.0.1", peer.Port()));
+        if (c.shutdown)
+        {
+            // No step runs meanwhile: the shutdown owns the socket from here.
+            for (int i = 0; i < 5000 && !shutdownStarted.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(shutdownStarted.load());
+            shutdown.join();
+            EXPECT_EQ(acting->GetState(), XIOCPClient::kStateShutDown);
+            EXPECT_FALSE(acting->IsConnected());
+        }
+        else
+        {
+            EXPECT_TRUE(Testing::PumpSocket(*acting, [&] { return other.ConnectionCount() > 0; }))
+                << "the reconnect asked for during the connect was lost";
+            EXPECT_TRUE(Testing::PumpSocket(*acting, [&] { return acting->IsConnected(); }));
+        }
+        acting->Shutdown(0);
+    }
+}
+
+// The console reports a closed socket only for a socket there was: not before the first connect, and not at
+// the shutdown of a client that never connected.
+TEST_F(TransportTest, TheConsoleReportsACloseOnlyForASocketThatWasOpen)
+{
+    struct Case
+    {
+        const char* name;
+        bool connects;
+        size_t closes;
+    };
+    const Case kCases[] = {
+        {"connected, then shut down", true, 1},
+        {"never connected, then shut down", false, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::TempDir folder;
+        CQMSocket client;
+        StandardOutputToFile console(folder);
+        ASSERT_TRUE(client.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        if (c.connects)
+        {
+            ASSERT_TRUE(client.Connect("127.0.0.1", peer.Port()));
+            ASSERT_TRUE(Testing::PumpSocket(client, [&] { return client.IsConnected(); }));
+        }
+        client.Shutdown(0);
+        const std::string output = console.Take();
+        EXPECT_EQ(CountOf(output, "IOCP_CLOSE"), c.closes) << output;
+        EXPECT_EQ(CountOf(output, "IOCP_CLOSE [" + std::to_string(peer.Port()) + "]"), c.closes) << output;
+    }
 }
 
 TEST_F(TransportTest, ShutdownWithAConnectionUpReturnsEveryBuffer)

@@ -8,9 +8,12 @@
 #include "tools/TableWriter/ForEachTable.h"
 
 #include <gtest/gtest.h>
+#include <openssl/crypto.h>
+#include <openssl/provider.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,11 +50,48 @@ protected:
     GameTableManager m_tables;
 };
 
+// This thread's crypto library context holds OpenSSL's base provider alone, which has no MD5, while it lives.
+class BaseProviderOnly
+{
+public:
+    BaseProviderOnly()
+        : m_context(OSSL_LIB_CTX_new()), m_base(OSSL_PROVIDER_load(m_context, "base")),
+          m_previous(OSSL_LIB_CTX_set0_default(m_context))
+    {
+    }
+    ~BaseProviderOnly()
+    {
+        OSSL_LIB_CTX_set0_default(m_previous);
+        OSSL_PROVIDER_unload(m_base);
+        OSSL_LIB_CTX_free(m_context);
+    }
+    BaseProviderOnly(const BaseProviderOnly&) = delete;
+    BaseProviderOnly& operator=(const BaseProviderOnly&) = delete;
+
+private:
+    OSSL_LIB_CTX* m_context;
+    OSSL_PROVIDER* m_base;
+    OSSL_LIB_CTX* m_previous;
+};
+
 template <class Record> Record WithKey(TableKeyType<Record> key, uint32_t seed = 1)
 {
     Record record = Testing::DistinctRecord<Record>(seed);
     record.id = key;
     return record;
+}
+
+// The table tests set the configuration object up, which writes "General.ini" in its data root: that is the
+// test's own temporary folder, never the folder the tests were started from.
+TEST(GameTableManagerConfiguration, GeneralIniIsWrittenInTheTestsOwnTemporaryFolder)
+{
+    const std::filesystem::path ini = CGeneral::GetInstance()->GetDataPath("General.ini");
+    EXPECT_TRUE(std::filesystem::exists(ini));
+    const char* base = std::getenv("QM_TEST_TMPDIR");
+    const std::filesystem::path temporary = base ? base : std::filesystem::temp_directory_path();
+    const std::filesystem::path inside = std::filesystem::weakly_canonical(ini).lexically_relative(
+        std::filesystem::weakly_canonical(temporary));
+    EXPECT_EQ(inside.begin()->string().rfind("qmtest-", 0), 0u) << ini;
 }
 
 TEST(GameTableManagerNames, LoadOrderIsAscendingByLowerCaseName)
@@ -214,6 +254,82 @@ TEST_F(GameTableManagerTest, LoadStopsAtTheFirstTableThatFailsItsCheck)
                 const size_t expected = failing ? (c.missing ? 0u : 1u) : reached ? 0u : 1u;
                 EXPECT_EQ(tables.GetTable<Record>().size(), expected) << name;
             });
+    }
+}
+
+// A damaged record count: the loader reads no further than the end of the file, so it makes no records that
+// are not there, and the file fails its check like any other damaged file.
+TEST_F(GameTableManagerTest, ARecordCountBeyondTheEndOfTheFileStopsThere)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t count;
+        bool withRecord;
+    };
+    const Case cases[] = {
+        {"count 1000 over one record", 1000, true},
+        {"count 0x7FFFFFFF over the trailer alone", 0x7FFFFFFF, false},
+    };
+    const tb_Monster wolf = WithKey<tb_Monster>(7);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TableFileWriter writer;
+        if (c.withRecord)
+        {
+            writer.WriteRecord(wolf);
+        }
+        writer.SetRecordCount(c.count);
+        Testing::WriteTableFile(m_root, "tb_Monster", writer.Finish());
+        GameTableManager tables;
+        EXPECT_FALSE(tables.LoadAll(Testing::TableRoot(m_root)));
+        const auto shown = OS::Testing::TakeShownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Failed loading table file.(tb_Monster)");
+        EXPECT_EQ(tables.FindMonster(0), nullptr) << "a record read past the end of the file";
+        if (c.withRecord)
+        {
+            ASSERT_NE(tables.FindMonster(7), nullptr);
+            EXPECT_TRUE(*tables.FindMonster(7) == wolf);
+        }
+    }
+}
+
+// Without MD5 no digest can be made, and an empty digest proves nothing: a missing table, or one cut before its
+// trailer, fails as it does when the digest is wrong.
+TEST_F(GameTableManagerTest, NoTablePassesItsCheckWhenNoDigestCanBeMade)
+{
+    struct Case
+    {
+        const char* name;
+        bool onlyDataC;
+    };
+    const Case cases[] = {
+        {"a data root with only Data_c", true},
+        {"tb_Achievement without its trailer", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        if (c.onlyDataC)
+        {
+            root.Write("Table/Data_c.res", MakeDataCFile(0, 0, 0));
+        }
+        else
+        {
+            Testing::WriteEmptyTables(root);
+            Testing::WriteTableFile(root, "tb_Achievement", std::string(4, '\0'));
+        }
+        GameTableManager tables;
+        {
+            BaseProviderOnly noMd5;
+            EXPECT_FALSE(tables.LoadAll(Testing::TableRoot(root)));
+        }
+        const auto shown = OS::Testing::TakeShownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Failed loading table file.(tb_Achievement)");
     }
 }
 

@@ -3,6 +3,9 @@
 // invitations, the list and search, and the smaller requests and replies.
 #include "GameClient/Network/Records/ItemRecords.h"
 
+// A league's name, wherever a message carries it; the name checks send it with the same limit.
+inline constexpr std::size_t kLeagueNameChars = 20;
+
 struct STLeagueInfo
 {
     static constexpr int64_t kMaxShownAmount = 999'999'999;
@@ -31,8 +34,9 @@ struct STLeagueInfo
     std::array<uint8_t, 9> flags{};
     int32_t value9 = 0;
     int64_t value10 = 0;
-    QM_RECORD(STLeagueInfo, r.leagueId, r.value1, r.value2, r.flag2, r.value3, r.value4, Rec::WText<20>(r.name),
-              r.amount, r.value5, r.value6, r.masterId, Rec::WText<21>(r.masterName), Rec::WText<21>(r.text2),
+    QM_RECORD(STLeagueInfo, r.leagueId, r.value1, r.value2, r.flag2, r.value3, r.value4,
+              Rec::WText<kLeagueNameChars>(r.name), r.amount, r.value5, r.value6, r.masterId,
+              Rec::WText<21>(r.masterName), Rec::WText<21>(r.text2),
               Rec::Interleaved(r.authGrade, r.authRights), r.value7, Rec::WText<801>(r.notice),
               Rec::WText<11>(r.positionNames[0]), Rec::WText<11>(r.positionNames[1]),
               Rec::WText<11>(r.positionNames[2]), r.openFlag, Rec::WText<51>(r.introduction), r.value8, r.flags,
@@ -180,7 +184,7 @@ struct STLeagueListEntry
     std::u16string text1;
     std::u16string text2;
     std::u16string introduction;
-    QM_RECORD(STLeagueListEntry, r.leagueId, r.value1, r.value2, r.value3, Rec::WText<20>(r.name),
+    QM_RECORD(STLeagueListEntry, r.leagueId, r.value1, r.value2, r.value3, Rec::WText<kLeagueNameChars>(r.name),
               Rec::WText<21>(r.text1), Rec::WText<21>(r.text2), Rec::WText<51>(r.introduction));
 };
 
@@ -196,17 +200,18 @@ struct STLeagueCreateRequest
 {
     std::u16string name;
     std::array<int32_t, 3> values{};
-    QM_RECORD(STLeagueCreateRequest, Rec::WText<20>(r.name), r.values);
+    QM_RECORD(STLeagueCreateRequest, Rec::WText<kLeagueNameChars>(r.name), r.values);
 };
 
+// The request names the invited player before the inviter.
 struct STLeagueInviteInfo
 {
     std::u16string leagueName;
-    std::u16string inviterName;
     std::u16string targetName;
+    std::u16string inviterName;
     std::array<int32_t, 4> values{};
-    QM_RECORD(STLeagueInviteInfo, Rec::WText<20>(r.leagueName), Rec::WText<21>(r.inviterName),
-              Rec::WText<21>(r.targetName), r.values);
+    QM_RECORD(STLeagueInviteInfo, Rec::WText<kLeagueNameChars>(r.leagueName), Rec::WText<21>(r.targetName),
+              Rec::WText<21>(r.inviterName), r.values);
 };
 
 struct STLeagueInviteAcceptInfo
@@ -231,17 +236,18 @@ struct STLeagueSearchRequest
     uint8_t kind = 0;
     std::u16string text1;
     std::u16string text2;
-    QM_RECORD(STLeagueSearchRequest, r.kind, Rec::WText<20>(r.text1), Rec::WText<Rec::kAnyWideLength>(r.text2));
+    QM_RECORD(STLeagueSearchRequest, r.kind, Rec::WText<kLeagueNameChars>(r.text1),
+              Rec::WText<Rec::kAnyWideLength>(r.text2));
 };
 
 struct STLeagueApplicantAcceptInfo
 {
-    int32_t leagueId = 0;
+    int32_t applicant = 0;
     std::u16string name;
-    int32_t value1 = 0;
+    int32_t leagueId = 0;
     int64_t value2 = 0;
     int32_t value3 = 0;
-    QM_RECORD(STLeagueApplicantAcceptInfo, r.leagueId, Rec::WText<21>(r.name), r.value1, r.value2, r.value3);
+    QM_RECORD(STLeagueApplicantAcceptInfo, r.applicant, Rec::WText<21>(r.name), r.leagueId, r.value2, r.value3);
 };
 
 struct STLeagueMemberPositionInfo
@@ -331,7 +337,7 @@ struct STLeagueNameChangeRequest
     uint8_t kind = 0;
     int16_t value = 0;
     std::u16string name;
-    QM_RECORD(STLeagueNameChangeRequest, r.leagueId, r.kind, r.value, Rec::WText<20>(r.name));
+    QM_RECORD(STLeagueNameChangeRequest, r.leagueId, r.kind, r.value, Rec::WText<kLeagueNameChars>(r.name));
 };
 
 struct STLeagueNameChangeInfo
@@ -339,7 +345,7 @@ struct STLeagueNameChangeInfo
     int32_t leagueId = 0;
     std::u16string name;
     int32_t value = 0;
-    QM_RECORD(STLeagueNameChangeInfo, r.leagueId, Rec::WText<20>(r.name), r.value);
+    QM_RECORD(STLeagueNameChangeInfo, r.leagueId, Rec::WText<kLeagueNameChars>(r.name), r.value);
 };
 
 #define QM_LEAGUE_RECORDS(X)                                                                                    \

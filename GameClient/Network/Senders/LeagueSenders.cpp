@@ -1,6 +1,7 @@
 // League requests: founding, lists and search, invitations and applications, the board and notices, names,
-// rights and positions, the card, skills and the inventory view. Each text is sent with the capacity of the
-// league field it fills, so a longer text is refused rather than overrunning or being cut.
+// rights and positions, the card, skills and the inventory view. A request with texts is sent as its league
+// record, so each text has the one limit of the record field that the server reads it into; a longer text is
+// refused rather than being cut.
 #include "GameClient/Network/Senders/RequestSend.h"
 
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -10,19 +11,7 @@
 
 namespace
 {
-constexpr size_t kLeagueNameChars = 19;
-constexpr size_t kPlayerNameChars = 20;
-constexpr size_t kAnswerNameChars = 21;
-constexpr size_t kBoardTitleChars = 20;
-constexpr size_t kBoardBodyChars = 62;
-constexpr size_t kNoticeChars = 801;
-constexpr size_t kPositionNameChars = 11;
-constexpr size_t kRecruitNoticeChars = 53;
-
 constexpr int32_t kZero = 0;
-constexpr int64_t kZero64 = 0;
-constexpr uint8_t kZeroByte = 0;
-const std::u16string kEmpty;
 
 constexpr RequestRow kCreate = QM_REQUEST(34, 1, LEAGUE_CREATE);
 constexpr RequestRow kDelete = QM_REQUEST(34, 2, LEAGUE_DELETE);
@@ -56,7 +45,7 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_CREATE(const std::u16string& name, int32_t 
 {
     if (name.empty() || confirm == 0)
         return false;
-    return Send(kCreate, Rec::WText<kLeagueNameChars>(name), founderId, kZero, kZero);
+    return Send(kCreate, STLeagueCreateRequest{name, {founderId, kZero, kZero}});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_DELETE(int32_t playerId)
@@ -74,16 +63,17 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT(int32_t league, int32_t playerId,
 {
     if (name.empty())
         return false;
-    return Send(kApplicant, league, playerId, Rec::WText<kPlayerNameChars>(name), level, kZero64, kZeroByte,
-                kZeroByte, kZero);
+    return Send(kApplicant, STLeagueApplicantInfo{.leagueId = league,
+                                                  .charId = static_cast<uint32_t>(playerId),
+                                                  .name = name,
+                                                  .value1 = level});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_BOARD(int32_t league, const std::u16string& title, const std::u16string& body)
 {
     if (title.empty() || body.empty())
         return false;
-    return Send(kBoard, kZero, league, Rec::WText<kBoardTitleChars>(title), Rec::WText<kBoardBodyChars>(body),
-                kZero64, kZero);
+    return Send(kBoard, STLeagueBoardInfo{.value2 = static_cast<uint32_t>(league), .name = title, .text = body});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_WITHDRAW(int32_t playerId)
@@ -106,8 +96,7 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE(const std::u16string& ownName, const
 {
     if (ownName.empty() || leagueName.empty() || targetName.empty())
         return false;
-    return Send(kInvite, Rec::WText<kLeagueNameChars>(leagueName), Rec::WText<kPlayerNameChars>(targetName),
-                Rec::WText<kPlayerNameChars>(ownName), a, b, kZero, kZero);
+    return Send(kInvite, STLeagueInviteInfo{leagueName, targetName, ownName, {a, b, kZero, kZero}});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(int32_t first, int32_t second, int32_t third,
@@ -115,20 +104,24 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(int32_t first, int32_t second
 {
     if (inviterName.empty())
         return false;
-    return Send(kInviteAccept, second, third, Rec::WText<kAnswerNameChars>(inviterName), first, kZero);
+    return Send(kInviteAccept, STLeagueInviteAcceptInfo{.leagueId = second,
+                                                        .charId = static_cast<uint32_t>(third),
+                                                        .name = inviterName,
+                                                        .value1 = first});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_REJECT(const std::u16string& inviterName, int32_t first, int32_t second,
                                                    int32_t reason)
 {
-    return Send(kInviteReject, Rec::WText<kAnswerNameChars>(inviterName), first, second, reason);
+    return Send(kInviteReject, STLeagueInviteRejectInfo{inviterName, {first, second, reason}});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(int32_t applicant, const std::u16string& name, int32_t league)
 {
     if (name.empty())
         return false;
-    return Send(kApplicantAccept, applicant, Rec::WText<kAnswerNameChars>(name), league, kZero64, kZero);
+    return Send(kApplicantAccept,
+                STLeagueApplicantAcceptInfo{.applicant = applicant, .name = name, .leagueId = league});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(int32_t first, int32_t second)
@@ -140,9 +133,11 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_SEARCH(uint8_t mode, const std::u16string& 
 {
     if (text.empty())
         return false;
-    const bool byName = mode == 0;
-    return Send(kSearch, mode, Rec::WText<kLeagueNameChars>(byName ? text : kEmpty),
-                Rec::WText<kLeagueNameChars>(byName ? kEmpty : text));
+    // The text goes into the first string when searching by name (mode 0), else into the second.
+    STLeagueSearchRequest search;
+    search.kind = mode;
+    (mode == 0 ? search.text1 : search.text2) = text;
+    return Send(kSearch, search);
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_OVERLAP_NAME(const std::u16string& name)
@@ -154,13 +149,13 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(int32_t league, const std::u1
 {
     if (notice.empty())
         return false;
-    return Send(kNoticeChange, league, Rec::WText<kNoticeChars>(notice), kZero64, kZero);
+    return Send(kNoticeChange, STLeagueNoticeInfo{.leagueId = league, .notice = notice});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_NAME_CHANGE(int32_t first, uint8_t second, int16_t third,
                                                  const std::u16string& name)
 {
-    return !name.empty() && Send(kNameChange, first, second, third, Rec::WText<kLeagueNameChars>(name));
+    return !name.empty() && Send(kNameChange, STLeagueNameChangeRequest{first, second, third, name});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_CARD_CHANGE(int32_t first, int32_t second, int32_t third, int32_t fourth)
@@ -183,8 +178,7 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(int32_t position, cons
 {
     if (name.empty())
         return false;
-    return Send(kPositionNameChange, position, Rec::WText<kPositionNameChars>(name), kZero,
-                Rec::WText<kPositionNameChars>(kEmpty));
+    return Send(kPositionNameChange, STLeaguePositionNameInfo{position, name, kZero, {}});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(int32_t member, uint8_t first, uint8_t second)
@@ -201,7 +195,7 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u
 {
     if (notice.empty())
         return false;
-    return Send(kRecruitNotice, league, Rec::WText<kRecruitNoticeChars>(notice), kZero64, kZero);
+    return Send(kRecruitNotice, STLeagueRecruitNoticeInfo{.leagueId = league, .text = notice});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d)

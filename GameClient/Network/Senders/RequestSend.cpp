@@ -28,6 +28,12 @@ bool CQMSocket::RefuseText(const RequestRow& row)
     return false;
 }
 
+bool LogsRequestFields(const RequestRow& row)
+{
+    return !row.Has(Request::kNoLog) && !row.Has(Request::kSecret) &&
+           CDebugLog::GetInstance()->GetNormalLogLv() >= kFieldLogLevel;
+}
+
 void CQMSocket::LogRequestFields(const RequestRow& row, const std::string& fields)
 {
     CDebugLog::GetInstance()->ShowLog(kFieldLogLevel, "%s %s", row.name, fields.c_str());

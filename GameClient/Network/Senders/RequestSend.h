@@ -10,6 +10,10 @@
 
 #include <tuple>
 
+// Whether a request's field values are logged: never for a row that logs nothing or carries a secret, and only
+// while their level is on, so that no request formats a line that nobody keeps.
+bool LogsRequestFields(const RequestRow& row);
+
 // The arguments of a row's printf-style log text.
 template <class... A>
 constexpr std::tuple<A...> LogArgs(A... args)
@@ -34,7 +38,7 @@ bool CQMSocket::SendLogged(const RequestRow& row, const LogArguments& logArgs, c
     XPacket packet(row.main, row.sub);
     Rec::Detail::Writer writer(packet);
     writer(fields...);
-    if (!row.Has(Request::kSecret))
+    if (LogsRequestFields(row))
         LogRequestFields(row, Rec::DescribeFields(fields...));
     HandOver(row, packet);
     if (!row.Has(Request::kLogsFirst))

@@ -1,0 +1,18 @@
+// The main of every test program. The tests run in a temporary folder of their own as the working directory,
+// so that whatever the program writes beside itself (the configuration object's "General.ini" first of all)
+// lands there and goes away with it.
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    const Testing::TempDir home;
+    std::filesystem::current_path(home.Path());
+    return RUN_ALL_TESTS();
+}
