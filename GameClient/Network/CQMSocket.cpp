@@ -88,10 +88,10 @@ void CQMSocket::SendHeld()
 {
     // The held requests go out as messages of main 0, sub 0 whose payload is the requests' wire images back
     // to back; a batch is closed when the next image would not fit, and an image too long for any batch goes
-    // out on its own.
-    const std::vector<uint8_t> held = std::move(m_held);
+    // out on its own. Any of them may carry a secret: every copy is sent as one, and wiped once handed over.
+    const HeldImages held = std::move(m_held);
     m_held.clear();
-    auto batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
+    auto batch = NewHeldBatch();
     size_t offset = 0;
     while (offset < held.size())
     {
@@ -102,15 +102,18 @@ void CQMSocket::SendHeld()
             auto alone = std::make_unique<XPacket>();
             alone->InitFromReceived(image, image + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
             auto copy = std::make_unique<XPacket>(alone->GetMainCmd(), alone->GetSubCmd());
+            copy->MarkSecret();
             copy->WriteBytes(image + XPacket::kHeaderSize + 2, length - XPacket::kHeaderSize - 2);
             Send(*copy);
+            copy->Wipe();
         }
         else
         {
             if (batch->GetPayloadLength() + length > XPacket::kMaxEncodedPayload)
             {
                 Send(*batch);
-                batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
+                batch->Wipe();
+                batch = NewHeldBatch();
             }
             batch->WriteBytes(image, length);
         }
@@ -118,6 +121,14 @@ void CQMSocket::SendHeld()
     }
     if (batch->GetPayloadLength() > 2)
         Send(*batch);
+    batch->Wipe();
+}
+
+std::unique_ptr<XPacket> CQMSocket::NewHeldBatch()
+{
+    auto batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
+    batch->MarkSecret();
+    return batch;
 }
 
 void CQMSocket::ConnectGame(const char* host, uint16_t port, int32_t channel, int32_t purpose, bool flag)

@@ -3,6 +3,7 @@
 // requests, the connect purposes that decide the first request after a connect, the hand-over of received
 // messages to the scenes through the hub, the pending-reply table, the keep-alive reply and the heartbeat,
 // and the login and world state that requests repeat. Every member is used on the main thread.
+#include "GameClient/Network/WipingAllocator.h"
 #include "GameClient/Network/XIOCPClient.h"
 
 #include <array>
@@ -603,6 +604,7 @@ private:
     // Logs the refusal of a text too long for its field; returns false.
     bool RefuseText(const RequestRow& row);
     void SendHeld();
+    static std::unique_ptr<XPacket> NewHeldBatch();
 
     int32_t m_accountKey = 0;
     int32_t m_serverNumber = 0;
@@ -621,8 +623,10 @@ private:
     int32_t m_packetLock = 0;
     int32_t m_serverListState = 0;
     std::map<std::pair<uint16_t, uint16_t>, Pending> m_pending;
-    // The wire images (unscrambled) of the requests held under the packet lock, back to back.
-    std::vector<uint8_t> m_held;
+    // The wire images (unscrambled) of the requests held under the packet lock, back to back. A password
+    // request may be among them, so every block of them is wiped before it goes back to the heap.
+    using HeldImages = std::vector<uint8_t, WipingAllocator<uint8_t>>;
+    HeldImages m_held;
     std::function<void()> m_disconnectNotice;
     std::function<void()> m_quitRequest;
 };

@@ -211,6 +211,7 @@ bool XIOCPClient::Send(XPacket& packet)
         Log("XIOCPClient::Send ==> empty m_xIOPool ");
         return false;
     }
+    buffer->secret = packet.IsSecret();
     uint16_t length = 0;
     if (!packet.EncodeScrambled(*m_keys, buffer->data, buffer->capacity, length))
     {

@@ -1,6 +1,19 @@
 #include "GameClient/Network/XIOPool.h"
 
+#include "GameClient/Network/Senders/RequestRow.h"
 #include "GameClient/Network/XOverLab.h"
+
+namespace
+{
+// A send image that carried a secret is overwritten before the buffer is used again or destroyed.
+void WipeIfSecret(XOverLab& buffer)
+{
+    if (!buffer.secret)
+        return;
+    WipeSecret(buffer.data, buffer.count);
+    buffer.secret = false;
+}
+} // namespace
 
 XIOPool::XIOPool() = default;
 
@@ -34,6 +47,7 @@ XOverLab* XIOPool::Alloc()
 
 void XIOPool::Free(XOverLab* buffer)
 {
+    WipeIfSecret(*buffer);
     std::lock_guard guard(m_lock);
     m_free.push_back(buffer);
 }
@@ -41,6 +55,9 @@ void XIOPool::Free(XOverLab* buffer)
 void XIOPool::Destroy()
 {
     std::lock_guard guard(m_lock);
+    // A send still out when the port closed never came back.
+    for (const auto& buffer : m_all)
+        WipeIfSecret(*buffer);
     m_free.clear();
     m_all.clear();
     m_limit = 0;

@@ -22,6 +22,7 @@ struct XOverLab
     uint16_t capacity = kDataSize;
     uint16_t count = 0; // bytes to send, or bytes received and not yet framed
     uint8_t kind = kKindNone;
+    bool secret = false; // a send image that carries a secret: wiped when the buffer goes back to the pool
     uint8_t data[kDataSize];
 
     // The data bytes are not cleared: every user writes before it reads and count says how many are valid.
@@ -31,6 +32,7 @@ struct XOverLab
         capacity = kDataSize;
         count = 0;
         kind = kKindNone;
+        secret = false;
     }
     static XOverLab* FromOverlapped(OS::Overlapped* record) { return reinterpret_cast<XOverLab*>(record); }
 };

@@ -114,6 +114,9 @@ public:
     bool HasError() const { return m_error != 0; }
     int32_t GetError() const { return m_error; }
     void SetError() { m_error = 1; }
+    // A packet that carries a secret: its send buffer is wiped once the send is done or dropped.
+    void MarkSecret() { m_secret = true; }
+    bool IsSecret() const { return m_secret; }
     // Overwrites the payload of a built packet that carried a secret, once it has been handed over.
     void Wipe();
 
@@ -136,6 +139,7 @@ private:
     const uint8_t* m_payload = nullptr;
     uint8_t* m_writable = nullptr; // the inline storage of a built packet; null for a received one
     int32_t m_error = 0;
+    bool m_secret = false;
     size_t m_position = 0;
     size_t m_length = 0;
     uint8_t m_storage[kCapacity]; // left uninitialised: a sender pays only for the bytes it writes

@@ -15,6 +15,8 @@ bool CQMSocket::MayRequest(const RequestRow& row)
 
 void CQMSocket::HandOver(const RequestRow& row, XPacket& packet)
 {
+    if (row.Has(Request::kSecret))
+        packet.MarkSecret();
     Send(packet);
     if (row.Has(Request::kPendingGuard) || row.Has(Request::kMarksPending))
         SetPendingReply(row.main, row.sub, kPendingReplySeconds);
