@@ -1,6 +1,9 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItemArray.h"
 
+#include "tests/Support/LogCapture.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -43,10 +46,25 @@ TEST(ItemArrayTest, GrowingKeepsTheSlotsAndAddsEmptyOnes)
 {
     VUserInterfaceItemArray items;
     items.SetSize(2);
-    items[1].SetDialogMark(1);
+    items.At(1)->SetDialogMark(1);
     items.SetSize(9);
-    EXPECT_EQ(items[1].GetDialogMark(), 1);
-    EXPECT_TRUE(items[8].IsEmpty());
-    EXPECT_EQ(items[8].GetSlotIndex(), -1);
+    EXPECT_EQ(items.At(1)->GetDialogMark(), 1);
+    EXPECT_TRUE(items.At(8)->IsEmpty());
+    EXPECT_EQ(items.At(8)->GetSlotIndex(), -1);
+}
+
+TEST(ItemArrayTest, AnIndexOutsideTheArrayIsRefusedWithItsLogLine)
+{
+    Testing::LogCapture log;
+    VUserInterfaceItemArray items;
+    items.SetSize(3);
+    for (const int32_t index : {-1, 3, 121})
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(items.At(index), nullptr);
+        EXPECT_TRUE(log.Contains("VUserInterfaceSlotArray::At>> Wrong index(" + std::to_string(index) + ")"));
+    }
+    const VUserInterfaceItemArray& constItems = items;
+    EXPECT_EQ(constItems.At(2), items.At(2));
 }
 } // namespace

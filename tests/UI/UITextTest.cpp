@@ -139,4 +139,18 @@ TEST_F(UITextTest, NameChecksFollowTheFilterWithoutTouchingTheProcessLocale)
     EXPECT_EQ(CheckNameCharacters(u"Ria"), 0);
     EXPECT_EQ(CheckNameCharacters(nullptr), 0);
 }
+TEST_F(UITextTest, AClassWhoseRowWouldNotFitTheSixteenBitKeyHasNoText)
+{
+    // Class 66's row would be 66000, which a 16-bit key cuts to 464, another class's row.
+    std::vector<uint16_t> asked;
+    GetUITextTables().getCharacterInfoTextId = [&](uint16_t id) -> std::optional<uint16_t>
+    {
+        asked.push_back(id);
+        return id == 1000 || id == 464 ? std::optional<uint16_t>(391) : std::nullopt;
+    };
+    EXPECT_EQ(GetCharacterInfoText(1), u"{0} sec");
+    EXPECT_EQ(GetCharacterInfoText(66), u"");
+    EXPECT_EQ(GetCharacterInfoText(-1), u"");
+    EXPECT_EQ(asked, std::vector<uint16_t>{1000});
+}
 } // namespace

@@ -190,7 +190,10 @@ std::u16string GetCharacterInfoText(int32_t classId)
 {
     const UITextTables& tables = GetUITextTables();
     if (!tables.getCharacterInfoTextId) return {};
-    const std::optional<uint16_t> textId = tables.getCharacterInfoTextId(static_cast<uint16_t>(classId * 1000));
+    // The row of a class is its id times 1000; a class whose row would not fit the table's 16-bit key has none.
+    const int32_t rowId = classId * 1000;
+    if (classId < 0 || rowId > UINT16_MAX) return {};
+    const std::optional<uint16_t> textId = tables.getCharacterInfoTextId(static_cast<uint16_t>(rowId));
     return textId ? GetUIString(*textId) : std::u16string();
 }
 

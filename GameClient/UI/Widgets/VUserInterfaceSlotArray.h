@@ -1,10 +1,12 @@
 #pragma once
 // The growable array in which dialogs keep their slots: a count, a capacity and a grow-by step (0: half the
 // capacity, at least 4). Growing past the capacity moves the slots into new storage, so dialogs refer to a
-// slot by its index, not by its address.
+// slot by its index, not by its address. Indexes come from movies and the server, so every access is checked.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "GameClient/System/BoundedIndex.h"
 
 template <class Slot> class VUserInterfaceSlotArray
 {
@@ -34,8 +36,13 @@ public:
     int32_t GetSize() const { return static_cast<int32_t>(m_slots.size()); }
     int32_t GetCapacity() const { return m_capacity; }
     int32_t GetGrowBy() const { return m_growBy; }
-    Slot& operator[](int32_t index) { return m_slots[static_cast<size_t>(index)]; }
-    const Slot& operator[](int32_t index) const { return m_slots[static_cast<size_t>(index)]; }
+    // The slot at the index; null (with one log line) outside the array.
+    Slot* At(int32_t index)
+    {
+        if (!IsIndexInRange("VUserInterfaceSlotArray::At", index, m_slots.size())) return nullptr;
+        return &m_slots[static_cast<size_t>(index)];
+    }
+    const Slot* At(int32_t index) const { return const_cast<VUserInterfaceSlotArray*>(this)->At(index); }
     auto begin() { return m_slots.begin(); }
     auto end() { return m_slots.end(); }
 
