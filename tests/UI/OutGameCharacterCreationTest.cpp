@@ -5,7 +5,9 @@
 
 namespace
 {
+using Testing::kMage;
 using Testing::kWarrior;
+using Testing::kWarriorName;
 using Testing::PeerReader;
 using Bytes = std::vector<uint8_t>;
 
@@ -43,6 +45,20 @@ TEST_F(CharacterCreationTest, TheClassListShowsTheClassesThatHaveRowsInTheirOrde
               (std::vector<Call>{{"SetSelectedList", {0, 1, std::u16string(u"Warrior"), true}},
                                  {"SetSelectedList", {1, 2, std::u16string(u"Mage"), true}}}));
     EXPECT_EQ(Calls(*create, "SetButtonText").size(), 1u);
+}
+
+TEST_F(CharacterCreationTest, AClickChoosesTheClassAtItsPlaceInTheListTheMovieWasGiven)
+{
+    uiStrings.erase(kWarriorName); // the warrior is left out of the list, so the mage comes first
+    EnterStep(VPanelStep_ClassSelect, create, false);
+    using Call = ScaleformInvocation;
+    EXPECT_EQ(Calls(*create, "SetSelectedList"),
+              (std::vector<Call>{{"SetSelectedList", {0, 2, std::u16string(u"Mage"), true}}}));
+    CallMovie(*create, "onClickClassSelectedButton", {1}); // past the end of the list
+    EXPECT_EQ(create->GetSelectedClass(), 0);
+    CallMovie(*create, "onClickClassSelectedButton", {0});
+    EXPECT_EQ(create->GetSelectedClass(), kMage);
+    EXPECT_EQ(RequestedStep(), VPanelStep_ClassConfirm);
 }
 
 TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCustomising)

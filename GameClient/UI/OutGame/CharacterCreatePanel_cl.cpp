@@ -121,17 +121,20 @@ void CharacterCreatePanel_cl::OnActivate()
     DestroyPreview();
     m_selectedClass = 0;
     SetSceneType(kSceneClassList);
-    std::copy(std::begin(kClassOrder), std::end(kClassOrder), m_classList.begin());
-    int32_t listIndex = 0;
-    for (const int32_t classId : m_classList)
+    // The movie's list holds only the classes with a creation row and a name, in the class order; a click names
+    // a position in that list, so the list kept here is the one sent.
+    m_classList.fill(0);
+    size_t listIndex = 0;
+    for (const int32_t classId : kClassOrder)
     {
         const tb_Character_Info* creation = CreationRow(classId);
         if (!creation || !HasUIString(static_cast<uint16_t>(creation->nameTextId))) continue;
         const bool open = CGeneral::GetInstance()->IsClassOpen(classId);
-        InvokeRoot("SetSelectedList", VScaleformValueArg{listIndex++, classId,
+        InvokeRoot("SetSelectedList", VScaleformValueArg{static_cast<int32_t>(listIndex), classId,
                                                          open ? GetUIString(static_cast<uint16_t>(creation->nameTextId))
                                                               : std::u16string(),
                                                          open});
+        m_classList[listIndex++] = classId;
     }
     InvokeRoot("SetButtonText", VScaleformValueArg{GetUIString(5402), GetUIString(5401)});
 }
@@ -345,7 +348,7 @@ void CharacterCreatePanel_cl::OnClickClassSelectedButton(const VOnExternalInterf
         return;
     }
     const int32_t classId = m_classList[static_cast<size_t>(index)];
-    if (classId == 0 || classId == m_selectedClass) return;
+    if (classId == 0 || classId == m_selectedClass || !CGeneral::GetInstance()->IsClassOpen(classId)) return;
     m_selectedClass = classId;
     RequestLoginPanelStep(VPanelStep_ClassConfirm, true);
 }
