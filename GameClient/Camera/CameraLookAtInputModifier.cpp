@@ -65,8 +65,7 @@ hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
 float OrbitHeight(float height)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (environment.HasLocalPlayer() && environment.localPlayerCameraHeightOffset)
-        height += environment.localPlayerCameraHeightOffset();
+    if (environment.HasLocalPlayer()) height += environment.localPlayerCameraHeightOffset();
     return height;
 }
 
@@ -80,7 +79,7 @@ hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distanc
 bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
+    const bool usesFurniture = environment.localPlayerUsesFurniture();
     return environment.HasLocalPlayer() && !usesFurniture;
 }
 
@@ -462,7 +461,7 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     const SceneEnvironment& environment = GetSceneEnvironment();
     if (!environment.HasLocalPlayer()) return;
     SetYaw(m_fReturnYaw);
-    SceneEnvironment::Call(environment.turnLocalPlayer, m_fReturnYaw);
+    environment.turnLocalPlayer(m_fReturnYaw);
 }
 
 void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)

@@ -52,10 +52,10 @@ hkvVec3 CameraLookAtInputModifier::CollisionOrigin(float height) const
     hkvVec3 origin = m_pFollowTarget->GetPosition();
     const SceneEnvironment& environment = GetSceneEnvironment();
     if (!environment.HasLocalPlayer()) return origin;
-    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
+    const bool usesFurniture = environment.localPlayerUsesFurniture();
     if (!usesFurniture)
         origin.z += height;
-    else if (environment.localPlayerFurnitureCameraHeight)
+    else
         origin.z += environment.localPlayerFurnitureCameraHeight();
     return origin;
 }
@@ -69,7 +69,7 @@ void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVe
         EndCollisionPull();
         m_bCollisionActive = false;
         const SceneEnvironment& environment = GetSceneEnvironment();
-        if (environment.HasLocalPlayer()) SceneEnvironment::Call(environment.setLocalPlayerTransparency, 1.0f);
+        if (environment.HasLocalPlayer()) environment.setLocalPlayerTransparency(1.0f);
         return;
     }
     if (!m_bRaycastPending)

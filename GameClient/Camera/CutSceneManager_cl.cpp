@@ -13,5 +13,5 @@ void CutSceneManager_cl::SetUserLock(bool lock)
                   "bEnable )' bEnable == true "
                 : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( bool "
                   "bEnable )' bEnable == false");
-    SceneEnvironment::Call(environment.setLocalPlayerInputEnabled, !lock);
+    environment.setLocalPlayerInputEnabled(!lock);
 }

@@ -43,7 +43,7 @@ int32_t GameCommonScene::ActivateScene()
     log->ShowLog(0, "GameCommon Scene ActivateScene >> begin");
     AbstractScene::ActivateScene();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> AbstractScene::ActivateScene");
-    SceneEnvironment::Call(GetSceneEnvironment().runMainScript);
+    GetSceneEnvironment().runMainScript();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
     m_scriptHandler.SetActive(true);
     VDamageVisualizer::GetInstance().Init();
@@ -89,8 +89,7 @@ void GameCommonScene::DoUpdateScene(float dt)
     AbstractScene::DoUpdateScene(dt);
     if (GetSceneEnvironment().UsesGamePad())
     {
-        const auto& uiMode = GetSceneEnvironment().isInGameUIMode;
-        if (uiMode && uiMode())
+        if (GetSceneEnvironment().isInGameUIMode())
             ProcessGamePadCursor();
         else
             ProcessGamePadInput();
@@ -218,7 +217,7 @@ void GameCommonScene::DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& re
     m_zoneLoadingDelay = true;
     if (request.target) m_warpTarget = *request.target;
     CDebugLog::GetInstance()->ShowLog(1, "DoZoneLoadingScreenDelay %d", static_cast<int32_t>(m_warpPending));
-    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerInputEnabled, false);
+    GetSceneEnvironment().setLocalPlayerInputEnabled(false);
     WorldResourceHandler::GetInstance().StreamZoneAt(m_warpTarget);
 }
 
@@ -240,7 +239,7 @@ void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
     const std::string name = OS::FileNameWithoutExtension(zoneFile);
     log->ShowLog(0, "[%s] This zone has already been loaded .", name.c_str());
     const SceneEnvironment& environment = GetSceneEnvironment();
-    SceneEnvironment::Call(environment.gatherOtherPlayersAtLocalPlayer);
+    environment.gatherOtherPlayersAtLocalPlayer();
     if (m_warpPending)
         RunWarpFunction("DoZoneLoadingScreenDelayFinish - WarpFunction",
                         "DoZoneLoadingScreenDelayFinish - WarpFunction missing");
@@ -249,7 +248,7 @@ void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
                   false);
     m_zoneLoadingDelay = false;
     log->ShowLog(1, "DoZoneLoadingScreenDelayFinish");
-    SceneEnvironment::Call(environment.setLocalPlayerInputEnabled, true);
+    environment.setLocalPlayerInputEnabled(true);
 }
 
 void GameCommonScene::UpdateScreenFadeInOut(float dt)

@@ -180,11 +180,11 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
         break;
     case VPanelStep_ClassSelect:
         m_introPhase = kIntroNone;
-        if (IsCreatePanelEnabled()) OutGameEnvironment::Call(outGame.setCreateSceneType, 0);
+        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(0);
         Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
         break;
     case VPanelStep_ClassConfirm:
-        if (IsCreatePanelEnabled()) OutGameEnvironment::Call(outGame.setCreateSceneType, 1);
+        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(1);
         Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
         break;
     case VPanelStep_Custormizing:
@@ -205,12 +205,12 @@ void LoginScene::StartPlatformSignIn()
 void LoginScene::PlayLobbyMusic()
 {
     const WorldTables& tables = GetWorldTables();
-    const WorldDistrictRow* district = tables.district ? tables.district(kLobbyDistrict) : nullptr;
+    const WorldDistrictRow* district = tables.district(kLobbyDistrict);
     if (!district) return;
     const std::string name = WideToStdString(district->musicName.c_str());
     if (name == m_lobbyMusic) return;
     m_lobbyMusic = name;
-    SceneEnvironment::Call(GetSceneEnvironment().changeBGM, name.c_str(), name.c_str());
+    GetSceneEnvironment().changeBGM(name.c_str(), name.c_str());
 }
 
 void LoginScene::ShiftPanel()
@@ -245,7 +245,7 @@ void LoginScene::UpdateIntro(float dt)
     case kIntroFirstLogo:
     case kIntroSecondLogo:
     {
-        const bool finished = m_hasVideo && outGame.isVideoFinished && outGame.isVideoFinished();
+        const bool finished = m_hasVideo && outGame.isVideoFinished();
         if (!IntroSkipPressed() && !finished) return;
         if (m_introPhase == kIntroFirstLogo)
         {
@@ -275,19 +275,19 @@ void LoginScene::PlayMovie(const char* file, bool loop, bool inFront)
 {
     const OutGameEnvironment& outGame = GetOutGameEnvironment();
     RemoveCurrentVideo();
-    m_hasVideo = outGame.playVideo && outGame.playVideo(file, loop, inFront);
+    m_hasVideo = outGame.playVideo(file, loop, inFront);
 }
 
 void LoginScene::RemoveCurrentVideo()
 {
     if (!m_hasVideo) return;
-    OutGameEnvironment::Call(GetOutGameEnvironment().removeVideo);
+    GetOutGameEnvironment().removeVideo();
     m_hasVideo = false;
 }
 
 void LoginScene::ClearCharacterSelect()
 {
-    OutGameEnvironment::Call(GetOutGameEnvironment().clearCharacterInfos);
+    GetOutGameEnvironment().clearCharacterInfos();
 }
 
 void LoginScene::TestLoadScene()
@@ -299,7 +299,7 @@ void LoginScene::TestLoadScene()
     world.m_targetWorldIndex = general->m_iTestScene;
     world.m_targetWorldKind = general->m_iTestSceneType != 0 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
     const WorldTables& tables = GetWorldTables();
-    if (const WorldMazeRow* maze = tables.maze ? tables.maze(static_cast<uint16_t>(general->m_iTestScene)) : nullptr)
+    if (const WorldMazeRow* maze = tables.maze(static_cast<uint16_t>(general->m_iTestScene)))
     {
         int32_t layer = 0;
         int32_t mask = 0;
@@ -309,11 +309,11 @@ void LoginScene::TestLoadScene()
     const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
     SceneManager::GetInstance().ChangeScene(direct ? "PlayScene" : "LoadingScene");
     const SceneEnvironment& scenes = GetSceneEnvironment();
-    if (scenes.createLocalPlayer && scenes.createLocalPlayer(position, kTestCharacterName))
+    if (scenes.createLocalPlayer(position, kTestCharacterName))
     {
-        SceneEnvironment::Call(scenes.placeLocalPlayer, position);
+        scenes.placeLocalPlayer(position);
         Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ");
-        SceneEnvironment::Call(scenes.setLocalPlayerInputEnabled, false);
+        scenes.setLocalPlayerInputEnabled(false);
     }
     SetSceneFlag(kFlagTestCharacterLoaded);
 }

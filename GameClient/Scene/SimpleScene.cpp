@@ -26,7 +26,7 @@ int32_t SimpleScene::ActivateScene()
     const SceneEnvironment& environment = GetSceneEnvironment();
     if (!environment.HasLocalPlayer())
     {
-        const bool created = environment.createLocalPlayer && environment.createLocalPlayer(hkvVec3(), kTestPlayerName);
+        const bool created = environment.createLocalPlayer(hkvVec3(), kTestPlayerName);
         if (!created)
             CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> No local player(%s)", kTestPlayerName);
     }

@@ -82,12 +82,6 @@ void BindScripts(SceneEnvironment& environment)
 {
     environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
     environment.runSceneScript = [](const char* path) { GameScriptManager::GetInstance().RunSceneScript(path); };
-    environment.callSceneFunction = [](const char* function, int32_t a, int32_t b) -> std::optional<bool>
-    {
-        GameScriptManager& scripts = GameScriptManager::GetInstance();
-        if (!scripts.HasSceneScript()) return std::nullopt;
-        return scripts.HasSceneFunction(function) && scripts.ExecuteSceneFunction(function, {a, b});
-    };
 }
 
 MaxCameraAnimationModifier* CameraAnimation()

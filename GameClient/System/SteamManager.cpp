@@ -134,12 +134,12 @@ void SteamManager::OnGameOverlayActivated(const Storefront::GameOverlayActivated
     if (activated.active)
     {
         m_iOverlayOpenTime = CGameServerTimeManager::GetInstance().GetServerTime();
-        if (m_services.setLocalPlayerInput) m_services.setLocalPlayerInput(false);
+        m_services.setLocalPlayerInput(false);
         return;
     }
     m_iOverlayOpenedByClient = 0;
-    if (m_services.setLocalPlayerInput) m_services.setLocalPlayerInput(true);
+    m_services.setLocalPlayerInput(true);
     const int64_t seconds = CGameServerTimeManager::GetInstance().GetServerTime() - m_iOverlayOpenTime;
-    if (m_services.sendShopCashClose) m_services.sendShopCashClose(static_cast<int32_t>(seconds));
+    m_services.sendShopCashClose(static_cast<int32_t>(seconds));
     m_iOverlayOpenTime = 0;
 }

@@ -316,7 +316,6 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        GetSceneEnvironment().isLoadingPanelReady = [] { return false; };
         scenes.Init();
         for (int i = 0; i < 3; ++i)
             scenes.Update(0.3f);

@@ -56,7 +56,6 @@ TEST_F(SceneEnvironmentBindingTest, ThePadOptionIsReadByScenesAndUiAlike)
     EXPECT_EQ(GetUIEnvironment().useGamePadOption(), 0);
     EXPECT_FALSE(environment.isScreenFadeRunning());
     EXPECT_FALSE(environment.HasInGamePanel());
-    EXPECT_EQ(environment.callSceneFunction("OnPortalMove", 1, 2), std::nullopt);
 }
 } // namespace
 

@@ -14,10 +14,14 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
 #include "tests/Support/TempDir.h"
 
 namespace Testing
@@ -48,6 +52,12 @@ protected:
 
     void TearDown() override
     {
+        if (loadingPanel)
+        {
+            loadingPanel->UnregisterCallbacks();
+            loadingPanel->Deinitialize();
+        }
+        UIRuntime::Testing::Reset();
         GameWorldManager::GetInstance().DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
@@ -77,6 +87,20 @@ protected:
         };
     }
 
+    // The program's loading screen over a movie that, when `finishes`, reports its loading finished as soon as
+    // the loading scene sets its progress bar.
+    void ShowLoadingScreen(bool finishes)
+    {
+        ScaleformMovieScript script;
+        script.Clip("LoadingPanel").OnLoad("onLoadLoadingContainer", {ClipArg("LoadingPanel")});
+        ScaleformMovieScript::Function& progress = script.Define("LoadingPanel", "SetProgess");
+        if (finishes) progress.Calls("onLoadingFinish");
+        VScaleformManager::GlobalManager().RegisterMovieScript(GetMovieFolder() + "LoadingContainer.gfx", script);
+        loadingPanel = new LoadingPanel_cl("LoadingContainer.gfx");
+        loadingPanel->Initialize();
+        loadingPanel->RegisterCallbacks();
+    }
+
     // A district whose engine scene, batch and scene script exist in the data root.
     void AddDistrict(int16_t id, const std::u16string& name, const std::string& batch = "")
     {
@@ -87,6 +111,7 @@ protected:
     }
 
     TempDir root;
+    VSmartPtr<LoadingPanel_cl> loadingPanel;
     CGeneral general{root.Path()};
     std::map<int16_t, WorldDistrictRow> districts;
     std::map<uint16_t, WorldMazeRow> mazes;

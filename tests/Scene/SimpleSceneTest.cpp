@@ -39,7 +39,7 @@ protected:
         Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{classRow});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.isLoadingPanelReady = [] { return true; };
+        ShowLoadingScreen(true);
         environment.hasLocalPlayer = [] { return CObjectMng::FindMyPlayer() != nullptr; };
         environment.createLocalPlayer = [this](const hkvVec3&, const char*) { return ++created, false; };
         scenes.Init();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "GameClient/Scene/SimpleScene.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -121,12 +124,9 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
 TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
 {
     AddDistrict(2, u"Town", "box 11 21 0 0 0 10 10 10 kind=0 function=OnGate\n");
-    std::vector<std::string> calls;
-    GetSceneEnvironment().callSceneFunction = [&](const char* name, int32_t id, int32_t kind) -> std::optional<bool>
-    {
-        calls.push_back(std::string(name) + " " + std::to_string(id) + " " + std::to_string(kind));
-        return true;
-    };
+    root.Write("Scripts/Scene/Gate.lua", "function OnGate(id, kind) return id == 21 and kind == 0 end\n");
+    ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Gate.lua"));
+    Testing::LogCapture log;
     for (int load = 0; load < 2; ++load)
     {
         ASSERT_TRUE(world.ChangeWorld(2));
@@ -137,7 +137,10 @@ TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
         plugin.FireCollision(box, false);
         plugin.FireCollision(box, true);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"OnGate 21 0", "OnGate 21 0"}));
+    GameScriptManager::GetInstance().UnloadSceneScript();
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eEventBoxType_LuaFunction Call --> Result(1), FunctionName(OnGate)"),
+              2);
 }
 
 TEST_F(WorldLoadingTest, GroundHeightAtTheLowestBoundary)
@@ -215,7 +218,7 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        GetSceneEnvironment().isLoadingPanelReady = [] { return true; };
+        ShowLoadingScreen(true);
         scenes.Init();
         Run(3);
     }
@@ -274,7 +277,9 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
     WorldResourceHandler::Zone far;
     far.box.set({1000, 1000, 0}, {2000, 2000, 100});
     resources.GetZones().push_back(far);
-    GetSceneEnvironment().isLoadingPanelReady = [] { return false; };
+    loadingPanel->UnregisterCallbacks();
+    loadingPanel->Deinitialize();
+    ShowLoadingScreen(false);
     ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
     Run(3);
     auto* loading = static_cast<LoadingScene*>(scenes.GetScene("LoadingScene"));

@@ -68,13 +68,13 @@ constexpr uint32_t kNoSummonStatus = 2;
 bool IsBlockedByForce()
 {
     const SceneEnvironment& env = GetSceneEnvironment();
-    return env.isActionBlockedByForce && env.isActionBlockedByForce(true);
+    return env.isActionBlockedByForce(true);
 }
 
 bool LocalPlayerRefusesSummon()
 {
     const SceneEnvironment& env = GetSceneEnvironment();
-    return env.localPlayerStatus && (env.localPlayerStatus() & kNoSummonStatus) != 0;
+    return (env.localPlayerStatus() & kNoSummonStatus) != 0;
 }
 } // namespace
 

@@ -299,11 +299,11 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
     if (classify && classify->useKind == kDailyUseKind)
     {
         const TooltipEnvironment& environment = GetTooltipEnvironment();
-        const int32_t used = environment.itemUseCount ? environment.itemUseCount(kDailyUseKind) : 0;
+        const int32_t used = environment.itemUseCount(kDailyUseKind);
         std::u16string line =
             FormatUIString(kDailyUseText, {ItemOptionText::Decimal(used), ItemOptionText::Decimal(kDailyUseLimit)});
         if (used >= kDailyUseLimit)
-            line += u"\n" + (environment.itemUseResetText ? environment.itemUseResetText() : std::u16string());
+            line += u"\n" + (environment.itemUseResetText());
         if (!line.empty())
         {
             if (!text.empty()) text += u"\n";

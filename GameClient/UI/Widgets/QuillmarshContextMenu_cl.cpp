@@ -42,8 +42,8 @@ bool QuillmarshContextMenu_cl::Open(const std::vector<ContextMenuEntry>& entries
     if (widgets.InputMode() == 0 && widgets.InGamePanelExists())
     {
         UIEnvironment& environment = GetUIEnvironment();
-        if (!environment.InGameUIMode() && environment.toggleInGameUIMode) environment.toggleInGameUIMode();
-        if (widgets.setInGameMenuOpen) widgets.setInGameMenuOpen(true);
+        if (!environment.InGameUIMode()) environment.toggleInGameUIMode();
+        widgets.setInGameMenuOpen(true);
     }
     m_entries = entries;
     iconManager.Apply("RightMenuType", VScaleformValueArg{kMenuType});
@@ -98,7 +98,7 @@ void QuillmarshContextMenu_cl::SetTarget(int32_t id)
 CPlayer* QuillmarshContextMenu_cl::GetTarget() const
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (m_targetId == kNoTarget || !widgets.findPlayer) return nullptr;
+    if (m_targetId == kNoTarget) return nullptr;
     return widgets.findPlayer(m_targetId);
 }
 

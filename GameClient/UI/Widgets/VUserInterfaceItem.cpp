@@ -230,8 +230,7 @@ void VUserInterfaceItem::BuildSlotData(int32_t filterKind, uint32_t filterId)
 {
     int32_t level = 0, classId = 0;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (IsEmpty() || !m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass ||
-        !widgets.localPlayerLevelAndClass(level, classId))
+    if (IsEmpty() || !m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass(level, classId))
         return;
     int32_t limit = ApplyActionRules(LevelAndClassLimit(), filterKind, filterId);
     if (m_itemFlags & kItemDragged)
@@ -247,8 +246,7 @@ int32_t VUserInterfaceItem::LevelAndClassLimit() const
 {
     int32_t level = 0, classId = 0;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass ||
-        !widgets.localPlayerLevelAndClass(level, classId))
+    if (!m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass(level, classId))
         return kLimitNone;
     if (m_classifyRow->f2 == 28 || m_classifyRow->f2 == 25) return kLimitNone;
     const int32_t requiredClass = m_itemRow->classId;
