@@ -6,6 +6,7 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -174,7 +175,7 @@ void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
     if (turnBehindPlayer)
     {
         const SceneEnvironment& environment = GetSceneEnvironment();
-        const float yaw = environment.HasLocalPlayer() ? environment.localPlayerYaw() + 180.0f : 0.0f;
+        const float yaw = CObjectMng::FindMyPlayer() ? environment.localPlayerYaw() + 180.0f : 0.0f;
         SetOrientation(yaw, 0.0f, kFollowPitch);
     }
     m_iCameraMode = CAMERA_MODE_FOLLOW;

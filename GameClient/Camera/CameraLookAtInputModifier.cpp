@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -65,7 +66,7 @@ hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
 float OrbitHeight(float height)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (environment.HasLocalPlayer()) height += environment.localPlayerCameraHeightOffset();
+    if (CObjectMng::FindMyPlayer()) height += environment.localPlayerCameraHeightOffset();
     return height;
 }
 
@@ -80,7 +81,7 @@ bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
     const bool usesFurniture = environment.localPlayerUsesFurniture();
-    return environment.HasLocalPlayer() && !usesFurniture;
+    return CObjectMng::FindMyPlayer() && !usesFurniture;
 }
 
 CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)
@@ -458,8 +459,8 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     if (m_fReturnTime < kReturnBehindDuration) return;
     m_bReturningBehind = false;
     m_fReturnTime = 0.0f;
+    if (!CObjectMng::FindMyPlayer()) return;
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!environment.HasLocalPlayer()) return;
     SetYaw(m_fReturnYaw);
     environment.turnLocalPlayer(m_fReturnYaw);
 }

@@ -3,6 +3,8 @@
 // cases, the id of the pop-up that tells the player.
 #include "GameClient/Scene/AbstractScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
@@ -102,7 +104,8 @@ Then PartyMemberRefused(ErrorReply& reply)
 {
     if (reply.code != kPartyMemberRefused) return Then::NextRow;
     const int32_t characterId = reply.packet.ReadInt();
-    if (characterId != Env().LocalPlayerId())
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (characterId != (objects ? objects->GetMyPlayerID() : -1))
         reply.memberName = Env().partyMemberName(characterId);
     reply.partyMemberRefused = true;
     return Then::NextRow;
@@ -137,7 +140,7 @@ Then MazeCreateRefused(ErrorReply& reply)
 
 Then WorldRequestAgain(ErrorReply&)
 {
-    Env().resetLastWorldRequestTime();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_lastWorldRequestTime = 0.0f;
     return Then::CommonWorld;
 }
 
@@ -168,7 +171,7 @@ Then MazeReward(ErrorReply&)
 Then ItemUse(ErrorReply& reply)
 {
     Env().addChatSystemMessage(reply.code);
-    Env().setLocalPlayerInputEnabled(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }
 
@@ -227,7 +230,7 @@ Then LeagueName(ErrorReply&)
 
 Then MyRoomItemUse(ErrorReply&)
 {
-    Env().clearMyRoomInteraction();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_bMyRoomInteractionBusy = false;
     return Then::Final;
 }
 
@@ -251,7 +254,7 @@ Then TowerChapter(ErrorReply& reply)
 
 Then SocialItem(ErrorReply&)
 {
-    Env().setSocialItemReady();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_socialItemReady = 1;
     return Then::Final;
 }
 
@@ -297,8 +300,9 @@ Then RunCommandStep(ErrorReply& reply)
 
 void RunCommonWorldStep(const ErrorReply& reply)
 {
-    if (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64)
-        Env().setLocalPlayerPositionSync(true);
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (player && (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64))
+        player->m_positionSync = 1;
     if (reply.main == 4 && reply.sub == 64) ResetDialog("TeleportDialog_cl");
     CGeneral::GetInstance()->m_iUserLock = 0;
     Env().stepBackFromGate();

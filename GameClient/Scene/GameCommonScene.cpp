@@ -4,9 +4,11 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
-#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/ScenePickingHost.h"
 #include "GameClient/System/CGeneral.h"
@@ -17,8 +19,8 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
-#include "Platform/OS/PathResolve.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/PathResolve.h"
 
 #include <memory>
 
@@ -217,7 +219,7 @@ void GameCommonScene::DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& re
     m_zoneLoadingDelay = true;
     if (request.target) m_warpTarget = *request.target;
     CDebugLog::GetInstance()->ShowLog(1, "DoZoneLoadingScreenDelay %d", static_cast<int32_t>(m_warpPending));
-    GetSceneEnvironment().setLocalPlayerInputEnabled(false);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(false);
     WorldResourceHandler::GetInstance().StreamZoneAt(m_warpTarget);
 }
 
@@ -248,7 +250,7 @@ void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
                   false);
     m_zoneLoadingDelay = false;
     log->ShowLog(1, "DoZoneLoadingScreenDelayFinish");
-    environment.setLocalPlayerInputEnabled(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
 }
 
 void GameCommonScene::UpdateScreenFadeInOut(float dt)

@@ -1,5 +1,7 @@
 #include "GameClient/Scene/LoadingScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -154,8 +156,8 @@ void LoadingScene::KeepSpawnZoneStreaming()
 {
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const hkvVec3 spawn = GameWorldManager::GetInstance().GetLastSettingPosition();
-    const bool playerInLoadedZone =
-        Env().HasLocalPlayer() && world.FindLoadedZoneAt(Env().localPlayerPosition()) != nullptr;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const bool playerInLoadedZone = player && world.FindLoadedZoneAt(player->GetPosition()) != nullptr;
     if (world.IsPositionLoaded(spawn) || world.AreAllZonesLoaded() || playerInLoadedZone) return;
     m_waitTime += Vision::GetTimer()->GetTimeDifference();
     if (m_waitTime < kSpawnZoneWait)
@@ -168,7 +170,7 @@ void LoadingScene::KeepSpawnZoneStreaming()
     WorldResourceHandler::Zone& zone = world.GetZones().front();
     world.ReloadZone(zone, Vision::GetTimer()->GetTime());
     world.SetStreamingReference(spawn);
-    Env().placeLocalPlayer(zone.box.getCenter());
+    if (player) player->SetPosition(zone.box.getCenter());
     m_waitTime = 0.0f;
 }
 
@@ -198,7 +200,7 @@ void LoadingScene::EndLoading()
         socket.send_eSUB_CMD_COMPLETE_MAZE_REQ();
     else if (kind == GameWorldManager::kDistrict)
         socket.SendWorldLoadingComplete();
-    if (Env().HasLocalPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
+    if (CObjectMng::FindMyPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
         Env().turnLocalPlayer(GameWorldManager::GetInstance().GetStartYaw());
     SceneManager::GetInstance().ChangeScene("PlayScene");
     m_finished = true;

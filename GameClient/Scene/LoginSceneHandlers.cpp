@@ -3,6 +3,8 @@
 // content states, the entry into the game server and the own character's information.
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -15,7 +17,6 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
@@ -462,16 +463,16 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
     if (worldChanged) ChangeToGameWorld(worldKind, district);
 
-    const SceneEnvironment& scenes = GetSceneEnvironment();
     const hkvVec3 position(record.position.position[0], record.position.position[1], record.position.position[2]);
     GameWorldManager::GetInstance().SetLastSettingPosition(position);
-    if (!scenes.HasLocalPlayer()) return;
-    scenes.placeLocalPlayer(position);
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    player->SetPosition(position);
     if (worldChanged)
     {
         Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                          "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
-        scenes.setLocalPlayerInputEnabled(false);
+        player->SetEnableInputProcess(false);
     }
 }
 

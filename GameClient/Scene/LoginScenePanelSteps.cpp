@@ -2,6 +2,8 @@
 // the intro movies before the first panel and the test-client step.
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
@@ -308,12 +310,11 @@ void LoginScene::TestLoadScene()
     }
     const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
     SceneManager::GetInstance().ChangeScene(direct ? "PlayScene" : "LoadingScene");
-    const SceneEnvironment& scenes = GetSceneEnvironment();
-    if (scenes.createLocalPlayer(position, kTestCharacterName))
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CMyPlayer* player = objects ? objects->CreateStandAlonePlayer(position, kTestCharacterName) : nullptr)
     {
-        scenes.placeLocalPlayer(position);
         Log().ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ");
-        scenes.setLocalPlayerInputEnabled(false);
+        player->SetEnableInputProcess(false);
     }
     SetSceneFlag(kFlagTestCharacterLoaded);
 }

@@ -93,8 +93,7 @@ CQMSocket& Socket()
 
 bool HasLocalPlayer()
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objects->GetMyPlayer();
+    return CObjectMng::FindMyPlayer() != nullptr;
 }
 
 // The local player stands at the target at once, facing the direction, at rest, with the camera behind it.
@@ -104,10 +103,9 @@ void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction
     environment.endLocalPlayerAction();
     player.SetPosition(target);
     player.SetLocationPos(target);
-    environment.placeLocalPlayer(target);
     environment.turnLocalPlayer(direction);
     player.StopMoving();
-    environment.changeLocalPlayerMotion(1, 1, 1);
+    player.ChangeMotion(1, 1, 1);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
 }
 
@@ -303,7 +301,8 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
         if (eventSpawn && !HasLocalPlayer()) button = kDecline;
         if (button == kConfirm)
         {
-            const bool armed = environment.localPlayerHasWeapon();
+            const CMyPlayer* player = CObjectMng::FindMyPlayer();
+            const bool armed = player && player->IsEquip(CMyPlayer::kWeaponSlot);
             if (armed && !eventSpawn) CloseDialogIfOpen(kGachaResultDialog);
             const bool leader = environment.isPartyLeader();
             if (!armed && (eventSpawn || !leader))
@@ -325,7 +324,7 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
         if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
             MoveLocalPlayerTo(*player, target, direction);
-            GetSceneEnvironment().setLocalPlayerPortalBox(-1);
+            player->m_portalBoxId = -1;
             player->m_positionSync = 1;
             UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);

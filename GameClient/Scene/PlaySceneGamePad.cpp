@@ -187,7 +187,7 @@ void PlayScene::ReleasePadMovement()
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        GetSceneEnvironment().clearCameraFollow();
+        player->m_cameraFollow = 0;
         if (player->m_targetLock) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);

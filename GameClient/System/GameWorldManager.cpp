@@ -1,5 +1,7 @@
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -186,10 +188,11 @@ void GameWorldManager::PlaceTestClientPlayer()
     if (CGeneral::GetInstance()->m_iTestClient == 0) return;
     const std::vector<VEventBox*> starts =
         VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kStart);
-    if (starts.empty() || !Env().HasLocalPlayer()) return;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (starts.empty() || !player) return;
     m_lastSettingPosition = starts.front()->GetPosition();
     m_startYaw = starts.front()->GetRotation().x;
-    Env().placeLocalPlayer(m_lastSettingPosition);
+    player->SetPosition(m_lastSettingPosition);
 }
 
 void GameWorldManager::FinishBatch()
@@ -355,8 +358,8 @@ void GameWorldManager::Update(float dt)
 {
     Env().updateSound(dt);
     UpdateTimers(dt);
-    if (Env().HasLocalPlayer())
-        VGamePlugInSceneManager::GetInstance().Tick(dt, Env().localPlayerPosition());
+    if (const CMyPlayer* player = CObjectMng::FindMyPlayer())
+        VGamePlugInSceneManager::GetInstance().Tick(dt, player->GetPosition());
 }
 
 void GameWorldManager::UpdateTimers(float dt)

@@ -2,6 +2,8 @@
 // before a scene loads, the plug-in's query, and the player's collisions with event boxes and portal boxes.
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -142,7 +144,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
         }
         break;
     case VEventBox::kFlag17:
-        Env().setBox17Flag(static_cast<uint8_t>(enter ? 1 : 0));
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_box17Flag = enter ? 1 : 0;
         break;
     case VEventBox::kSafeArea:
         OnSafeAreaBox(enter);
@@ -167,7 +169,8 @@ void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
                             scripts.ExecuteSceneFunction(name, {id, kind});
         CDebugLog::GetInstance()->ShowLog(1, "eEventBoxType_LuaFunction Call --> Result(%d), FunctionName(%s)",
                                           called ? 1 : 0, name);
-        if (kind == 4 && called) Env().setLastLuaFunctionBox(id);
+        CMyPlayer* player = CObjectMng::FindMyPlayer();
+        if (kind == 4 && called && player) player->m_lastLuaFunctionBoxId = id;
     }
     else if (kind >= 1 && kind <= 3)
     {
@@ -179,17 +182,14 @@ void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
 
 void GameWorldManager::OnSafeAreaBox(bool enter)
 {
-    if (!Env().HasLocalPlayer()) return;
-    const bool inside = Env().isInSafeArea(!enter);
-    if (inside) return;
-    Env().setSafeAreaFlag(enter);
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player || player->IsInSafeArea(!enter)) return;
+    player->m_safeAreaFlag = enter ? 1 : 0;
     VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
     OnSafeAreaInOut.TriggerCallbacks(&data);
     const WorldTables& tables = GetWorldTables();
-    const std::u16string* text =
-        tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
-    const bool suppressed = Env().noticeSuppressed();
-    if (!text || suppressed) return;
+    const std::u16string* text = tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
+    if (!text || player->m_noticeSuppressed != 0) return;
     m_noticeTimer.SetTimer(kSafeAreaNoticeDelay, true);
     m_noticeTimer.SetUserStringW(*text);
 }
@@ -201,7 +201,8 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     if (box.GetJumpType() == 1)
     {
         const bool open = Env().isMazeEntranceOpen();
-        const bool entering = Env().mazeEntranceFlag();
+        const CMyPlayer* player = CObjectMng::FindMyPlayer();
+        const bool entering = player && player->m_mazeEntranceFlag != 0;
         if (open && !entering) Env().closeMazeEntrance();
     }
     else if (box.GetJumpType() == 2)
@@ -212,16 +213,18 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
 
 bool GameWorldManager::PassesWeaponStep() const
 {
-    if (!Env().HasLocalPlayer()) return false;
-    if (Env().localPlayerHasWeapon()) return true;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return false;
+    if (player->IsEquip(CMyPlayer::kWeaponSlot)) return true;
     Env().addChatSystemMessage(kNoWeaponMessage);
     return false;
 }
 
 void GameWorldManager::HoldPortalBox(const VEventBox& box)
 {
-    if (!Env().HasLocalPlayer()) return;
-    Env().setLocalPlayerPortalBox(box.GetID());
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    player->m_portalBoxId = box.GetID();
     Env().snapLocalPlayerToGround();
 }
 
@@ -262,7 +265,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
     case 6:
         if (!PassesWeaponStep()) break;
         Env().openInfiniteTowerEntry();
-        Env().changeLocalPlayerMotion(1, 1, 1);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ChangeMotion(1, 1, 1);
         HoldPortalBox(*box);
         break;
     default:
@@ -313,16 +316,16 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
     if (portalType >= 3 && portalType <= 5)
     {
         if (!tables.hasDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
-        opened =
-            Env().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
+        opened = Env().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
     }
     else if (portalType != 6)
     {
         opened = Env().openMazeEntrance(box.GetGUI(), box.GetID());
     }
-    if (opened && Env().HasLocalPlayer())
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (opened && player)
     {
-        Env().changeLocalPlayerMotion(1, 1, 1);
+        player->ChangeMotion(1, 1, 1);
         HoldPortalBox(box);
     }
 }

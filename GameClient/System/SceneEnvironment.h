@@ -16,8 +16,6 @@ struct SceneEnvironment
 #include "GameClient/System/HookStructBody.inc"
 
     // Helpers over the hooks.
-    bool HasLocalPlayer() const { return hasLocalPlayer(); }
-    int32_t LocalPlayerId() const { return localPlayerId(); }
     bool HasInGamePanel() const { return hasInGamePanel(); }
     bool UsesGamePad() const { return useGamePadOption() == 0; }
 };

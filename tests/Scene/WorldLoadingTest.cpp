@@ -111,14 +111,48 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
     ASSERT_TRUE(world.ChangeWorld(2));
     resources.Update();
-    hasWeapon = false;
+    LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, 0);
     bool opened = false;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
-    GetSceneEnvironment().localPlayerPosition = [] { return hkvVec3(5, 5, 5); };
+    LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
     world.Update(0.1f);
     EXPECT_EQ(chatLines, std::vector<uint16_t>{55016});
     EXPECT_FALSE(opened);
     EXPECT_EQ(world.GetCurrentPortalBoxId(), 11);
+}
+
+TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
+{
+    GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
+    std::vector<std::string> opened;
+    GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
+    GetSceneEnvironment().openInfiniteTowerEntry = [&] { opened.push_back("tower"); };
+    const struct
+    {
+        const char* name;
+        const char* box;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"maze entrance", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n", {"maze"}},
+        {"raid portal", "box 5 11 0 0 0 10 10 10 jump=5 map=10003\n", {}},
+        {"tower portal", "box 5 11 0 0 0 10 10 10 jump=6\n", {"tower"}},
+    };
+    int16_t district = 20;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        LocalPlayer().m_portalBoxId = -1;
+        LocalPlayer().SetPosition(hkvVec3(50, 50, 50));
+        AddDistrict(++district, u"Town", c.box);
+        ASSERT_TRUE(world.ChangeWorld(district));
+        resources.Update();
+        LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
+        world.Update(0.1f);
+        EXPECT_TRUE(chatLines.empty()) << "no refusal";
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(LocalPlayer().m_portalBoxId, 11) << "the player is held at the portal";
+    }
 }
 
 TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
@@ -290,24 +324,20 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
         loading->FinishLoading();
     Vision::GetTimer()->SetTimeDifference(0.0f);
     EXPECT_EQ(resources.GetZones().front().reloadCount, 1);
-    EXPECT_EQ(playerAt, far.box.getCenter());
+    EXPECT_EQ(LocalPlayer().GetPosition(), far.box.getCenter());
 }
 
 TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
 {
     AddDistrict(2, u"Test");
-    hasPlayer = false;
-    std::vector<std::string> created;
-    GetSceneEnvironment().createLocalPlayer = [&](const hkvVec3&, const char* name)
-    {
-        created.push_back(name);
-        hasPlayer = true;
-        return true;
-    };
+    RemoveLocalPlayer();
     ASSERT_TRUE(scenes.ChangeSceneEx("SimpleScene", 0, 0.0f));
     Run(2);
     EXPECT_TRUE(scenes.IsCurrentScene("SimpleScene"));
-    EXPECT_EQ(created, std::vector<std::string>{"Test1"});
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetObjectId(), 0);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
     EXPECT_FLOAT_EQ(SimpleScene::DayFraction(12, 59), 13.0f / 24.0f);
     auto* simple = static_cast<SimpleScene*>(scenes.GetScene("SimpleScene"));
@@ -324,10 +354,9 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
 TEST_F(LoadingFlowTest, TheTestSceneKeepsAnExistingPlayer)
 {
     AddDistrict(2, u"Test");
-    int32_t created = 0;
-    GetSceneEnvironment().createLocalPlayer = [&](const hkvVec3&, const char*) { return ++created, true; };
+    const CMyPlayer* player = &LocalPlayer();
     ASSERT_TRUE(scenes.ChangeSceneEx("SimpleScene", 0, 0.0f));
     Run(2);
-    EXPECT_EQ(created, 0);
+    EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/Senders/RequestPlayer.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -73,8 +74,7 @@ bool IsBlockedByForce()
 
 bool LocalPlayerRefusesSummon()
 {
-    const SceneEnvironment& env = GetSceneEnvironment();
-    return (env.localPlayerStatus() & kNoSummonStatus) != 0;
+    return (RequestPlayer::LocalStatus() & kNoSummonStatus) != 0;
 }
 } // namespace
 

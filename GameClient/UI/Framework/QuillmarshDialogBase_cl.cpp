@@ -1,5 +1,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -61,9 +63,8 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
 {
     const UIEnvironment& environment = GetUIEnvironment();
     m_runtimeFlags &= ~kRuntimeToggled;
-    if ((m_dialogFlags & kDialogBlockedWhileDead) && environment.HasLocalPlayer() &&
-        (environment.localPlayerStatus() & kPlayerStatusDead))
-        return;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if ((m_dialogFlags & kDialogBlockedWhileDead) && player && player->IsStatus(kPlayerStatusDead)) return;
 
     const bool opening = !GetVisible();
     InvokeRoot("onToggleUI");
@@ -97,21 +98,22 @@ void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
 {
     ModalDialog() = dialog;
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!environment.HasLocalPlayer()) return;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
     const bool inGameCurrent = IsRegisteredPanelCurrent(kInGamePanelName);
     if (dialog)
     {
         CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                                              "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                              "pDialog != NULL' ");
-        environment.setLocalPlayerInputLock(true);
+        player->SetEnableInputProcess(false);
         if (inGameCurrent && !environment.InGameUIMode()) environment.toggleInGameUIMode();
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
                                          "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                          "pDialog == NULL' ");
-    environment.setLocalPlayerInputLock(false);
+    player->SetEnableInputProcess(true);
     if (inGameCurrent && environment.InGameUIMode() && !AnyOpenDialogKeepsUIMode()) environment.toggleInGameUIMode();
 }
 

@@ -26,7 +26,6 @@ struct UIEnvironment
 #include "GameClient/System/HookStructBody.inc"
 
     // Helpers over the hooks.
-    bool HasLocalPlayer() const { return hasLocalPlayer(); }
     bool InGameUIMode() const { return isInGameUIMode(); }
     QuillmarshUIBase_cl* InGameObject(int32_t type) const;
 };

@@ -35,8 +35,6 @@ struct TooltipEnvironment
 #define QM_HOOK_OWNER_NAME "TooltipEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Tooltip/TooltipEnvironmentHooks.inc"
 #include "GameClient/System/HookStructBody.inc"
-
-    int32_t PlayerPrivilege() const { return playerPrivilege(); }
 };
 
 TooltipEnvironment& GetTooltipEnvironment();

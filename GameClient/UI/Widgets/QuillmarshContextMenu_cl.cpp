@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -97,9 +98,9 @@ void QuillmarshContextMenu_cl::SetTarget(int32_t id)
 
 CPlayer* QuillmarshContextMenu_cl::GetTarget() const
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (m_targetId == kNoTarget) return nullptr;
-    return widgets.findPlayer(m_targetId);
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (m_targetId == kNoTarget || !objects) return nullptr;
+    return objects->GetPlayer(m_targetId);
 }
 
 void QuillmarshContextMenu_cl::Close()

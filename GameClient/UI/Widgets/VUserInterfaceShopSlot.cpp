@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -41,9 +43,10 @@ std::string IconFile(const tb_item_script& script)
 // 1 when the player's level is too low, plus 2 when the item is for another class; 0 for items anyone uses.
 int32_t LevelAndClassValue(const tb_Item& item, const tb_Item_Classify& classify)
 {
-    int32_t level = 0, classId = 0;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.localPlayerLevelAndClass(level, classId)) return 0;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return 0;
+    const int32_t level = player->m_level;
+    const int32_t classId = player->m_classId;
     if (classify.f2 == 28 || classify.f2 == 25) return 0;
     int32_t value = level < item.requiredLevel ? 1 : 0;
     if (item.classId != 0 && item.classId != classId) value += 2;
