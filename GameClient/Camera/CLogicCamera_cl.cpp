@@ -177,8 +177,7 @@ void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
     if (turnBehindPlayer)
     {
         const SceneEnvironment& environment = GetSceneEnvironment();
-        const bool hasPlayerYaw = environment.HasLocalPlayer() && environment.localPlayerYaw;
-        const float yaw = hasPlayerYaw ? environment.localPlayerYaw() + 180.0f : 0.0f;
+        const float yaw = CObjectMng::FindMyPlayer() ? environment.localPlayerYaw() + 180.0f : 0.0f;
         SetOrientation(yaw, 0.0f, kFollowPitch);
     }
     m_iCameraMode = CAMERA_MODE_FOLLOW;

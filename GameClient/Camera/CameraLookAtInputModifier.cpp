@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -65,8 +66,7 @@ hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
 float OrbitHeight(float height)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (environment.HasLocalPlayer() && environment.localPlayerCameraHeightOffset)
-        height += environment.localPlayerCameraHeightOffset();
+    if (CObjectMng::FindMyPlayer()) height += environment.localPlayerCameraHeightOffset();
     return height;
 }
 
@@ -80,8 +80,8 @@ hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distanc
 bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
-    return environment.HasLocalPlayer() && !usesFurniture;
+    const bool usesFurniture = environment.localPlayerUsesFurniture();
+    return CObjectMng::FindMyPlayer() && !usesFurniture;
 }
 
 CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)
@@ -459,10 +459,10 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     if (m_fReturnTime < kReturnBehindDuration) return;
     m_bReturningBehind = false;
     m_fReturnTime = 0.0f;
+    if (!CObjectMng::FindMyPlayer()) return;
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!environment.HasLocalPlayer()) return;
     SetYaw(m_fReturnYaw);
-    SceneEnvironment::Call(environment.turnLocalPlayer, m_fReturnYaw);
+    environment.turnLocalPlayer(m_fReturnYaw);
 }
 
 void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
@@ -51,11 +52,11 @@ hkvVec3 CameraLookAtInputModifier::CollisionOrigin(float height) const
 {
     hkvVec3 origin = m_pFollowTarget->GetPosition();
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!environment.HasLocalPlayer()) return origin;
-    const bool usesFurniture = environment.localPlayerUsesFurniture && environment.localPlayerUsesFurniture();
+    if (!CObjectMng::FindMyPlayer()) return origin;
+    const bool usesFurniture = environment.localPlayerUsesFurniture();
     if (!usesFurniture)
         origin.z += height;
-    else if (environment.localPlayerFurnitureCameraHeight)
+    else
         origin.z += environment.localPlayerFurnitureCameraHeight();
     return origin;
 }
@@ -69,7 +70,7 @@ void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVe
         EndCollisionPull();
         m_bCollisionActive = false;
         const SceneEnvironment& environment = GetSceneEnvironment();
-        if (environment.HasLocalPlayer()) SceneEnvironment::Call(environment.setLocalPlayerTransparency, 1.0f);
+        if (CObjectMng::FindMyPlayer()) environment.setLocalPlayerTransparency(1.0f);
         return;
     }
     if (!m_bRaycastPending)

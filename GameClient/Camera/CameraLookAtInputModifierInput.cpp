@@ -125,7 +125,7 @@ float CameraLookAtInputModifier::Trigger(int32_t trigger) const
 void CameraLookAtInputModifier::ProcessInput(float dt)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool uiMode = environment.isInGameUIMode && environment.isInGameUIMode();
+    const bool uiMode = environment.isInGameUIMode();
     const bool panelInput = environment.HasInGamePanel() && !uiMode;
     const hkvVec3 keyTurn = panelInput ? KeyTurnRate() : hkvVec3();
     bool turned = false;

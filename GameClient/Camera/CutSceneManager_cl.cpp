@@ -1,17 +1,18 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 
-#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 void CutSceneManager_cl::SetUserLock(bool lock)
 {
     m_bUserLock = lock;
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!environment.HasLocalPlayer()) return;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
     CDebugLog::GetInstance()->ShowLog(
         0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( bool "
                   "bEnable )' bEnable == true "
                 : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( bool "
                   "bEnable )' bEnable == false");
-    SceneEnvironment::Call(environment.setLocalPlayerInputEnabled, !lock);
+    player->SetEnableInputProcess(!lock);
 }

@@ -6,7 +6,9 @@
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/VFmodManager.h"
 
 namespace
@@ -18,6 +20,22 @@ CMyPlayer::CMyPlayer(int32_t objectId, std::string keyString)
     : m_keyString(std::move(keyString)), m_listenerObject(new VisObject3D_cl())
 {
     SetID(static_cast<uint32_t>(objectId));
+}
+
+void CMyPlayer::EquipChange(int32_t slot, int32_t itemId)
+{
+    if (itemId > 0)
+        m_equipment[slot] = itemId;
+    else
+        m_equipment.erase(slot);
+}
+
+bool CMyPlayer::IsInSafeArea(bool rescan) const
+{
+    if (!rescan) return m_safeAreaFlag != 0;
+    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
+        if (box->GetBox().contains(m_position)) return true;
+    return false;
 }
 
 void CMyPlayer::SetPickedMover(CMover* mover)

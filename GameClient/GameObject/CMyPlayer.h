@@ -4,6 +4,7 @@
 // room, the flags the movement and world requests test); its model, motions and actions grow with the
 // player subsystem.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,24 @@ public:
     void StopMoving() { m_moving = false; }
     bool IsMoving() const { return m_moving; }
     void SetMoving(bool moving) { m_moving = moving; }
+    void ChangeMotion(int32_t motionType, int32_t, int32_t) { m_motionType = motionType; }
+
+    // ---- equipment ----
+    static constexpr int32_t kWeaponSlot = 0;
+    // An item id per equipment slot; -1 or 0 empties the slot.
+    void EquipChange(int32_t slot, int32_t itemId);
+    bool IsEquip(int32_t slot) const { return m_equipment.count(slot) != 0; }
+
+    // ---- what the world manager's event and portal boxes keep on the player ----
+    // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
+    bool IsInSafeArea(bool rescan) const;
+    uint8_t m_safeAreaFlag = 0;
+    int32_t m_box17Flag = 0;
+    int32_t m_portalBoxId = -1;          // the portal box the player is held at; -1 for none
+    int32_t m_lastLuaFunctionBoxId = -1; // the last kind-4 script box that answered true; -1 for none
+    uint8_t m_mazeEntranceFlag = 0;      // the player asked to enter the maze of the open entrance
+    uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
+    uint8_t m_cameraFollow = 0;          // the camera turns behind the player while set
 
     // Fields the play scene, the world requests and the HUD read and write directly.
     int32_t m_classId = 0;
@@ -129,6 +148,7 @@ private:
     bool m_moving = false;
     hkvVec3 m_position;
     hkvVec3 m_pendingLocation;
+    std::map<int32_t, int32_t> m_equipment;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     float m_interactionTime = 0.0f;

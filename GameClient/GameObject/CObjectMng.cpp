@@ -10,11 +10,13 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
 CObjectMng* g_instance = nullptr;
 constexpr int32_t kClassRowStep = 1000;
+constexpr int32_t kStandAlonePlayerId = 0;
 } // namespace
 
 CObjectMng::CObjectMng()
@@ -61,6 +63,15 @@ void CObjectMng::PlaceMyPlayer(const hkvVec3& position)
     if (!m_myPlayer) return;
     m_myPlayer->SetPosition(position);
     if (CPlayer* character = GetPlayer(m_myPlayer->GetObjectId())) character->SetPosition(position);
+}
+
+CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const char* name)
+{
+    auto player = std::make_unique<CMyPlayer>(kStandAlonePlayerId, name ? name : "");
+    player->m_name = OS::Utf8ToUtf16(name ? name : "");
+    player->SetPosition(position);
+    SetMyPlayer(std::move(player));
+    return GetMyPlayer();
 }
 
 void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)

@@ -48,6 +48,9 @@ public:
     void SetMyPlayer(std::unique_ptr<CMyPlayer> player);
     // The local player and its character entity stand at the position.
     void PlaceMyPlayer(const hkvVec3& position);
+    // The local player of the test client, which no server announces (object id 0), at the position; it
+    // replaces the one before.
+    CMyPlayer* CreateStandAlonePlayer(const hkvVec3& position, const char* name);
 
     // Entities by key string: the engine-side list of objects in the world.
     bool HasEntity(const std::string& key) const { return m_entityKeys.count(key) != 0; }

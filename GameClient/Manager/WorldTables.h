@@ -1,11 +1,13 @@
 #pragma once
 // The columns of the world tables (tb_district, tb_Maze_Info, tb_Maze_Portal, tb_DailyMaze_Portal,
-// tb_Unity_Event, tb_UI_String) that world loading reads. Start-up binds the hooks to the loaded game tables
-// (`BindWorldTables`); a hook that is not set finds nothing. A row pointer stays valid until the next binding.
+// tb_Unity_Event, tb_UI_String) that world loading reads. Start-up binds the hooks (rows of WorldTablesHooks.inc)
+// to the loaded game tables (`BindWorldTables`); an unbound hook finds nothing. A row pointer stays valid until
+// the next binding.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "GameClient/System/Hook.h"
 
 struct WorldDistrictRow
 {
@@ -37,19 +39,12 @@ struct WorldMazeRow
 
 struct WorldTables
 {
-    std::function<const WorldDistrictRow*(int16_t id)> district;
-    std::function<const WorldMazeRow*(uint16_t id)> maze;
-    // tb_Maze_Portal: the portal type byte; -1 without a row.
-    std::function<int32_t(uint16_t id)> mazePortalType;
-    // tb_DailyMaze_Portal: whether the row exists.
-    std::function<bool(uint16_t id)> hasDailyMazePortal;
-    // tb_Unity_Event: the first 15 step values of the maze's row; false without a row.
-    std::function<bool(uint16_t mazeId, std::array<int16_t, 15>& steps)> unityEventSteps;
-    // tb_UI_String: the text, or null without a row.
-    std::function<const std::u16string*(uint16_t id)> uiString;
+#define QM_HOOK_OWNER_NAME "WorldTables"
+#define QM_HOOK_ROWS "GameClient/Manager/WorldTablesHooks.inc"
+#include "GameClient/System/HookStructBody.inc"
 
-    const WorldDistrictRow* District(int16_t id) const { return district ? district(id) : nullptr; }
-    const WorldMazeRow* Maze(uint16_t id) const { return maze ? maze(id) : nullptr; }
+    const WorldDistrictRow* District(int16_t id) const { return district(id); }
+    const WorldMazeRow* Maze(uint16_t id) const { return maze(id); }
 };
 
 WorldTables& GetWorldTables();

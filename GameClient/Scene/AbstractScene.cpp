@@ -39,7 +39,7 @@ void AbstractScene::SetInputMap(std::unique_ptr<VInputMap> map)
 void AbstractScene::DoUpdateScene(float)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool consoleVisible = environment.isConsoleVisible && environment.isConsoleVisible();
+    const bool consoleVisible = environment.isConsoleVisible();
     if (consoleVisible && (m_sceneFlags & kFlagConsoleLock) == 0)
     {
         CGeneral::GetInstance()->m_iUserLock = 1;

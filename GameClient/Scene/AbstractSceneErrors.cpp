@@ -3,6 +3,8 @@
 // cases, the id of the pop-up that tells the player.
 #include "GameClient/Scene/AbstractScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
@@ -77,24 +79,24 @@ void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxC
 
 void ResetDialog(const char* dialogClass)
 {
-    SceneEnvironment::Call(Env().resetDialogAfterError, dialogClass);
+    Env().resetDialogAfterError(dialogClass);
 }
 
 bool ClearTowerEntryWaiting(int32_t)
 {
-    if (Env().isInfiniteTowerEntryOpen && Env().isInfiniteTowerEntryOpen())
-        SceneEnvironment::Call(Env().clearInfiniteTowerEntryWaiting);
+    if (Env().isInfiniteTowerEntryOpen())
+        Env().clearInfiniteTowerEntryWaiting();
     return true;
 }
 
 std::u16string ItemText(uint32_t itemId)
 {
-    return Env().itemScriptText ? Env().itemScriptText(itemId) : std::u16string();
+    return Env().itemScriptText(itemId);
 }
 
 Then ApplicantRequest(ErrorReply& reply)
 {
-    reply.applicantFailed = Env().takeApplicantWaiting && Env().takeApplicantWaiting();
+    reply.applicantFailed = Env().takeApplicantWaiting();
     return Then::Final;
 }
 
@@ -102,7 +104,8 @@ Then PartyMemberRefused(ErrorReply& reply)
 {
     if (reply.code != kPartyMemberRefused) return Then::NextRow;
     const int32_t characterId = reply.packet.ReadInt();
-    if (characterId != Env().LocalPlayerId() && Env().partyMemberName)
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (characterId != (objects ? objects->GetMyPlayerID() : -1))
         reply.memberName = Env().partyMemberName(characterId);
     reply.partyMemberRefused = true;
     return Then::NextRow;
@@ -110,7 +113,7 @@ Then PartyMemberRefused(ErrorReply& reply)
 
 Then TowerEntryOpen(ErrorReply& reply)
 {
-    if (!Env().isInfiniteTowerEntryOpen || !Env().isInfiniteTowerEntryOpen()) return Then::NextRow;
+    if (!Env().isInfiniteTowerEntryOpen()) return Then::NextRow;
     OpenPopup(reply.code, nullptr, ClearTowerEntryWaiting);
     return Then::Stop;
 }
@@ -137,7 +140,7 @@ Then MazeCreateRefused(ErrorReply& reply)
 
 Then WorldRequestAgain(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().resetLastWorldRequestTime);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_lastWorldRequestTime = 0.0f;
     return Then::CommonWorld;
 }
 
@@ -149,13 +152,13 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().clearAkashicLink);
+    Env().clearAkashicLink();
     return Then::Final;
 }
 
 Then ChatLine(ErrorReply& reply)
 {
-    SceneEnvironment::Call(Env().addChatSystemMessage, reply.code);
+    Env().addChatSystemMessage(reply.code);
     return Then::Final;
 }
 
@@ -167,8 +170,8 @@ Then MazeReward(ErrorReply&)
 
 Then ItemUse(ErrorReply& reply)
 {
-    SceneEnvironment::Call(Env().addChatSystemMessage, reply.code);
-    SceneEnvironment::Call(Env().setLocalPlayerInputEnabled, true);
+    Env().addChatSystemMessage(reply.code);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }
 
@@ -191,7 +194,7 @@ Then TradeRequest(ErrorReply&)
 
 Then PartyAwaiter(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().removePartySearchAwaiter);
+    Env().removePartySearchAwaiter();
     return Then::Final;
 }
 
@@ -227,19 +230,19 @@ Then LeagueName(ErrorReply&)
 
 Then MyRoomItemUse(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().clearMyRoomInteraction);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_bMyRoomInteractionBusy = false;
     return Then::Final;
 }
 
 Then MyRoomItemDelete(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().forgetMyRoomPendingDeletion);
+    Env().forgetMyRoomPendingDeletion();
     return Then::Final;
 }
 
 Then MyRoomEnter(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().allowMyRoomEnterSoon);
+    Env().allowMyRoomEnterSoon();
     return Then::Final;
 }
 
@@ -251,7 +254,7 @@ Then TowerChapter(ErrorReply& reply)
 
 Then SocialItem(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().setSocialItemReady);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_socialItemReady = 1;
     return Then::Final;
 }
 
@@ -268,7 +271,7 @@ Then ForceLeave(ErrorReply& reply)
 
 Then ChannelChange(ErrorReply&)
 {
-    SceneEnvironment::Call(Env().reselectCurrentChannel);
+    Env().reselectCurrentChannel();
     return Then::Final;
 }
 
@@ -297,18 +300,19 @@ Then RunCommandStep(ErrorReply& reply)
 
 void RunCommonWorldStep(const ErrorReply& reply)
 {
-    if (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64)
-        SceneEnvironment::Call(Env().setLocalPlayerPositionSync, true);
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (player && (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64))
+        player->m_positionSync = 1;
     if (reply.main == 4 && reply.sub == 64) ResetDialog("TeleportDialog_cl");
     CGeneral::GetInstance()->m_iUserLock = 0;
-    SceneEnvironment::Call(Env().stepBackFromGate);
+    Env().stepBackFromGate();
 }
 
 void OpenApplicantBox()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string name = Env().applicantRequestedName ? Env().applicantRequestedName() : std::u16string();
+    const std::u16string name = Env().applicantRequestedName();
     MessageBoxRequest request;
     request.title = GetUIString(kApplicantTitle);
     request.text = FormatText(GetUIString(kApplicantText), {name.c_str()});
@@ -320,7 +324,7 @@ void OpenApplicantBox()
 
 void RunFinalStep(const ErrorReply& reply)
 {
-    if (reply.code == kPartySearchGone) SceneEnvironment::Call(Env().removePartySearchAwaiter);
+    if (reply.code == kPartySearchGone) Env().removePartySearchAwaiter();
     if (reply.partyMemberRefused)
     {
         if (reply.memberName.empty())

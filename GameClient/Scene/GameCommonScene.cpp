@@ -4,9 +4,11 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
-#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/ScenePickingHost.h"
 #include "GameClient/System/CGeneral.h"
@@ -17,8 +19,8 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
-#include "Platform/OS/PathResolve.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/PathResolve.h"
 
 #include <memory>
 
@@ -43,7 +45,7 @@ int32_t GameCommonScene::ActivateScene()
     log->ShowLog(0, "GameCommon Scene ActivateScene >> begin");
     AbstractScene::ActivateScene();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> AbstractScene::ActivateScene");
-    SceneEnvironment::Call(GetSceneEnvironment().runMainScript);
+    GetSceneEnvironment().runMainScript();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
     m_scriptHandler.SetActive(true);
     VDamageVisualizer::GetInstance().Init();
@@ -89,8 +91,7 @@ void GameCommonScene::DoUpdateScene(float dt)
     AbstractScene::DoUpdateScene(dt);
     if (GetSceneEnvironment().UsesGamePad())
     {
-        const auto& uiMode = GetSceneEnvironment().isInGameUIMode;
-        if (uiMode && uiMode())
+        if (GetSceneEnvironment().isInGameUIMode())
             ProcessGamePadCursor();
         else
             ProcessGamePadInput();
@@ -218,7 +219,7 @@ void GameCommonScene::DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& re
     m_zoneLoadingDelay = true;
     if (request.target) m_warpTarget = *request.target;
     CDebugLog::GetInstance()->ShowLog(1, "DoZoneLoadingScreenDelay %d", static_cast<int32_t>(m_warpPending));
-    SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerInputEnabled, false);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(false);
     WorldResourceHandler::GetInstance().StreamZoneAt(m_warpTarget);
 }
 
@@ -240,7 +241,7 @@ void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
     const std::string name = OS::FileNameWithoutExtension(zoneFile);
     log->ShowLog(0, "[%s] This zone has already been loaded .", name.c_str());
     const SceneEnvironment& environment = GetSceneEnvironment();
-    SceneEnvironment::Call(environment.gatherOtherPlayersAtLocalPlayer);
+    environment.gatherOtherPlayersAtLocalPlayer();
     if (m_warpPending)
         RunWarpFunction("DoZoneLoadingScreenDelayFinish - WarpFunction",
                         "DoZoneLoadingScreenDelayFinish - WarpFunction missing");
@@ -249,7 +250,7 @@ void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
                   false);
     m_zoneLoadingDelay = false;
     log->ShowLog(1, "DoZoneLoadingScreenDelayFinish");
-    SceneEnvironment::Call(environment.setLocalPlayerInputEnabled, true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
 }
 
 void GameCommonScene::UpdateScreenFadeInOut(float dt)

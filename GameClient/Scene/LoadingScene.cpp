@@ -1,5 +1,7 @@
 #include "GameClient/Scene/LoadingScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -15,6 +17,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -28,6 +31,11 @@ int32_t LoadingScene::s_worldReady = 1;
 
 namespace
 {
+LoadingPanel_cl* FindLoadingPanel()
+{
+    return dynamic_cast<LoadingPanel_cl*>(FindPanel("LoadingPanel_cl"));
+}
+
 constexpr uint8_t kMainSystem = 1;
 constexpr uint8_t kMainCharacter = 3;
 constexpr uint8_t kMainModeMaze = 51;
@@ -77,12 +85,12 @@ int32_t LoadingScene::ActivateScene()
     OnLoadingProgress(0.0f);
     m_firstFrameDone = false;
     m_waitTime = 0.0f;
-    if (Env().HasInGamePanel() && Env().isInGameUIMode && !Env().isInGameUIMode())
-        SceneEnvironment::Call(Env().toggleInGameUIMode, true);
+    if (Env().HasInGamePanel() && !Env().isInGameUIMode())
+        Env().toggleInGameUIMode(true);
     s_worldReady = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
     SetCurrentPanelByName("LoadingPanel_cl");
-    SceneEnvironment::Call(Env().changeBGM, "BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
+    Env().changeBGM("BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
     log->ShowLog(0, "Loading Scene ActivateScene >> end");
     return 0;
 }
@@ -98,22 +106,23 @@ int32_t LoadingScene::DeactivateScene()
     s_worldReady = 1;
     CGeneral::GetInstance()->m_iUserLock = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->UnblockInput();
-    SceneEnvironment::Call(Env().stopBGM, "Loading");
+    Env().stopBGM("Loading");
     log->ShowLog(0, "Loading Scene DeactivateScene >> end");
     return 0;
 }
 
 void LoadingScene::OnLoadingProgress(float progress)
 {
-    SceneEnvironment::Call(Env().setLoadingProgress, static_cast<int32_t>(progress));
+    if (LoadingPanel_cl* panel = FindLoadingPanel()) panel->SetProgress(static_cast<uint32_t>(progress));
     m_progress = progress;
-    SceneEnvironment::Call(Env().updateSound, 0.0f);
+    Env().updateSound(0.0f);
 }
 
 void LoadingScene::OnWorldLoaded()
 {
-    if (!Env().isLoadingPanelReady) return;
-    SceneEnvironment::Call(Env().setLoadingProgress, 100);
+    LoadingPanel_cl* panel = FindLoadingPanel();
+    if (!panel) return;
+    panel->SetProgress(100);
     m_progress = 100.0f;
     m_worldLoaded = true;
 }
@@ -147,8 +156,8 @@ void LoadingScene::KeepSpawnZoneStreaming()
 {
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const hkvVec3 spawn = GameWorldManager::GetInstance().GetLastSettingPosition();
-    const bool playerInLoadedZone = Env().HasLocalPlayer() && Env().localPlayerPosition &&
-                                    world.FindLoadedZoneAt(Env().localPlayerPosition()) != nullptr;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const bool playerInLoadedZone = player && world.FindLoadedZoneAt(player->GetPosition()) != nullptr;
     if (world.IsPositionLoaded(spawn) || world.AreAllZonesLoaded() || playerInLoadedZone) return;
     m_waitTime += Vision::GetTimer()->GetTimeDifference();
     if (m_waitTime < kSpawnZoneWait)
@@ -161,7 +170,7 @@ void LoadingScene::KeepSpawnZoneStreaming()
     WorldResourceHandler::Zone& zone = world.GetZones().front();
     world.ReloadZone(zone, Vision::GetTimer()->GetTime());
     world.SetStreamingReference(spawn);
-    SceneEnvironment::Call(Env().placeLocalPlayer, zone.box.getCenter());
+    if (player) player->SetPosition(zone.box.getCenter());
     m_waitTime = 0.0f;
 }
 
@@ -171,8 +180,8 @@ void LoadingScene::FinishLoading()
         OnWorldLoaded();
     else if (m_worldLoaded)
         KeepSpawnZoneStreaming();
-    const bool panelReady = Env().isLoadingPanelReady && Env().isLoadingPanelReady();
-    if (!panelReady || !m_worldLoaded || m_finished) return;
+    const LoadingPanel_cl* panel = FindLoadingPanel();
+    if (!panel || !panel->IsLoadingFinished() || !m_worldLoaded || m_finished) return;
     EndLoading();
 }
 
@@ -191,8 +200,8 @@ void LoadingScene::EndLoading()
         socket.send_eSUB_CMD_COMPLETE_MAZE_REQ();
     else if (kind == GameWorldManager::kDistrict)
         socket.SendWorldLoadingComplete();
-    if (Env().HasLocalPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
-        SceneEnvironment::Call(Env().turnLocalPlayer, GameWorldManager::GetInstance().GetStartYaw());
+    if (CObjectMng::FindMyPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
+        Env().turnLocalPlayer(GameWorldManager::GetInstance().GetStartYaw());
     SceneManager::GetInstance().ChangeScene("PlayScene");
     m_finished = true;
     SetArgument(0);

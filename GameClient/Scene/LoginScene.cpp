@@ -123,7 +123,7 @@ void LoginScene::LoadLobbyWorld()
     CGeneral* general = CGeneral::GetInstance();
     general->m_iWorldReady = 0;
     const SceneEnvironment& scenes = GetSceneEnvironment();
-    SceneEnvironment::Call(scenes.clearObjectsForWorldChange);
+    scenes.clearObjectsForWorldChange();
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const std::string sceneFile = world.GetSceneFileName(0, kLobbyDistrict);
     if (sceneFile.empty())
@@ -162,7 +162,7 @@ void LoginScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch)) UpdateGamePad();
     UpdateIntro(dt);
     CheckCharacterLoadDeadline();
-    SceneEnvironment::Call(GetSceneEnvironment().updateSound, dt);
+    GetSceneEnvironment().updateSound(dt);
 }
 
 // The pad's mouse emulation is not part of the program yet; the connection check opens its boxes.

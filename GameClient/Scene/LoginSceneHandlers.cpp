@@ -3,6 +3,8 @@
 // content states, the entry into the game server and the own character's information.
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -15,7 +17,6 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
@@ -322,7 +323,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     if (packet.HasError()) return;
 
     const OutGameEnvironment& outGame = GetOutGameEnvironment();
-    OutGameEnvironment::Call(outGame.clearCharacterInfos);
+    outGame.clearCharacterInfos();
     std::string names;
     for (const STCharInfo& character : list.characters)
     {
@@ -333,7 +334,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
             Log().ShowLog(0, "receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(%d)", slot);
             continue;
         }
-        OutGameEnvironment::Call(outGame.setCharacterInfo, slot - 1, character);
+        outGame.setCharacterInfo(slot - 1, character);
         names += names.empty() ? "Characters : " : "";
         names += character.IsEmpty() ? std::string("None") : WideToStdString(character.base.name.c_str());
         names += OS::Format("[%d(%lu)] ", slot, static_cast<unsigned long>(character.charId));
@@ -341,17 +342,17 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     if (!names.empty())
         Log().ShowLog(1, "CHARACTER_LIST_INFO : %s / Count[%d] / SelectUCID[%lu]", names.c_str(),
                       static_cast<int32_t>(list.characters.size()), static_cast<unsigned long>(list.selectedCharId));
-    OutGameEnvironment::Call(outGame.selectCharacterById, list.selectedCharId);
+    outGame.selectCharacterById(list.selectedCharId);
 
     const bool refresh = m_currentStep == VPanelStep_CharacterSelect;
     if (!refresh)
     {
-        if (m_currentStep == VPanelStep_Custormizing) OutGameEnvironment::Call(outGame.destroyPreview);
+        if (m_currentStep == VPanelStep_Custormizing) outGame.destroyPreview();
         SetLoginPanel(VPanelStep_CharacterSelect, true);
     }
-    OutGameEnvironment::Call(outGame.setSecondPasswordState, secondPasswordState);
-    OutGameEnvironment::Call(outGame.setCharacterListTime, listTime);
-    if (refresh) OutGameEnvironment::Call(outGame.refreshCharacterList);
+    outGame.setSecondPasswordState(secondPasswordState);
+    outGame.setCharacterListTime(listTime);
+    if (refresh) outGame.refreshCharacterList();
     Log().ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(listTime));
 }
 
@@ -376,7 +377,7 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
         u"ERROR", text, -1, 0,
         [](int32_t button)
         {
-            if (button == 0) OutGameEnvironment::Call(GetOutGameEnvironment().clearStartRequested);
+            if (button == 0) GetOutGameEnvironment().clearStartRequested();
             return true;
         },
         OkCaption());
@@ -406,11 +407,11 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
     if (read)
     {
         const OutGameEnvironment& outGame = GetOutGameEnvironment();
-        OutGameEnvironment::Call(outGame.setSecondPasswordState, password.result);
+        outGame.setSecondPasswordState(password.result);
         if (password.value != 0 || password.result == 3)
-            OutGameEnvironment::Call(outGame.showPasswordResult, password.value);
+            outGame.showPasswordResult(password.value);
         else
-            OutGameEnvironment::Call(outGame.requestAction);
+            outGame.requestAction();
     }
     Log().ShowLog(1, "receive_eSUB_CMD_SECOND_PASSWORD");
 }
@@ -478,7 +479,7 @@ void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
     if (worldKind == 1)
     {
         const WorldTables& tables = GetWorldTables();
-        const WorldMazeRow* maze = tables.maze ? tables.maze(static_cast<uint16_t>(number)) : nullptr;
+        const WorldMazeRow* maze = tables.maze(static_cast<uint16_t>(number));
         if (!maze) return;
         int32_t layer = 0;
         int32_t mask = 0;
@@ -502,7 +503,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
 {
     STCheckNameInfo check;
     if (ReadWhole(packet, check))
-        OutGameEnvironment::Call(GetOutGameEnvironment().onNameCheckResult, check.result, check.name);
+        GetOutGameEnvironment().onNameCheckResult(check.result, check.name);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
 }
 

@@ -2,6 +2,8 @@
 // the intro movies before the first panel and the test-client step.
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
@@ -184,11 +186,11 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
         break;
     case VPanelStep_ClassSelect:
         m_introPhase = kIntroNone;
-        if (IsCreatePanelEnabled()) OutGameEnvironment::Call(outGame.setCreateSceneType, 0);
+        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(0);
         Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
         break;
     case VPanelStep_ClassConfirm:
-        if (IsCreatePanelEnabled()) OutGameEnvironment::Call(outGame.setCreateSceneType, 1);
+        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(1);
         Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
         break;
     case VPanelStep_Custormizing:
@@ -209,12 +211,12 @@ void LoginScene::StartPlatformSignIn()
 void LoginScene::PlayLobbyMusic()
 {
     const WorldTables& tables = GetWorldTables();
-    const WorldDistrictRow* district = tables.district ? tables.district(kLobbyDistrict) : nullptr;
+    const WorldDistrictRow* district = tables.district(kLobbyDistrict);
     if (!district) return;
     const std::string name = WideToStdString(district->musicName.c_str());
     if (name == m_lobbyMusic) return;
     m_lobbyMusic = name;
-    SceneEnvironment::Call(GetSceneEnvironment().changeBGM, name.c_str(), name.c_str());
+    GetSceneEnvironment().changeBGM(name.c_str(), name.c_str());
 }
 
 void LoginScene::ShiftPanel()
@@ -299,6 +301,6 @@ void LoginScene::RemoveCurrentVideo()
 
 void LoginScene::ClearCharacterSelect()
 {
-    OutGameEnvironment::Call(GetOutGameEnvironment().clearCharacterInfos);
+    GetOutGameEnvironment().clearCharacterInfos();
 }
 

@@ -212,9 +212,9 @@ int32_t PlayScene::ActivateScene()
         ApplyMyRoomLayout();
     }
     else
-        SceneEnvironment::Call(Env().sendAutoWordMessage, 2);
+        Env().sendAutoWordMessage(2);
 
-    SceneEnvironment::Call(Env().applyGraphics, true);
+    Env().applyGraphics(true);
     log->ShowLog(0, "Play Scene ActivateScene >> ApplyGraphicAll");
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -321,7 +321,7 @@ void PlayScene::RequestActiveWorldEvent()
         if (row.f2 == 0) continue;
         if (ParseEventTime(row.texts[0]) <= now && now < ParseEventTime(row.texts[1]))
         {
-            SceneEnvironment::Call(Env().resetWorldEventState);
+            Env().resetWorldEventState();
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(static_cast<int32_t>(row.id));
             return;
         }
@@ -357,7 +357,7 @@ int32_t PlayScene::DeactivateScene()
 {
     CDebugLog* log = CDebugLog::GetInstance();
     log->ShowLog(0, "Play Scene DeactivateScene >> begin");
-    SceneEnvironment::Call(Env().worldModeDropObjects);
+    Env().worldModeDropObjects();
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects && m_inGamePanel)

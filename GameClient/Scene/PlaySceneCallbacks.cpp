@@ -93,21 +93,19 @@ CQMSocket& Socket()
 
 bool HasLocalPlayer()
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objects->GetMyPlayer();
+    return CObjectMng::FindMyPlayer() != nullptr;
 }
 
 // The local player stands at the target at once, facing the direction, at rest, with the camera behind it.
 void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    SceneEnvironment::Call(environment.endLocalPlayerAction);
+    environment.endLocalPlayerAction();
     player.SetPosition(target);
     player.SetLocationPos(target);
-    SceneEnvironment::Call(environment.placeLocalPlayer, target);
-    SceneEnvironment::Call(environment.turnLocalPlayer, direction);
+    environment.turnLocalPlayer(direction);
     player.StopMoving();
-    SceneEnvironment::Call(environment.changeLocalPlayerMotion, 1, 1, 1);
+    player.ChangeMotion(1, 1, 1);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
 }
 
@@ -177,7 +175,7 @@ PlayScene::StepCallback PlayScene::MakeTakeTransportJob(uint16_t transportId, fl
 {
     return [transportId, value]
     {
-        if (HasLocalPlayer()) SceneEnvironment::Call(GetSceneEnvironment().takeTransport, transportId, value);
+        if (HasLocalPlayer()) GetSceneEnvironment().takeTransport(transportId, value);
     };
 }
 
@@ -185,7 +183,7 @@ PlayScene::StepCallback PlayScene::MakeLeaveTransportJob()
 {
     return []
     {
-        if (HasLocalPlayer()) SceneEnvironment::Call(GetSceneEnvironment().leaveTransport);
+        if (HasLocalPlayer()) GetSceneEnvironment().leaveTransport();
     };
 }
 
@@ -202,8 +200,8 @@ PlayScene::AnswerCallback PlayScene::MakeRelogAfterRenameAnswer()
 {
     return [](int32_t)
     {
-        SceneEnvironment::Call(GetSceneEnvironment().refreshWeeklyMissionMarks);
-        SceneEnvironment::Call(GetSceneEnvironment().resetArenaMatching);
+        GetSceneEnvironment().refreshWeeklyMissionMarks();
+        GetSceneEnvironment().resetArenaMatching();
         const CObjectMng* objects = CObjectMng::GetInstance();
         Socket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(objects ? objects->GetMyPlayerID() : -1, 0, 1);
         return true;
@@ -260,7 +258,7 @@ PlayScene::StepCallback PlayScene::MakeChannelNoticeJob(int32_t channel)
         InGamePanel_cl* panel = ::GetInGamePanel();
         if (!panel || panel != GetInGamePanel()) return;
         const std::u16string line = FormatUIStringNumber(kChannelNoticeText, channel);
-        SceneEnvironment::Call(GetSceneEnvironment().addChatLine, line, kChannelNoticeChatChannel,
+        GetSceneEnvironment().addChatLine(line, kChannelNoticeChatChannel,
                                kChannelNoticeColour);
         panel->SetNotics(u"", {line});
     };
@@ -303,11 +301,12 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
         if (eventSpawn && !HasLocalPlayer()) button = kDecline;
         if (button == kConfirm)
         {
-            const bool armed = environment.localPlayerHasWeapon && environment.localPlayerHasWeapon();
+            const CMyPlayer* player = CObjectMng::FindMyPlayer();
+            const bool armed = player && player->IsEquip(CMyPlayer::kWeaponSlot);
             if (armed && !eventSpawn) CloseDialogIfOpen(kGachaResultDialog);
-            const bool leader = environment.isPartyLeader && environment.isPartyLeader();
+            const bool leader = environment.isPartyLeader();
             if (!armed && (eventSpawn || !leader))
-                SceneEnvironment::Call(environment.addChatSystemMessage, kNeedsWeaponText);
+                environment.addChatSystemMessage(kNeedsWeaponText);
             SendEntryAnswer(eventSpawn, requestId, armed ? 1 : 0);
         }
         else if (button == kDecline)
@@ -325,7 +324,7 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
         if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
             MoveLocalPlayerTo(*player, target, direction);
-            SceneEnvironment::Call(GetSceneEnvironment().setLocalPlayerPortalBox, -1);
+            player->m_portalBoxId = -1;
             player->m_positionSync = 1;
             UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);
@@ -342,7 +341,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
         WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
         if (zones.IsPositionLoaded(target))
         {
-            SceneEnvironment::Call(GetSceneEnvironment().warpOtherPlayers, target, direction);
+            GetSceneEnvironment().warpOtherPlayers(target, direction);
         }
         else
         {

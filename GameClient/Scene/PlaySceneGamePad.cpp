@@ -151,7 +151,7 @@ void PlayScene::ConfigureGamePad()
         map->MapInputDeviceControlAxis(row.trigger, pad, row.negativeControl, row.positiveControl, stickOptions);
 
     VScaleformManager::GlobalManager().RegisterGamePadTrigger();
-    SceneEnvironment::Call(GetSceneEnvironment().resetCameraInputMaps);
+    GetSceneEnvironment().resetCameraInputMaps();
 }
 
 void PlayScene::ProcessGamePadInput()
@@ -187,7 +187,7 @@ void PlayScene::ReleasePadMovement()
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        SceneEnvironment::Call(GetSceneEnvironment().clearCameraFollow);
+        player->m_cameraFollow = 0;
         if (player->m_targetLock) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);
@@ -286,7 +286,7 @@ void PlayScene::ApplyPadSelection(int32_t selectedEntry)
 
 void PlayScene::PressPadAction(int32_t action, bool down)
 {
-    if (IsAkashicAction(action)) SceneEnvironment::Call(GetSceneEnvironment().setQuickSlotDeckChange, down);
+    if (IsAkashicAction(action)) GetSceneEnvironment().setQuickSlotDeckChange(down);
     const int32_t modifier = KeyOption().GetModifierCode(action);
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (modifier != CKeyOption::kNoKey && buffer) buffer->PushKey(modifier, down ? 0 : 1);
@@ -325,7 +325,7 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
     if (!player) return;
     if (action == CKeyOption::kTurnAround)
     {
-        if (pressed && !g_turnAroundPressed) SceneEnvironment::Call(GetSceneEnvironment().returnCameraBehind);
+        if (pressed && !g_turnAroundPressed) GetSceneEnvironment().returnCameraBehind();
         g_turnAroundPressed = pressed;
     }
     else if (action == CKeyOption::kSetTarget)
@@ -413,8 +413,7 @@ bool PlayScene::ConfirmMazeEntranceByPad()
 {
     const VInputMap* map = GetInputMap();
     if (!map || map->GetTriggerState(kPadTriggerY) == 0) return false;
-    const auto& confirm = GetSceneEnvironment().confirmMazeEntranceByPad;
-    return confirm && confirm();
+    return GetSceneEnvironment().confirmMazeEntranceByPad();
 }
 
 void PlayScene::MoveCursorByPad()

@@ -146,14 +146,12 @@ QuillmarshUIBase_cl* FindRowObject(const InGamePanel_cl& panel, const PanelRow& 
 
 bool IsSubViewShown(const char* name)
 {
-    const auto& shown = GetSceneEnvironment().gamePadSubViewShown;
-    return shown && shown(name);
+    return GetSceneEnvironment().gamePadSubViewShown(name);
 }
 
 bool IsInfiniteTowerPadOn()
 {
-    const auto& flag = GetSceneEnvironment().infiniteTowerPadFlag;
-    return flag && flag();
+    return GetSceneEnvironment().infiniteTowerPadFlag();
 }
 
 bool IsRowOpen(const InGamePanel_cl& panel, const PanelRow& row)
@@ -239,7 +237,7 @@ void PlayScene::SelectGamePadPanel()
         name = FindFallbackPanel(*panel, kFallbacksBeforeTower, std::size(kFallbacksBeforeTower));
         if (!name && IsInfiniteTowerPadOn())
         {
-            SceneEnvironment::Call(GetSceneEnvironment().buildInfiniteTowerPadPanel);
+            GetSceneEnvironment().buildInfiniteTowerPadPanel();
             return;
         }
         if (!name) name = FindFallbackPanel(*panel, kFallbacksAfterTower, std::size(kFallbacksAfterTower));
@@ -340,7 +338,7 @@ void PlayScene::UpdateGamePadHelper(bool padUsed, bool uiMode)
     if (!guide || !SameName(guide->GetClassName(), "GamePadHelperUI_cl")) return;
     const std::string& name = VScaleformGamePadManager::GlobalManager().GetCurrentPanelName();
     if (padUsed && uiMode && !name.empty())
-        SceneEnvironment::Call(GetSceneEnvironment().setGamePadHelperPanelName, name.c_str());
+        GetSceneEnvironment().setGamePadHelperPanelName(name.c_str());
     else if ((!padUsed || !uiMode) && guide->GetVisible())
         guide->SetVisible(false);
 }

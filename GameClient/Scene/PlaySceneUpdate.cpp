@@ -72,7 +72,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
     if (ShowShutDownMessage()) return;
     OpenStartupPopups();
-    SceneEnvironment::Call(Env().worldModeFrameStep);
+    Env().worldModeFrameStep();
 
     CMyPlayer* player = MyPlayer();
     if (!s_namePlateRefreshed)
@@ -94,7 +94,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
-    SceneEnvironment::Call(Env().featureFrameSteps, dt);
+    Env().featureFrameSteps(dt);
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;
@@ -138,17 +138,17 @@ void PlayScene::OpenStartupPopups()
 {
     if (HasFlag(kPopupWeeklyMission))
     {
-        SceneEnvironment::Call(Env().openWeeklyMissionDialog, -1);
+        Env().openWeeklyMissionDialog(-1);
         ClearFlags(kPopupWeeklyMission);
     }
     if (HasFlag(kPopupNotice) && HasFlag(kPopupWeeklyMissionDone))
     {
-        SceneEnvironment::Call(Env().showNoticePopups, true, true);
+        Env().showNoticePopups(true, true);
         ClearFlags(kPopupNotice);
     }
     if (HasFlag(kPopupAttendance) && HasFlag(kPopupWeeklyMissionDone) && HasFlag(kPopupNoticeDone))
     {
-        SceneEnvironment::Call(Env().openAttendanceDialog);
+        Env().openAttendanceDialog();
         ResetFlags(0);
     }
 }
@@ -217,16 +217,16 @@ bool PlayScene::RunExitPortalStep()
             m_exitPortal->SetState(kExitPortalPassed);
         }
     }
-    SceneEnvironment::Call(Env().pointNavigatorAt, m_exitPortal->GetID());
-    SceneEnvironment::Call(Env().executeEventBoxTrigger, 0, 0, m_exitPortal->GetID(), 1);
+    Env().pointNavigatorAt(m_exitPortal->GetID());
+    Env().executeEventBoxTrigger(0, 0, m_exitPortal->GetID(), 1);
     SetSceneFlags(0);
-    SceneEnvironment::Call(Env().sendAutoWordMessage, 3);
+    Env().sendAutoWordMessage(3);
     return true;
 }
 
 void PlayScene::RunIntroCameraFollowUp()
 {
-    if (!m_fnIntroCameraPlayAfterJob || !Env().cameraAnimationPlaying) return;
+    if (!m_fnIntroCameraPlayAfterJob) return;
     const std::optional<bool> playing = Env().cameraAnimationPlaying();
     if (!playing.has_value() || *playing) return;
     std::function<void()> job = std::move(m_fnIntroCameraPlayAfterJob);
@@ -293,7 +293,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
         1,
         "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'PlayScene::PlayIntroCamera(const char* szCameraName)' ");
     player->SetEnableInputProcess(false);
-    SceneEnvironment::Call(Env().playCameraAnimation, file);
+    Env().playCameraAnimation(file);
     if (m_inGamePanel) m_inGamePanel->SetVisible(false);
     CMover::m_bOutlineForcedRendering = true;
 
@@ -305,7 +305,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
         if (me && me->GetObjectId() == objectId) me->SetEnableInputProcess(true);
-        SceneEnvironment::Call(Env().followLocalPlayerWithCamera);
+        Env().followLocalPlayerWithCamera();
         if (m_inGamePanel) m_inGamePanel->SetVisible(true);
         CMover::m_bOutlineForcedRendering = false;
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();

@@ -99,7 +99,7 @@ void PlayScene::SpawnDistrictMonsters()
         {
             const VMonsterSpawnBox::Slot& slot = box->GetSlot(i);
             if (slot.monsterId == 0 || slot.boxType != 0) continue;
-            if (!environment.monsterKind || environment.monsterKind(slot.monsterId) != kAmbientMonsterKind) continue;
+            if (environment.monsterKind(slot.monsterId) != kAmbientMonsterKind) continue;
             sum += slot.chance;
             if (sum > roll) chosen = &slot;
         }
@@ -148,10 +148,10 @@ void PlayScene::AnnounceMazeClearInfos()
         {
             const int32_t mazeId = info->mazeIds.empty() ? 0 : info->mazeIds.front();
             if (GetWorldTables().Maze(static_cast<uint16_t>(mazeId)))
-                SceneEnvironment::Call(GetSceneEnvironment().addMazeClearAlarm, mazeId);
+                GetSceneEnvironment().addMazeClearAlarm(mazeId);
         }
         else
-            SceneEnvironment::Call(GetSceneEnvironment().addTextAlarm, info->text);
+            GetSceneEnvironment().addTextAlarm(info->text);
         info->announced = true;
     }
 }
@@ -188,7 +188,7 @@ void PlayScene::RefreshZoneMap()
     }
     else if (const WorldDistrictRow* row = GetWorldTables().District(static_cast<int16_t>(zoneId)))
         mapName = row->mapName;
-    if (!mapName.empty()) SceneEnvironment::Call(GetSceneEnvironment().loadMiniMap, mapName);
+    if (!mapName.empty()) GetSceneEnvironment().loadMiniMap(mapName);
 }
 
 bool PlayScene::FindSystemEvent(int32_t key, int32_t& value) const

@@ -1,9 +1,9 @@
 #include "GameClient/Scene/SimpleScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VTimeOfDay.h"
 #include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisionApp.h"
@@ -20,13 +20,9 @@ constexpr float kMinutesPerHour = 59.0f;
 int32_t SimpleScene::ActivateScene()
 {
     GameCommonScene::ActivateScene();
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!environment.HasLocalPlayer())
-    {
-        const bool created = environment.createLocalPlayer && environment.createLocalPlayer(hkvVec3(), kTestPlayerName);
-        if (!created)
-            CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> No local player(%s)", kTestPlayerName);
-    }
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!CObjectMng::FindMyPlayer() && !(objects && objects->CreateStandAlonePlayer(hkvVec3(), kTestPlayerName)))
+        CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> No local player(%s)", kTestPlayerName);
     if (!GameWorldManager::GetInstance().ChangeWorld(kTestDistrict))
     {
         if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();

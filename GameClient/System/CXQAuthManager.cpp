@@ -174,14 +174,9 @@ void CXQAuthManager::OnLoginStep()
 void CXQAuthManager::SendLogin()
 {
     if (m_strSignInText.empty() || m_bySent) return;
-    if (!m_services.sendLogin)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "SendLogin>> No request sender(%d)", m_iSignInMode);
-        return;
-    }
     STXQLoginInfo request;
     request.loginToken = CutUtf16(OS::Utf8ToUtf16(m_strSignInText), kSignInTextUnits);
-    const std::string address = m_services.localAddress ? m_services.localAddress() : std::string();
+    const std::string address = m_services.localAddress();
     GetAdapterMacText(address.empty() ? kNoLocalAddress : address, request.macAddress);
     request.value1 = kClientValue;
     request.value2 = 0;
@@ -201,7 +196,7 @@ void CXQAuthManager::OpenCashShop()
 {
     if (!IsSteamMode() || m_byShopWait) return;
     SetShopWaitBox(true);
-    if (m_services.sendShopGetUrl) m_services.sendShopGetUrl();
+    m_services.sendShopGetUrl();
 }
 
 void CXQAuthManager::OnShopAddress(bool success, const char* address)
@@ -214,9 +209,9 @@ void CXQAuthManager::OnShopAddress(bool success, const char* address)
 void CXQAuthManager::SetShopWaitBox(bool open)
 {
     m_byShopWait = open ? 1 : 0;
-    if (open && m_services.openShopWaitBox)
+    if (open)
         m_services.openShopWaitBox([this] { m_byShopWait = 0; });
-    else if (!open && m_services.closeShopWaitBox)
+    else
         m_services.closeShopWaitBox();
 }
 

@@ -42,6 +42,7 @@ public:
     // unless set. Not owned.
     void SetConfiguration(CGeneral* general);
     void SetServices(SignInServices services);
+    const SignInServices& GetServices() const { return m_services; }
 
     // Start-up's sign-in step: takes the mode and the sign-in code from the command line; in Steam mode
     // starts the storefront and asks for the ticket. False when start-up must stop.

@@ -81,7 +81,7 @@ bool DeveloperHotkeyHost::ToggleShowTableIds()
 
 void DeveloperHotkeyHost::AddChatLine(const std::u16string& text)
 {
-    SceneEnvironment::Call(GetSceneEnvironment().addChatLine, text, kDeveloperChatChannel, kDeveloperChatColour);
+    GetSceneEnvironment().addChatLine(text, kDeveloperChatChannel, kDeveloperChatColour);
 }
 
 std::string DeveloperHotkeyHost::GetClipboardText() const

@@ -1,5 +1,7 @@
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -135,10 +137,10 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     CDebugLog::GetInstance()->ShowLog(1, "%s>> Scene Index =  %d", name, id);
     m_currentPortalBoxId = -1;
     SetWorldLoading(true);
-    SceneEnvironment::Call(Env().stopMusic);
-    SceneEnvironment::Call(Env().clearObjectsForWorldChange);
+    Env().stopMusic();
+    Env().clearObjectsForWorldChange();
     InterActionManager::GetInstance().Reset();
-    SceneEnvironment::Call(Env().loadUIForWorld, kind == kDistrict ? 1 : 2);
+    Env().loadUIForWorld(kind == kDistrict ? 1 : 2);
     m_loadState = kLoading;
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (!world.LoadScene(world.GetSceneFileName(kind, id), true))
@@ -172,12 +174,11 @@ bool GameWorldManager::ChangeMaze(int32_t mazeId)
 
 void GameWorldManager::AddPortalNameDisplays()
 {
-    SceneEnvironment::Call(Env().removeOverheadDisplaysOfKind, kPortalNameKind);
-    if (!Env().addPortalNameDisplay) return;
+    Env().removeOverheadDisplaysOfKind(kPortalNameKind);
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         const uint16_t textId = box->GetUIString();
-        if (textId != 0 && GetWorldTables().uiString && GetWorldTables().uiString(textId))
+        if (textId != 0 && GetWorldTables().uiString(textId))
             Env().addPortalNameDisplay(textId, box->GetID());
     }
 }
@@ -187,10 +188,11 @@ void GameWorldManager::PlaceTestClientPlayer()
     if (CGeneral::GetInstance()->m_iTestClient == 0) return;
     const std::vector<VEventBox*> starts =
         VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kStart);
-    if (starts.empty() || !Env().HasLocalPlayer()) return;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (starts.empty() || !player) return;
     m_lastSettingPosition = starts.front()->GetPosition();
     m_startYaw = starts.front()->GetRotation().x;
-    SceneEnvironment::Call(Env().placeLocalPlayer, m_lastSettingPosition);
+    player->SetPosition(m_lastSettingPosition);
 }
 
 void GameWorldManager::FinishBatch()
@@ -207,12 +209,12 @@ void GameWorldManager::RunSceneScript(const std::string& name)
         CDebugLog::GetInstance()->ShowLog(0, "RunSceneScript>> Missing scene script(%s)", path.c_str());
         return;
     }
-    SceneEnvironment::Call(Env().runSceneScript, path.c_str());
+    Env().runSceneScript(path.c_str());
 }
 
 void GameWorldManager::FinishWorld()
 {
-    SceneEnvironment::Call(Env().onWorldLoaded);
+    Env().onWorldLoaded();
     InterActionManager::GetInstance().SetupInteractionBoxes();
     SetWorldLoading(false);
 }
@@ -338,19 +340,19 @@ void GameWorldManager::PlayWorldBGM()
     if (!music) return;
     if (music->size() <= 1)
     {
-        SceneEnvironment::Call(Env().stopBGM, nullptr);
+        Env().stopBGM(nullptr);
         return;
     }
     const std::string name = Narrow(*music);
     if (m_mazeRow && (m_mazeRow->mazeType == 5 || m_mazeRow->mazeType == 11))
     {
-        SceneEnvironment::Call(Env().playMusicCue, name.c_str());
-        SceneEnvironment::Call(Env().setMusicParameter, "District6_Parameters", 0.0f);
+        Env().playMusicCue(name.c_str());
+        Env().setMusicParameter("District6_Parameters", 0.0f);
         m_musicMode = 1;
     }
     else
     {
-        SceneEnvironment::Call(Env().changeBGM, name.c_str(), name.c_str());
+        Env().changeBGM(name.c_str(), name.c_str());
         m_musicMode = 0;
     }
     m_battleIntensity[0] = 0.0f;
@@ -359,16 +361,16 @@ void GameWorldManager::PlayWorldBGM()
 
 void GameWorldManager::Update(float dt)
 {
-    SceneEnvironment::Call(Env().updateSound, dt);
+    Env().updateSound(dt);
     UpdateTimers(dt);
-    if (Env().HasLocalPlayer() && Env().localPlayerPosition)
-        VGamePlugInSceneManager::GetInstance().Tick(dt, Env().localPlayerPosition());
+    if (const CMyPlayer* player = CObjectMng::FindMyPlayer())
+        VGamePlugInSceneManager::GetInstance().Tick(dt, player->GetPosition());
 }
 
 void GameWorldManager::UpdateTimers(float dt)
 {
     if (!m_noticeTimer.IsEnabled() || m_noticeTimer.Update(dt) != 1) return;
-    if (s_currentWorldKind == kMaze) SceneEnvironment::Call(Env().showNotice, m_noticeTimer.GetUserStringW());
+    if (s_currentWorldKind == kMaze) Env().showNotice(m_noticeTimer.GetUserStringW());
     m_noticeTimer.SetEnable(false);
 }
 
@@ -377,7 +379,7 @@ void GameWorldManager::UpdateUnityEventStepCount()
     std::array<int16_t, kUnityStepCount> steps{};
     const WorldTables& tables = GetWorldTables();
     int32_t count = 1;
-    if (m_mazeRow && tables.unityEventSteps && tables.unityEventSteps(m_mazeRow->id, steps))
+    if (m_mazeRow && tables.unityEventSteps(m_mazeRow->id, steps))
     {
         const auto firstZero = std::find(steps.begin(), steps.end(), 0);
         count = std::max<int32_t>(1, static_cast<int32_t>(firstZero - steps.begin()));

@@ -2,9 +2,12 @@
 // before a scene loads, the plug-in's query, and the player's collisions with event boxes and portal boxes.
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -65,8 +68,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     }
     else if (sender == &Vision::Callbacks.OnBeforeSceneLoaded)
     {
-        SceneEnvironment::Call(Env().removeOverheadDisplaysOfKind, 4);
-        SceneEnvironment::Call(Env().resetObjectStates);
+        Env().removeOverheadDisplaysOfKind(4);
+        Env().resetObjectStates();
     }
     else if (sender == &plugin.OnQuery)
     {
@@ -108,13 +111,13 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
             break;
         }
         if (box->GetEffectType() == 0) OnEnterPortalBox(box);
-        if (IsInMazeOfType(kTutorialMazeType)) SceneEnvironment::Call(Env().tutorialEvent, 2, id);
+        if (IsInMazeOfType(kTutorialMazeType)) Env().tutorialEvent(2, id);
         break;
     case VEventBox::kServerBox:
         if (enter) Socket().SendWorldBoxEnterReq(s_currentWorldId, id);
         break;
     case VEventBox::kQuest:
-        SceneEnvironment::Call(Env().questEventBox, id);
+        Env().questEventBox(id);
         break;
     case VEventBox::kLuaFunction:
         if (enter && box->m_enabled) OnLuaFunctionBox(*box);
@@ -127,7 +130,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
             std::printf("Out cutscene box \n");
         else if (box->m_played == 0)
         {
-            SceneEnvironment::Call(Env().playCutScene, box->m_cutSceneName.c_str());
+            Env().playCutScene(box->m_cutSceneName.c_str());
             box->m_played = 1;
         }
         break;
@@ -141,7 +144,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
         }
         break;
     case VEventBox::kFlag17:
-        SceneEnvironment::Call(Env().setBox17Flag, static_cast<uint8_t>(enter ? 1 : 0));
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_box17Flag = enter ? 1 : 0;
         break;
     case VEventBox::kSafeArea:
         OnSafeAreaBox(enter);
@@ -154,18 +157,20 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
 void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
 {
     const int32_t id = box.GetID();
-    if (IsInMazeOfType(kTutorialMazeType)) SceneEnvironment::Call(Env().tutorialEvent, 1, id);
+    if (IsInMazeOfType(kTutorialMazeType)) Env().tutorialEvent(1, id);
     box.m_enabled = false;
     const int32_t kind = box.m_luaKind;
     const char* name = box.m_hasFunctionName ? box.m_functionName.c_str() : "";
     if (kind == 0 || kind == 4)
     {
-        if (!Env().callSceneFunction) return;
-        std::optional<bool> called = box.m_hasFunctionName ? Env().callSceneFunction(name, id, kind) : false;
-        if (!called.has_value()) return;
+        GameScriptManager& scripts = GameScriptManager::GetInstance();
+        if (!scripts.HasSceneScript()) return;
+        const bool called = box.m_hasFunctionName && scripts.HasSceneFunction(name) &&
+                            scripts.ExecuteSceneFunction(name, {id, kind});
         CDebugLog::GetInstance()->ShowLog(1, "eEventBoxType_LuaFunction Call --> Result(%d), FunctionName(%s)",
-                                          *called ? 1 : 0, name);
-        if (kind == 4 && *called) SceneEnvironment::Call(Env().setLastLuaFunctionBox, id);
+                                          called ? 1 : 0, name);
+        CMyPlayer* player = CObjectMng::FindMyPlayer();
+        if (kind == 4 && called && player) player->m_lastLuaFunctionBoxId = id;
     }
     else if (kind >= 1 && kind <= 3)
     {
@@ -177,17 +182,14 @@ void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
 
 void GameWorldManager::OnSafeAreaBox(bool enter)
 {
-    if (!Env().HasLocalPlayer()) return;
-    const bool inside = Env().isInSafeArea && Env().isInSafeArea(!enter);
-    if (inside) return;
-    SceneEnvironment::Call(Env().setSafeAreaFlag, enter);
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player || player->IsInSafeArea(!enter)) return;
+    player->m_safeAreaFlag = enter ? 1 : 0;
     VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
     OnSafeAreaInOut.TriggerCallbacks(&data);
     const WorldTables& tables = GetWorldTables();
-    const std::u16string* text =
-        tables.uiString ? tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText) : nullptr;
-    const bool suppressed = Env().noticeSuppressed && Env().noticeSuppressed();
-    if (!text || suppressed) return;
+    const std::u16string* text = tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
+    if (!text || player->m_noticeSuppressed != 0) return;
     m_noticeTimer.SetTimer(kSafeAreaNoticeDelay, true);
     m_noticeTimer.SetUserStringW(*text);
 }
@@ -198,9 +200,10 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     m_currentPortalBoxId = box.GetID();
     if (box.GetJumpType() == 1)
     {
-        const bool open = Env().isMazeEntranceOpen && Env().isMazeEntranceOpen();
-        const bool entering = Env().mazeEntranceFlag && Env().mazeEntranceFlag();
-        if (open && !entering) SceneEnvironment::Call(Env().closeMazeEntrance);
+        const bool open = Env().isMazeEntranceOpen();
+        const CMyPlayer* player = CObjectMng::FindMyPlayer();
+        const bool entering = player && player->m_mazeEntranceFlag != 0;
+        if (open && !entering) Env().closeMazeEntrance();
     }
     else if (box.GetJumpType() == 2)
     {
@@ -210,17 +213,19 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
 
 bool GameWorldManager::PassesWeaponStep() const
 {
-    if (!Env().HasLocalPlayer()) return false;
-    if (Env().localPlayerHasWeapon && Env().localPlayerHasWeapon()) return true;
-    SceneEnvironment::Call(Env().addChatSystemMessage, kNoWeaponMessage);
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return false;
+    if (player->IsEquip(CMyPlayer::kWeaponSlot)) return true;
+    Env().addChatSystemMessage(kNoWeaponMessage);
     return false;
 }
 
 void GameWorldManager::HoldPortalBox(const VEventBox& box)
 {
-    if (!Env().HasLocalPlayer()) return;
-    SceneEnvironment::Call(Env().setLocalPlayerPortalBox, box.GetID());
-    SceneEnvironment::Call(Env().snapLocalPlayerToGround);
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    player->m_portalBoxId = box.GetID();
+    Env().snapLocalPlayerToGround();
 }
 
 void GameWorldManager::OnEnterPortalBox(VEventBox* box)
@@ -241,7 +246,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
         break;
     case 5:
         if (!PassesWeaponStep()) break;
-        if (Env().isRegisteredForMatching && Env().isRegisteredForMatching())
+        if (Env().isRegisteredForMatching())
         {
             if (MessageBoxDialog_cl* messageBox = GetMessageBox())
                 messageBox->OpenPopup(
@@ -259,8 +264,8 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
         break;
     case 6:
         if (!PassesWeaponStep()) break;
-        SceneEnvironment::Call(Env().openInfiniteTowerEntry);
-        SceneEnvironment::Call(Env().changeLocalPlayerMotion, 1, 1, 1);
+        Env().openInfiniteTowerEntry();
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ChangeMotion(1, 1, 1);
         HoldPortalBox(*box);
         break;
     default:
@@ -271,16 +276,14 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
 void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
 {
     if (!PassesWeaponStep()) return;
-    const bool inParty = Env().isParty && Env().isParty();
-    const bool inForce = Env().isForceActive && Env().isForceActive();
+    const bool inParty = Env().isParty();
+    const bool inForce = Env().isForceActive();
     if (box.GetJumpType() == 1 && (inParty || inForce))
     {
-        const std::optional<uint16_t> memberMaze = Env().memberMazeId ? Env().memberMazeId() : std::nullopt;
+        const std::optional<uint16_t> memberMaze = Env().memberMazeId();
         if (memberMaze)
         {
-            const int32_t portalType = GetWorldTables().mazePortalType
-                                           ? GetWorldTables().mazePortalType(static_cast<uint16_t>(box.GetGUI()))
-                                           : -1;
+            const int32_t portalType = GetWorldTables().mazePortalType(static_cast<uint16_t>(box.GetGUI()));
             if (IsRaidPortalType(portalType))
             {
                 if (MessageBoxDialog_cl* messageBox = GetMessageBox())
@@ -293,10 +296,10 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
             return;
         }
         const bool leads =
-            (Env().isPartyLeader && Env().isPartyLeader()) || (Env().isForceLeader && Env().isForceLeader());
+            (Env().isPartyLeader()) || (Env().isForceLeader());
         if (!leads)
         {
-            SceneEnvironment::Call(Env().addChatSystemMessage, kNotLeaderMessage);
+            Env().addChatSystemMessage(kNotLeaderMessage);
             return;
         }
     }
@@ -307,22 +310,22 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
         return;
     }
     const WorldTables& tables = GetWorldTables();
-    const int32_t portalType = tables.mazePortalType ? tables.mazePortalType(static_cast<uint16_t>(box.GetGUI())) : -1;
+    const int32_t portalType = tables.mazePortalType(static_cast<uint16_t>(box.GetGUI()));
     if (portalType < 0) return;
     bool opened = false;
     if (portalType >= 3 && portalType <= 5)
     {
-        if (!tables.hasDailyMazePortal || !tables.hasDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
-        opened =
-            Env().openCasualRaidEntrance && Env().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
+        if (!tables.hasDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
+        opened = Env().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
     }
     else if (portalType != 6)
     {
-        opened = Env().openMazeEntrance && Env().openMazeEntrance(box.GetGUI(), box.GetID());
+        opened = Env().openMazeEntrance(box.GetGUI(), box.GetID());
     }
-    if (opened && Env().HasLocalPlayer())
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (opened && player)
     {
-        SceneEnvironment::Call(Env().changeLocalPlayerMotion, 1, 1, 1);
+        player->ChangeMotion(1, 1, 1);
         HoldPortalBox(box);
     }
 }

@@ -18,48 +18,6 @@
 
 namespace
 {
-// The stand-alone local player of the test scene, which no server announces.
-constexpr int32_t kStandAlonePlayerId = 0;
-
-template <class Action> void WithLocalPlayer(Action action)
-{
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) action(*player);
-}
-
-bool CreateStandAlonePlayer(const hkvVec3& position, const char* name)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return false;
-    auto player = std::make_unique<CMyPlayer>(kStandAlonePlayerId, name ? name : "");
-    player->m_name = OS::Utf8ToUtf16(name ? name : "");
-    player->SetPosition(position);
-    objects->SetMyPlayer(std::move(player));
-    return true;
-}
-
-void BindLocalPlayer(SceneEnvironment& environment)
-{
-    environment.hasLocalPlayer = [] { return CObjectMng::FindMyPlayer() != nullptr; };
-    environment.localPlayerId = []
-    {
-        const CObjectMng* objects = CObjectMng::GetInstance();
-        return objects ? objects->GetMyPlayerID() : -1;
-    };
-    environment.createLocalPlayer = CreateStandAlonePlayer;
-    environment.localPlayerPosition = []
-    {
-        const CMyPlayer* player = CObjectMng::FindMyPlayer();
-        return player ? player->GetPosition() : hkvVec3();
-    };
-    environment.placeLocalPlayer = [](const hkvVec3& at) { WithLocalPlayer([&](CMyPlayer& p) { p.SetPosition(at); }); };
-    environment.setLocalPlayerInputEnabled = [](bool enable)
-    { WithLocalPlayer([&](CMyPlayer& p) { p.SetEnableInputProcess(enable); }); };
-    environment.setLocalPlayerPositionSync = [](bool on)
-    { WithLocalPlayer([&](CMyPlayer& p) { p.m_positionSync = on ? 1 : 0; }); };
-    environment.setSocialItemReady = [] { WithLocalPlayer([](CMyPlayer& p) { p.m_socialItemReady = 1; }); };
-    environment.resetLastWorldRequestTime = [] { WithLocalPlayer([](CMyPlayer& p) { p.m_lastWorldRequestTime = 0.0f; }); };
-}
-
 void BindInGamePanel(SceneEnvironment& environment)
 {
     environment.hasInGamePanel = [] { return GetInGamePanel() != nullptr; };
@@ -82,12 +40,6 @@ void BindScripts(SceneEnvironment& environment)
 {
     environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
     environment.runSceneScript = [](const char* path) { GameScriptManager::GetInstance().RunSceneScript(path); };
-    environment.callSceneFunction = [](const char* function, int32_t a, int32_t b) -> std::optional<bool>
-    {
-        GameScriptManager& scripts = GameScriptManager::GetInstance();
-        if (!scripts.HasSceneScript()) return std::nullopt;
-        return scripts.HasSceneFunction(function) && scripts.ExecuteSceneFunction(function, {a, b});
-    };
 }
 
 MaxCameraAnimationModifier* CameraAnimation()
@@ -135,7 +87,6 @@ int32_t UseGamePadOption()
 void BindSceneEnvironment()
 {
     SceneEnvironment& environment = GetSceneEnvironment();
-    BindLocalPlayer(environment);
     BindInGamePanel(environment);
     BindScripts(environment);
     BindCamera(environment);

@@ -208,7 +208,7 @@ void SceneManager::Update(float dt)
     const SceneEnvironment& environment = GetSceneEnvironment();
     if (m_screenModeChangePending)
     {
-        SceneEnvironment::Call(environment.reapplyScreenSettings);
+        environment.reapplyScreenSettings();
         m_screenModeChangePending = false;
     }
     m_currentScene->DoUpdateScene(dt);
@@ -218,7 +218,7 @@ void SceneManager::Update(float dt)
         m_changeDelay -= dt;
     }
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->Update(dt);
-    SceneEnvironment::Call(environment.updateOverheadDisplays);
+    environment.updateOverheadDisplays();
 }
 
 void SceneManager::OnBeforeVideoChanged()
@@ -228,9 +228,9 @@ void SceneManager::OnBeforeVideoChanged()
     if (desktop.width == m_desktopWidth && desktop.height == m_desktopHeight) return;
     int32_t width = 0;
     int32_t height = 0;
-    SceneEnvironment::Call(GetSceneEnvironment().configuredWindowSize, width, height);
+    GetSceneEnvironment().configuredWindowSize(width, height);
     if (width + kWindowFrameWidth >= desktop.width || height + kWindowFrameHeight >= desktop.height)
-        SceneEnvironment::Call(GetSceneEnvironment().switchToFullScreenDefaults);
+        GetSceneEnvironment().switchToFullScreenDefaults();
     m_desktopWidth = desktop.width;
     m_desktopHeight = desktop.height;
     m_screenModeChangePending = true;

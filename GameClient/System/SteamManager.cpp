@@ -1,5 +1,7 @@
 #include "GameClient/System/SteamManager.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SignInServices.h"
@@ -16,6 +18,15 @@ constexpr const char* kWrongTicketText = "Steam  Wrong SessionTicket Info Error!
 void ShowError(const char* text)
 {
     OS::MessageBox(text, kErrorCaption, OS::kMbOk);
+}
+
+// While the overlay shows, the local player takes no input and stands still.
+void SetLocalPlayerInput(bool enabled)
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    player->SetEnableInputProcess(enabled);
+    if (!enabled) player->StopMoving();
 }
 } // namespace
 
@@ -134,12 +145,12 @@ void SteamManager::OnGameOverlayActivated(const Storefront::GameOverlayActivated
     if (activated.active)
     {
         m_iOverlayOpenTime = CGameServerTimeManager::GetInstance().GetServerTime();
-        if (m_services.setLocalPlayerInput) m_services.setLocalPlayerInput(false);
+        SetLocalPlayerInput(false);
         return;
     }
     m_iOverlayOpenedByClient = 0;
-    if (m_services.setLocalPlayerInput) m_services.setLocalPlayerInput(true);
+    SetLocalPlayerInput(true);
     const int64_t seconds = CGameServerTimeManager::GetInstance().GetServerTime() - m_iOverlayOpenTime;
-    if (m_services.sendShopCashClose) m_services.sendShopCashClose(static_cast<int32_t>(seconds));
+    m_services.sendShopCashClose(static_cast<int32_t>(seconds));
     m_iOverlayOpenTime = 0;
 }

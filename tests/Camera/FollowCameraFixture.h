@@ -8,6 +8,8 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
@@ -54,7 +56,7 @@ protected:
         general.m_iScreenWidth = 1000;
         general.m_iScreenHeight = 800;
         GetSceneEnvironment() = SceneEnvironment{};
-        GetSceneEnvironment().hasLocalPlayer = [this] { return hasPlayer; };
+        UseLocalPlayer(true);
         WriteEmptyTables(root);
         WriteTable(root, "tb_Character_Info",
                    std::vector<tb_Character_Info>{
@@ -86,6 +88,12 @@ protected:
         GeneralTesting::UseInstance(nullptr);
     }
 
+    // With or without the object manager's local player.
+    void UseLocalPlayer(bool present)
+    {
+        objects.SetMyPlayer(present ? std::make_unique<CMyPlayer>(7, "me") : nullptr);
+    }
+
     void Frames(int32_t count, float dt = kFrame)
     {
         for (int32_t i = 0; i < count; ++i)
@@ -98,6 +106,6 @@ protected:
     CLogicCamera_cl* camera = nullptr;
     Modifier* lookAt = nullptr;
     VisBaseEntity_cl* followed = nullptr;
-    bool hasPlayer = true;
+    CObjectMng objects;
 };
 } // namespace Testing

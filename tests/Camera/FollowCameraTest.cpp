@@ -32,7 +32,7 @@ TEST_F(FollowCameraTest, TheDefaultOrbitSitsBehindBesideAndAboveTheFollowedEntit
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        hasPlayer = c.player;
+        UseLocalPlayer(c.player);
         GetSceneEnvironment().localPlayerCameraHeightOffset = [&c] { return c.playerHeightOffset; };
         camera->SetFollowTarget(followed, 0, true);
         camera->SetOrientation(c.yaw, 0.0f, 0.0f);
@@ -322,7 +322,7 @@ TEST_F(FollowCameraTest, OnlyTheFollowModeReturnsBehind)
     camera->m_iCameraMode = CAMERA_MODE_STATIC;
     camera->ReturnCameraBehind();
     EXPECT_FALSE(lookAt->m_bReturningBehind);
-    hasPlayer = false;
+    UseLocalPlayer(false);
     camera->m_iCameraMode = CAMERA_MODE_FOLLOW;
     camera->ReturnCameraBehind();
     lookAt->Update(0.25f);

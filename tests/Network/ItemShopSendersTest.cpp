@@ -1,5 +1,7 @@
 #include "tests/Network/SenderCases.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
@@ -478,7 +480,6 @@ protected:
     void TearDown() override
     {
         GetSceneEnvironment().isActionBlockedByForce = nullptr;
-        GetSceneEnvironment().localPlayerStatus = nullptr;
         CMyRoomMgr::GetInstance().Reset();
         SenderTableTest::TearDown();
     }
@@ -693,14 +694,17 @@ TEST_F(ItemShopSendersTest, ACompanionEquipWaitingForItsReplyIsNotSentAgain)
 
 TEST_F(ItemShopSendersTest, ASummonIsRefusedWhileThePlayerMayNotCallCompanionsOrAnEarlierOneWaits)
 {
-    uint32_t status = 2;
-    GetSceneEnvironment().localPlayerStatus = [&] { return status; };
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+    CMyPlayer& player = *objects.GetMyPlayer();
+    player.SetStatus(2);
     log.Clear();
     EXPECT_FALSE(socket->send_eSUB_CMD_HELPER_SUMMON(31, false));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(socket->IsReplyPending(39, 2));
 
-    status = 1;
+    player.ResetStatus();
+    player.SetStatus(1);
     EXPECT_TRUE(socket->send_eSUB_CMD_HELPER_SUMMON(31, false));
     EXPECT_THAT(log.Lines(), ::testing::ElementsAre("send_eSUB_CMD_HELPER_SUMMON id:31, bSummon:false"));
     EXPECT_TRUE(socket->IsReplyPending(39, 2));

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
@@ -44,7 +46,7 @@ protected:
             popups[id] = Row(id);
         GetSceneEnvironment() = SceneEnvironment{};
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.localPlayerId = [] { return 7; };
+        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
         environment.partyMemberName = [](int32_t id) { return id == 9 ? std::u16string(u"Ria") : std::u16string(); };
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
         environment.removePartySearchAwaiter = [this] { ++awaitersRemoved; };
@@ -79,6 +81,7 @@ protected:
 
     Testing::TempDir root;
     CGeneral general{root.Path()};
+    CObjectMng objects;
     LoginScene first;
     LoginScene second;
     Testing::ScriptedPanel_cl* panel = nullptr;

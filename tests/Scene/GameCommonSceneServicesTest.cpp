@@ -93,7 +93,7 @@ TEST_F(GameCommonSceneServicesTest, ActivationSwitchesTheServicesOnAndDeactivati
 
 TEST_F(GameCommonSceneServicesTest, WithoutALocalPlayerTheListenerStaysTheCamera)
 {
-    objects.SetMyPlayer(nullptr);
+    objects->SetMyPlayer(nullptr);
     player = nullptr;
     scene.ActivateScene();
     EXPECT_EQ(VFmodManager::GlobalManager().GetListenerObject(), nullptr);
@@ -102,7 +102,7 @@ TEST_F(GameCommonSceneServicesTest, WithoutALocalPlayerTheListenerStaysTheCamera
 TEST_F(GameCommonSceneServicesTest, APlayerThatLeavesIsNoLongerTheListener)
 {
     scene.ActivateScene();
-    objects.SetMyPlayer(nullptr);
+    objects->SetMyPlayer(nullptr);
     player = nullptr;
     EXPECT_EQ(VFmodManager::GlobalManager().GetListenerObject(), nullptr);
 }

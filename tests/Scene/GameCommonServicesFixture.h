@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player));
+        player = &LocalPlayer();
         root.Write(GameScriptManager::kMainScriptPath, kMainScript);
         SceneEnvironment& environment = GetSceneEnvironment();
         environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
@@ -98,8 +98,7 @@ protected:
         SetCurrentPanel(panel.GetPtr());
     }
 
-    CObjectMng objects;
-    CMyPlayer* player = new CMyPlayer(7, "me");
+    CMyPlayer* player = nullptr;
     VSmartPtr<InGamePanel_cl> panel;
     ServiceScene scene;
     std::vector<ChatLine> chat;

@@ -124,7 +124,7 @@ protected:
     }
     void TearDown() override
     {
-        objects.DeleteAllObjects();
+        objects->DeleteAllObjects();
         InterActionManager::GetInstance().Reset();
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         Vision::Testing::ResetInput();
@@ -138,13 +138,13 @@ protected:
     }
     CNpc* AddNpc(int32_t id, NpcRow row, float y = 250.0f)
     {
-        CNpc* npc = objects.CreateNpc(hkvVec3(0.0f, y, 0.0f), id, row, "npc");
+        CNpc* npc = objects->CreateNpc(hkvVec3(0.0f, y, 0.0f), id, row, "npc");
         if (npc) GivePickArea(*npc);
         return npc;
     }
     CPlayer* AddPlayer(int32_t id, float y)
     {
-        CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(0.0f, y, 0.0f), u"Ria", 1, id);
+        CPlayer* other = objects->CreateOutGamePlayer(hkvVec3(0.0f, y, 0.0f), u"Ria", 1, id);
         GivePickArea(*other);
         return other;
     }
@@ -158,7 +158,7 @@ protected:
         box->m_customTraceBox = hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f));
         VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
         EXPECT_TRUE(InterActionManager::GetInstance().SetupInteractionBoxes());
-        return dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(eventId));
+        return dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(eventId));
     }
     static void CursorOff() { Vision::Testing::SetMousePosition(0, 0); }
     void Click(int32_t button)
@@ -220,7 +220,7 @@ TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
         EXPECT_FALSE(npc->GetHighlightStatus());
-        objects.DestroyObject(id);
+        objects->DestroyObject(id);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
         EXPECT_EQ(scene.GetHoveredKind(), c.kind);
         EXPECT_EQ(other->GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
         EXPECT_EQ(CrossHair(), c.crossHair);
-        objects.DestroyPlayer(200);
+        objects->DestroyPlayer(200);
         scene.UpdateObjectPicking();
     }
 }
@@ -320,7 +320,7 @@ TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsRelea
 TEST_F(ObjectPickingTest, InteractionRequestsByKindOfObject)
 {
     AddInteraction(501, kClickInteraction, 250.0f);
-    ASSERT_TRUE(scene.InteractWithObject(*dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(501))));
+    ASSERT_TRUE(scene.InteractWithObject(*dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(501))));
     EXPECT_EQ(CountRequests(17, 119), 1u) << "an object without a duration is asked for by click";
 
     CInteractiveObject* vacuum = AddInteraction(502, kVacuumInteraction, 250.0f);
@@ -373,21 +373,21 @@ TEST_F(ObjectPickingTest, RightReleaseOnAPlayerTargetsItAndTellsTheScriptAMiddle
 
 TEST_F(ObjectPickingTest, OwnStallAndARiddenWeaponAreNotHovered)
 {
-    CPersonalShopObject* own = objects.CreatePersonalShopObject(hkvVec3(0.0f, 250.0f, 0.0f), 7, 0, "", "mine");
+    CPersonalShopObject* own = objects->CreatePersonalShopObject(hkvVec3(0.0f, 250.0f, 0.0f), 7, 0, "", "mine");
     ASSERT_NE(own, nullptr);
     GivePickArea(*own);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "the local player's own stall";
-    objects.DestroyObject(7);
+    objects->DestroyObject(7);
 
-    CPersonalShopObject* stall = objects.CreatePersonalShopObject(hkvVec3(0.0f, 250.0f, 0.0f), 300, 0, "", "shop");
+    CPersonalShopObject* stall = objects->CreatePersonalShopObject(hkvVec3(0.0f, 250.0f, 0.0f), 300, 0, "", "shop");
     GivePickArea(*stall);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverShop);
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
-    objects.DestroyObject(300);
+    objects->DestroyObject(300);
 
-    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0.0f, 250.0f, 0.0f), 400, 0);
+    CDefensiveWeaponObject* weapon = objects->CreateDefensiveWeapon(hkvVec3(0.0f, 250.0f, 0.0f), 400, 0);
     ASSERT_NE(weapon, nullptr);
     GivePickArea(*weapon);
     scene.UpdateObjectPicking();
@@ -437,11 +437,11 @@ TEST_F(ObjectPickingTest, WorldLoadBuildsOnlyTheObjectsItMayShow)
     addBox(604, kClickInteraction);
     EXPECT_FALSE(InterActionManager::GetInstance().SetupInteractionBoxes()) << "stops at the box without a row";
 
-    auto* shown = dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(601));
-    auto* hidden = dynamic_cast<CInteractiveObject*>(objects.GetWorldObject(602));
+    auto* shown = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(601));
+    auto* hidden = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(602));
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(hidden, nullptr);
-    EXPECT_EQ(objects.GetWorldObject(604), nullptr);
+    EXPECT_EQ(objects->GetWorldObject(604), nullptr);
     EXPECT_NE(shown->GetVisibleBitmask(), 0u);
     EXPECT_EQ(hidden->GetVisibleBitmask(), 0u) << "a row that forbids showing";
     EXPECT_FLOAT_EQ(shown->GetBox()->GetMaxActiveRange(), 500.0f);

@@ -94,9 +94,9 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
     std::vector<uint16_t> chat;
     GetSceneEnvironment() = SceneEnvironment{};
     GetSceneEnvironment().addChatSystemMessage = [&chat](uint16_t id) { chat.push_back(id); };
-    bool armed = false;
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(5));
     bool leader = false;
-    GetSceneEnvironment().localPlayerHasWeapon = [&armed] { return armed; };
     GetSceneEnvironment().isPartyLeader = [&leader] { return leader; };
     const struct
     {
@@ -107,7 +107,7 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
     } cases[] = {{true, false, 1, 0}, {false, false, 0, 1}, {false, true, 0, 0}};
     for (const auto& c : cases)
     {
-        armed = c.armed;
+        objects.GetMyPlayer()->EquipChange(CMyPlayer::kWeaponSlot, c.armed ? 1001 : 0);
         leader = c.leader;
         chat.clear();
         bool result = false;
@@ -266,20 +266,19 @@ TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsRes
     CMyPlayer& player = *objects.GetMyPlayer();
     player.SetMoving(true);
     std::vector<float> turns;
-    std::vector<int32_t> portalBoxes;
     GetSceneEnvironment().turnLocalPlayer = [&turns](float yaw) { turns.push_back(yaw); };
-    GetSceneEnvironment().setLocalPlayerPortalBox = [&portalBoxes](int32_t id) { portalBoxes.push_back(id); };
     for (const bool portal : {false, true})
     {
         const hkvVec3 target(portal ? 600.0f : 300.0f, 400.0f, 0.0f);
         player.m_positionSync = 0;
+        player.m_portalBoxId = 12;
         portal ? scene.MakeMazePortalWarpJob(target, 45.0f, 3007)() : scene.MakeZoneWarpJob(target, 45.0f)();
         EXPECT_EQ(player.GetPosition(), target) << "portal " << portal;
         EXPECT_EQ(player.GetPendingLocation(), target);
         EXPECT_FALSE(player.IsMoving());
         EXPECT_EQ(player.m_positionSync, 1);
+        EXPECT_EQ(player.m_portalBoxId, portal ? 12 : -1) << "a portal warp keeps the event box the player stands in";
     }
     EXPECT_EQ(turns, (std::vector<float>{45.0f, 45.0f}));
-    EXPECT_EQ(portalBoxes, std::vector<int32_t>{-1}) << "a portal warp keeps the event box the player stands in";
 }
 } // namespace

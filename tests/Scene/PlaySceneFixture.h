@@ -27,7 +27,7 @@ protected:
     {
         SceneTestFixture::SetUp();
         vHavokPhysicsModule::GetInstance().Reset();
-        objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player));
+        player = &LocalPlayer();
         panel->Initialize();
         scene.AttachInGamePanel();
         SceneEnvironment& environment = GetSceneEnvironment();
@@ -76,8 +76,7 @@ protected:
         return peer.ReceivedOf(main, sub).size();
     }
 
-    CObjectMng objects;
-    CMyPlayer* player = new CMyPlayer(7, "me");
+    CMyPlayer* player = nullptr;
     VSmartPtr<InGamePanel_cl> panel{new InGamePanel_cl("GameContainer.gfx")};
     PlayScene scene;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();

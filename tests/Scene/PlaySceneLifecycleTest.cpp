@@ -44,14 +44,14 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
 TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
 {
     EnterDistrict(2);
-    objects.SetMyPlayer(nullptr);
+    objects->SetMyPlayer(nullptr);
     EXPECT_EQ(scene.ActivateScene(), 1);
     EXPECT_TRUE(scene.IsFirstActivation());
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(8, "other"));
+    objects->SetMyPlayer(std::make_unique<CMyPlayer>(8, "other"));
     panel->Deinitialize();
     scene.AttachInGamePanel();
     EXPECT_EQ(scene.ActivateScene(), 1);
-    EXPECT_TRUE(objects.HasEntity("other")) << "the player enters the entity list before the panel check";
+    EXPECT_TRUE(objects->HasEntity("other")) << "the player enters the entity list before the panel check";
     EXPECT_TRUE(scene.IsFirstActivation());
     panel->Initialize();
 }
@@ -66,7 +66,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_TRUE(player->IsInputEnabled());
-    EXPECT_TRUE(objects.HasEntity("me"));
+    EXPECT_TRUE(objects->HasEntity("me"));
     EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     EXPECT_FALSE(panel->IsUIMode());
     EXPECT_FALSE(panel->IsDraggingIcon());
@@ -158,7 +158,7 @@ TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
     EXPECT_TRUE(player->m_roomItems.empty());
     EXPECT_TRUE(player->m_roomDoors.empty());
     EXPECT_TRUE(autoWords.empty());
-    EXPECT_EQ(objects.GetMonsterCount(), 0u);
+    EXPECT_EQ(objects->GetMonsterCount(), 0u);
 }
 
 TEST_F(PlaySceneLifecycleTest, TheArenaStartIsReportedOnceFiveSecondsIn)

@@ -111,8 +111,8 @@ TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)
     const int32_t nextId = CMover::m_sCreateMonsterID;
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.GetPendingSpawns().empty());
-    ASSERT_EQ(objects.GetMonsters().count(nextId), 1u);
-    EXPECT_EQ(objects.GetMonsters().at(nextId).tableId, 77u);
+    ASSERT_EQ(objects->GetMonsters().count(nextId), 1u);
+    EXPECT_EQ(objects->GetMonsters().at(nextId).tableId, 77u);
     EXPECT_EQ(CMover::m_sCreateMonsterID, nextId + 1);
 }
 
@@ -120,10 +120,10 @@ TEST_F(PlaySceneUpdateTest, WithoutAPlayerBeforeTheNamePlateTheFrameStopsEarly)
 {
     EnterDistrict(2);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    objects.SetMyPlayer(nullptr);
+    objects->SetMyPlayer(nullptr);
     scene.DoUpdateScene(0.1f);
     EXPECT_FALSE(scene.IsWorldUpdated());
-    objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player = new CMyPlayer(7, "me")));
+    objects->SetMyPlayer(std::unique_ptr<CMyPlayer>(player = new CMyPlayer(7, "me")));
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.IsWorldUpdated());
     EXPECT_EQ(player->GetNameTagUpdateCount(), 1);
@@ -226,10 +226,10 @@ TEST_F(PlaySceneWorldTest, SpawnBoxesRollTheirChances)
     for (uint32_t seed : {1u, 2u, 3u})
     {
         OS::SeedRand(seed);
-        objects.DeleteAllObjects();
+        objects->DeleteAllObjects();
         scene.SpawnDistrictMonsters();
-        ASSERT_EQ(objects.GetMonsterCount(), 1u);
-        EXPECT_EQ(objects.GetMonsters().begin()->second.tableId, 502u);
+        ASSERT_EQ(objects->GetMonsterCount(), 1u);
+        EXPECT_EQ(objects->GetMonsters().begin()->second.tableId, 502u);
         ASSERT_EQ(scene.GetPendingSpawns().size(), 1u);
         EXPECT_EQ(scene.GetPendingSpawns().at(3).monsterId, 501u);
         EXPECT_EQ(scene.GetPendingSpawns().at(3).delay, 4.0f);
@@ -316,7 +316,6 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        GetSceneEnvironment().isLoadingPanelReady = [] { return false; };
         scenes.Init();
         for (int i = 0; i < 3; ++i)
             scenes.Update(0.3f);

@@ -24,28 +24,15 @@ protected:
     const SceneEnvironment& environment = GetSceneEnvironment();
 };
 
-TEST_F(SceneEnvironmentBindingTest, TheScenesReachTheObjectManagersLocalPlayer)
+TEST_F(SceneEnvironmentBindingTest, TheTestClientsLocalPlayerReplacesTheOneBefore)
 {
-    EXPECT_FALSE(environment.HasLocalPlayer());
-    environment.placeLocalPlayer(hkvVec3(1, 2, 3)); // no player: nothing happens
-
-    ASSERT_TRUE(environment.createLocalPlayer(hkvVec3(5, 6, 7), "Test1"));
-    ASSERT_TRUE(environment.HasLocalPlayer());
-    CMyPlayer& player = *objects.GetMyPlayer();
-    EXPECT_EQ(player.m_name, u"Test1");
-    EXPECT_EQ(environment.localPlayerPosition(), hkvVec3(5, 6, 7));
-
-    environment.placeLocalPlayer(hkvVec3(8, 9, 10));
-    EXPECT_EQ(player.GetPosition(), hkvVec3(8, 9, 10));
-    environment.setLocalPlayerInputEnabled(false);
-    EXPECT_FALSE(player.IsInputEnabled());
-    environment.setLocalPlayerInputEnabled(true);
-    EXPECT_TRUE(player.IsInputEnabled());
-    environment.setLocalPlayerPositionSync(true);
-    EXPECT_EQ(player.m_positionSync, 1);
-    player.m_socialItemReady = 0;
-    environment.setSocialItemReady();
-    EXPECT_EQ(player.m_socialItemReady, 1);
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7, "me"));
+    const CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(5, 6, 7), "Test1");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
+    EXPECT_EQ(player->GetObjectId(), 0);
+    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetPosition(), hkvVec3(5, 6, 7));
 }
 
 TEST_F(SceneEnvironmentBindingTest, ThePadOptionIsReadByScenesAndUiAlike)
@@ -56,7 +43,6 @@ TEST_F(SceneEnvironmentBindingTest, ThePadOptionIsReadByScenesAndUiAlike)
     EXPECT_EQ(GetUIEnvironment().useGamePadOption(), 0);
     EXPECT_FALSE(environment.isScreenFadeRunning());
     EXPECT_FALSE(environment.HasInGamePanel());
-    EXPECT_EQ(environment.callSceneFunction("OnPortalMove", 1, 2), std::nullopt);
 }
 } // namespace
 

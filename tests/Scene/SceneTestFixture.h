@@ -1,6 +1,7 @@
 #pragma once
-// A temporary data root with world files, the world tables served from maps the test fills, and the scene
-// environment's hooks recording what the scenes ask of the subsystems above them.
+// A temporary data root with world files, the world tables served from maps the test fills, an object manager
+// with an armed local player, and the scene environment's hooks recording what the scenes ask of the
+// subsystems that are not part of the program yet.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,16 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
 #include "tests/Support/TempDir.h"
 
 namespace Testing
@@ -36,18 +43,22 @@ protected:
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         Vision::File.AddDataDirectory(root.Path());
         ServeTables();
+        objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
+        LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, kWeaponItem);
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.hasLocalPlayer = [this] { return hasPlayer; };
-        environment.localPlayerId = [this] { return hasPlayer ? playerId : -1; };
-        environment.localPlayerHasWeapon = [this] { return hasWeapon; };
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
         environment.runSceneScript = [this](const char* path) { scripts.push_back(path); };
-        environment.placeLocalPlayer = [this](const hkvVec3& at) { playerAt = at; };
         GameWorldManager::GetInstance().Init(nullptr);
     }
 
     void TearDown() override
     {
+        if (loadingPanel)
+        {
+            loadingPanel->UnregisterCallbacks();
+            loadingPanel->Deinitialize();
+        }
+        UIRuntime::Testing::Reset();
         GameWorldManager::GetInstance().DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
@@ -55,7 +66,11 @@ protected:
         WorldResourceHandler::GetInstance().Reset();
         VGamePlugInSceneManager::GetInstance().Reset();
         GeneralTesting::UseInstance(nullptr);
+        objects.reset();
     }
+
+    CMyPlayer& LocalPlayer() { return *objects->GetMyPlayer(); }
+    void RemoveLocalPlayer() { objects->SetMyPlayer(nullptr); }
 
     void ServeTables()
     {
@@ -77,6 +92,20 @@ protected:
         };
     }
 
+    // The program's loading screen over a movie that, when `finishes`, reports its loading finished as soon as
+    // the loading scene sets its progress bar.
+    void ShowLoadingScreen(bool finishes)
+    {
+        ScaleformMovieScript script;
+        script.Clip("LoadingPanel").OnLoad("onLoadLoadingContainer", {ClipArg("LoadingPanel")});
+        ScaleformMovieScript::Function& progress = script.Define("LoadingPanel", "SetProgess");
+        if (finishes) progress.Calls("onLoadingFinish");
+        VScaleformManager::GlobalManager().RegisterMovieScript(GetMovieFolder() + "LoadingContainer.gfx", script);
+        loadingPanel = new LoadingPanel_cl("LoadingContainer.gfx");
+        loadingPanel->Initialize();
+        loadingPanel->RegisterCallbacks();
+    }
+
     // A district whose engine scene, batch and scene script exist in the data root.
     void AddDistrict(int16_t id, const std::u16string& name, const std::string& batch = "")
     {
@@ -87,14 +116,14 @@ protected:
     }
 
     TempDir root;
+    VSmartPtr<LoadingPanel_cl> loadingPanel;
     CGeneral general{root.Path()};
     std::map<int16_t, WorldDistrictRow> districts;
     std::map<uint16_t, WorldMazeRow> mazes;
     std::map<uint16_t, std::u16string> uiStrings;
-    bool hasPlayer = true;
-    bool hasWeapon = true;
-    int32_t playerId = 7;
-    hkvVec3 playerAt;
+    static constexpr int32_t kLocalPlayerId = 7;
+    static constexpr int32_t kWeaponItem = 1001;
+    std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
     std::vector<uint16_t> chatLines;
     std::vector<std::string> scripts;
 };

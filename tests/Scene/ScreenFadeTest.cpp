@@ -35,7 +35,6 @@ protected:
         camera = CLogicCamera_cl::CreateMainCamera();
         fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
         g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
-        GetSceneEnvironment().setLocalPlayerInputEnabled = [this](bool on) { inputEnabled.push_back(on); };
     }
     void TearDown() override
     {
@@ -72,7 +71,6 @@ protected:
     ScreenFadeInOut* fade = nullptr;
     VColorRef black{0, 0, 0, 255};
     int32_t actions = 0;
-    std::vector<bool> inputEnabled;
     hkvVec3 target{500, 500, 0};
 };
 
@@ -160,7 +158,7 @@ TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZo
 {
     AddZone(WorldResourceHandler::kZoneLoaded);
     scene.DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
-    EXPECT_EQ(inputEnabled, std::vector<bool>{false});
+    EXPECT_FALSE(LocalPlayer().IsInputEnabled());
     Frames(6, 0.1f);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(fade->IsActive()) << "kept dark after the fade out";
@@ -172,7 +170,7 @@ TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZo
     scene.DoZoneLoadingScreenDelayFinish();
     EXPECT_TRUE(log.Contains("[Zone_02] This zone has already been loaded ."));
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
-    EXPECT_EQ(inputEnabled, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(LocalPlayer().IsInputEnabled());
     Frames(6, 0.1f);
     EXPECT_FALSE(fade->IsActive());
     EXPECT_EQ(actions, 1);
@@ -215,7 +213,7 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
     EXPECT_FALSE(scene.IsBlackScreenShown());
     EXPECT_EQ(scene.GetScreenFadeMode(), -1);
-    EXPECT_TRUE(inputEnabled.empty());
+    EXPECT_TRUE(LocalPlayer().IsInputEnabled());
 }
 
 TEST(LogicCameraTest, ModifiersAreFoundBySlotAndTheSuspendedCameraStaysPut)
@@ -250,7 +248,10 @@ TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapp
     };
     for (const Case& c : {Case{false, 170.0f, 0.0f}, Case{true, 170.0f, 350.0f}})
     {
-        hasPlayer = c.player;
+        if (c.player)
+            objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
+        else
+            RemoveLocalPlayer();
         GetSceneEnvironment().localPlayerYaw = [&c] { return c.yaw; };
         camera->m_iCameraMode = CAMERA_MODE_STATIC;
         camera->ResetModifiers(true);

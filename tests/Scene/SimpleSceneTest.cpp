@@ -38,10 +38,7 @@ protected:
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{classRow});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        SceneEnvironment& environment = GetSceneEnvironment();
-        environment.isLoadingPanelReady = [] { return true; };
-        environment.hasLocalPlayer = [] { return CObjectMng::FindMyPlayer() != nullptr; };
-        environment.createLocalPlayer = [this](const hkvVec3&, const char*) { return ++created, false; };
+        ShowLoadingScreen(true);
         scenes.Init();
         Run(3);
     }
@@ -52,7 +49,6 @@ protected:
         CLogicCamera_cl::RemoveMainCamera();
         Vision::Contexts.SetTimeOfDayHandler(nullptr);
         OS::Testing::UseSystemClocks();
-        objects.reset();
         SceneTestFixture::TearDown();
     }
 
@@ -86,8 +82,6 @@ protected:
     }
 
     SceneManager& scenes = SceneManager::GetInstance();
-    std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
-    int32_t created = 0;
 };
 
 TEST_F(SimpleSceneTest, AnExistingLocalPlayerIsKeptAndTheCameraFollowsItsCharacter)
@@ -97,7 +91,6 @@ TEST_F(SimpleSceneTest, AnExistingLocalPlayerIsKeptAndTheCameraFollowsItsCharact
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     EnterSimpleScene();
 
-    EXPECT_EQ(created, 0);
     EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
     CameraLookAtInputModifier* lookAt = LookAt();
     ASSERT_NE(lookAt, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "GameClient/Scene/SimpleScene.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Scene/SceneTestFixture.h"
@@ -126,25 +128,56 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
     ASSERT_TRUE(world.ChangeWorld(2));
     resources.Update();
-    hasWeapon = false;
+    LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, 0);
     bool opened = false;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
-    GetSceneEnvironment().localPlayerPosition = [] { return hkvVec3(5, 5, 5); };
+    LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
     world.Update(0.1f);
     EXPECT_EQ(chatLines, std::vector<uint16_t>{55016});
     EXPECT_FALSE(opened);
     EXPECT_EQ(world.GetCurrentPortalBoxId(), 11);
 }
 
+TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
+{
+    GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
+    std::vector<std::string> opened;
+    GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
+    GetSceneEnvironment().openInfiniteTowerEntry = [&] { opened.push_back("tower"); };
+    const struct
+    {
+        const char* name;
+        const char* box;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"maze entrance", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n", {"maze"}},
+        {"raid portal", "box 5 11 0 0 0 10 10 10 jump=5 map=10003\n", {}},
+        {"tower portal", "box 5 11 0 0 0 10 10 10 jump=6\n", {"tower"}},
+    };
+    int16_t district = 20;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        LocalPlayer().m_portalBoxId = -1;
+        LocalPlayer().SetPosition(hkvVec3(50, 50, 50));
+        AddDistrict(++district, u"Town", c.box);
+        ASSERT_TRUE(world.ChangeWorld(district));
+        resources.Update();
+        LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
+        world.Update(0.1f);
+        EXPECT_TRUE(chatLines.empty()) << "no refusal";
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(LocalPlayer().m_portalBoxId, 11) << "the player is held at the portal";
+    }
+}
+
 TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
 {
     AddDistrict(2, u"Town", "box 11 21 0 0 0 10 10 10 kind=0 function=OnGate\n");
-    std::vector<std::string> calls;
-    GetSceneEnvironment().callSceneFunction = [&](const char* name, int32_t id, int32_t kind) -> std::optional<bool>
-    {
-        calls.push_back(std::string(name) + " " + std::to_string(id) + " " + std::to_string(kind));
-        return true;
-    };
+    root.Write("Scripts/Scene/Gate.lua", "function OnGate(id, kind) return id == 21 and kind == 0 end\n");
+    ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Gate.lua"));
+    Testing::LogCapture log;
     for (int load = 0; load < 2; ++load)
     {
         ASSERT_TRUE(world.ChangeWorld(2));
@@ -155,7 +188,10 @@ TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
         plugin.FireCollision(box, false);
         plugin.FireCollision(box, true);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"OnGate 21 0", "OnGate 21 0"}));
+    GameScriptManager::GetInstance().UnloadSceneScript();
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eEventBoxType_LuaFunction Call --> Result(1), FunctionName(OnGate)"),
+              2);
 }
 
 TEST_F(WorldLoadingTest, GroundHeightAtTheLowestBoundary)
@@ -233,7 +269,7 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        GetSceneEnvironment().isLoadingPanelReady = [] { return true; };
+        ShowLoadingScreen(true);
         scenes.Init();
         Run(3);
     }
@@ -292,7 +328,9 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
     WorldResourceHandler::Zone far;
     far.box.set({1000, 1000, 0}, {2000, 2000, 100});
     resources.GetZones().push_back(far);
-    GetSceneEnvironment().isLoadingPanelReady = [] { return false; };
+    loadingPanel->UnregisterCallbacks();
+    loadingPanel->Deinitialize();
+    ShowLoadingScreen(false);
     ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
     Run(3);
     auto* loading = static_cast<LoadingScene*>(scenes.GetScene("LoadingScene"));
@@ -303,24 +341,20 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
         loading->FinishLoading();
     Vision::GetTimer()->SetTimeDifference(0.0f);
     EXPECT_EQ(resources.GetZones().front().reloadCount, 1);
-    EXPECT_EQ(playerAt, far.box.getCenter());
+    EXPECT_EQ(LocalPlayer().GetPosition(), far.box.getCenter());
 }
 
 TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
 {
     AddDistrict(2, u"Test");
-    hasPlayer = false;
-    std::vector<std::string> created;
-    GetSceneEnvironment().createLocalPlayer = [&](const hkvVec3&, const char* name)
-    {
-        created.push_back(name);
-        hasPlayer = true;
-        return true;
-    };
+    RemoveLocalPlayer();
     ASSERT_TRUE(scenes.ChangeSceneEx("SimpleScene", 0, 0.0f));
     Run(2);
     EXPECT_TRUE(scenes.IsCurrentScene("SimpleScene"));
-    EXPECT_EQ(created, std::vector<std::string>{"Test1"});
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetObjectId(), 0);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
     EXPECT_FLOAT_EQ(SimpleScene::DayFraction(12, 59), 13.0f / 24.0f);
     auto* simple = static_cast<SimpleScene*>(scenes.GetScene("SimpleScene"));
@@ -337,10 +371,9 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
 TEST_F(LoadingFlowTest, TheTestSceneKeepsAnExistingPlayer)
 {
     AddDistrict(2, u"Test");
-    int32_t created = 0;
-    GetSceneEnvironment().createLocalPlayer = [&](const hkvVec3&, const char*) { return ++created, true; };
+    const CMyPlayer* player = &LocalPlayer();
     ASSERT_TRUE(scenes.ChangeSceneEx("SimpleScene", 0, 0.0f));
     Run(2);
-    EXPECT_EQ(created, 0);
+    EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
 }
 } // namespace

@@ -26,8 +26,7 @@ protected:
         ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
         ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
         ASSERT_TRUE(peer.WaitForConnection());
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
-        objects.GetMyPlayer()->m_positionSync = 1;
+        LocalPlayer().m_positionSync = 1;
     }
     void TearDown() override
     {
@@ -38,8 +37,6 @@ protected:
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
-    CObjectMng objects;
-    hkvVec3 walker;
 };
 
 TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
@@ -50,10 +47,9 @@ TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
                 "box 15 13 40 0 0 50 10 10\n");
     ASSERT_TRUE(GameWorldManager::GetInstance().ChangeWorld(2));
     WorldResourceHandler::GetInstance().Update();
-    GetSceneEnvironment().localPlayerPosition = [this] { return walker; };
     for (const hkvVec3& at : {hkvVec3(5, 5, 5), hkvVec3(25, 5, 5), hkvVec3(45, 5, 5), hkvVec3(41, 5, 5)})
     {
-        walker = at;
+        LocalPlayer().SetPosition(at);
         GameWorldManager::GetInstance().Update(0.1f);
     }
 
@@ -65,7 +61,7 @@ TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
     fields.U16();
     EXPECT_EQ(fields.U32(), 4u);
     EXPECT_EQ(fields.U32(), 11u);
-    EXPECT_EQ(objects.GetMyPlayer()->m_positionSync, 0) << "no movement reports until the new world takes it in";
+    EXPECT_EQ(LocalPlayer().m_positionSync, 0) << "no movement reports until the new world takes it in";
 
     const auto boxEnter = peer.WaitFor(4, 11);
     ASSERT_TRUE(boxEnter.has_value());

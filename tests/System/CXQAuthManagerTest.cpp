@@ -1,5 +1,7 @@
 #include "GameClient/System/CXQAuthManager.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/SteamManager.h"
@@ -65,7 +67,6 @@ protected:
         services.sendShopGetUrl = [this] { return ++shopRequests, true; };
         services.sendShopCashClose = [this](int32_t seconds) { cashCloses.push_back(seconds); };
         services.localAddress = [this] { return localAddress; };
-        services.setLocalPlayerInput = [this](bool enabled) { playerInput.push_back(enabled); };
         services.openShopWaitBox = [this](std::function<void()> onClosed)
         {
             ++waitBoxesOpened;
@@ -108,7 +109,7 @@ protected:
     int shopRequests = 0;
     std::vector<int32_t> cashCloses;
     std::string localAddress = "192.0.2.10";
-    std::vector<bool> playerInput;
+    CObjectMng objects;
     int waitBoxesOpened = 0;
     int waitBoxesClosed = 0;
     std::function<void()> closeWaitBox;
@@ -350,19 +351,25 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     EXPECT_EQ(waitBoxesClosed, 1);
     EXPECT_EQ(Storefront::Testing::TakeCalls(),
               std::vector<std::string>{"OpenOverlayWebPage https://shop.example/cash"});
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+    CMyPlayer& player = *objects.GetMyPlayer();
+    player.SetMoving(true);
     manager.Update();
-    EXPECT_EQ(playerInput, std::vector<bool>{false});
+    EXPECT_FALSE(player.IsInputEnabled());
+    EXPECT_FALSE(player.IsMoving()) << "the overlay stops the player";
     CGameServerTimeManager::GetInstance().SetServerTime(1095);
     Storefront::Testing::PlayerClosesOverlay();
     manager.Update();
-    EXPECT_EQ(playerInput, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(player.IsInputEnabled());
     EXPECT_EQ(cashCloses, std::vector<int32_t>{95});
 
     // The player opening the overlay himself changes nothing.
+    player.SetMoving(true);
     Storefront::Testing::PlayerOpensOverlay();
     Storefront::Testing::PlayerClosesOverlay();
     manager.Update();
-    EXPECT_EQ(playerInput.size(), 2u);
+    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.IsMoving());
     EXPECT_EQ(cashCloses.size(), 1u);
 }
 

@@ -18,7 +18,7 @@
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
-#include "tests/Support/TempDir.h"
+#include "tests/System/ProcessSpineFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,45 +26,8 @@
 
 namespace
 {
+using Testing::ProcessSpineTest;
 using Steps = std::vector<std::string>;
-
-// A client run over a temporary data root with the sample tables, offline.
-class ProcessSpineTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        root.Write("General.ini", "[System Info]\nFile Version=24\nFile Archive=0\n[Network Info]\nMODE=0\n");
-        root.Write("UserData/readme.txt", "");
-        ASSERT_EQ(::chdir(root.Path().c_str()), 0);
-        CGeneral::SetOptionLink(&COptionManager::GetInstance());
-        general = std::make_unique<CGeneral>(root.Path());
-        // Other tests of this program may run a "QMClient" at the same time; only the test of that check looks.
-        general->m_byMultiExecuteClient = 1;
-        GeneralTesting::UseInstance(general.get());
-        const char* argv[] = {"QMClient", "--language", "English"};
-        OS::SetCommandLine(3, argv);
-        OS::Testing::SetMessageBoxEcho(false);
-        Vision::Error.SetReportStatus(true); // a start-up of an earlier test turned the reports off
-        SetSpineStepObserver([this](const std::string& step) { steps.push_back(step); });
-    }
-    void TearDown() override
-    {
-        SetSpineStepObserver(nullptr);
-        GeneralTesting::UseInstance(nullptr);
-        CGeneral::SetOptionLink(nullptr);
-    }
-
-    void CopySampleTables()
-    {
-        std::filesystem::copy(QM_SAMPLE_DATA_ROOT "/Table", root.File("Table"),
-                              std::filesystem::copy_options::recursive);
-    }
-
-    Testing::TempDir root;
-    std::unique_ptr<CGeneral> general;
-    Steps steps;
-};
 
 const Steps kStartUpOrder = {
     "ParseCommandLine", "RefuseSecondClient", "RecordMissingFiles", "StartSplash", "ChooseLanguage",

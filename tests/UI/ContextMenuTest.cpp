@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/WidgetTestFixture.h"
 
@@ -97,10 +99,12 @@ TEST_F(ContextMenuTest, WithoutTheIconClipOpenFailsAndClosingOnlyResetsTheTarget
 
 TEST_F(ContextMenuTest, TargetIsLookedUpAndClosingForgetsIt)
 {
-    CPlayer* const player = reinterpret_cast<CPlayer*>(&chosen);
-    GetWidgetEnvironment().findPlayer = [player](int32_t id) { return id == 7 ? player : nullptr; };
+    CObjectMng objects;
+    CPlayer* const player = objects.CreateOutGamePlayer(hkvVec3(), u"Ria", 1, 7);
     LoadInGamePanel();
 
+    menu.SetTarget(8);
+    EXPECT_EQ(menu.GetTarget(), nullptr) << "no player of that id";
     menu.SetTarget(7);
     EXPECT_EQ(menu.GetTarget(), player);
     EXPECT_TRUE(IconCalls().empty()) << "a non-zero target only sets the target";

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
@@ -267,8 +269,9 @@ TEST_F(DialogFrameworkTest, DialogToggleRaisesOpenedAndClosedAndIsRefusedWhileTh
 
     dialog->DialogToggle(nullptr);
     dialog->DialogToggle(nullptr);
-    GetUIEnvironment().hasLocalPlayer = [] { return true; };
-    GetUIEnvironment().localPlayerStatus = [] { return QuillmarshDialogBase_cl::kPlayerStatusDead; };
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+    objects.GetMyPlayer()->SetStatus(QuillmarshDialogBase_cl::kPlayerStatusDead);
     dialog->SetDialogFlags(QuillmarshDialogBase_cl::kDialogBlockedWhileDead);
     dialog->DialogToggle(nullptr);
 

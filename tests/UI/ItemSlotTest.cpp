@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
@@ -28,12 +30,8 @@ protected:
             script.Define("IconManager", function);
         WriteItemTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        GetWidgetEnvironment().localPlayerLevelAndClass = [this](int32_t& level, int32_t& classId)
-        {
-            level = playerLevel;
-            classId = playerClass;
-            return true;
-        };
+        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        SetPlayer(30, 3);
         Vision::GetTimer()->SetTime(10.0f);
     }
 
@@ -100,9 +98,14 @@ protected:
         return value;
     }
 
+    void SetPlayer(int32_t level, int32_t classId)
+    {
+        objects.GetMyPlayer()->m_level = level;
+        objects.GetMyPlayer()->m_classId = classId;
+    }
+
     Testing::TempDir root;
-    int32_t playerLevel = 30;
-    int32_t playerClass = 3;
+    CObjectMng objects;
 };
 
 TEST_F(ItemSlotTest, SlotFilledFromAnItemPositionShowsTheRowsIconInOneRecord)
@@ -230,8 +233,7 @@ TEST_F(ItemSlotTest, UsageLimitsFollowLevelClassAndMarksInOrder)
     LoadInGamePanel();
     for (const LimitCase& c : cases)
     {
-        playerLevel = c.level;
-        playerClass = c.classId;
+        SetPlayer(c.level, c.classId);
         VUserInterfaceItem slot;
         ASSERT_TRUE(slot.Init(kInventory, 3, 0, Item(kSword, 1, 1), kCommonTab, false));
         slot.SetItemFlags(c.itemFlags);
@@ -266,7 +268,7 @@ TEST_F(ItemSlotTest, RepairCursorIgnoresTheFilterKind)
 TEST_F(ItemSlotTest, InitChecksLimitsWithoutShowingThem)
 {
     LoadInGamePanel();
-    playerLevel = 5;
+    SetPlayer(5, 3);
     VUserInterfaceItem slot;
     ASSERT_TRUE(slot.Init(kInventory, 0, 0, Item(kSword, 1, 1), kCommonTab, true));
     EXPECT_EQ(slot.GetLimitType(), VUserInterfaceSlot::kLimitLevel);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisInput.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
@@ -33,8 +35,7 @@ protected:
         popups[kTimed] = timed;
 
         UIEnvironment& environment = GetUIEnvironment();
-        environment.hasLocalPlayer = [] { return true; };
-        environment.setLocalPlayerInputLock = [this](bool locked) { inputLocked = locked; };
+        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
         environment.playUISound = [this](const char* name) { sounds.push_back(name); };
 
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
@@ -74,7 +75,8 @@ protected:
 
     Testing::ScriptedPanel_cl* panel = nullptr;
     MessageBoxDialog_cl* box = nullptr;
-    bool inputLocked = false;
+    CObjectMng objects;
+    bool InputLocked() const { return !objects.GetMyPlayer()->IsInputEnabled(); }
     std::vector<std::string> sounds;
     std::vector<int32_t> answers;
 };
@@ -86,7 +88,7 @@ TEST_F(MessageBoxDialogTest, PopupOpensModalWithTableTextsAndUpToFourArguments)
     EXPECT_EQ(Calls(), (std::vector<ScaleformInvocation>{
                            {"OpenMessageBox", {u"Title", u"Hello a and b c d", 100, u"OK", u"CANCEL", u"", 100}}}));
     EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), box);
-    EXPECT_TRUE(inputLocked);
+    EXPECT_TRUE(InputLocked());
     EXPECT_EQ(box->GetCurrentBoxId(), kQuestion);
     EXPECT_EQ(box->GetLastButton(), 1);
     EXPECT_TRUE(box->IsOpen(kQuestion));
@@ -111,7 +113,7 @@ TEST_F(MessageBoxDialogTest, ClickGivesTheButtonToTheCallbackOnceAndGivesTheInpu
     EXPECT_EQ(answers, std::vector<int32_t>{1});
     EXPECT_EQ(Calls().back(), (ScaleformInvocation{"RemoveMessageBox", {100}}));
     EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), nullptr);
-    EXPECT_FALSE(inputLocked);
+    EXPECT_FALSE(InputLocked());
     EXPECT_EQ(box->GetCurrentBoxId(), 0);
     EXPECT_FALSE(box->IsOpen(kQuestion));
 }
@@ -168,7 +170,7 @@ TEST_F(MessageBoxDialogTest, ABoxOpenedFromAnAnswerStaysUpAndModal)
     EXPECT_EQ(box->GetCurrentBoxId(), 2);
     EXPECT_TRUE(box->IsOpen(2));
     EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), box);
-    EXPECT_TRUE(inputLocked);
+    EXPECT_TRUE(InputLocked());
 }
 
 TEST_F(MessageBoxDialogTest, MissingRowOpensNothing)

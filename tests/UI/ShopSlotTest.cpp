@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -26,12 +28,9 @@ protected:
         script.Clip("ShopList").Define("ShopList", "SetList");
         WriteTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        GetWidgetEnvironment().localPlayerLevelAndClass = [](int32_t& level, int32_t& classId)
-        {
-            level = 30;
-            classId = 1;
-            return true;
-        };
+        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        objects.GetMyPlayer()->m_level = 30;
+        objects.GetMyPlayer()->m_classId = 1;
         LoadInGamePanel();
         ASSERT_TRUE(MovieOf(*panel)->GetVariable("ShopList", list));
         shop.id = 1;
@@ -70,6 +69,7 @@ protected:
     }
 
     Testing::TempDir root;
+    CObjectMng objects;
     VScaleformValue list;
     tb_Shop shop{};
 };

@@ -124,11 +124,12 @@ TEST_F(TooltipRecordsTest, SetMembersAreCountedOnceOnTheCharacterShown)
     EXPECT_EQ(Fill(Record(kBlade), 0).setMembersWorn, (std::vector<int32_t>{kShield, kBlade}));
 }
 
-TEST_F(TooltipRecordsTest, WithoutTheEquipmentDialogNoRecordIsBuilt)
+TEST_F(TooltipRecordsTest, UntilTheEquipmentDialogExistsNothingCountsAsWorn)
 {
     GetTooltipEnvironment().wornItems = nullptr;
     Start();
     ItemEquipTooltipInfo record;
-    EXPECT_FALSE(tooltip.FillEquipTooltipInfo(Record(kBlade), nullptr, record, 0, false));
+    EXPECT_TRUE(tooltip.FillEquipTooltipInfo(Record(kBlade), nullptr, record, 0, false));
+    EXPECT_TRUE(record.setMembersWorn.empty());
 }
 } // namespace

@@ -51,7 +51,7 @@ STMovePositionInfo PositionOf(const CMoverEx& mover, int64_t worldKey)
 bool FadeHoldsLocalPlayer(const CMoverEx& player)
 {
     const SceneEnvironment& env = GetSceneEnvironment();
-    return RequestPlayer::IsLocal(player) && env.isScreenFadeRunning && env.isScreenFadeRunning();
+    return RequestPlayer::IsLocal(player) && env.isScreenFadeRunning();
 }
 } // namespace
 

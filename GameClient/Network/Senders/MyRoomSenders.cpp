@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/Senders/RequestPlayer.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -68,13 +69,12 @@ constexpr uint32_t kNoSummonStatus = 2;
 bool IsBlockedByForce()
 {
     const SceneEnvironment& env = GetSceneEnvironment();
-    return env.isActionBlockedByForce && env.isActionBlockedByForce(true);
+    return env.isActionBlockedByForce(true);
 }
 
 bool LocalPlayerRefusesSummon()
 {
-    const SceneEnvironment& env = GetSceneEnvironment();
-    return env.localPlayerStatus && (env.localPlayerStatus() & kNoSummonStatus) != 0;
+    return (RequestPlayer::LocalStatus() & kNoSummonStatus) != 0;
 }
 } // namespace
 

@@ -12,6 +12,12 @@ int32_t LocalId()
     return player ? player->GetObjectId() : -1;
 }
 
+uint32_t LocalStatus()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetStatus() : 0;
+}
+
 bool IsLocal(const CGameObject& object)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();

@@ -9,6 +9,8 @@ namespace RequestPlayer
 {
 // -1 when there is no local player.
 int32_t LocalId();
+// The local player's status word (CGameObject::GetStatus); 0 when there is no local player.
+uint32_t LocalStatus();
 bool IsLocal(const CGameObject& object);
 // False for the local player while its movement reports are stopped; true for every other mover.
 bool MayReportMovement(const CGameObject& mover);

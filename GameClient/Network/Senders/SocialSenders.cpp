@@ -18,7 +18,7 @@ constexpr RequestRow kSocialItemStop = QM_REQUEST(45, 3, SOCIAL_ITEM_STOP);
 float LocalPlayerYaw()
 {
     const SceneEnvironment& env = GetSceneEnvironment();
-    return env.localPlayerYaw ? env.localPlayerYaw() : 0.0f;
+    return env.localPlayerYaw();
 }
 } // namespace
 

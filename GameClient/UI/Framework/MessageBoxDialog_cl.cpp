@@ -34,7 +34,7 @@ std::u16string Decimal(int32_t number)
 const std::u16string* FindText(uint16_t id)
 {
     const UITextTables& tables = GetUITextTables();
-    return tables.findUIString ? tables.findUIString(id) : nullptr;
+    return tables.findUIString(id);
 }
 } // namespace
 
@@ -84,15 +84,14 @@ void MessageBoxDialog_cl::OpenMessageBox(MessageBoxRequest request)
         m_callbacks.push_back({request.boxId, std::move(request.callback)});
         SetModal(this);
     }
-    if (const UIEnvironment& environment = GetUIEnvironment(); environment.playUISound)
-        environment.playUISound("System_Popup");
+    GetUIEnvironment().playUISound("System_Popup");
 }
 
 bool MessageBoxDialog_cl::GetPopupTexts(uint16_t popupId, std::u16string& title, std::u16string& text,
                                         std::u16string& label1, std::u16string& label2, std::u16string& label3) const
 {
     const UITextTables& tables = GetUITextTables();
-    const std::optional<UIPopupRow> row = tables.getUIPopUp ? tables.getUIPopUp(popupId) : std::nullopt;
+    const std::optional<UIPopupRow> row = tables.getUIPopUp(popupId);
     if (!row) return false;
     auto copy = [](uint16_t id, std::u16string& out, size_t length)
     {
@@ -148,12 +147,12 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
                                          const char16_t* text2, int32_t expiryButton, float start, uint8_t countsDown)
 {
     const UITextTables& tables = GetUITextTables();
-    const std::optional<UIPopupRow> row = tables.getUIPopUp ? tables.getUIPopUp(popupId) : std::nullopt;
+    const std::optional<UIPopupRow> row = tables.getUIPopUp(popupId);
     if (!row) return false;
     float duration = row->duration;
     if (row->duration == 0)
     {
-        if (row->timeRowId == 0 || !tables.getTimeValue) return false;
+        if (row->timeRowId == 0) return false;
         const std::optional<float> time = tables.getTimeValue(row->timeRowId);
         if (!time) return false;
         duration = *time;
@@ -301,8 +300,7 @@ void MessageBoxDialog_cl::OnMessageBoxClick(const VOnExternalInterfaceCall& call
 {
     AnswerBox(call.Arg(0).GetInt(), call.Arg(1).GetInt());
     const UIEnvironment& environment = GetUIEnvironment();
-    const int32_t useGamePad = environment.useGamePadOption ? environment.useGamePadOption() : 1;
-    if (useGamePad == 0 && !IsRegisteredPanelCurrent(kInGamePanelName) && environment.notifyLoginScenePanelOfStep)
+    if (environment.useGamePadOption() == 0 && !IsRegisteredPanelCurrent(kInGamePanelName))
         environment.notifyLoginScenePanelOfStep();
 }
 

@@ -1,10 +1,13 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -28,7 +31,6 @@ void RaiseDialogStatus(int32_t callbackId, QuillmarshDialogBase_cl* dialog, int3
 bool AnyOpenDialogKeepsUIMode()
 {
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!environment.getInGameDialog) return false;
     for (int32_t type = 0; type < kInGameDialogCount; ++type)
     {
         auto* dialog = dynamic_cast<QuillmarshDialogBase_cl*>(environment.getInGameDialog(type));
@@ -48,7 +50,7 @@ void QuillmarshDialogBase_cl::ProcessToggleReservation()
 {
     const UIEnvironment& environment = GetUIEnvironment();
     if (GetReservedDialogType() == -1 || !FindPanel(kInGamePanelName) || m_open) return;
-    if (environment.toggleInGameDialog) environment.toggleInGameDialog(GetReservedDialogType(), GetReservedData());
+    environment.toggleInGameDialog(GetReservedDialogType(), GetReservedData());
 }
 
 void QuillmarshDialogBase_cl::SetVisible(bool show)
@@ -61,9 +63,8 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
 {
     const UIEnvironment& environment = GetUIEnvironment();
     m_runtimeFlags &= ~kRuntimeToggled;
-    if ((m_dialogFlags & kDialogBlockedWhileDead) && environment.HasLocalPlayer() && environment.localPlayerStatus &&
-        (environment.localPlayerStatus() & kPlayerStatusDead))
-        return;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if ((m_dialogFlags & kDialogBlockedWhileDead) && player && player->IsStatus(kPlayerStatusDead)) return;
 
     const bool opening = !GetVisible();
     InvokeRoot("onToggleUI");
@@ -77,16 +78,14 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
     RaiseDialogStatus(kUICallbackDialogClosed, this, 0);
     QuillmarshPanelBase_cl* inGamePanel = FindPanel(kInGamePanelName);
     if (inGamePanel) inGamePanel->InvokeMovie("IconManager", "RightMenuClose", VScaleformValueArg());
-    if (inGamePanel && inGamePanel == GetCurrentPanel() && (GetOptionFlags() & kOptionUnloadOnClose) &&
-        environment.unloadInGameDialog)
+    if (inGamePanel && inGamePanel == GetCurrentPanel() && (GetOptionFlags() & kOptionUnloadOnClose))
         environment.unloadInGameDialog(this);
 }
 
 void QuillmarshDialogBase_cl::CloseToolTip()
 {
     if (!(m_runtimeFlags & kRuntimeTooltipOpen)) return;
-    const UIEnvironment& environment = GetUIEnvironment();
-    if (m_toolTip && environment.removeTooltip) environment.removeTooltip(m_toolTip);
+    if (m_toolTip) m_toolTip->RemoveTooltip(false);
     m_runtimeFlags &= ~kRuntimeTooltipOpen;
 }
 
@@ -99,24 +98,23 @@ void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
 {
     ModalDialog() = dialog;
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!environment.HasLocalPlayer()) return;
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
     const bool inGameCurrent = IsRegisteredPanelCurrent(kInGamePanelName);
     if (dialog)
     {
         CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                                              "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                              "pDialog != NULL' ");
-        if (environment.setLocalPlayerInputLock) environment.setLocalPlayerInputLock(true);
-        if (inGameCurrent && !environment.InGameUIMode() && environment.toggleInGameUIMode)
-            environment.toggleInGameUIMode();
+        player->SetEnableInputProcess(false);
+        if (inGameCurrent && !environment.InGameUIMode()) environment.toggleInGameUIMode();
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
                                          "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                          "pDialog == NULL' ");
-    if (environment.setLocalPlayerInputLock) environment.setLocalPlayerInputLock(false);
-    if (inGameCurrent && environment.InGameUIMode() && !AnyOpenDialogKeepsUIMode() && environment.toggleInGameUIMode)
-        environment.toggleInGameUIMode();
+    player->SetEnableInputProcess(true);
+    if (inGameCurrent && environment.InGameUIMode() && !AnyOpenDialogKeepsUIMode()) environment.toggleInGameUIMode();
 }
 
 QuillmarshDialogBase_cl* QuillmarshDialogBase_cl::GetModalDialog()

@@ -4,7 +4,7 @@
 
 QuillmarshUIBase_cl* UIEnvironment::InGameObject(int32_t type) const
 {
-    if (!getInGameDialog || (areInGameDialogsUnloaded && areInGameDialogsUnloaded())) return nullptr;
+    if (areInGameDialogsUnloaded()) return nullptr;
     return getInGameDialog(type);
 }
 

@@ -188,7 +188,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     switch (message.message)
     {
     case kWmActivate:
-        if ((message.wParam & 0xffff) != 0 && environment.refreshMouseSpeed) environment.refreshMouseSpeed();
+        if ((message.wParam & 0xffff) != 0) environment.refreshMouseSpeed();
         break;
     case OS::kWmSetFocus:
         g_windowFocus = true;
@@ -199,7 +199,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         }
         break;
     case OS::kWmKillFocus:
-        if (environment.restoreMouseSpeed) environment.restoreMouseSpeed();
+        environment.restoreMouseSpeed();
         g_windowFocus = false;
         if (IsInGamePanelCurrent()) FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");
         break;

@@ -101,7 +101,7 @@ UITextTables& GetUITextTables()
 std::u16string GetUIString(uint16_t id)
 {
     const UITextTables& tables = GetUITextTables();
-    const std::u16string* text = tables.findUIString ? tables.findUIString(id) : nullptr;
+    const std::u16string* text = tables.findUIString(id);
     return text ? *text : std::u16string();
 }
 
@@ -156,7 +156,7 @@ std::u16string FormatUIStringText(uint16_t id, const char16_t* text)
 std::string FormatUIStringMultiByte(uint16_t id, std::initializer_list<const char*> args)
 {
     const UITextTables& tables = GetUITextTables();
-    const std::u16string* row = tables.findUIString ? tables.findUIString(id) : nullptr;
+    const std::u16string* row = tables.findUIString(id);
     if (!row) return {};
     std::string text = WideToStdString(row->c_str());
     int32_t index = 0;
@@ -181,7 +181,7 @@ std::u16string FormatUnitText(int32_t kind, int32_t number)
 std::u16string GetTitleValueText(int32_t titleId)
 {
     const UITextTables& tables = GetUITextTables();
-    if (titleId == 0 || !tables.getTitleValueTextId) return {};
+    if (titleId == 0) return {};
     const std::optional<uint16_t> textId = tables.getTitleValueTextId(titleId);
     return textId ? GetUIString(*textId) : std::u16string();
 }
@@ -189,7 +189,6 @@ std::u16string GetTitleValueText(int32_t titleId)
 std::u16string GetCharacterInfoText(int32_t classId)
 {
     const UITextTables& tables = GetUITextTables();
-    if (!tables.getCharacterInfoTextId) return {};
     // The row of a class is its id times 1000; a class whose row would not fit the table's 16-bit key has none.
     const int32_t rowId = classId * 1000;
     if (classId < 0 || rowId > UINT16_MAX) return {};
@@ -201,7 +200,7 @@ void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity)
 {
     const UITextTables& tables = GetUITextTables();
     const std::u16string* text =
-        tables.findUIString ? tables.findUIString(static_cast<uint16_t>(kIndexedTextBase + n)) : nullptr;
+        tables.findUIString(static_cast<uint16_t>(kIndexedTextBase + n));
     if (text && buffer && capacity > 0) CopyWide(buffer, capacity, *text);
 }
 
@@ -286,7 +285,6 @@ bool PassesNameFilter(const char16_t* text)
 {
     if (!text) return false;
     const UITextTables& tables = GetUITextTables();
-    if (!tables.forEachNameFilterRow) return true;
     const std::u16string upperText = ToUpperText(text);
     bool rejected = false;
     tables.forEachNameFilterRow(

@@ -1,10 +1,11 @@
 #pragma once
 // The table look-ups the UI texts and the message box read. The game table manager serves them (it sets the
-// hooks once its tables are loaded); a hook that is not set finds nothing.
+// hooks, rows of UITextTablesHooks.inc, once its tables are loaded); an unbound hook finds nothing.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "GameClient/System/Hook.h"
 
 // The fields of a tb_UI_PopUp row that the message box reads.
 struct UIPopupRow
@@ -29,17 +30,9 @@ struct UINameFilterRow
 
 struct UITextTables
 {
-    // tb_UI_String: the row's text, or null when the row is missing.
-    std::function<const std::u16string*(uint16_t id)> findUIString;
-    std::function<std::optional<UIPopupRow>(uint16_t popupId)> getUIPopUp;
-    // tb_Time: the row's float value.
-    std::function<std::optional<float>(int32_t id)> getTimeValue;
-    // tb_item_Title_Value: the UI text id of the row.
-    std::function<std::optional<uint16_t>(int32_t id)> getTitleValueTextId;
-    // tb_Character_Info: the UI text id named by the row's text field.
-    std::function<std::optional<uint16_t>(uint16_t id)> getCharacterInfoTextId;
-    // tb_NameFilter rows in id order; the walk stops when `visit` returns false.
-    std::function<void(const std::function<bool(const UINameFilterRow&)>& visit)> forEachNameFilterRow;
+#define QM_HOOK_OWNER_NAME "UITextTables"
+#define QM_HOOK_ROWS "GameClient/UI/Framework/UITextTablesHooks.inc"
+#include "GameClient/System/HookStructBody.inc"
 };
 
 UITextTables& GetUITextTables();

@@ -78,7 +78,7 @@ VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCal
 bool OfferKeyToInGamePanel(bool (QuillmarshUIBase_cl::*handler)())
 {
     const UIEnvironment& environment = GetUIEnvironment();
-    if (!InGamePanel() || !environment.getInGameDialog) return false;
+    if (!InGamePanel()) return false;
     auto offer = [&](int32_t type)
     {
         QuillmarshUIBase_cl* object = environment.getInGameDialog(type);
@@ -160,8 +160,7 @@ void VUserInterfaceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
         {
             // The Enter that ends a composition also reaches the cash shop's search box; it must not search.
             const UIEnvironment& environment = GetUIEnvironment();
-            if (environment.InGameObject(113) && OS::GetKeyboardLayoutLanguage() != OS::kLangKorean &&
-                environment.clearCashShopSearchReady)
+            if (environment.InGameObject(113) && OS::GetKeyboardLayoutLanguage() != OS::kLangKorean)
                 environment.clearCashShopSearchReady();
             return;
         }
@@ -188,14 +187,13 @@ void VUserInterfaceHandler::OnKeyReleased(int32_t key)
 {
     ResetIdleTime();
     const UIEnvironment& environment = GetUIEnvironment();
-    if (InGamePanel() && environment.inGameInputState && environment.inGameInputState() == 2) return;
+    if (InGamePanel() && environment.inGameInputState() == 2) return;
     if (key == kKeyShift) SetSlotShiftDown(false);
     if (IsEnter(key)) OnEnterReleased();
     if (key == kKeySpace && OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleSpaceKey)) return;
-    if (key == kKeyEscape && environment.creditsShown && environment.creditsShown() && environment.showCredit)
+    if (key == kKeyEscape && environment.creditsShown())
         environment.showCredit(false);
-    if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && InGamePanel() &&
-        environment.passKeyToInGameWidgets)
+    if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && InGamePanel())
         environment.passKeyToInGameWidgets(key);
     if (key == kKeyTab) OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleTabKey);
 }
@@ -211,15 +209,15 @@ void VUserInterfaceHandler::OnEnterReleased()
     }
     if (IsLoginPanelCurrent())
     {
-        if (environment.loginPanelClickLogin) environment.loginPanelClickLogin();
+        environment.loginPanelClickLogin();
         return;
     }
     if (IsCharacterSelectPanelCurrent())
     {
-        if (environment.characterSelectPressStart) environment.characterSelectPressStart();
+        environment.characterSelectPressStart();
         return;
     }
-    if (!IsInGamePanelCurrent() || (environment.inGameEnterAllowed && !environment.inGameEnterAllowed())) return;
+    if (!IsInGamePanelCurrent() || !environment.inGameEnterAllowed()) return;
     OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleEnterKey);
 }
 
@@ -243,7 +241,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         return true;
     case kWmImeStartComposition:
         m_japaneseComposition = layout == OS::kLangJapanese;
-        if (m_japaneseComposition && environment.chatSetIMECandidate) environment.chatSetIMECandidate(true);
+        if (m_japaneseComposition) environment.chatSetIMECandidate(true);
         m_imeState = kImeComposing;
         return layout == OS::kLangKorean;
     case kWmImeEndComposition:
@@ -251,7 +249,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         {
             m_japaneseLayout = layout == OS::kLangJapanese;
             m_japaneseComposition = false;
-            if (environment.chatSetIMECandidate) environment.chatSetIMECandidate(false);
+            environment.chatSetIMECandidate(false);
             m_imeState = kImeEnded;
         }
         return false;
@@ -259,7 +257,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         if (layout == OS::kLangChineseTraditional) m_imeState = kImeTraditionalChinese;
         return false;
     case kWmImeNotify:
-        if (environment.chatSetLanguageButtonText && OS::HasInputContext())
+        if (OS::HasInputContext())
         {
             int32_t mode = 0;
             if (OS::GetImeOpenStatus() && (OS::GetImeConversionStatus() & OS::kImeConversionNative))

@@ -1,6 +1,5 @@
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 
-#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -19,17 +18,6 @@ void LoadingPanel_cl::Initialize()
 {
     QuillmarshPanelBase_cl::Initialize();
     SetRootClipName("LoadingPanel");
-    SceneEnvironment& scenes = GetSceneEnvironment();
-    scenes.isLoadingPanelReady = [this] { return m_loadingFinished; };
-    scenes.setLoadingProgress = [this](int32_t percent) { SetProgress(static_cast<uint32_t>(percent)); };
-}
-
-void LoadingPanel_cl::Deinitialize()
-{
-    SceneEnvironment& scenes = GetSceneEnvironment();
-    scenes.isLoadingPanelReady = nullptr;
-    scenes.setLoadingProgress = nullptr;
-    QuillmarshPanelBase_cl::Deinitialize();
 }
 
 void LoadingPanel_cl::RegisterCallbacks()

@@ -19,7 +19,6 @@ public:
 
     const char* GetClassName() const override { return "LoadingPanel_cl"; }
     void Initialize() override;
-    void Deinitialize() override;
     void RegisterCallbacks() override;
     void UnregisterCallbacks() override;
     void OnPanelUpdate() override;

@@ -36,13 +36,12 @@ void OpenExitConfirmation(const char* logLine)
 void PlayUISoundCall(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 2) return;
-    const UIEnvironment& environment = GetUIEnvironment();
-    if (environment.playUISound) environment.playUISound(call.Arg(0).GetString().c_str());
+    GetUIEnvironment().playUISound(call.Arg(0).GetString().c_str());
 }
 
 std::u16string OkCaption(const char16_t* fallback)
 {
     const UITextTables& tables = GetUITextTables();
-    const std::u16string* text = tables.findUIString ? tables.findUIString(kOkText) : nullptr;
+    const std::u16string* text = tables.findUIString(kOkText);
     return text ? *text : std::u16string(fallback);
 }

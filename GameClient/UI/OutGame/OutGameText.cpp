@@ -34,7 +34,7 @@ bool ReadMovieName(const VScaleformValueConst& value, size_t maxCharacters, std:
 bool HasUIString(uint16_t id)
 {
     const UITextTables& tables = GetUITextTables();
-    return tables.findUIString && tables.findUIString(id) != nullptr;
+    return tables.findUIString(id) != nullptr;
 }
 
 void OpenOutGamePopup(uint16_t id, MessageBoxCallback callback)

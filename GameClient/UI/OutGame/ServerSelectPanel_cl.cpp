@@ -222,7 +222,7 @@ void ServerSelectPanel_cl::SelectServer(int32_t serverNumber)
     if (!entry) return RefuseSelection(kMissingServerPopup);
     if (entry->state == 0) return RefuseSelection(kClosedServerPopup);
     if (m_connectRequested) return;
-    OutGameEnvironment::Call(GetOutGameEnvironment().setCurrentServerNumber, serverNumber);
+    GetOutGameEnvironment().setCurrentServerNumber(serverNumber);
     CGeneral* general = CGeneral::GetInstance();
     general->m_uiSelectServer = static_cast<uint32_t>(serverNumber);
     general->WriteGeneralIni();

@@ -173,7 +173,7 @@ void ToolTip_cl::ComposeBroachPositions(int32_t clip, const ItemTooltipInfo& rec
                                         int32_t mode, int32_t shownPositions)
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
-    if (!broach && environment.broachInfo) broach = environment.broachInfo(record.item.serverId);
+    if (!broach) broach = environment.broachInfo(record.item.serverId);
     GameTableManager& tables = *GameTableManager::GetInstance();
     std::u16string title = GetUIString(kBroachTitleText);
     if (record.containerKind == kWornCostumes) title += u" " + GetUIString(kWornCostumeText);
@@ -240,7 +240,7 @@ void ToolTip_cl::ComposeCostumeSet(int32_t clip, const ItemTooltipInfo& record, 
         const tb_item_script* script = member ? tables.FindItemScript(member->Item_Script_ID) : nullptr;
         if (!script) continue;
         icons.emplace_back(std::u16string(script->iconName) + u".png");
-        const bool isWorn = environment.isItemWorn && environment.isItemWorn(id);
+        const bool isWorn = environment.isItemWorn(id);
         worn.emplace_back(isWorn);
         if (isWorn) ++wornCount;
     }

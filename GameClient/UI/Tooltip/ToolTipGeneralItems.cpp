@@ -84,7 +84,7 @@ void ToolTip_cl::ComposeMaterialTooltip(int32_t clip, const ItemTooltipInfo& rec
         if (!script) continue;
         icons.emplace_back(std::u16string(script->iconName) + u".png");
         names.emplace_back(std::u16string(script->itemName));
-        held.emplace_back(environment.inventoryItemCount ? environment.inventoryItemCount(id) : 0);
+        held.emplace_back(environment.inventoryItemCount(id));
         required.emplace_back(static_cast<int32_t>(recipe->materialCounts[i]));
     }
     if (!icons.empty())

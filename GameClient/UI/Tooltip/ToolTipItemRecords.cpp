@@ -198,7 +198,7 @@ bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMa
     const tb_Item* row = tables.GetItem(static_cast<uint32_t>(item.itemId));
     const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
     const tb_item_script* script = row ? tables.Find<tb_item_script>(row->Item_Script_ID) : nullptr;
-    if (!classify || !script || !FindPanel(kInGamePanelClass) || !environment.wornItems) return false;
+    if (!classify || !script || !FindPanel(kInGamePanelClass)) return false;
 
     record.isEquippedCompare = compare ? 1 : 0;
     record.itemRow = row;
@@ -213,15 +213,13 @@ bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMa
     if (row->socketId != 0)
     {
         if (const tb_Socket* socket = tables.FindSocket(row->socketId)) record.socketSlots = socket->f2_4[1];
-        record.socketMap =
-            sockets ? sockets : (environment.itemSockets ? environment.itemSockets(item.serverId) : nullptr);
+        record.socketMap = sockets ? sockets : environment.itemSockets(item.serverId);
     }
     if ((record.setRow = tables.FindItemSetItem(row->setItemId)))
     {
         if (m_otherCharacterItem)
         {
-            if (environment.otherCharacterWornItems)
-                CollectWornSetMembers(record, environment.otherCharacterWornItems());
+            CollectWornSetMembers(record, environment.otherCharacterWornItems());
         }
         else
         {
@@ -273,6 +271,5 @@ bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const Ite
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
-           GetTooltipLocalPlayer() != nullptr && FindPanel(kInGamePanelClass) && environment.hasDialogForContainer &&
-           environment.hasDialogForContainer(kWornContainer);
+           GetTooltipLocalPlayer() != nullptr && FindPanel(kInGamePanelClass) && environment.hasDialogForContainer(kWornContainer);
 }

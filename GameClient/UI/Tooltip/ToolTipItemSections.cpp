@@ -7,6 +7,7 @@
 #include <ctime>
 #include <utility>
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -126,7 +127,8 @@ void ToolTip_cl::GetQualityText(std::u16string& text, int32_t& percent, const tb
 
 void ToolTip_cl::AppendItemIdLine(std::u16string& text, uint32_t itemId)
 {
-    if (!GetTooltipLocalPlayer() || GetTooltipEnvironment().PlayerPrivilege() <= 0) return;
+    const CMyPlayer* player = GetTooltipLocalPlayer();
+    if (!player || player->m_permissionLevel <= 0) return;
     if (!text.empty()) text += u"\n";
     text += ItemOptionText::Bounded(OS::FormatWide(u"Item ID : %d", static_cast<int32_t>(itemId)), kItemIdLineLength);
 }
@@ -299,11 +301,11 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
     if (classify && classify->useKind == kDailyUseKind)
     {
         const TooltipEnvironment& environment = GetTooltipEnvironment();
-        const int32_t used = environment.itemUseCount ? environment.itemUseCount(kDailyUseKind) : 0;
+        const int32_t used = environment.itemUseCount(kDailyUseKind);
         std::u16string line =
             FormatUIString(kDailyUseText, {ItemOptionText::Decimal(used), ItemOptionText::Decimal(kDailyUseLimit)});
         if (used >= kDailyUseLimit)
-            line += u"\n" + (environment.itemUseResetText ? environment.itemUseResetText() : std::u16string());
+            line += u"\n" + (environment.itemUseResetText());
         if (!line.empty())
         {
             if (!text.empty()) text += u"\n";

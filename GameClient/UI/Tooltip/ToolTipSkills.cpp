@@ -82,7 +82,7 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
         const std::u16string prerequisiteName =
             !prerequisiteLabel.empty() ? std::u16string(prerequisiteScript->name) : std::u16string();
         const TooltipEnvironment& environment = GetTooltipEnvironment();
-        const int32_t points = environment.skillPoints ? environment.skillPoints() : 0;
+        const int32_t points = environment.skillPoints();
         const uint8_t requiredPoints = next->f9_10[1];
         VScaleformValueArg args(11);
         args.Set(0, LevelText(kNextLevelText, level + 1));
@@ -93,7 +93,7 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
         args.Set(5, static_cast<int32_t>(next->requiredLevel));
         args.Set(6, GetUIString(kRequiredPointsText));
         args.Set(7, static_cast<int32_t>(requiredPoints));
-        args.Set(8, environment.canLearnSkill && environment.canLearnSkill(next->id));
+        args.Set(8, environment.canLearnSkill(next->id));
         args.Set(9, GetTooltipPlayerLevel() >= next->requiredLevel);
         args.Set(10, points >= requiredPoints);
         InvokeClip(kMainClip, "SetSkillNaxt", args);
@@ -151,7 +151,7 @@ void ToolTip_cl::FillRecordCardTooltip(const VUserInterfaceCard& card)
     const int32_t gradeClass = grade >= 1 && grade <= 3 ? 0 : grade == 4 || grade == 5 ? 1 : grade == 6 ? 2 : -1;
     if (gradeClass < 0) return;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    const int32_t age = widgets.contentAge ? widgets.contentAge() : kFullIconAge;
+    const int32_t age = widgets.contentAge();
     const std::u16string& icon = age > 14 || row->f11_13[1].size() < 2 ? row->f11_13[0] : row->f11_13[1];
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(row->skillId);

@@ -44,12 +44,11 @@ void ToolTip_cl::ShowDurabilityInfo()
     if (panel.IsUndefined()) return;
     RemoveTooltip(false);
     const TooltipEnvironment& environment = GetTooltipEnvironment();
-    if (!environment.wornItems) return;
 
     std::vector<VScaleformValue> values = {GetUIString(kDurabilityTitleText), GetUIString(kDurabilityText)};
     for (const int32_t equipType : kDurabilityTypes)
     {
-        const VUserInterfaceItem* slot = environment.wornItemOfType ? environment.wornItemOfType(equipType) : nullptr;
+        const VUserInterfaceItem* slot = environment.wornItemOfType(equipType);
         if (!slot) continue;
         const tb_item_script* script = slot->GetScriptRow();
         const std::u16string name = script ? std::u16string(script->itemName) : std::u16string();

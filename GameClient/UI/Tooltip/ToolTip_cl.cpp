@@ -40,7 +40,7 @@ std::u16string EffectNumber(float value)
 float PlayerRatioPercent()
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
-    const float value = environment.playerStat ? environment.playerStat(kPlayerRatioStat) : 0.0f;
+    const float value = environment.playerStat(kPlayerRatioStat);
     const float denominator = static_cast<float>(GetTooltipPlayerLevel()) * kRatioLevelFactor + value;
     if (denominator == 0.0f) return 0.0f;
     return value / denominator * 100.0f;
@@ -69,10 +69,6 @@ void ToolTip_cl::Initialize()
     QuillmarshUIBase_cl::Initialize();
     SetRootClipName("ToolTip");
     ReleaseClips();
-    // The dialogs close the tooltip they opened through the UI environment.
-    UIEnvironment& environment = GetUIEnvironment();
-    if (!environment.removeTooltip)
-        environment.removeTooltip = [](ToolTip_cl* tooltip) { tooltip->RemoveTooltip(false); };
 }
 
 void ToolTip_cl::Deinitialize()
@@ -112,8 +108,7 @@ void ToolTip_cl::OnLoadTooltip(const VOnExternalInterfaceCall& call)
 
 void ToolTip_cl::OnClickTooltipClose(const VOnExternalInterfaceCall&)
 {
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
-    if (environment.closeChatLinkedItem) environment.closeChatLinkedItem();
+    GetTooltipEnvironment().closeChatLinkedItem();
 }
 
 bool ToolTip_cl::InvokeClip(int32_t clip, const char* function, const VScaleformValueArg& args) const
@@ -237,7 +232,7 @@ void ToolTip_cl::ShowLeagueSkillTooltip(int32_t slot)
     if (m_tooltipKind == kKindPinnedItem) return;
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     const std::optional<LeagueSkillEntry> entry =
-        environment.findLeagueSkill ? environment.findLeagueSkill(slot) : std::nullopt;
+        environment.findLeagueSkill(slot);
     if (!entry || !BeginFill() ||
         !GameTableManager::GetInstance()->GetLeagueSkill(static_cast<uint32_t>(entry->skillId)))
         return;
@@ -321,7 +316,7 @@ void ToolTip_cl::ShowActiveBoosterTooltip(uint16_t boosterId)
     if (m_tooltipKind == kKindPinnedItem) return;
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     const std::optional<ActiveBooster> active =
-        environment.findActiveBooster ? environment.findActiveBooster(boosterId) : std::nullopt;
+        environment.findActiveBooster(boosterId);
     if (active) ShowBooster(active->tableId, &*active);
 }
 
@@ -364,7 +359,6 @@ void ToolTip_cl::TrackMovedItem(int32_t containerKind, int32_t slot)
 void ToolTip_cl::RefreshHoveredSlots(int32_t sourceContainerKind, int32_t destinationContainerKind)
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
-    if (!environment.refreshHoveredSlot) return;
     environment.refreshHoveredSlot(sourceContainerKind);
     if (destinationContainerKind != sourceContainerKind) environment.refreshHoveredSlot(destinationContainerKind);
 }

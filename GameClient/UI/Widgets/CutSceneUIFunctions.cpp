@@ -42,7 +42,6 @@ bool CutSceneUIFunctions::ShowString(const char* line, const char* textId) const
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     if (!widgets.InGamePanelExists()) return false;
-    if (!widgets.prologueShowString) return true;
     int64_t lineNumber = 0, id = 0;
     if (IsEmptyArgument(line) || IsEmptyArgument(textId) || !ParseInteger(line, lineNumber) ||
         !ParseInteger(textId, id))
@@ -58,7 +57,7 @@ bool CutSceneUIFunctions::ShowBossString(const char* monsterId) const
     if (!ParseInteger(monsterId, id)) id = kDefaultBossMonsterId;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     if (!widgets.InGamePanelExists()) return false;
-    if (widgets.bossBannerShow) widgets.bossBannerShow(static_cast<int32_t>(id));
+    widgets.bossBannerShow(static_cast<int32_t>(id));
     return true;
 }
 
@@ -73,6 +72,6 @@ bool CutSceneUIFunctions::ShowSub(const char* textId, const char* durationMs) co
     if (!row || row->text.empty()) return true;
     const float seconds = static_cast<float>(milliseconds) / 1000.0f;
     // The panel shows nothing for a time of 0 or less.
-    if (seconds > 0.0f && widgets.setSubtitle) widgets.setSubtitle(kSubtitleKind, row->text, seconds);
+    if (seconds > 0.0f) widgets.setSubtitle(kSubtitleKind, row->text, seconds);
     return true;
 }

@@ -467,7 +467,7 @@ void MoverPreviewComponent::DrawMover()
 {
     if (!m_mover || !m_mover->IsOfType(CMoverEx::GetClassTypeId())) return;
     const WidgetEnvironment& environment = GetWidgetEnvironment();
-    if (environment.isEquipmentChangePending && environment.isEquipmentChangePending(*m_mover)) return;
+    if (environment.isEquipmentChangePending(*m_mover)) return;
     for (const auto& [key, entity] : m_mover->GetAttachedEntities())
         DrawEntity(entity);
     DrawEntity(m_mover);

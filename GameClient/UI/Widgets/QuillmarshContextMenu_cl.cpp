@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -42,8 +43,8 @@ bool QuillmarshContextMenu_cl::Open(const std::vector<ContextMenuEntry>& entries
     if (widgets.InputMode() == 0 && widgets.InGamePanelExists())
     {
         UIEnvironment& environment = GetUIEnvironment();
-        if (!environment.InGameUIMode() && environment.toggleInGameUIMode) environment.toggleInGameUIMode();
-        if (widgets.setInGameMenuOpen) widgets.setInGameMenuOpen(true);
+        if (!environment.InGameUIMode()) environment.toggleInGameUIMode();
+        widgets.setInGameMenuOpen(true);
     }
     m_entries = entries;
     iconManager.Apply("RightMenuType", VScaleformValueArg{kMenuType});
@@ -97,9 +98,9 @@ void QuillmarshContextMenu_cl::SetTarget(int32_t id)
 
 CPlayer* QuillmarshContextMenu_cl::GetTarget() const
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (m_targetId == kNoTarget || !widgets.findPlayer) return nullptr;
-    return widgets.findPlayer(m_targetId);
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (m_targetId == kNoTarget || !objects) return nullptr;
+    return objects->GetPlayer(m_targetId);
 }
 
 void QuillmarshContextMenu_cl::Close()

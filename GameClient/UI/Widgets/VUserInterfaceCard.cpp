@@ -20,7 +20,7 @@ const std::u16string& ChosenIcon(const tb_Akashic_Records& record)
     const std::u16string& icon = record.f11_13[0];
     const std::u16string& alternative = record.f11_13[1];
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    const int32_t age = widgets.contentAge ? widgets.contentAge() : kFullIconAge;
+    const int32_t age = widgets.contentAge();
     return (age >= kFullIconAge || alternative.size() < 2) ? icon : alternative;
 }
 
@@ -43,7 +43,7 @@ bool VUserInterfaceCard::SetCard(int32_t slotGroup, int32_t slotIndex, int32_t e
     if (!m_recordRow) return false;
     m_cardItemId = cardItemId;
     const UITextTables& texts = GetUITextTables();
-    if (const std::u16string* name = texts.findUIString ? texts.findUIString(m_recordRow->nameTextId) : nullptr)
+    if (const std::u16string* name = texts.findUIString(m_recordRow->nameTextId))
         m_cardName = WideToVString(name->c_str());
     return true;
 }
@@ -85,7 +85,7 @@ int32_t VUserInterfaceCard::GetEquippedSlot() const
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     // An unbound card is not equipped, even where a card slot is empty.
-    if (!widgets.equippedCardItemId || m_cardItemId == 0) return -1;
+    if (m_cardItemId == 0) return -1;
     for (int32_t slot = 1; slot <= kCardSlots; ++slot)
         if (widgets.equippedCardItemId(slot) == m_cardItemId) return slot;
     return -1;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
-#include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
@@ -228,11 +229,7 @@ const char* VUserInterfaceItem::GetIconUrl(int32_t variant) const
 
 void VUserInterfaceItem::BuildSlotData(int32_t filterKind, uint32_t filterId)
 {
-    int32_t level = 0, classId = 0;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (IsEmpty() || !m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass ||
-        !widgets.localPlayerLevelAndClass(level, classId))
-        return;
+    if (IsEmpty() || !m_itemRow || !m_classifyRow || !CObjectMng::FindMyPlayer()) return;
     int32_t limit = ApplyActionRules(LevelAndClassLimit(), filterKind, filterId);
     if (m_itemFlags & kItemDragged)
         limit = kLimitDragged;
@@ -245,11 +242,10 @@ void VUserInterfaceItem::BuildSlotData(int32_t filterKind, uint32_t filterId)
 
 int32_t VUserInterfaceItem::LevelAndClassLimit() const
 {
-    int32_t level = 0, classId = 0;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!m_itemRow || !m_classifyRow || !widgets.localPlayerLevelAndClass ||
-        !widgets.localPlayerLevelAndClass(level, classId))
-        return kLimitNone;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!m_itemRow || !m_classifyRow || !player) return kLimitNone;
+    const int32_t level = player->m_level;
+    const int32_t classId = player->m_classId;
     if (m_classifyRow->itemType == 28 || m_classifyRow->itemType == 25) return kLimitNone;
     const int32_t requiredClass = m_itemRow->classId;
     const bool otherClass = requiredClass != 0 && requiredClass != classId;

@@ -8,7 +8,7 @@
 bool VUserInterfaceMovie::Play(const char* imageName, const char* videoFile, int32_t width, int32_t height, bool loop)
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    GameVideo* video = widgets.createTextureVideo ? widgets.createTextureVideo(videoFile, loop) : nullptr;
+    GameVideo* video = widgets.createTextureVideo(videoFile, loop);
     if (!video)
         return false;
     m_video = video;
@@ -21,7 +21,7 @@ bool VUserInterfaceMovie::AttachToImage(const char* imageName)
 {
     m_imageName = imageName;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!m_movie || !m_movie->HasImageResource(m_imageName.AsStringView()) || !widgets.videoTexture)
+    if (!m_movie || !m_movie->HasImageResource(m_imageName.AsStringView()))
         return false;
     VTextureObject* picture = VScaleformManager::GlobalManager().ConvertTexture(widgets.videoTexture(m_video));
     if (!picture)
@@ -35,8 +35,7 @@ bool VUserInterfaceMovie::AttachToImage(const char* imageName)
 bool VUserInterfaceMovie::Stop()
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (m_video && widgets.removeVideo)
-        widgets.removeVideo(m_video);
+    if (m_video) widgets.removeVideo(m_video);
     m_video = nullptr;
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -24,7 +26,7 @@ constexpr uint32_t kListValues = 18;
 const std::u16string* FindUIText(uint16_t id)
 {
     const UITextTables& tables = GetUITextTables();
-    return tables.findUIString ? tables.findUIString(id) : nullptr;
+    return tables.findUIString(id);
 }
 
 std::u16string Cut(std::u16string text)
@@ -41,9 +43,10 @@ std::string IconFile(const tb_item_script& script)
 // 1 when the player's level is too low, plus 2 when the item is for another class; 0 for items anyone uses.
 int32_t LevelAndClassValue(const tb_Item& item, const tb_Item_Classify& classify)
 {
-    int32_t level = 0, classId = 0;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.localPlayerLevelAndClass || !widgets.localPlayerLevelAndClass(level, classId)) return 0;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return 0;
+    const int32_t level = player->m_level;
+    const int32_t classId = player->m_classId;
     if (classify.itemType == 28 || classify.itemType == 25) return 0;
     int32_t value = level < item.requiredLevel ? 1 : 0;
     if (item.classId != 0 && item.classId != classId) value += 2;
@@ -69,14 +72,14 @@ std::optional<int32_t> RemainingStock(const tb_Shop& shop)
     std::optional<int32_t> bought;
     if (shop.purchaseLimitKind == 1)
     {
-        if (const auto entry = widgets.shopItemCount ? widgets.shopItemCount(shop.itemId) : std::nullopt)
+        if (const auto entry = widgets.shopItemCount(shop.itemId))
         {
             if (entry->extraFlag) limit *= 2;
             bought = entry->count;
         }
     }
     else if (shop.purchaseLimitKind == 2)
-        bought = widgets.shopItemCountEx ? widgets.shopItemCountEx(shop.itemId) : std::nullopt;
+        bought = widgets.shopItemCountEx(shop.itemId);
     else
         return std::nullopt;
     return bought ? std::max(0, limit - *bought) : limit;
@@ -111,7 +114,7 @@ void VUserInterfaceShopSlot::AddListRow(int32_t npcId, bool useBuyPrice, const V
 
     bool gradeLocked = false, soldOut = false;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (const auto credit = widgets.npcCreditGrade ? widgets.npcCreditGrade(npcId) : std::nullopt)
+    if (const auto credit = widgets.npcCreditGrade(npcId))
         gradeLocked = *credit < shop.creditGrade;
     const std::optional<int32_t> remaining = RemainingStock(shop);
     if (remaining && *remaining < 1 && !gradeLocked) soldOut = true;
