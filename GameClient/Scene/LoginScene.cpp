@@ -83,6 +83,7 @@ int32_t LoginScene::ActivateScene()
 {
     Log().ShowLog(0, "ActivateScene(LoginScene) Start...");
     AbstractScene::ActivateScene();
+    CGeneral::GetInstance()->m_byClientReady = 0; // back out of the world: nothing to leave
     ClearSceneFlag(kFlagLobbyLoaded | kFlagTestCharacterLoaded | kFlagPanelShifted | kFlagStepRequested |
                    kFlagEndEffect | kFlagShiftPending);
     CreateInputMap();

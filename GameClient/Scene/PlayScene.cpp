@@ -16,6 +16,7 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -233,6 +234,8 @@ int32_t PlayScene::ActivateScene()
     if (MessageBoxDialog_cl* box = GetMessageBox(); box && box->GetCurrentBoxId() == kPcRoomBoxToClose)
         box->RemoveCurrentMessageBox();
     RequestActiveWorldEvent();
+    // The player is in a world now: quitting from here on tells the server that it leaves.
+    CGeneral::GetInstance()->m_byClientReady = 1;
     log->ShowLog(0, "Play Scene ActivateScene >> End...(%.2fMB)", WorkingSetMB());
     return 0;
 }

@@ -76,9 +76,6 @@ public:
     const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
     // The quitting flag; the crash handler reads it from its own thread.
     static bool IsQuitting();
-    // Who sends the world leave request (4,25): the network side installs it.
-    using LeaveRequestSender = void (*)();
-    static void SetLeaveRequestSender(LeaveRequestSender sender);
 
     // ---- command line and start-up switches ----
     void ParseCommandLine();
@@ -206,7 +203,7 @@ public:
     int32_t m_iUserLock = 0;       // 1 around blocking work and world moves
     int32_t m_iCharacterState = 0; // read by the character code
     int32_t m_iMouseLook = 0;      // 1 while the mouse turns the camera
-    uint8_t m_byClientReady = 0;   // set once the client may tell the server it leaves
+    uint8_t m_byClientReady = 0;   // set while the player is in a world of a server, which it tells when it leaves
 
     // Values of the current run that are not written back.
     int32_t m_iScreenWidth = 1280; // "WIDTH", cut to the primary display

@@ -109,6 +109,7 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
 
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
+    EXPECT_EQ(peer.ReceivedOf(4, 25).size(), 1u) << "leaving the world";
     ExpectLines(result, {"Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
     EXPECT_FALSE(Contains(result, "No local player"));
 }

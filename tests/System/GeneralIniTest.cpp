@@ -1,7 +1,10 @@
 #include "GameClient/System/CGeneral.h"
 
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/TextBuffer.h"
 #include "tests/System/GeneralFixture.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
 
 #include <climits>
 #include <cstring>
@@ -372,44 +375,44 @@ TEST_F(GeneralIniTest, ShutDownMessageIsPendingUntilCleared)
     EXPECT_FALSE(g.HasShutDownMessage());
 }
 
-int g_leaveRequests = 0;
-void CountLeaveRequest()
-{
-    ++g_leaveRequests;
-}
-
 TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
 {
     WriteIni("");
     CGeneral& g = Build();
-    CGeneral::SetLeaveRequestSender(&CountLeaveRequest);
+    Testing::ProtocolPeer server;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    ASSERT_TRUE(socket.ConnectLogin("127.0.0.1", server.Port()));
+    ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
     const struct
     {
         const char* name;
         int32_t networkMode, testClient;
         uint8_t ready;
         int32_t accountKey;
-        int requests;
+        size_t requests;
     } cases[] = {
         {"logged in on a server", 1, 0, 1, 42, 1},
         {"no server", 0, 0, 1, 42, 0},
         {"test client", 1, 1, 1, 42, 0},
-        {"not ready", 1, 0, 0, 42, 0},
+        {"not in a world", 1, 0, 0, 42, 0},
         {"no login", 1, 0, 1, 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_leaveRequests = 0;
+        server.ClearReceived();
         g.m_iNetworkMode = c.networkMode;
         g.m_iTestClient = c.testClient;
         g.m_byClientReady = c.ready;
         g.m_iAccountKey = c.accountKey;
         g.PrepareQuit();
         EXPECT_TRUE(CGeneral::IsQuitting());
-        EXPECT_EQ(g_leaveRequests, c.requests);
+        if (c.requests > 0) EXPECT_TRUE(server.WaitFor(4, 25)) << "the world leave request (4,25)";
+        Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
+        EXPECT_EQ(server.ReceivedOf(4, 25).size(), c.requests);
+        EXPECT_EQ(server.Received().size(), c.requests);
     }
-    CGeneral::SetLeaveRequestSender(nullptr);
+    socket.Shutdown(0);
 }
 
 TEST_F(GeneralIniTest, TextureQualityGivesTheDownScale)
