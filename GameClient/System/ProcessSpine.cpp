@@ -148,8 +148,12 @@ bool Always(void (*action)())
 
 bool RefuseSecondClient()
 {
-    if (General().m_byMultiExecuteClient || !CGeneral::IsOtherInstanceRunning(kClientExecutable, g_ownProcessId))
+    if (General().m_byMultiExecuteClient)
         return true;
+    const uint32_t otherClient = CGeneral::IsOtherInstanceRunning(kClientExecutable, g_ownProcessId);
+    if (otherClient == 0)
+        return true;
+    CDebugLog::GetInstance()->ShowLog(0, "StartUp>> Another client is running(%u)", otherClient);
     g_Process.earlyStop = true;
     return false;
 }

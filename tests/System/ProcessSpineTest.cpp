@@ -18,6 +18,7 @@
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
 #include <filesystem>
@@ -140,12 +141,15 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
     }
     ::usleep(100000);
     general->m_byMultiExecuteClient = 0;
+    Testing::LogCapture log;
     const bool started = StartUp();
     ::kill(other, SIGTERM);
     ::waitpid(other, nullptr, 0);
     EXPECT_FALSE(started);
     EXPECT_EQ(steps, (Steps{"ParseCommandLine", "RefuseSecondClient"}));
     EXPECT_TRUE(g_Process.earlyStop);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"StartUp>> Another client is running(" + std::to_string(other) +
+                                                    ")"});
     EXPECT_TRUE(ShutDown());
 }
 
