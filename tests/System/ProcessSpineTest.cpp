@@ -1,5 +1,6 @@
 #include "GameClient/System/ProcessSpine.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/FrameLoop.h"
@@ -12,7 +13,10 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisPlugin.h"
+#include "Platform/Engine/VisResourceManager_cl.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/Engine/VisError.h"
@@ -75,8 +79,9 @@ const Steps kStartUpOrder = {
     "CreateProfiling", "InitEnginePlugins", "CreateApplication", "CreateHandlers", "DetectGraphicOption",
     "InitFeatureManagers", "Connect", "RegisterModule", "QMFramework::Init", "CheckShaderCompatibility",
     "RegisterResourceManagers", "StartWorldAndClocks", "StartWorldServices", "InstallKeyboardHook", "EndSplash"};
-const Steps kShutDownOrder = {"EndSplash",          "ReleaseWorldServices",   "ReleaseHandlers", "ReleaseSubsystems",
-                              "ReleaseFeatureManagers", "ShutDownEngine", "RestoreDesktop"};
+const Steps kShutDownOrder = {"EndSplash",         "ReleaseWorldServices",   "ReleaseMainCamera",
+                              "ReleaseHandlers",   "ReleaseSubsystems",      "ReleaseFeatureManagers",
+                              "ShutDownEngine",    "RestoreDesktop"};
 
 TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDownInOrder)
 {
@@ -99,6 +104,44 @@ TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDown
     EXPECT_FALSE(ShutDown());
     EXPECT_EQ(steps, kShutDownOrder);
     EXPECT_FALSE(g_Process.objectManager);
+}
+
+TEST_F(ProcessSpineTest, TheProgramsResourceManagersAndMainCameraLiveFromStartUpUntilShutdownWhileTheEngineRuns)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    for (const char* name : {"VActionResourceManager", "VAkashicResourceManager"})
+    {
+        SCOPED_TRACE(name);
+        VisResourceManager_cl* manager = Vision::ResourceSystem.GetResourceManagerByName(name);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(Vision::ResourceSystem.GetViewerColor(manager), nullptr);
+        EXPECT_EQ(Vision::ResourceSystem.GetViewerColor(manager)->GetARGB(), 0xFF808080u);
+    }
+    CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate();
+    ASSERT_NE(camera, nullptr);
+    const int32_t references = camera->GetRefCount();
+    // The process lets the main camera go before the engine is shut down, while the game still holds it.
+    bool releasedWhileTheEngineRuns = false;
+    SetSpineStepObserver([&](const std::string& step) {
+        if (step == "ReleaseHandlers")
+            releasedWhileTheEngineRuns = !CLogicCamera_cl::GetMainCamera() && camera->GetRefCount() == references - 1;
+    });
+    EXPECT_FALSE(ShutDown());
+    EXPECT_TRUE(releasedWhileTheEngineRuns);
+    EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VActionResourceManager"), nullptr);
+    EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VAkashicResourceManager"), nullptr);
+}
+
+TEST_F(ProcessSpineTest, AMissingEnginePluginStopsStartUpAtTheEngine)
+{
+    CopySampleTables();
+    Vision::Testing::RemoveEnginePlugin("vScaleformPlugin");
+    const bool started = StartUp();
+    Vision::Testing::RestoreEnginePlugins();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(steps.back(), "QMFramework::Init");
+    EXPECT_FALSE(ShutDown());
 }
 
 TEST_F(ProcessSpineTest, ThePlayerScriptAsksTheProgramForTheCurrentPanelFromStartUpToShutdown)
