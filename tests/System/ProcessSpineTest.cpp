@@ -253,17 +253,21 @@ TEST_F(FrameLoopTest, AHitchOfThreeSecondsReachesTheGameAsOneSecond)
     EXPECT_FLOAT_EQ(timer->GetTime(), before + 1.0f);
 }
 
-TEST_F(FrameLoopTest, ATurnSoonerThanTheFrameCapYieldsWithoutAnEngineFrame)
+TEST_F(FrameLoopTest, ATurnSoonerThanTheFrameCapSleepsUntilTheFrameIsDueWithoutAnEngineFrame)
 {
     OS::Testing::AdvanceTickCount(20);
     EXPECT_TRUE(RunFrame());
     const uint64_t frames = app->GetFrameCount();
+    OS::Testing::TakeSleptMicroseconds();
     OS::Testing::AdvanceTickCount(2); // less than 1/120.1 s
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(app->GetFrameCount(), frames);
+    // The rest of the 1/120.1 s since the last frame, to within the engine timer's float precision.
+    EXPECT_NEAR(static_cast<double>(OS::Testing::TakeSleptMicroseconds()), 1e6 / 120.1 - 2000.0, 3.0);
     OS::Testing::AdvanceTickCount(7);
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(app->GetFrameCount(), frames + 1);
+    EXPECT_EQ(OS::Testing::TakeSleptMicroseconds(), 0u);
 }
 
 // Think functions and camera modifiers add up the time difference they see inside the engine frame.
