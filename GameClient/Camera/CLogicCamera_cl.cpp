@@ -83,6 +83,11 @@ void CLogicCamera_cl::RemoveMainCamera()
     g_spMainCamera = nullptr;
 }
 
+void CLogicCamera_cl::ReleaseMainCamera()
+{
+    g_spMainCamera = nullptr;
+}
+
 void CLogicCamera_cl::InitFunction()
 {
     VisBaseEntity_cl::InitFunction();

@@ -43,6 +43,9 @@ public:
     static CLogicCamera_cl* GetMainCamera();
     // Takes the main camera out of the game: its modifiers are de-initialised and deleted.
     static void RemoveMainCamera();
+    // Lets the process's hold on the main camera go, at shutdown while the engine still runs; the game's own
+    // hold goes with the game's entities.
+    static void ReleaseMainCamera();
 
     void InitFunction() override;
     void DeInitFunction() override;

@@ -107,7 +107,9 @@ void CXQAuthManager::TakeCommandLine()
 {
     const CGeneral& general = Configuration();
     m_iSignInMode = general.GetSignInMode() == kModeSteam ? kModeSteam : kModeLauncher;
-    m_strSignInText = general.GetAuthCode();
+    // In Steam mode the storefront's ticket is the only sign-in text; a launcher code beside "--steam" is not
+    // the player's and must not reach the server.
+    m_strSignInText = IsSteamMode() ? std::string() : general.GetAuthCode();
 }
 
 bool CXQAuthManager::StartUp()

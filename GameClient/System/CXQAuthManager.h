@@ -44,8 +44,8 @@ public:
     void SetServices(SignInServices services);
     const SignInServices& GetServices() const { return m_services; }
 
-    // Start-up's sign-in step: takes the mode and the sign-in code from the command line; in Steam mode
-    // starts the storefront and asks for the ticket. False when start-up must stop.
+    // Start-up's sign-in step: takes the mode from the command line, and in launcher mode the sign-in code; in
+    // Steam mode starts the storefront and asks for the ticket. False when start-up must stop.
     bool StartUp();
     // The frame step (Steam mode): pumps the storefront callbacks and sends once ticket and login step are
     // there.

@@ -13,17 +13,19 @@
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/Clock.h"
 
-#include <thread>
+#include <cmath>
 
 namespace
 {
 constexpr float kMaxFrameSeconds = 1.0f;
 constexpr float kBackwardsFrameSeconds = 0.0001f;
+constexpr float kMicrosecondsPerSecond = 1e6f;
 
-// False when the turn comes too soon after the last frame that ran; the engine timer then holds the capped
-// frame's time difference.
-bool PassesFrameCap(IVTimer& timer, FrameLoopState& state)
+// False when the turn comes too soon after the last frame that ran, with the seconds until the next one is due;
+// otherwise the engine timer holds the capped frame's time difference.
+bool PassesFrameCap(IVTimer& timer, FrameLoopState& state, float& secondsUntilDue)
 {
     const float minimumFrameTime = CGeneral::GetInstance()->GetMinimumFrameTime();
     if (minimumFrameTime <= 0.0f)
@@ -31,7 +33,10 @@ bool PassesFrameCap(IVTimer& timer, FrameLoopState& state)
     timer.Update();
     float now = timer.GetTime();
     if (minimumFrameTime > now - state.lastCappedFrameTime)
+    {
+        secondsUntilDue = minimumFrameTime - (now - state.lastCappedFrameTime);
         return false;
+    }
     float elapsed = now - state.lastCappedFrameTime;
     if (elapsed > kMaxFrameSeconds)
     {
@@ -90,9 +95,11 @@ bool RunFrame()
 {
     IVTimer& timer = *Vision::GetTimer();
     FrameLoopState& state = GetFrameLoopState();
-    if (!PassesFrameCap(timer, state))
+    float secondsUntilDue = 0.0f;
+    if (!PassesFrameCap(timer, state, secondsUntilDue))
     {
-        std::this_thread::yield();
+        // Sleeping until the frame is due leaves the core to others; the turn does nothing else, as before.
+        OS::SleepMicroseconds(static_cast<uint64_t>(std::ceil(secondsUntilDue * kMicrosecondsPerSecond)));
         return true;
     }
     CXQAuthManager& signIn = CXQAuthManager::GetInstance();

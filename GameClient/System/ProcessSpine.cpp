@@ -2,6 +2,7 @@
 
 #include "GameClient/Action/AkashicRecordManager.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
@@ -66,6 +67,7 @@
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
@@ -148,8 +150,12 @@ bool Always(void (*action)())
 
 bool RefuseSecondClient()
 {
-    if (General().m_byMultiExecuteClient || !CGeneral::IsOtherInstanceRunning(kClientExecutable, g_ownProcessId))
+    if (General().m_byMultiExecuteClient)
         return true;
+    const uint32_t otherClient = CGeneral::IsOtherInstanceRunning(kClientExecutable, g_ownProcessId);
+    if (otherClient == 0)
+        return true;
+    CDebugLog::GetInstance()->ShowLog(0, "StartUp>> Another client is running(%u)", otherClient);
     g_Process.earlyStop = true;
     return false;
 }
@@ -358,12 +364,6 @@ bool CreateWindowAndEngine()
                                        5);
 }
 
-// The world manager takes the engine's scene manager and registers its callbacks.
-void RegisterResourceManagers()
-{
-    GameWorldManager::GetInstance().Init(&VGamePlugInSceneManager::GetInstance());
-}
-
 void StartWorldAndClocks()
 {
     SceneManager::GetInstance().Init();
@@ -514,7 +514,7 @@ void ReleaseFeatureManagers()
 void ShutDownEngine()
 {
     g_Process.profiling.reset();
-    PurgeParticleEffects();
+    UnregisterResourceManagers();
     if (g_Process.application)
         g_Process.application->DeInit();
     Vision::File.ClearPackingFileMetaData();
@@ -535,6 +535,7 @@ void RestoreDesktop()
 const Step kShutDownSteps[] = {
     {"EndSplash", [] { return Always(EndSplash); }},
     {"ReleaseWorldServices", [] { return Always(ReleaseWorldServices); }},
+    {"ReleaseMainCamera", [] { return Always(CLogicCamera_cl::ReleaseMainCamera); }},
     {"ReleaseHandlers", [] { return Always(ReleaseHandlers); }},
     {"ReleaseSubsystems", [] { return Always(ReleaseSubsystems); }},
     {"ReleaseFeatureManagers", [] { return Always(ReleaseFeatureManagers); }},

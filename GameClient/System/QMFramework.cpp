@@ -70,10 +70,15 @@ bool QMFramework::Init(const char* title, uint32_t videoFlags, int32_t width, in
     Vision::SetApplication(this);
     m_uiVideoFlags = videoFlags;
     VisionAppHelpers::MakeEXEDirCurrent();
-    if (!VisPluginManager_cl::LoadEnginePlugin("VisionEnginePlugin"))
-        Vision::Error.Warning("Could not load VisionEnginePlugin.vPlugin(D)");
-    if (!VisPluginManager_cl::LoadEnginePlugin("vScaleformPlugin"))
-        Vision::Error.Warning("Could not load vScaleformPlugin.vPlugin(D)");
+    // Without them the engine cannot run: the error is fatal and the engine is not started.
+    for (const char* plugin : {"VisionEnginePlugin", "vScaleformPlugin"})
+    {
+        if (!VisPluginManager_cl::LoadEnginePlugin(plugin))
+        {
+            Vision::Error.FatalError("Could not load %s.vPlugin(D)", plugin);
+            return false;
+        }
+    }
     const std::string boxTitle = title ? title : kDefaultTitle;
 
     const bool fullScreen = (videoFlags & QMVideoFlag::kFullScreen) != 0;

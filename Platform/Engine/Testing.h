@@ -15,3 +15,10 @@ struct ScreenShot
 // What was saved since the last call, in order.
 std::vector<ScreenShot> TakeScreenShots();
 } // namespace Vision::Testing
+
+namespace Vision::Testing
+{
+// Loading the engine plug-in of this name fails, as when its file is missing, until the plug-ins are restored.
+void RemoveEnginePlugin(const char* name);
+void RestoreEnginePlugins();
+} // namespace Vision::Testing

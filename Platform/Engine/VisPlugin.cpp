@@ -1,5 +1,6 @@
 #include "Platform/Engine/VisPlugin.h"
 
+#include "Platform/Engine/Testing.h"
 #include "Platform/OS/PathResolve.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ struct PluginState
 {
     std::vector<std::string> loaded;
     std::vector<std::string> initializationOrder;
+    std::vector<std::string> missing;
 };
 
 PluginState& State()
@@ -56,6 +58,9 @@ bool VisPluginManager_cl::LoadEnginePlugin(const char* name)
     {
         if (!OS::EqualsIgnoreCase(plugin->GetPluginName(), name ? name : ""))
             continue;
+        const auto& missing = State().missing;
+        if (std::find(missing.begin(), missing.end(), plugin->GetPluginName()) != missing.end())
+            return false;
         if (!IsLoaded(name))
             State().loaded.push_back(plugin->GetPluginName());
         return true;
@@ -82,3 +87,20 @@ std::vector<std::string> VisPluginManager_cl::GetInitializationOrder()
 {
     return State().initializationOrder;
 }
+
+namespace Vision::Testing
+{
+void RemoveEnginePlugin(const char* name)
+{
+    for (size_t i = 0; IVisPlugin_cl* plugin = AllPlugins(i); ++i)
+    {
+        if (OS::EqualsIgnoreCase(plugin->GetPluginName(), name ? name : ""))
+            State().missing.push_back(plugin->GetPluginName());
+    }
+}
+
+void RestoreEnginePlugins()
+{
+    State().missing.clear();
+}
+} // namespace Vision::Testing

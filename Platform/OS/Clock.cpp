@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace OS
 {
@@ -13,6 +14,7 @@ namespace
 // The network workers read the clock too, so the held values are atomics.
 std::atomic<bool> g_monotonicHeld{false};
 std::atomic<uint64_t> g_heldMicroseconds{0};
+std::atomic<uint64_t> g_sleptWhileHeld{0};
 std::atomic<bool> g_wallClockHeld{false};
 std::atomic<int64_t> g_heldWallClock{0};
 
@@ -50,6 +52,14 @@ uint32_t GetTickCount()
 uint64_t GetTickCount64()
 {
     return GetMonotonicMicroseconds() / 1000;
+}
+
+void SleepMicroseconds(uint64_t microseconds)
+{
+    if (g_monotonicHeld)
+        g_sleptWhileHeld += microseconds;
+    else
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }
 
 int64_t GetWallClockSeconds()
@@ -116,6 +126,11 @@ void SetWallClockSeconds(int64_t secondsSince1970)
 {
     g_heldWallClock = secondsSince1970;
     g_wallClockHeld = true;
+}
+
+uint64_t TakeSleptMicroseconds()
+{
+    return g_sleptWhileHeld.exchange(0);
 }
 
 void UseSystemClocks()

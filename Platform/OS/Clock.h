@@ -13,6 +13,10 @@ uint32_t GetTickCount();
 uint64_t GetTickCount64();
 constexpr uint32_t TicksElapsed(uint32_t since, uint32_t now) { return now - since; }
 
+// Gives up the thread for the given time. While a test holds the monotonic clock nothing waits: the time asked
+// is added up for the test to read (OS::Testing::TakeSleptMicroseconds), and the held clock stays where it is.
+void SleepMicroseconds(uint64_t microseconds);
+
 // Wall clock, seconds since 1970 (UTC).
 int64_t GetWallClockSeconds();
 

@@ -141,6 +141,10 @@ namespace OS
 {
 namespace
 {
+// How long a started program has to end after it was asked to: 100 polls 10 ms apart.
+constexpr int kTerminateGracePolls = 100;
+constexpr useconds_t kTerminatePollMicroseconds = 10000;
+
 std::vector<std::string> SplitWords(std::string_view text)
 {
     std::vector<std::string> words;
@@ -177,10 +181,18 @@ uint32_t StartProgramBesideExecutable(std::string_view commandLine)
 
 bool TerminateStartedProcess(uint32_t processId)
 {
-    if (processId == 0 || ::kill(static_cast<pid_t>(processId), SIGTERM) != 0)
+    const pid_t pid = static_cast<pid_t>(processId);
+    if (processId == 0 || ::kill(pid, SIGTERM) != 0)
         return false;
-    int status = 0;
-    ::waitpid(static_cast<pid_t>(processId), &status, 0);
+    // A program that does not end when asked is ended by force, so that the caller's own end does not wait on it.
+    for (int poll = 0; poll < kTerminateGracePolls; ++poll)
+    {
+        if (::waitpid(pid, nullptr, WNOHANG) != 0)
+            return true;
+        ::usleep(kTerminatePollMicroseconds);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
     return true;
 }
 } // namespace OS

@@ -15,7 +15,8 @@ std::vector<uint32_t> FindProcessesByName(std::string_view executableName);
 // Starts the program named by the command line's first word, found beside the running executable, with the
 // remaining words as its arguments; the process id, or 0 when it could not be started.
 uint32_t StartProgramBesideExecutable(std::string_view commandLine);
-// Ends a process this program started and collects it; false when there is no such process.
+// Asks a process this program started to end, ends it by force when it has not ended within a second, and
+// collects it; false when there is no such process.
 bool TerminateStartedProcess(uint32_t processId);
 
 // The absolute path of the running program and the folder it lies in; empty when it cannot be read.

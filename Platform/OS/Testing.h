@@ -23,6 +23,8 @@ void SetTickCount(uint64_t milliseconds);
 void AdvanceTickCount(uint64_t milliseconds);
 // Holds the wall clock at the given second (UTC) and the local time zone at UTC.
 void SetWallClockSeconds(int64_t secondsSince1970);
+// The time OS::SleepMicroseconds was asked for while the monotonic clock was held, since the last call.
+uint64_t TakeSleptMicroseconds();
 // Returns every clock to the system's.
 void UseSystemClocks();
 

@@ -229,6 +229,41 @@ TEST_F(CXQAuthManagerTest, SteamModeWaitsForTheLoginStepAfterTheTicket)
     EXPECT_EQ(sent.size(), 1u);
 }
 
+TEST_F(CXQAuthManagerTest, InSteamModeOnlyTheTicketSignsInWhateverCodeTheLauncherGave)
+{
+    struct Case
+    {
+        const char* name;
+        bool ticketAnswered;
+        std::vector<std::u16string> tokens;
+    };
+    const Case kCases[] = {
+        {"ticket answered", true, {OS::Utf8ToUtf16(Hex(Ticket(240)))}},
+        {"ticket never answered", false, {}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        manager.Reset();
+        sent.clear();
+        StorefrontScript script = SteamUser();
+        script.answerTicketRequests = c.ticketAnswered;
+        Storefront::Testing::Reset(script);
+        general->ParseCommandLineText("QM.exe --steam --authCode LAUNCHER-CODE");
+        ASSERT_TRUE(manager.StartUp());
+        manager.OnLoginStep();
+        manager.Update();
+        manager.Update();
+        std::vector<std::u16string> tokens;
+        for (const STXQLoginInfo& request : sent)
+        {
+            tokens.push_back(request.loginToken);
+            EXPECT_EQ(request.flag, 1);
+        }
+        EXPECT_EQ(tokens, c.tokens);
+    }
+}
+
 TEST_F(CXQAuthManagerTest, SteamLanguageSelectsTheConfigurationLanguage)
 {
     struct Case

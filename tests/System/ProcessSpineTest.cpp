@@ -1,5 +1,6 @@
 #include "GameClient/System/ProcessSpine.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/FrameLoop.h"
@@ -12,12 +13,16 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisPlugin.h"
+#include "Platform/Engine/VisResourceManager_cl.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/System/ProcessSpineFixture.h"
 
 #include <filesystem>
@@ -37,8 +42,9 @@ const Steps kStartUpOrder = {
     "CreateProfiling", "InitEnginePlugins", "CreateApplication", "CreateHandlers", "DetectGraphicOption",
     "InitFeatureManagers", "Connect", "RegisterModule", "QMFramework::Init", "CheckShaderCompatibility",
     "RegisterResourceManagers", "StartWorldAndClocks", "StartWorldServices", "InstallKeyboardHook", "EndSplash"};
-const Steps kShutDownOrder = {"EndSplash",          "ReleaseWorldServices",   "ReleaseHandlers", "ReleaseSubsystems",
-                              "ReleaseFeatureManagers", "ShutDownEngine", "RestoreDesktop"};
+const Steps kShutDownOrder = {"EndSplash",         "ReleaseWorldServices",   "ReleaseMainCamera",
+                              "ReleaseHandlers",   "ReleaseSubsystems",      "ReleaseFeatureManagers",
+                              "ShutDownEngine",    "RestoreDesktop"};
 
 TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDownInOrder)
 {
@@ -61,6 +67,44 @@ TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDown
     EXPECT_FALSE(ShutDown());
     EXPECT_EQ(steps, kShutDownOrder);
     EXPECT_FALSE(g_Process.objectManager);
+}
+
+TEST_F(ProcessSpineTest, TheProgramsResourceManagersAndMainCameraLiveFromStartUpUntilShutdownWhileTheEngineRuns)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    for (const char* name : {"VActionResourceManager", "VAkashicResourceManager"})
+    {
+        SCOPED_TRACE(name);
+        VisResourceManager_cl* manager = Vision::ResourceSystem.GetResourceManagerByName(name);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(Vision::ResourceSystem.GetViewerColor(manager), nullptr);
+        EXPECT_EQ(Vision::ResourceSystem.GetViewerColor(manager)->GetARGB(), 0xFF808080u);
+    }
+    CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate();
+    ASSERT_NE(camera, nullptr);
+    const int32_t references = camera->GetRefCount();
+    // The process lets the main camera go before the engine is shut down, while the game still holds it.
+    bool releasedWhileTheEngineRuns = false;
+    SetSpineStepObserver([&](const std::string& step) {
+        if (step == "ReleaseHandlers")
+            releasedWhileTheEngineRuns = !CLogicCamera_cl::GetMainCamera() && camera->GetRefCount() == references - 1;
+    });
+    EXPECT_FALSE(ShutDown());
+    EXPECT_TRUE(releasedWhileTheEngineRuns);
+    EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VActionResourceManager"), nullptr);
+    EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VAkashicResourceManager"), nullptr);
+}
+
+TEST_F(ProcessSpineTest, AMissingEnginePluginStopsStartUpAtTheEngine)
+{
+    CopySampleTables();
+    Vision::Testing::RemoveEnginePlugin("vScaleformPlugin");
+    const bool started = StartUp();
+    Vision::Testing::RestoreEnginePlugins();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(steps.back(), "QMFramework::Init");
+    EXPECT_FALSE(ShutDown());
 }
 
 TEST_F(ProcessSpineTest, ThePlayerScriptAsksTheProgramForTheCurrentPanelFromStartUpToShutdown)
@@ -103,12 +147,15 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
     }
     ::usleep(100000);
     general->m_byMultiExecuteClient = 0;
+    Testing::LogCapture log;
     const bool started = StartUp();
     ::kill(other, SIGTERM);
     ::waitpid(other, nullptr, 0);
     EXPECT_FALSE(started);
     EXPECT_EQ(steps, (Steps{"ParseCommandLine", "RefuseSecondClient"}));
     EXPECT_TRUE(g_Process.earlyStop);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"StartUp>> Another client is running(" + std::to_string(other) +
+                                                    ")"});
     EXPECT_TRUE(ShutDown());
 }
 
@@ -169,17 +216,21 @@ TEST_F(FrameLoopTest, AHitchOfThreeSecondsReachesTheGameAsOneSecond)
     EXPECT_FLOAT_EQ(timer->GetTime(), before + 1.0f);
 }
 
-TEST_F(FrameLoopTest, ATurnSoonerThanTheFrameCapYieldsWithoutAnEngineFrame)
+TEST_F(FrameLoopTest, ATurnSoonerThanTheFrameCapSleepsUntilTheFrameIsDueWithoutAnEngineFrame)
 {
     OS::Testing::AdvanceTickCount(20);
     EXPECT_TRUE(RunFrame());
     const uint64_t frames = app->GetFrameCount();
+    OS::Testing::TakeSleptMicroseconds();
     OS::Testing::AdvanceTickCount(2); // less than 1/120.1 s
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(app->GetFrameCount(), frames);
+    // The rest of the 1/120.1 s since the last frame, to within the engine timer's float precision.
+    EXPECT_NEAR(static_cast<double>(OS::Testing::TakeSleptMicroseconds()), 1e6 / 120.1 - 2000.0, 3.0);
     OS::Testing::AdvanceTickCount(7);
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(app->GetFrameCount(), frames + 1);
+    EXPECT_EQ(OS::Testing::TakeSleptMicroseconds(), 0u);
 }
 
 // Think functions and camera modifiers add up the time difference they see inside the engine frame.

@@ -7,6 +7,7 @@
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/OS/ProfileIni.h"
+#include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Sound/VFmodManager.h"
@@ -87,6 +88,26 @@ TEST_F(QMFrameworkTest, AnEngineThatFailsToStartShowsItsMessageBoxAndRunsNoFrame
               (std::vector<ShownMessage>{{OS::ShownKind::MessageBox, "Failed to initialize the engine", "Title",
                                           OS::kMbOk | OS::kMbIconWarning}}));
     EXPECT_FALSE(app.Run());
+}
+
+TEST_F(QMFrameworkTest, AMissingEnginePluginIsAFatalErrorAndTheEngineDoesNotStart)
+{
+    for (const char* plugin : {"VisionEnginePlugin", "vScaleformPlugin"})
+    {
+        SCOPED_TRACE(plugin);
+        Vision::Testing::RemoveEnginePlugin(plugin);
+        const int32_t fatalErrors = Vision::Error.GetFatalErrorCount();
+        QMFramework missing;
+        const bool started = missing.Init(nullptr, 0x100, 1280, 720, 0x112, 5);
+        Vision::Testing::RestoreEnginePlugins();
+        EXPECT_FALSE(started);
+        EXPECT_EQ(Vision::Error.GetFatalErrorCount(), fatalErrors + 1);
+        EXPECT_EQ(OS::Testing::TakeShownMessages(),
+                  (std::vector<ShownMessage>{
+                      {OS::ShownKind::EngineWarning, std::string("Could not load ") + plugin + ".vPlugin(D)", "", 0}}));
+        EXPECT_FALSE(missing.IsInitialized());
+        missing.DeInit();
+    }
 }
 
 TEST_F(QMFrameworkTest, TheFrameRateTextShowsOnlyWhenAskedAndQuitEndsTheFrames)

@@ -23,6 +23,17 @@ TEST_F(ClockTest, HeldClockMovesTheTickCountsOnlyWhenAdvanced)
     EXPECT_EQ(OS::TicksElapsed(before, OS::GetTickCount()), 0x20u);
 }
 
+TEST_F(ClockTest, SleepingOnAHeldClockWaitsForNothingAndLeavesTheClockWhereItIs)
+{
+    OS::Testing::SetMonotonicMicroseconds(5000);
+    OS::Testing::TakeSleptMicroseconds();
+    OS::SleepMicroseconds(60000000); // a minute, which would stop the test
+    OS::SleepMicroseconds(250);
+    EXPECT_EQ(OS::GetMonotonicMicroseconds(), 5000u);
+    EXPECT_EQ(OS::Testing::TakeSleptMicroseconds(), 60000250u);
+    EXPECT_EQ(OS::Testing::TakeSleptMicroseconds(), 0u);
+}
+
 TEST_F(ClockTest, HeldWallClockGivesCalendarTime)
 {
     OS::Testing::SetWallClockSeconds(1700000000); // 2023-11-14 22:13:20 UTC, a Tuesday

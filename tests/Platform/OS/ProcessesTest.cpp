@@ -3,10 +3,13 @@
 #include "tests/Support/ChildProcess.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -55,6 +58,61 @@ TEST(ProcessesTest, HidingReplacesEveryOccurrenceAndKeepsTheLength)
         EXPECT_EQ(OS::HideTextInArguments(area.data(), area.data() + area.size(), c.text), c.hidden);
         EXPECT_EQ(area, c.expected);
     }
+}
+
+// A child of this process that tells through the pipe when it is ready, then waits to be ended; the alarm ends
+// it should nobody else.
+pid_t StartWaitingChild(bool ignoresTerminate)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::alarm(30);
+        if (ignoresTerminate)
+            ::signal(SIGTERM, SIG_IGN);
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1)
+            ::_exit(3);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return started ? child : -1;
+}
+
+TEST(ProcessesTest, TerminatingAStartedProcessEndsAndCollectsItEvenWhenItIgnoresTheRequest)
+{
+    struct Case
+    {
+        const char* name;
+        bool ignoresTerminate;
+    };
+    const Case kCases[] = {{"ends when asked", false}, {"ignores the request", true}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        // In a child of its own, so that a wait without end fails the test instead of stopping it.
+        const Testing::ChildResult result = Testing::RunInChild(
+            [&c]
+            {
+                ::alarm(20);
+                const pid_t child = StartWaitingChild(c.ignoresTerminate);
+                if (child <= 0)
+                    ::_exit(2);
+                const bool terminated = OS::TerminateStartedProcess(static_cast<uint32_t>(child));
+                const bool collected = ::waitpid(child, nullptr, WNOHANG) == -1 && errno == ECHILD;
+                ::_exit(terminated && collected ? 0 : 1);
+            });
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.exitCode, 0);
+    }
+    EXPECT_FALSE(OS::TerminateStartedProcess(0));
 }
 
 TEST(ProcessesTest, HiddenTextIsGoneFromTheVisibleCommandLine)
