@@ -196,6 +196,9 @@ float XPacket::ReadFloat()
 
 bool XPacket::ReadBytes(void* dst, size_t size)
 {
+    // A packet without a payload has no buffer, and the C library takes no null pointer even for no bytes.
+    if (size == 0)
+        return true;
     if (!Take(size))
     {
         std::memset(dst, 0, size);

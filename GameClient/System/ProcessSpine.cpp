@@ -517,6 +517,8 @@ void ShutDownEngine()
     UnregisterResourceManagers();
     if (g_Process.application)
         g_Process.application->DeInit();
+    // The application deregisters from the engine's callback lists as it ends, so it ends before they do.
+    g_Process.application = VSmartPtr<QMFramework>();
     Vision::File.ClearPackingFileMetaData();
     GameWorldManager::GetInstance().DeInit();
     Vision::File.RemoveAllDataDirectories();

@@ -46,6 +46,8 @@ void Shutdown()
 {
     if (g_worldInitialized) Callbacks.OnWorldDeInit.TriggerCallbacks();
     g_worldInitialized = false;
+    // The engine owns the entities in its game: they end with it, not at the program's static destruction.
+    Game.RemoveAllEntities();
 }
 
 namespace Video

@@ -78,7 +78,8 @@ void SetApplication(VisionApp_cl* application);
 VisionApp_cl* GetApplication();
 void InitWorld();
 bool IsWorldInitialized();
-// Ends the engine: the world goes, and with it everything registered on the engine's callbacks stops hearing.
+// Ends the engine: the world goes, and with it everything registered on the engine's callbacks stops hearing;
+// the entities still in the game are removed and released.
 void Shutdown();
 } // namespace Vision
 

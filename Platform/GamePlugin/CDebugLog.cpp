@@ -22,7 +22,7 @@ void CDebugLog::ShowLog(int32_t level, const char* format, ...)
 
 void CDebugLog::ShowLogV(int32_t level, const char* format, va_list args)
 {
-    if (level > m_normalLevel)
+    if (level > GetNormalLogLv())
         return;
     const std::string line = OS::FormatV(format, args);
     std::vector<Listener> listeners;
@@ -36,7 +36,7 @@ void CDebugLog::ShowLogV(int32_t level, const char* format, va_list args)
             std::ofstream(m_logPath, std::ios::app) << line << '\n';
         if (level == 2 && !m_packetLogPath.empty())
             std::ofstream(m_packetLogPath, std::ios::app) << line << '\n';
-        if (m_console)
+        if (IsConsoleOutput())
             std::fprintf(stderr, "%s\n", line.c_str());
         for (const auto& [handle, listener] : m_listeners)
             listeners.push_back(listener);
@@ -47,12 +47,12 @@ void CDebugLog::ShowLogV(int32_t level, const char* format, va_list args)
 
 void CDebugLog::SetNormalLogLv(int32_t level)
 {
-    m_normalLevel = level;
+    m_normalLevel.store(level, std::memory_order_relaxed);
 }
 
 void CDebugLog::SetCrashLogLv(int32_t level)
 {
-    m_crashLevel = level;
+    m_crashLevel.store(level, std::memory_order_relaxed);
 }
 
 bool CDebugLog::OpenFile(const char* path, std::string& target)
@@ -85,10 +85,11 @@ bool CDebugLog::CreateCrashLogFile(const char* path)
     std::ofstream file(OS::ResolvePath(path), std::ios::trunc);
     if (!file)
         return false;
+    const int32_t crashLevel = GetCrashLogLv();
     std::lock_guard lock(m_lock);
     for (const auto& retained : m_history)
     {
-        if (retained.level <= m_crashLevel)
+        if (retained.level <= crashLevel)
             file << retained.line << '\n';
     }
     return static_cast<bool>(file);

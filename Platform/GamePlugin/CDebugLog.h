@@ -2,6 +2,7 @@
 // The game plug-in's debug log. Levels: 0 errors, 1 information, 2 sent requests; a line is kept when its
 // level is at or below the normal level. Every kept line goes to the console, to the log file once one is
 // created, and to the retained history that the crash report writes out.
+#include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <deque>
@@ -22,11 +23,11 @@ public:
 
     void SetNormalLogLv(int32_t level);
     void SetCrashLogLv(int32_t level);
-    int32_t GetNormalLogLv() const { return m_normalLevel; }
-    int32_t GetCrashLogLv() const { return m_crashLevel; }
-    void SetConsoleOutput(bool enabled) { m_console = enabled; }
+    int32_t GetNormalLogLv() const { return m_normalLevel.load(std::memory_order_relaxed); }
+    int32_t GetCrashLogLv() const { return m_crashLevel.load(std::memory_order_relaxed); }
+    void SetConsoleOutput(bool enabled) { m_console.store(enabled, std::memory_order_relaxed); }
     // Whether kept lines are also written to standard error.
-    bool IsConsoleOutput() const { return m_console; }
+    bool IsConsoleOutput() const { return m_console.load(std::memory_order_relaxed); }
 
     bool CreateLogFile(const char* path);
     bool CreatePacketLogFile(const char* path);
@@ -48,9 +49,10 @@ private:
     bool OpenFile(const char* path, std::string& target);
 
     std::mutex m_lock;
-    int32_t m_normalLevel = 2;
-    int32_t m_crashLevel = 2;
-    bool m_console = false;
+    // The main thread sets these while the network workers log: each is read on its own, outside the lock.
+    std::atomic<int32_t> m_normalLevel = 2;
+    std::atomic<int32_t> m_crashLevel = 2;
+    std::atomic<bool> m_console = false;
     std::string m_logPath;
     std::string m_packetLogPath;
     std::deque<Retained> m_history;

@@ -44,6 +44,8 @@ void Lookout::Inspect(const void* block, std::size_t size)
 }
 } // namespace Testing::HeapWatch
 
+// Every form without an alignment goes through this pair: a sanitizer's runtime brings its own array and nothrow
+// forms, and a block from one of those given back here (or one from here given back there) would be a bad free.
 // Not inlined, so that the compiler never pairs a caller's new with this free.
 [[gnu::noinline]] void* operator new(std::size_t size)
 {
@@ -69,7 +71,49 @@ void Lookout::Inspect(const void* block, std::size_t size)
     std::free(block);
 }
 
-[[gnu::noinline]] void operator delete(void* pointer, std::size_t) noexcept
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return operator new(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
+
+void operator delete[](void* pointer) noexcept
+{
+    operator delete(pointer);
+}
+
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
+
+void operator delete(void* pointer, const std::nothrow_t&) noexcept
+{
+    operator delete(pointer);
+}
+
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept
 {
     operator delete(pointer);
 }

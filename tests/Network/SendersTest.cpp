@@ -74,10 +74,6 @@ STCharCommunityInfo SampleCommunity()
 
 std::vector<SenderCase> CharacterCases()
 {
-    static char secondPassword[] = "\x01"
-                                   "1234";
-    static char tradePassword[] = "\x02"
-                                  "98";
     return {
         {"DELETE_CHARACTER_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_DELETE_CHARACTER_REQ(0x77); }, 3, 2,
          PeerFields().U32(0x77), "send_eSUB_CMD_DELETE_CHARACTER_REQ"},
@@ -85,9 +81,20 @@ std::vector<SenderCase> CharacterCases()
          PeerFields().U32(0).U32(0).U32(0).U32(0).U8(1).U8(3), "send_eSUB_CMD_CHARACTER_CHANGE_SLOT : [1] -> [3]"},
         {"CHARACTER_LIST_REQ", [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_LIST_REQ(); }, 3, 17,
          PeerFields().U64(0x0102030405060708), "send_eSUB_CMD_CHARACTER_LIST_REQ"},
-        {"SECOND_PASSWORD", [](CQMSocket& s) { return s.send_eSUB_CMD_SECOND_PASSWORD(secondPassword); }, 3, 23,
+        {"SECOND_PASSWORD", [](CQMSocket& s)
+         {
+             // The sender wipes the password it sends, so every run fills a buffer of its own.
+             char password[] = "\x01"
+                               "1234";
+             return s.send_eSUB_CMD_SECOND_PASSWORD(password);
+         }, 3, 23,
          PeerFields().U8(1).Str("1234"), "send_eSUB_CMD_SECOND_PASSWORD"},
-        {"TRADE_PASSWORD", [](CQMSocket& s) { return s.send_eSUB_CMD_TRADE_PASSWORD(tradePassword); }, 3, 24,
+        {"TRADE_PASSWORD", [](CQMSocket& s)
+         {
+             char password[] = "\x02"
+                               "98";
+             return s.send_eSUB_CMD_TRADE_PASSWORD(password);
+         }, 3, 24,
          PeerFields().U8(2).Str("98"), "send_eSUB_CMD_TRADE_PASSWORD"},
         {"CHARACTER_UPDATE_CUTSCENE",
          [](CQMSocket& s) { return s.send_eSUB_CMD_CHARACTER_UPDATE_CUTSCENE(1, "intro"); }, 3, 25,

@@ -229,6 +229,20 @@ TEST(XPacketTest, WithoutAHeaderReadingStartsAtTheMainCommand)
     EXPECT_EQ(packet->ReadByte(), 4);
 }
 
+TEST(XPacketTest, ReadingNoBytesFromAPacketWithoutPayloadSucceeds)
+{
+    // An empty array field of a message with no body: both buffers are null, and nothing is copied.
+    auto packet = std::make_unique<XPacket>();
+    packet->InitFromReceived(nullptr, nullptr, 0);
+    std::vector<uint8_t> none;
+    EXPECT_TRUE(packet->ReadBytes(none.data(), 0));
+    EXPECT_FALSE(packet->HasError());
+    uint8_t one = 7;
+    EXPECT_FALSE(packet->ReadBytes(&one, 1));
+    EXPECT_EQ(one, 0);
+    EXPECT_TRUE(packet->HasError());
+}
+
 TEST(XPacketTest, CopyViewRestartsFromTheSameFields)
 {
     Received r(Bytes{1, 0, 0, 0});

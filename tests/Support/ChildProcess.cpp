@@ -179,9 +179,17 @@ void WaitForOrphans()
     }
 }
 
-void WriteThroughNull()
+[[gnu::no_sanitize("undefined")]] void WriteThroughNull()
 {
     *static_cast<volatile int*>(nullptr) = 1;
+}
+
+[[gnu::no_sanitize("undefined")]] void DivideByZero()
+{
+    volatile int dividend = 7;
+    volatile int zero = 0;
+    volatile int result = dividend / zero;
+    (void)result;
 }
 
 void FaultOnTwoThreadsAtOnce(void (*prepare)())

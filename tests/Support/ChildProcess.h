@@ -46,8 +46,10 @@ ProgramResult RunProgram(const ProgramRun& run);
 void AdoptOrphans();
 void WaitForOrphans();
 
-// Faults for a child to die of.
+// Faults for a child to die of. They are the signal a crash handler must see, so the undefined-behaviour checks of
+// a sanitizer build leave these two alone.
 void WriteThroughNull();
+void DivideByZero();
 // Two threads write through null at the same moment; each runs prepare first.
 void FaultOnTwoThreadsAtOnce(void (*prepare)() = nullptr);
 } // namespace Testing

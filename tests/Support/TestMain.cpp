@@ -3,6 +3,8 @@
 // lands there and goes away with it.
 #include "tests/Support/TempDir.h"
 
+#include "Platform/Engine/VisGame_cl.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,5 +16,9 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     const Testing::TempDir home;
     std::filesystem::current_path(home.Path());
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The entities a test left in the engine's game end here, while everything they reach still lives, as the
+    // engine's shutdown ends them in the client; the program's static destruction would only drop the list.
+    Vision::Game.RemoveAllEntities();
+    return result;
 }

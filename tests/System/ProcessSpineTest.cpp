@@ -67,6 +67,7 @@ TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDown
     EXPECT_FALSE(ShutDown());
     EXPECT_EQ(steps, kShutDownOrder);
     EXPECT_FALSE(g_Process.objectManager);
+    EXPECT_FALSE(g_Process.application) << "released before the engine's static callback lists end";
 }
 
 TEST_F(ProcessSpineTest, TheProgramsResourceManagersAndMainCameraLiveFromStartUpUntilShutdownWhileTheEngineRuns)

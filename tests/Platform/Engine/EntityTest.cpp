@@ -3,6 +3,7 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CMover.h"
 
 #include "tests/Support/TempDir.h"
@@ -116,6 +117,16 @@ TEST_F(EntityTest, ThinkFunctionsRunInCreationOrderAndRemovedEntitiesGoAtTheEndO
     EXPECT_EQ(g_events, (std::vector<std::string>{"a deinit"}));
     Vision::Game.FreeRemovedEntities();
     EXPECT_EQ(g_events, (std::vector<std::string>{"a deinit", "a deleted"}));
+}
+
+TEST_F(EntityTest, TheEngineReleasesTheEntitiesStillInTheGameWhenItShutsDown)
+{
+    Create("a");
+    Create("b");
+    g_events.clear();
+    Vision::Shutdown();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b deinit", "a deinit", "b deleted", "a deleted"}));
+    EXPECT_EQ(Vision::Game.GetEntityCount(), 0);
 }
 
 TEST_F(EntityTest, MessagesReachTheReceiverAtOnce)

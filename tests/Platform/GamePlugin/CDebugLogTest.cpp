@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 TEST(CDebugLogTest, FormatsWindowsFormatsAndFiltersByLevel)
@@ -31,5 +33,32 @@ TEST(CDebugLogTest, CrashLogFileHoldsRetainedLinesUpToTheCrashLevel)
     const std::string text = dir.Read("crash.log");
     EXPECT_NE(text.find("error line\n"), std::string::npos);
     EXPECT_EQ(text.find("info line"), std::string::npos);
+}
+// The transport's workers log while the main thread changes the levels and the console switch; a
+// ThreadSanitizer build reports any of them read or written without order.
+TEST(CDebugLogTest, LevelsChangeWhileAnotherThreadLogs)
+{
+    Testing::LogCapture capture;
+    CDebugLog* log = CDebugLog::GetInstance();
+    const bool console = log->IsConsoleOutput();
+    std::thread worker(
+        [log]
+        {
+            for (int i = 0; i < 200; ++i)
+                log->ShowLog(2, "worker line %d", i);
+        });
+    for (int i = 0; i < 200; ++i)
+    {
+        log->SetNormalLogLv(i % 3);
+        log->SetCrashLogLv(i % 3);
+        log->SetConsoleOutput(false);
+    }
+    worker.join();
+    log->SetNormalLogLv(2);
+    log->SetCrashLogLv(2);
+    log->SetConsoleOutput(console);
+    log->ShowLog(2, "after");
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_EQ(capture.Lines().back(), "after");
 }
 } // namespace

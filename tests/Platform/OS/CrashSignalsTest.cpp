@@ -72,15 +72,7 @@ TEST(CrashSignalsTest, FatalSignalsAreReportedOnceOnTheReportThreadAndStillEndTh
         {"two threads at once", [] { Testing::FaultOnTwoThreadsAtOnce([] { OS::PrepareThreadForCrashSignals(); }); },
          SIGSEGV, "code=C0000005 faulting-thread-reports=0 frames=1\n"},
 #if defined(__x86_64__) || defined(__i386__)
-        {"integer division by zero",
-         []
-         {
-             volatile int dividend = 7;
-             volatile int zero = 0;
-             volatile int result = dividend / zero;
-             (void)result;
-         },
-         SIGFPE, "code=C0000094 faulting-thread-reports=0 frames=1\n"},
+        {"integer division by zero", Testing::DivideByZero, SIGFPE, "code=C0000094 faulting-thread-reports=0 frames=1\n"},
 #endif
     };
     for (const Case& c : kCases)

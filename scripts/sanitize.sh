@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the tests of the table reader, the records, the transport, the player scripts and the roads with a
+# sanitizer and runs them: "address" is AddressSanitizer with UndefinedBehaviorSanitizer (and LeakSanitizer at
+# every exit, the shipped program's included), "thread" is ThreadSanitizer over the transport and the roads.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+kind="${1:?usage: sanitize.sh address|thread}"
+case "$kind" in
+address)
+    option=QM_SANITIZE_ADDRESS
+    programs=(TableTests RecordTests NetworkTests NetworkHeapTests PlatformTests SystemTests EndToEndTests)
+    extra=()
+    ;;
+thread)
+    option=QM_SANITIZE_THREAD
+    programs=(NetworkTests NetworkHeapTests EndToEndTests)
+    # Of the platform tests, the completion port under the transport and the log its workers write to.
+    extra=(PlatformTests '^(CompletionPortTest|CDebugLogTest)\.')
+    ;;
+*)
+    echo "sanitize.sh: unknown sanitizer '$kind' (address or thread)" >&2
+    exit 2
+    ;;
+esac
+build="${QM_BUILD_DIR:-$root/build-$kind}"
+"$root/scripts/bootstrap.sh"
+cmake -S "$root" -B "$build" -G Ninja -D"$option"=ON -DQM_BUILD_BENCHMARKS=OFF
+cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}" ${extra[0]:-} QMClient
+# A report of undefined behaviour ends the program as a memory fault does, so that no test passes over one.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cd "$build"
+run_tests()
+{
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+}
+run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
+if [ ${#extra[@]} -gt 0 ]; then
+    run_tests --label-regex "^${extra[0]}\$" --tests-regex "${extra[1]}"
+fi
