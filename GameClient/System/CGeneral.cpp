@@ -409,6 +409,11 @@ bool CGeneral::IsQuitting()
     return g_quitting;
 }
 
+void CGeneral::ClearQuitting()
+{
+    g_quitting = false;
+}
+
 void CGeneral::SetLeaveRequestSender(LeaveRequestSender sender)
 {
     g_leaveRequestSender = sender;

@@ -76,6 +76,8 @@ public:
     const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
     // The quitting flag; the crash handler reads it from its own thread.
     static bool IsQuitting();
+    // A new start-up is not quitting, whatever the run before it did.
+    static void ClearQuitting();
     // Who sends the world leave request (4,25): the network side installs it.
     using LeaveRequestSender = void (*)();
     static void SetLeaveRequestSender(LeaveRequestSender sender);

@@ -410,6 +410,7 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
         EXPECT_EQ(g_leaveRequests, c.requests);
     }
     CGeneral::SetLeaveRequestSender(nullptr);
+    CGeneral::ClearQuitting(); // the quitting flag is the process's: later tests run a live client
 }
 
 TEST_F(GeneralIniTest, TextureQualityGivesTheDownScale)
