@@ -410,6 +410,11 @@ bool CGeneral::IsQuitting()
     return g_quitting;
 }
 
+void CGeneral::ClearQuitting()
+{
+    g_quitting = false;
+}
+
 int32_t CGeneral::GetSavedMouseSpeed()
 {
     return g_savedMouseSpeed;

@@ -76,6 +76,8 @@ public:
     const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
     // The quitting flag; the crash handler reads it from its own thread.
     static bool IsQuitting();
+    // A new start-up is not quitting, whatever the run before it did.
+    static void ClearQuitting();
 
     // ---- command line and start-up switches ----
     void ParseCommandLine();

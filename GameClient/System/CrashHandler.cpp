@@ -42,7 +42,9 @@ std::string g_applicationName = kDefaultApplicationName;
 std::string g_dataRoot;
 CrashReportSettings g_settings;
 std::atomic<const CGeneral*> g_configuration{nullptr};
+// Reports stop when the main window closes and start again with the next one; a report is made once a process.
 std::atomic<int32_t> g_reportSuppressed{0};
+std::atomic<int32_t> g_reportMade{0};
 
 const CGeneral& Configuration()
 {
@@ -253,6 +255,11 @@ void SuppressCrashReports()
     g_reportSuppressed = 1;
 }
 
+void ResumeCrashReports()
+{
+    g_reportSuppressed = 0;
+}
+
 bool AreCrashReportsSuppressed()
 {
     return g_reportSuppressed != 0 || CGeneral::IsQuitting();
@@ -268,7 +275,8 @@ int32_t CrashExceptionFilter(const OS::CrashInfo* crash)
 int32_t CrashDumpThread(const OS::CrashInfo* crash)
 {
     // Only the first failure of a process is reported, even when two threads fail at once.
-    if (!crash || CGeneral::IsQuitting() || g_reportSuppressed.exchange(1) != 0) return 1;
+    if (!crash || AreCrashReportsSuppressed() || g_reportMade.exchange(1) != 0) return 1;
+    g_reportSuppressed = 1;
     OS::ShowCursor(true);
     const CGeneral& general = Configuration();
     const OS::SystemTime time = OS::GetLocalTime();

@@ -39,6 +39,8 @@ bool InstallCrashHandler(const char* applicationName);
 void SetCrashReportConfiguration(const CGeneral* general);
 // No report is made after this (the main window's close, the process's quitting).
 void SuppressCrashReports();
+// Reports are made again: a new main window is open.
+void ResumeCrashReports();
 bool AreCrashReportsSuppressed();
 
 // Reports a fault that did not come from a signal and waits for the report; returns 1.

@@ -554,6 +554,7 @@ void SetSpineStepObserver(SpineStepObserver observer)
 bool StartUp()
 {
     g_Process.earlyStop = false;
+    CGeneral::ClearQuitting();
     g_ownProcessId = OS::GetCurrentProcessId();
     return RunSteps(kStartUpSteps);
 }

@@ -141,6 +141,8 @@ bool QMFramework::Init(const char* title, uint32_t videoFlags, int32_t width, in
         VisRenderContext_cl::GetMainRenderContext()->SetFOV(0.0f, kWideScreenFovY);
 
     m_bInitialized = 1;
+    // The close of an earlier main window stopped the crash reports; this window has its own.
+    ResumeCrashReports();
     const COptionManager& options = COptionManager::GetInstance();
     VFmodManager::GlobalManager().SetVolumeAll(options.IsSoundOn() ? options.GetMasterVolume() / 100.0f : 0.0f);
     return true;

@@ -276,6 +276,8 @@ protected:
     void TearDown() override
     {
         scenes.Deinit();
+        // The simple scene makes the engine's main camera; the next test starts without one.
+        CLogicCamera_cl::RemoveMainCamera();
         SceneTestFixture::TearDown();
     }
     void Run(int32_t frames)
@@ -365,7 +367,6 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
     ASSERT_TRUE(scenes.ChangeSceneEx("LoginScene", 0, 0.0f));
     Run(2);
     EXPECT_FALSE(simple->GetPickingListener().IsEnabled());
-    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(LoadingFlowTest, TheTestSceneKeepsAnExistingPlayer)

@@ -413,6 +413,7 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
         EXPECT_EQ(server.Received().size(), c.requests);
     }
     socket.Shutdown(0);
+    CGeneral::ClearQuitting(); // the quitting flag is the process's: later tests run a live client
 }
 
 TEST_F(GeneralIniTest, TextureQualityGivesTheDownScale)

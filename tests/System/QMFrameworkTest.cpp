@@ -3,6 +3,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CrashHandler.h"
+#include "GameClient/System/Testing.h"
 #include "Platform/OS/Window.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(::chdir(root.Path().c_str()), 0);
-        general = CGeneral::GetInstance(); // the configuration lives in this test's data root
+        GeneralTesting::UseInstance(&general); // the configuration lives in this test's data root
         OS::Testing::SetMessageBoxEcho(false);
         Vision::Error.SetReportStatus(true); // a start-up of an earlier test turned the reports off
         OS::Testing::TakeShownMessages();
@@ -35,10 +36,11 @@ protected:
     {
         OS::Testing::SetDisplayModes({{800, 600}, {1024, 768}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}});
         app.DeInit();
+        GeneralTesting::UseInstance(nullptr);
     }
 
     Testing::TempDir root;
-    CGeneral* general = nullptr;
+    CGeneral general{root.Path()};
     QMFramework app;
 };
 

@@ -2,6 +2,7 @@
 
 #include "GameClient/System/IGamePlugInListenerHost.h"
 #include "Platform/Engine/VTypedObject.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "tests/Support/LogCapture.h"
 
@@ -80,7 +81,10 @@ protected:
     {
         listener.SetHost(&game);
         listener.RegisterCallbacks();
+        // A configuration built by an earlier test sets the process's log level from its own file.
+        CDebugLog::GetInstance()->SetNormalLogLv(1);
     }
+    void TearDown() override { CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel); }
 
     template <class Data> void Raise(int32_t callback, Data& data)
     {
@@ -94,6 +98,7 @@ protected:
         Raise(GamePlugInCallback::kSetGameVisible, data);
     }
 
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     RecordingGame game;
     VGamePlugInListener_cl listener;
 };
