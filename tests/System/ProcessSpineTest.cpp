@@ -3,6 +3,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CrashHandler.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
@@ -105,6 +106,26 @@ TEST_F(ProcessSpineTest, AMissingEnginePluginStopsStartUpAtTheEngine)
     Vision::Testing::RestoreEnginePlugins();
     EXPECT_FALSE(started);
     EXPECT_EQ(steps.back(), "QMFramework::Init");
+    EXPECT_FALSE(ShutDown());
+}
+
+TEST_F(ProcessSpineTest, ASecondStartUpAfterAClosedRunIsNotQuittingAndReportsCrashesAgain)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    OS::PostWindowMessage({OS::kWmClose, 0, 0, nullptr});
+    int turns = 0;
+    while (RunFrame() && ++turns < 100000)
+    {
+    }
+    general->PrepareQuit(); // as a scene does when it sees the application quit
+    EXPECT_FALSE(ShutDown());
+    ASSERT_TRUE(CGeneral::IsQuitting());
+    ASSERT_TRUE(AreCrashReportsSuppressed());
+
+    ASSERT_TRUE(StartUp());
+    EXPECT_FALSE(CGeneral::IsQuitting());
+    EXPECT_FALSE(AreCrashReportsSuppressed());
     EXPECT_FALSE(ShutDown());
 }
 
