@@ -1,5 +1,7 @@
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +35,7 @@ protected:
     {
         GameVideoSystem::GetInstance().RemoveAllVideos();
         OS::Testing::UseSystemClocks();
+        CLogicCamera_cl::RemoveMainCamera(); // the test-client step's camera follows the test character
         SceneTestFixture::TearDown();
     }
 

@@ -1,6 +1,7 @@
 #include "GameClient/System/ProgramHooks.h"
 
 #include "GameClient/System/Hook.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/System/ProcessSpineFixture.h"
 
@@ -52,7 +53,17 @@ TEST(WaitingHooksTest, EveryRowIsListedOnceAndNamesWhatItWaitsFor)
     }
 }
 
-TEST(HookTest, AnUnboundHookAnswersItsNeutralValueAndSaysSoOnce)
+// The hooks' lines are information lines: an earlier test's configuration may have set a lower log level.
+class HookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CDebugLog::GetInstance()->SetNormalLogLv(2); }
+    void TearDown() override { CDebugLog::GetInstance()->SetNormalLogLv(m_level); }
+
+    int32_t m_level = CDebugLog::GetInstance()->GetNormalLogLv();
+};
+
+TEST_F(HookTest, AnUnboundHookAnswersItsNeutralValueAndSaysSoOnce)
 {
     Testing::LogCapture log;
     const Hook<int32_t(int32_t)> level{"Owner", "level", -1};
@@ -64,7 +75,7 @@ TEST(HookTest, AnUnboundHookAnswersItsNeutralValueAndSaysSoOnce)
     EXPECT_EQ(log.Lines(), (Names{"Owner::level is not bound", "Owner::notify is not bound"}));
 }
 
-TEST(HookTest, ABoundHookCallsItsFunctionAndUnbindingReturnsToTheNeutralValue)
+TEST_F(HookTest, ABoundHookCallsItsFunctionAndUnbindingReturnsToTheNeutralValue)
 {
     Testing::LogCapture log;
     Hook<int32_t(int32_t)> twice{"Owner", "twice", 0};

@@ -46,6 +46,8 @@ bool UnregisterPanel(std::string_view name)
     {
         if (registry.names[i] == name)
         {
+            // A panel that leaves the registry is no longer the current one, so nothing reaches it afterwards.
+            if (registry.current == registry.panels[i]) registry.current = nullptr;
             registry.names.erase(registry.names.begin() + i);
             registry.panels.erase(registry.panels.begin() + i);
             removed = true;
@@ -86,6 +88,7 @@ void ClearPanelRegistry()
     Registry& registry = GetRegistry();
     registry.names.clear();
     registry.panels.clear();
+    registry.current = nullptr;
 }
 
 size_t GetRegisteredPanelCount()
