@@ -17,6 +17,7 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -91,7 +92,8 @@ void GameCommonScene::DoUpdateScene(float dt)
     AbstractScene::DoUpdateScene(dt);
     if (GetSceneEnvironment().UsesGamePad())
     {
-        if (GetSceneEnvironment().isInGameUIMode())
+        const InGamePanel_cl* panel = GetInGamePanel();
+        if (panel && panel->IsUIMode())
             ProcessGamePadCursor();
         else
             ProcessGamePadInput();

@@ -18,24 +18,6 @@
 
 namespace
 {
-void BindInGamePanel(SceneEnvironment& environment)
-{
-    environment.hasInGamePanel = [] { return GetInGamePanel() != nullptr; };
-    environment.isInGameUIMode = []
-    {
-        const InGamePanel_cl* panel = GetInGamePanel();
-        return panel && panel->IsUIMode();
-    };
-    environment.toggleInGameUIMode = [](bool on)
-    {
-        if (InGamePanel_cl* panel = GetInGamePanel()) panel->ToggleUIMode(on);
-    };
-    environment.showNotice = [](const std::u16string& text)
-    {
-        if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetNotics(text);
-    };
-}
-
 void BindScripts(SceneEnvironment& environment)
 {
     environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
@@ -87,7 +69,6 @@ int32_t UseGamePadOption()
 void BindSceneEnvironment()
 {
     SceneEnvironment& environment = GetSceneEnvironment();
-    BindInGamePanel(environment);
     BindScripts(environment);
     BindCamera(environment);
     environment.allowMyRoomEnterSoon = [] { CMyRoomMgr::GetInstance().SetEnterRequestDelay(false); };

@@ -30,10 +30,14 @@ TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
     EXPECT_EQ(panel->GetHudWidget(22), widget);
     EXPECT_EQ(panel->GetHudWidget(25), nullptr);
     EXPECT_NE(panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip), nullptr) << "the panel's own tooltip";
+    EXPECT_EQ(panel->GetUIObject(12), dialog);
+    EXPECT_EQ(panel->GetUIObject(97 + 22), widget) << "the HUD widgets follow the 97 dialogs";
+    EXPECT_EQ(panel->GetUIObject(97 + 25), nullptr);
 
     panel->SetDialogsUnloaded(true);
     EXPECT_EQ(panel->GetDialog(12), nullptr);
     EXPECT_EQ(panel->GetHudWidget(22), widget) << "unloaded dialogs leave the HUD";
+    EXPECT_EQ(panel->GetUIObject(97 + 22), nullptr) << "but not the objects counted with the dialogs";
     panel->SetDialogsUnloaded(false);
     panel->SetNoHud(true);
     EXPECT_EQ(panel->GetDialog(12), nullptr);

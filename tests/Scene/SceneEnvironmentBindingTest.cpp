@@ -42,7 +42,6 @@ TEST_F(SceneEnvironmentBindingTest, ThePadOptionIsReadByScenesAndUiAlike)
     EXPECT_TRUE(environment.UsesGamePad());
     EXPECT_EQ(GetUIEnvironment().useGamePadOption(), 0);
     EXPECT_FALSE(environment.isScreenFadeRunning());
-    EXPECT_FALSE(environment.HasInGamePanel());
 }
 } // namespace
 
