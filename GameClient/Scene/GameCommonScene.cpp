@@ -14,6 +14,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -46,7 +47,7 @@ int32_t GameCommonScene::ActivateScene()
     log->ShowLog(0, "GameCommon Scene ActivateScene >> begin");
     AbstractScene::ActivateScene();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> AbstractScene::ActivateScene");
-    GetSceneEnvironment().runMainScript();
+    GameScriptManager::GetInstance().RunMainScript();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
     m_scriptHandler.SetActive(true);
     VDamageVisualizer::GetInstance().Init();
@@ -90,7 +91,7 @@ int32_t GameCommonScene::DeactivateScene()
 void GameCommonScene::DoUpdateScene(float dt)
 {
     AbstractScene::DoUpdateScene(dt);
-    if (GetSceneEnvironment().UsesGamePad())
+    if (COptionManager::GetInstance().GetUseGamePad() == 0)
     {
         const InGamePanel_cl* panel = GetInGamePanel();
         if (panel && panel->IsUIMode())

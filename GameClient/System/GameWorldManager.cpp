@@ -8,6 +8,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/DataDirectoryRegistrar.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -205,7 +206,7 @@ void GameWorldManager::FinishBatch()
 void GameWorldManager::RunSceneScript(const std::string& name)
 {
     const std::string path = OS::Format("Scripts/Scene/%s.lua", name.c_str());
-    if (Vision::File.Exists(path)) Env().runSceneScript(path.c_str());
+    if (Vision::File.Exists(path)) GameScriptManager::GetInstance().RunSceneScript(path.c_str());
 }
 
 void GameWorldManager::FinishWorld()

@@ -48,7 +48,6 @@
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
-#include "GameClient/System/SceneEnvironmentBinding.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -222,7 +221,6 @@ void CreateHandlers()
     CKeyboardBuffer::Get()->SetHost(g_Process.keyboardHost.get());
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     General().SetGlobalKeyHost(g_Process.globalKeyHost.get());
-    BindSceneEnvironment();
     WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -441,7 +439,6 @@ void ReleaseWorldServices()
 
 void ReleaseHandlers()
 {
-    UnbindSceneEnvironment();
     CKeyboardBuffer::DestroyInstance();
     General().SetGlobalKeyHost(nullptr);
     g_Process.globalKeyHost.reset();

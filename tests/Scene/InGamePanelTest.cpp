@@ -67,4 +67,16 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
     }
     EXPECT_EQ(CObjectMng::GetInstance(), nullptr);
 }
+
+TEST(InGamePanelTest, TheTestClientsLocalPlayerReplacesTheOneBefore)
+{
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7, "me"));
+    const CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(5, 6, 7), "Test1");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
+    EXPECT_EQ(player->GetObjectId(), 0);
+    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetPosition(), hkvVec3(5, 6, 7));
+}
 } // namespace
