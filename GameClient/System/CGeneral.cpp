@@ -1,5 +1,7 @@
 #include "GameClient/System/CGeneral.h"
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 #include "GameClient/System/Testing.h"
@@ -22,7 +24,6 @@ constexpr const char* kGeneralIni = "General.ini";
 
 IGeneralOptionLink* g_optionLink = nullptr;
 CGeneral* g_instanceForTesting = nullptr;
-CGeneral::LeaveRequestSender g_leaveRequestSender = nullptr;
 std::atomic<bool> g_quitting{false};
 int32_t g_savedMouseSpeed = 0;
 
@@ -400,18 +401,13 @@ void CGeneral::GetShutDownMessage(int32_t& code, std::u16string& text) const
 void CGeneral::PrepareQuit()
 {
     g_quitting = true;
-    if (m_iNetworkMode != 0 && m_iTestClient == 0 && m_byClientReady != 0 && m_iAccountKey > 0 && g_leaveRequestSender)
-        g_leaveRequestSender();
+    if (m_iNetworkMode != 0 && m_iTestClient == 0 && m_byClientReady != 0 && m_iAccountKey > 0)
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_WORLD_SUB25();
 }
 
 bool CGeneral::IsQuitting()
 {
     return g_quitting;
-}
-
-void CGeneral::SetLeaveRequestSender(LeaveRequestSender sender)
-{
-    g_leaveRequestSender = sender;
 }
 
 int32_t CGeneral::GetSavedMouseSpeed()

@@ -68,7 +68,8 @@ public:
     void ClearShutDownMessage();
     bool HasShutDownMessage() const;
     void GetShutDownMessage(int32_t& code, std::u16string& text) const;
-    // Marks the process as quitting and, after a login on a game server, tells the server the client leaves.
+    // Marks the process as quitting and, after a login on a game server, tells the server the client leaves
+    // (the world leave request (4,25) of the client socket).
     void PrepareQuit();
     // The reason shown when the client quits: a UI text id and a text (null is empty).
     void SetQuitReason(int32_t textId, const char16_t* text);
@@ -76,9 +77,6 @@ public:
     const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
     // The quitting flag; the crash handler reads it from its own thread.
     static bool IsQuitting();
-    // Who sends the world leave request (4,25): the network side installs it.
-    using LeaveRequestSender = void (*)();
-    static void SetLeaveRequestSender(LeaveRequestSender sender);
 
     // ---- command line and start-up switches ----
     void ParseCommandLine();

@@ -265,16 +265,11 @@ void InitFeatureManagers()
     g_Process.objectManager->Init();
 }
 
-// The protocol settings and the receive latency come from the data root; a lost connection quits the client.
+// The protocol settings and the receive latency come from the data root.
 void ConfigureNetwork(const CGeneral& general)
 {
     CProtocolSettings::GetInstance().Load(general.GetDataPath(CProtocolSettings::kFileName));
-    CPacketParser& parser = CPacketParser::GetInstance();
-    parser.SetLatencyMilliseconds(general.m_uiLatency);
-    parser.GetSocket().SetQuitRequest([] {
-        if (g_Process.application)
-            g_Process.application->Quit();
-    });
+    CPacketParser::GetInstance().SetLatencyMilliseconds(general.m_uiLatency);
 }
 
 void ConnectWhenAsked()

@@ -1,6 +1,10 @@
 #include "GameClient/System/CGeneral.h"
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/TextBuffer.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
 #include "tests/System/GeneralFixture.h"
 
 #include <climits>
@@ -372,17 +376,16 @@ TEST_F(GeneralIniTest, ShutDownMessageIsPendingUntilCleared)
     EXPECT_FALSE(g.HasShutDownMessage());
 }
 
-int g_leaveRequests = 0;
-void CountLeaveRequest()
-{
-    ++g_leaveRequests;
-}
-
 TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
 {
     WriteIni("");
     CGeneral& g = Build();
-    CGeneral::SetLeaveRequestSender(&CountLeaveRequest);
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+    ASSERT_TRUE(Testing::PumpSocket(socket, [&socket] { return socket.IsConnected(); }));
+    ASSERT_TRUE(peer.WaitForConnection());
     const struct
     {
         const char* name;
@@ -400,16 +403,19 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_leaveRequests = 0;
+        peer.ClearReceived();
         g.m_iNetworkMode = c.networkMode;
         g.m_iTestClient = c.testClient;
         g.m_byClientReady = c.ready;
         g.m_iAccountKey = c.accountKey;
         g.PrepareQuit();
         EXPECT_TRUE(CGeneral::IsQuitting());
-        EXPECT_EQ(g_leaveRequests, c.requests);
+        // A request sent after it arrives after it: once it is there, the leave request would be too.
+        socket.send_eSUB_CMD_PARTY_LEAVE();
+        ASSERT_TRUE(peer.WaitFor(18, 5));
+        EXPECT_EQ(peer.ReceivedOf(4, 25).size(), static_cast<size_t>(c.requests));
     }
-    CGeneral::SetLeaveRequestSender(nullptr);
+    socket.Shutdown(0);
 }
 
 TEST_F(GeneralIniTest, TextureQualityGivesTheDownScale)
