@@ -5,9 +5,9 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/OS/Window.h"
@@ -124,9 +124,8 @@ float CameraLookAtInputModifier::Trigger(int32_t trigger) const
 
 void CameraLookAtInputModifier::ProcessInput(float dt)
 {
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool uiMode = environment.isInGameUIMode();
-    const bool panelInput = environment.HasInGamePanel() && !uiMode;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const bool panelInput = panel && !panel->IsUIMode();
     const hkvVec3 keyTurn = panelInput ? KeyTurnRate() : hkvVec3();
     bool turned = false;
     if (!keyTurn.isZero())

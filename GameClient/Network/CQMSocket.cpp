@@ -11,6 +11,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisProfiling.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 
@@ -174,11 +175,6 @@ void CQMSocket::OnConnect()
 
 void CQMSocket::OnDisConnect()
 {
-    if (m_disconnectNotice)
-    {
-        m_disconnectNotice();
-        return;
-    }
     MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox();
     if (!box)
     {
@@ -200,8 +196,7 @@ bool CQMSocket::OnDisConnectQuit(int32_t button)
     if (button == 0)
     {
         CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect() -> g_spApp->Quit()");
-        if (m_quitRequest)
-            m_quitRequest();
+        if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
         return true;
     }
     return button == 1;

@@ -9,7 +9,6 @@
 #include <array>
 #include <string>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -106,12 +105,9 @@ public:
     void OnConnectFail() override {}
     void OnDisConnect() override;
     bool OnPacket(XPacket& packet) override;
-    // The answer of the lost-connection box: 0 quits; 1 only closes the box.
+    // The answer of the lost-connection box (the message box's "Error" box with UI text 49613): 0 asks the
+    // application to quit; 1 only closes the box.
     bool OnDisConnectQuit(int32_t button);
-    // The lost-connection box is the message box's "Error" box with UI text 49613 unless a notice is
-    // installed in its place; the application installs the request to quit.
-    void SetDisconnectNotice(std::function<void()> open) { m_disconnectNotice = std::move(open); }
-    void SetQuitRequest(std::function<void()> quit) { m_quitRequest = std::move(quit); }
 
     void SetPendingReply(uint16_t main, uint16_t sub, uint32_t seconds);
     bool IsReplyPending(uint16_t main, uint16_t sub);
@@ -627,6 +623,4 @@ private:
     // request may be among them, so every block of them is wiped before it goes back to the heap.
     using HeldImages = std::vector<uint8_t, WipingAllocator<uint8_t>>;
     HeldImages m_held;
-    std::function<void()> m_disconnectNotice;
-    std::function<void()> m_quitRequest;
 };

@@ -5,11 +5,14 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -91,7 +94,10 @@ bool ClearTowerEntryWaiting(int32_t)
 
 std::u16string ItemText(uint32_t itemId)
 {
-    return Env().itemScriptText(itemId);
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Item* item = tables.GetItem(itemId);
+    const tb_item_script* script = item ? tables.FindItemScript(item->Item_Script_ID) : nullptr;
+    return script ? std::u16string(script->itemName) : std::u16string();
 }
 
 Then ApplicantRequest(ErrorReply& reply)
@@ -242,7 +248,7 @@ Then MyRoomItemDelete(ErrorReply&)
 
 Then MyRoomEnter(ErrorReply&)
 {
-    Env().allowMyRoomEnterSoon();
+    CMyRoomMgr::GetInstance().SetEnterRequestDelay(false);
     return Then::Final;
 }
 

@@ -14,9 +14,11 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -45,7 +47,7 @@ int32_t GameCommonScene::ActivateScene()
     log->ShowLog(0, "GameCommon Scene ActivateScene >> begin");
     AbstractScene::ActivateScene();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> AbstractScene::ActivateScene");
-    GetSceneEnvironment().runMainScript();
+    GameScriptManager::GetInstance().RunMainScript();
     log->ShowLog(0, "GameCommon Scene ActivateScene >> RunGameScript");
     m_scriptHandler.SetActive(true);
     VDamageVisualizer::GetInstance().Init();
@@ -89,9 +91,10 @@ int32_t GameCommonScene::DeactivateScene()
 void GameCommonScene::DoUpdateScene(float dt)
 {
     AbstractScene::DoUpdateScene(dt);
-    if (GetSceneEnvironment().UsesGamePad())
+    if (COptionManager::GetInstance().GetUseGamePad() == 0)
     {
-        if (GetSceneEnvironment().isInGameUIMode())
+        const InGamePanel_cl* panel = GetInGamePanel();
+        if (panel && panel->IsUIMode())
             ProcessGamePadCursor();
         else
             ProcessGamePadInput();

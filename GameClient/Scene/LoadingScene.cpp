@@ -17,6 +17,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisionApp.h"
@@ -85,8 +86,7 @@ int32_t LoadingScene::ActivateScene()
     OnLoadingProgress(0.0f);
     m_firstFrameDone = false;
     m_waitTime = 0.0f;
-    if (Env().HasInGamePanel() && !Env().isInGameUIMode())
-        Env().toggleInGameUIMode(true);
+    if (InGamePanel_cl* panel = GetInGamePanel(); panel && !panel->IsUIMode()) panel->ToggleUIMode(true);
     s_worldReady = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
     SetCurrentPanelByName("LoadingPanel_cl");

@@ -19,6 +19,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -103,6 +104,12 @@ int64_t ParseEventTime(const std::u16string& text)
 } // namespace
 
 PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
+
+bool PlayScene::IsScreenFadeRunning()
+{
+    const auto* scene = dynamic_cast<const PlayScene*>(SceneManager::GetInstance().GetScene(kName));
+    return scene && scene->GetFadeTimer().IsEnabled();
+}
 
 CMyPlayer* PlayScene::MyPlayer()
 {

@@ -49,6 +49,8 @@ class PlayScene : public GameCommonScene
 {
 public:
     static constexpr const char* kName = "PlayScene";
+    // Whether the scene manager's play scene runs a screen fade (the local player's position report waits).
+    static bool IsScreenFadeRunning();
 
     // One record of the scene's maze clear list, created by the maze-clear message. (The message's own record
     // of the same name is the network's `::STMazeClearInfo`.)

@@ -2,6 +2,7 @@
 // would have raised, so they meet the same keyboard buffer, picking listener and input locks as real ones.
 #include "GameClient/Scene/PlayScene.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -151,7 +152,7 @@ void PlayScene::ConfigureGamePad()
         map->MapInputDeviceControlAxis(row.trigger, pad, row.negativeControl, row.positiveControl, stickOptions);
 
     VScaleformManager::GlobalManager().RegisterGamePadTrigger();
-    GetSceneEnvironment().resetCameraInputMaps();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetInputMaps();
 }
 
 void PlayScene::ProcessGamePadInput()
@@ -325,7 +326,8 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
     if (!player) return;
     if (action == CKeyOption::kTurnAround)
     {
-        if (pressed && !g_turnAroundPressed) GetSceneEnvironment().returnCameraBehind();
+        CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+        if (pressed && !g_turnAroundPressed && camera) camera->ReturnCameraBehind();
         g_turnAroundPressed = pressed;
     }
     else if (action == CKeyOption::kSetTarget)

@@ -3,6 +3,8 @@
 // the ambient monsters whose delay ran out.
 #include "GameClient/Scene/PlayScene.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -13,6 +15,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -64,6 +67,21 @@ float EngineTime()
     IVTimer* timer = Vision::GetTimer();
     return timer ? timer->GetTime() : 0.0f;
 }
+
+const MaxCameraAnimationModifier* CameraAnimation()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+}
+
+// The intro camera: the camera turns behind the player, then plays the file from the world origin.
+void PlayIntroCameraFile(const std::string& file)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    camera->ResetModifiers(true);
+    camera->PlayCameraAnimation(file.c_str(), hkvVec3(), 0.0f, 1.0f, 0.0f, nullptr, 1);
+}
 } // namespace
 
 void PlayScene::DoUpdateScene(float dt)
@@ -100,7 +118,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (!UpdateMazeEnd(dt)) return;
     RunIntroCameraFollowUp();
     WatchDatabaseLoad();
-    const bool padUsed = Env().UsesGamePad();
+    const bool padUsed = COptionManager::GetInstance().GetUseGamePad() == 0;
     const bool uiMode = m_inGamePanel && m_inGamePanel->IsUIMode();
     if (padUsed && uiMode) CheckGamePadPanel();
     UpdateGamePadHelper(padUsed, uiMode);
@@ -218,7 +236,7 @@ bool PlayScene::RunExitPortalStep()
         }
     }
     Env().pointNavigatorAt(m_exitPortal->GetID());
-    Env().executeEventBoxTrigger(0, 0, m_exitPortal->GetID(), 1);
+    GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, m_exitPortal->GetID(), 1);
     SetSceneFlags(0);
     Env().sendAutoWordMessage(3);
     return true;
@@ -227,8 +245,8 @@ bool PlayScene::RunExitPortalStep()
 void PlayScene::RunIntroCameraFollowUp()
 {
     if (!m_fnIntroCameraPlayAfterJob) return;
-    const std::optional<bool> playing = Env().cameraAnimationPlaying();
-    if (!playing.has_value() || *playing) return;
+    const MaxCameraAnimationModifier* animation = CameraAnimation();
+    if (!animation || animation->IsPlaying()) return;
     std::function<void()> job = std::move(m_fnIntroCameraPlayAfterJob);
     m_fnIntroCameraPlayAfterJob = nullptr;
     job();
@@ -293,7 +311,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
         1,
         "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'PlayScene::PlayIntroCamera(const char* szCameraName)' ");
     player->SetEnableInputProcess(false);
-    Env().playCameraAnimation(file);
+    PlayIntroCameraFile(file);
     if (m_inGamePanel) m_inGamePanel->SetVisible(false);
     CMover::m_bOutlineForcedRendering = true;
 
@@ -305,7 +323,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
         if (me && me->GetObjectId() == objectId) me->SetEnableInputProcess(true);
-        Env().followLocalPlayerWithCamera();
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
         if (m_inGamePanel) m_inGamePanel->SetVisible(true);
         CMover::m_bOutlineForcedRendering = false;
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();

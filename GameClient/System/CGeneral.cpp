@@ -1,7 +1,7 @@
 #include "GameClient/System/CGeneral.h"
 
 #include "GameClient/Network/CPacketParser.h"
-
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 #include "GameClient/System/Testing.h"

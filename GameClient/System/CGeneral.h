@@ -68,7 +68,8 @@ public:
     void ClearShutDownMessage();
     bool HasShutDownMessage() const;
     void GetShutDownMessage(int32_t& code, std::u16string& text) const;
-    // Marks the process as quitting and, after a login on a game server, tells the server the client leaves.
+    // Marks the process as quitting and, after a login on a game server, tells the server the client leaves
+    // (the world leave request (4,25) of the client socket).
     void PrepareQuit();
     // The reason shown when the client quits: a UI text id and a text (null is empty).
     void SetQuitReason(int32_t textId, const char16_t* text);

@@ -13,6 +13,7 @@
 namespace
 {
 constexpr const char* kInitFunction = "InitScript";
+constexpr const char* kSectorEventFunction = "OnTriggerSectorEvent";
 
 // Until the binding module gives engine objects their typed proxies, an object reaches a script as a plain
 // engine handle, and a missing object as nil.
@@ -167,4 +168,13 @@ bool GameScriptManager::ExecuteSceneFunction(const char* name, std::initializer_
 {
     const std::vector<ScriptArgument> values(args.begin(), args.end());
     return CallFunction(m_sceneState, m_scenePath, name, values, "ExecuteSceneFunction");
+}
+
+void GameScriptManager::ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t boxId, int32_t on)
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->ShowLog(1, "Lua Reporting : ExecuteEventBoxTrigger( %d, %d, %d, %d )", a, b, boxId, on);
+    if (!HasSceneScript()) return;
+    if (!HasSceneFunction(kSectorEventFunction) || !ExecuteSceneFunction(kSectorEventFunction, {a, b, boxId, on}))
+        log->ShowLog(0, "Lua Error : ExecuteEventBoxTrigger( %d, %d, %d, %d )", a, b, boxId, on);
 }

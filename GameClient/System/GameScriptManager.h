@@ -46,6 +46,10 @@ public:
     bool HasSceneFunction(const char* name) const;
     // Calls the scene script's function with integer arguments; false when it is missing or fails (logged).
     bool ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args);
+    // The scene script's "OnTriggerSectorEvent" with the four values (an event box switched on or off).
+    void ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t boxId, int32_t on);
+    // The path of the scene script that runs; empty without one.
+    const std::string& GetSceneScriptPath() const { return m_scenePath; }
 
 private:
     // A fresh state that has run the script file; null (logged under the caller's name) when it does not run.

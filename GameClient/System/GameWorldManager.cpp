@@ -8,17 +8,19 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/DataDirectoryRegistrar.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/PathResolve.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
-#include "Platform/OS/PathResolve.h"
 
 #include <algorithm>
 #include <cctype>
@@ -209,7 +211,7 @@ void GameWorldManager::RunSceneScript(const std::string& name)
         CDebugLog::GetInstance()->ShowLog(0, "RunSceneScript>> Missing scene script(%s)", path.c_str());
         return;
     }
-    Env().runSceneScript(path.c_str());
+    GameScriptManager::GetInstance().RunSceneScript(path.c_str());
 }
 
 void GameWorldManager::FinishWorld()
@@ -370,7 +372,8 @@ void GameWorldManager::Update(float dt)
 void GameWorldManager::UpdateTimers(float dt)
 {
     if (!m_noticeTimer.IsEnabled() || m_noticeTimer.Update(dt) != 1) return;
-    if (s_currentWorldKind == kMaze) Env().showNotice(m_noticeTimer.GetUserStringW());
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (s_currentWorldKind == kMaze && panel) panel->SetNotics(u"", {m_noticeTimer.GetUserStringW()});
     m_noticeTimer.SetEnable(false);
 }
 

@@ -49,7 +49,6 @@
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
-#include "GameClient/System/SceneEnvironmentBinding.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -238,7 +237,6 @@ void CreateHandlers()
     CKeyboardBuffer::Get()->SetHost(g_Process.keyboardHost.get());
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     General().SetGlobalKeyHost(g_Process.globalKeyHost.get());
-    BindSceneEnvironment();
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
     WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
@@ -284,16 +282,11 @@ void InitFeatureManagers()
     g_Process.objectManager->Init();
 }
 
-// The protocol settings and the receive latency come from the data root; a lost connection quits the client.
+// The protocol settings and the receive latency come from the data root.
 void ConfigureNetwork(const CGeneral& general)
 {
     CProtocolSettings::GetInstance().Load(general.GetDataPath(CProtocolSettings::kFileName));
-    CPacketParser& parser = CPacketParser::GetInstance();
-    parser.SetLatencyMilliseconds(general.m_uiLatency);
-    parser.GetSocket().SetQuitRequest([] {
-        if (g_Process.application)
-            g_Process.application->Quit();
-    });
+    CPacketParser::GetInstance().SetLatencyMilliseconds(general.m_uiLatency);
 }
 
 void ConnectWhenAsked()
@@ -452,7 +445,6 @@ void ReleaseWorldServices()
 
 void ReleaseHandlers()
 {
-    UnbindSceneEnvironment();
     PlayerScript::SetPanelReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
     General().SetGlobalKeyHost(nullptr);

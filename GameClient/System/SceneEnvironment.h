@@ -16,8 +16,6 @@ struct SceneEnvironment
 #include "GameClient/System/HookStructBody.inc"
 
     // Helpers over the hooks.
-    bool HasInGamePanel() const { return hasInGamePanel(); }
-    bool UsesGamePad() const { return useGamePadOption() == 0; }
 };
 
 SceneEnvironment& GetSceneEnvironment();

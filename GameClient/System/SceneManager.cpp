@@ -1,5 +1,6 @@
 #include "GameClient/System/SceneManager.h"
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/LoadingScene.h"
 #include "GameClient/Scene/LoginScene.h"
@@ -226,10 +227,9 @@ void SceneManager::OnBeforeVideoChanged()
     m_currentScene->OnBeforeVideoChanged();
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
     if (desktop.width == m_desktopWidth && desktop.height == m_desktopHeight) return;
-    int32_t width = 0;
-    int32_t height = 0;
-    GetSceneEnvironment().configuredWindowSize(width, height);
-    if (width + kWindowFrameWidth >= desktop.width || height + kWindowFrameHeight >= desktop.height)
+    const COptionManager& options = COptionManager::GetInstance();
+    if (options.GetWidth() + kWindowFrameWidth >= desktop.width ||
+        options.GetHeight() + kWindowFrameHeight >= desktop.height)
         GetSceneEnvironment().switchToFullScreenDefaults();
     m_desktopWidth = desktop.width;
     m_desktopHeight = desktop.height;

@@ -3,6 +3,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Testing.h"
@@ -27,8 +28,7 @@ protected:
         FollowCameraTest::SetUp();
         Vision::Testing::ResetInput();
         options.GetKeyOption().SetDefault();
-        GetSceneEnvironment().hasInGamePanel = [] { return true; };
-        GetSceneEnvironment().isInGameUIMode = [this] { return uiMode; };
+        panel->Initialize();
         camera->SetFollowTarget(followed, 0, true);
         camera->SetOrientation(0.0f, 0.0f, -20.0f);
         lookAt->m_fScreenCenterX = 500.0f;
@@ -43,6 +43,7 @@ protected:
         options.GetKeyOption().SetDefault();
         general.m_iMouseLook = 0;
         Vision::Testing::ResetInput();
+        panel->Deinitialize();
         FollowCameraTest::TearDown();
     }
 
@@ -58,7 +59,7 @@ protected:
     float Pitch() const { return camera->GetOrientation().z; }
 
     COptionManager& options = COptionManager::GetInstance();
-    bool uiMode = false;
+    VSmartPtr<InGamePanel_cl> panel{new InGamePanel_cl("GameContainer.gfx")};
 };
 
 TEST_F(FollowCameraInputTest, RotationKeysTurnBySensitivityPerSecond)
@@ -211,7 +212,7 @@ TEST_F(FollowCameraInputTest, ZoomKeysMoveFifteenUnitsAFrame)
 
 TEST_F(FollowCameraInputTest, InUIModeOnlyTheMouseTurns)
 {
-    uiMode = true;
+    panel->ToggleUIMode(true);
     Vision::Testing::PressKey(kYawLeftKey);
     Frame(0.5f, 0.0f, 0.0f, 120);
     EXPECT_FLOAT_EQ(Yaw(), 0.0f);

@@ -1,6 +1,7 @@
 #include "tests/Network/NetworkFixture.h"
 
 #include "GameClient/Network/CProtocolSettings.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Testing.h"
 
@@ -244,17 +245,18 @@ TEST_F(CQMSocketTest, AMessageWhoseReadsFailIsLogged)
 
 TEST_F(CQMSocketTest, ALostConnectionShowsTheNoticeOnceAndItsOkQuits)
 {
-    int quits = 0;
-    socket->SetQuitRequest([&] { ++quits; });
+    VisionApp_cl application;
+    Vision::SetApplication(&application);
     ConnectNow();
     peer.DropConnection();
-    ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+    ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
     PumpFor(std::chrono::milliseconds(20));
-    EXPECT_EQ(disconnectNotices, 1);
+    EXPECT_EQ(DisconnectNotices(), 1);
     EXPECT_TRUE(socket->OnDisConnectQuit(1));
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(application.WantsToQuit());
     EXPECT_FALSE(socket->OnDisConnectQuit(2));
     EXPECT_TRUE(socket->OnDisConnectQuit(0));
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(application.WantsToQuit());
+    Vision::SetApplication(nullptr);
     EXPECT_TRUE(log.Contains("CQMSocket::OnDisConnect() -> g_spApp->Quit()"));
 }

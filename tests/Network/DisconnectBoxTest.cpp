@@ -1,5 +1,6 @@
 #include "GameClient/Network/CQMSocket.h"
 
+#include "Platform/Engine/VisionApp.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -21,8 +22,8 @@ TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
     ASSERT_NE(box, nullptr);
     Testing::LogCapture log;
     auto socket = std::make_unique<CQMSocket>();
-    int quits = 0;
-    socket->SetQuitRequest([&] { ++quits; });
+    VisionApp_cl application;
+    Vision::SetApplication(&application);
 
     socket->OnDisConnect();
     EXPECT_EQ(box->GetCurrentBoxId(), -1);
@@ -33,6 +34,7 @@ TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
     EXPECT_EQ(calls.back().args[1], VScaleformValue(u"The connection to the server was lost."));
 
     box->AnswerCurrent(true);
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(application.WantsToQuit());
+    Vision::SetApplication(nullptr);
     EXPECT_TRUE(log.Contains("CQMSocket::OnDisConnect() -> g_spApp->Quit()"));
 }

@@ -1,10 +1,15 @@
 #include "tests/Network/LocalPlayerSenderTest.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/System/SceneManager.h"
+#include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
@@ -316,11 +321,19 @@ TEST_F(MovementSendersTest, JumpsAndTheGroundStateAreTheLocalPlayersOnly)
 TEST_F(MovementSendersTest, TheScreenFadeHoldsTheLocalPlayersPositionReport)
 {
     MakeLocalPlayer(kMoverId);
-    GetSceneEnvironment().isScreenFadeRunning = [] { return true; };
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    CLogicCamera_cl::CreateMainCamera();
+    auto* play = dynamic_cast<PlayScene*>(scenes.GetScene(PlayScene::kName));
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(socket->send_eSUB_CMD_MOVE_SUB34(mover)) << "no fade yet";
+    const VColorRef black(0, 0, 0, 255);
+    play->DoScreenFadeInOut(ScreenFadeRequest{1.0f, ScreenFadeRequest::kFadeOut, &black, false, nullptr});
     EXPECT_FALSE(socket->send_eSUB_CMD_MOVE_SUB34(mover));
     EXPECT_TRUE(socket->SendMovePosition(mover)) << "only the (5, 34) report waits for the fade";
-    GetSceneEnvironment().isScreenFadeRunning = [] { return false; };
-    EXPECT_TRUE(socket->send_eSUB_CMD_MOVE_SUB34(mover));
+    scenes.Deinit();
+    CLogicCamera_cl::RemoveMainCamera();
+    EXPECT_TRUE(socket->send_eSUB_CMD_MOVE_SUB34(mover)) << "no play scene, no fade";
 }
 
 TEST_F(MovementSendersTest, ALocallyDrivenMoveIsQueuedNotSent)

@@ -70,7 +70,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(socket->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        socket->SetDisconnectNotice([this] { ++disconnectNotices; });
     }
     void TearDown() override { socket->Shutdown(0); }
 
@@ -84,6 +83,17 @@ protected:
         ASSERT_TRUE(Pump([this] { return socket->IsConnected(); }));
         ASSERT_TRUE(peer.WaitForConnection());
     }
+    // The lost-connection boxes asked for since the last ForgetDisconnectNotices; without a UI each says so in
+    // the log.
+    int DisconnectNotices() const
+    {
+        const std::vector<std::string> lines = log.Lines();
+        const auto count = std::count(lines.begin(), lines.end(), kNoDisconnectBoxLine);
+        return static_cast<int>(count) - m_noticesForgotten;
+    }
+    void ForgetDisconnectNotices() { m_noticesForgotten += DisconnectNotices(); }
+    static constexpr const char* kNoDisconnectBoxLine = "CQMSocket::OnDisConnect>> No message box for text ID(49613)";
+
     bool PumpUntilSeen(size_t count)
     {
         return Pump([&] { return scene.seen.size() >= count; });
@@ -93,6 +103,6 @@ protected:
     ProtocolPeer peer;
     RecordingScene scene;
     std::unique_ptr<CQMSocket> socket = std::make_unique<CQMSocket>();
-    int disconnectNotices = 0;
+    int m_noticesForgotten = 0;
 };
 } // namespace Testing

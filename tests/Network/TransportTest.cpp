@@ -144,7 +144,7 @@ TEST_F(TransportTest, MessagesInOneReadAndAcrossReadsAreDispatchedInOrder)
         {4, 4, {99, 0, 0, 0, 0, 0, 0, 0}},
     };
     EXPECT_EQ(scene.seen, expected);
-    EXPECT_EQ(disconnectNotices, 0);
+    EXPECT_EQ(DisconnectNotices(), 0);
 }
 
 TEST_F(TransportTest, ManyMessagesAcrossNodesKeepTheirOrder)
@@ -189,13 +189,13 @@ TEST_F(TransportTest, BadStreamsEndInOneClosedConnection)
     {
         SCOPED_TRACE(c.name);
         scene.seen.clear();
-        disconnectNotices = 0;
         log.Clear();
+        ForgetDisconnectNotices();
         ConnectNow();
         ASSERT_TRUE(peer.SendRaw(c.stream(peer)));
-        ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+        ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
         PumpFor(std::chrono::milliseconds(30));
-        EXPECT_EQ(disconnectNotices, 1);
+        EXPECT_EQ(DisconnectNotices(), 1);
         EXPECT_EQ(scene.seen.size(), c.dispatchedFirst);
         EXPECT_FALSE(socket->IsConnected());
         const std::string prefix = "<SOCKET> BlockSocket ( " + std::to_string(c.reason) + " / ";
@@ -220,15 +220,15 @@ TEST_F(TransportTest, ThePeerClosingMidMessageClosesTheConnectionOnce)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        disconnectNotices = 0;
+        ForgetDisconnectNotices();
         ConnectNow();
         ASSERT_TRUE(peer.SendRaw(c.partial));
         PumpFor(std::chrono::milliseconds(20));
-        EXPECT_EQ(disconnectNotices, 0) << "an incomplete message only waits";
+        EXPECT_EQ(DisconnectNotices(), 0) << "an incomplete message only waits";
         peer.DropConnection();
-        ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+        ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
         PumpFor(std::chrono::milliseconds(20));
-        EXPECT_EQ(disconnectNotices, 1);
+        EXPECT_EQ(DisconnectNotices(), 1);
         EXPECT_TRUE(scene.seen.empty());
         EXPECT_EQ(socket->GetState(), XIOCPClient::kStateDisconnected);
     }
@@ -278,12 +278,13 @@ TEST_F(TransportTest, AReconnectWhoseTransportCannotBeRebuiltEndsInTheDisconnect
     ConnectNow();
     Testing::ProtocolPeer other;
     log.Clear();
+    ForgetDisconnectNotices();
     OS::Testing::FailCompletionPortCreations(1);
     socket->ConnectGame("127.0.0.1", other.Port(), 3, CQMSocket::kPurposeServerList, false);
-    ASSERT_TRUE(Pump([&] { return disconnectNotices > 0; }));
+    ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
     PumpFor(std::chrono::milliseconds(20));
     OS::Testing::FailCompletionPortCreations(0);
-    EXPECT_EQ(disconnectNotices, 1);
+    EXPECT_EQ(DisconnectNotices(), 1);
     EXPECT_FALSE(socket->IsConnected());
     EXPECT_FALSE(socket->IsInitialised());
     EXPECT_TRUE(log.Contains("XIOCPClient::Process :: Init failed, no reconnect to 127.0.0.1:" +

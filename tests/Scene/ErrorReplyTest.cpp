@@ -11,6 +11,9 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -47,10 +50,10 @@ protected:
         GetSceneEnvironment() = SceneEnvironment{};
         SceneEnvironment& environment = GetSceneEnvironment();
         objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        WriteItemTables();
         environment.partyMemberName = [](int32_t id) { return id == 9 ? std::u16string(u"Ria") : std::u16string(); };
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
         environment.removePartySearchAwaiter = [this] { ++awaitersRemoved; };
-        environment.itemScriptText = [](uint32_t id) { return id == 500 ? std::u16string(u"Key") : std::u16string(); };
         environment.stepBackFromGate = [this] { ++stepsBack; };
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
         SetCurrentPanel(panel);
@@ -78,6 +81,20 @@ protected:
         hub.SetCurrentPacket(nullptr);
     }
     int32_t CurrentBox() const { return GetMessageBox()->GetCurrentBoxId(); }
+    // Item 500 is named "Key" by its script row.
+    void WriteItemTables()
+    {
+        tb_Item key{};
+        key.id = 500;
+        key.Item_Script_ID = 9500;
+        tb_item_script keyScript{};
+        keyScript.id = 9500;
+        keyScript.itemName = u"Key";
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable<tb_Item>(root, "tb_Item", {key});
+        Testing::WriteTable<tb_item_script>(root, "tb_item_script", {keyScript});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    }
 
     Testing::TempDir root;
     CGeneral general{root.Path()};

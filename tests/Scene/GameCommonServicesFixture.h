@@ -64,7 +64,6 @@ protected:
         player = &LocalPlayer();
         root.Write(GameScriptManager::kMainScriptPath, kMainScript);
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.runMainScript = [] { GameScriptManager::GetInstance().RunMainScript(); };
         environment.addChatLine = [this](const std::u16string& text, int32_t channel, int32_t colour) {
             chat.push_back({std::string(text.begin(), text.end()), channel, colour});
         };

@@ -30,10 +30,14 @@ TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
     EXPECT_EQ(panel->GetHudWidget(22), widget);
     EXPECT_EQ(panel->GetHudWidget(25), nullptr);
     EXPECT_NE(panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip), nullptr) << "the panel's own tooltip";
+    EXPECT_EQ(panel->GetUIObject(12), dialog);
+    EXPECT_EQ(panel->GetUIObject(97 + 22), widget) << "the HUD widgets follow the 97 dialogs";
+    EXPECT_EQ(panel->GetUIObject(97 + 25), nullptr);
 
     panel->SetDialogsUnloaded(true);
     EXPECT_EQ(panel->GetDialog(12), nullptr);
     EXPECT_EQ(panel->GetHudWidget(22), widget) << "unloaded dialogs leave the HUD";
+    EXPECT_EQ(panel->GetUIObject(97 + 22), nullptr) << "but not the objects counted with the dialogs";
     panel->SetDialogsUnloaded(false);
     panel->SetNoHud(true);
     EXPECT_EQ(panel->GetDialog(12), nullptr);
@@ -62,5 +66,17 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
         EXPECT_TRUE(objects.HasEntity("me"));
     }
     EXPECT_EQ(CObjectMng::GetInstance(), nullptr);
+}
+
+TEST(InGamePanelTest, TheTestClientsLocalPlayerReplacesTheOneBefore)
+{
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7, "me"));
+    const CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(5, 6, 7), "Test1");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
+    EXPECT_EQ(player->GetObjectId(), 0);
+    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetPosition(), hkvVec3(5, 6, 7));
 }
 } // namespace

@@ -259,6 +259,40 @@ TEST_F(PlayScenePortalWarpTest, ScenesScriptsThatDoNotRunAreRefused)
     EXPECT_TRUE(scripts.HasSceneFunction("OnPortalMove")) << "a failed call leaves the script usable";
 }
 
+TEST_F(PlayScenePortalWarpTest, AnEventBoxTriggerReachesTheScenesSectorEventFunction)
+{
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    const std::string written = root.File("sector.txt");
+    const struct
+    {
+        const char* name;
+        std::string script;
+        bool loaded;
+        const char* written;
+        bool error;
+    } cases[] = {
+        {"no scene script", "", false, "", false},
+        {"the function gets the four values",
+         "function OnTriggerSectorEvent(a, b, id, on)\n local f = io.open([[" + written +
+             "]], 'w')\n f:write(a .. ' ' .. b .. ' ' .. id .. ' ' .. on)\n f:close()\nend\n",
+         true, "0 0 900 1", false},
+        {"without the function", "entered = 0\n", true, "", true},
+        {"a failing function", "function OnTriggerSectorEvent() error('no') end\n", true, "", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scripts.UnloadSceneScript();
+        root.Write("sector.txt", "");
+        if (c.loaded) LoadScript(c.script);
+        Testing::LogCapture log;
+        scripts.ExecuteEventBoxTrigger(0, 0, 900, 1);
+        EXPECT_TRUE(log.Contains("Lua Reporting : ExecuteEventBoxTrigger( 0, 0, 900, 1 )"));
+        EXPECT_EQ(log.Contains("Lua Error : ExecuteEventBoxTrigger( 0, 0, 900, 1 )"), c.error);
+        EXPECT_EQ(root.Read("sector.txt"), c.written);
+    }
+}
+
 TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsResumed)
 {
     CObjectMng objects;

@@ -39,7 +39,6 @@ protected:
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
         environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
         environment.monsterKind = [this](uint32_t id) { return monsterKinds.count(id) ? monsterKinds[id] : -1; };
-        environment.executeEventBoxTrigger = [this](int32_t, int32_t, int32_t id, int32_t) { triggers.push_back(id); };
         ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
         ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
         ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
@@ -83,7 +82,6 @@ protected:
     ProtocolPeer peer;
     std::vector<int32_t> autoWords;
     std::vector<std::string> opened;
-    std::vector<int32_t> triggers;
     std::map<uint32_t, int32_t> monsterKinds;
     bool weeklyDue = false;
     bool noticesDue = false;

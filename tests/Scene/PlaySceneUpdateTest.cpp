@@ -1,6 +1,7 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -11,6 +12,9 @@
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
+#include "tests/Support/LogCapture.h"
+
+#include <algorithm>
 #include "tests/Support/TableFiles.h"
 
 namespace
@@ -23,7 +27,16 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        GetSceneEnvironment().cameraAnimationPlaying = []() -> std::optional<bool> { return false; };
+        camera = CLogicCamera_cl::CreateMainCamera();
+    }
+    void TearDown() override
+    {
+        CLogicCamera_cl::RemoveMainCamera();
+        PlaySceneFixture::TearDown();
+    }
+    MaxCameraAnimationModifier& Animation() const
+    {
+        return *camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
     }
     VEventBox* AddExitPortal(const hkvVec3& min, const hkvVec3& max)
     {
@@ -34,6 +47,17 @@ protected:
         box->m_box = hkvAlignedBBox(min, max);
         return VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     }
+
+    // The exit portal's triggers the scene script was given.
+    size_t ExitPortalTriggers() const
+    {
+        const std::vector<std::string> lines = log.Lines();
+        return static_cast<size_t>(
+            std::count(lines.begin(), lines.end(), "Lua Reporting : ExecuteEventBoxTrigger( 0, 0, 900, 1 )"));
+    }
+
+    CLogicCamera_cl* camera = nullptr;
+    Testing::LogCapture log;
 };
 
 TEST_F(PlaySceneUpdateTest, AMazeEndWithoutItsExitPortalSkipsOnlyThatStep)
@@ -42,12 +66,13 @@ TEST_F(PlaySceneUpdateTest, AMazeEndWithoutItsExitPortalSkipsOnlyThatStep)
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.PlayIntroCamera("Boss");
     ASSERT_FALSE(player->IsInputEnabled());
+    Animation().Stop();
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(player->IsInputEnabled()) << "the intro camera's end still ran in that frame";
     EXPECT_FALSE(scene.HasIntroCameraFollowUp());
-    EXPECT_TRUE(triggers.empty());
+    EXPECT_EQ(ExitPortalTriggers(), 0u);
     EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndWithoutResult) << "the sequence waits for its portal";
 }
 
@@ -61,7 +86,7 @@ TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
     scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
     scene.DoUpdateScene(0.1f);
     scene.DoUpdateScene(0.1f);
-    EXPECT_EQ(triggers, std::vector<int32_t>{900});
+    EXPECT_EQ(ExitPortalTriggers(), 1u);
     EXPECT_EQ(scene.GetSceneFlags(), 0);
     EXPECT_EQ(scene.m_exitPortal->GetEffectType(), 0);
     EXPECT_EQ(autoWords.back(), 3);
@@ -135,24 +160,22 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
 {
     EnterDistrict(2);
     districts[2].introCamera = u"Intro_Town";
-    std::vector<std::string> played;
-    GetSceneEnvironment().playCameraAnimation = [&](const std::string& file) { played.push_back(file); };
-    bool playing = true;
-    GetSceneEnvironment().cameraAnimationPlaying = [&]() -> std::optional<bool> { return playing; };
     player->m_introCameraRequest = 1;
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_EQ(played, std::vector<std::string>{"Intro_Town.CAM"});
+    EXPECT_EQ(Animation().GetCurrentFile(), "Intro_Town.CAM");
+    EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_ANIMATION);
     EXPECT_EQ(player->m_introCameraRequest, 0);
     EXPECT_FALSE(player->IsInputEnabled());
     EXPECT_TRUE(CMover::m_bOutlineForcedRendering);
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.HasIntroCameraFollowUp()) << "waits while the animation plays";
-    playing = false;
+    Animation().Stop();
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(player->IsInputEnabled());
     EXPECT_FALSE(CMover::m_bOutlineForcedRendering);
+    EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW) << "the camera follows the player again";
     scene.PlayIntroCamera("Boss");
-    EXPECT_EQ(played.back(), "BG_Introduction/Boss");
+    EXPECT_EQ(Animation().GetCurrentFile(), "BG_Introduction/Boss");
 }
 
 class PlaySceneWorldTest : public PlaySceneFixture

@@ -14,6 +14,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
@@ -47,7 +48,6 @@ protected:
         LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, kWeaponItem);
         SceneEnvironment& environment = GetSceneEnvironment();
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
-        environment.runSceneScript = [this](const char* path) { scripts.push_back(path); };
         GameWorldManager::GetInstance().Init(nullptr);
     }
 
@@ -59,6 +59,7 @@ protected:
             loadingPanel->Deinitialize();
         }
         UIRuntime::Testing::Reset();
+        GameScriptManager::GetInstance().UnloadSceneScript();
         GameWorldManager::GetInstance().DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
@@ -125,6 +126,5 @@ protected:
     static constexpr int32_t kWeaponItem = 1001;
     std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
     std::vector<uint16_t> chatLines;
-    std::vector<std::string> scripts;
 };
 } // namespace Testing

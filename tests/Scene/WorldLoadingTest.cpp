@@ -56,7 +56,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     ASSERT_EQ(plugin.GetBatchRequests().size(), 1u);
     EXPECT_EQ(plugin.GetBatchRequests()[0].path, "World\\Table\\Town.bat");
     EXPECT_EQ(portalNames, std::vector<int32_t>{11});
-    EXPECT_EQ(scripts, std::vector<std::string>{"Scripts/Scene/Town.lua"});
+    EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Town.lua");
     EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
@@ -76,7 +76,7 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(plugin.GetBatchRequests()[0].mask, 2);
     EXPECT_EQ(vHavokAiModule::GetInstance().GetRequestedNavMeshes(),
               std::vector<std::string>{"World\\Navmesh\\Cave.hkt"});
-    EXPECT_EQ(scripts, std::vector<std::string>{"Scripts/Scene/Cave.lua"});
+    EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Cave.lua");
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 20001);
 
     ASSERT_TRUE(world.ChangeWorld(-3));
@@ -98,7 +98,6 @@ TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissi
     EXPECT_TRUE(log.Contains("LoadBatch>> Missing batch(World\\Table\\Bare.bat)"));
     EXPECT_TRUE(log.Contains("LoadNavMeshDeprecated>> Missing navigation mesh(World\\Navmesh\\Bare.hkt)"));
     EXPECT_TRUE(log.Contains("RunSceneScript>> Missing scene script(Scripts/Scene/Bare.lua)"));
-    EXPECT_TRUE(scripts.empty());
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 20002);
     EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
 }
@@ -119,7 +118,7 @@ TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
     ASSERT_TRUE(world.ChangeWorld(4));
     resources.Update();
     EXPECT_TRUE(plugin.GetBatchRequests().empty());
-    EXPECT_TRUE(scripts.empty());
+    EXPECT_TRUE(GameScriptManager::GetInstance().GetSceneScriptPath().empty());
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 4);
 }
 

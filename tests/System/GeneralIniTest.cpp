@@ -1,10 +1,11 @@
 #include "GameClient/System/CGeneral.h"
 
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/TextBuffer.h"
-#include "tests/System/GeneralFixture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
+#include "tests/System/GeneralFixture.h"
 
 #include <climits>
 #include <cstring>

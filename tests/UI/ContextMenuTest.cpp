@@ -4,6 +4,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/WidgetTestFixture.h"
 
@@ -22,6 +23,11 @@ protected:
         for (const char* function : {"RightMenuOpen", "RightMenuType", "RightMenuClose"})
             script.Define("IconManager", function);
         menu.Initialize();
+    }
+    void TearDown() override
+    {
+        COptionManager::GetInstance().SetUseGamePad(1);
+        WidgetTestFixture::TearDown();
     }
 
     ContextMenuEntry Entry(int32_t key, uint16_t text, bool enabled = true)
@@ -115,18 +121,16 @@ TEST_F(ContextMenuTest, TargetIsLookedUpAndClosingForgetsIt)
 
 TEST_F(ContextMenuTest, GamepadOpenSwitchesTheInGamePanelIntoUIMode)
 {
-    bool uiMode = false, menuOpen = false;
-    GetUIEnvironment().isInGameUIMode = [&uiMode] { return uiMode; };
-    GetUIEnvironment().toggleInGameUIMode = [&uiMode] { uiMode = !uiMode; };
-    GetWidgetEnvironment().controlInputMode = [] { return 0; };
-    GetWidgetEnvironment().hasInGamePanel = [] { return true; };
-    GetWidgetEnvironment().setInGameMenuOpen = [&menuOpen](bool open) { menuOpen = open; };
     LoadInGamePanel();
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
+    EXPECT_FALSE(panel->IsUIMode()) << "keyboard and mouse leave the mode as it is";
+    EXPECT_FALSE(panel->IsMenuOpen());
 
+    COptionManager::GetInstance().SetUseGamePad(0);
     ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
-    EXPECT_TRUE(uiMode);
-    EXPECT_TRUE(menuOpen);
+    EXPECT_TRUE(panel->IsUIMode());
+    EXPECT_TRUE(panel->IsMenuOpen());
     ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
-    EXPECT_TRUE(uiMode) << "already in UI mode: not toggled back";
+    EXPECT_TRUE(panel->IsUIMode()) << "already in UI mode: not toggled back";
 }
 } // namespace

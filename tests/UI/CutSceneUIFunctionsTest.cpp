@@ -26,8 +26,8 @@ protected:
         Testing::WriteTable<tb_Cutscene_String>(root, "tb_Cutscene_String", {line, blank});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         uiStrings = {{700, u"Long ago"}};
+        LoadInGamePanel();
         WidgetEnvironment& widgets = GetWidgetEnvironment();
-        widgets.hasInGamePanel = [this] { return inGame; };
         widgets.prologueShowString = [this](int32_t line, const std::u16string& text)
         { shown.push_back(std::to_string(line) + ":" + std::string(text.begin(), text.end())); };
         widgets.bossBannerShow = [this](int32_t id) { bosses.push_back(id); };
@@ -45,7 +45,6 @@ protected:
 
     Testing::TempDir root;
     CutSceneUIFunctions functions;
-    bool inGame = true;
     std::vector<std::string> shown;
     std::vector<int32_t> bosses;
     float subtitleSeconds = 0.0f;
@@ -80,11 +79,11 @@ TEST_F(CutSceneUIFunctionsTest, RefusalsAndCallsHandledWithoutShowing)
         EXPECT_EQ(Run(c.function, c.first, c.second), c.handled) << c.function << " " << (c.first ? c.first : "");
     EXPECT_TRUE(shown.empty());
 
-    inGame = false;
+    UnregisterPanel("InGamePanel_cl");
     EXPECT_FALSE(Run("ShowString", "1", "700"));
     EXPECT_FALSE(Run("ShowSub", "5", "1000"));
     GetWidgetEnvironment().prologueShowString = nullptr;
-    inGame = true;
+    RegisterPanel("InGamePanel_cl", panel);
     EXPECT_TRUE(Run("ShowString", "1", "700")) << "no prologue widget: handled";
 }
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
@@ -10,6 +12,7 @@
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/OS/Desktop.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -326,19 +329,23 @@ TEST_F(DialogFrameworkTest, ShowScaleformHidesEveryMovieAndTheSecondRunShowsThem
 
 TEST_F(DialogFrameworkTest, WindowActivationAppliesTheGameMouseSpeedAndFocusLossGivesTheSystemsBack)
 {
-    std::vector<std::string> seen;
-    GetUIEnvironment().refreshMouseSpeed = [&seen] { seen.push_back("refresh"); };
-    GetUIEnvironment().restoreMouseSpeed = [&seen] { seen.push_back("restore"); };
-
-    for (const OS::WindowMessage& message :
-         {OS::WindowMessage{0x06, 1, 0, nullptr}, OS::WindowMessage{0x06, 0, 0, nullptr},
-          OS::WindowMessage{OS::kWmKillFocus, 0, 0, nullptr}, OS::WindowMessage{OS::kWmSetFocus, 0, 0, nullptr}})
+    auto post = [](const OS::WindowMessage& message)
     {
         VWindowsMessageDataObject data(&VInputCallbacks::OnPostTranslateMessage, message);
         VInputCallbacks::OnPostTranslateMessage.TriggerCallbacks(&data);
-    }
-
-    EXPECT_EQ(seen, (std::vector<std::string>{"refresh", "restore"}));
+    };
+    CGeneral::SetOptionLink(&COptionManager::GetInstance()); // the game's own speed: 10
+    OS::SetMouseSpeed(12, false, false);
+    post({0x06, 1, 0, nullptr});
+    EXPECT_EQ(CGeneral::GetSavedMouseSpeed(), 12) << "activation keeps the desktop's speed to give back";
+    OS::SetMouseSpeed(3, false, false);
+    post({0x06, 0, 0, nullptr});
+    EXPECT_EQ(CGeneral::GetSavedMouseSpeed(), 12) << "deactivation keeps nothing";
+    post({OS::kWmKillFocus, 0, 0, nullptr});
+    EXPECT_EQ(OS::GetMouseSpeed(), 12) << "losing the focus gives the desktop its speed back";
+    post({OS::kWmSetFocus, 0, 0, nullptr});
+    EXPECT_EQ(OS::GetMouseSpeed(), 12);
+    CGeneral::SetOptionLink(nullptr);
 }
 } // namespace
 

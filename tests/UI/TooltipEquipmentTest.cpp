@@ -165,7 +165,7 @@ TEST_F(TooltipEquipmentTest, UpgradedSocketedSetWeaponShowsEveryBlockInOrder)
     worn.push_back(Slot(Record(kHelm), 1));
     const VUserInterfaceItem sword = Slot(UpgradedSword());
 
-    tooltip.ShowItemTooltip(sword, &socketMap, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(sword, &socketMap, nullptr, nullptr, nullptr, 0, false);
 
     const std::vector<std::string> expected = {
         // 120 rolled, plus the level-10 bonus of 10 % for level 12 (the row holds levels 1 to 10 only).
@@ -195,10 +195,10 @@ TEST_F(TooltipEquipmentTest, UpgradedSocketedSetWeaponShowsEveryBlockInOrder)
     EXPECT_EQ(Calls(0), expected);
     EXPECT_TRUE(Calls(2).empty());
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"SetTooltipComplete()"}));
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindItem);
-    EXPECT_EQ(tooltip.GetShownServerId(), 555);
-    EXPECT_TRUE(tooltip.HasDetail());
-    EXPECT_TRUE(tooltip.HasDescription());
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindItem);
+    EXPECT_EQ(tooltip->GetShownServerId(), 555);
+    EXPECT_TRUE(tooltip->HasDetail());
+    EXPECT_TRUE(tooltip->HasDescription());
 }
 
 TEST_F(TooltipEquipmentTest, ComparisonWithTheWornWeaponMarksDifferencesAndShowsItBeside)
@@ -213,7 +213,7 @@ TEST_F(TooltipEquipmentTest, ComparisonWithTheWornWeaponMarksDifferencesAndShows
     STItemInfo hoveredRecord = UpgradedSword();
     hoveredRecord.upgradeLevel = 0;
 
-    tooltip.ShowItemTooltip(Slot(hoveredRecord), &socketMap, nullptr, &worn[0], nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(hoveredRecord), &socketMap, nullptr, &worn[0], nullptr, 0, false);
 
     // Attack power 120 against 110, fixed attack 10 against 12, rolled crit 5 against 7.
     const std::string properties = CallOf(0, "SetItemProperties");
@@ -240,7 +240,7 @@ TEST_F(TooltipEquipmentTest, WeaponOfAnotherClassIsNotCompared)
     Start();
     worn.push_back(Slot(Record(kStaff), 1));
 
-    tooltip.ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, &worn[0], nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, &worn[0], nullptr, 0, false);
 
     EXPECT_EQ(CallOf(0, "SetItemProperties").find("font"), std::string::npos);
     EXPECT_NE(CallOf(0, "SetItemOption").find("(Atk)"), std::string::npos);
@@ -253,7 +253,7 @@ TEST_F(TooltipEquipmentTest, FailedComparisonShowsNeitherItem)
     Start();
     worn.push_back(Slot(Record(kAxe), 1));
 
-    tooltip.ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, &worn[0], nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, &worn[0], nullptr, 0, false);
 
     EXPECT_TRUE(Calls(0).empty());
     EXPECT_TRUE(Calls(2).empty());
@@ -264,7 +264,7 @@ TEST_F(TooltipEquipmentTest, TableDataShowsRangesAndCountsButNoSocketsOrCounters
 {
     Start();
 
-    tooltip.ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
+    tooltip->ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
 
     const std::vector<std::string> functions = FunctionsOn(0);
     for (const char* absent : {"SetItemSocketProperties", "SetItemSocketOption", "SetItemUpgradeProperties"})
@@ -275,13 +275,13 @@ TEST_F(TooltipEquipmentTest, TableDataShowsRangesAndCountsButNoSocketsOrCounters
     EXPECT_EQ(CallOf(0, "SetSocketRandomOption"), "SetSocketRandomOption(u\"2 sockets\")");
     const std::string properties = CallOf(0, "SetItemProperties");
     EXPECT_NE(properties.find("u\"100~\", 150"), std::string::npos) << properties;
-    EXPECT_EQ(tooltip.GetShownServerId(), 0);
+    EXPECT_EQ(tooltip->GetShownServerId(), 0);
 }
 
 TEST_F(TooltipEquipmentTest, CompactTooltipLeavesOutSocketsAndUpgradeCounters)
 {
     Start();
-    tooltip.ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, nullptr, nullptr, 0, true);
+    tooltip->ShowItemTooltip(Slot(UpgradedSword()), &socketMap, nullptr, nullptr, nullptr, 0, true);
 
     const std::vector<std::string> functions = FunctionsOn(0);
     for (const char* absent : {"SetItemSocketProperties", "SetItemSocketOption", "SetItemUpgradeProperties"})
@@ -306,13 +306,13 @@ TEST_F(TooltipEquipmentTest, TitlePrefixShowsTheTitleOptionsOfAnOwnedItemOnly)
     STItemInfo titled = UpgradedSword();
     titled.extraValues[2] = 4;
 
-    tooltip.ShowItemTooltip(Slot(titled), &socketMap, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(titled), &socketMap, nullptr, nullptr, nullptr, 0, false);
     EXPECT_EQ(CallOf(0, "SetItemPrefixInfo"),
               "SetItemPrefixInfo(false, u\"Title: of Dragons\", [u\"Attack +5\", u\"Crit -2%\"])");
     EXPECT_EQ(CallOf(0, "SetItemProperties").rfind("SetItemProperties(false, u\"of Dragons Sword\"", 0), 0u);
     Movie()->ClearCallLog();
 
-    tooltip.ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
+    tooltip->ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
     EXPECT_EQ(CallOf(0, "SetItemPrefixInfo"), "SetItemPrefixInfo(true, u\"Random title\", [])");
 }
 

@@ -181,7 +181,7 @@ TEST_F(TooltipItemsTest, WornCostumeShowsSlotsBroochesSetAndCounterInOrder)
 {
     Start();
     // Position 0 holds three opals of one kind; position 1 one opal, an empty open socket and an unknown state.
-    tooltip.ShowItemTooltip(Slot(Dress("11111x200000000"), kWornCostumes), nullptr, &broach, nullptr, nullptr, 0,
+    tooltip->ShowItemTooltip(Slot(Dress("11111x200000000"), kWornCostumes), nullptr, &broach, nullptr, nullptr, 0,
                             false);
 
     const std::string flatCloth = kCloth + ", 1, u\"Opal\", u\"\", 2, 1, u\"Empty slot\", u\"\", 0, 0, u\"\", u\"\", 0";
@@ -213,19 +213,19 @@ TEST_F(TooltipItemsTest, WornCostumeShowsSlotsBroochesSetAndCounterInOrder)
 TEST_F(TooltipItemsTest, CostumeWithoutOpenBroochesHasOnlyTheDescriptionKey)
 {
     Start();
-    tooltip.ShowItemTooltip(Slot(Dress("020000000200000")), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(Dress("020000000200000")), nullptr, nullptr, nullptr, nullptr, 0, false);
 
     EXPECT_EQ(Count(0, "SetFashionBroachSlot"), 0u);
     EXPECT_EQ(Count(0, "SetBroachOption"), 0u);
     EXPECT_EQ(CallOf(0, "SetExtendKey"), "SetExtendKey(false, false, true, u\"Details\", u\"Description\")");
-    EXPECT_FALSE(tooltip.HasDetail());
-    EXPECT_TRUE(tooltip.HasDescription());
+    EXPECT_FALSE(tooltip->HasDetail());
+    EXPECT_TRUE(tooltip->HasDescription());
 }
 
 TEST_F(TooltipItemsTest, CostumeFromTableDataCountsSocketsOfTheCoveredPositionsOnly)
 {
     Start();
-    tooltip.ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
+    tooltip->ShowItemRecordTooltip(items[0], nullptr, nullptr, nullptr, nullptr, 1, false);
 
     // Hair cap 2 + cloth 1 first counts, cloth 1 second count; the pants position is not covered.
     EXPECT_EQ(CallOf(0, "SetSocketRandomOption"), "SetSocketRandomOption(u\"3 and 1\")");
@@ -272,7 +272,7 @@ TEST_F(TooltipItemsTest, RecordCardShowsGradeSkillAndExperience)
         STItemInfo record = Record(static_cast<int32_t>(kCard + 1 + i));
         record.itemValue = c.experience;
         Movie()->ClearCallLog();
-        tooltip.ShowItemTooltip(Slot(record), nullptr, nullptr, nullptr, nullptr, 0, false);
+        tooltip->ShowItemTooltip(Slot(record), nullptr, nullptr, nullptr, nullptr, 0, false);
         EXPECT_EQ(CallOf(0, "SetAkashicInfo"), c.info);
         EXPECT_EQ(CallOf(0, "SetAkashicExp"), c.exp);
         if (c.info.empty())
@@ -286,7 +286,7 @@ TEST_F(TooltipItemsTest, MaterialListsTheOtherMaterialsAndThenTheMadeEquipmentAs
 {
     GetTooltipEnvironment().inventoryItemCount = [](uint32_t id) { return id == kCoal ? 7 : 0; };
     Start();
-    tooltip.ShowItemTooltip(Slot(Record(kOre)), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(Record(kOre)), nullptr, nullptr, nullptr, nullptr, 0, false);
 
     EXPECT_EQ(CallOf(0, "SetMaterialProperties"),
               "SetMaterialProperties(u\"Materials\", [u\"icon_coal.png\"], [u\"Coal\"], [7], [4])");
@@ -302,12 +302,12 @@ TEST_F(TooltipItemsTest, MaterialListsTheOtherMaterialsAndThenTheMadeEquipmentAs
 TEST_F(TooltipItemsTest, MaterialFollowsItsRecipeOneLevelDeepOnly)
 {
     Start();
-    tooltip.ShowItemTooltip(Slot(Record(kCycleA)), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(Record(kCycleA)), nullptr, nullptr, nullptr, nullptr, 0, false);
     EXPECT_EQ(Count(0, "SetFashionProperties"), 2u) << "the material and the material it makes, no further";
     EXPECT_EQ(Count(0, "SetTooltipBG"), 1u);
     Movie()->ClearCallLog();
 
-    tooltip.ShowItemTooltip(Slot(Record(kSelfMade)), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(Record(kSelfMade)), nullptr, nullptr, nullptr, nullptr, 0, false);
     EXPECT_EQ(Count(0, "SetFashionProperties"), 1u);
     EXPECT_EQ(FunctionsOn(0).back(), "SetTooltipBG");
 }
@@ -315,7 +315,7 @@ TEST_F(TooltipItemsTest, MaterialFollowsItsRecipeOneLevelDeepOnly)
 TEST_F(TooltipItemsTest, CultivationItemShowsWhatItTurnsIntoBeside)
 {
     Start();
-    tooltip.ShowItemTooltip(Slot(Record(kSeed)), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(Record(kSeed)), nullptr, nullptr, nullptr, nullptr, 0, false);
 
     EXPECT_EQ(CallOf(0, "SetFashionProperties").rfind("SetFashionProperties(false, u\"Seed\"", 0), 0u);
     EXPECT_EQ(CallOf(2, "SetFashionProperties").rfind("SetFashionProperties(false, u\"Flower\"", 0), 0u);
@@ -329,12 +329,12 @@ TEST_F(TooltipItemsTest, ClassificationPicksTheComposer)
     Start();
     const VUserInterfaceItem dress = Slot(Dress("000000000000000"));
 
-    tooltip.ShowItemTooltip(Slot(Record(8001)), nullptr, nullptr, &dress, nullptr, 0, false);
+    tooltip->ShowItemTooltip(Slot(Record(8001)), nullptr, nullptr, &dress, nullptr, 0, false);
     EXPECT_EQ(Count(0, "SetItemDetailTitle"), 1u) << "category 16 takes the equipment composer";
     EXPECT_TRUE(Calls(2).empty()) << "and is never compared";
     Movie()->ClearCallLog();
 
-    tooltip.ShowItemTooltip(dress, nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->ShowItemTooltip(dress, nullptr, nullptr, nullptr, nullptr, 0, false);
     EXPECT_EQ(Count(0, "SetFashionSlot"), 1u) << "a costume group with an equipment type is a costume";
 }
 } // namespace

@@ -67,7 +67,7 @@ protected:
     ItemEquipTooltipInfo Fill(const STItemInfo& item, int32_t mode)
     {
         ItemEquipTooltipInfo record;
-        EXPECT_TRUE(tooltip.FillEquipTooltipInfo(item, nullptr, record, mode, false));
+        EXPECT_TRUE(tooltip->FillEquipTooltipInfo(item, nullptr, record, mode, false));
         return record;
     }
 
@@ -120,7 +120,7 @@ TEST_F(TooltipRecordsTest, SetMembersAreCountedOnceOnTheCharacterShown)
     theirs = {Slot(Record(kShield), 1), Slot(Record(kBlade), 1)};
 
     EXPECT_EQ(Fill(Record(kBlade), 0).setMembersWorn, (std::vector<int32_t>{kBlade}));
-    tooltip.SetOtherCharacterItem(true);
+    tooltip->SetOtherCharacterItem(true);
     EXPECT_EQ(Fill(Record(kBlade), 0).setMembersWorn, (std::vector<int32_t>{kShield, kBlade}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(TooltipRecordsTest, UntilTheEquipmentDialogExistsNothingCountsAsWorn)
     GetTooltipEnvironment().wornItems = nullptr;
     Start();
     ItemEquipTooltipInfo record;
-    EXPECT_TRUE(tooltip.FillEquipTooltipInfo(Record(kBlade), nullptr, record, 0, false));
+    EXPECT_TRUE(tooltip->FillEquipTooltipInfo(Record(kBlade), nullptr, record, 0, false));
     EXPECT_TRUE(record.setMembersWorn.empty());
 }
 } // namespace

@@ -49,8 +49,8 @@ protected:
     std::vector<std::string> SystemAndStatus(const tb_Item& row, const STItemInfo& item)
     {
         Movie()->ClearCallLog();
-        tooltip.SetItemSystemProperties(0, item, row, 0);
-        tooltip.SetItemStatusProperties(0, item, row, nullptr, 0);
+        tooltip->SetItemSystemProperties(0, item, row, 0);
+        tooltip->SetItemStatusProperties(0, item, row, nullptr, 0);
         return Calls(0);
     }
 };
@@ -133,10 +133,10 @@ TEST_F(TooltipSectionsTest, DescriptionWithTheDailyUsesOfItsKind)
     const tb_item_script* scroll = GameTableManager::GetInstance()->FindItemScript(52);
     const tb_item_script* helm = GameTableManager::GetInstance()->FindItemScript(51);
 
-    tooltip.SetItemDiscriptive(0, items[2], scroll, 0, true);
+    tooltip->SetItemDiscriptive(0, items[2], scroll, 0, true);
     used = 3;
-    tooltip.SetItemDiscriptive(0, items[2], scroll, 1, false);
-    tooltip.SetItemDiscriptive(0, items[2], helm, 0, true);
+    tooltip->SetItemDiscriptive(0, items[2], scroll, 1, false);
+    tooltip->SetItemDiscriptive(0, items[2], helm, 0, true);
     EXPECT_EQ(Calls(0),
               (std::vector<std::string>{"SetItemDiscriptive(false, true, u\"Read it\nUsed 1/3\")",
                                         "SetItemDiscriptive(true, false, u\"Read it\nUsed 3/3\nResets in 5h\")"}))
@@ -152,7 +152,7 @@ TEST_F(TooltipSectionsTest, ExpiringItemShowsItsLocalExpiryDate)
     Start();
     STItemInfo item = Record(kSword);
     item.limitDate = 1700000000; // 2023-11-14 22:13:20 UTC
-    tooltip.SetItemSystemProperties(0, item, items[0], 0);
+    tooltip->SetItemSystemProperties(0, item, items[0], 0);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetItemLimitDate(u\"Expires\", u\"2023-11-14 22:13\")"}));
     if (oldZone)
         setenv("TZ", kept.c_str(), 1);
@@ -172,10 +172,10 @@ TEST_F(TooltipSectionsTest, DurabilityOverviewListsTheWornGearInTypeOrder)
         return nullptr;
     };
     Start();
-    tooltip.ShowDurabilityInfo();
+    tooltip->ShowDurabilityInfo();
     EXPECT_EQ(Calls(0),
               (std::vector<std::string>{"SetItemDurabilityInfo(u\"Worn gear\", u\"Dur\")", "SetTooltipBG()"}));
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindDurability);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindDurability);
 
     STItemInfo sword = Record(kSword);
     sword.upgradeLevel = 7;
@@ -184,7 +184,7 @@ TEST_F(TooltipSectionsTest, DurabilityOverviewListsTheWornGearInTypeOrder)
     helm.endurance = 20;
     worn = {Slot(helm, 1), Slot(sword, 1)};
     Movie()->ClearCallLog();
-    tooltip.ShowDurabilityInfo();
+    tooltip->ShowDurabilityInfo();
     EXPECT_EQ(CallOf(0, "SetItemDurabilityInfo"),
               "SetItemDurabilityInfo(u\"Worn gear\", u\"Dur\", u\"Sword + 7\", 2, 35, u\"Helm\", 2, 20)");
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"RemoveTooltip()", "SetTooltipComplete()"}));
@@ -193,24 +193,24 @@ TEST_F(TooltipSectionsTest, DurabilityOverviewListsTheWornGearInTypeOrder)
 TEST_F(TooltipSectionsTest, PageKeysOpenAPageOnlyWhileHeldOverAnItemTooltip)
 {
     Start();
-    EXPECT_FALSE(tooltip.OnKeyInput(ToolTip_cl::kDetailKey, 0)) << "no item tooltip shows";
+    EXPECT_FALSE(tooltip->OnKeyInput(ToolTip_cl::kDetailKey, 0)) << "no item tooltip shows";
 
-    tooltip.ShowItemTooltip(Slot(Record(kScroll)), nullptr, nullptr, nullptr, nullptr, 0, false);
-    tooltip.SetExtendKey(0, 0, true, false);
+    tooltip->ShowItemTooltip(Slot(Record(kScroll)), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->SetExtendKey(0, 0, true, false);
     Movie()->ClearCallLog();
-    EXPECT_TRUE(tooltip.OnKeyInput(ToolTip_cl::kDetailKey, 0));
-    EXPECT_TRUE(tooltip.OnKeyInput(ToolTip_cl::kDetailKey, 0)) << "a held key opens the page once";
-    EXPECT_TRUE(tooltip.OnKeyInput(ToolTip_cl::kDescriptionKey, 0)) << "taken even without that page";
-    EXPECT_FALSE(tooltip.OnKeyInput(ToolTip_cl::kDetailKey, 2)) << "quick repeats are not taken";
-    EXPECT_FALSE(tooltip.OnKeyInput(40, 0));
-    EXPECT_TRUE(tooltip.OnKeyInput(ToolTip_cl::kDetailKey, 1));
+    EXPECT_TRUE(tooltip->OnKeyInput(ToolTip_cl::kDetailKey, 0));
+    EXPECT_TRUE(tooltip->OnKeyInput(ToolTip_cl::kDetailKey, 0)) << "a held key opens the page once";
+    EXPECT_TRUE(tooltip->OnKeyInput(ToolTip_cl::kDescriptionKey, 0)) << "taken even without that page";
+    EXPECT_FALSE(tooltip->OnKeyInput(ToolTip_cl::kDetailKey, 2)) << "quick repeats are not taken";
+    EXPECT_FALSE(tooltip->OnKeyInput(40, 0));
+    EXPECT_TRUE(tooltip->OnKeyInput(ToolTip_cl::kDetailKey, 1));
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"ShowDetailInfo(true)", "ShowDetailInfo(false)"}));
 
-    tooltip.SetExtendKey(0, 0, false, true);
-    EXPECT_TRUE(tooltip.OnKeyInput(ToolTip_cl::kDescriptionKey, 0));
-    tooltip.ShowItemTooltip(Slot(Record(kScroll)), nullptr, nullptr, nullptr, nullptr, 0, false);
+    tooltip->SetExtendKey(0, 0, false, true);
+    EXPECT_TRUE(tooltip->OnKeyInput(ToolTip_cl::kDescriptionKey, 0));
+    tooltip->ShowItemTooltip(Slot(Record(kScroll)), nullptr, nullptr, nullptr, nullptr, 0, false);
     Movie()->ClearCallLog();
-    EXPECT_TRUE(tooltip.OnKeyInput(ToolTip_cl::kDescriptionKey, 1));
+    EXPECT_TRUE(tooltip->OnKeyInput(ToolTip_cl::kDescriptionKey, 1));
     EXPECT_TRUE(Calls(0).empty()) << "the page of a replaced tooltip needs no closing";
 }
 } // namespace

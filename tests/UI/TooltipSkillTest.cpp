@@ -65,7 +65,7 @@ TEST_F(TooltipSkillTest, LearnableSkillShowsItsLevelTheNextLevelAndItsLinks)
 {
     AddLocalPlayer(15);
     Start();
-    tooltip.ShowSkillTooltip({1, kSlash});
+    tooltip->ShowSkillTooltip({1, kSlash});
 
     const std::vector<std::string> expected = {
         "SetSkillTitle(u\"icon_slash.png\", u\"Slash\", u\"Lv 1\", u\"Cooldown\", u\"Cast\", 0, 2)",
@@ -78,7 +78,7 @@ TEST_F(TooltipSkillTest, LearnableSkillShowsItsLevelTheNextLevelAndItsLinks)
     };
     EXPECT_EQ(Calls(0), expected);
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"SetTooltipComplete()"}));
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindSkill);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindSkill);
 }
 
 TEST_F(TooltipSkillTest, LearnStateDecidesTheLevelTextAndTheNextLevelBlock)
@@ -103,7 +103,7 @@ TEST_F(TooltipSkillTest, LearnStateDecidesTheLevelTextAndTheNextLevelBlock)
     {
         SCOPED_TRACE(c.name);
         Movie()->ClearCallLog();
-        tooltip.ShowSkillTooltip({c.level, kSlash});
+        tooltip->ShowSkillTooltip({c.level, kSlash});
         EXPECT_EQ(Calls(0).front(), c.title);
         EXPECT_EQ(CallOf(0, "SetSkillNaxt").empty(), !c.next);
     }
@@ -114,9 +114,9 @@ TEST_F(TooltipSkillTest, LearnStateDecidesTheLevelTextAndTheNextLevelBlock)
 TEST_F(TooltipSkillTest, UnknownSkillShowsNothing)
 {
     Start();
-    tooltip.ShowSkillTooltip({1, 999});
+    tooltip->ShowSkillTooltip({1, 999});
     EXPECT_TRUE(Calls(0).empty());
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
 }
 
 TEST_F(TooltipSkillTest, LeagueSkillShowsTheNextLevelsRequirements)
@@ -143,7 +143,7 @@ TEST_F(TooltipSkillTest, LeagueSkillShowsTheNextLevelsRequirements)
     };
     Start();
 
-    tooltip.ShowLeagueSkillTooltip(1);
+    tooltip->ShowLeagueSkillTooltip(1);
     const std::vector<std::string> expected = {
         "SetSkillTitle(u\"icon_banner.png\", u\"Banner\", u\"Lv 2\", u\"Cooldown\", u\"Cast\", 1, 2)",
         "SetSkillDis(u\"Raises morale\")",
@@ -152,7 +152,7 @@ TEST_F(TooltipSkillTest, LeagueSkillShowsTheNextLevelsRequirements)
     };
     EXPECT_EQ(Calls(0), expected);
     Movie()->ClearCallLog();
-    tooltip.ShowLeagueSkillTooltip(2);
+    tooltip->ShowLeagueSkillTooltip(2);
     EXPECT_TRUE(Movie()->Invocations().empty()) << "an unknown league skill keeps the tooltip";
 }
 
@@ -182,15 +182,15 @@ TEST_F(TooltipSkillTest, RecordCardTooltipByGradeAndContentAge)
         SCOPED_TRACE(age);
         GetWidgetEnvironment().contentAge = [age = age] { return age; };
         Movie()->ClearCallLog();
-        tooltip.ShowRecordCardTooltip(slot);
+        tooltip->ShowRecordCardTooltip(slot);
         EXPECT_EQ(Calls(0), (std::vector<std::string>{std::string("SetAkashicTooltip(") + icon +
                                                       ", u\"\", true, 3, 4, false, u\"Guard\", 1, u\"Blocks\")"}));
-        EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindRecordCard);
+        EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindRecordCard);
     }
     VUserInterfaceCard seventh;
     ASSERT_TRUE(seventh.SetCard(0, 1, -1, 5002));
     Movie()->ClearCallLog();
-    tooltip.ShowRecordCardTooltip(seventh);
+    tooltip->ShowRecordCardTooltip(seventh);
     EXPECT_TRUE(Calls(0).empty()) << "grade 7 has no record-card tooltip";
 }
 
@@ -210,17 +210,17 @@ TEST_F(TooltipSkillTest, SkillPropertyShowsTheNextPropertyOnlyInStateTwo)
     Start();
     const tb_Divergence* row = GameTableManager::GetInstance()->FindDivergence(60);
 
-    tooltip.ShowSkillPropertyTooltip(row, 2);
+    tooltip->ShowSkillPropertyTooltip(row, 2);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{
                             "SetSkillPropertyTooltip(\"icon_branch.png\", u\"Slash rank 1\", u\"Cast\", u\"Cooldown\", "
                             "u\"A cut\", u\"\", u\"Next rank 2\", u\"Cuts deeper\", u\"Gold\", u\"30\", u\"Souls\", "
                             "u\"8\", 2)",
                             "SetTooltipBG()"}));
     Movie()->ClearCallLog();
-    tooltip.ShowSkillPropertyTooltip(row, 1);
+    tooltip->ShowSkillPropertyTooltip(row, 1);
     EXPECT_EQ(Calls(0).front(),
               "SetSkillPropertyTooltip(\"icon_branch.png\", u\"Slash rank 1\", u\"Cast\", "
               "u\"Cooldown\", u\"A cut\", u\"\", u\"\", u\"Cuts deeper\", u\"\", u\"\", u\"\", u\"\", 1)");
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindSkillProperty);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindSkillProperty);
 }
 } // namespace

@@ -36,7 +36,6 @@ protected:
 
     void TearDown() override
     {
-        tooltip.UnregisterCallbacks();
         objects.reset();
         GetTooltipEnvironment() = TooltipEnvironment{};
         WidgetTestFixture::TearDown();
@@ -76,9 +75,8 @@ protected:
         WriteRows("tb_Monster_script", monsterScripts);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
         LoadInGamePanel();
-        tooltip.Initialize();
-        tooltip.SetCallbackMovie(panel->GetMovieFilePath());
-        tooltip.RegisterCallbacks();
+        tooltip = panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip);
+        ASSERT_NE(tooltip, nullptr);
         for (int32_t i = 0; i < 3; ++i)
             ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg(kClips[i]), i + 1}));
         Movie()->ClearCallLog();
@@ -196,7 +194,8 @@ protected:
     }
 
     TempDir root;
-    ToolTip_cl tooltip;
+    // The in-game panel's own tooltip, once Start has brought the panel up.
+    ToolTip_cl* tooltip = nullptr;
     std::unique_ptr<CObjectMng> objects;
     std::vector<tb_Item> items;
     std::vector<tb_Item_Classify> classifies;

@@ -18,7 +18,7 @@ protected:
         Classify(1, 4, 0);
         items.push_back(ItemRow(kPotion, 1, 60));
         ItemScript(60, u"icon_potion", u"Potion");
-        GetTooltipEnvironment().closeChatLinkedItem = [this] { tooltip.RemoveTooltip(true); };
+        GetTooltipEnvironment().closeChatLinkedItem = [this] { tooltip->RemoveTooltip(true); };
     }
 
     void AddTooltipString(uint32_t id, std::u16string title, std::u16string text)
@@ -34,81 +34,81 @@ protected:
 TEST_F(TooltipWindowTest, MovieHandsOverThreeClipsAndNumbersOutsideAreIgnored)
 {
     Start();
-    EXPECT_EQ(tooltip.GetClip(0).GetPath(), "ToolTip1");
-    EXPECT_EQ(tooltip.GetClip(2).GetPath(), "ToolTip3");
+    EXPECT_EQ(tooltip->GetClip(0).GetPath(), "ToolTip1");
+    EXPECT_EQ(tooltip->GetClip(2).GetPath(), "ToolTip3");
 
     ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg("ToolTip1"), 3}));
     ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg("ToolTip2"), 4}));
     ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg("ToolTip2"), 0}));
-    EXPECT_EQ(tooltip.GetClip(2).GetPath(), "ToolTip1") << "a clip replaces the one held under its number";
-    EXPECT_EQ(tooltip.GetClip(0).GetPath(), "ToolTip1");
-    EXPECT_EQ(tooltip.GetClip(1).GetPath(), "ToolTip2");
+    EXPECT_EQ(tooltip->GetClip(2).GetPath(), "ToolTip1") << "a clip replaces the one held under its number";
+    EXPECT_EQ(tooltip->GetClip(0).GetPath(), "ToolTip1");
+    EXPECT_EQ(tooltip->GetClip(1).GetPath(), "ToolTip2");
 
-    tooltip.ReleaseClips();
-    EXPECT_TRUE(tooltip.GetClip(0).IsUndefined());
+    tooltip->ReleaseClips();
+    EXPECT_TRUE(tooltip->GetClip(0).IsUndefined());
 }
 
 TEST_F(TooltipWindowTest, PinnedChatLinkSurvivesHoversUntilItsCloseButton)
 {
     Start();
-    tooltip.ShowItemIdTooltip(Record(kPotion, 42), nullptr, nullptr, nullptr, nullptr, ToolTip_cl::kModePinned);
-    ASSERT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindPinnedItem);
+    tooltip->ShowItemIdTooltip(Record(kPotion, 42), nullptr, nullptr, nullptr, nullptr, ToolTip_cl::kModePinned);
+    ASSERT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindPinnedItem);
     EXPECT_EQ(FunctionsOn(0).back(), "SetTooltipCloseBtn");
-    EXPECT_EQ(tooltip.GetShownServerId(), 42);
+    EXPECT_EQ(tooltip->GetShownServerId(), 42);
     Movie()->ClearCallLog();
 
-    tooltip.ShowTextTooltip(u"Title", u"Text");
-    tooltip.ShowItemIdTooltip(Record(kPotion, 43), nullptr, nullptr, nullptr, nullptr, 0);
-    tooltip.RemoveTooltip(false);
-    tooltip.ShowDurabilityInfo();
+    tooltip->ShowTextTooltip(u"Title", u"Text");
+    tooltip->ShowItemIdTooltip(Record(kPotion, 43), nullptr, nullptr, nullptr, nullptr, 0);
+    tooltip->RemoveTooltip(false);
+    tooltip->ShowDurabilityInfo();
     EXPECT_TRUE(Movie()->Invocations().empty()) << "a pinned tooltip ignores hovers and unforced removes";
-    EXPECT_EQ(tooltip.GetShownServerId(), 42);
+    EXPECT_EQ(tooltip->GetShownServerId(), 42);
 
     ASSERT_TRUE(Movie()->CallExternal("onClickTooltipClose"));
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"RemoveTooltip()"}));
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindNone);
-    EXPECT_EQ(tooltip.GetShownServerId(), 0);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(tooltip->GetShownServerId(), 0);
 
-    tooltip.ShowTextTooltip(u"Title", u"Text");
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindText);
+    tooltip->ShowTextTooltip(u"Title", u"Text");
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindText);
 }
 
 TEST_F(TooltipWindowTest, ItemRecordOfUnknownItemLeavesTheCurrentTooltip)
 {
     Start();
-    tooltip.ShowTextTooltip(u"Title", u"Text");
+    tooltip->ShowTextTooltip(u"Title", u"Text");
     Movie()->ClearCallLog();
 
-    tooltip.ShowItemIdTooltip(Record(9999, 7), nullptr, nullptr, nullptr, nullptr, 0);
+    tooltip->ShowItemIdTooltip(Record(9999, 7), nullptr, nullptr, nullptr, nullptr, 0);
 
     EXPECT_TRUE(Movie()->Invocations().empty());
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindText);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindText);
 }
 
 TEST_F(TooltipWindowTest, RemovingWhileNothingShowsOnlyClearsTheState)
 {
     Start();
-    tooltip.RemoveTooltip(false);
+    tooltip->RemoveTooltip(false);
     EXPECT_TRUE(Movie()->Invocations().empty());
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
 
-    tooltip.ShowTextTooltip(u"Title", u"Text");
+    tooltip->ShowTextTooltip(u"Title", u"Text");
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetInfoToolTip(u\"Title\", u\"Text\")", "SetTooltipBG()"}));
-    tooltip.RemoveTooltip(false);
+    tooltip->RemoveTooltip(false);
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"SetTooltipComplete()", "RemoveTooltip()"}));
-    EXPECT_EQ(tooltip.GetTooltipFlags() & ToolTip_cl::kFlagShowing, 0u);
+    EXPECT_EQ(tooltip->GetTooltipFlags() & ToolTip_cl::kFlagShowing, 0u);
 }
 
 TEST_F(TooltipWindowTest, TextTooltipWithoutTitleShowsNothingAndKeepsTheOldOne)
 {
     Start();
-    tooltip.ShowTextTooltip(u"", u"Only text");
-    ASSERT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindText) << "an empty title is a title";
+    tooltip->ShowTextTooltip(u"", u"Only text");
+    ASSERT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindText) << "an empty title is a title";
     Movie()->ClearCallLog();
 
-    tooltip.ShowTextTooltip(nullptr, u"Text");
+    tooltip->ShowTextTooltip(nullptr, u"Text");
     EXPECT_TRUE(Movie()->Invocations().empty());
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindText);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindText);
 }
 
 TEST_F(TooltipWindowTest, StatTooltipsTakeTheirStringByIndex)
@@ -118,15 +118,15 @@ TEST_F(TooltipWindowTest, StatTooltipsTakeTheirStringByIndex)
     AddTooltipString(30044, u"Seventh", u"Value {0}");
     Start();
 
-    tooltip.ShowStatTooltip(6, 17);
+    tooltip->ShowStatTooltip(6, 17);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetInfoToolTip(u\"Seventh\", u\"Value 17\")", "SetTooltipBG()"}));
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindStat);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindStat);
     Movie()->ClearCallLog();
 
-    tooltip.ShowStatTooltip(7, 1);
+    tooltip->ShowStatTooltip(7, 1);
     EXPECT_TRUE(Calls(0).empty());
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"RemoveTooltip()"})) << "the old tooltip stays removed";
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
 }
 
 TEST_F(TooltipWindowTest, TooltipStringTwentyFourShowsThePlayersShareTruncated)
@@ -151,12 +151,12 @@ TEST_F(TooltipWindowTest, TooltipStringTwentyFourShowsThePlayersShareTruncated)
         if (c.player) AddLocalPlayer(10);
         GetTooltipEnvironment().playerStat = [c](int32_t kind) { return kind == 24 ? c.stat : 0.0f; };
         Movie()->ClearCallLog();
-        tooltip.ShowTooltipString(24);
+        tooltip->ShowTooltipString(24);
         EXPECT_EQ(CallOf(0, "SetInfoToolTip"), std::string("SetInfoToolTip(u\"Evasion\", ") + c.text + ")");
-        EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindTooltipString);
+        EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindTooltipString);
     }
     Movie()->ClearCallLog();
-    tooltip.ShowTooltipString(5);
+    tooltip->ShowTooltipString(5);
     EXPECT_EQ(CallOf(0, "SetInfoToolTip"), "SetInfoToolTip(u\"Plain\", u\"{0} stays\")");
 }
 
@@ -173,10 +173,10 @@ TEST_F(TooltipWindowTest, MonsterTooltipNamesTheMonsterFromItsScript)
     uiStrings[900] = u"Hunts at night";
     Start();
 
-    tooltip.ShowMonsterTooltip({77, 900});
+    tooltip->ShowMonsterTooltip({77, 900});
     EXPECT_EQ(CallOf(0, "SetInfoToolTip"), "SetInfoToolTip(u\"Wolf\", u\"Hunts at night\")");
     Movie()->ClearCallLog();
-    tooltip.ShowMonsterTooltip({78, 900});
+    tooltip->ShowMonsterTooltip({78, 900});
     EXPECT_EQ(CallOf(0, "SetInfoToolTip"), "SetInfoToolTip(u\"\", u\"Hunts at night\")");
 }
 
@@ -199,14 +199,14 @@ TEST_F(TooltipWindowTest, BoosterTooltipListsEffectsUpToTheLastOneAndTheRemainin
                  {28194, u"{0}h"},      {28195, u"{0}m"},    {38000, u"{0}s"}};
     Start();
 
-    tooltip.ShowBoosterTooltip(3);
+    tooltip->ShowBoosterTooltip(3);
     const std::vector<std::string> expected = {
         "SetInfoToolTip(u\"Harvest\", u\"More loot\")",
         "SetItemOption(false, [u\"Drops +15%\", u\"Gold x2.50\"], [u\"\"], undefined)",
         "SetTooltipBG()",
     };
     EXPECT_EQ(Calls(0), expected);
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindBooster);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindBooster);
 
     struct Case
     {
@@ -220,12 +220,12 @@ TEST_F(TooltipWindowTest, BoosterTooltipListsEffectsUpToTheLastOneAndTheRemainin
             return id == 30 ? std::optional<ActiveBooster>({3, c.seconds}) : std::nullopt;
         };
         Movie()->ClearCallLog();
-        tooltip.ShowActiveBoosterTooltip(30);
+        tooltip->ShowActiveBoosterTooltip(30);
         EXPECT_NE(CallOf(0, "SetItemOption").find(std::string("], ") + c.time + ", undefined)"), std::string::npos)
             << CallOf(0, "SetItemOption");
     }
     Movie()->ClearCallLog();
-    tooltip.ShowActiveBoosterTooltip(31);
+    tooltip->ShowActiveBoosterTooltip(31);
     EXPECT_TRUE(Movie()->Invocations().empty()) << "a booster that is not running changes nothing";
 }
 
@@ -238,7 +238,7 @@ TEST_F(TooltipWindowTest, BoosterWithoutRowShowsTheScriptOfIdZeroWithoutEffects)
     boosterScripts.push_back(general);
     Start();
 
-    tooltip.ShowBoosterTooltip(99);
+    tooltip->ShowBoosterTooltip(99);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetInfoToolTip(u\"Booster\", u\"Unknown\")",
                                                   "SetItemOption(false, [], [u\"\"], undefined)", "SetTooltipBG()"}));
 }
@@ -246,27 +246,27 @@ TEST_F(TooltipWindowTest, BoosterWithoutRowShowsTheScriptOfIdZeroWithoutEffects)
 TEST_F(TooltipWindowTest, DialogClosesTheTooltipItOpened)
 {
     Start();
-    tooltip.ShowTextTooltip(u"Title", u"Text");
+    tooltip->ShowTextTooltip(u"Title", u"Text");
     QuillmarshDialogBase_cl dialog;
-    dialog.SetToolTip(&tooltip);
+    dialog.SetToolTip(tooltip);
     dialog.SetRuntimeFlags(QuillmarshDialogBase_cl::kRuntimeTooltipOpen);
 
     dialog.CloseToolTip();
-    EXPECT_EQ(tooltip.GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
     EXPECT_EQ(PanelCalls().back(), "RemoveTooltip()");
 }
 
 TEST_F(TooltipWindowTest, MovedItemTargetIsKeptBesideTheShowingFlag)
 {
     Start();
-    tooltip.ShowTextTooltip(u"Title", u"Text");
-    tooltip.TrackMovedItem(2, 58);
-    EXPECT_TRUE(tooltip.HasMovedItem());
-    EXPECT_EQ(tooltip.GetMovedItemKind(), 2);
-    EXPECT_EQ(tooltip.GetMovedItemSlot(), 58);
-    tooltip.RemoveTooltip(false);
-    EXPECT_TRUE(tooltip.HasMovedItem()) << "removing the tooltip clears only the showing flag";
-    tooltip.ClearMovedItem();
-    EXPECT_FALSE(tooltip.HasMovedItem());
+    tooltip->ShowTextTooltip(u"Title", u"Text");
+    tooltip->TrackMovedItem(2, 58);
+    EXPECT_TRUE(tooltip->HasMovedItem());
+    EXPECT_EQ(tooltip->GetMovedItemKind(), 2);
+    EXPECT_EQ(tooltip->GetMovedItemSlot(), 58);
+    tooltip->RemoveTooltip(false);
+    EXPECT_TRUE(tooltip->HasMovedItem()) << "removing the tooltip clears only the showing flag";
+    tooltip->ClearMovedItem();
+    EXPECT_FALSE(tooltip->HasMovedItem());
 }
 } // namespace

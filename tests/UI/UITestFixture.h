@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -22,48 +23,54 @@
 
 namespace Testing
 {
-// A full-screen panel over the movie "<name>.gfx" whose root clip "<Root>" arrives with "onLoad<Root>".
-class ScriptedPanel_cl : public QuillmarshPanelBase_cl
+// A full-screen panel of the class `Base` over a scripted movie whose root clip arrives with "onLoadPanel".
+template <class Base> class ScriptedRootPanel : public Base
+{
+public:
+    ScriptedRootPanel(const std::string& movieFile, std::string rootClip) : Base(movieFile), m_root(std::move(rootClip))
+    {
+    }
+
+    void Initialize() override
+    {
+        Base::Initialize();
+        this->SetRootClipName(m_root);
+    }
+    void RegisterCallbacks() override
+    {
+        this->RegisterMovieCallbacks(kCallbacks);
+        Base::RegisterCallbacks();
+        this->RegisterMessageBoxCallbacks();
+    }
+    void UnregisterCallbacks() override
+    {
+        this->UnregisterMovieCallbacks(kCallbacks);
+        this->UnregisterMessageBoxCallbacks();
+        Base::UnregisterCallbacks();
+    }
+
+    static constexpr MovieCallback<ScriptedRootPanel> kCallbacks[] = {
+        MovieCallback<ScriptedRootPanel>::Load("onLoadPanel"),
+    };
+
+private:
+    std::string m_root;
+};
+
+// A panel of its own class name over the movie "<name>.gfx" whose root clip "<Root>" arrives with "onLoadPanel".
+class ScriptedPanel_cl : public ScriptedRootPanel<QuillmarshPanelBase_cl>
 {
 public:
     ScriptedPanel_cl(std::string className, const std::string& movieFile, std::string rootClip)
-        : QuillmarshPanelBase_cl(movieFile), m_className(std::move(className)), m_root(std::move(rootClip))
+        : ScriptedRootPanel(movieFile, std::move(rootClip)), m_className(std::move(className))
     {
     }
 
     const char* GetClassName() const override { return m_className.c_str(); }
-    void Initialize() override
-    {
-        QuillmarshPanelBase_cl::Initialize();
-        SetRootClipName(m_root);
-    }
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
-
-    static const MovieCallback<ScriptedPanel_cl> kCallbacks[];
 
 private:
     std::string m_className;
-    std::string m_root;
 };
-
-inline const MovieCallback<ScriptedPanel_cl> ScriptedPanel_cl::kCallbacks[] = {
-    MovieCallback<ScriptedPanel_cl>::Load("onLoadPanel"),
-};
-
-inline void ScriptedPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMessageBoxCallbacks();
-}
-
-inline void ScriptedPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
-}
 
 class UITestFixture : public testing::Test
 {
@@ -109,6 +116,15 @@ protected:
     ScriptedPanel_cl* AddPanel(const std::string& className, const std::string& movieName, const std::string& rootClip)
     {
         return AddPanel(className, movieName, rootClip, PanelScript(rootClip));
+    }
+
+    // Registers the movie and the program's in-game panel for it, its root clip "InGamePanel"; not current yet.
+    ScriptedRootPanel<InGamePanel_cl>* AddInGamePanel(const std::string& movieName, ScaleformMovieScript script)
+    {
+        movies.RegisterMovieScript(GetMovieFolder() + movieName + ".gfx", std::move(script));
+        auto* panel = new ScriptedRootPanel<InGamePanel_cl>(movieName + ".gfx", "InGamePanel");
+        ui.GetPanels().AddInitialized(panel);
+        return panel;
     }
 
     VScaleformMovieInstance* MovieOf(const QuillmarshUIBase_cl& object) const

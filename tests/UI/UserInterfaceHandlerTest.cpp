@@ -88,7 +88,7 @@ TEST_F(UserInterfaceHandlerTest, EnterThatEndsACompositionIsConsumed)
 {
     int logins = 0;
     GetUIEnvironment().loginPanelClickLogin = [&logins] { ++logins; };
-    auto* inGame = AddPanel("InGamePanel_cl", "GameContainer", "InGamePanel");
+    auto* inGame = AddInGamePanel("GameContainer", PanelScript("InGamePanel"));
     SetCurrentPanel(AddPanel("LoginPanel_cl", "loginScene", "LoginPanel"));
     inGame->SetTextFocus(true);
 

@@ -28,7 +28,7 @@ protected:
 
     void LoadInGamePanel()
     {
-        panel = AddPanel("InGamePanel_cl", "InGamePanel", "InGamePanel", script);
+        panel = AddInGamePanel("InGamePanel", script);
         SetCurrentPanel(panel);
         VScaleformValue iconManager;
         ASSERT_TRUE(MovieOf(*panel)->GetVariable("IconManager", iconManager));
@@ -39,6 +39,7 @@ protected:
     std::vector<ScaleformInvocation> IconCalls() const { return MovieOf(*panel)->InvocationsOn("IconManager"); }
 
     ScaleformMovieScript script;
-    ScriptedPanel_cl* panel = nullptr;
+    // The program's in-game panel over the scripted movie.
+    ScriptedRootPanel<InGamePanel_cl>* panel = nullptr;
 };
 } // namespace Testing

@@ -7,7 +7,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"
-#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Scene/PlayScene.h"
 
 namespace
 {
@@ -50,8 +50,7 @@ STMovePositionInfo PositionOf(const CMoverEx& mover, int64_t worldKey)
 
 bool FadeHoldsLocalPlayer(const CMoverEx& player)
 {
-    const SceneEnvironment& env = GetSceneEnvironment();
-    return RequestPlayer::IsLocal(player) && env.isScreenFadeRunning();
+    return RequestPlayer::IsLocal(player) && PlayScene::IsScreenFadeRunning();
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -300,7 +301,7 @@ void MessageBoxDialog_cl::OnMessageBoxClick(const VOnExternalInterfaceCall& call
 {
     AnswerBox(call.Arg(0).GetInt(), call.Arg(1).GetInt());
     const UIEnvironment& environment = GetUIEnvironment();
-    if (environment.useGamePadOption() == 0 && !IsRegisteredPanelCurrent(kInGamePanelName))
+    if (COptionManager::GetInstance().GetUseGamePad() == 0 && !IsRegisteredPanelCurrent(kInGamePanelName))
         environment.notifyLoginScenePanelOfStep();
 }
 

@@ -7,13 +7,13 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 constexpr const char* kInGamePanelName = "InGamePanel_cl";
-constexpr int32_t kInGameDialogCount = 97;
 
 QuillmarshDialogBase_cl*& ModalDialog()
 {
@@ -30,10 +30,11 @@ void RaiseDialogStatus(int32_t callbackId, QuillmarshDialogBase_cl* dialog, int3
 
 bool AnyOpenDialogKeepsUIMode()
 {
-    const UIEnvironment& environment = GetUIEnvironment();
-    for (int32_t type = 0; type < kInGameDialogCount; ++type)
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return false;
+    for (int32_t type = 0; type < InGamePanel_cl::kDialogTypeCount; ++type)
     {
-        auto* dialog = dynamic_cast<QuillmarshDialogBase_cl*>(environment.getInGameDialog(type));
+        auto* dialog = panel->GetDialogAs<QuillmarshDialogBase_cl>(type);
         if (dialog && dialog->GetVisible() && (dialog->GetDialogFlags() & QuillmarshDialogBase_cl::kDialogKeepsUIMode))
             return true;
     }
@@ -97,24 +98,24 @@ void QuillmarshDialogBase_cl::StopGripDrag()
 void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
 {
     ModalDialog() = dialog;
-    const UIEnvironment& environment = GetUIEnvironment();
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
-    const bool inGameCurrent = IsRegisteredPanelCurrent(kInGamePanelName);
+    InGamePanel_cl* panel = GetInGamePanel();
+    const bool inGameCurrent = panel && panel == GetCurrentPanel();
     if (dialog)
     {
         CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                                              "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                              "pDialog != NULL' ");
         player->SetEnableInputProcess(false);
-        if (inGameCurrent && !environment.InGameUIMode()) environment.toggleInGameUIMode();
+        if (inGameCurrent && !panel->IsUIMode()) panel->ToggleUIMode(true);
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
                                          "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                          "pDialog == NULL' ");
     player->SetEnableInputProcess(true);
-    if (inGameCurrent && environment.InGameUIMode() && !AnyOpenDialogKeepsUIMode()) environment.toggleInGameUIMode();
+    if (inGameCurrent && panel->IsUIMode() && !AnyOpenDialogKeepsUIMode()) panel->ToggleUIMode(false);
 }
 
 QuillmarshDialogBase_cl* QuillmarshDialogBase_cl::GetModalDialog()

@@ -5,7 +5,7 @@
 
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/ScaleformListener_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -15,7 +15,6 @@
 namespace
 {
 constexpr int32_t kHitTestVisibleShapes = 3;
-constexpr const char* kInGamePanelName = "InGamePanel_cl";
 } // namespace
 
 QuillmarshUIBase_cl::QuillmarshUIBase_cl()
@@ -165,14 +164,16 @@ bool QuillmarshUIBase_cl::HitTestCached(const VScaleformMovieInstance& movie)
 bool QuillmarshUIBase_cl::IsInRect()
 {
     // While the in-game panel plays without cursor the mouse is not over any UI.
-    if (IsRegisteredPanelCurrent(kInGamePanelName) && !GetUIEnvironment().InGameUIMode()) return m_lastHitResult;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel == GetCurrentPanel() && !panel->IsUIMode()) return m_lastHitResult;
     const VScaleformMovieInstance* movie = GetMovieInstance();
     return movie ? HitTestCached(*movie) : false;
 }
 
 bool QuillmarshUIBase_cl::IsInFlashRootRect()
 {
-    if (!FindPanel(kInGamePanelName) || !GetUIEnvironment().InGameUIMode()) return m_lastHitResult;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !panel->IsUIMode()) return m_lastHitResult;
     const VScaleformValue root = GetMovieValue(m_rootClipName);
     if (root.IsUndefined()) return false;
     const VScaleformMovieInstance* movie = root.GetMovie();

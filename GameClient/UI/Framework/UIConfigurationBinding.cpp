@@ -14,6 +14,4 @@ void ApplyUIConfiguration(CGeneral& general)
     environment.language = general.m_szLanguage;
     environment.codePage = general.GetCodePage();
     environment.startupDirectory = general.m_szDataRoot;
-    environment.refreshMouseSpeed = [&general] { general.RefreshMouseSpeed(); };
-    environment.restoreMouseSpeed = [&general] { general.RestoreMouseSpeed(); };
 }

@@ -25,9 +25,6 @@ struct UIEnvironment
 #define QM_HOOK_ROWS "GameClient/UI/Framework/UIEnvironmentHooks.inc"
 #include "GameClient/System/HookStructBody.inc"
 
-    // Helpers over the hooks.
-    bool InGameUIMode() const { return isInGameUIMode(); }
-    QuillmarshUIBase_cl* InGameObject(int32_t type) const;
 };
 
 UIEnvironment& GetUIEnvironment();

@@ -1,5 +1,6 @@
 #include "GameClient/UI/Framework/UIManager.h"
 
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -184,11 +185,10 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (data->m_pSender != &VInputCallbacks::OnPostTranslateMessage) return;
 
     const OS::WindowMessage& message = static_cast<VWindowsMessageDataObject*>(data)->m_message;
-    const UIEnvironment& environment = GetUIEnvironment();
     switch (message.message)
     {
     case kWmActivate:
-        if ((message.wParam & 0xffff) != 0) environment.refreshMouseSpeed();
+        if ((message.wParam & 0xffff) != 0) CGeneral::GetInstance()->RefreshMouseSpeed();
         break;
     case OS::kWmSetFocus:
         g_windowFocus = true;
@@ -199,7 +199,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         }
         break;
     case OS::kWmKillFocus:
-        environment.restoreMouseSpeed();
+        CGeneral::GetInstance()->RestoreMouseSpeed();
         g_windowFocus = false;
         if (IsInGamePanelCurrent()) FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");
         break;

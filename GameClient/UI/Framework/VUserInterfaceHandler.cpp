@@ -8,6 +8,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/VOnUserInterfaceCallback.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Ime.h"
@@ -35,15 +36,8 @@ constexpr int32_t kMouseLeft = 0;
 constexpr int32_t kDragStripRightMargin = 80;
 constexpr int32_t kDragStripHeight = 50;
 constexpr int32_t kScreenModeBorderless = 2;
-
-constexpr int32_t kInGameWidgetFirst = 97;
-constexpr int32_t kInGameWidgetCount = 25;
-constexpr int32_t kInGameDialogCount = 97;
-
-QuillmarshPanelBase_cl* InGamePanel()
-{
-    return FindPanel("InGamePanel_cl");
-}
+// The cash shop among the in-game panel's UI objects (a HUD widget).
+constexpr int32_t kCashShopObject = 113;
 
 bool IsEnter(int32_t key)
 {
@@ -52,7 +46,7 @@ bool IsEnter(int32_t key)
 
 void SetSlotShiftDown(bool down)
 {
-    if (QuillmarshPanelBase_cl* panel = InGamePanel()) panel->InvokeRoot("SetSlotShiftDown", VScaleformValueArg{down});
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->InvokeRoot("SetSlotShiftDown", VScaleformValueArg{down});
 }
 
 int32_t InputModeOf(uint16_t layout)
@@ -77,18 +71,18 @@ VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCal
 
 bool OfferKeyToInGamePanel(bool (QuillmarshUIBase_cl::*handler)())
 {
-    const UIEnvironment& environment = GetUIEnvironment();
-    if (!InGamePanel()) return false;
-    auto offer = [&](int32_t type)
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return false;
+    auto offer = [&](int32_t index)
     {
-        QuillmarshUIBase_cl* object = environment.getInGameDialog(type);
+        QuillmarshUIBase_cl* object = panel->GetUIObject(index);
         return object && object->GetVisible() && (object->*handler)();
     };
-    for (int32_t i = 0; i < kInGameWidgetCount; ++i)
+    for (int32_t i = 0; i < InGamePanel_cl::kHudWidgetCount; ++i)
     {
-        if (offer(kInGameWidgetFirst + i)) return true;
+        if (offer(InGamePanel_cl::kDialogTypeCount + i)) return true;
     }
-    for (int32_t type = 0; type < kInGameDialogCount; ++type)
+    for (int32_t type = 0; type < InGamePanel_cl::kDialogTypeCount; ++type)
     {
         if (offer(type)) return true;
     }
@@ -159,9 +153,9 @@ void VUserInterfaceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
         if (IsEnter(key))
         {
             // The Enter that ends a composition also reaches the cash shop's search box; it must not search.
-            const UIEnvironment& environment = GetUIEnvironment();
-            if (environment.InGameObject(113) && OS::GetKeyboardLayoutLanguage() != OS::kLangKorean)
-                environment.clearCashShopSearchReady();
+            const InGamePanel_cl* panel = GetInGamePanel();
+            if (panel && panel->GetUIObject(kCashShopObject) && OS::GetKeyboardLayoutLanguage() != OS::kLangKorean)
+                GetUIEnvironment().clearCashShopSearchReady();
             return;
         }
     }
@@ -187,13 +181,14 @@ void VUserInterfaceHandler::OnKeyReleased(int32_t key)
 {
     ResetIdleTime();
     const UIEnvironment& environment = GetUIEnvironment();
-    if (InGamePanel() && environment.inGameInputState() == 2) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->GetInputState() == InGamePanel_cl::kInputStateClosed) return;
     if (key == kKeyShift) SetSlotShiftDown(false);
     if (IsEnter(key)) OnEnterReleased();
     if (key == kKeySpace && OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleSpaceKey)) return;
     if (key == kKeyEscape && environment.creditsShown())
         environment.showCredit(false);
-    if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && InGamePanel())
+    if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && GetInGamePanel())
         environment.passKeyToInGameWidgets(key);
     if (key == kKeyTab) OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleTabKey);
 }
@@ -245,7 +240,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         m_imeState = kImeComposing;
         return layout == OS::kLangKorean;
     case kWmImeEndComposition:
-        if (QuillmarshPanelBase_cl* panel = InGamePanel(); panel && panel->IsTextFocus())
+        if (const InGamePanel_cl* panel = GetInGamePanel(); panel && panel->IsTextFocus())
         {
             m_japaneseLayout = layout == OS::kLangJapanese;
             m_japaneseComposition = false;

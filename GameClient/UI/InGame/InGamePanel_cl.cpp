@@ -43,6 +43,12 @@ QuillmarshUIBase_cl* InGamePanel_cl::GetHudWidget(int32_t index) const
     return SlotAt(m_hudWidgets, index);
 }
 
+QuillmarshUIBase_cl* InGamePanel_cl::GetUIObject(int32_t index) const
+{
+    if (m_dialogsUnloaded) return nullptr;
+    return index < kDialogTypeCount ? GetDialog(index) : GetHudWidget(index - kDialogTypeCount);
+}
+
 bool InGamePanel_cl::SetDialog(int32_t type, QuillmarshUIBase_cl* dialog)
 {
     if (!dialog || type < 0 || type >= kDialogTypeCount || m_dialogs[static_cast<size_t>(type)]) return false;

@@ -33,6 +33,9 @@ public:
     // HUD widget by index (0 to 24); null outside the range, for an empty slot and in the no-HUD state.
     QuillmarshUIBase_cl* GetHudWidget(int32_t index) const;
     template <class T> T* GetHudWidgetAs(int32_t index) const { return dynamic_cast<T*>(GetHudWidget(index)); }
+    // The UI object of an index over both lists: dialogs 0 to 96, then the HUD widgets from 97; null while the
+    // dialogs are unloaded, and as GetDialog and GetHudWidget are.
+    QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
     // HUD widget 0; null in the no-HUD state.
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
     // The object becomes a child of the panel, which holds it from then on; false (the caller keeps it) out of
@@ -45,6 +48,13 @@ public:
 
     bool IsUIMode() const { return m_uiMode; }
     void ToggleUIMode(bool on);
+    // The panel's global input state; the UI input handler takes no keys while it is kInputStateClosed.
+    static constexpr int32_t kInputStateClosed = 2;
+    int32_t GetInputState() const { return m_inputState; }
+    void SetInputState(int32_t state) { m_inputState = state; }
+    // Set by a context menu that a gamepad opened.
+    bool IsMenuOpen() const { return m_menuOpen; }
+    void SetMenuOpen(bool open) { m_menuOpen = open; }
     bool IsDraggingIcon() const { return m_draggingIcon; }
     void SetDraggingIcon(bool dragging) { m_draggingIcon = dragging; }
     void SetClearIcon(bool clear);
@@ -87,6 +97,8 @@ private:
     std::array<QuillmarshUIBase_cl*, kDialogTypeCount> m_dialogs{};
     std::array<QuillmarshUIBase_cl*, kHudWidgetCount> m_hudWidgets{};
     bool m_uiMode = false;
+    int32_t m_inputState = 0;
+    bool m_menuOpen = false;
     bool m_draggingIcon = false;
     int32_t m_waitMessage = 0;
     float m_casualRaidNoticeTime = 0.0f;

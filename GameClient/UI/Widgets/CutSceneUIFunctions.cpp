@@ -8,6 +8,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 
 namespace
@@ -41,7 +42,7 @@ bool CutSceneUIFunctions::Execute(const char* function, const char* first, const
 bool CutSceneUIFunctions::ShowString(const char* line, const char* textId) const
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.InGamePanelExists()) return false;
+    if (!GetInGamePanel()) return false;
     int64_t lineNumber = 0, id = 0;
     if (IsEmptyArgument(line) || IsEmptyArgument(textId) || !ParseInteger(line, lineNumber) ||
         !ParseInteger(textId, id))
@@ -56,7 +57,7 @@ bool CutSceneUIFunctions::ShowBossString(const char* monsterId) const
     int64_t id = 0;
     if (!ParseInteger(monsterId, id)) id = kDefaultBossMonsterId;
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.InGamePanelExists()) return false;
+    if (!GetInGamePanel()) return false;
     widgets.bossBannerShow(static_cast<int32_t>(id));
     return true;
 }
@@ -67,7 +68,7 @@ bool CutSceneUIFunctions::ShowSub(const char* textId, const char* durationMs) co
     const long id = std::strtol(textId, nullptr, 10);
     const uint32_t milliseconds = static_cast<uint32_t>(std::strtoll(durationMs, nullptr, 10));
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!widgets.InGamePanelExists()) return false;
+    if (!GetInGamePanel()) return false;
     const tb_Cutscene_String* row = GameTableManager::GetInstance()->FindCutsceneString(static_cast<uint32_t>(id));
     if (!row || row->text.empty()) return true;
     const float seconds = static_cast<float>(milliseconds) / 1000.0f;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Widgets/WidgetEnvironment.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 void QuillmarshContextMenu_cl::Initialize()
@@ -39,12 +39,11 @@ bool QuillmarshContextMenu_cl::Open(const std::vector<ContextMenuEntry>& entries
         m_entries.clear();
         return false;
     }
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (widgets.InputMode() == 0 && widgets.InGamePanelExists())
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (COptionManager::GetInstance().GetUseGamePad() == 0 && panel)
     {
-        UIEnvironment& environment = GetUIEnvironment();
-        if (!environment.InGameUIMode()) environment.toggleInGameUIMode();
-        widgets.setInGameMenuOpen(true);
+        if (!panel->IsUIMode()) panel->ToggleUIMode(true);
+        panel->SetMenuOpen(true);
     }
     m_entries = entries;
     iconManager.Apply("RightMenuType", VScaleformValueArg{kMenuType});

@@ -24,9 +24,6 @@ struct WidgetEnvironment
 #define QM_HOOK_OWNER_NAME "WidgetEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Widgets/WidgetEnvironmentHooks.inc"
 #include "GameClient/System/HookStructBody.inc"
-
-    int32_t InputMode() const { return controlInputMode(); }
-    bool InGamePanelExists() const { return hasInGamePanel(); }
 };
 
 WidgetEnvironment& GetWidgetEnvironment();
