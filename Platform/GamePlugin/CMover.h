@@ -2,6 +2,7 @@
 // The game plug-in's character class under every character: an engine entity with the plug-in's identity
 // part. Only what the program reads and sets is kept.
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/GamePlugin/ActionBufferQueue.h"
 #include "Platform/GamePlugin/CGameObject.h"
 
 #include <cstdint>
@@ -49,6 +50,12 @@ public:
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
 
+    // The mover's queue of delayed actions. An append copies the entry (the caller resets its own); it is refused
+    // when the ring is full.
+    bool AddActionBuffer(const tagACTION_BUFFER& entry) { return m_actionBuffer.Append(entry); }
+    void ClearActionBuffer() { m_actionBuffer.Clear(); }
+    ActionBufferQueue& GetActionBuffer() { return m_actionBuffer; }
+
     // Forces the outline pass on every character (the previews switch it on while they live).
     static bool m_bOutlineForcedRendering;
     // The next id of a monster the client creates on its own (ambient spawns).
@@ -64,4 +71,5 @@ private:
     int32_t m_motionClass = 1;
     int32_t m_pickType = 0;
     float m_groundHeight = 0.0f;
+    ActionBufferQueue m_actionBuffer;
 };
