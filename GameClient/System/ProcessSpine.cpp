@@ -3,6 +3,7 @@
 #include "GameClient/Action/AkashicRecordManager.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
@@ -305,6 +306,7 @@ void RegisterProgramModule()
 {
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
+    CameraConsoleAction::Register(module);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
