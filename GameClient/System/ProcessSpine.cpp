@@ -4,6 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
@@ -306,6 +307,7 @@ void RegisterProgramModule()
 {
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
+    CameraConsoleAction::Register(module);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }

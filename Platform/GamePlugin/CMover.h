@@ -4,6 +4,7 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/ActionBufferQueue.h"
 #include "Platform/GamePlugin/CGameObject.h"
+#include "Platform/GamePlugin/VPublicTransport_cl.h"
 
 #include <cstdint>
 
@@ -55,6 +56,9 @@ public:
     bool AddActionBuffer(const tagACTION_BUFFER& entry) { return m_actionBuffer.Append(entry); }
     void ClearActionBuffer() { m_actionBuffer.Clear(); }
     ActionBufferQueue& GetActionBuffer() { return m_actionBuffer; }
+    // The public-transport route the character rides; null while it rides none.
+    VPublicTransport_cl* GetPublicTransportPath() const { return m_spPublicTransport.GetPtr(); }
+    void SetPublicTransportPath(VPublicTransport_cl* path) { m_spPublicTransport = path; }
 
     // Forces the outline pass on every character (the previews switch it on while they live).
     static bool m_bOutlineForcedRendering;
@@ -72,4 +76,5 @@ private:
     int32_t m_pickType = 0;
     float m_groundHeight = 0.0f;
     ActionBufferQueue m_actionBuffer;
+    VSmartPtr<VPublicTransport_cl> m_spPublicTransport;
 };

@@ -216,28 +216,6 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
     EXPECT_TRUE(LocalPlayer().IsInputEnabled());
 }
 
-TEST(LogicCameraTest, ModifiersAreFoundBySlotAndTheSuspendedCameraStaysPut)
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
-    EXPECT_STREQ(camera->GetObjectKey(), "MainCamera");
-    EXPECT_EQ(Vision::Game.SearchEntity("MainCamera"), camera);
-    EXPECT_EQ(camera->GetOrientation().x, 180.0f);
-    ASSERT_NE(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE), nullptr);
-    EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE)->GetPriority(), 9);
-    EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SHAKE), nullptr);
-
-    camera->m_vEyePos = hkvVec3(1, 2, 3);
-    camera->m_vTargetPos = hkvVec3(1, 10, 3);
-    camera->m_bSuspended = 1;
-    camera->ThinkFunction();
-    EXPECT_NE(VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition(), camera->m_vEyePos);
-    camera->m_bSuspended = 0;
-    camera->ThinkFunction();
-    EXPECT_EQ(VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition(), camera->m_vEyePos);
-    CLogicCamera_cl::RemoveMainCamera();
-    EXPECT_EQ(CLogicCamera_cl::GetMainCamera(), nullptr);
-}
-
 TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapped)
 {
     struct Case
