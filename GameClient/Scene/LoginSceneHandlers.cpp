@@ -423,7 +423,8 @@ void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
 {
     STIntByteResult password;
     ReadRecord(packet, password);
-    // The trade password belongs to the inventory dialog, which lives in the game.
+    // The state belongs to the in-game inventory dialog (it stores the state and shows the result or checks the
+    // password again); until that dialog is part of the program the reply is read and logged only.
     Log().ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
 }
 
@@ -532,7 +533,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE(XPacket& packet)
     sharePoints.SetDistrictStatesLoaded(true);
 }
 
-// The achievement dialog's share-point page is filled when the in-game panel has that dialog.
+// The achievement dialog's share-point page and the maze result dialog also follow these states once those
+// dialogs are part of the program.
 void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
 {
     STMazeStateList list;
