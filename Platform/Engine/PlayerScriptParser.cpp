@@ -277,6 +277,7 @@ constexpr CommandRow kCommands[] = {
     {"wait log", "wait log \"TEXT\" [S]", Kind::WaitLog, 1, 2, false, ReadWaitLog},
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
+    {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
 };
 

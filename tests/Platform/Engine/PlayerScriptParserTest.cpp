@@ -84,6 +84,7 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"a call with the default limit", "wait call loginScene SetText",
          Named(Kind::WaitCall, "loginScene", "SetText", PlayerScriptParser::kDefaultWaitLimit)},
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
+        {"print screen", "print screen", Command(Kind::PrintScreen)},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
     };
     for (const GoodLine& c : kLines)
