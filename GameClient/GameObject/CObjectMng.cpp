@@ -211,7 +211,8 @@ CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const cha
     auto player = std::make_unique<CMyPlayer>(kStandAlonePlayerId, shown);
     player->m_name = OS::Utf8ToUtf16(shown);
     player->SetPosition(position);
-    FileMyPlayer(MakePlayerEntity(position, player->m_name, 0, kStandAlonePlayerId), std::move(player));
+    VSmartPtr<CPlayer> character = MakePlayerEntity(position, player->m_name, 0, kStandAlonePlayerId);
+    FileMyPlayer(character, std::move(player));
     return GetMyPlayer();
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"

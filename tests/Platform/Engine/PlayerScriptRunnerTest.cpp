@@ -394,8 +394,7 @@ TEST_F(PlayerScriptRunnerTest, PrintScreenShowsTheTextsOfTheLastRenderedFrameInP
     Vision::Message.Print(30, 220, "second");
     Vision::Message.RenderFrame();
     Vision::Message.Print(0, 0, "not rendered yet");
-    const auto runner = Start("print screen
-");
+    const auto runner = Start("print screen\n");
     ::testing::internal::CaptureStdout();
     runner->Step();
     EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
