@@ -1,22 +1,91 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
-
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
 
+namespace
+{
+constexpr float kSafeProbeDepth = 2000.0f;
+constexpr float kSafeFloorTolerance = 10.0f;
+constexpr float kFallCheckInterval = 1.0f;
+constexpr float kHeadHeight = 160.0f;
+constexpr float kEventBoxProbeHeight = 10.0f;
+constexpr uint32_t kFallWaitMs = 5000;
+constexpr uint8_t kFallReportKind = 1;
+// Event-box state bit 1: the character is inside; scene-manager and box state bit 2: tests are off.
+constexpr uint32_t kBoxInside = 0x1;
+constexpr uint32_t kBoxTestsOff = 0x2;
+
+float FrameTime()
+{
+    return Vision::GetTimer()->GetTimeDifference();
+}
+
+// Counts the timer down by dt; true when it was running and has now run out (it is then 0).
+bool RunDown(float& timer, float dt)
+{
+    if (timer <= 0.0f) return false;
+    timer -= dt;
+    if (timer > 0.0f) return false;
+    timer = 0.0f;
+    return true;
+}
+
+bool IsZero(const hkvVec3& v)
+{
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
+
+// The current world record's id; the maze record's when there is none; 0 without either.
+int32_t CurrentMapId()
+{
+    const GameWorldManager& world = GameWorldManager::GetInstance();
+    if (const WorldDistrictRow* district = world.GetDistrictRow()) return district->id;
+    if (const WorldMazeRow* maze = world.GetMazeRow()) return maze->id;
+    return 0;
+}
+
+// The segment between two probe points meets the box, or ends in it.
+bool SegmentMeetsBox(const VEventBox& box, const hkvVec3& from, const hkvVec3& to)
+{
+    return box.GetBox().contains(to) || box.GetBox().getLineSegmentIntersection(from, to);
+}
+} // namespace
+
+CMoverEx::CMoverEx() : VLocationSnapshot_cl(static_cast<CMover&>(*this)) {}
+
+CMoverEx::~CMoverEx() = default;
+
 void CMoverEx::InitFunction()
 {
     CMover::InitFunction();
+    SetTraceAccuracy(1);
     if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
 }
 
 void CMoverEx::DeInitFunction()
 {
+    SetAlpha(1.0f);
     CMover::DeInitFunction();
     if (m_interactionKind >= 0) InterActionManager::GetInstance().RemoveEntity(this, m_interactionKind);
 }
@@ -43,8 +112,267 @@ float CMoverEx::GetOverheadHeight() const
     return GetPosition().z + (box.m_vMax.z - box.m_vMin.z);
 }
 
+hkvVec3 CMoverEx::GetHeadPosition() const
+{
+    return GetPosition() + hkvVec3(0.0f, 0.0f, kHeadHeight);
+}
+
 hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
 {
     const float radians = mover.GetOrientationYaw() * std::numbers::pi_v<float> / 180.0f;
     return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+}
+
+float CMoverEx::GetStat(int32_t stat) const
+{
+    if (stat < 0 || static_cast<size_t>(stat) >= kStatCount) return 0.0f;
+    return m_arrStat[static_cast<size_t>(stat)];
+}
+
+bool CMoverEx::IsMyPlayer() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && objects->GetMyCharacter() == this;
+}
+
+void CMoverEx::StartWaitTimer()
+{
+    if (IsMyPlayer() || GetType() == TYPE_OBJ_NPC) return;
+    StartWait(kFallWaitMs);
+}
+
+// ---- per frame ----
+
+void CMoverEx::PreThinkFunction()
+{
+    CMover::PreThinkFunction();
+    const float dt = FrameTime();
+    UpdateSafePosition();
+    VLocationSnapshot_cl::Update();
+    if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
+    UpdateFallCheck(dt);
+}
+
+// While the character stands on a floor close under it, its position is the safe one.
+void CMoverEx::UpdateSafePosition()
+{
+    if (!HasLocationState(LOCATION_PLACED) || !IsPhysicsControlStanding()) return;
+    const hkvVec3 position = GetPosition();
+    hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
+    if (CheckLandZPos(probe, kSafeProbeDepth, 0.0f) && std::fabs(probe.z - position.z) < kSafeFloorTolerance)
+        m_vSafePos = position;
+}
+
+// A character that keeps falling (a drop of more than 100 units in each of more than 20 checks a second
+// apart, ending below 0) is reported once in its life.
+void CMoverEx::UpdateFallCheck(float dt)
+{
+    if (m_bFallReported || HasLocationState(LOCATION_LOCKED)) return;
+    const hkvVec3 position = GetPosition();
+    if (IsZero(m_vFallCheckPos))
+    {
+        m_vFallCheckPos = position;
+        m_fFallCheckTime = 0.0f;
+    }
+    else if (m_fFallCheckTime > kFallCheckInterval)
+    {
+        m_iFallCount = m_vFallCheckPos.z - position.z > kFallStep ? m_iFallCount + 1 : 0;
+        if (m_iFallCount > kFallCountLimit && position.z < 0.0f) ReportFall();
+        m_vFallCheckPos = position;
+        m_fFallCheckTime = 0.0f;
+    }
+    m_fFallCheckTime += dt;
+}
+
+void CMoverEx::ReportFall()
+{
+    m_bFallReported = 1;
+    const std::string text =
+        OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
+                   GetName().c_str(), CurrentMapId(), IsMyPlayer() ? 1 : 0, static_cast<int32_t>(GetID()),
+                   GetPosition().z, GetType());
+    CDebugLog::GetInstance()->ShowLog(0, "%s", text.c_str());
+    CPacketParser::GetInstance().GetSocket().SendClientReport(kFallReportKind, text);
+}
+
+void CMoverEx::ThinkFunction()
+{
+    CMover::ThinkFunction();
+    const float dt = FrameTime();
+    RunDueActions(dt);
+    CountDownTimers(dt);
+    // A dead character whose fade has run out does nothing more until it is destroyed.
+    if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    ProcessBuffStatus(dt);
+    CheckEventBoxes();
+    RunDown(m_fSkillPlayLockTime, dt);
+    RunDown(m_fAkashicTime, dt);
+}
+
+// The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
+void CMoverEx::RunDueActions(float dt)
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    queue.ElapseTime(dt * GetTimeScale());
+    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
+    {
+        tagACTION_BUFFER* entry = queue.Pop();
+        if (!entry) break;
+        ActionBufferProcess(*entry);
+    }
+}
+
+void CMoverEx::CountDownTimers(float dt)
+{
+    RunDown(m_fSlowTime, dt);
+    if (GetSlowTime() > 0.0f)
+    {
+        float remaining = GetSlowTime() - dt;
+        if (remaining <= 0.0f)
+            SetSlowTime(0.0f, 1.0f);
+        else
+            SetSlowTime(remaining, GetSlowRate());
+    }
+    if (m_bCounterStance)
+    {
+        m_fCounterStanceTime -= dt;
+        if (m_fCounterStanceTime <= 0.0f)
+        {
+            m_fCounterStanceTime = 0.0f;
+            m_bCounterStance = 0;
+        }
+    }
+}
+
+// A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the
+// think ends here.
+bool CMoverEx::RunDeathFade(float dt)
+{
+    if (m_bDeathDirection == 1 || (m_fDeathDelay > 0.0f && m_iDieType == 1)) return false;
+    m_fDieFadeTime -= dt;
+    if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
+    const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;
+    if (IsBodyFadeRunning() || fadeKeepsIt || m_bNeverRemove) return true;
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(GetID());
+    return true;
+}
+
+void CMoverEx::CheckEventBoxes()
+{
+    if (!HasLocationState(LOCATION_PLACED)) return;
+    const hkvVec3 probe = GetPosition() + hkvVec3(0.0f, 0.0f, kEventBoxProbeHeight);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if ((scene.GetState() & kBoxTestsOff) != 0)
+    {
+        m_vEventBoxPos = probe;
+        return;
+    }
+    std::vector<VEventBox*> entered;
+    for (const int32_t id : m_listEventBoxes)
+    {
+        VEventBox* box = scene.FindEventBox(id);
+        if (!box || box->CheckState(kBoxTestsOff)) continue;
+        if (SegmentMeetsBox(*box, m_vEventBoxPos, probe))
+        {
+            if (box->CheckState(kBoxInside))
+                m_vEventBoxPos = probe;
+            else if (std::find(entered.begin(), entered.end(), box) == entered.end())
+                entered.push_back(box);
+        }
+        else if (box->CheckState(kBoxInside))
+        {
+            box->ClearState(kBoxInside);
+            scene.FireCollision(box, false);
+        }
+    }
+    for (VEventBox* box : entered)
+    {
+        box->SetState(kBoxInside);
+        scene.FireCollision(box, true);
+    }
+    m_vEventBoxPos = probe;
+}
+
+// ---- life ----
+
+void CMoverEx::Destroy()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
+    if (objects)
+    {
+        objects->RemoveChainsOfOwner(this);
+        ReleaseGrabPartners(*objects);
+    }
+    CMover::Destroy();
+    if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
+    // Summons go with their summoner whether or not a local player exists.
+    if (objects)
+        for (const auto& [key, summonId] : m_mapSummons)
+            objects->DestroyMonster(summonId);
+    m_mapSummons.clear();
+    m_listEventBoxes.clear();
+    m_listEventBoxes2.clear();
+    m_spActionEffect = nullptr;
+    m_spCollisionMesh = nullptr;
+    m_mapBuffValue33.clear();
+    m_attachedEntities.clear();
+}
+
+// A grab outlives neither of its two characters: the one left behind is free again.
+void CMoverEx::ReleaseGrabPartners(CObjectMng& objects)
+{
+    if (auto* victim = dynamic_cast<CMoverEx*>(objects.GetMoverObject(m_uAttachVictimID)))
+        if (victim->m_uAttachAttackerID == GetID())
+        {
+            victim->m_uAttachAttackerID = kNoObjectID;
+            victim->m_byAttachState = 0;
+        }
+    if (auto* attacker = dynamic_cast<CMoverEx*>(objects.GetMoverObject(m_uAttachAttackerID)))
+        if (attacker->m_uAttachVictimID == GetID()) attacker->m_uAttachVictimID = kNoObjectID;
+    m_uAttachVictimID = kNoObjectID;
+    m_uAttachAttackerID = kNoObjectID;
+    m_byAttachState = 0;
+}
+
+void CMoverEx::SceneChanged()
+{
+    m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
+    m_vSafePos.setZero();
+    m_bAirFallPending = 0;
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, summonId] : m_mapSummons)
+            objects->DestroyMonster(summonId);
+    m_mapSummons.clear();
+    ClearAttackTargets();
+    m_fInteractionTime = 0.0f;
+    m_uInteractionObjectID = 0;
+    CMover::SceneChanged();
+    m_iStatusParticle = kNoEffect;
+    m_sBuffMotion = -1;
+}
+
+void CMoverEx::SetVisiblePlayer(int32_t show)
+{
+    if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || GetAlpha() == 0.0f)) return;
+    const bool wasVisible = GetVisibleBitmask() == 0xFFFFFFFFu;
+    SetVisibleBitmask(show ? 0xFFFFFFFFu : 0u);
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, summonId] : m_mapSummons)
+            if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
+    const bool changed = wasVisible != (show != 0);
+    vHavokCharacterController* controller = GetPhysicsControl();
+    if (!changed || !controller || GetType() != TYPE_OBJ_PLAYER || IsMyPlayer() ||
+        CPacketParser::GetInstance().IsInMaze())
+        return;
+    if (show)
+        controller->StepEnable();
+    else
+        controller->StepDisable();
+}
+
+void CMoverEx::SetVisibleSimple(int32_t show)
+{
+    if (show && IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
+    SetVisibleBitmask(show ? 0xFFFFFFFFu : 0u);
 }

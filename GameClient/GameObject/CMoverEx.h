@@ -1,18 +1,46 @@
 #pragma once
-// The program's base of every character (least form: what the UI previews use). It extends the plug-in's
-// character with the yaw operations, the overhead height, the preview mark and the entities attached to the
-// character.
+// The program's base of every character and of every world object that moves or animates. It extends the
+// plug-in's character with the game's own state: stats, action state, the timers of many short effects,
+// summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
+// location snapshot are bases of its own. The object manager creates and owns the instances; other game
+// objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/GameObject/CHitFXMinimizer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
 
+#include <array>
 #include <cstdint>
+#include <list>
 #include <map>
+#include <string>
+#include <vector>
 
-class CMoverEx : public CMover
+class CObjectMng;
+struct tb_HitVFX;
+struct tb_Skill;
+
+class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
 {
     V_DECLARE_DYNCREATE(CMoverEx)
 
 public:
+    static constexpr size_t kStatCount = 77;
+    static constexpr size_t kAbilityCount = 55;
+    static constexpr int32_t kStatHP = 1;
+    static constexpr int32_t kStatMaxHP = 10;
+    static constexpr int32_t kStatMoveSpeed = 18;
+    static constexpr int32_t kStatAttackSpeed = 19;
+    static constexpr int32_t kNoEffect = -1;
+    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
+    static constexpr float kFallStep = 100.0f;
+    static constexpr int32_t kFallCountLimit = 20;
+
+    CMoverEx();
+    ~CMoverEx() override;
+
     float GetYaw() const { return GetOrientationYaw(); }
     // Turns the character to the yaw (degrees), keeping its pitch and roll.
     void SetYaw(float yaw);
@@ -20,6 +48,8 @@ public:
     // character and a mode other than 3, take it at once too.
     virtual void SetDestYawMode(float yaw, uint8_t mode);
     float GetDestYaw() const { return m_fDestYaw; }
+    float GetDestPitch() const { return m_fDestPitch; }
+    void SetDestPitch(float pitch) { m_fDestPitch = pitch; }
     void SetInstantTurn(uint8_t instant) { m_bInstantTurn = instant; }
     uint8_t IsInstantTurn() const { return m_bInstantTurn; }
 
@@ -28,33 +58,311 @@ public:
 
     // The height of the character's head: its position's height plus its model's height; 0 without a model.
     virtual float GetOverheadHeight() const;
+    // The position 160 units up.
+    hkvVec3 GetHeadPosition() const;
 
     // Entities attached to the character (weapons, effects), walked in key order.
     const std::map<int32_t, VisBaseEntity_cl*>& GetAttachedEntities() const { return m_attachedEntities; }
     void AttachEntity(int32_t key, VisBaseEntity_cl* entity) { m_attachedEntities[key] = entity; }
     void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
 
+    // ---- engine functions ----
     // Entering and leaving the engine's game registers the mover with the interaction manager under its
     // kind, when its class has one.
     void InitFunction() override;
     void DeInitFunction() override;
+    void PreThinkFunction() override;
+    void ThinkFunction() override;
+
+    // Releases what the character holds of the world before the object manager takes it out of the engine:
+    // the local player's links to it, its chains, its summons, its event boxes, its effect handler and its
+    // buffs. It runs once, through the object manager's removal, with or without a local player.
+    void Destroy() override;
+    // A world change: the snapshot is no longer placed, summons go, a cast with time left ends.
+    void SceneChanged() override;
+    // Shows or hides the character with its summons and, for other players outside mazes, its controller.
+    virtual void SetVisiblePlayer(int32_t show);
+    // Shows or hides the entity only; the visibility limit is still kept.
+    virtual void SetVisibleSimple(int32_t show);
+    // Enter and leave reports of the event boxes the character tests.
+    virtual void CheckEventBoxes();
+    // Carries out one due entry of the delayed-action queue by its kind; the kinds come with the delayed-action
+    // handling of the character classes.
+    virtual void ActionBufferProcess(tagACTION_BUFFER&) {}
+
+    // ---- the character's answers ----
+    float GetHP() const { return m_arrStat[kStatHP]; }
+    float GetMaxHP() const { return m_arrStat[kStatMaxHP]; }
+    void SetHP(float hp) { m_arrStat[kStatHP] = hp; }
+    void SetMaxHP(float hp) { m_arrStat[kStatMaxHP] = hp; }
+    float GetStat(int32_t stat) const;
+    float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
+    float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
+    int32_t GetShieldHP() const { return m_iShieldHP; }
+    void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
+    const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
+    uint8_t GetComboIndex() const { return m_byComboIndex; }
+    void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
+    void SetCurAction(const tb_Skill* action) { m_pCurAction = action; }
+    const tb_Skill* GetCurAction() const { return m_pCurAction; }
+    int32_t GetStatusParticle() const { return m_iStatusParticle; }
+    void ResetDieType() { m_iDieType = 0; }
+    bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
+    bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
+    virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    // The local player's character; the object manager knows which one it is.
+    virtual bool IsMyPlayer() const;
+    virtual int32_t GetCharacterKind() const { return 0; }
+    virtual bool IsBossMonster() const { return false; }
+    virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
+    virtual int32_t GetBattleMaterialType() const { return 0; }
+    virtual float GetRecordCardValue() const { return 0.0f; }
+    uint32_t GetInteractionObjectID() const { return m_uInteractionObjectID; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
     bool GetHighlightStatus() const { return m_bHighlight; }
 
+    // ---- fields; other parts of the character read and write them directly ----
+    float m_fIdleCheckTime = 0.0f;
+    std::array<float, kStatCount> m_arrStat{};
+    std::array<float, kStatCount> m_arrBaseStat{};
+    uint8_t m_bBattlePose = 0;
+    int32_t m_bLocalControl = 0;
+    float m_fSlowTime = 0.0f;
+    int32_t m_iHitSlowCount = 0;
+    float m_fHitSlowRate = 0.0f;
+    float m_fHitSlowTime = 0.0f;
+    float m_fHitSlowDelay = 0.0f;
+    float m_fHitSlowBlockTime = 0.0f;
+    int32_t m_bSlowTimeByAction = 0;
+    float m_fStopYaw = 0.0f;
+    float m_fDestYaw = 0.0f;
+    float m_fDestPitch = 0.0f;
+    float m_fPitchWeight = 0.0f;
+    float m_fStuckCheckTime = 0.0f;
+    float m_fMoveBlendTime = 0.0f;
+    float m_fWalkSpeed = 100.0f;
+    float m_fRunSpeed = 300.0f;
+    float m_fTurnSpeed = 720.0f;
+    float m_fTurnSpeedBackup = 720.0f;
+    float m_fTurnRate = 1.0f;
+    float m_fTurnRate2 = 1.0f;
+    float m_fJumpPower = 0.0f;
+    float m_fVerticalSpeed = 0.0f;
+    float m_fAirHangTime = 0.0f;
+    float m_fApexHangTime = 0.0f;
+    float m_fFallSpeed = 0.0f;
+    float m_fJumpStartZ = 0.0f;
+    float m_fJumpElapsed = 0.0f;
+    float m_fVerticalVelocity = 0.0f;
+    float m_fGravity = 1960.0f;
+    float m_fMaxFallSpeed = 300.0f;
+    int32_t m_bJumping = 0;
+    int32_t m_iJumpState = 0;
+    float m_fLandTime = 0.0f;
+    int32_t m_iJumpCount = 0;
+    uint8_t m_bSkipLandMotion = 0;
+    uint8_t m_byLastMotionKind = 0;
+    const tb_Skill* m_pCurAction = nullptr;
+    int32_t m_bCharging = 0;
+    uint8_t m_byChargeMode = 0;
+    uint8_t m_byChargeState = 1;
+    int32_t m_bChargeDone = 0;
+    float m_fChargeTime = 0.0f;
+    float m_fActionEndTime = 0.0f;
+    uint8_t m_byComboIndex = 0;
+    uint8_t m_byComboCount = 0;
+    float m_fCastTime = 0.0f;
+    int32_t m_bTurnAnim = 0;
+    int32_t m_bBigTurnAnim = 0;
+    int32_t m_bSkillVideoPlaying = 0;
+    int32_t m_bAirHitPending = 0;
+    uint32_t m_uActionSkillID = 0;
+    const tb_HitVFX* m_pHitVFX = nullptr;
+    // Event boxes of the scene, by id.
+    std::vector<int32_t> m_listEventBoxes;
+    std::vector<int32_t> m_listEventBoxes2;
+    hkvVec3 m_vEventBoxPos;
+    VSmartPtr<VRefCounter> m_spCollisionMesh;
+    int32_t m_iShieldHP = 0;
+    uint8_t m_byHitKind = 0;
+    uint32_t m_iPhaseHitCount = 0;
+    std::string m_strPhaseHitAnim;
+    uint8_t m_byShieldHitMode = 0;
+    uint8_t m_byPendingPhase = 0;
+    uint8_t m_byFormVariant = 0;
+    std::string m_strPendingMotionAnim;
+    float m_fPendingMotionTime = 0.0f;
+    int16_t m_sSpecialHitMotion = -1;
+    int16_t m_sBuffMotion = -1;
+    uint8_t m_byMoverClass = 0;
+    uint8_t m_byMonsterKind = 0;
+    int32_t m_iGazeMode = 0;
+    float m_fIdleInterval = 5.0f;
+    int32_t m_iIdlePercent = 20;
+    std::string m_strCollisionMesh;
+    int32_t m_bSolidBody = 0;
+    int32_t m_iInvisibleFlags = 0;
+    float m_fInvisibleTime = 0.0f;
+    int32_t m_iInvisibleEndMode = 0;
+    int32_t m_iInvisibleHPPerMille = 0;
+    int32_t m_bAttackLocked = 0;
+    float m_fMoveRampStart = 0.0f;
+    float m_fTurnDelayStart = 0.0f;
+    float m_fTurnDelay = 0.0f;
+    uint8_t m_bTurning = 0;
+    uint8_t m_bTurnStarted = 0;
+    uint8_t m_bFaceTargetInAttack = 0;
+    float m_fMoveEventStartPos = 0.0f;
+    int32_t m_iLastPositionBox = -1;
+    hkvVec3 m_vKnockBackDir;
+    hkvVec3 m_vTrapPos;
+    VSmartPtr<VRefCounter> m_spActionEffect;
+    // Other game objects, by object id (kNoObjectID: none).
+    uint32_t m_uCarrierID = kNoObjectID;
+    float m_fAkashicTime = 0.0f;
+    uint32_t m_uAkashicLinkID = kNoObjectID;
+    uint32_t m_uPersonalShopID = kNoObjectID;
+    uint32_t m_uLinkedEntityID = kNoObjectID;
+    int32_t m_iStateEffectHandle = kNoEffect;
+    float m_fStateEffectTime = 0.0f;
+    float m_fStateEffectEndTime = 0.0f;
+    int32_t m_bTargetingMark = 0;
+    int32_t m_bAutoTargetMarker = 0;
+    int32_t m_iAreaLeaderID = -1;
+    int32_t m_iEscapeDamageEffect = kNoEffect;
+    // Summon key to the summoned character's object id.
+    std::map<uint32_t, uint32_t> m_mapSummons;
+    std::list<uint32_t> m_pTargetQueue;
+    int32_t m_bTurnWithOwner = 0;
+    std::list<uint16_t> m_listBuffPopup;
+    float m_fBuffPopupTimer = 0.5f;
+    float m_fChargeHeldTime = 0.0f;
+    float m_fInteractionTime = 0.0f;
+    // The world event object of the interaction, by its event id; 0 for none.
+    uint32_t m_uInteractionObjectID = 0;
+    int32_t m_iWeaponTargetMode = 0;
+    uint8_t m_bExtraInput = 0;
+    float m_fExtraInputWindow = 0.0f;
+    float m_fExtraInputEndTime = 0.0f;
+    int32_t m_iExtraInputMax = -1;
+    int32_t m_iExtraInputCount = 0;
+    int32_t m_iExtraInputAnim = -1;
+    int32_t m_iExtraInputIndexA = -1;
+    int32_t m_iExtraInputIndexB = -1;
+    int32_t m_iExtraAnimCountA = 0;
+    int32_t m_iExtraAnimCountB = 0;
+    uint8_t m_bActionArea = 0;
+    uint32_t m_uFollowTargetID = 0;
+    hkvVec3 m_vFollowDir;
+    float m_fFollowDistance = 0.0f;
+    float m_fActionAreaTime = 0.0f;
+    hkvVec3 m_vActionAreaOffset;
+    int32_t m_iActionAreaWeight = 0;
+    int32_t m_bActionNoTracking = 1;
+    int32_t m_iDieType = 0;
+    int32_t m_iLookMode = 0;
+    uint8_t m_bDiedInAir = 0;
+    uint8_t m_bCounterStance = 0;
+    float m_fCounterValue1 = 0.0f;
+    float m_fCounterValue2 = 0.0f;
+    float m_fCounterValue3 = 0.0f;
+    std::string m_szCounterAnim;
+    int32_t m_iCounterChance = 0;
+    float m_fCounterStanceTime = 0.0f;
+    float m_fSlowMotionRate = 1.0f;
+    float m_fSlowMotionMaxBonus = 0.0f;
+    float m_fSlowMotionTime = 0.0f;
+    float m_fSlowMotionElapsed = 0.0f;
+    float m_fSlowMotionCharge = 0.0f;
+    float m_fSlowMotionBonus = 0.0f;
+    uint8_t m_bInstantTurn = 0;
+    float m_fAttackGauge1 = 0.0f;
+    float m_fAttackGauge2 = 0.0f;
+    float m_fSkillPlayLockTime = 0.0f;
+    uint8_t m_bRealDieSent = 0;
+    int32_t m_iDivergenceSkillID = 0;
+    uint8_t m_bTriggerHold = 0;
+    float m_fTriggerHoldEnd = 0.0f;
+    uint8_t m_byAttachState = 0;
+    std::string m_strAttachBone;
+    hkvVec3 m_vAttachOffset;
+    uint32_t m_uAttachAttackerID = kNoObjectID;
+    uint32_t m_uAttachVictimID = kNoObjectID;
+    hkvVec3 m_vAttachSpeed;
+    hkvVec3 m_vAttachDest;
+    float m_fAttachDirX = 0.0f;
+    float m_fAttachDirY = 0.0f;
+    float m_fSpinSpeed = 0.0f;
+    float m_fSpinTime = 0.0f;
+    int32_t m_iActionDamageSum = 0;
+    uint8_t m_bClearMotionPending = 0;
+    uint32_t m_uSummonOwnerID = kNoObjectID;
+    uint8_t m_bWander = 0;
+    float m_fWanderTimer = 0.0f;
+    float m_fWanderInterval = 0.0f;
+    float m_fWanderTime = 0.0f;
+    uint8_t m_bApproach = 0;
+    uint32_t m_uApproachTargetID = kNoObjectID;
+    float m_fApproachHoldTime = 0.0f;
+    uint8_t m_bApproachMoving = 1;
+    uint8_t m_bZoomApplied = 1;
+    uint32_t m_uAkashicOwnerID = kNoObjectID;
+    uint8_t m_bPartBreakMotion = 0;
+    uint32_t m_dwChangeObjectID = 0;
+    int32_t m_iChangeTableID = 0;
+    uint8_t m_bMaxDamage = 0;
+    uint8_t m_bTurnEnabled = 1;
+    uint8_t m_bInvincible = 0;
+    float m_fInvincibleTime = 0.0f;
+    float m_fDamageRate = 0.0f;
+    uint8_t m_bSABreakLoop = 0;
+    float m_fSABreakTime = 5.0f;
+    float m_fSABreakLoopTime = 0.0f;
+    uint8_t m_bSABreakLooping = 0;
+    uint8_t m_bSABreakStarted = 0;
+    float m_fSABreakLoopRemain = 0.0f;
+    uint8_t m_bAirFallPending = 0;
+    uint8_t m_bWeaponAlphaVisible = 1;
+    float m_fDistanceToCamera = 0.0f;
+    std::array<float, kAbilityCount> m_arrAbility{};
+    int32_t m_iStatusParticle = kNoEffect;
+    uint8_t m_bLinkSkillHit = 0;
+    float m_fLinkSkillWindow = 0.0f;
+    uint8_t m_bSightTriggered = 0;
+    float m_fSightTriggerTime = 0.0f;
+    float m_fShadowCheckTime = 0.0f;
+    std::map<int32_t, int32_t> m_mapBuffValue33;
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
+    uint8_t m_bBodyFade = 0;
+    uint8_t m_bWeaponFade = 0;
+    hkvVec3 m_vFallCheckPos;
+    int32_t m_iFallCount = 0;
+    uint8_t m_bFallReported = 0;
+    float m_fFallCheckTime = 0.0f;
 
 protected:
+    static constexpr uint16_t kDefaultHitVFX = 101;
+
     // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
     void SetInteractionKind(int32_t kind) { m_interactionKind = kind; }
+    bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
+    // Characters other than the local player and NPCs wait 5 s before a fall is handled.
+    void StartWaitTimer() override;
 
     bool m_bHighlight = false;
 
 private:
+    void UpdateSafePosition();
+    void UpdateFallCheck(float dt);
+    void ReportFall();
+    void RunDueActions(float dt);
+    void CountDownTimers(float dt);
+    bool RunDeathFade(float dt);
+    void ReleaseGrabPartners(CObjectMng& objects);
+
     int32_t m_interactionKind = -1;
-    float m_fDestYaw = 0.0f;
-    uint8_t m_bInstantTurn = 0;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
 };

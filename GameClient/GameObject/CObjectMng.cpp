@@ -2,33 +2,145 @@
 
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/ObjectListAction.h"
+#include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/ChainLightning.h"
 #include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
 
 namespace
 {
 CObjectMng* g_instance = nullptr;
 constexpr int32_t kClassRowStep = 1000;
-constexpr int32_t kStandAlonePlayerId = 0;
+constexpr uint32_t kStandAlonePlayerId = 0;
+constexpr uint32_t kPvPWorldId = 20005;
+constexpr int32_t kWorldTypePvPArena = 5;
+constexpr int32_t kWorldTypeAllPvP = 12;
+
+template <class Map> auto* Find(const Map& map, typename Map::key_type id)
+{
+    const auto found = map.find(id);
+    return found == map.end() ? nullptr : found->second.GetPtr();
+}
+
+template <class Map> auto* FindByName(const Map& map, const std::string& name)
+{
+    decltype(map.begin()->second.GetPtr()) found = nullptr;
+    for (const auto& [id, object] : map)
+        if (object->GetName() == name)
+        {
+            found = object.GetPtr();
+            break;
+        }
+    return found;
+}
+
+template <class List> void ErasePending(List& list, uint32_t objectId, auto idOf)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& record) { return idOf(record) == objectId; });
+    if (found != list.end()) list.erase(found);
+}
+
+uint32_t PendingId(const STCharInfoEx& record)
+{
+    return record.charId;
+}
+uint32_t PendingId(const STMonsterInOutInfo& record)
+{
+    return record.npc.objectId;
+}
+uint32_t PendingId(const STNpcInOutInfo& record)
+{
+    return record.objectId;
+}
+
+hkvVec3 PositionOf(const STMonsterInOutInfo& record)
+{
+    return hkvVec3(record.npc.place[0], record.npc.place[1], record.npc.place[2]);
+}
+hkvVec3 PositionOf(const STCharInfoEx& record)
+{
+    return hkvVec3(record.position.position[0], record.position.position[1], record.position.position[2]);
+}
+
+// The debug lists: layer 10 at x = 10, from y = 200 down in steps of 20.
+class DebugListPrinter
+{
+public:
+    void Line(const char* format, ...)
+    {
+        char text[512];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof(text), format, args);
+        va_end(args);
+        Vision::Message.Print(kX, m_y, "%s", text);
+        m_y += kLineStep;
+    }
+
+private:
+    static constexpr int kX = 10;
+    static constexpr int kLineStep = 20;
+    int m_y = 200;
+};
+
+bool IsDead(const CMover& mover)
+{
+    return mover.IsStatus(OBJ_STATUS_DEATH) != 0;
+}
+
+// tb_Faction's three bytes: nation a, nation b, relation of a towards b.
+struct FactionRow
+{
+    uint8_t nationA;
+    uint8_t nationB;
+    uint8_t relation;
+};
+FactionRow FactionOf(const tb_Faction& row)
+{
+    return {row.f2_4[0], row.f2_4[1], row.f2_4[2]};
+}
 } // namespace
 
 CObjectMng::CObjectMng()
 {
     g_instance = this;
+    SetInstance(this);
+    Vision::Callbacks.OnWorldDeInit.RegisterCallback(&VLocationSnapshotManager_cl::GetInstance());
+    RegisterObjectListActions(Vision::GetEngineModule());
 }
 
 CObjectMng::~CObjectMng()
 {
-    for (auto& [id, player] : m_players)
-        Vision::Game.RemoveEntity(player.GetPtr());
-    DeleteAllObjects();
+    DeleteAll();
+    DestroyMyPlayer();
+    Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
+    if (GetInstance() == this) SetInstance(nullptr);
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -42,36 +154,85 @@ CMyPlayer* CObjectMng::FindMyPlayer()
     return g_instance ? g_instance->GetMyPlayer() : nullptr;
 }
 
-void CObjectMng::Init() {}
+void CObjectMng::Init()
+{
+    LoadNationRelations();
+}
 
 void CObjectMng::LoadResources() {}
 
-void CObjectMng::Update(float) {}
+// ---- removal from the engine ----
 
-int32_t CObjectMng::GetMyPlayerID() const
+void CObjectMng::RemoveFromEngine(CMover* mover)
 {
-    return m_myPlayer ? m_myPlayer->GetObjectId() : -1;
+    VObjectManagerBase_cl::RemoveEntity(mover);
+}
+
+void CObjectMng::ForgetDestroyRequest(uint32_t objectId)
+{
+    std::erase(m_listDestroyObject, objectId);
+}
+
+template <class Map> bool CObjectMng::DestroyFiled(Map& map, typename Map::key_type id)
+{
+    const auto found = map.find(id);
+    if (found == map.end()) return false;
+    // The reference held here keeps the object alive until the engine has let it go. The entry goes first, so
+    // that what the object's Destroy removes in turn (its summons) cannot reach it again.
+    auto object = found->second;
+    map.erase(found);
+    RemoveFromEngine(object.GetPtr());
+    return true;
+}
+
+// ---- the local player ----
+
+uint32_t CObjectMng::GetMyPlayerID() const
+{
+    return m_spMyPlayer ? m_spMyPlayer->GetID() : kNoObjectID;
 }
 
 void CObjectMng::SetMyPlayer(std::unique_ptr<CMyPlayer> player)
 {
-    m_myPlayer = std::move(player);
+    m_spMyPlayer = std::move(player);
 }
 
 void CObjectMng::PlaceMyPlayer(const hkvVec3& position)
 {
-    if (!m_myPlayer) return;
-    m_myPlayer->SetPosition(position);
-    if (CPlayer* character = GetPlayer(m_myPlayer->GetObjectId())) character->SetPosition(position);
+    if (!m_spMyPlayer) return;
+    m_spMyPlayer->SetPosition(position);
+    if (CPlayer* character = GetMyCharacter()) character->SetPosition(position);
 }
 
 CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const char* name)
 {
-    auto player = std::make_unique<CMyPlayer>(kStandAlonePlayerId, name ? name : "");
-    player->m_name = OS::Utf8ToUtf16(name ? name : "");
+    const char* shown = name ? name : "";
+    DestroyMyPlayer();
+    auto player = std::make_unique<CMyPlayer>(kStandAlonePlayerId, shown);
+    player->m_name = OS::Utf8ToUtf16(shown);
     player->SetPosition(position);
-    SetMyPlayer(std::move(player));
+    VSmartPtr<CPlayer> character = MakePlayerEntity(position, player->m_name, 0, kStandAlonePlayerId);
+    FileMyPlayer(character, std::move(player));
     return GetMyPlayer();
+}
+
+void CObjectMng::FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player)
+{
+    m_spMyCharacter = character;
+    SetMyPlayer(std::move(player));
+    CDebugLog::GetInstance()->ShowLog(1, "CObjectMng>> Local player %d(%s)", static_cast<int32_t>(character->GetID()),
+                                      character->GetName().c_str());
+}
+
+void CObjectMng::DestroyMyPlayer()
+{
+    if (m_spMyCharacter)
+    {
+        VSmartPtr<CPlayer> character = m_spMyCharacter;
+        RemoveFromEngine(character.GetPtr());
+        m_spMyCharacter = nullptr;
+    }
+    m_spMyPlayer.reset();
 }
 
 void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
@@ -79,13 +240,26 @@ void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
     m_entityKeys.insert(player.GetKeyString());
 }
 
-bool CObjectMng::CreateMonster(const hkvVec3& position, int32_t objectId, uint32_t tableId, int32_t, int32_t)
+void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
 {
-    return m_monsters.emplace(objectId, MonsterEntry{tableId, position}).second;
+    if (!entity) return;
+    AddToEntityOfAll(entity);
+    if (auto* monster = dynamic_cast<CMonster*>(entity))
+        m_mapMonster[objectId] = monster;
+    else if (auto* npc = dynamic_cast<CNpc*>(entity))
+        m_mapNpc[objectId] = npc;
+    else if (auto* stall = dynamic_cast<CPersonalShopObject*>(entity))
+        m_mapPersonalShopObject[objectId] = stall;
+    else if (auto* interactive = dynamic_cast<CInteractiveObject*>(entity))
+        m_mapInteractiveObject[objectId] = interactive;
+    else if (auto* player = dynamic_cast<CPlayer*>(entity))
+        m_mapPlayer[objectId] = player;
 }
 
+// ---- players ----
+
 VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
-                                            int32_t objectId, bool localPlayer, int32_t)
+                                            uint32_t objectId, bool localPlayer, int32_t)
 {
     if (!GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep)))
     {
@@ -94,9 +268,11 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     }
     char16_t wideName[64] = {};
     MultiByteToWide(wideName, name ? name : "");
-    VSmartPtr<CPlayer> player = AddPlayer(position, wideName, classId, objectId);
-    if (localPlayer) SetMyPlayer(MakeMyPlayer(*player));
-    return player;
+    if (!localPlayer) return AddPlayer(position, wideName, classId, objectId);
+    DestroyMyPlayer();
+    VSmartPtr<CPlayer> character = MakePlayerEntity(position, wideName, classId, objectId);
+    FileMyPlayer(character, MakeMyPlayer(*character));
+    return character;
 }
 
 // The local player's own part beside its character entity: the same id, name, class and place.
@@ -110,152 +286,545 @@ std::unique_ptr<CMyPlayer> CObjectMng::MakeMyPlayer(const CPlayer& character)
 }
 
 CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId,
-                                         int32_t objectId)
+                                         uint32_t objectId)
 {
     return AddPlayer(position, name ? name : u"", classId, objectId).GetPtr();
 }
 
+// Another player: one of the id already there is replaced.
 VSmartPtr<CPlayer> CObjectMng::AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
-                                         int32_t objectId)
+                                         uint32_t objectId)
 {
-    DestroyPlayer(objectId);
-    VSmartPtr<CPlayer> player = new CPlayer();
-    player->InitPlayer(static_cast<uint32_t>(objectId), name, classId);
-    player->SetPosition(position);
-    // In the game, so that it thinks with every engine frame.
-    Vision::Game.AddEntity(player.GetPtr());
-    m_players[objectId] = player;
+    DestroyFiled(m_mapPlayer, objectId);
+    VSmartPtr<CPlayer> player = MakePlayerEntity(position, name, classId, objectId);
+    m_mapPlayer[objectId] = player;
     return player;
 }
 
-void CObjectMng::DestroyPlayer(int32_t objectId)
+VSmartPtr<CPlayer> CObjectMng::MakePlayerEntity(const hkvVec3& position, const std::u16string& name,
+                                                uint8_t classId, uint32_t objectId)
 {
-    const auto found = m_players.find(objectId);
-    if (found == m_players.end()) return;
-    Vision::Game.RemoveEntity(found->second.GetPtr());
-    CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", objectId, found->second->GetName().c_str());
-    m_players.erase(found);
+    VSmartPtr<CPlayer> player = new CPlayer();
+    player->InitPlayer(objectId, name, classId);
+    player->SetPosition(position);
+    // In the game, so that it thinks with every engine frame.
+    Vision::Game.AddEntity(player.GetPtr());
+    AddToEntityOfAll(player.GetPtr());
+    return player;
 }
 
-CPlayer* CObjectMng::GetPlayer(int32_t objectId) const
+bool CObjectMng::DestroyPlayer(uint32_t objectId)
 {
-    const auto found = m_players.find(objectId);
-    return found == m_players.end() ? nullptr : found->second.GetPtr();
+    ErasePending(m_listPendingPlayer, objectId, [](const STCharInfoEx& r) { return PendingId(r); });
+    const auto found = m_mapPlayer.find(objectId);
+    if (found == m_mapPlayer.end()) return false;
+    CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", static_cast<int32_t>(objectId),
+                                      found->second->GetName().c_str());
+    if (found->second->m_uPersonalShopID != kNoObjectID)
+    {
+        const uint32_t stall = found->second->m_uPersonalShopID;
+        found->second->m_uPersonalShopID = kNoObjectID;
+        DestroyPersonalShopObject(stall);
+    }
+    return DestroyFiled(m_mapPlayer, objectId);
 }
 
-void CObjectMng::DeleteAllObjects()
+CPlayer* CObjectMng::GetPlayer(uint32_t objectId) const
 {
-    m_monsters.clear();
-    for (auto& [id, npc] : m_npcs)
-        Vision::Game.RemoveEntity(npc.GetPtr());
-    m_npcs.clear();
-    for (auto& [id, object] : m_worldObjects)
-        Vision::Game.RemoveEntity(object.GetPtr());
-    m_worldObjects.clear();
+    if (m_spMyCharacter && m_spMyCharacter->GetID() == objectId) return m_spMyCharacter.GetPtr();
+    return Find(m_mapPlayer, objectId);
 }
 
-template <class T> T* CObjectMng::AddWorldObject(const char* className, const hkvVec3& position, int32_t objectId)
+CPlayer* CObjectMng::GetPlayer(const std::string& name) const
 {
-    DestroyObject(objectId);
+    if (CPlayer* player = FindByName(m_mapPlayer, name)) return player;
+    return m_spMyCharacter && m_spMyCharacter->GetName() == name ? m_spMyCharacter.GetPtr() : nullptr;
+}
+
+void CObjectMng::DestroyAllPlayer(bool clearPending)
+{
+    if (clearPending) m_listPendingPlayer.clear();
+    // Taken out first: a player's Destroy removes its summons and must not change the map being walked.
+    const auto players = std::exchange(m_mapPlayer, {});
+    for (const auto& [id, player] : players)
+    {
+        // The stall itself stays; only the player's link to it goes.
+        player->m_uPersonalShopID = kNoObjectID;
+        ForgetDestroyRequest(id);
+        RemoveFromEngine(player.GetPtr());
+    }
+}
+
+// ---- monsters ----
+
+bool CObjectMng::IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) const
+{
+    return std::find(list.begin(), list.end(), tableId) != list.end();
+}
+
+template <class T> T* CObjectMng::CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId)
+{
     auto* object = dynamic_cast<T*>(Vision::Game.CreateEntity(className, position));
     if (!object)
     {
-        CDebugLog::GetInstance()->ShowLog(0, "AddWorldObject>> Cannot create %s(%d)", className, objectId);
+        CDebugLog::GetInstance()->ShowLog(0, "CreateWorldEntity>> Cannot create %s(%u)", className, objectId);
         return nullptr;
     }
-    object->SetID(static_cast<uint32_t>(objectId));
+    object->SetID(objectId);
     return object;
 }
 
-CNpc* CObjectMng::CreateNpc(const hkvVec3& position, int32_t objectId, uint32_t tableId, const char* name)
+CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, int32_t, int32_t)
 {
+    if (IsDespawned(m_listDespawnMonster, tableId)) return nullptr;
+    if (CMonster* existing = GetMonster(objectId))
+    {
+        existing->SetPosition(position);
+        return existing;
+    }
+    CMonster* monster = CreateWorldEntity<CMonster>("CMonster", position, objectId);
+    if (!monster) return nullptr;
+    monster->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), nullptr);
+    AppendEntity(objectId, monster);
+    monster->SetLocationPos(position);
+    monster->CheckZoneLoaded();
+    return monster;
+}
+
+CMonster* CObjectMng::GetMonster(uint32_t objectId) const
+{
+    return Find(m_mapMonster, objectId);
+}
+
+CMonster* CObjectMng::GetMonster(uint8_t prefix, uint32_t objectId) const
+{
+    return GetMonster(objectId | (static_cast<uint32_t>(prefix) << kMonsterIdPrefixShift));
+}
+
+CMonster* CObjectMng::GetMonster(const std::string& name) const
+{
+    return FindByName(m_mapMonster, name);
+}
+
+bool CObjectMng::DestroyMonster(uint32_t objectId)
+{
+    ErasePending(m_listPendingMonster, objectId, [](const STMonsterInOutInfo& r) { return PendingId(r); });
+    if (!DestroyFiled(m_mapMonster, objectId)) return false;
+    CDebugLog::GetInstance()->ShowLog(2, "DestroyMonster Success( %d )", static_cast<int32_t>(objectId));
+    return true;
+}
+
+void CObjectMng::DestroyAllMonster()
+{
+    if (m_mapMonster.empty()) return;
+    const auto monsters = std::exchange(m_mapMonster, {});
+    for (const auto& [id, monster] : monsters)
+    {
+        ForgetDestroyRequest(id);
+        RemoveFromEngine(monster.GetPtr());
+    }
+    m_listPendingMonster.clear();
+}
+
+// ---- NPCs ----
+
+CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name)
+{
+    if (IsDespawned(m_listDespawnNpc, tableId)) return nullptr;
     const tb_NPC* row = GameTableManager::GetInstance()->FindNpc(tableId);
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "CreateNpc>> Wrong table ID(%u)", tableId);
         return nullptr;
     }
-    CNpc* npc = AddWorldObject<CNpc>("CNpc", position, objectId);
+    DestroyNpc(objectId);
+    CNpc* npc = CreateWorldEntity<CNpc>("CNpc", position, objectId);
     if (!npc) return nullptr;
     npc->SetNpcRow(row);
-    npc->InitialObjectInfo(static_cast<uint32_t>(objectId), static_cast<int32_t>(tableId), name);
-    m_npcs[objectId] = npc;
+    npc->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), name);
+    AppendEntity(objectId, npc);
     return npc;
 }
 
-CNpc* CObjectMng::GetNpc(int32_t objectId) const
+CNpc* CObjectMng::GetNpc(uint32_t objectId) const
 {
-    const auto found = m_npcs.find(objectId);
-    return found == m_npcs.end() ? nullptr : found->second.GetPtr();
+    return Find(m_mapNpc, objectId);
 }
 
-CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position, int32_t objectId,
+CNpc* CObjectMng::GetNpc(const std::string& name) const
+{
+    return FindByName(m_mapNpc, name);
+}
+
+bool CObjectMng::DestroyNpc(uint32_t objectId)
+{
+    ErasePending(m_listPendingNpc, objectId, [](const STNpcInOutInfo& r) { return PendingId(r); });
+    return DestroyFiled(m_mapNpc, objectId);
+}
+
+void CObjectMng::DestroyAllNpc()
+{
+    if (m_mapNpc.empty()) return;
+    const auto npcs = std::exchange(m_mapNpc, {});
+    for (const auto& [id, npc] : npcs)
+    {
+        ForgetDestroyRequest(id);
+        RemoveFromEngine(npc.GetPtr());
+    }
+    m_listPendingNpc.clear();
+}
+
+// ---- world objects ----
+
+CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position, uint32_t objectId,
                                                         uint32_t interactionId)
 {
-    if (auto* existing = dynamic_cast<CInteractiveObject*>(GetWorldObject(objectId))) return existing;
+    if (CInteractiveObject* existing = Find(m_mapInteractiveObject, objectId)) return existing;
     if (!GameTableManager::GetInstance()->FindInteractionObject(interactionId))
     {
         CDebugLog::GetInstance()->ShowLog(0, "CreateInteractiveObject>> Wrong interaction ID(%u)", interactionId);
         return nullptr;
     }
-    auto* object = AddWorldObject<CInteractiveObject>("CInteractiveObject", position, objectId);
+    auto* object = CreateWorldEntity<CInteractiveObject>("CInteractiveObject", position, objectId);
     if (!object) return nullptr;
-    object->InitialObjectInfo(static_cast<uint32_t>(objectId), static_cast<int32_t>(interactionId),
-                              "CInteractiveObject");
-    m_worldObjects[objectId] = object;
+    object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
+    AppendEntity(objectId, object);
     return object;
 }
 
-CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, int32_t objectId,
+CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId,
                                                           uint32_t tableId, const char* model, const char* name)
 {
-    if (auto* existing = dynamic_cast<CPersonalShopObject*>(GetWorldObject(objectId)))
+    if (CPersonalShopObject* existing = GetPersonalShopObject(ownerId))
     {
         existing->SetPosition(position);
         return existing;
     }
-    auto* stall = AddWorldObject<CPersonalShopObject>("CPersonalShopObject", position, objectId);
+    auto* stall = CreateWorldEntity<CPersonalShopObject>("CPersonalShopObject", position, ownerId);
     if (!stall) return nullptr;
-    stall->InitialObjectInfo(static_cast<uint32_t>(objectId), static_cast<int32_t>(tableId), name);
+    stall->InitialObjectInfo(ownerId, static_cast<int32_t>(tableId), name);
     if (model && *model) stall->SetMesh(model);
-    m_worldObjects[objectId] = stall;
+    AppendEntity(ownerId, stall);
+    if (CPlayer* owner = Find(m_mapPlayer, ownerId)) owner->m_uPersonalShopID = ownerId;
     return stall;
 }
 
-CDefensiveWeaponObject* CObjectMng::CreateDefensiveWeapon(const hkvVec3& position, int32_t objectId,
+CPersonalShopObject* CObjectMng::GetPersonalShopObject(uint32_t ownerId) const
+{
+    return Find(m_mapPersonalShopObject, ownerId);
+}
+
+bool CObjectMng::DestroyPersonalShopObject(uint32_t ownerId)
+{
+    return DestroyFiled(m_mapPersonalShopObject, ownerId);
+}
+
+void CObjectMng::DestroyAllPersonalShopObject()
+{
+    if (m_mapPersonalShopObject.empty()) return;
+    const auto stalls = std::exchange(m_mapPersonalShopObject, {});
+    for (const auto& [id, stall] : stalls)
+    {
+        ForgetDestroyRequest(id);
+        RemoveFromEngine(stall.GetPtr());
+    }
+}
+
+bool CObjectMng::DestroyInteractiveObject(uint32_t objectId)
+{
+    return DestroyFiled(m_mapInteractiveObject, objectId);
+}
+
+void CObjectMng::DestroyAllInteractiveObject()
+{
+    const auto interactives = std::exchange(m_mapInteractiveObject, {});
+    for (const auto& [id, object] : interactives)
+    {
+        ForgetDestroyRequest(id);
+        RemoveFromEngine(object.GetPtr());
+    }
+}
+
+CDefensiveWeaponObject* CObjectMng::CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId,
                                                           uint32_t tableId)
 {
-    auto* weapon = AddWorldObject<CDefensiveWeaponObject>("CDefensiveWeaponObject", position, objectId);
+    DestroyMonster(objectId);
+    auto* weapon = CreateWorldEntity<CDefensiveWeaponObject>("CDefensiveWeaponObject", position, objectId);
     if (!weapon) return nullptr;
-    weapon->InitialObjectInfo(static_cast<uint32_t>(objectId), static_cast<int32_t>(tableId),
-                              "CDefensiveWeaponObject");
-    m_worldObjects[objectId] = weapon;
+    weapon->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), "CDefensiveWeaponObject");
+    AppendEntity(objectId, weapon);
     return weapon;
 }
 
-void CObjectMng::DestroyObject(int32_t objectId)
+void CObjectMng::DestroyObject(uint32_t objectId)
 {
-    if (const auto npc = m_npcs.find(objectId); npc != m_npcs.end())
+    if (DestroyNpc(objectId) || DestroyMonster(objectId) || DestroyInteractiveObject(objectId)) return;
+    DestroyPersonalShopObject(objectId);
+}
+
+CMoverEx* CObjectMng::GetWorldObject(uint32_t objectId) const
+{
+    if (CInteractiveObject* object = Find(m_mapInteractiveObject, objectId)) return object;
+    if (CPersonalShopObject* stall = Find(m_mapPersonalShopObject, objectId)) return stall;
+    return Find(m_mapMonster, objectId);
+}
+
+// ---- clearing the world ----
+
+void CObjectMng::DeleteAll()
+{
+    if (CPlayer* character = GetMyCharacter())
+        for (const auto& [key, summonId] : character->m_mapSummons)
+            DestroyMonster(summonId);
+    ClearProjectionTiles();
+    ClearChains(true);
+    DestroyAllPlayer(true);
+    DestroyAllMonster();
+    DestroyAllNpc();
+    DestroyAllPersonalShopObject();
+    DestroyAllInteractiveObject();
+}
+
+void CObjectMng::DeleteAllObjects()
+{
+    DeleteAll();
+}
+
+void CObjectMng::DeleteAllForChannelChange()
+{
+    ClearProjectionTiles();
+    ClearChains(true);
+    DestroyAllPlayer(true);
+    if (CPacketParser::GetInstance().IsInMaze()) DestroyAllMonster();
+    DestroyAllNpc();
+    DestroyAllPersonalShopObject();
+}
+
+// ---- pending records ----
+
+void CObjectMng::AddPendingPlayer(const STCharInfoEx& record)
+{
+    m_listPendingPlayer.push_back(record);
+}
+
+void CObjectMng::AddPendingMonster(const STMonsterInOutInfo& record)
+{
+    m_listPendingMonster.push_back(record);
+}
+
+void CObjectMng::AddPendingNpc(const STNpcInOutInfo& record)
+{
+    m_listPendingNpc.push_back(record);
+}
+
+// ---- deferred destruction ----
+
+void CObjectMng::AddDestoryObject(uint32_t objectId)
+{
+    if (std::find(m_listDestroyObject.begin(), m_listDestroyObject.end(), objectId) == m_listDestroyObject.end())
+        m_listDestroyObject.push_back(objectId);
+}
+
+void CObjectMng::Update(float)
+{
+    // An object destroyed here may ask for others to go (its summons); they go through their own removal.
+    const std::list<uint32_t> requests = std::exchange(m_listDestroyObject, {});
+    for (const uint32_t id : requests)
     {
-        Vision::Game.RemoveEntity(npc->second.GetPtr());
-        m_npcs.erase(npc);
+        if (DestroyPlayer(id) || DestroyMonster(id) || DestroyNpc(id)) continue;
+        DestroyInteractiveObject(id);
     }
-    if (const auto object = m_worldObjects.find(objectId); object != m_worldObjects.end())
+    PrintDebugLists();
+}
+
+// ---- look-ups and proximity ----
+
+CMover* CObjectMng::GetMoverObject(uint32_t objectId) const
+{
+    if (m_spMyCharacter && m_spMyCharacter->GetID() == objectId) return m_spMyCharacter.GetPtr();
+    if (CPlayer* player = Find(m_mapPlayer, objectId)) return player;
+    if (CMonster* monster = Find(m_mapMonster, objectId)) return monster;
+    if (CNpc* npc = Find(m_mapNpc, objectId)) return npc;
+    return Find(m_mapInteractiveObject, objectId);
+}
+
+void CObjectMng::CollectMovers(std::vector<CMover*>& out, const CMover* except) const
+{
+    const auto add = [&](CMover* mover)
     {
-        Vision::Game.RemoveEntity(object->second.GetPtr());
-        m_worldObjects.erase(object);
+        if (mover && mover != except) out.push_back(mover);
+    };
+    add(GetMyCharacter());
+    for (const auto& [id, player] : m_mapPlayer)
+        add(player.GetPtr());
+    for (const auto& [id, monster] : m_mapMonster)
+        add(monster.GetPtr());
+}
+
+float CObjectMng::GetBlockingCollision(const CMover& mover) const
+{
+    if (mover.GetType() == TYPE_OBJ_PLAYER)
+    {
+        for (const auto& [id, monster] : m_mapMonster)
+        {
+            const float overlap = IsDead(*monster) ? 0.0f : mover.IsCollision(*monster);
+            if (overlap != 0.0f && monster->m_bSolidBody) return overlap;
+        }
+        for (const auto& [id, npc] : m_mapNpc)
+        {
+            const float overlap = IsDead(*npc) ? 0.0f : mover.IsCollision(*npc);
+            if (overlap != 0.0f && !npc->IsMoving() && npc->GetVisibleBitmask() != 0) return overlap;
+        }
+        return 0.0f;
+    }
+    if (mover.GetType() != TYPE_OBJ_MONSTER && mover.GetType() != TYPE_OBJ_NPC) return 0.0f;
+    if (const CPlayer* character = GetMyCharacter())
+        if (const float overlap = mover.IsCollision(*character); overlap != 0.0f) return overlap;
+    for (const auto& [id, player] : m_mapPlayer)
+    {
+        const float overlap = IsDead(*player) ? 0.0f : mover.IsCollision(*player);
+        if (overlap != 0.0f) return overlap;
+    }
+    return 0.0f;
+}
+
+// ---- chains ----
+
+ChainLightning* CObjectMng::GetChain(uint32_t chainId) const
+{
+    return Find(m_mapChain, chainId);
+}
+
+void CObjectMng::AddChain(uint32_t chainId, ChainLightning* chain)
+{
+    if (!chain) return;
+    if (m_mapChain.count(chainId) == 0)
+    {
+        m_mapChain[chainId] = chain;
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(0, "Chain got a same SessionID - %d.", static_cast<int32_t>(chainId));
+    RemoveChain(chainId);
+}
+
+bool CObjectMng::RemoveChain(uint32_t chainId)
+{
+    const auto found = m_mapChain.find(chainId);
+    if (found == m_mapChain.end()) return false;
+    found->second->DeInitFunction();
+    m_mapChain.erase(found);
+    return true;
+}
+
+void CObjectMng::RemoveChainsOfOwner(const CMover* owner)
+{
+    if (!owner) return;
+    for (auto it = m_mapChain.begin(); it != m_mapChain.end();)
+    {
+        if (it->second->GetOwnerID() != owner->GetID())
+        {
+            ++it;
+            continue;
+        }
+        it->second->DeInitFunction();
+        it = m_mapChain.erase(it);
     }
 }
 
-CMoverEx* CObjectMng::GetWorldObject(int32_t objectId) const
+void CObjectMng::ClearChains(bool endChains)
 {
-    const auto found = m_worldObjects.find(objectId);
-    return found == m_worldObjects.end() ? nullptr : found->second.GetPtr();
+    if (endChains)
+        for (auto& [id, chain] : m_mapChain)
+            chain->DeInitFunction();
+    m_mapChain.clear();
 }
 
-CMover* CObjectMng::GetMoverObject(int32_t objectId) const
+// ---- projection tiles ----
+
+VisTypedEngineObject_cl* CObjectMng::GetProjectionTile(uint32_t id) const
 {
-    if (CPlayer* player = GetPlayer(objectId)) return player;
-    if (CNpc* npc = GetNpc(objectId)) return npc;
-    return GetWorldObject(objectId);
+    return Find(m_mapProjectionTile, id);
+}
+
+void CObjectMng::AddProjectionTile(uint32_t id, VisTypedEngineObject_cl* tile)
+{
+    m_mapProjectionTile.erase(id);
+    m_mapProjectionTile[id] = tile;
+}
+
+bool CObjectMng::RemoveProjectionTile(uint32_t id)
+{
+    return m_mapProjectionTile.erase(id) != 0;
+}
+
+void CObjectMng::ClearProjectionTiles()
+{
+    m_mapProjectionTile.clear();
+}
+
+// ---- nations and worlds ----
+
+void CObjectMng::LoadNationRelations()
+{
+    m_mapNationRelation.clear();
+    for (const tb_Faction& row : GameTableManager::GetInstance()->GetTable<tb_Faction>())
+    {
+        const FactionRow faction = FactionOf(row);
+        m_mapNationRelation.emplace(static_cast<uint16_t>(faction.nationA * 256 + faction.nationB), faction.relation);
+    }
+}
+
+uint8_t CObjectMng::GetNationRelation(uint8_t a, uint8_t b) const
+{
+    if (a == b) return kRelationSameNation;
+    const auto found = m_mapNationRelation.find(static_cast<uint16_t>(a * 256 + b));
+    return found == m_mapNationRelation.end() ? kRelationNone : found->second;
+}
+
+bool CObjectMng::IsPvPMap() const
+{
+    const int32_t worldType = GameWorldManager::GetInstance().GetCurrentMazeType();
+    return (worldType == kWorldTypePvPArena && m_byPvPFlag == 1) ||
+           static_cast<uint32_t>(WorldResourceHandler::GetInstance().m_currentWorldId) == kPvPWorldId ||
+           worldType == kWorldTypeAllPvP;
+}
+
+bool CObjectMng::DistanceLess::operator()(const STMonsterInOutInfo& a, const STMonsterInOutInfo& b) const
+{
+    const hkvVec3& centre = reference.GetPosition();
+    return (PositionOf(a) - centre).getLengthSquared() < (PositionOf(b) - centre).getLengthSquared();
+}
+
+bool CObjectMng::DistanceLess::operator()(const STCharInfoEx& a, const STCharInfoEx& b) const
+{
+    const hkvVec3& centre = reference.GetPosition();
+    return (PositionOf(a) - centre).getLengthSquared() < (PositionOf(b) - centre).getLengthSquared();
+}
+
+// ---- debug overlays ----
+
+void CObjectMng::PrintDebugLists() const
+{
+    if (!g_bShowGameObjectList && !g_bShowMonsterList) return;
+    DebugListPrinter printer;
+    if (g_bShowGameObjectList)
+    {
+        printer.Line("StartGameObjectList--------------------------------------------");
+        printer.Line("PlayerCount: %d", static_cast<int>(m_mapPlayer.size()));
+        printer.Line("MonsterCount: %d", static_cast<int>(m_mapMonster.size()));
+        printer.Line("NPCCount: %d", static_cast<int>(m_mapNpc.size()));
+        printer.Line("DropObjectCount: %d", 0);
+        printer.Line("ProjectionTileCount: %d", static_cast<int>(m_mapProjectionTile.size()));
+        printer.Line("EventObjectCount: %d", VGamePlugInSceneManager::GetInstance().GetEventObjectCount());
+        printer.Line("EndGameObjectList--------------------------------------------");
+    }
+    if (!g_bShowMonsterList) return;
+    printer.Line("StartMonsterList(%d)--------------------------------------------", static_cast<int>(m_mapMonster.size()));
+    for (const auto& [id, monster] : m_mapMonster)
+    {
+        const hkvVec3& position = monster->GetPosition();
+        printer.Line("Monster(%d): Pos(%f %f %f) IsBoss(%d) IsFlying(%d)", static_cast<int32_t>(id), position.x,
+                     position.y, position.z, monster->IsBossMonster() ? 1 : 0, monster->IsFlying() ? 1 : 0);
+    }
+    printer.Line("EndMonsterList--------------------------------------------");
 }

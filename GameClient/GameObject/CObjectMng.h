@@ -1,37 +1,47 @@
 #pragma once
-// The object manager: every game object, created from server messages, found by id, updated every frame.
-// Start-up creates the one instance and shutdown deletes it; its features grow with their subsystem. The
-// instance that exists is the one GetInstance answers (null before start-up and after shutdown).
+// The object manager: the one owner of every game object. It files each object in the map of its kind under
+// its object id, answers look-ups by id or name, removes objects one by one or kind by kind, clears the world
+// on scene and channel changes, keeps the queues of received objects waiting to be created and of objects
+// waiting to be destroyed, and the small registries of chains, projectiles and nation relations. Start-up
+// creates the one instance and shutdown deletes it; the instance that exists is the one GetInstance answers
+// (null before start-up and after shutdown). It is also the plug-in's object manager, through whose
+// RemoveEntity every removal runs Destroy, then DeInitFunction, then the release, once each.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "GameClient/Network/Records/Fwd.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
+#include "Platform/GamePlugin/VObjectManagerBase_cl.h"
 
+class ChainLightning;
 class CDefensiveWeaponObject;
 class CInteractiveObject;
+class CMonster;
 class CMover;
 class CMoverEx;
 class CMyPlayer;
 class CNpc;
 class CPersonalShopObject;
 class CPlayer;
+class VisObject3D_cl;
+class VisTypedEngineObject_cl;
 
-class CObjectMng
+class CObjectMng : public VObjectManagerBase_cl
 {
 public:
-    // A monster the manager created on the client's own account (ambient spawns).
-    struct MonsterEntry
-    {
-        uint32_t tableId = 0;
-        hkvVec3 position;
-    };
+    // Relations between nations: the same nation (computed, never stored), hostile, none.
+    static constexpr uint8_t kRelationSameNation = 2;
+    static constexpr uint8_t kRelationHostile = 1;
+    static constexpr uint8_t kRelationNone = 0;
 
     CObjectMng();
-    virtual ~CObjectMng();
+    ~CObjectMng() override;
     CObjectMng(const CObjectMng&) = delete;
     CObjectMng& operator=(const CObjectMng&) = delete;
     static CObjectMng* GetInstance();
@@ -40,71 +50,189 @@ public:
 
     void Init();
     void LoadResources();
+    // The frame update: the deferred destruction of the objects that asked to go, then the debug lists.
     void Update(float frameTime);
 
-    // The local player's object id; -1 while there is none.
-    int32_t GetMyPlayerID() const;
-    CMyPlayer* GetMyPlayer() const { return m_myPlayer.get(); }
+    // ---- the local player: its own part and its character entity, held apart from the other players ----
+    // The local player's object id; 0xFFFFFFFF while there is none.
+    uint32_t GetMyPlayerID() const;
+    CMyPlayer* GetMyPlayer() const { return m_spMyPlayer.get(); }
+    // The local player's character entity; null while there is none.
+    CPlayer* GetMyCharacter() const { return m_spMyCharacter.GetPtr(); }
     void SetMyPlayer(std::unique_ptr<CMyPlayer> player);
     // The local player and its character entity stand at the position.
     void PlaceMyPlayer(const hkvVec3& position);
     // The local player of the test client, which no server announces (object id 0), at the position; it
-    // replaces the one before.
+    // replaces the one before. Its character entity is filed as the local player's.
     CMyPlayer* CreateStandAlonePlayer(const hkvVec3& position, const char* name);
+    // The local player and its character leave; the id becomes 0xFFFFFFFF.
+    void DestroyMyPlayer();
 
     // Entities by key string: the engine-side list of objects in the world.
     bool HasEntity(const std::string& key) const { return m_entityKeys.count(key) != 0; }
     void AppendEntity(int32_t objectId, const CMyPlayer& player);
     void RemoveAllEntity() { m_entityKeys.clear(); }
     size_t GetEntityCount() const { return m_entityKeys.size(); }
-
-    // Removes every object but the local player.
-    void DeleteAllObjects();
-    bool CreateMonster(const hkvVec3& position, int32_t objectId, uint32_t tableId, int32_t a, int32_t b);
-    size_t GetMonsterCount() const { return m_monsters.size(); }
-    const std::map<int32_t, MonsterEntry>& GetMonsters() const { return m_monsters; }
+    // Files a created character in the map of its kind (by its object type and class) under the id.
+    void AppendEntity(uint32_t objectId, CMoverEx* entity);
 
     // ---- players (the out-game previews build theirs here); they are entities of the engine's game, which
     // thinks them every frame ----
     // A player of the class at the position under the object id (one of that id already there is replaced);
     // null when the class has no character-info row. The local player's character also makes the local player.
-    VSmartPtr<CPlayer> CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId, int32_t objectId,
+    VSmartPtr<CPlayer> CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId, uint32_t objectId,
                                     bool localPlayer, int32_t setupFlag);
     // A player outside the world for the character creation screens, with a display name.
-    CPlayer* CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId, int32_t objectId);
-    void DestroyPlayer(int32_t objectId);
-    CPlayer* GetPlayer(int32_t objectId) const;
-    size_t GetPlayerCount() const { return m_players.size(); }
+    CPlayer* CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId, uint32_t objectId);
+    // False when no player has the id (its pending record is forgotten all the same).
+    bool DestroyPlayer(uint32_t objectId);
+    // The local player's character when the id is its own, else another player's.
+    CPlayer* GetPlayer(uint32_t objectId) const;
+    // Another player of exactly that name before the local player's character.
+    CPlayer* GetPlayer(const std::string& name) const;
+    size_t GetPlayerCount() const { return m_mapPlayer.size(); }
+    void DestroyAllPlayer(bool clearPending);
 
-    // ---- world objects: NPCs, interactive objects, personal shop stalls, defensive weapons; engine entities
-    // like the players, each under its object id (one of that id already there is replaced) ----
-    // Null when tb_NPC has no row of the table id.
-    CNpc* CreateNpc(const hkvVec3& position, int32_t objectId, uint32_t tableId, const char* name);
-    CNpc* GetNpc(int32_t objectId) const;
+    // ---- monsters, defensive weapons among them ----
+    // A monster of the table id; an existing one of the id is only moved. Null for a despawned table id.
+    CMonster* CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, int32_t a, int32_t b);
+    CMonster* GetMonster(uint32_t objectId) const;
+    // The monster filed under the id with the 3-bit prefix above bit 29.
+    CMonster* GetMonster(uint8_t prefix, uint32_t objectId) const;
+    CMonster* GetMonster(const std::string& name) const;
+    bool DestroyMonster(uint32_t objectId);
+    void DestroyAllMonster();
+    size_t GetMonsterCount() const { return m_mapMonster.size(); }
+    const std::map<uint32_t, VSmartPtr<CMonster>>& GetMonsters() const { return m_mapMonster; }
+    void AddDespawnMonster(uint32_t tableId) { m_listDespawnMonster.push_back(tableId); }
+    void AddDespawnNpc(uint32_t tableId) { m_listDespawnNpc.push_back(tableId); }
+
+    // ---- NPCs ----
+    // Null when tb_NPC has no row of the table id or the table id is despawned.
+    CNpc* CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name);
+    CNpc* GetNpc(uint32_t objectId) const;
+    CNpc* GetNpc(const std::string& name) const;
+    bool DestroyNpc(uint32_t objectId);
+    void DestroyAllNpc();
+    size_t GetNpcCount() const { return m_mapNpc.size(); }
+
+    // ---- world objects: interactive objects, personal shop stalls, defensive weapons ----
     // The interactive object of an interaction box; an existing one of the id is returned as it is; null when
     // tb_Interaction_Object has no row of the interaction id.
-    CInteractiveObject* CreateInteractiveObject(const hkvVec3& position, int32_t objectId, uint32_t interactionId);
-    // A stall in place of the player who runs the shop (object id = that player's); an existing stall of the
-    // id is only moved.
-    CPersonalShopObject* CreatePersonalShopObject(const hkvVec3& position, int32_t objectId, uint32_t tableId,
+    CInteractiveObject* CreateInteractiveObject(const hkvVec3& position, uint32_t objectId, uint32_t interactionId);
+    // A stall in place of the player who runs the shop (filed under that player's id); an existing stall of
+    // the id is only moved.
+    CPersonalShopObject* CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId, uint32_t tableId,
                                                   const char* model, const char* name);
-    CDefensiveWeaponObject* CreateDefensiveWeapon(const hkvVec3& position, int32_t objectId, uint32_t tableId);
-    void DestroyObject(int32_t objectId);
-    // Any mover of the id: a player, an NPC or another world object; null when none.
-    CMover* GetMoverObject(int32_t objectId) const;
-    CMoverEx* GetWorldObject(int32_t objectId) const;
+    CPersonalShopObject* GetPersonalShopObject(uint32_t ownerId) const;
+    bool DestroyPersonalShopObject(uint32_t ownerId);
+    void DestroyAllPersonalShopObject();
+    bool DestroyInteractiveObject(uint32_t objectId);
+    void DestroyAllInteractiveObject();
+    // A defensive weapon is a monster: it is filed with them.
+    CDefensiveWeaponObject* CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId, uint32_t tableId);
+    // Removes the NPC, monster, interactive object or stall of the id.
+    void DestroyObject(uint32_t objectId);
+    // An interactive object, a stall or a monster of the id; null when none.
+    CMoverEx* GetWorldObject(uint32_t objectId) const;
+
+    // ---- clearing the world ----
+    // Everything, the local player's summons and engaged targets first (the destructor and the scripts).
+    void DeleteAll();
+    // Every object but the local player (a change of world).
+    void DeleteAllObjects();
+    // A channel change: monsters stay outside a maze, interactive objects and the local player always stay.
+    void DeleteAllForChannelChange();
+
+    // ---- received objects waiting to be created ----
+    void AddPendingPlayer(const STCharInfoEx& record);
+    void AddPendingMonster(const STMonsterInOutInfo& record);
+    void AddPendingNpc(const STNpcInOutInfo& record);
+    size_t GetPendingPlayerCount() const { return m_listPendingPlayer.size(); }
+    size_t GetPendingMonsterCount() const { return m_listPendingMonster.size(); }
+    size_t GetPendingNpcCount() const { return m_listPendingNpc.size(); }
+
+    // ---- deferred destruction: a removal message or the object itself only marks it ----
+    // Queues the id once; the next Update destroys the object.
+    void AddDestoryObject(uint32_t objectId);
+    const std::list<uint32_t>& GetDestroyList() const { return m_listDestroyObject; }
+
+    // ---- look-ups and proximity ----
+    // Any character-like object: the local player, players, monsters, NPCs, record-card objects, interactive
+    // objects and social items, in this order; never stalls, gacha objects or drops.
+    CMover* GetMoverObject(uint32_t objectId) const;
+    // Appends the local player's character, the other players and the monsters (each in id order), but for
+    // `except`.
+    void CollectMovers(std::vector<CMover*>& out, const CMover* except) const;
+    // The overlap with the first character that blocks the mover; 0 when none does.
+    float GetBlockingCollision(const CMover& mover) const;
+
+    // Chains by chain id; a second chain under an id in use ends the first and is not filed.
+    ChainLightning* GetChain(uint32_t chainId) const;
+    void AddChain(uint32_t chainId, ChainLightning* chain);
+    bool RemoveChain(uint32_t chainId);
+    void RemoveChainsOfOwner(const CMover* owner);
+    void ClearChains(bool endChains);
+    size_t GetChainCount() const { return m_mapChain.size(); }
+
+    // Projectiles by id; the registry keeps a reference but never touches them.
+    VisTypedEngineObject_cl* GetProjectionTile(uint32_t id) const;
+    void AddProjectionTile(uint32_t id, VisTypedEngineObject_cl* tile);
+    bool RemoveProjectionTile(uint32_t id);
+    void ClearProjectionTiles();
+    size_t GetProjectionTileCount() const { return m_mapProjectionTile.size(); }
+
+    // tb_Faction: the first row of a pair (a, b) wins.
+    void LoadNationRelations();
+    // 2 for the same nation; otherwise the stored relation of a towards b (the order matters), 0 for none.
+    uint8_t GetNationRelation(uint8_t a, uint8_t b) const;
+    // A world where every player is hostile to every player.
+    bool IsPvPMap() const;
+    // The player-versus-player flag of the world-enter reply.
+    void SetPvPFlag(uint8_t flag) { m_byPvPFlag = flag; }
+
+    // Orders positioned records by squared distance to the reference object, nearest first.
+    struct DistanceLess
+    {
+        const VisObject3D_cl& reference;
+        bool operator()(const STMonsterInOutInfo& a, const STMonsterInOutInfo& b) const;
+        bool operator()(const STCharInfoEx& a, const STCharInfoEx& b) const;
+    };
+
+    // ---- debug overlays, switched by the console commands ----
+    void PrintDebugLists() const;
 
 private:
-    template <class T> T* AddWorldObject(const char* className, const hkvVec3& position, int32_t objectId);
+    template <class T> T* CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId);
+    template <class Map> bool DestroyFiled(Map& map, typename Map::key_type id);
+    // Out of the engine (Destroy, DeInitFunction) before the map's reference is dropped.
+    void RemoveFromEngine(CMover* mover);
+    void ForgetDestroyRequest(uint32_t objectId);
 
     static std::unique_ptr<CMyPlayer> MakeMyPlayer(const CPlayer& character);
+    void FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player);
     VSmartPtr<CPlayer> AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
-                                 int32_t objectId);
+                                 uint32_t objectId);
+    VSmartPtr<CPlayer> MakePlayerEntity(const hkvVec3& position, const std::u16string& name, uint8_t classId,
+                                        uint32_t objectId);
+    bool IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) const;
 
-    std::unique_ptr<CMyPlayer> m_myPlayer;
-    std::map<int32_t, VSmartPtr<CPlayer>> m_players;
+    std::unique_ptr<CMyPlayer> m_spMyPlayer;
+    VSmartPtr<CPlayer> m_spMyCharacter;
+    std::map<uint32_t, VSmartPtr<CPlayer>> m_mapPlayer;
+    std::map<uint32_t, VSmartPtr<CMonster>> m_mapMonster;
+    std::map<uint32_t, VSmartPtr<CNpc>> m_mapNpc;
+    std::map<uint32_t, VSmartPtr<CPersonalShopObject>> m_mapPersonalShopObject;
+    std::map<uint32_t, VSmartPtr<CInteractiveObject>> m_mapInteractiveObject;
+    std::list<uint32_t> m_listDestroyObject;
+    std::list<uint32_t> m_listDespawnMonster;
+    std::list<uint32_t> m_listDespawnNpc;
+    std::map<uint16_t, uint8_t> m_mapNationRelation;
+    std::map<uint32_t, VSmartPtr<VisTypedEngineObject_cl>> m_mapProjectionTile;
+    std::map<uint32_t, VSmartPtr<ChainLightning>> m_mapChain;
+    std::list<STCharInfoEx> m_listPendingPlayer;
+    std::list<STMonsterInOutInfo> m_listPendingMonster;
+    std::list<STNpcInOutInfo> m_listPendingNpc;
     std::set<std::string> m_entityKeys;
-    std::map<int32_t, MonsterEntry> m_monsters;
-    std::map<int32_t, VSmartPtr<CNpc>> m_npcs;
-    std::map<int32_t, VSmartPtr<CMoverEx>> m_worldObjects;
+    uint8_t m_byPvPFlag = 0;
 };

@@ -24,6 +24,7 @@ bool CPlayer::IsPlayerPickAllowed()
 
 CPlayer::CPlayer()
 {
+    SetType(TYPE_OBJ_PLAYER);
     SetInteractionKind(InterActionManager::kKindPlayer);
 }
 

@@ -47,6 +47,8 @@ public:
     {
         std::string fileName;
         hkvAlignedBBox box;
+        // How far beyond the box's sides (not above or below) a character still counts as in the zone.
+        float margin = 0.0f;
         int32_t state = kZoneUnloaded;
         uint32_t flags = 0;
         float lastUseTime = 0.0f;

@@ -111,7 +111,7 @@ Then PartyMemberRefused(ErrorReply& reply)
     if (reply.code != kPartyMemberRefused) return Then::NextRow;
     const int32_t characterId = reply.packet.ReadInt();
     const CObjectMng* objects = CObjectMng::GetInstance();
-    if (characterId != (objects ? objects->GetMyPlayerID() : -1))
+    if (characterId != (objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : -1))
         reply.memberName = Env().partyMemberName(characterId);
     reply.partyMemberRefused = true;
     return Then::NextRow;

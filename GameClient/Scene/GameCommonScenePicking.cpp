@@ -176,7 +176,7 @@ void GameCommonScene::HoverInteraction(int32_t id)
 
 void GameCommonScene::HoverStall(CPersonalShopObject& stall, int32_t previous)
 {
-    if (IdOf(stall) == CObjectMng::GetInstance()->GetMyPlayerID())
+    if (static_cast<uint32_t>(IdOf(stall)) == CObjectMng::GetInstance()->GetMyPlayerID())
         Unhover(stall);
     else
         HoverShopInRange(stall, previous);

@@ -20,6 +20,7 @@ struct PlayerCommand
         WaitLog,
         WaitCall,
         PrintUi,
+        PrintScreen,
         Quit,
         MoveMouse,
         TurnWheel

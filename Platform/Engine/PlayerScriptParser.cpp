@@ -302,6 +302,7 @@ constexpr CommandRow kCommands[] = {
     {"wait log", "wait log \"TEXT\" [S]", Kind::WaitLog, 1, 2, false, ReadWaitLog},
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
+    {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
     {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
     {"wheel", "wheel N", Kind::TurnWheel, 1, 1, false, ReadNotches},

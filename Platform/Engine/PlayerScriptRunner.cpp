@@ -4,6 +4,7 @@
 #include "Platform/Engine/PlayerScriptParser.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/PathResolve.h"
@@ -147,6 +148,8 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return WaitCall(command);
     case Kind::PrintUi:
         return PrintUi();
+    case Kind::PrintScreen:
+        return PrintScreen();
     case Kind::Quit:
         return Quit();
     case Kind::MoveMouse:
@@ -279,6 +282,13 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintUi()
         for (size_t i = first; i < calls.size(); ++i)
             PrintLine(OS::FileNameWithoutExtension(movie->GetFileName()) + ": " + DescribeCall(calls[i]));
     }
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintScreen()
+{
+    for (const VisMessage_cl::PrintedText& text : Vision::Message.GetLastFrameTexts())
+        PrintLine(OS::Format("screen %d %d %s", text.x, text.y, text.text.c_str()));
     return Outcome::NextLine;
 }
 

@@ -59,6 +59,7 @@ private:
     Outcome WaitLog(const PlayerCommand& command);
     Outcome WaitCall(const PlayerCommand& command);
     Outcome PrintUi();
+    Outcome PrintScreen();
     Outcome Quit();
     // Waiting until `found` or the line's limit, which ends the script.
     Outcome WaitWithLimit(const PlayerCommand& command, bool found, const std::string& what);

@@ -1,24 +1,52 @@
 #pragma once
 // The game plug-in's character class under every character: an engine entity with the plug-in's identity
-// part. Only what the program reads and sets is kept.
+// part, its shader switches and its animation table. Only what the program reads and sets is kept: the
+// capsule and its character controller, the ground probes, the state queries, the buff slots, the attack
+// targets, the death timers and the plug-in's slow time.
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/ActionBufferQueue.h"
 #include "Platform/GamePlugin/CGameObject.h"
 #include "Platform/GamePlugin/VPublicTransport_cl.h"
+#include "Platform/GamePlugin/CShaderFlags.h"
+#include "Platform/GamePlugin/VAnimationEntity_cl.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-class CMover : public VisBaseEntity_cl, public CGameObject
+class vHavokCharacterController;
+
+// One buff slot of a character.
+struct tagBUFF_STATE
+{
+    uint16_t buffId = 0;
+    uint32_t casterId = 0xFFFFFFFFu;
+    float remainTime = 0.0f;
+    uint8_t stackCount = 0;
+    uint8_t effectShown = 0;
+    bool operator==(const tagBUFF_STATE&) const = default;
+};
+
+class CMover : public VisBaseEntity_cl, public CGameObject, public CShaderFlags, public VAnimationEntity_cl
 {
     V_DECLARE_DYNCREATE(CMover)
 
 public:
+    static constexpr int32_t kBuffSlotCount = 30;
+    static constexpr size_t kMaxAttackTargets = 100;
+
+    CMover();
+    ~CMover() override;
+
     // First set-up of a created mover: its id, table id and name.
     void InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name);
     int32_t GetTableID() const { return m_tableId; }
 
     uint8_t GetLevel() const { return m_level; }
     void SetLevel(uint8_t level) { m_level = level; }
+    uint8_t GetNation() const { return m_nation; }
+    void SetNation(uint8_t nation) { m_nation = nation; }
 
     float GetOrientationYaw() const { return GetOrientation().x; }
     void SetOrientationYaw(float yaw);
@@ -60,14 +88,84 @@ public:
     VPublicTransport_cl* GetPublicTransportPath() const { return m_spPublicTransport.GetPtr(); }
     void SetPublicTransportPath(VPublicTransport_cl* path) { m_spPublicTransport = path; }
 
+    // ---- body and ground ----
+    // Builds the capsule (radius, height) and its character controller at the mover's position; the third
+    // value is the plug-in's own.
+    void SetupPhysicsAndBound(float radius, float height, float third);
+    vHavokCharacterController* GetPhysicsControl() const { return m_controller.get(); }
+    float GetHavokCapsuleRadius() const;
+    float GetHavokCapsuleHeight() const;
+    void SetCollisionEnable(int32_t enable) { m_collisionEnabled = enable != 0; }
+    bool IsCollisionEnabled() const { return m_collisionEnabled; }
+    // Whether the controller stands on the ground (the mover has a controller that is not flying).
+    bool IsPhysicsControlStanding() const;
+    // The ground between `range` above and `range` below the position: true, and the position's height the
+    // ground's, when there is some.
+    bool CheckLandZPos(hkvVec3& position, float range, float second) const;
+    // The ground on the line from `length` above the position down to it: true, and the position's height
+    // the ground's, when there is some.
+    bool GetHeight(hkvVec3& position, float length, const VisBaseEntity_cl* ignore, int32_t flags) const;
+    // The overlap depth of the two capsules (side by side, with their heights overlapping); 0 when they do
+    // not touch or either has no capsule.
+    float IsCollision(const CMover& other) const;
+
+    // ---- state queries ----
+    bool IsFlying() const { return m_flying; }
+    void SetFlying(bool flying) { m_flying = flying; }
+    bool IsMoving() const { return m_moving; }
+    void SetMoving(bool moving) { m_moving = moving; }
+    bool IsHitDown() const { return m_hitDown; }
+    void SetHitDown(bool down) { m_hitDown = down; }
+    bool IsRiding() const { return m_riding; }
+    void SetRiding(bool riding) { m_riding = riding; }
+    // A factor on the frame time for the timers bound to the animation.
+    float GetTimeScale() const { return m_timeScale; }
+    void SetTimeScale(float scale) { m_timeScale = scale; }
+
+    // ---- slow time: with a time above 0 the animation runs at the rate until the time has run down ----
+    void SetSlowTime(float time, float rate);
+    float GetSlowTime() const { return m_slowTime; }
+    float GetSlowRate() const { return m_slowRate; }
+
+    // ---- buffs and attack targets ----
+    std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() { return m_buffSlots; }
+    const std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() const { return m_buffSlots; }
+    // Counts the remaining buff times down; a slot whose time runs out is emptied.
+    void ProcessBuffStatus(float dt);
+    // At most 100 targets; false, and nothing added, past them.
+    bool AddAttackTarget(uint32_t objectId);
+    const std::vector<uint32_t>& GetAttackTargets() const { return m_attackTargets; }
+    void ClearAttackTargets() { m_attackTargets.clear(); }
+
+    // ---- death timers (the death and its fade-out) ----
+    float m_fDieFadeTime = 0.0f;
+    float m_fDeathDelay = 0.0f;
+    float m_fDeathDelayLimit = 0.0f;
+    float m_fDeathFadeLimit = 0.0f;
+    float m_fDeathFade = 0.0f;
+    uint8_t m_bDeathDirection = 0;
+    uint8_t m_bNeverRemove = 0;
+
+    // ---- life ----
+    // The plug-in's part of a destruction; the program's character classes extend it.
+    virtual void Destroy();
+    // A world change.
+    virtual void SceneChanged();
+    // Runs Destroy the first time only; every later call does nothing.
+    void DestroyOnce();
+    bool IsDestroyed() const { return m_destroyed; }
+
     // Forces the outline pass on every character (the previews switch it on while they live).
     static bool m_bOutlineForcedRendering;
     // The next id of a monster the client creates on its own (ambient spawns).
     static int32_t m_sCreateMonsterID;
+    // The next id of a chain effect.
+    static int32_t m_sCreateChainID;
 
 private:
     int32_t m_tableId = 0;
     uint8_t m_level = 1;
+    uint8_t m_nation = 0;
     float m_moveSpeed = 0.0f;
     float m_jumpSpeed = 0.0f;
     uint32_t m_targetId = 0xFFFFFFFFu;
@@ -77,4 +175,16 @@ private:
     float m_groundHeight = 0.0f;
     ActionBufferQueue m_actionBuffer;
     VSmartPtr<VPublicTransport_cl> m_spPublicTransport;
+    std::unique_ptr<vHavokCharacterController> m_controller;
+    bool m_collisionEnabled = true;
+    bool m_flying = false;
+    bool m_moving = false;
+    bool m_hitDown = false;
+    bool m_riding = false;
+    float m_timeScale = 1.0f;
+    float m_slowTime = 0.0f;
+    float m_slowRate = 1.0f;
+    std::array<tagBUFF_STATE, kBuffSlotCount> m_buffSlots{};
+    std::vector<uint32_t> m_attackTargets;
+    bool m_destroyed = false;
 };

@@ -71,6 +71,7 @@ public:
     // The boxes of one box type in ascending id order.
     std::vector<VEventBox*> GetSortedEventBoxes(int32_t type) const;
     VEventBox* FindEventBox(int32_t id) const;
+    int32_t GetEventObjectCount() const { return static_cast<int32_t>(m_boxes.size()); }
 
     // Monster spawn boxes (event box list 1), in ascending id order.
     VMonsterSpawnBox* AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box);
@@ -94,6 +95,10 @@ public:
     VisBaseEntity_cl* GetTargetGate() const { return m_targetGate; }
     void SetTargetGate(VisBaseEntity_cl* gate) { m_targetGate = gate; }
 
+    // The manager's state bits; with bit 2 set, characters test no event boxes.
+    uint32_t GetState() const { return m_state; }
+    void SetState(uint32_t state) { m_state = state; }
+
     void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
     bool GetRenderLoopLock() const { return m_renderLoopLock; }
 
@@ -113,6 +118,7 @@ private:
     hkvVec3 m_lastTickPosition;
     int32_t m_tickCount = 0;
     bool m_renderLoopLock = false;
+    uint32_t m_state = 0;
     std::vector<std::pair<VisBaseEntity_cl*, hkvAlignedBBox>> m_gates;
     VisBaseEntity_cl* m_targetGate = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "Platform/Physics/vHavokPhysicsModule.h"
 
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+
 #include <algorithm>
 
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
@@ -121,4 +124,13 @@ void vHavokPhysicsModule::Reset()
     m_meshes.clear();
     m_entities.clear();
     m_queued.clear();
+}
+
+bool vHavokPhysicsModule::DropToFloor(vHavokCharacterController& controller, float depth) const
+{
+    const hkvVec3 start = controller.GetPosition();
+    VisTraceLineInfo_t hit;
+    if (VisCollisionToolkit_cl::GetInstance().TraceLine(start, start - hkvVec3(0.0f, 0.0f, depth), -1, hit)) return false;
+    controller.SetPosition(hit.touchPoint);
+    return true;
 }

@@ -13,6 +13,7 @@
 
 class VisBaseEntity_cl;
 class VisStaticMeshInstance_cl;
+class vHavokCharacterController;
 class vHavokRaycast;
 
 class vHavokPhysicsModule
@@ -41,6 +42,11 @@ public:
     void CancelRaycast(vHavokRaycast* raycast);
     // The physics step (once per engine frame): every queued cast is run and marked done.
     void RunQueuedRaycasts();
+
+    // Lets the controller down onto the ground (the loaded world's surfaces, VisCollisionToolkit_cl) at most
+    // `depth` below it; true, and the controller on the ground, when ground was found. Without ground the
+    // controller stays where it was.
+    bool DropToFloor(vHavokCharacterController& controller, float depth) const;
 
     // Every pair collides again; no colliders, nothing queued.
     void Reset();

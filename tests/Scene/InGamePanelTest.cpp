@@ -53,9 +53,9 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
     {
         CObjectMng objects;
         EXPECT_EQ(CObjectMng::GetInstance(), &objects);
-        EXPECT_EQ(objects.GetMyPlayerID(), -1);
+        EXPECT_EQ(objects.GetMyPlayerID(), 0xFFFFFFFFu);
         objects.SetMyPlayer(std::make_unique<CMyPlayer>(42, "me"));
-        EXPECT_EQ(objects.GetMyPlayerID(), 42);
+        EXPECT_EQ(objects.GetMyPlayerID(), 42u);
         CMyPlayer& player = *objects.GetMyPlayer();
         player.SetEnableInputProcess(false);
         EXPECT_FALSE(player.IsInputEnabled());

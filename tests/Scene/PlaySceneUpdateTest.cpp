@@ -2,6 +2,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -157,7 +158,7 @@ TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.GetPendingSpawns().empty());
     ASSERT_EQ(objects->GetMonsters().count(nextId), 1u);
-    EXPECT_EQ(objects->GetMonsters().at(nextId).tableId, 77u);
+    EXPECT_EQ(objects->GetMonsters().at(nextId)->GetTableID(), 77);
     EXPECT_EQ(CMover::m_sCreateMonsterID, nextId + 1);
 }
 
@@ -272,7 +273,7 @@ TEST_F(PlaySceneWorldTest, SpawnBoxesRollTheirChances)
         objects->DeleteAllObjects();
         scene.SpawnDistrictMonsters();
         ASSERT_EQ(objects->GetMonsterCount(), 1u);
-        EXPECT_EQ(objects->GetMonsters().begin()->second.tableId, 502u);
+        EXPECT_EQ(objects->GetMonsters().begin()->second->GetTableID(), 502);
         ASSERT_EQ(scene.GetPendingSpawns().size(), 1u);
         EXPECT_EQ(scene.GetPendingSpawns().at(3).monsterId, 501u);
         EXPECT_EQ(scene.GetPendingSpawns().at(3).delay, 4.0f);

@@ -99,6 +99,7 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"a call with the default limit", "wait call loginScene SetText",
          Named(Kind::WaitCall, "loginScene", "SetText", PlayerScriptParser::kDefaultWaitLimit)},
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
+        {"print screen", "print screen", Command(Kind::PrintScreen)},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
         {"a mouse movement", "move 0.25 -1", Move(0.25, -1.0)},
         {"the wheel down", "wheel -3", Wheel(-3)},

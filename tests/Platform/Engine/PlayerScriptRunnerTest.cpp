@@ -9,6 +9,7 @@
 #include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Testing.h"
@@ -384,6 +385,22 @@ TEST_F(PlayerScriptRunnerTest, PrintUiWithoutPanelOrMovies)
         EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
                   (std::vector<std::string>{"[player] panel none", "[player] movies"}));
     }
+}
+
+TEST_F(PlayerScriptRunnerTest, PrintScreenShowsTheTextsOfTheLastRenderedFrameInPrintOrder)
+{
+    Vision::Message.RenderFrame();
+    Vision::Message.Print(10, 200, "first %d", 1);
+    Vision::Message.Print(30, 220, "second");
+    Vision::Message.RenderFrame();
+    Vision::Message.Print(0, 0, "not rendered yet");
+    const auto runner = Start("print screen\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{"[player] screen 10 200 first 1", "[player] screen 30 220 second"}));
+    Vision::Message.RenderFrame();
+    Vision::Message.RenderFrame();
 }
 
 TEST_F(PlayerScriptRunnerTest, QuitPostsTheCloseMessageAndEndsTheScript)

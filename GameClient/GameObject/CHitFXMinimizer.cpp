@@ -1,0 +1,42 @@
+#include "GameClient/GameObject/CHitFXMinimizer.h"
+
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/OS/Random.h"
+
+namespace
+{
+float Now()
+{
+    return Vision::GetTimer()->GetTime();
+}
+
+// lo + rand() mod (hi - lo)
+int32_t RandomIntRange(int32_t lo, int32_t hi)
+{
+    return lo + OS::Rand() % (hi - lo);
+}
+} // namespace
+
+bool CHitFXMinimizer::IsElapsed() const
+{
+    return Now() >= m_fHitFXTime + kInterval;
+}
+
+void CHitFXMinimizer::Restart()
+{
+    if (IsElapsed()) m_fHitFXTime = Now();
+}
+
+int32_t CHitFXMinimizer::RandomEffectCountByParticleOption()
+{
+    switch (SystemOption::GetInstance().GetParticleVisibility())
+    {
+    case 0:
+        return RandomIntRange(1, 3);
+    case 2:
+        return RandomIntRange(4, 8);
+    default:
+        return RandomIntRange(3, 5);
+    }
+}

@@ -1,0 +1,26 @@
+#include "GameClient/GameObject/ObjectListAction.h"
+
+#include "Platform/Engine/VModule.h"
+
+bool g_bShowGameObjectList = false;
+bool g_bShowMonsterList = false;
+
+namespace
+{
+struct ActionRow
+{
+    const char* name;
+    VModule::ActionFactory create;
+};
+
+constexpr ActionRow kObjectListActions[] = {
+    {"GameObjectList", &GameObjectAction::Create},
+    {"MonsterList", &MonsterListAction::Create},
+};
+} // namespace
+
+void RegisterObjectListActions(VModule& module)
+{
+    for (const ActionRow& row : kObjectListActions)
+        if (!module.FindAction(row.name)) module.RegisterScriptAction(row.name, "", row.create);
+}

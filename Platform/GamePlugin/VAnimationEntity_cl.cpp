@@ -1,0 +1,48 @@
+#include "Platform/GamePlugin/VAnimationEntity_cl.h"
+
+#include <algorithm>
+
+int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance)
+{
+    int32_t key = GetAnimIndex(name);
+    if (key == kNoAnimation)
+    {
+        key = static_cast<int32_t>(m_animations.size());
+        m_animations.push_back({name, motion});
+    }
+    m_slots[{motion, variant, stance != 0 ? 1 : 0}] = key;
+    return key;
+}
+
+int32_t VAnimationEntity_cl::GetAnimIndex(const std::string& name) const
+{
+    const auto found = std::find_if(m_animations.begin(), m_animations.end(),
+                                    [&](const Animation& animation) { return animation.name == name; });
+    return found == m_animations.end() ? kNoAnimation : static_cast<int32_t>(found - m_animations.begin());
+}
+
+int32_t VAnimationEntity_cl::GetAnimIndex(int16_t motion, int32_t variant, int32_t stance) const
+{
+    const int32_t asked = stance != 0 ? 1 : 0;
+    if (const auto found = m_slots.find({motion, variant, asked}); found != m_slots.end()) return found->second;
+    const auto other = m_slots.find({motion, variant, 1 - asked});
+    return other == m_slots.end() ? kNoAnimation : other->second;
+}
+
+int16_t VAnimationEntity_cl::AnimKeyToMotion(int32_t key) const
+{
+    const std::string* name = GetAnimSeq(key);
+    return name ? m_animations[static_cast<size_t>(key)].motion : static_cast<int16_t>(-1);
+}
+
+const std::string* VAnimationEntity_cl::GetAnimSeq(int32_t key) const
+{
+    if (key < 0 || static_cast<size_t>(key) >= m_animations.size()) return nullptr;
+    return &m_animations[static_cast<size_t>(key)].name;
+}
+
+void VAnimationEntity_cl::ClearAnimInfo()
+{
+    m_animations.clear();
+    m_slots.clear();
+}

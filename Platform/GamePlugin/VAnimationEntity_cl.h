@@ -1,0 +1,39 @@
+#pragma once
+// The plug-in's animation table of a character: animations registered under (motion type, variant, stance)
+// by name. Every distinct name gets one animation key; a look-up answers the key, -1 when nothing is
+// registered. A motion without an animation in the stance asked for takes the one of the other stance.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class VAnimationEntity_cl
+{
+public:
+    static constexpr int32_t kNoAnimation = -1;
+
+    virtual ~VAnimationEntity_cl() = default;
+
+    // Stance 0 is the normal stance, 1 the battle stance. Answers the name's key; registering a (motion,
+    // variant, stance) again replaces its name.
+    int32_t RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance);
+    int32_t GetAnimIndex(const std::string& name) const;
+    int32_t GetAnimIndex(int16_t motion, int32_t variant, int32_t stance) const;
+    // The motion the key was first registered for; -1 for an unknown key.
+    int16_t AnimKeyToMotion(int32_t key) const;
+    // The animation name of a key; null for an unknown key.
+    const std::string* GetAnimSeq(int32_t key) const;
+    void ClearAnimInfo();
+
+private:
+    using Slot = std::tuple<int16_t, int32_t, int32_t>;
+    struct Animation
+    {
+        std::string name;
+        int16_t motion;
+    };
+
+    std::vector<Animation> m_animations;
+    std::map<Slot, int32_t> m_slots;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The physics plug-in's character controller: the capsule that carries a character over the ground. It keeps
+// its own position; while it updates its owner, UpdateOwner moves the owner there. The fly state and the
+// gravity factor are what placement code freezes and releases a character with.
+#include "Platform/Engine/hkvVec3.h"
+
+class VisObject3D_cl;
+
+class vHavokCharacterController
+{
+public:
+    vHavokCharacterController(VisObject3D_cl& owner, float radius, float height);
+
+    float GetCapsuleRadius() const { return m_radius; }
+    float GetCapsuleHeight() const { return m_height; }
+
+    const hkvVec3& GetPosition() const { return m_position; }
+    void SetPosition(const hkvVec3& position) { m_position = position; }
+
+    bool GetUpdateOwner() const { return m_updateOwner; }
+    // The controller stops moving its owner (objects that stand where they are put).
+    void NoUpdateOwner() { m_updateOwner = false; }
+    // The owner takes the controller's position.
+    void UpdateOwner();
+
+    bool IsFlying() const { return m_flying; }
+    void SetFly(bool flying) { m_flying = flying; }
+    // 0 while the character hangs frozen in the air, 1 in ordinary gravity.
+    float m_fGravityScale = 1.0f;
+
+    bool IsStepEnabled() const { return m_stepEnabled; }
+    void StepEnable() { m_stepEnabled = true; }
+    void StepDisable() { m_stepEnabled = false; }
+
+private:
+    VisObject3D_cl& m_owner;
+    float m_radius;
+    float m_height;
+    hkvVec3 m_position;
+    bool m_updateOwner = true;
+    bool m_flying = false;
+    bool m_stepEnabled = true;
+};

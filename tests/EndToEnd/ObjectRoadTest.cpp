@@ -1,0 +1,74 @@
+// The object registry on the offline road: the test client's test player lives in the object manager as the
+// local player, and the developer console's object lists ("GameObjectList", "MonsterList") show on screen
+// while they are switched on and go away when switched off again.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n";
+
+// The "[player] screen" lines of each look at the screen; the script ends each look with "print ui", whose
+// panel line closes the block (an empty look gives an empty block).
+std::vector<std::vector<std::string>> ScreenBlocks(const std::string& output)
+{
+    const std::string screen = "[player] screen ";
+    std::vector<std::vector<std::string>> blocks;
+    std::vector<std::string> current;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        if (line.rfind(screen, 0) == 0)
+            current.push_back(line.substr(screen.size()));
+        else if (line.rfind("[player] panel ", 0) == 0)
+            blocks.push_back(std::exchange(current, {}));
+    }
+    return blocks;
+}
+
+TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObjectListsOnAndOff)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/objects.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_NE(console.find("CObjectMng>> Local player 10001("), std::string::npos)
+        << "the test character (id 10001) is filed as the local player";
+    EXPECT_EQ(console.find("Failed console line"), std::string::npos);
+
+    const auto blocks = ScreenBlocks(result.standardOutput);
+    ASSERT_EQ(blocks.size(), 3u);
+    // The local player is not one of the other players; the test world spawns no monster or NPC and holds one
+    // event box.
+    const std::vector<std::string> objectList = {
+        "10 200 StartGameObjectList--------------------------------------------",
+        "10 220 PlayerCount: 0",
+        "10 240 MonsterCount: 0",
+        "10 260 NPCCount: 0",
+        "10 280 DropObjectCount: 0",
+        "10 300 ProjectionTileCount: 0",
+        "10 320 EventObjectCount: 1",
+        "10 340 EndGameObjectList--------------------------------------------",
+    };
+    const std::vector<std::string> monsterList = {
+        "10 200 StartMonsterList(0)--------------------------------------------",
+        "10 220 EndMonsterList--------------------------------------------",
+    };
+    EXPECT_EQ(blocks[0], objectList) << "GameObjectList on";
+    EXPECT_EQ(blocks[1], monsterList) << "GameObjectList entered again is off; MonsterList on starts at the top";
+    EXPECT_TRUE(blocks[2].empty()) << "both lists off again";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace

@@ -1,0 +1,370 @@
+// The object manager's registry: filing and finding by id and name, removals one by one and kind by kind,
+// the world clearings, the deferred destruction through the plug-in's removal, the small registries, the
+// proximity queries and the console's object lists.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/ChainLightning.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A monster that counts its engine calls after it was destroyed.
+class CountingMonster : public CMonster
+{
+    V_DECLARE_DYNCREATE(CountingMonster)
+
+public:
+    void Destroy() override
+    {
+        ++destroys;
+        CMonster::Destroy();
+    }
+    void ThinkFunction() override
+    {
+        if (IsDestroyed()) ++thinksAfterDestroy;
+        CMonster::ThinkFunction();
+    }
+    void DeInitFunction() override
+    {
+        ++deinits;
+        CMonster::DeInitFunction();
+    }
+    static inline int destroys = 0;
+    static inline int deinits = 0;
+    static inline int thinksAfterDestroy = 0;
+};
+V_IMPLEMENT_DYNCREATE(CountingMonster, CMonster, &Vision::GetEngineModule())
+
+class ObjectManagerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        CPacketParser::GetInstance().SetInMaze(0);
+        CPacketParser::GetInstance().SetCurrentMazeKind(0);
+    }
+
+    CMonster* AddMonster(uint32_t id, const hkvVec3& position = hkvVec3())
+    {
+        return objects.CreateMonster(position, id, 100, 0, 0);
+    }
+    static STMonsterInOutInfo PendingMonster(uint32_t id)
+    {
+        STMonsterInOutInfo record;
+        record.npc.objectId = id;
+        return record;
+    }
+    static STCharInfoEx PendingPlayer(uint32_t id)
+    {
+        STCharInfoEx record;
+        record.charId = id;
+        return record;
+    }
+    Testing::LogCapture log;
+    CObjectMng objects;
+};
+
+TEST_F(ObjectManagerTest, WithoutALocalPlayerTheIdIsNone)
+{
+    EXPECT_EQ(objects.GetMyPlayerID(), kNoObjectID);
+    objects.CreateStandAlonePlayer(hkvVec3(1, 2, 3), "Me");
+    EXPECT_EQ(objects.GetMyPlayerID(), 0u);
+    objects.DestroyMyPlayer();
+    EXPECT_EQ(objects.GetMyPlayerID(), kNoObjectID);
+    EXPECT_EQ(objects.GetMyCharacter(), nullptr);
+}
+
+TEST_F(ObjectManagerTest, AMonsterIdPrefixSitsAboveBit29)
+{
+    CMonster* prefixed = AddMonster(5u | (1u << 29));
+    AddMonster(5);
+    EXPECT_EQ(objects.GetMonster(1, 5), prefixed);
+    EXPECT_NE(objects.GetMonster(0, 5), prefixed);
+    EXPECT_EQ(objects.GetMonster(2, 5), nullptr);
+}
+
+TEST_F(ObjectManagerTest, AKnownMonsterIdOnlyMovesTheMonsterAndADespawnedTableIdIsRefused)
+{
+    CMonster* first = AddMonster(7);
+    CMonster* again = objects.CreateMonster(hkvVec3(50, 0, 0), 7, 999, 0, 0);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(first->GetTableID(), 100);
+    EXPECT_EQ(first->GetPosition(), hkvVec3(50, 0, 0));
+
+    objects.AddDespawnMonster(300);
+    EXPECT_EQ(objects.CreateMonster(hkvVec3(), 8, 300, 0, 0), nullptr);
+    EXPECT_NE(objects.CreateMonster(hkvVec3(), 9, 301, 0, 0), nullptr);
+}
+
+TEST_F(ObjectManagerTest, DestroyAllMonsterOnAnEmptyMapKeepsThePendingMonsters)
+{
+    objects.AddPendingMonster(PendingMonster(11));
+    objects.DestroyAllMonster();
+    EXPECT_EQ(objects.GetPendingMonsterCount(), 1u);
+
+    AddMonster(12);
+    objects.DestroyAllMonster();
+    EXPECT_EQ(objects.GetMonsterCount(), 0u);
+    EXPECT_EQ(objects.GetPendingMonsterCount(), 0u);
+}
+
+TEST_F(ObjectManagerTest, DestroyingAnIdThatIsOnlyPendingForgetsItAndAnswersFalse)
+{
+    objects.AddPendingPlayer(PendingPlayer(21));
+    objects.AddPendingPlayer(PendingPlayer(22));
+    EXPECT_FALSE(objects.DestroyPlayer(21));
+    EXPECT_EQ(objects.GetPendingPlayerCount(), 1u);
+    objects.AddPendingMonster(PendingMonster(23));
+    EXPECT_FALSE(objects.DestroyMonster(23));
+    EXPECT_EQ(objects.GetPendingMonsterCount(), 0u);
+}
+
+TEST_F(ObjectManagerTest, AChannelChangeOutsideAMazeKeepsMonstersAndTheLocalPlayer)
+{
+    objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+    AddMonster(31);
+    objects.CreateOutGamePlayer(hkvVec3(), u"Other", 1, 32);
+    objects.DeleteAllForChannelChange();
+    EXPECT_NE(objects.GetMonster(31), nullptr);
+    EXPECT_EQ(objects.GetPlayer(32u), nullptr);
+    EXPECT_NE(objects.GetMyCharacter(), nullptr);
+
+    CPacketParser::GetInstance().SetInMaze(1);
+    CPacketParser::GetInstance().SetCurrentMazeKind(1);
+    ASSERT_TRUE(CPacketParser::GetInstance().IsInMaze());
+    objects.DeleteAllForChannelChange();
+    EXPECT_EQ(objects.GetMonster(31), nullptr);
+    EXPECT_NE(objects.GetMyCharacter(), nullptr);
+}
+
+TEST_F(ObjectManagerTest, GetMoverObjectPrefersTheLocalPlayerAndNeverAnswersAStall)
+{
+    objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+    CPlayer* local = objects.GetMyCharacter();
+    ASSERT_NE(local, nullptr);
+    // Another player filed under the local player's id does not hide it.
+    objects.CreateOutGamePlayer(hkvVec3(), u"Twin", 1, 0);
+    EXPECT_EQ(objects.GetMoverObject(0), local);
+    EXPECT_EQ(objects.GetPlayer(0u), local);
+
+    ASSERT_NE(objects.CreatePersonalShopObject(hkvVec3(), 40, 0, "", "shop"), nullptr);
+    EXPECT_EQ(objects.GetMoverObject(40), nullptr);
+    EXPECT_NE(objects.GetPersonalShopObject(40), nullptr);
+
+    CMonster* monster = AddMonster(41);
+    EXPECT_EQ(objects.GetMoverObject(41), monster);
+    EXPECT_EQ(objects.GetMoverObject(42), nullptr);
+}
+
+TEST_F(ObjectManagerTest, APlayerByNameIsAnotherPlayerBeforeTheLocalOne)
+{
+    objects.CreateStandAlonePlayer(hkvVec3(), "Same");
+    CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(), u"Same", 1, 50);
+    EXPECT_EQ(objects.GetPlayer(std::string("Same")), other);
+    objects.DestroyPlayer(50);
+    EXPECT_EQ(objects.GetPlayer(std::string("Same")), objects.GetMyCharacter());
+    EXPECT_EQ(objects.GetPlayer(std::string("same")), nullptr) << "names are compared exactly";
+}
+
+TEST_F(ObjectManagerTest, TheDeferredDestructionRunsDestroyOnceAndNothingThinksAfterwards)
+{
+    CountingMonster::destroys = CountingMonster::deinits = CountingMonster::thinksAfterDestroy = 0;
+    auto* monster = dynamic_cast<CountingMonster*>(Vision::Game.CreateEntity("CountingMonster", hkvVec3()));
+    ASSERT_NE(monster, nullptr);
+    monster->SetID(60);
+    objects.AppendEntity(60, monster);
+    ASSERT_EQ(objects.GetMonster(60), monster);
+
+    objects.AddDestoryObject(60);
+    objects.AddDestoryObject(60);
+    EXPECT_EQ(objects.GetDestroyList().size(), 1u) << "an object asks to go once";
+    objects.Update(0.1f);
+    EXPECT_EQ(objects.GetMonster(60), nullptr);
+    EXPECT_EQ(CountingMonster::destroys, 1);
+    EXPECT_EQ(CountingMonster::deinits, 1);
+    Vision::Game.RunThinkFunctions();
+    EXPECT_EQ(CountingMonster::thinksAfterDestroy, 0);
+    EXPECT_TRUE(objects.GetDestroyList().empty());
+}
+
+TEST_F(ObjectManagerTest, DestroyReleasesTheSummonsWithoutALocalPlayer)
+{
+    ASSERT_EQ(objects.GetMyPlayer(), nullptr);
+    CMonster* owner = AddMonster(70);
+    AddMonster(71);
+    owner->m_mapSummons[1] = 71;
+    EXPECT_TRUE(objects.DestroyMonster(70));
+    EXPECT_EQ(objects.GetMonster(71), nullptr);
+}
+
+TEST_F(ObjectManagerTest, DestroyReleasesTheGrabPartner)
+{
+    CMonster* attacker = AddMonster(72);
+    CMonster* victim = AddMonster(73);
+    attacker->m_uAttachVictimID = 73;
+    victim->m_uAttachAttackerID = 72;
+    victim->m_byAttachState = 1;
+    objects.DestroyMonster(72);
+    EXPECT_EQ(victim->m_byAttachState, 0);
+    EXPECT_EQ(victim->m_uAttachAttackerID, kNoObjectID);
+}
+
+TEST_F(ObjectManagerTest, NationRelationsComeFromTheFirstRowOfAnOrderedPair)
+{
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    const auto faction = [](uint32_t id, uint8_t a, uint8_t b, uint8_t relation)
+    {
+        tb_Faction row;
+        row.id = id;
+        row.f2_4 = {a, b, relation};
+        return row;
+    };
+    Testing::WriteTable(root, "tb_Faction",
+                        std::vector<tb_Faction>{faction(1, 3, 4, 1), faction(2, 3, 4, 7), faction(3, 4, 3, 5)});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    objects.LoadNationRelations();
+
+    struct Case
+    {
+        uint8_t a, b, relation;
+    };
+    const Case cases[] = {{3, 3, 2}, {3, 4, 1}, {4, 3, 5}, {4, 5, 0}, {9, 9, 2}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.a) << " towards " << int(c.b));
+        EXPECT_EQ(objects.GetNationRelation(c.a, c.b), c.relation);
+    }
+}
+
+TEST_F(ObjectManagerTest, AChainIdInUseEndsTheFirstChainAndFilesNeither)
+{
+    VSmartPtr<ChainLightning> first = new ChainLightning();
+    VSmartPtr<ChainLightning> second = new ChainLightning();
+    objects.AddChain(5, first.GetPtr());
+    objects.AddChain(5, second.GetPtr());
+    EXPECT_EQ(objects.GetChain(5), nullptr);
+    EXPECT_TRUE(first->IsEnded());
+    EXPECT_FALSE(second->IsEnded());
+    EXPECT_TRUE(log.Contains("Chain got a same SessionID - 5."));
+    EXPECT_FALSE(objects.RemoveChain(5));
+
+    CMonster* owner = AddMonster(80);
+    VSmartPtr<ChainLightning> owned = new ChainLightning();
+    owned->SetOwnerID(80);
+    VSmartPtr<ChainLightning> other = new ChainLightning();
+    other->SetOwnerID(81);
+    objects.AddChain(6, owned.GetPtr());
+    objects.AddChain(7, other.GetPtr());
+    objects.DestroyMonster(80);
+    EXPECT_TRUE(owned->IsEnded()) << "a destroyed mover ends its chains";
+    EXPECT_EQ(objects.GetChain(6), nullptr);
+    EXPECT_EQ(objects.GetChain(7), other.GetPtr());
+    (void)owner;
+}
+
+TEST_F(ObjectManagerTest, ProjectionTilesAreReplacedByIdAndClearedUntouched)
+{
+    VSmartPtr<ChainLightning> a = new ChainLightning();
+    VSmartPtr<ChainLightning> b = new ChainLightning();
+    objects.AddProjectionTile(1, a.GetPtr());
+    objects.AddProjectionTile(1, b.GetPtr());
+    EXPECT_EQ(objects.GetProjectionTile(1), b.GetPtr());
+    EXPECT_TRUE(objects.RemoveProjectionTile(1));
+    EXPECT_FALSE(objects.RemoveProjectionTile(1));
+    objects.AddProjectionTile(2, a.GetPtr());
+    objects.ClearProjectionTiles();
+    EXPECT_EQ(objects.GetProjectionTileCount(), 0u);
+    EXPECT_FALSE(a->IsEnded());
+}
+
+TEST_F(ObjectManagerTest, APlayerIsBlockedOnlyBySolidMonstersAndStandingVisibleNpcs)
+{
+    const auto withBody = [](CMover* mover)
+    {
+        mover->SetupPhysicsAndBound(50.0f, 180.0f, 1.0f);
+        return mover;
+    };
+    CPlayer* player = objects.CreateOutGamePlayer(hkvVec3(0, 0, 0), u"P", 1, 90);
+    withBody(player);
+    CMonster* soft = dynamic_cast<CMonster*>(withBody(AddMonster(91, hkvVec3(60, 0, 0))));
+    EXPECT_EQ(objects.GetBlockingCollision(*player), 0.0f) << "a monster without a solid body";
+    soft->m_bSolidBody = 1;
+    EXPECT_FLOAT_EQ(objects.GetBlockingCollision(*player), 40.0f);
+    soft->SetStatus(OBJ_STATUS_DEATH);
+    EXPECT_EQ(objects.GetBlockingCollision(*player), 0.0f) << "a dead monster";
+
+    // A monster is blocked by the player it touches.
+    EXPECT_FLOAT_EQ(objects.GetBlockingCollision(*soft), 40.0f);
+}
+
+TEST_F(ObjectManagerTest, CollectMoversListsTheLocalPlayerPlayersAndMonstersButTheExcepted)
+{
+    objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+    CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(), u"P", 1, 100);
+    CMonster* monster = AddMonster(101);
+    std::vector<CMover*> movers;
+    objects.CollectMovers(movers, other);
+    EXPECT_EQ(movers, (std::vector<CMover*>{objects.GetMyCharacter(), monster}));
+}
+
+TEST_F(ObjectManagerTest, TheConsoleSwitchesTheObjectListsEachOnItsOwn)
+{
+    VActionManager& console = *Vision::GetActionManager();
+    AddMonster(110, hkvVec3(1, 2, 3));
+    AddMonster(111);
+    AddMonster(112);
+    const auto printed = [&]
+    {
+        Vision::Message.RenderFrame();
+        objects.Update(0.1f);
+        Vision::Message.RenderFrame();
+        return Vision::Message.GetLastFrameTexts();
+    };
+    EXPECT_TRUE(printed().empty()) << "both lists off";
+
+    ASSERT_TRUE(console.Execute("MonsterList"));
+    auto texts = printed();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts.front(), (VisMessage_cl::PrintedText{10, 200,
+                                                         "StartMonsterList(3)--------------------------------------------"}));
+    EXPECT_EQ(texts[1].text, "Monster(110): Pos(1.000000 2.000000 3.000000) IsBoss(0) IsFlying(0)");
+
+    ASSERT_TRUE(console.Execute("GameObjectList"));
+    texts = printed();
+    ASSERT_EQ(texts.size(), 13u);
+    EXPECT_EQ(texts[2].text, "MonsterCount: 3");
+    EXPECT_EQ(texts[8].y, 360) << "the monster list starts below the object list";
+    // Its last line stands at 440; the next line would come at 460.
+    EXPECT_EQ(texts.back().y, 440);
+
+    ASSERT_TRUE(console.Execute("GameObjectList"));
+    ASSERT_TRUE(console.Execute("MonsterList"));
+    EXPECT_TRUE(printed().empty()) << "each entered twice is off again";
+}
+} // namespace
