@@ -134,8 +134,10 @@ TEST_P(PlayScenePopupTest, ActivationQueuesThePopupsOfDistrictsAndDistrictLikeMa
     EXPECT_EQ(scene.GetFlags(), c.flags);
     EXPECT_EQ(autoWords, c.autoWord ? std::vector<int32_t>{2} : std::vector<int32_t>{});
     if (c.flags == 0)
+    {
         EXPECT_EQ(weeklyDue || noticesDue || attendanceDue, c.weekly || c.notices || c.attendance)
             << "pop-ups not taken stay pending for the next district";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlayScenePopupTest,

@@ -216,7 +216,7 @@ TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
     EXPECT_EQ(GameWorldManager::GetInstance().GetLastSettingPosition(), hkvVec3(5, 6, 7));
     EXPECT_EQ(GameWorldManager::GetInstance().GetStartYaw(), 90.0f);
 
-    mazes[20000] = WorldMazeRow{20000, 3, 2, u"Cave", u"Cave", u"", u"", u""};
+    mazes[20000] = WorldMazeRow{.id = 20000, .mazeType = 3, .layerCode = 2, .sceneFile = u"Cave", .batchName = u"Cave"};
     scene.m_mazeLinkValue = 9;
     scene.ChangeWorld(20000, hkvVec3(), 0.0f);
     EXPECT_EQ(world.m_zoneKind, 1);

@@ -110,7 +110,7 @@ protected:
     // A district whose engine scene, batch and scene script exist in the data root.
     void AddDistrict(int16_t id, const std::u16string& name, const std::string& batch = "")
     {
-        districts[id] = WorldDistrictRow{id, name, name, u"BGM_" + name};
+        districts[id] = WorldDistrictRow{.id = id, .sceneFile = name, .sceneName = name, .musicName = u"BGM_" + name};
         const std::string narrow(name.begin(), name.end());
         root.Write("World/Scenes/" + narrow + ".vscene", "scene");
         if (!batch.empty()) root.Write("World/Table/" + narrow + ".bat", batch);
