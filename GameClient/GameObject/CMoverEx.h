@@ -46,11 +46,16 @@ public:
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
 
+    // The current hit points, as the server last reported them.
+    virtual int32_t GetHP() const { return m_nHP; }
+    void SetHP(int32_t hp) { m_nHP = hp; }
+
 protected:
     // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
     void SetInteractionKind(int32_t kind) { m_interactionKind = kind; }
 
     bool m_bHighlight = false;
+    int32_t m_nHP = 0;
 
 private:
     int32_t m_interactionKind = -1;

@@ -94,6 +94,11 @@ public:
     CMover* GetMoverObject(int32_t objectId) const;
     CMoverEx* GetWorldObject(int32_t objectId) const;
 
+    // Ids of the monsters that scripts create on the client: a counter from 4,210,000,000 that wraps at 2^32.
+    static constexpr uint32_t kScriptMonsterIdBase = 4210000000u;
+    uint32_t GetNextMonsterID() { return m_nextScriptMonsterId++; }
+    void InitNextMonsterID(uint32_t offset) { m_nextScriptMonsterId = kScriptMonsterIdBase + offset; }
+
 private:
     template <class T> T* AddWorldObject(const char* className, const hkvVec3& position, int32_t objectId);
 
@@ -107,4 +112,5 @@ private:
     std::map<int32_t, MonsterEntry> m_monsters;
     std::map<int32_t, VSmartPtr<CNpc>> m_npcs;
     std::map<int32_t, VSmartPtr<CMoverEx>> m_worldObjects;
+    uint32_t m_nextScriptMonsterId = kScriptMonsterIdBase;
 };
