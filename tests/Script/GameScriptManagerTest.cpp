@@ -6,9 +6,15 @@
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "tests/Support/TableFiles.h"
 
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -143,6 +149,30 @@ TEST_F(GameScriptManagerTest, TheLocalPlayerIsACMyPlayerAndOtherCharactersTheirO
         ASSERT_TRUE(scene->ExecuteFunctionArg("TypeOf", "o>s", {c.object, &type}));
         EXPECT_EQ(type, c.type);
     }
+}
+
+TEST_F(GameScriptManagerTest, TheLocalPlayersCharacterIsTypedCMyPlayerAndAnotherPlayersCPlayer)
+{
+    CGeneral general{root.Path()};
+    GeneralTesting::UseInstance(&general);
+    tb_Character_Info classRow;
+    classRow.id = 1000;
+    Testing::WriteEmptyTables(root);
+    Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{classRow});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    CPlayer* mine = objects->CreatePlayer(hkvVec3(), "Me", 1, 5, true, 0).GetPtr();
+    CPlayer* other = objects->CreatePlayer(hkvVec3(), "Ria", 1, 6, false, 0).GetPtr();
+    ASSERT_TRUE(mine && other);
+    VSmartPtr<VScriptInstance> script = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Players.lua", "function TypeOf(o) return swig_type(o) .. ':' .. o:GetID() end\n");
+    ASSERT_TRUE(script);
+    std::string mineType, otherType;
+    EXPECT_TRUE(script->ExecuteFunctionArg("TypeOf", "o>s", {static_cast<VTypedObject*>(mine), &mineType}));
+    EXPECT_TRUE(script->ExecuteFunctionArg("TypeOf", "o>s", {static_cast<VTypedObject*>(other), &otherType}));
+    EXPECT_EQ(mineType, "CMyPlayer *:5");
+    EXPECT_EQ(otherType, "CPlayer *:6");
+    objects.reset();
+    GeneralTesting::UseInstance(nullptr);
 }
 
 TEST_F(GameScriptManagerTest, AnEventBoxTriggerWithoutItsFunctionIsAnError)
