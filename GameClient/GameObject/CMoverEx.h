@@ -343,6 +343,7 @@ public:
     uint8_t m_bFallReported = 0;
     float m_fFallCheckTime = 0.0f;
 
+
 protected:
     static constexpr uint16_t kDefaultHitVFX = 101;
 

@@ -202,6 +202,11 @@ public:
     // ---- debug overlays, switched by the console commands ----
     void PrintDebugLists() const;
 
+    // Ids of the monsters that scripts create on the client: a counter from 4,210,000,000 that wraps at 2^32.
+    static constexpr uint32_t kScriptMonsterIdBase = 4210000000u;
+    uint32_t GetNextMonsterID() { return m_nextScriptMonsterId++; }
+    void InitNextMonsterID(uint32_t offset) { m_nextScriptMonsterId = kScriptMonsterIdBase + offset; }
+
 private:
     template <class T> T* CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId);
     template <class Map> bool DestroyFiled(Map& map, typename Map::key_type id);
@@ -235,4 +240,5 @@ private:
     std::list<STNpcInOutInfo> m_listPendingNpc;
     std::set<std::string> m_entityKeys;
     uint8_t m_byPvPFlag = 0;
+    uint32_t m_nextScriptMonsterId = kScriptMonsterIdBase;
 };

@@ -1,11 +1,24 @@
 #include "GameClient/System/GameScriptManager.h"
 
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Script/QuillmarshModule.h"
+#include "GameClient/Script/ScriptTypes.h"
 #include "GameClient/System/CGeneral.h"
-#include "Platform/Engine/VisError.h"
-#include "Platform/Engine/VisFile.h"
-#include "Platform/GamePlugin/CDebugLog.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-#include <lua.hpp>
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VScriptResource.h"
+#include "Platform/Engine/VScriptResourceManager.h"
+#include "Platform/Engine/VisError.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 #include <type_traits>
 #include <vector>
@@ -13,37 +26,61 @@
 namespace
 {
 constexpr const char* kInitFunction = "InitScript";
+constexpr const char* kStartFunction = "OnStartSceneScript";
 constexpr const char* kSectorEventFunction = "OnTriggerSectorEvent";
 
-// Until the binding module gives engine objects their typed proxies, an object reaches a script as a plain
-// engine handle, and a missing object as nil.
-void PushArgument(lua_State* state, const ScriptArgument& argument)
+IVScriptManager* Host()
 {
-    std::visit(
-        [state](const auto& value)
-        {
-            using Value = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<Value, int32_t>)
-                lua_pushinteger(state, value);
-            else if constexpr (std::is_same_v<Value, bool>)
-                lua_pushboolean(state, value ? 1 : 0);
-            else if constexpr (std::is_same_v<Value, std::string>)
-                lua_pushlstring(state, value.data(), value.size());
-            else if (value)
-                lua_pushlightuserdata(state, value);
-            else
-                lua_pushnil(state);
-        },
-        argument);
+    return Vision::GetScriptManager();
 }
 
-bool IsFunction(lua_State* state, const char* name)
+// The handler globals that the module's casts type, in the order they are set; a null address (no in-game
+// panel yet) leaves its global unset.
+struct HandlerAddress
 {
-    if (!state || !name) return false;
-    lua_getglobal(state, name);
-    const bool isFunction = lua_isfunction(state, -1);
-    lua_pop(state, 1);
-    return isFunction;
+    const char* global;
+    const char* className;
+    const void* (*address)();
+};
+const HandlerAddress kHandlerGlobals[] = {
+    {"InGamePanel", "InGamePanel_cl", [] { return static_cast<const void*>(GetInGamePanel()); }},
+    {"PartyHandler", "CParty", [] { return static_cast<const void*>(&CParty::GetInstance()); }},
+    {"CinematicHandler", "CutSceneManager_cl",
+     [] { return static_cast<const void*>(g_Process.cutSceneManager.get()); }},
+    {"QuestHandler", "CQuestMgr", [] { return static_cast<const void*>(&CQuestMgr::GetInstance()); }},
+};
+
+// A character's module class by its run-time type, first match wins; null leaves the engine's typing.
+const char* CharacterClassOf(const VTypedObject* object)
+{
+    if (ScriptClasses::IsLocalPlayerEntity(object)) return "CMyPlayer";
+    if (object->IsOfType(CPlayer::GetClassTypeId())) return "CPlayer";
+    if (object->IsOfType(CNpc::GetClassTypeId())) return "CNpc";
+    if (object->IsOfType(CMonster::GetClassTypeId())) return "CMonster";
+    return nullptr;
+}
+
+std::string FormatOf(std::initializer_list<ScriptArgument> args, std::vector<VScriptValue>& values)
+{
+    std::string format;
+    for (const ScriptArgument& argument : args)
+    {
+        std::visit(
+            [&format, &values](const auto& value)
+            {
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, int32_t>)
+                    format += 'i', values.emplace_back(value);
+                else if constexpr (std::is_same_v<Value, bool>)
+                    format += 'b', values.emplace_back(value);
+                else if constexpr (std::is_same_v<Value, std::string>)
+                    format += 's', values.emplace_back(value.c_str());
+                else
+                    format += 'o', values.emplace_back(value);
+            },
+            argument);
+    }
+    return format;
 }
 } // namespace
 
@@ -55,119 +92,161 @@ GameScriptManager& GameScriptManager::GetInstance()
 
 GameScriptManager::~GameScriptManager()
 {
-    UnloadMainScript();
-    UnloadSceneScript();
+    Deinit();
 }
 
-void GameScriptManager::RegisterCallbacks() {}
+void GameScriptManager::RegisterCallbacks()
+{
+    IVScriptManager::OnRegisterScriptFunctions += this;
+    IVScriptManager::OnScriptProxyCreation += this;
+}
 
 void GameScriptManager::Deinit()
 {
-    UnloadMainScript();
-    UnloadSceneScript();
+    if (IVScriptManager* host = Host())
+    {
+        for (VScriptInstance* instance : {host->GetMainScript(), host->GetSceneScript()})
+            if (instance && !instance->IsDead()) instance->DisposeObject();
+        host->SetMainScript(nullptr);
+        host->SetSceneScript(nullptr);
+    }
+    m_scenePath.clear();
+    IVScriptManager::OnScriptProxyCreation -= this;
+    IVScriptManager::OnRegisterScriptFunctions -= this;
 }
 
-lua_State* GameScriptManager::LoadScript(const char* path, const char* caller)
+void GameScriptManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    std::unique_ptr<IVFileInStream> stream = path ? Vision::File.Open(path) : nullptr;
-    if (!stream)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "%s>> Missing script(%s)", caller, path ? path : "");
-        return nullptr;
-    }
-    std::vector<char> text(static_cast<size_t>(stream->GetSize()));
-    text.resize(stream->Read(text.data(), text.size()));
-    lua_State* state = luaL_newstate();
-    luaL_openlibs(state);
-    if (luaL_loadbuffer(state, text.data(), text.size(), path) != 0 || lua_pcall(state, 0, 0, 0) != 0)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "%s>> Script failed(%s): %s", caller, path, lua_tostring(state, -1));
-        lua_close(state);
-        return nullptr;
-    }
-    return state;
+    if (data->m_pSender == &IVScriptManager::OnRegisterScriptFunctions)
+        OpenModule();
+    else if (data->m_pSender == &IVScriptManager::OnScriptProxyCreation)
+        TypeProxy(data);
 }
 
-bool GameScriptManager::CallFunction(lua_State* state, const std::string& path, const char* name,
-                                     std::span<const ScriptArgument> args, const char* caller, bool* result)
+void GameScriptManager::OpenModule()
 {
-    if (!IsFunction(state, name)) return false;
-    lua_getglobal(state, name);
-    for (const ScriptArgument& argument : args)
-        PushArgument(state, argument);
-    const int results = result ? 1 : 0;
-    if (lua_pcall(state, static_cast<int>(args.size()), results, 0) != 0)
+    IVScriptManager* host = Host();
+    if (!host) return;
+    lua_State* state = host->HasMasterState() ? host->GetMasterState() : nullptr;
+    if (!state)
     {
-        CDebugLog::GetInstance()->ShowLog(0, "%s>> %s failed(%s): %s", caller, name, path.c_str(),
-                                          lua_tostring(state, -1));
-        lua_pop(state, 1);
-        return false;
+        Vision::Error.Warning("Unable to create Lua Quillmarsh Module, lua_State is NULL!");
+        return;
     }
-    if (result)
-    {
-        *result = lua_toboolean(state, -1) != 0;
-        lua_pop(state, 1);
-    }
-    return true;
+    std::vector<Quillmarsh::HandlerGlobal> handlers;
+    for (const HandlerAddress& handler : kHandlerGlobals)
+        handlers.push_back({handler.global, handler.className, handler.address()});
+    Quillmarsh::OpenWithHandlers(state, handlers);
 }
 
-// A main script that does not load, or whose "InitScript" is missing, fails or answers false, leaves the
-// scene running without it and says so once.
+void GameScriptManager::TypeProxy(IVisCallbackDataObject_cl* data)
+{
+    auto* proxy = static_cast<VScriptCreateStackProxyObject*>(data);
+    if (proxy->m_bProcessed || !proxy->m_pInstance) return;
+    const char* className = CharacterClassOf(proxy->m_pInstance);
+    if (className && Quillmarsh::PushTypedProxy(proxy->m_pLuaState, proxy->m_pInstance, className))
+        proxy->m_bProcessed = true;
+}
+
 void GameScriptManager::RunMainScript()
 {
-    UnloadMainScript();
-    m_mainState = LoadScript(kMainScriptPath, "RunMainScript");
-    const std::string dataRoot = CGeneral::GetInstance()->m_szDataRoot;
+    IVScriptManager* host = Host();
+    if (!host) return;
+    if (VScriptResource* loaded = host->GetScriptResourceManager().GetResourceByName(kMainScriptPath))
+        loaded->Reload();
+    VSmartPtr<VScriptInstance> instance = host->CreateScriptInstanceFromFile(kMainScriptPath);
+    host->SetMainScript(instance.GetPtr());
     bool initialised = false;
-    const ScriptArgument args[] = {dataRoot};
-    if (!CallFunction(m_mainState, kMainScriptPath, kInitFunction, args, "RunMainScript", &initialised) || !initialised)
+    const std::string dataRoot = CGeneral::GetInstance()->m_szDataRoot;
+    if (!instance || !instance->ExecuteFunctionArg(kInitFunction, "*s>b", {dataRoot.c_str(), &initialised}) ||
+        !initialised)
         Vision::Error.Warning("GameScript : InitScript function is failed.");
 }
 
 void GameScriptManager::UnloadMainScript()
 {
-    if (m_mainState) lua_close(m_mainState);
-    m_mainState = nullptr;
+    if (IVScriptManager* host = Host()) host->SetMainScript(nullptr);
+}
+
+bool GameScriptManager::HasMainScript() const
+{
+    IVScriptManager* host = Host();
+    return host && host->GetMainScript();
 }
 
 bool GameScriptManager::ExecuteMainFunction(const char* name, std::initializer_list<ScriptArgument> args)
 {
-    return CallFunction(m_mainState, kMainScriptPath, name, std::span(args.begin(), args.size()),
-                        "ExecuteMainFunction");
+    IVScriptManager* host = Host();
+    VScriptInstance* main = host ? host->GetMainScript() : nullptr;
+    if (!main) return false;
+    std::vector<VScriptValue> values;
+    const std::string format = FormatOf(args, values);
+    return main->ExecuteFunctionArg(name, format.c_str(), values);
+}
+
+VScriptInstance* GameScriptManager::LoadSceneInstance(const char* path)
+{
+    IVScriptManager* host = Host();
+    if (!host || !path || !*path) return nullptr;
+    VScriptResourceManager& resources = host->GetScriptResourceManager();
+    VScriptResource* resource = resources.GetResourceByName(path);
+    if (resource)
+        resource->Reload();
+    else
+        resource = resources.LoadScriptFile(path);
+    VScriptInstance* instance = resource ? resource->CreateScriptInstance() : nullptr;
+    if (!instance)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "Lua Error : Scene Script has failed... (%s)", path);
+        return nullptr;
+    }
+    host->SetSceneScript(instance);
+    m_scenePath = path;
+    return instance;
 }
 
 bool GameScriptManager::LoadSceneScript(const char* path)
 {
-    UnloadSceneScript();
-    lua_State* state = LoadScript(path, "LoadSceneScript");
-    if (!state) return false;
-    m_sceneState = state;
-    m_scenePath = path;
-    return true;
+    return LoadSceneInstance(path) != nullptr;
+}
+
+// The local player goes to the script as its module class; the party is always there.
+void GameScriptManager::RunSceneScript(const char* path)
+{
+    VScriptInstance* scene = LoadSceneInstance(path);
+    if (!scene) return;
+    const void* player = CObjectMng::FindMyPlayer();
+    const void* party = &CParty::GetInstance();
+    if (!scene->ExecuteFunctionArg(kStartFunction, "TQuillmarsh:CMyPlayer;TQuillmarsh:CParty;", {player, party}))
+        CDebugLog::GetInstance()->ShowLog(1, "Lua Error : 'OnStartSceneScript' Function failed... (%s) ", path);
 }
 
 void GameScriptManager::UnloadSceneScript()
 {
-    if (m_sceneState) lua_close(m_sceneState);
-    m_sceneState = nullptr;
+    if (IVScriptManager* host = Host()) host->SetSceneScript(nullptr);
     m_scenePath.clear();
+}
+
+bool GameScriptManager::HasSceneScript() const
+{
+    IVScriptManager* host = Host();
+    return host && host->GetSceneScript();
 }
 
 bool GameScriptManager::HasSceneFunction(const char* name) const
 {
-    return IsFunction(m_sceneState, name);
-}
-
-void GameScriptManager::RunSceneScript(const char* path)
-{
-    static constexpr const char* kStartFunction = "OnStartSceneScript";
-    if (LoadSceneScript(path) && HasSceneFunction(kStartFunction)) ExecuteSceneFunction(kStartFunction, {});
+    IVScriptManager* host = Host();
+    VScriptInstance* scene = host ? host->GetSceneScript() : nullptr;
+    return scene && scene->HasFunction(name);
 }
 
 bool GameScriptManager::ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args)
 {
-    const std::vector<ScriptArgument> values(args.begin(), args.end());
-    return CallFunction(m_sceneState, m_scenePath, name, values, "ExecuteSceneFunction");
+    IVScriptManager* host = Host();
+    VScriptInstance* scene = host ? host->GetSceneScript() : nullptr;
+    if (!scene) return false;
+    const std::vector<VScriptValue> values(args.begin(), args.end());
+    return scene->ExecuteFunctionArg(name, std::string(args.size(), 'i').c_str(), values);
 }
 
 void GameScriptManager::ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t boxId, int32_t on)
@@ -177,4 +256,10 @@ void GameScriptManager::ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t box
     if (!HasSceneScript()) return;
     if (!HasSceneFunction(kSectorEventFunction) || !ExecuteSceneFunction(kSectorEventFunction, {a, b, boxId, on}))
         log->ShowLog(0, "Lua Error : ExecuteEventBoxTrigger( %d, %d, %d, %d )", a, b, boxId, on);
+}
+
+VScriptInstance* GameScriptManager::CreateScriptInstance(const char* path)
+{
+    IVScriptManager* host = Host();
+    return host ? host->CreateScriptInstanceFromFile(path) : nullptr;
 }

@@ -1,22 +1,23 @@
 #pragma once
-// The Lua script manager: the main, scene and object scripts.
-// Start-up and shutdown already call it; its features grow with their subsystem. The main script (loaded anew
-// at every game scene activation) and the scene script of the loaded world each run in their own Lua state, so
-// events can call their functions by name.
+// The bridge between the program and the engine's script host. When the host sets up its Lua state, the
+// program opens its module there and sets the handler globals; when the host makes a proxy of a character, the
+// program gives it its module class. It installs the main script (anew at every game scene activation) and the
+// scene script of the loaded world as the host's two instances, makes the monsters' AI script instances and
+// calls the scene script's event-box trigger. Hooks elsewhere call script functions through these instances.
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string>
 
 #include "GameClient/System/ScriptArgument.h"
+#include "Platform/Engine/VisCallback.h"
 
-struct lua_State;
+class VScriptInstance;
 
-class GameScriptManager
+class GameScriptManager : public IVisCallbackHandler_cl
 {
 public:
     GameScriptManager() = default;
-    virtual ~GameScriptManager();
+    ~GameScriptManager() override;
     GameScriptManager(const GameScriptManager&) = delete;
     GameScriptManager& operator=(const GameScriptManager&) = delete;
 
@@ -24,41 +25,44 @@ public:
 
     static constexpr const char* kMainScriptPath = "Scripts/QuillmarshMain.lua";
 
+    // Registers on the host's callbacks for script functions and proxies; start-up calls it once.
     void RegisterCallbacks();
+    // Shutdown: both instances go and both callbacks are removed.
     void Deinit();
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
-    // Loads the main script anew (replacing the one before) and calls its "InitScript" with the data root;
-    // a missing script or a false answer is reported as an engine warning.
+    // Installs the main script anew (replacing the one before) and calls its "InitScript" with the data root;
+    // a false answer, or no script, is reported as an engine warning.
     void RunMainScript();
     void UnloadMainScript();
-    bool HasMainScript() const { return m_mainState != nullptr; }
+    bool HasMainScript() const;
     // Calls the main script's function; false when there is no main script or the call fails (logged).
     bool ExecuteMainFunction(const char* name, std::initializer_list<ScriptArgument> args);
 
-    // Reads the script through the engine's file system and runs it in a fresh state (replacing the scene
-    // script before); false with a log line when the file is missing or does not run.
+    // Installs the scene script of the path and calls its "OnStartSceneScript" with the local player and the
+    // party; a script that does not load or run is logged and the one before stays.
+    void RunSceneScript(const char* path);
+    // Installs the scene script without starting it; false (logged, the one before kept) when it does not run.
     bool LoadSceneScript(const char* path);
     void UnloadSceneScript();
-    // Loads the scene script and calls its "OnStartSceneScript" when it has one.
-    void RunSceneScript(const char* path);
-    bool HasSceneScript() const { return m_sceneState != nullptr; }
-    // Whether the scene script defines a global function of that name.
+    bool HasSceneScript() const;
+    // Whether the scene script defines a function of that name.
     bool HasSceneFunction(const char* name) const;
     // Calls the scene script's function with integer arguments; false when it is missing or fails (logged).
     bool ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args);
     // The scene script's "OnTriggerSectorEvent" with the four values (an event box switched on or off).
     void ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t boxId, int32_t on);
-    // The path of the scene script that runs; empty without one.
+    // The path of the installed scene script; empty without one.
     const std::string& GetSceneScriptPath() const { return m_scenePath; }
 
-private:
-    // A fresh state that has run the script file; null (logged under the caller's name) when it does not run.
-    static lua_State* LoadScript(const char* path, const char* caller);
-    // Calls a global function with the arguments; a boolean result, when asked for, goes to `result`.
-    static bool CallFunction(lua_State* state, const std::string& path, const char* name,
-                             std::span<const ScriptArgument> args, const char* caller, bool* result = nullptr);
+    // A new instance of the script file, not installed (a monster's AI script); null when it does not run. The
+    // caller holds it by a reference.
+    VScriptInstance* CreateScriptInstance(const char* path);
 
-    lua_State* m_mainState = nullptr;
-    lua_State* m_sceneState = nullptr;
+private:
+    void OpenModule();
+    void TypeProxy(IVisCallbackDataObject_cl* data);
+    VScriptInstance* LoadSceneInstance(const char* path);
+
     std::string m_scenePath;
 };

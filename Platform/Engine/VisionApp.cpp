@@ -1,5 +1,6 @@
 #include "Platform/Engine/VisionApp.h"
 
+#include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -48,6 +49,8 @@ void Shutdown()
     g_worldInitialized = false;
     // The engine owns the entities in its game: they end with it, not at the program's static destruction.
     Game.RemoveAllEntities();
+    // The script state goes with the engine, so that no script keeps an object of this run for the next one.
+    GetScriptManager()->DeInit();
 }
 
 namespace Video

@@ -1,0 +1,7 @@
+#include "GameClient/Manager/CParty.h"
+
+CParty& CParty::GetInstance()
+{
+    static CParty party;
+    return party;
+}

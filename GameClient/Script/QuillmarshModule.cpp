@@ -1,0 +1,228 @@
+#include "GameClient/Script/QuillmarshModule.h"
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Script/ScriptTypes.h"
+#include "GameClient/System/ProcessObjects.h"
+
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VisError.h"
+
+#include <lua.hpp>
+
+#include <vector>
+
+using VScript::Command;
+using VScript::Opaque;
+using VScript::Row;
+using VScript::TypedObject;
+using VScript::TypeGetter;
+using VScript::TypeOf;
+
+namespace
+{
+// ---- types of the module that have no native class here ----
+constexpr TypeGetter kCAi = &Opaque<"_p_CAi", "CAi *">;
+constexpr TypeGetter kCutSceneManager = &Opaque<"_p_CutSceneManager_cl", "CutSceneManager_cl *">;
+constexpr TypeGetter kPartyInfo = &Opaque<"_p_SPartyInfo", "SPartyInfo *">;
+constexpr TypeGetter kParty = &Opaque<"_p_CParty", "CParty *">;
+constexpr TypeGetter kQuestMgr = &Opaque<"_p_CQuestMgr", "CQuestMgr *">;
+constexpr TypeGetter kGameHelper = &Opaque<"_p_VGameHelper", "VGameHelper *">;
+constexpr TypeGetter kUIBase = &Opaque<"_p_QuillmarshUIBase_cl", "QuillmarshUIBase_cl *">;
+constexpr TypeGetter kDialogBase = &Opaque<"_p_QuillmarshDialogBase_cl", "QuillmarshDialogBase_cl *">;
+constexpr TypeGetter kInGamePanel = &Opaque<"_p_InGamePanel_cl", "InGamePanel_cl *">;
+constexpr TypeGetter kTutorialDialog = &Opaque<"_p_TutorialDialog_cl", "TutorialDialog_cl *">;
+constexpr TypeGetter kLargeHelpPopupDialog = &Opaque<"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *">;
+constexpr TypeGetter kQuestAlramDialog = &Opaque<"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *">;
+constexpr TypeGetter kQuickSlotDialog = &Opaque<"_p_QuickSlotDialog_cl", "QuickSlotDialog_cl *">;
+constexpr TypeGetter kChattingDialog = &Opaque<"_p_ChattingDialog_cl", "ChattingDialog_cl *">;
+constexpr TypeGetter kCinemaTalkDialog = &Opaque<"_p_CinemaTalkDialog_cl", "CinemaTalkDialog_cl *">;
+constexpr TypeGetter kQuickMenuDialog = &Opaque<"_p_QuickMenuDialog_cl", "QuickMenuDialog_cl *">;
+
+// The type table, in its fixed order: the classes, then the pointer types that scripts only hold and pass.
+const TypeGetter kTypes[] = {
+    &TypeOf<CGameObject>, &TypeOf<CMover>, &TypeOf<CNpc>, &TypeOf<CMonster>, &TypeOf<CPlayer>, &TypeOf<CMyPlayer>,
+    &TypeOf<CObjectMng>, kCAi, kCutSceneManager, kPartyInfo, kParty, kQuestMgr, kGameHelper, kUIBase, kDialogBase,
+    kInGamePanel, kTutorialDialog, kLargeHelpPopupDialog, kQuestAlramDialog, kQuickSlotDialog, kChattingDialog,
+    kCinemaTalkDialog, kQuickMenuDialog, &TypeOf<VTypedObject>, &TypeOf<VisTypedEngineObject_cl>,
+    &TypeOf<VisObjectKey_cl>, &TypeOf<VisObject3D_cl>, &TypeOf<VisBaseEntity_cl>, &TypeOf<hkvVec3>,
+    &TypeOf<hkvMat3>, &TypeOf<hkvAlignedBBox>, &TypeOf<VColorRef>, &VScript::TypeOfVBitmask,
+    &Opaque<"_p_CItem", "CItem *">, &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
+    &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
+    &Opaque<"_p_ST_PARTY_MEMBER", "ST_PARTY_MEMBER *">, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
+    &Opaque<"_p_VString", "VString *">, &Opaque<"_p_VTextureObject", "VTextureObject *">,
+    &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
+    &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">, &TypeOf<long long>, &TypeOf<char>, &TypeOf<float>,
+    &TypeOf<int>, &TypeOf<long>, &VScript::TypeOfCharPointer, &VScript::TypeOfUnsignedLongPointer,
+    &TypeOf<short>, &VScript::TypeOfSignedInt64, &TypeOf<signed char>, &TypeOf<unsigned long long>,
+    &TypeOf<unsigned char>, &TypeOf<unsigned int>, &TypeOf<unsigned long>, &TypeOf<unsigned short>,
+};
+
+const VScript::Class* const kClasses[] = {
+    &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
+    &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
+};
+
+// ---- casts ----
+// The "unsigned long *" casts check nothing: they give the address another type.
+CGameObject* CastGameObject(unsigned long* address)
+{
+    return reinterpret_cast<CGameObject*>(address);
+}
+template <TypeGetter Target> TypedObject CastAddress(unsigned long* address)
+{
+    return {address, &Target()};
+}
+
+// The engine-typed casts test the object's run-time type and warn when it is not the class.
+template <class T> T* CastTyped(VTypedObject* object, const char* className)
+{
+    if (object && object->IsOfType(T::GetClassTypeId())) return static_cast<T*>(object);
+    Vision::Error.Warning("[Lua] Cannot cast to %s!", className);
+    return nullptr;
+}
+CMover* CastMover(VTypedObject* object)
+{
+    return CastTyped<CMover>(object, "CMover");
+}
+CNpc* CastNpc(VTypedObject* object)
+{
+    return CastTyped<CNpc>(object, "CNpc");
+}
+CMonster* CastMonster(VTypedObject* object)
+{
+    return CastTyped<CMonster>(object, "CMonster");
+}
+CPlayer* CastPlayer(VTypedObject* object)
+{
+    return CastTyped<CPlayer>(object, "CPlayer");
+}
+// The local player is the object manager's; its character entity is what the engine hands out.
+CMyPlayer* CastMyPlayer(VTypedObject* object)
+{
+    if (ScriptClasses::IsLocalPlayerEntity(object)) return CObjectMng::FindMyPlayer();
+    Vision::Error.Warning("[Lua] Cannot cast to %s!", "CMyPlayer");
+    return nullptr;
+}
+
+// ---- instances ----
+CObjectMng* ObjectManager()
+{
+    return CObjectMng::GetInstance();
+}
+TypedObject CinematicManager()
+{
+    return {g_Process.cutSceneManager.get(), &kCutSceneManager()};
+}
+TypedObject PartyManager()
+{
+    return {&CParty::GetInstance(), &kParty()};
+}
+
+const Row kCommands[] = {
+    Command<&CastGameObject>("CGameObject_Cast", "unsigned long *"),
+    Command<&CastMover>("CMover_Cast", "VTypedObject *"),
+    Command<&CastNpc>("CNpc_Cast", "VTypedObject *"),
+    Command<&CastMonster>("CMonster_Cast", "VTypedObject *"),
+    Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
+    Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
+    Command<&CastAddress<kCutSceneManager>>("CutSceneManager_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kParty>>("CParty_Cast", "unsigned long *"),
+    Command<&CastAddress<kGameHelper>>("VGameHelper_Cast", "unsigned long *"),
+    Command<&CastAddress<kUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
+    Command<&ObjectManager>("ObjectManager"),
+    Command<&CinematicManager>("CinematicManager"),
+    Command<&PartyManager>("PartyManager"),
+};
+
+// ---- variables: the program's copies of the named colours ----
+template <uint8_t R, uint8_t G, uint8_t B> VColorRef* Colour()
+{
+    static VColorRef colour(R, G, B, 255);
+    return &colour;
+}
+const VScript::Variable kVariables[] = {
+    {"V_RGBA_WHITE", Command<&Colour<255, 255, 255>>("V_RGBA_WHITE")},
+    {"V_RGBA_GREY", Command<&Colour<127, 127, 127>>("V_RGBA_GREY")},
+    {"V_RGBA_BLACK", Command<&Colour<0, 0, 0>>("V_RGBA_BLACK")},
+    {"V_RGBA_RED", Command<&Colour<255, 0, 0>>("V_RGBA_RED")},
+    {"V_RGBA_YELLOW", Command<&Colour<255, 255, 0>>("V_RGBA_YELLOW")},
+    {"V_RGBA_GREEN", Command<&Colour<0, 255, 0>>("V_RGBA_GREEN")},
+    {"V_RGBA_CYAN", Command<&Colour<0, 255, 255>>("V_RGBA_CYAN")},
+    {"V_RGBA_BLUE", Command<&Colour<0, 0, 255>>("V_RGBA_BLUE")},
+    {"V_RGBA_PURPLE", Command<&Colour<255, 0, 255>>("V_RGBA_PURPLE")},
+};
+
+const VScript::Constant kConstants[] = {
+#include "GameClient/Script/QuillmarshConstants.inc"
+};
+
+const VScript::Module kModule{.name = Quillmarsh::kModuleName,
+                              .types = kTypes,
+                              .classes = kClasses,
+                              .commands = kCommands,
+                              .variables = kVariables,
+                              .constants = kConstants};
+} // namespace
+
+namespace Quillmarsh
+{
+const VScript::Module& GetModule()
+{
+    return kModule;
+}
+
+// The globals are read before the module opens, so that one that a script or an earlier opening set stays.
+void OpenWithHandlers(lua_State* state, std::span<const HandlerGlobal> handlers)
+{
+    std::vector<int> types;
+    for (const HandlerGlobal& handler : handlers)
+    {
+        lua_getglobal(state, handler.global);
+        types.push_back(lua_type(state, -1));
+        lua_pop(state, 1);
+    }
+    luaopen_Quillmarsh(state);
+    for (size_t i = 0; i < handlers.size(); ++i)
+    {
+        const HandlerGlobal& handler = handlers[i];
+        if (types[i] == LUA_TUSERDATA || !handler.address) continue;
+        if (LUA_CallStaticFunction(state, kModuleName, handler.className, "Cast", "v>v", {handler.address}) != 1)
+            continue;
+        if (lua_isnil(state, -1))
+            lua_pop(state, 1);
+        else
+            lua_setglobal(state, handler.global);
+    }
+}
+
+bool PushTypedProxy(lua_State* state, VTypedObject* object, const char* className)
+{
+    const int results = LUA_CallStaticFunction(state, kModuleName, className, "Cast", "E>E", {object});
+    if (results <= 0) return false;
+    if (!lua_isnil(state, -1)) return true;
+    lua_pop(state, results);
+    return false;
+}
+} // namespace Quillmarsh
+
+extern "C" int luaopen_Quillmarsh(lua_State* state)
+{
+    return VScript::OpenModule(state, kModule);
+}

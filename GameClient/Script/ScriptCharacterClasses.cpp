@@ -1,0 +1,215 @@
+// The script classes of the characters: CNpc and CMonster, CPlayer and the local player's CMyPlayer. A
+// script's Destroy removes the object through the object manager, which owns it.
+#include "GameClient/Script/ScriptTypes.h"
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "Platform/OS/WinFormat.h"
+
+#include <string>
+
+using VScript::For;
+using VScript::Row;
+
+namespace
+{
+// The bit of a monster's engine flag word that makes each of its hits call "OnObjectStatus".
+constexpr uint32_t kNotifyToLuaFlag = 0x40000;
+
+void DestroyThroughManager(CGameObject* object)
+{
+    if (CObjectMng* manager = CObjectMng::GetInstance()) manager->DestroyObject(static_cast<int32_t>(object->GetID()));
+}
+
+std::string PositionText(const VisObject3D_cl& object)
+{
+    const hkvVec3& p = object.GetPosition();
+    return OS::Format("[%1.2f,%1.2f,%1.2f]", p.x, p.y, p.z);
+}
+
+// ---- CNpc ----
+void DestroyNpc(CNpc* npc)
+{
+    DestroyThroughManager(npc);
+}
+bool GetSwitchEnable(CNpc* npc)
+{
+    return npc->GetSwitchEnable() != 0;
+}
+bool GetSwitchStatus(CNpc* npc)
+{
+    return npc->GetSwitchStatus() != 0;
+}
+void SetSwitchEnable(CNpc* npc, bool enable)
+{
+    npc->SetSwitchEnable(enable ? 1 : 0);
+}
+
+using N = For<CNpc>;
+const Row kNpcConstructor = N::Constructor("CNpc::CNpc");
+const Row kNpcMethods[] = {
+    N::Method<&DestroyNpc>("Destroy"),
+    N::Method<&GetSwitchEnable>("GetSwitchEnable"),
+    N::Method<&GetSwitchStatus>("GetSwitchStatus"),
+    N::Method<&CNpc::GetHighlightStatus>("GetHighlightStatus"),
+    N::Method<&SetSwitchEnable>("SetSwitchEnable", "bool"),
+    N::Method<&CNpc::SetHighlightStatus>("SetHighlightStatus", "bool"),
+};
+const char* const kMoverBase[] = {"CMover *"};
+const auto kNpcUpcasts = N::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl, VTypedObject,
+                                    VisObjectKey_cl, CGameObject>();
+
+// ---- CMonster ----
+void DestroyMonster(CMonster* monster)
+{
+    DestroyThroughManager(monster);
+}
+void SetNotifyToLua(CMonster* monster, bool notify)
+{
+    if (notify)
+        monster->SetObjectFlag(kNotifyToLuaFlag);
+    else
+        monster->RemoveObjectFlag(kNotifyToLuaFlag);
+}
+std::string MonsterText(CMonster& monster)
+{
+    return OS::Format("CMonster: '%s' ", monster.GetObjectKey()) + PositionText(monster);
+}
+std::string MonsterConcatText(CMonster& monster)
+{
+    return PositionText(monster);
+}
+
+using Mo = For<CMonster>;
+const Row kMonsterMethods[] = {
+    Mo::Method<&DestroyMonster>("Destroy"),
+    Mo::Method<&CMoverEx::GetHP>("GetHP"),
+    Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
+    VScript::ToStringRow(),
+    VScript::ConcatRow(),
+};
+const auto kMonsterUpcasts = Mo::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
+                                         VTypedObject, VisObjectKey_cl, CGameObject>();
+
+// ---- CPlayer ----
+void DestroyPlayer(CPlayer* player)
+{
+    if (CObjectMng* manager = CObjectMng::GetInstance())
+        manager->DestroyPlayer(static_cast<int32_t>(player->GetID()));
+}
+void ChangeMotionByType(CPlayer* player, int16_t motion)
+{
+    player->ChangeMotion(motion, 1, 1);
+}
+void ChangeMotionByName(CPlayer* player, const char* name)
+{
+    if (name) player->PlayAnimationByName(name, 1, 1);
+}
+void ChangeHairColor(CPlayer* player, uint8_t colour)
+{
+    player->ChangeHairColor(colour, 1);
+}
+void ChangeBodyColor(CPlayer* player, uint8_t colour)
+{
+    player->ChangeBodyColor(colour);
+}
+uint8_t GetClass(CPlayer* player)
+{
+    return player->GetClassId();
+}
+std::string PlayerText(CPlayer& player)
+{
+    return OS::Format("CPlayer: '%s' ", player.GetObjectKey()) + PositionText(player);
+}
+std::string PlayerConcatText(CPlayer& player)
+{
+    return PositionText(player);
+}
+
+using P = For<CPlayer>;
+const Row kPlayerConstructor = P::Constructor("CPlayer::CPlayer");
+const Row kPlayerMethods[] = {
+    P::Method<&DestroyPlayer>("Destroy"),
+    P::Method<&ChangeMotionByType>("ChangeMotion", "SHORT"),
+    P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
+    P::Method<&ChangeHairColor>("ChangeHairColor", "BYTE"),
+    P::Method<&ChangeBodyColor>("ChangeBodyColor", "BYTE"),
+    P::Method<&GetClass>("GetClass"),
+    P::Method<&CPlayer::SetVisiblePlayer>("SetVisiblePlayer", "bool"),
+    VScript::ToStringRow(),
+    VScript::ConcatRow(),
+};
+const auto kPlayerUpcasts = P::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
+                                       VTypedObject, VisObjectKey_cl, CGameObject>();
+
+// ---- CMyPlayer ----
+// The local player keeps its own part beside its character entity; where a script uses it as a player or an
+// engine entity, it stands for that character, and without one it is gone.
+template <class Base> void* CharacterOf(void* object)
+{
+    CObjectMng* manager = CObjectMng::GetInstance();
+    CPlayer* character = manager ? manager->GetPlayer(static_cast<CMyPlayer*>(object)->GetObjectId()) : nullptr;
+    return character ? static_cast<Base*>(character) : nullptr;
+}
+hkvVec3 GetMyPosition(CMyPlayer* player)
+{
+    return player->GetPosition();
+}
+uint8_t GetUserClass(CMyPlayer* player)
+{
+    return static_cast<uint8_t>(player->m_classId);
+}
+
+using My = For<CMyPlayer>;
+const Row kMyPlayerMethods[] = {
+    My::Method<&GetUserClass>("GetUserClass"),
+    My::Method<&GetMyPosition>("GetPosition"),
+};
+const char* const kPlayerBase[] = {"CPlayer *"};
+const VScript::Upcast kMyPlayerUpcasts[] = {
+    {&VScript::TypeOf<CPlayer>, &CharacterOf<CPlayer>},
+    {&VScript::TypeOf<CMover>, &CharacterOf<CMover>},
+    {&VScript::TypeOf<VisBaseEntity_cl>, &CharacterOf<VisBaseEntity_cl>},
+    {&VScript::TypeOf<VisObject3D_cl>, &CharacterOf<VisObject3D_cl>},
+    {&VScript::TypeOf<VisTypedEngineObject_cl>, &CharacterOf<VisTypedEngineObject_cl>},
+    {&VScript::TypeOf<VTypedObject>, &CharacterOf<VTypedObject>},
+    {&VScript::TypeOf<VisObjectKey_cl>, &CharacterOf<VisObjectKey_cl>},
+    {&VScript::TypeOf<CGameObject>, &VScript::Detail::UpcastTo<CMyPlayer, CGameObject>},
+};
+} // namespace
+
+namespace ScriptClasses
+{
+const VScript::Class kNpc{.name = "CNpc",
+                          .type = &VScript::TypeOf<CNpc>,
+                          .constructor = &kNpcConstructor,
+                          .destructor = N::Destructor,
+                          .methods = kNpcMethods,
+                          .bases = kMoverBase,
+                          .upcasts = kNpcUpcasts};
+const VScript::Class kMonster{.name = "CMonster",
+                              .type = &VScript::TypeOf<CMonster>,
+                              .methods = kMonsterMethods,
+                              .bases = kMoverBase,
+                              .upcasts = kMonsterUpcasts,
+                              .text = Mo::Text<&MonsterText>,
+                              .concatText = Mo::Text<&MonsterConcatText>};
+const VScript::Class kPlayer{.name = "CPlayer",
+                             .type = &VScript::TypeOf<CPlayer>,
+                             .constructor = &kPlayerConstructor,
+                             .destructor = P::Destructor,
+                             .methods = kPlayerMethods,
+                             .bases = kMoverBase,
+                             .upcasts = kPlayerUpcasts,
+                             .text = P::Text<&PlayerText>,
+                             .concatText = P::Text<&PlayerConcatText>};
+const VScript::Class kMyPlayer{.name = "CMyPlayer",
+                               .type = &VScript::TypeOf<CMyPlayer>,
+                               .methods = kMyPlayerMethods,
+                               .bases = kPlayerBase,
+                               .upcasts = kMyPlayerUpcasts};
+} // namespace ScriptClasses

@@ -1,0 +1,140 @@
+// The script classes CGameObject and CMover: the identity part of every game object and the character base
+// that every NPC, monster and player value also answers.
+#include "GameClient/Script/ScriptTypes.h"
+
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "Platform/Engine/hkvVec3.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <cstdlib>
+#include <string>
+
+using VScript::For;
+using VScript::Row;
+
+namespace
+{
+// ---- CGameObject ----
+std::string GameObjectText(CGameObject& object)
+{
+    return OS::Format("CGameObject: [%s:%d]", object.GetName().c_str(), static_cast<int32_t>(object.GetID()));
+}
+std::string GameObjectConcatText(CGameObject& object)
+{
+    return OS::Format("[%s:%d]", object.GetName().c_str(), static_cast<int32_t>(object.GetID()));
+}
+
+using G = For<CGameObject>;
+const Row kGameObjectConstructor = G::Constructor("CGameObject::CGameObject");
+const Row kGameObjectMethods[] = {
+    G::Method<&CGameObject::GetName>("GetName"),
+    G::Method<&CGameObject::GetStatus>("GetStatus"),
+    G::Method<&CGameObject::IsStatus>("IsStatus", "DWORD"),
+    G::Method<&CGameObject::GetType>("GetType"),
+    G::Method<&CGameObject::GetID>("GetID"),
+    G::Method<&CGameObject::GetSector>("GetSector"),
+    G::Method<&CGameObject::SetName>("SetName", "TCHAR *"),
+    G::Method<&CGameObject::SetID>("SetID", "DWORD"),
+    G::Method<&CGameObject::SetSector>("SetSector", "SHORT"),
+    G::Method<&CGameObject::ResetStatus>("ResetStatus"),
+    G::Method<&CGameObject::SetStatus>("SetStatus", "DWORD"),
+    G::Method<&CGameObject::ClearStatus>("ClearStatus", "DWORD"),
+    VScript::ToStringRow(),
+    VScript::ConcatRow(),
+};
+
+// ---- CMover ----
+std::string MoverPosition(const CMover& mover)
+{
+    const hkvVec3& p = mover.GetPosition();
+    return OS::Format("[%1.2f,%1.2f,%1.2f]", p.x, p.y, p.z);
+}
+std::string MoverText(CMover& mover)
+{
+    return OS::Format("CMover: '%s' ", mover.GetObjectKey()) + MoverPosition(mover);
+}
+std::string MoverConcatText(CMover& mover)
+{
+    return MoverPosition(mover);
+}
+
+void InitialObjectInfo(CMover* mover, uint32_t objectId, uint32_t tableId, const char* name)
+{
+    mover->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), name);
+}
+std::string GetTableIDString(CMover* mover)
+{
+    return std::to_string(static_cast<uint32_t>(mover->GetTableID()));
+}
+uint32_t GetObjectIndex(CMover* mover)
+{
+    return static_cast<uint32_t>(mover->GetTableID());
+}
+int32_t GetHP(CMover* mover)
+{
+    auto* character = dynamic_cast<CMoverEx*>(mover);
+    return character ? static_cast<int32_t>(character->GetHP()) : 0;
+}
+hkvVec3 GetPosition(CMover* mover)
+{
+    return mover->GetPosition();
+}
+void SetPosition(CMover* mover, float x, float y, float z)
+{
+    mover->SetPosition(hkvVec3(x, y, z));
+}
+uint32_t GetObjectID(CMover* mover)
+{
+    return static_cast<CGameObject*>(mover)->GetID();
+}
+std::string GetObjectName(CMover* mover)
+{
+    return static_cast<CGameObject*>(mover)->GetName();
+}
+// A text without a leading number compares with 0, as the standard conversion gives.
+int32_t IsTableID(CMover* mover, const char* tableId)
+{
+    return GetObjectIndex(mover) == static_cast<uint32_t>(std::atoi(tableId ? tableId : "")) ? 1 : 0;
+}
+
+using M = For<CMover>;
+const Row kMoverMethods[] = {
+    M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
+    M::Method<&GetTableIDString>("GetTableIDString"),
+    M::Method<&CMover::GetLevel>("GetLevel"),
+    M::Method<&GetHP>("GetHP"),
+    M::Method<&CMover::GetTargetID>("GetTargetID"),
+    M::Method<&CMover::GetMoveSpeed>("GetMoveSpeed"),
+    M::Method<&GetObjectIndex>("GetObjectIndex"),
+    M::Method<&GetPosition>("GetPosition"),
+    M::Method<&SetPosition>("SetPosition", "float,float,float"),
+    M::Method<&GetObjectID>("GetObjectID"),
+    M::Method<&GetObjectName>("GetObjectName"),
+    M::Method<&GetObjectIndex>("GetTableID"),
+    M::Method<&IsTableID>("IsTableID", "char const *"),
+    VScript::ToStringRow(),
+    VScript::ConcatRow(),
+};
+const char* const kMoverBases[] = {"VisBaseEntity_cl *", "CGameObject *"};
+const auto kMoverUpcasts =
+    M::Upcasts<VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl, VTypedObject, VisObjectKey_cl, CGameObject>();
+} // namespace
+
+namespace ScriptClasses
+{
+const VScript::Class kGameObject{.name = "CGameObject",
+                                 .type = &VScript::TypeOf<CGameObject>,
+                                 .constructor = &kGameObjectConstructor,
+                                 .destructor = G::Destructor,
+                                 .methods = kGameObjectMethods,
+                                 .text = G::Text<&GameObjectText>,
+                                 .concatText = G::Text<&GameObjectConcatText>};
+const VScript::Class kMover{.name = "CMover",
+                            .type = &VScript::TypeOf<CMover>,
+                            .methods = kMoverMethods,
+                            .bases = kMoverBases,
+                            .upcasts = kMoverUpcasts,
+                            .text = M::Text<&MoverText>,
+                            .concatText = M::Text<&MoverConcatText>};
+} // namespace ScriptClasses

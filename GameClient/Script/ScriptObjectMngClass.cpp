@@ -1,0 +1,134 @@
+// The script class CObjectMng: scripts create, find and destroy the client's own objects through the object
+// manager and take the ids of the monsters they create from its counter. Nothing here reaches the server.
+#include "GameClient/Script/ScriptTypes.h"
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "Platform/Engine/hkvVec3.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+using VScript::For;
+using VScript::Row;
+
+namespace
+{
+constexpr uint8_t kLastClass = 6;
+// The top three bits of an object id hold its kind.
+constexpr uint32_t kKindShift = 29;
+
+int32_t Id(uint32_t objectId)
+{
+    return static_cast<int32_t>(objectId);
+}
+
+CPlayer* CreatePlayerAs(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
+                        uint32_t objectId, bool localPlayer)
+{
+    if (classId == 0 || classId > kLastClass)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
+        return nullptr;
+    }
+    return manager->CreatePlayer(position, name, classId, Id(objectId), localPlayer, 1).GetPtr();
+}
+CPlayer* CreatePlayer7(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
+                       uint32_t objectId, uint8_t, uint8_t)
+{
+    return CreatePlayerAs(manager, position, name, classId, objectId, false);
+}
+CPlayer* CreatePlayer8(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
+                       uint32_t objectId, uint8_t, uint8_t, uint32_t)
+{
+    return CreatePlayerAs(manager, position, name, classId, objectId, false);
+}
+CPlayer* CreatePlayer9(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
+                       uint32_t objectId, uint8_t, uint8_t, uint32_t, int32_t localPlayer)
+{
+    return CreatePlayerAs(manager, position, name, classId, objectId, localPlayer != 0);
+}
+
+int32_t DestroyPlayer(CObjectMng* manager, uint32_t objectId)
+{
+    if (!manager->GetPlayer(Id(objectId))) return 0;
+    manager->DestroyPlayer(Id(objectId));
+    return 1;
+}
+CPlayer* GetPlayer(CObjectMng* manager, uint32_t objectId)
+{
+    return manager->GetPlayer(Id(objectId));
+}
+
+CMonster* GetMonster(CObjectMng* manager, uint32_t objectId)
+{
+    return dynamic_cast<CMonster*>(manager->GetWorldObject(Id(objectId)));
+}
+CMonster* GetMonsterOfKind(CObjectMng* manager, uint32_t kind, uint32_t number)
+{
+    return GetMonster(manager, (kind << kKindShift) | number);
+}
+int32_t DestroyMonster(CObjectMng* manager, uint32_t objectId)
+{
+    if (!GetMonster(manager, objectId)) return 0;
+    manager->DestroyObject(Id(objectId));
+    return 1;
+}
+
+CNpc* CreateNpc4(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId)
+{
+    return manager->CreateNpc(position, Id(objectId), tableId, nullptr);
+}
+CNpc* CreateNpc5(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name)
+{
+    return manager->CreateNpc(position, Id(objectId), tableId, name);
+}
+int32_t DestroyNpc(CObjectMng* manager, uint32_t objectId)
+{
+    if (!manager->GetNpc(Id(objectId))) return 0;
+    manager->DestroyObject(Id(objectId));
+    return 1;
+}
+CNpc* GetNpc(CObjectMng* manager, uint32_t objectId)
+{
+    return manager->GetNpc(Id(objectId));
+}
+
+CMover* GetMoverObject(CObjectMng* manager, uint32_t objectId)
+{
+    return manager->GetMoverObject(Id(objectId));
+}
+uint32_t GetMyPlayerID(CObjectMng* manager)
+{
+    return static_cast<uint32_t>(manager->GetMyPlayerID());
+}
+
+using O = For<CObjectMng>;
+const Row kObjectMngMethods[] = {
+    O::Method<&CObjectMng::DeleteAllObjects>("DeleteAll"),
+    O::Method<&CreatePlayer9>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD,BOOL"),
+    O::Method<&CreatePlayer8>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD"),
+    O::Method<&CreatePlayer7>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE"),
+    O::Method<&DestroyPlayer>("DestroyPlayer", "DWORD"),
+    O::Method<&GetPlayer>("GetPlayer", "DWORD"),
+    O::Method<&DestroyMonster>("DestroyMonster", "DWORD"),
+    O::Method<&GetMonster>("GetMonster", "DWORD"),
+    O::Method<&GetMonsterOfKind>("GetMonster", "DWORD,DWORD"),
+    O::Method<&CreateNpc5>("CreateNpc", "hkvVec3 const &,DWORD,DWORD,TCHAR *"),
+    O::Method<&CreateNpc4>("CreateNpc", "hkvVec3 const &,DWORD,DWORD"),
+    O::Method<&DestroyNpc>("DestroyNpc", "DWORD"),
+    O::Method<&GetNpc>("GetNpc", "DWORD"),
+    O::Method<&GetMoverObject>("GetMoverObject", "DWORD"),
+    O::Method<&GetMyPlayerID>("GetMyPlayerID"),
+    O::Method<&CObjectMng::GetMyPlayer>("GetMyPlayer"),
+    O::Method<&CObjectMng::GetNextMonsterID>("GetNextMonsterID"),
+    O::Method<&CObjectMng::InitNextMonsterID>("InitNextMonsterID", "DWORD"),
+};
+} // namespace
+
+namespace ScriptClasses
+{
+const VScript::Class kObjectMng{.name = "CObjectMng", .type = &VScript::TypeOf<CObjectMng>, .methods = kObjectMngMethods};
+} // namespace ScriptClasses

@@ -1,0 +1,41 @@
+#pragma once
+// The type entries of the program's classes in its script module, and the class records that the module
+// registers. A game object that the object manager owns reaches scripts by id: its proxy looks it up again at
+// every use, and a removed object raises "object destroyed" instead of being touched.
+#include "Platform/Engine/VScriptEngineModule.h"
+
+class CGameObject;
+class CMover;
+class CNpc;
+class CMonster;
+class CPlayer;
+class CMyPlayer;
+class CObjectMng;
+
+namespace VScript
+{
+template <> Type& TypeOf<CGameObject>();
+template <> Type& TypeOf<CMover>();
+template <> Type& TypeOf<CNpc>();
+template <> Type& TypeOf<CMonster>();
+template <> Type& TypeOf<CPlayer>();
+template <> Type& TypeOf<CMyPlayer>();
+template <> Type& TypeOf<CObjectMng>();
+} // namespace VScript
+
+namespace ScriptClasses
+{
+extern const VScript::Class kGameObject;
+extern const VScript::Class kMover;
+extern const VScript::Class kNpc;
+extern const VScript::Class kMonster;
+extern const VScript::Class kPlayer;
+extern const VScript::Class kMyPlayer;
+extern const VScript::Class kObjectMng;
+
+// The local player's character entity, which stands for the local player where an engine object is needed;
+// null without either.
+CPlayer* LocalPlayerEntity();
+// Whether the engine object is the local player's character.
+bool IsLocalPlayerEntity(const VTypedObject* object);
+} // namespace ScriptClasses

@@ -1,0 +1,64 @@
+// The scripts of the shipped program, offline: the sample root's main script and the test world's scene script
+// run against the program's module, and a script that fails is logged with its file and line while the program
+// goes on into the world.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+using namespace Testing;
+
+constexpr const char* kOffline = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                 "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n";
+
+std::string Console(const ProgramResult& result)
+{
+    return result.standardOutput + result.standardError;
+}
+
+bool Contains(const ProgramResult& result, const std::string& part)
+{
+    return Console(result).find(part) != std::string::npos;
+}
+
+struct ConsoleOnFailure
+{
+    const ProgramResult& result;
+    ~ConsoleOnFailure()
+    {
+        if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
+    }
+};
+
+TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOffline);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
+    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *")) << "the local player is typed";
+    EXPECT_FALSE(Contains(result, "GameScript : InitScript function is failed."));
+    EXPECT_FALSE(Contains(result, "Lua Error"));
+}
+
+TEST(ScriptRoadTest, AFailingScriptIsLoggedWithItsFileAndLineAndTheProgramGoesOn)
+{
+    SampleClient client;
+    // The test world whose scene script fails when it starts.
+    client.WriteGeneralIni(std::string(kOffline) + "TestScene=10002\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *"));
+    EXPECT_TRUE(Contains(result, "Lua Error : Scripts/Scene/ScriptErrorField.lua:5: number must not be negative"));
+    EXPECT_TRUE(Contains(result, "Lua Error : 'OnStartSceneScript' Function failed... (Scripts/Scene/ScriptErrorField.lua)"));
+    EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
+}
+} // namespace

@@ -1,0 +1,111 @@
+// The engine's script host: instances with environments of their own on one state, calls by format string,
+// and script errors reported with the script's file and line.
+#include "tests/Script/ScriptTestFixture.h"
+#include "tests/Support/LogCapture.h"
+
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Testing::LogCapture;
+
+class ScriptHostTest : public Testing::ScriptTestFixture
+{
+protected:
+    VSmartPtr<VScriptInstance> Make(const char* name, const char* text)
+    {
+        return Vision::GetScriptManager()->CreateScriptInstanceFromText(name, text);
+    }
+
+    std::string CallText(VScriptInstance& instance, const char* function)
+    {
+        std::string text = "(not called)";
+        instance.ExecuteFunctionArg(function, ">s", {&text});
+        return text;
+    }
+};
+
+TEST_F(ScriptHostTest, TwoInstancesDefiningTheSameFunctionDoNotSeeEachOther)
+{
+    VSmartPtr<VScriptInstance> first =
+        Make("Scripts/AI/First.lua", "function Initial_Normal() return 'first' end\n"
+                                     "function ReadMark() return tostring(mark) end\n");
+    VSmartPtr<VScriptInstance> second =
+        Make("Scripts/AI/Second.lua", "mark = 'second'\nfunction Initial_Normal() return 'second' end\n");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(CallText(*first, "Initial_Normal"), "first");
+    EXPECT_EQ(CallText(*second, "Initial_Normal"), "second");
+    EXPECT_EQ(CallText(*first, "ReadMark"), "nil");
+    EXPECT_FALSE(first->HasFunction("Missing"));
+    EXPECT_NE(first->GetUniqueID(), second->GetUniqueID());
+    EXPECT_EQ(Eval("return tostring(mark) .. ',' .. type(print)"), "nil,function") << "globals stay clean";
+}
+
+TEST_F(ScriptHostTest, ArgumentsAndResultsPassByTheirFormatLetters)
+{
+    VSmartPtr<VScriptInstance> script = Make("Scripts/Format.lua",
+                                             "function Join(i, b, s, t) return i .. ',' .. tostring(b) .. ',' .. s "
+                                             ".. ',' .. tostring(t) end\n"
+                                             "function Answer(flag) return flag end\n");
+    ASSERT_TRUE(script);
+    std::string joined;
+    EXPECT_TRUE(script->ExecuteFunctionArg("Join", "ibs*s>s",
+                                           {int32_t{-7}, true, "text", static_cast<const char*>(nullptr), &joined}));
+    EXPECT_EQ(joined, "-7,true,text,");
+    bool answer = false;
+    EXPECT_TRUE(script->ExecuteFunctionArg("Answer", "b>b", {true, &answer}));
+    EXPECT_TRUE(answer);
+
+    LogCapture log;
+    EXPECT_FALSE(script->ExecuteFunctionArg("Answer", "i>b", {"not a number", &answer}));
+    EXPECT_FALSE(script->ExecuteFunctionArg("Missing", "", {}));
+    EXPECT_TRUE(log.Contains("Lua Error : function 'Missing' does not exist (Scripts/Format.lua)"));
+}
+
+TEST_F(ScriptHostTest, AScriptErrorIsLoggedWithItsFileAndLineAndTheCallAnswersFalse)
+{
+    LogCapture log;
+    VSmartPtr<VScriptInstance> script = Make("Scripts/Broken.lua", "function Fail()\n  local x = nil\n  x.field = 1\nend\n");
+    ASSERT_TRUE(script);
+    EXPECT_FALSE(script->ExecuteFunctionArg("Fail", "", {}));
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Broken.lua:3: attempt to index local 'x' (a nil value)"));
+
+    VSmartPtr<VScriptInstance> binding =
+        Make("Scripts/Binding.lua", "function Call()\n  Quillmarsh.ObjectManager():GetNpc(-1)\nend\n");
+    ASSERT_TRUE(binding);
+    EXPECT_FALSE(binding->ExecuteFunctionArg("Call", "", {}));
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Binding.lua:2: number must not be negative"))
+        << "the module's fixed texts get the position of the failing call";
+
+    EXPECT_FALSE(Make("Scripts/Syntax.lua", "function (\n"));
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Syntax.lua:1: '<name>' expected near '('"));
+    EXPECT_FALSE(Make("Scripts/Raises.lua", "\nerror('at load')\n"));
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Raises.lua:2: at load"));
+}
+
+TEST_F(ScriptHostTest, AnEngineObjectReachesAScriptInTheEnginesTyping)
+{
+    VSmartPtr<VisBaseEntity_cl> entity = new VisBaseEntity_cl();
+    VSmartPtr<VScriptInstance> script = Make("Scripts/Type.lua", "function TypeOf(o) return swig_type(o) end\n");
+    ASSERT_TRUE(script);
+    std::string type;
+    EXPECT_TRUE(script->ExecuteFunctionArg("TypeOf", "o>s", {static_cast<VTypedObject*>(entity.GetPtr()), &type}));
+    EXPECT_EQ(type, "VisBaseEntity_cl *");
+    EXPECT_TRUE(script->ExecuteFunctionArg("TypeOf", "o>s", {static_cast<VTypedObject*>(nullptr), &type}));
+    EXPECT_EQ(type, "nil");
+}
+
+TEST_F(ScriptHostTest, ANewStateKillsTheInstancesOfTheOldOne)
+{
+    VSmartPtr<VScriptInstance> script = Make("Scripts/Old.lua", "function Alive() return 'yes' end\n");
+    ASSERT_TRUE(script);
+    Vision::GetScriptManager()->DeInit();
+    EXPECT_TRUE(script->IsDead());
+    EXPECT_FALSE(script->HasFunction("Alive"));
+    EXPECT_FALSE(script->ExecuteFunctionArg("Alive", "", {}));
+    EXPECT_EQ(Eval("return type(Quillmarsh.ObjectManager)"), "function") << "the module is opened on the new state";
+}
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The script host's one state with the program's module opened on it, an object manager, and a way to run a
+// piece of script and read back what it returns (the error text when it raises).
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/GameScriptManager.h"
+
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisGame_cl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Testing
+{
+class ScriptTestFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        scripts.RegisterCallbacks();
+        objects = std::make_unique<CObjectMng>();
+    }
+
+    void TearDown() override
+    {
+        scripts.Deinit();
+        Vision::GetScriptManager()->DeInit();
+        objects.reset();
+        Vision::Game.RemoveAllEntities();
+    }
+
+    // Runs the lines as the body of a function; the text of what it returns, or of the error it raises.
+    std::string Eval(const std::string& body)
+    {
+        const std::string text = "function Test()\n local ok, result = pcall(function()\n" + body +
+                                 "\n end)\n return tostring(result)\nend\n";
+        VSmartPtr<VScriptInstance> instance =
+            Vision::GetScriptManager()->CreateScriptInstanceFromText("Test.lua", text);
+        std::string result = "(no instance)";
+        if (instance) instance->ExecuteFunctionArg("Test", ">s", {&result});
+        return result;
+    }
+
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    std::unique_ptr<CObjectMng> objects;
+};
+} // namespace Testing
