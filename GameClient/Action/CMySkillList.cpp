@@ -1,6 +1,56 @@
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/BoundedIndex.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/SkillFields.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
+
 #include <algorithm>
+
+namespace
+{
+constexpr uint16_t kTestUsedSkillPoints = 200;
+constexpr uint16_t kTestTotalSkillPoints = 50;
+constexpr uint16_t kTestSkillExtValue = 4;
+constexpr int32_t kMissingReqLevel = 255;
+constexpr uint8_t kDivergenceKindBuff = 5;
+
+GameTableManager& Tables()
+{
+    return *GameTableManager::GetInstance();
+}
+
+const tb_Skill* FindSkill(int64_t skillId)
+{
+    return skillId > 0 && skillId <= UINT32_MAX ? Tables().FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+}
+
+// The local player's level; 1 while there is no player.
+int32_t PlayerLevel()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->m_level : 1;
+}
+
+// The local player's advancement stage. The player keeps none yet, so every character is at stage 0, as one
+// without a player is.
+int32_t PlayerAdvance()
+{
+    return 0;
+}
+} // namespace
+
+CMySkillList::CMySkillList() = default;
+
+CMySkillList::~CMySkillList()
+{
+    ReleaseAll();
+}
 
 CMySkillList& CMySkillList::GetInstance()
 {
@@ -8,13 +58,379 @@ CMySkillList& CMySkillList::GetInstance()
     return instance;
 }
 
-void CMySkillList::InitSkillTree(int32_t)
+// ---- life ----
+
+void CMySkillList::SetInGamePanel(InGamePanel_cl* panel)
 {
+    m_pInGamePanel = panel;
 }
 
-void CMySkillList::Release()
+void CMySkillList::Reset()
 {
+    for (SkillTreeSlot& slot : m_aSkillTreeSlot)
+        slot.Reset();
+    for (SkillTreeSlot& slot : m_aSpecialSlot)
+        slot.Reset();
+    for (PendingSkillSlot& row : m_pendingSlots)
+        row.entries = {};
+    m_aQuickSkillSaved = {};
+    m_aQuickSkillAlt = {};
+    m_aPassiveLevel = {};
+    m_nUsedSkillPoint = m_nTotalSkillPoint;
+    m_vecKind9Skill.clear();
 }
+
+void CMySkillList::ForgetMover(const CMover* mover)
+{
+    if (!mover)
+        return;
+    const uint32_t id = mover->GetID();
+    for (const std::unique_ptr<PendingTrapJudgment>& trap : m_vecPendingTrap)
+    {
+        if (trap->nAttackerId == id)
+            trap->nAttackerId = kNoMoverId;
+    }
+    for (const std::unique_ptr<PendingSummon>& summon : m_vecPendingSummon)
+    {
+        if (summon->nSummonerId == id)
+            summon->nSummonerId = kNoMoverId;
+    }
+    std::erase_if(m_vecPendingTrapHit, [id](const std::unique_ptr<PendingTrapHit>& hit) { return hit->nAttackerId == id; });
+}
+
+void CMySkillList::ReleaseAll()
+{
+    m_vecPendingTrap.clear();
+    m_vecPendingSummon.clear();
+    m_vecPendingTrapHit.clear();
+}
+
+// ---- bounded access ----
+
+SkillTreeSlot* CMySkillList::GetTreeSlot(int32_t slotIndex)
+{
+    return IsIndexInRange("CMySkillList::GetTreeSlot", slotIndex, m_aSkillTreeSlot.size()) ? &m_aSkillTreeSlot[slotIndex]
+                                                                                           : nullptr;
+}
+
+const SkillTreeSlot* CMySkillList::GetTreeSlot(int32_t slotIndex) const
+{
+    return const_cast<CMySkillList*>(this)->GetTreeSlot(slotIndex);
+}
+
+uint8_t CMySkillList::GetPassiveLevel(int32_t passiveType) const
+{
+    return IsIndexInRange("CMySkillList::GetPassiveLevel", passiveType, m_aPassiveLevel.size())
+               ? m_aPassiveLevel[passiveType]
+               : 0;
+}
+
+int32_t CMySkillList::GetPassiveStat(int32_t statType) const
+{
+    return IsIndexInRange("CMySkillList::GetPassiveStat", statType, m_aPassiveStat.size()) ? m_aPassiveStat[statType]
+                                                                                          : 0;
+}
+
+void CMySkillList::SetPassiveLevel(uint8_t passiveType, uint8_t level)
+{
+    if (IsIndexInRange("CMySkillList::SetPassiveLevel", passiveType, m_aPassiveLevel.size()))
+        m_aPassiveLevel[passiveType] = level;
+}
+
+void CMySkillList::ApplyPassiveStats(uint16_t buffId)
+{
+    const tb_Buff* buff = Tables().FindBuff(buffId);
+    if (!buff)
+        return;
+    for (const SkillFields::StatPair& pair : SkillFields::Stats(*buff))
+    {
+        if (pair.type != 0 && IsIndexInRange("CMySkillList::ApplyPassiveStats", pair.type, m_aPassiveStat.size()))
+            m_aPassiveStat[pair.type] = pair.value;
+    }
+}
+
+// ---- the tree and learning ----
+
+int32_t CMySkillList::SpecialSlotIndex(const tb_Skill& row)
+{
+    switch (SkillFields::SlotKind(row))
+    {
+    case kSlotKindSpecialA:
+        return 2;
+    case kSlotKindSpecialB:
+        return SkillFields::Level(row) == 1 ? 0 : 1;
+    default:
+        return -1;
+    }
+}
+
+void CMySkillList::AddKind9Skill(int32_t skillId)
+{
+    if (std::find(m_vecKind9Skill.begin(), m_vecKind9Skill.end(), skillId) == m_vecKind9Skill.end())
+        m_vecKind9Skill.push_back(skillId);
+}
+
+int32_t CMySkillList::LearnSkill(int32_t skillId)
+{
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row)
+        return -1;
+    if (SkillFields::SlotKind(*row) == kSlotKindListed)
+        AddKind9Skill(skillId);
+    if (SpecialSlotIndex(*row) >= 0)
+        return LearnSpecialSkill(skillId);
+
+    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
+    SkillTreeSlot* slot = index >= 0 ? GetTreeSlot(index) : nullptr;
+    if (!slot)
+        return -1;
+    slot->m_nLevel = SkillFields::Level(*row);
+    slot->m_nMaxLevel = SkillFields::MaxLevel(*row);
+    if (const uint32_t nextId = SkillFields::NextSkillId(*row); nextId != 0)
+    {
+        const tb_Skill* next = FindSkill(nextId);
+        if (!next)
+            return -1;
+        slot->m_nNextReqPoint = SkillFields::ReqSpentPoint(*next);
+        slot->m_bCanLearnNext = CanLearn(static_cast<int32_t>(nextId)) ? 1 : 0;
+    }
+    else
+    {
+        slot->m_nNextReqPoint = SkillTreeSlot::kNoNextLevel;
+        slot->m_bCanLearnNext = 0;
+    }
+    slot->m_nSkillId = skillId;
+    if (const uint8_t passiveType = SkillFields::SkillKind(*row); passiveType != 0)
+    {
+        SetPassiveLevel(passiveType, SkillFields::Level(*row));
+        if (passiveType == kPassiveTypeStatBuff)
+            ApplyPassiveStats(SkillFields::BuffId(*row));
+    }
+    slot->m_nState = SkillTreeSlot::eSTATE_LEARNED;
+    if (slot->m_nLevel == slot->m_nMaxLevel)
+    {
+        slot->m_nState = SkillTreeSlot::eSTATE_MAX_LEVEL;
+        slot->m_bCanLearnNext = 0;
+    }
+    return index;
+}
+
+int32_t CMySkillList::LearnSpecialSkill(int32_t skillId)
+{
+    const tb_Skill* row = FindSkill(skillId);
+    const int32_t index = row ? SpecialSlotIndex(*row) : -1;
+    if (index < 0)
+        return -1;
+    SkillTreeSlot& slot = m_aSpecialSlot[index];
+    slot.m_nLevel = SkillFields::Level(*row);
+    slot.m_nMaxLevel = SkillFields::MaxLevel(*row);
+    slot.m_nNextReqPoint = SkillTreeSlot::kNoNextLevel;
+    slot.m_bCanLearnNext = 0;
+    slot.m_nSkillId = skillId;
+    slot.m_nState = SkillTreeSlot::eSTATE_LEARNED;
+    return index;
+}
+
+void CMySkillList::ForgetSkill(int32_t skillId)
+{
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row)
+        return;
+    if (const int32_t special = SpecialSlotIndex(*row); special >= 0)
+    {
+        m_aSpecialSlot[special].Reset();
+        return;
+    }
+    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
+    if (SkillTreeSlot* slot = index >= 0 ? GetTreeSlot(index) : nullptr)
+        slot->Reset();
+}
+
+void CMySkillList::NotifySpecialSkill(int32_t skillId)
+{
+    const tb_Skill* row = FindSkill(skillId);
+    if (row && SpecialSlotIndex(*row) >= 0)
+        PostSpecialSkillNotice(skillId);
+}
+
+void CMySkillList::PostSpecialSkillNotice(int32_t)
+{
+    // The quick-slot bar that shows the notice is not part of the in-game panel yet: there is nobody to tell.
+}
+
+int32_t CMySkillList::SetSkillSlotValue(int32_t skillId, int32_t divergenceId)
+{
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row)
+        return -1;
+    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
+    SkillTreeSlot* slot = index >= 0 ? GetTreeSlot(index) : nullptr;
+    if (!slot)
+        return -1;
+    slot->m_nDivergenceId = divergenceId;
+    const uint8_t passiveType = SkillFields::SkillKind(*row);
+    if (passiveType == 0)
+        return index;
+    uint32_t buffId = SkillFields::BuffId(*row);
+    const tb_Divergence* divergence = divergenceId > 0 ? Tables().FindDivergence(static_cast<uint32_t>(divergenceId))
+                                                       : nullptr;
+    if (divergence && SkillFields::Kind(*divergence) == kDivergenceKindBuff)
+        buffId = SkillFields::BuffId(*divergence);
+    if (passiveType == kPassiveTypeStatBuff && buffId <= UINT16_MAX)
+        ApplyPassiveStats(static_cast<uint16_t>(buffId));
+    return index;
+}
+
+int32_t CMySkillList::GetSlotIndexByDivide(int32_t divideId) const
+{
+    const tb_Skill_Divide* divide = divideId > 0 ? Tables().FindSkillDivide(static_cast<uint32_t>(divideId)) : nullptr;
+    return divide ? divide->slotIndex : -1;
+}
+
+int32_t CMySkillList::GetSkillSlotIndex(int32_t skillId) const
+{
+    const tb_Skill* row = FindSkill(skillId);
+    return row ? GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row))) : -1;
+}
+
+void CMySkillList::InitSkillTree(int32_t classId)
+{
+    if (CGeneral::GetInstance() && CGeneral::GetInstance()->m_iTestClient != 0)
+    {
+        m_nUsedSkillPoint = kTestUsedSkillPoints;
+        m_nTotalSkillPoint = kTestTotalSkillPoints;
+        m_nSkillExtValue = kTestSkillExtValue;
+    }
+    if (m_aPassiveLevel[1] == 0)
+        m_aPassiveLevel[1] = 1;
+
+    for (const tb_Skill_Divide& divide : Tables().GetTable<tb_Skill_Divide>())
+    {
+        const tb_Skill* first = FindSkill(divide.firstSkillId);
+        if (divide.classId != classId || !first)
+            continue;
+        SkillTreeSlot* slot = GetTreeSlot(divide.slotIndex);
+        if (!slot || slot->m_nSkillId != 0)
+            continue;
+        slot->m_nLevel = 0;
+        slot->m_nMaxLevel = SkillFields::MaxLevel(*first);
+        slot->m_nNextReqPoint = SkillFields::ReqSpentPoint(*first);
+        slot->m_bCanLearnNext = CanLearn(static_cast<int32_t>(divide.firstSkillId)) ? 1 : 0;
+        slot->m_nState = slot->m_bCanLearnNext ? SkillTreeSlot::eSTATE_LEARNABLE : SkillTreeSlot::eSTATE_NOT_LEARNABLE;
+        slot->m_nSkillId = static_cast<int32_t>(divide.firstSkillId);
+
+        const tb_Skill* group = FindSkill(SkillFields::GroupId(*first));
+        const uint32_t prerequisite = group ? SkillFields::PrereqSkillId(*group) : 0;
+        const int32_t prerequisiteIndex = prerequisite != 0 ? GetSkillSlotIndex(static_cast<int32_t>(prerequisite)) : -1;
+        if (SkillTreeSlot* prerequisiteSlot = prerequisiteIndex >= 0 ? GetTreeSlot(prerequisiteIndex) : nullptr)
+            prerequisiteSlot->m_nFollowSkillId = slot->m_nSkillId;
+    }
+    const auto filled = std::count_if(m_aSkillTreeSlot.begin(), m_aSkillTreeSlot.end(),
+                                      [](const SkillTreeSlot& slot) { return slot.m_nSkillId != 0; });
+    CDebugLog::GetInstance()->ShowLog(1, "CMySkillList::InitSkillTree>> Class:%d Slots:%d Points:%d/%d", classId,
+                                      static_cast<int>(filled), m_nUsedSkillPoint, m_nTotalSkillPoint);
+}
+
+const SkillTreeSlot* CMySkillList::FindLineSlot(uint32_t skillId) const
+{
+    const int32_t index = skillId != 0 ? GetSkillSlotIndex(static_cast<int32_t>(skillId)) : -1;
+    return index >= 0 ? GetTreeSlot(index) : nullptr;
+}
+
+bool CMySkillList::IsPrerequisiteMissing(const tb_Skill& row) const
+{
+    const SkillTreeSlot* prerequisite = FindLineSlot(SkillFields::PrereqSkillId(row));
+    return prerequisite && prerequisite->m_nLevel == 0;
+}
+
+bool CMySkillList::CanLearn(int32_t skillId) const
+{
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row)
+        return false;
+    const int32_t pointsLeft = int32_t{m_nTotalSkillPoint} - int32_t{m_nUsedSkillPoint};
+    if (SkillFields::ReqLevel(*row) > 0 && PlayerLevel() < SkillFields::ReqLevel(*row))
+        return false;
+    if (SkillFields::PointCost(*row) > 0 && SkillFields::PointCost(*row) > pointsLeft)
+        return false;
+    if (SkillFields::ReqSpentPoint(*row) > 0 && m_nUsedSkillPoint < SkillFields::ReqSpentPoint(*row))
+        return false;
+    return !IsPrerequisiteMissing(*row);
+}
+
+int32_t CMySkillList::CheckLearnSkill(int32_t slotIndex) const
+{
+    const SkillTreeSlot* slot = GetTreeSlot(slotIndex);
+    const tb_Skill* row = slot ? FindSkill(slot->m_nSkillId) : nullptr;
+    if (!row)
+        return eLEARN_ROW_MISSING;
+    if (IsPrerequisiteMissing(*row))
+        return eLEARN_PREREQUISITE_MISSING;
+    if (slot->m_nLevel > 0 && SkillFields::NextSkillId(*row) != 0)
+    {
+        row = FindSkill(SkillFields::NextSkillId(*row));
+        if (!row)
+            return eLEARN_ROW_MISSING;
+    }
+    if (slot->m_nLevel >= SkillFields::MaxLevel(*row))
+        return eLEARN_AT_MAX_LEVEL;
+    if (SkillFields::ReqLevel(*row) > 0 && PlayerLevel() < SkillFields::ReqLevel(*row))
+        return eLEARN_LEVEL_TOO_LOW;
+    if (SkillFields::ReqAdvance(*row) > 0 && PlayerAdvance() < SkillFields::ReqAdvance(*row))
+        return eLEARN_ADVANCE_TOO_LOW;
+    if (SkillFields::PointCost(*row) > 0 &&
+        int32_t{m_nTotalSkillPoint} - int32_t{m_nUsedSkillPoint} < SkillFields::PointCost(*row))
+        return eLEARN_NOT_ENOUGH_POINTS;
+    if (SkillFields::ReqSpentPoint(*row) > 0 && m_nUsedSkillPoint < SkillFields::ReqSpentPoint(*row))
+        return eLEARN_TOO_FEW_SPENT;
+    return eLEARN_LEARNABLE;
+}
+
+bool CMySkillList::IsSlotOpen(int32_t slotIndex) const
+{
+    const SkillTreeSlot* slot = GetTreeSlot(slotIndex);
+    const SkillTreeSlot* line = slot ? FindLineSlot(static_cast<uint32_t>(slot->m_nSkillId)) : nullptr;
+    if (!line)
+        return false;
+    return line->m_nLevel > 0 || CheckLearnSkill(slotIndex) == eLEARN_LEARNABLE;
+}
+
+int32_t CMySkillList::GetSlotReqLevel(int32_t slotIndex) const
+{
+    const SkillTreeSlot* slot = GetTreeSlot(slotIndex);
+    const tb_Skill* row = slot ? FindSkill(slot->m_nSkillId) : nullptr;
+    if (row && slot->m_nLevel > 0 && SkillFields::NextSkillId(*row) != 0)
+        row = FindSkill(SkillFields::NextSkillId(*row));
+    return row ? SkillFields::ReqLevel(*row) : kMissingReqLevel;
+}
+
+SkillTreeSlot* CMySkillList::FindSlotBySkillId(int32_t skillId)
+{
+    for (SkillTreeSlot& slot : m_aSkillTreeSlot)
+    {
+        if (slot.m_nSkillId == skillId)
+            return &slot;
+    }
+    for (SkillTreeSlot& slot : m_aSpecialSlot)
+    {
+        if (slot.m_nSkillId == skillId)
+            return &slot;
+    }
+    return nullptr;
+}
+
+SkillTreeSlot* CMySkillList::FindTreeSlotByDivide(int32_t divideId)
+{
+    for (SkillTreeSlot& slot : m_aSkillTreeSlot)
+    {
+        const tb_Skill* row = FindSkill(slot.m_nSkillId);
+        if (row && static_cast<int64_t>(SkillFields::GroupId(*row)) == divideId)
+            return &slot;
+    }
+    return nullptr;
+}
+
+// ---- quick-slot rows ----
 
 bool CMySkillList::CompactSkillSlot(int32_t slot)
 {

@@ -3,10 +3,18 @@
 // system.
 #include "GameClient/Action/VBaseResourceManager.h"
 
+class VActionResourceLump;
+
 class VActionResourceManager : public VBaseResourceManager
 {
 public:
     static constexpr const char* kName = "VActionResourceManager";
 
     VActionResourceManager() : VBaseResourceManager(kName) {}
+
+    VBaseResourceLump* CreateLump(const char* name, int32_t loadExtraLists = 0) override;
+    // The same, typed.
+    VActionResourceLump* CreateActionLump(const char* name, int32_t loadExtraLists = 0);
+    // The registered manager, or null before start-up has registered it.
+    static VActionResourceManager* Find();
 };

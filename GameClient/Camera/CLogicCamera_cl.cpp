@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameClient/Camera/CameraBatchModifier.h"
+#include "GameClient/Camera/CameraCloseup.h"
+#include "GameClient/Camera/CameraFilmingModifier.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/Camera/CameraRidingModifier.h"
+#include "GameClient/Camera/CameraShake.h"
+#include "GameClient/Camera/CameraStaticPosModifier.h"
+#include "GameClient/Camera/CameraVisPathModifier.h"
+#include "GameClient/Camera/ColliderFadeInOut.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -24,6 +32,13 @@ namespace
 VSmartPtr<CLogicCamera_cl> g_spMainCamera;
 constexpr float kCrossHairTraceLength = 2500.0f;
 constexpr float kDegreesPerRadian = 57.295776f;
+// The shake every skill and script starts with: a sign flip every 1/30 s, two units either way.
+constexpr float kShakePeriod = 0.0333f;
+constexpr float kShakeAmplitude = 2.0f;
+// Where the free cameras start: filming above and behind the player, room editing high above the room.
+const hkvVec3 kFilmingStartOffset(0.0f, -200.0f, 100.0f);
+constexpr float kRoomCameraHeight = 1500.0f;
+const hkvVec3 kRoomCameraOrientation(-80.0f, 0.0f, 0.0f);
 
 // The aiming point of the screen sits the main camera's cross-hair offset above the centre.
 bool MainCameraCrossHairOffset(float& offset)
@@ -38,6 +53,16 @@ CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
     g_spMainCamera = camera;
     SetScreenCenterOffsetQuery(&MainCameraCrossHairOffset);
     return camera;
+}
+
+// Where the local player stands: its character in the world, or the player itself while it has none.
+bool FindLocalPlayerPosition(hkvVec3& position)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return false;
+    const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId());
+    position = character ? character->GetPosition() : player->GetPosition();
+    return true;
 }
 
 // The unit ray from the main camera through a screen point; false while the view has no camera or size.
@@ -116,7 +141,19 @@ void CLogicCamera_cl::CreateModifiers()
     m_apModifiers.fill(nullptr);
     AddModifier(std::make_unique<CameraLookAtInputModifier>(this), CAMERA_MODIFIER_LOOKAT_INPUT);
     AddModifier(std::make_unique<MaxCameraAnimationModifier>(this), CAMERA_MODIFIER_ANIMATION);
+    AddModifier(std::make_unique<CameraStaticPosModifier>(this), CAMERA_MODIFIER_STATIC_POS);
+    auto shake = std::make_unique<CameraShake>(this);
+    CameraShake& shaking = *shake;
+    AddModifier(std::move(shake), CAMERA_MODIFIER_SHAKE);
+    shaking.m_fPeriod = kShakePeriod;
+    shaking.m_fAmplitude = kShakeAmplitude;
+    AddModifier(std::make_unique<ColliderFadeInOut>(this), CAMERA_MODIFIER_COLLIDER_FADE);
+    AddModifier(std::make_unique<CameraVisPathModifier>(this), CAMERA_MODIFIER_VIS_PATH);
     AddModifier(std::make_unique<ScreenFadeInOut>(this), CAMERA_MODIFIER_SCREEN_FADE);
+    AddModifier(std::make_unique<CameraCloseup>(this), CAMERA_MODIFIER_CLOSEUP);
+    AddModifier(std::make_unique<CameraFilmingModifier>(this), CAMERA_MODIFIER_FILMING);
+    AddModifier(std::make_unique<CameraRidingModifier>(this), CAMERA_MODIFIER_RIDING);
+    AddModifier(std::make_unique<CameraBatchModifier>(this), CAMERA_MODIFIER_BATCH);
     // Equal priorities keep their creation order.
     std::stable_sort(m_vecModifiers.begin(), m_vecModifiers.end(),
                      [](const CameraModifierBase_cl* a, const CameraModifierBase_cl* b)
@@ -173,11 +210,18 @@ void CLogicCamera_cl::NotifyScreenResize()
     ForEachModifierSlot(&CameraModifierBase_cl::OnScreenResize);
 }
 
+void CLogicCamera_cl::Deactivate(std::initializer_list<int32_t> slots)
+{
+    for (int32_t slot : slots)
+        if (CameraModifierBase_cl* modifier = GetModifier(slot)) modifier->SetActive(false);
+}
+
 void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
 {
-    for (int32_t slot : {CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_STATIC_POS, CAMERA_MODIFIER_FILMING,
-                         CAMERA_MODIFIER_RIDING, CAMERA_MODIFIER_BATCH})
-        if (CameraModifierBase_cl* modifier = GetModifier(slot)) modifier->SetActive(false);
+    auto* animation = GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    if (animation && animation->IsActive()) animation->Stop();
+    Deactivate({CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_STATIC_POS, CAMERA_MODIFIER_FILMING,
+                CAMERA_MODIFIER_RIDING, CAMERA_MODIFIER_BATCH});
     if (CameraModifierBase_cl* lookAt = GetModifier(CAMERA_MODIFIER_LOOKAT_INPUT)) lookAt->SetActive(true);
     if (turnBehindPlayer)
     {
@@ -188,20 +232,89 @@ void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
     m_iCameraMode = CAMERA_MODE_FOLLOW;
 }
 
+void CLogicCamera_cl::SetStaticCamera(const hkvVec3& eye, const hkvVec3& target)
+{
+    auto* fixed = GetModifierAs<CameraStaticPosModifier>(CAMERA_MODIFIER_STATIC_POS);
+    if (!fixed) return;
+    fixed->SetActive(true);
+    fixed->m_vStaticEye = eye;
+    fixed->m_vStaticTarget = target;
+    Deactivate({CAMERA_MODIFIER_LOOKAT_INPUT, CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_FILMING,
+                CAMERA_MODIFIER_RIDING, CAMERA_MODIFIER_BATCH});
+    m_iCameraMode = CAMERA_MODE_STATIC;
+}
+
+void CLogicCamera_cl::StartFilmingCamera()
+{
+    auto* filming = GetModifierAs<CameraFilmingModifier>(CAMERA_MODIFIER_FILMING);
+    if (!filming) return;
+    filming->SetActive(true);
+    hkvVec3 playerPosition;
+    filming->Start(FindLocalPlayerPosition(playerPosition) ? playerPosition + kFilmingStartOffset : m_vEyePos,
+                   hkvVec3());
+    Deactivate({CAMERA_MODIFIER_LOOKAT_INPUT, CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_STATIC_POS,
+                CAMERA_MODIFIER_RIDING, CAMERA_MODIFIER_BATCH});
+    m_iCameraMode = CAMERA_MODE_DIRECTED;
+}
+
+void CLogicCamera_cl::StartRidingCamera(CMover* rider, const RideCameraRecord& record)
+{
+    if (auto* animation = GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION)) animation->Stop();
+    Deactivate({CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_STATIC_POS, CAMERA_MODIFIER_FILMING,
+                CAMERA_MODIFIER_LOOKAT_INPUT, CAMERA_MODIFIER_BATCH});
+    if (CameraRidingModifier* riding = GetRiding())
+    {
+        riding->SetActive(true);
+        riding->SetRider(rider);
+        riding->ResetToDefaults();
+        riding->ApplyRideSettings(record);
+    }
+    m_iCameraMode = CAMERA_MODE_RIDING;
+}
+
+void CLogicCamera_cl::StartBatchCamera(const hkvVec3& centre, const hkvVec3& boundsMin, const hkvVec3& boundsMax,
+                                       float value)
+{
+    auto* room = GetModifierAs<CameraBatchModifier>(CAMERA_MODIFIER_BATCH);
+    if (!room) return;
+    room->SetActive(true);
+    if (CObjectMng::FindMyPlayer())
+        room->Start(centre + hkvVec3(0.0f, 0.0f, kRoomCameraHeight), kRoomCameraOrientation, centre, boundsMin,
+                    boundsMax, value);
+    else
+        room->Start(m_vEyePos, hkvVec3(), centre, boundsMin, boundsMax, value);
+    // The room's furniture the follow camera made see-through stays as it is: the room camera hides its own.
+    if (CameraLookAtInputModifier* lookAt = GetLookAt())
+    {
+        lookAt->SetActive(false);
+        lookAt->m_FadedEntities.clear();
+    }
+    Deactivate({CAMERA_MODIFIER_ANIMATION, CAMERA_MODIFIER_STATIC_POS, CAMERA_MODIFIER_RIDING,
+                CAMERA_MODIFIER_FILMING});
+    m_iCameraMode = CAMERA_MODE_DIRECTED;
+}
+
 CameraLookAtInputModifier* CLogicCamera_cl::GetLookAt() const
 {
     return GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
 }
 
+CameraRidingModifier* CLogicCamera_cl::GetRiding() const
+{
+    return GetModifierAs<CameraRidingModifier>(CAMERA_MODIFIER_RIDING);
+}
+
 hkvVec3 CLogicCamera_cl::GetViewDirection() const
 {
     const CameraLookAtInputModifier* lookAt = GetLookAt();
+    const CameraRidingModifier* riding = GetRiding();
+    if (riding && riding->IsActive() && !(lookAt && lookAt->IsActive())) return riding->m_vViewDir;
     return lookAt ? lookAt->m_vViewDir : hkvVec3(0.0f, 1.0f, 0.0f);
 }
 
-void CLogicCamera_cl::SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings)
+void CLogicCamera_cl::SetFollowTarget(CMover* target, int32_t classId, bool loadClassSettings)
 {
-    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetFollowTarget(entity, classId, loadClassSettings);
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetFollowTarget(target, classId, loadClassSettings);
 }
 
 // The local player is not an engine entity itself: the camera follows the character entity the object
@@ -224,8 +337,10 @@ void CLogicCamera_cl::ResetCameraZoom()
 
 void CLogicCamera_cl::ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration)
 {
-    if (CameraLookAtInputModifier* lookAt = GetLookAt())
-        lookAt->StartDistanceTransition(deltaDistance, deltaHeight, duration);
+    CameraLookAtInputModifier* lookAt = GetLookAt();
+    if (!lookAt) return;
+    lookAt->StartDistanceTransition(deltaDistance, deltaHeight, duration);
+    if (CameraRidingModifier* riding = GetRiding()) riding->StartDistanceTransition(deltaDistance, deltaHeight, duration);
 }
 
 void CLogicCamera_cl::SetInputCameraEnabled(bool enable)
@@ -245,18 +360,26 @@ void CLogicCamera_cl::ReturnCameraBehind()
 
 void CLogicCamera_cl::ResetInputMaps()
 {
-    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->BuildInputMap();
+    CameraLookAtInputModifier* lookAt = GetLookAt();
+    if (!lookAt) return;
+    lookAt->BuildInputMap();
+    if (CameraRidingModifier* riding = GetRiding()) riding->BuildInputMap();
 }
 
 void CLogicCamera_cl::RestoreCameraDistance(int32_t kind)
 {
-    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->RestoreDistance(kind);
+    CameraLookAtInputModifier* lookAt = GetLookAt();
+    if (!lookAt) return;
+    lookAt->RestoreDistance(kind);
+    if (CameraRidingModifier* riding = GetRiding()) riding->RestoreDistance(kind);
 }
 
 void CLogicCamera_cl::EnableCameraInput(bool enable)
 {
-    if (CameraLookAtInputModifier* lookAt = GetLookAt())
-        lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_INPUT_OFF, !enable);
+    CameraLookAtInputModifier* lookAt = GetLookAt();
+    if (!lookAt) return;
+    lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_INPUT_OFF, !enable);
+    if (CameraRidingModifier* riding = GetRiding()) riding->SetFlag(CameraRidingModifier::RIDING_INPUT_OFF, !enable);
 }
 
 void CLogicCamera_cl::SetCameraRotationLocks(bool allowYaw, bool allowPitch)
@@ -269,6 +392,11 @@ void CLogicCamera_cl::SetCameraRotationLocks(bool allowYaw, bool allowPitch)
     {
         const hkvVec3& orientation = GetOrientation();
         SetOrientation(orientation.x, orientation.y, 0.0f);
+    }
+    if (CameraRidingModifier* riding = GetRiding())
+    {
+        riding->SetFlag(CameraRidingModifier::RIDING_YAW_LOCKED, !allowYaw);
+        riding->SetFlag(CameraRidingModifier::RIDING_PITCH_LOCKED, !allowPitch);
     }
 }
 

@@ -3,6 +3,7 @@
 // and the modifiers that implement those behaviours. Once per frame it updates the active modifiers in
 // ascending priority and hands the result to the engine's main camera. Nobody else moves the engine camera.
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,7 +22,10 @@ enum eCameraMode : int32_t
     CAMERA_MODE_RIDING = 4
 };
 
+class CMover;
 class CameraLookAtInputModifier;
+class CameraRidingModifier;
+struct RideCameraRecord;
 
 class CLogicCamera_cl : public VisBaseEntity_cl
 {
@@ -70,11 +74,22 @@ public:
 
     // Back to the follow camera; with turnBehindPlayer the camera faces the way the local player faces.
     void ResetModifiers(bool turnBehindPlayer);
-    // The follow camera's view direction; (0, 1, 0) without one.
+    // The fixed shot from the eye at the target.
+    void SetStaticCamera(const hkvVec3& eye, const hkvVec3& target);
+    // The free filming camera, started above and behind the local player (at the eye without one).
+    void StartFilmingCamera();
+    // The riding camera anchored to the rider's vehicle with the vehicle's camera values; the mode is riding
+    // even without the riding modifier.
+    void StartRidingCamera(CMover* rider, const RideCameraRecord& record);
+    // The room-editing camera, started high above the room's centre looking down, kept within the bounds.
+    void StartBatchCamera(const hkvVec3& centre, const hkvVec3& boundsMin, const hkvVec3& boundsMax, float value);
+
+    // The follow camera's view direction, or the riding camera's while it rides and the follow camera is
+    // off; (0, 1, 0) without either.
     hkvVec3 GetViewDirection() const;
 
-    // The follow camera follows the entity; with loadClassSettings it takes the class's camera settings.
-    void SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings);
+    // The follow camera follows the character; with loadClassSettings it takes the class's camera settings.
+    void SetFollowTarget(CMover* target, int32_t classId, bool loadClassSettings);
     // The main camera (found or created) follows the local player's character entity with its class (nothing
     // without a local player); false when there is no camera.
     static bool FollowLocalPlayer(bool loadClassSettings);
@@ -108,12 +123,19 @@ public:
     hkvMat3 m_mRotation;
     hkvVec3 m_vUpDir{0.0f, 0.0f, 1.0f};
     int32_t m_bSuspended = 0;
+    // The process-wide mouse-look switch: 1 while the cursor is hidden and the mouse turns the camera, 0 in the
+    // cursor (UI) mode. The player, the in-game panel and the revival dialog write it; the follow and riding
+    // cameras read it every frame.
+    static inline int32_t m_iMouseLook = 0;
 
 private:
     void CreateModifiers();
     void AddModifier(std::unique_ptr<CameraModifierBase_cl> modifier, int32_t slot);
     void ForEachModifierSlot(void (CameraModifierBase_cl::*notify)());
     CameraLookAtInputModifier* GetLookAt() const;
+    CameraRidingModifier* GetRiding() const;
+    // Switches off each modifier of the slots that exists.
+    void Deactivate(std::initializer_list<int32_t> slots);
 
     std::vector<std::unique_ptr<CameraModifierBase_cl>> m_ownedModifiers;
     std::vector<CameraModifierBase_cl*> m_vecModifiers;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -14,6 +16,7 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/GamePlugin/CMover.h"
 
 namespace
 {
@@ -87,6 +90,7 @@ bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)
     : CameraModifierBase_cl(camera), m_pReturnPath(new VisPath_cl)
 {
+    ResetToDefaults();
     m_iType = CAMERA_MODIFIER_LOOKAT_INPUT;
     m_iPriority = CAMERA_MODIFIER_LOOKAT_INPUT;
 }
@@ -115,6 +119,7 @@ void CameraLookAtInputModifier::DeInit()
 
 void CameraLookAtInputModifier::OnObjectsCleared()
 {
+    m_iFollowTargetId = kNoTarget;
     m_FadedMeshes.clear();
     m_FadedEntities.clear();
     m_bCollisionActive = false;
@@ -154,16 +159,19 @@ void CameraLookAtInputModifier::ResetToDefaults()
 
 void CameraLookAtInputModifier::ApplyHeightForDistance()
 {
-    if (!(m_fMaxDistance > m_fMinDistance)) return;
-    const float t = (m_fDistance - m_fMinDistance) / (m_fMaxDistance - m_fMinDistance);
-    if (m_fHeightAtMinDistance > m_fHeightAtMaxDistance)
-        m_fHeight = (1.0f - t) * m_fHeightAtMinDistance + t * m_fHeightAtMaxDistance;
-    if (m_fHeightOffset > 0.0f) m_fCurrentHeightOffset = t * m_fHeightOffset;
+    const float t = ApplyZoomHeight();
+    if (t >= 0.0f && m_fHeightOffset > 0.0f) m_fCurrentHeightOffset = t * m_fHeightOffset;
 }
 
-void CameraLookAtInputModifier::SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings)
+CMover* CameraLookAtInputModifier::GetFollowTarget() const
 {
-    m_pFollowTarget = entity;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && m_iFollowTargetId != kNoTarget ? objects->GetMoverObject(m_iFollowTargetId) : nullptr;
+}
+
+void CameraLookAtInputModifier::SetFollowTarget(CMover* target, int32_t classId, bool loadClassSettings)
+{
+    m_iFollowTargetId = target ? static_cast<int32_t>(target->GetID()) : kNoTarget;
     if (!loadClassSettings) return;
     if (classId == 0 || !FindClassRow(classId * kClassRowStep))
     {
@@ -265,60 +273,6 @@ void CameraLookAtInputModifier::ResetCameraDistance()
     SetCameraHeightOffset(0.0f);
 }
 
-void CameraLookAtInputModifier::StartDistanceTransition(float deltaDistance, float deltaHeight, float duration)
-{
-    m_fTransFromDistance = m_fDistance;
-    m_fTransToDistance = m_fDistance + deltaDistance;
-    m_fTransFromHeight = m_fHeight;
-    m_fTransToHeight = m_fHeight + deltaHeight;
-    m_fTransTime = 0.0f;
-    m_fTransDuration = duration;
-    m_uFlags |= LOOKAT_DISTANCE_TRANSITION;
-}
-
-void CameraLookAtInputModifier::RestoreDistance(int32_t kind)
-{
-    switch (kind)
-    {
-    case 0:
-    case 1:
-        if (RunDistanceTransitionTo(m_fTransFromDistance, m_fTransFromHeight) && kind == 0)
-            m_fTransDuration = kQuickRestoreDuration;
-        return;
-    case 2:
-        m_fTransToHeight = m_fTransFromHeight;
-        m_fHeight = m_fTransFromHeight;
-        return;
-    case 3:
-    {
-        const float distance = m_fDefaultDistance - m_fZoomAdjust;
-        // With one fixed distance there is no ratio between the zoom ends: the height stays.
-        float height = m_fHeight;
-        if (m_fMaxDistance != m_fMinDistance)
-        {
-            const float t = (distance - m_fMinDistance) / (m_fMaxDistance - m_fMinDistance);
-            height = t * m_fHeightAtMaxDistance + (1.0f - t) * m_fHeightAtMinDistance;
-        }
-        RunDistanceTransitionTo(distance, height);
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-bool CameraLookAtInputModifier::RunDistanceTransitionTo(float distance, float height)
-{
-    if (distance == m_fDistance && height == m_fHeight) return false;
-    m_fTransFromDistance = m_fDistance;
-    m_fTransToDistance = distance;
-    m_fTransFromHeight = m_fHeight;
-    m_fTransToHeight = height;
-    m_fTransTime = 0.0f;
-    m_uFlags |= LOOKAT_DISTANCE_TRANSITION;
-    return true;
-}
-
 void CameraLookAtInputModifier::StartViewBlend(float duration)
 {
     m_fBlendDuration = duration;
@@ -356,15 +310,17 @@ void CameraLookAtInputModifier::SetYaw(float yaw)
 // obstacles, the blend and the field of view, the first-person fallback, then the logic camera's eye and target.
 void CameraLookAtInputModifier::Update(float dt)
 {
-    if (!m_bActive || !m_pFollowTarget) return;
+    const CMover* target = m_bActive ? GetFollowTarget() : nullptr;
+    if (!target) return;
+    const hkvVec3 followed = target->GetPosition();
     if (!(m_uFlags & LOOKAT_INPUT_OFF)) ProcessInput(dt);
     RecentreMouse();
     StepDistanceTransition(dt);
     StepScriptDistance(dt);
     const float height = OrbitHeight(m_fHeight);
-    PlaceEye();
+    PlaceEye(followed);
     StepReturnBehind(dt);
-    PlaceTarget();
+    PlaceTarget(followed);
     RestoreFadedMeshes();
     RestoreFadedEntities();
     hkvVec3 viewDir = m_vTarget - m_vEye;
@@ -372,29 +328,12 @@ void CameraLookAtInputModifier::Update(float dt)
     viewDir.normalizeIfNotZero();
     float hitDistance = 0.0f;
     if (m_uFlags & LOOKAT_COLLISION)
-        StepCollision(CollisionOrigin(height), m_pFollowTarget->GetPosition(), hitDistance);
+        StepCollision(CollisionOrigin(followed, height), followed, hitDistance);
     const float pulledDistance = StepPull(dt);
     StepViewBlend(dt);
     StepFov(dt);
     PlaceFirstPerson(viewDir, pulledDistance);
     WriteToCamera();
-}
-
-void CameraLookAtInputModifier::StepDistanceTransition(float dt)
-{
-    if (!(m_uFlags & LOOKAT_DISTANCE_TRANSITION)) return;
-    m_fTransTime += dt;
-    if (m_fTransTime >= m_fTransDuration)
-    {
-        m_fDistance = m_fTransToDistance;
-        m_fHeight = m_fTransToHeight;
-        m_uFlags &= ~LOOKAT_DISTANCE_TRANSITION;
-        return;
-    }
-    const float t = m_fTransTime / m_fTransDuration;
-    m_fDistance = m_fTransFromDistance + (m_fTransToDistance - m_fTransFromDistance) * t;
-    if (m_fTransFromHeight != m_fTransToHeight)
-        m_fHeight = m_fTransFromHeight + (m_fTransToHeight - m_fTransFromHeight) * t;
 }
 
 void CameraLookAtInputModifier::StepScriptDistance(float dt)
@@ -414,15 +353,15 @@ void CameraLookAtInputModifier::StepScriptDistance(float dt)
     m_fCurrentHeightOffset = m_fHeightOffset * t;
 }
 
-void CameraLookAtInputModifier::PlaceEye()
+void CameraLookAtInputModifier::PlaceEye(const hkvVec3& followed)
 {
-    m_vEye = OrbitEye(m_pFollowTarget->GetPosition(), m_pCamera->GetRotationMatrix(), m_fDistance, m_fSideOffset,
+    m_vEye = OrbitEye(followed, m_pCamera->GetRotationMatrix(), m_fDistance, m_fSideOffset,
                       OrbitHeight(m_fHeight));
 }
 
-void CameraLookAtInputModifier::PlaceTarget()
+void CameraLookAtInputModifier::PlaceTarget(const hkvVec3& followed)
 {
-    m_vTarget = m_pFollowTarget->GetPosition();
+    m_vTarget = followed;
     if (!LocalPlayerWithoutFurniture()) return;
     const hkvVec3 side = m_pCamera->GetRotationMatrix().getColumn(0);
     m_vTarget += side * m_fSideOffset + hkvVec3(0.0f, 0.0f, OrbitHeight(m_fHeight) + m_fCurrentHeightOffset);
@@ -430,7 +369,8 @@ void CameraLookAtInputModifier::PlaceTarget()
 
 void CameraLookAtInputModifier::ReturnCameraBehind()
 {
-    if (m_bReturningBehind || !m_pFollowTarget) return;
+    const CMover* target = GetFollowTarget();
+    if (m_bReturningBehind || !target) return;
     m_bReturningBehind = true;
     m_pReturnPath->DeleteAllPathNodes();
     constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
@@ -442,7 +382,7 @@ void CameraLookAtInputModifier::ReturnCameraBehind()
     if (behind > 360.0f) behind -= 360.0f;
     m_fReturnYaw = behind;
     const hkvMat3 rotation = hkvEulerUtil::ConvertEulerToMat3_Rad(roll, pitch, behind * kRadiansPerDegree);
-    const hkvVec3 end = OrbitEye(m_pFollowTarget->GetPosition(), rotation, m_fDistance, m_fSideOffset, m_fHeight);
+    const hkvVec3 end = OrbitEye(target->GetPosition(), rotation, m_fDistance, m_fSideOffset, m_fHeight);
     // The swing bows out sideways on its way round the followed point.
     const hkvVec3 bow = rotation.getColumn(0) * (8.0f * m_fSideOffset);
     m_pReturnPath->AddPathNode(m_vEye);
@@ -459,10 +399,12 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     if (m_fReturnTime < kReturnBehindDuration) return;
     m_bReturningBehind = false;
     m_fReturnTime = 0.0f;
-    if (!CObjectMng::FindMyPlayer()) return;
-    const SceneEnvironment& environment = GetSceneEnvironment();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
     SetYaw(m_fReturnYaw);
-    environment.turnLocalPlayer(m_fReturnYaw);
+    // The local player's character turns the same way, in the turning mode of a camera return.
+    if (CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()))
+        character->SetDestYawMode(m_fReturnYaw, kReturnTurnMode);
 }
 
 void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)

@@ -12,21 +12,23 @@
 #include <vector>
 
 #include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "GameClient/Camera/CameraZoomState.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/Physics/vHavokRaycast.h"
 
 class VAlphaStaticEntity_cl;
+class CMover;
 class VInputMap;
 class VisBaseEntity_cl;
 class VisPath_cl;
 
-class CameraLookAtInputModifier : public CameraModifierBase_cl
+class CameraLookAtInputModifier : public CameraModifierBase_cl, public CameraZoomState
 {
 public:
     // Bits of m_uFlags.
-    static constexpr uint32_t LOOKAT_DISTANCE_TRANSITION = 0x01;
+    static constexpr uint32_t LOOKAT_DISTANCE_TRANSITION = kDistanceTransitionFlag;
     static constexpr uint32_t LOOKAT_COLLISION = 0x02;
     static constexpr uint32_t LOOKAT_INPUT_OFF = 0x04;
     static constexpr uint32_t LOOKAT_YAW_LOCKED = 0x08;
@@ -52,8 +54,9 @@ public:
     static constexpr int32_t kAltCameraRowOffset = 200;
     static constexpr float kScriptDistanceDuration = 0.5f;
     static constexpr float kShortestFovDuration = 0.01f;
-    static constexpr float kQuickRestoreDuration = 0.01f;
     static constexpr float kReturnBehindDuration = 0.2f;
+    // The followed character's turning mode at the end of the return.
+    static constexpr uint8_t kReturnTurnMode = 2;
     // Closer than this the camera looks from the followed point itself, until it is farther than the second.
     static constexpr float kFirstPersonEnter = 20.0f;
     static constexpr float kFirstPersonLeave = 40.0f;
@@ -70,6 +73,8 @@ public:
     // The gate model's flag that stops cameras.
     static constexpr uint32_t kGateStopsCameraFlag = 0x80;
 
+    static constexpr int32_t kNoTarget = -1;
+
     explicit CameraLookAtInputModifier(CLogicCamera_cl* camera);
     ~CameraLookAtInputModifier() override;
 
@@ -80,9 +85,11 @@ public:
     void OnScreenResize() override;
 
     void ResetToDefaults();
-    // Follows the entity; with loadClassSettings the class's row sets distances, heights, pitch limits, side
-    // and cross-hair offsets (class 0 or a class without a row gives the defaults).
-    void SetFollowTarget(VisBaseEntity_cl* entity, int32_t classId, bool loadClassSettings);
+    // Follows the character (null: nothing); with loadClassSettings the class's row sets distances, heights,
+    // pitch limits, side and cross-hair offsets (class 0 or a class without a row gives the defaults). The
+    // character is kept by its object id and found through the object manager every frame: once it is gone
+    // the camera stands still.
+    void SetFollowTarget(CMover* target, int32_t classId, bool loadClassSettings);
     // One distance and height at every zoom, with its own pitch limits and start pitch.
     void SetFixedView(float distance, float height, float sideOffset, float pitchMin, float pitchMax, float pitch);
     void ResetZoom();
@@ -91,11 +98,6 @@ public:
     // The extra look-at height a script asks for, reached over the same half second.
     void SetCameraHeightOffset(float offset);
     void ResetCameraDistance();
-    // Moves distance and height by the deltas over the duration (a height delta of 0 keeps the height).
-    void StartDistanceTransition(float deltaDistance, float deltaHeight, float duration);
-    // Kind 0 runs back to the start of the last distance change in 0.01 s, kind 1 over its duration; kind 2 puts
-    // the height back at once; kind 3 runs back to the zoomed default distance. Other kinds do nothing.
-    void RestoreDistance(int32_t kind);
     // Eases from the view of the last frame into the live orbit over the duration.
     void StartViewBlend(float duration);
     void StartFovTransition(float fov, float duration);
@@ -114,23 +116,14 @@ public:
     // then zooming by the wheel or the zoom keys between the nearest and the farthest distance.
     void ProcessInput(float dt);
 
-    void SetFlag(uint32_t bit, bool on) { m_uFlags = on ? (m_uFlags | bit) : (m_uFlags & ~bit); }
-
-    VisBaseEntity_cl* GetFollowTarget() const { return m_pFollowTarget; }
+    // The followed character while it exists.
+    CMover* GetFollowTarget() const;
+    int32_t GetFollowTargetId() const { return m_iFollowTargetId; }
     VInputMap* GetInputMap() const { return m_pInputMap.get(); }
     const VisPath_cl* GetReturnPath() const { return m_pReturnPath.GetPtr(); }
 
-    uint32_t m_uFlags = LOOKAT_COLLISION;
-    float m_fDefaultDistance = kDefaultDistance;
-    float m_fDistance = kDefaultDistance;
-    float m_fZoomAdjust = 0.0f;
-    float m_fMinDistance = kDefaultMinDistance;
-    float m_fMaxDistance = kDefaultMaxDistance;
-    float m_fHeight = kDefaultHeight;
     float m_fCurrentHeightOffset = 0.0f;
     float m_fHeightOffset = 0.0f;
-    float m_fHeightAtMaxDistance = 0.0f;
-    float m_fHeightAtMinDistance = 0.0f;
     float m_fSideOffset = kDefaultSideOffset;
     bool m_bScriptDistanceRunning = false;
     float m_fScriptDistanceTime = 0.0f;
@@ -158,12 +151,6 @@ public:
     std::vector<FadedMesh> m_FadedMeshes;
     // Furniture of the personal room made see-through.
     std::vector<VAlphaStaticEntity_cl*> m_FadedEntities;
-    float m_fTransFromDistance = 0.0f;
-    float m_fTransToDistance = 0.0f;
-    float m_fTransFromHeight = 0.0f;
-    float m_fTransToHeight = 0.0f;
-    float m_fTransDuration = 0.0f;
-    float m_fTransTime = 0.0f;
     float m_fScreenCenterX = 0.0f;
     float m_fScreenCenterY = 0.0f;
     float m_fSavedMouseSpeed = 0.0f;
@@ -185,10 +172,9 @@ public:
     float m_fReturnYaw = 0.0f;
 
 private:
-    // The height that belongs to the current distance between the two zoom ends.
+    // The height (and the script's extra look-at height) that belongs to the current distance between the two
+    // zoom ends.
     void ApplyHeightForDistance();
-    // False (nothing started) when the camera is there already.
-    bool RunDistanceTransitionTo(float distance, float height);
     void ApplyClassRow(int32_t classId);
     float Trigger(int32_t trigger) const;
     // Degrees per second of yaw and pitch the held rotation keys ask for.
@@ -198,16 +184,15 @@ private:
     void ClampPitch();
     void ZoomByInput();
     void RecentreMouse() const;
-    void StepDistanceTransition(float dt);
     void StepScriptDistance(float dt);
     // A local player exists and uses no furniture: the look-at point is raised beside it.
     static bool LocalPlayerWithoutFurniture();
-    void PlaceEye();
-    void PlaceTarget();
+    void PlaceEye(const hkvVec3& followed);
+    void PlaceTarget(const hkvVec3& followed);
     void StepReturnBehind(float dt);
     // Too close to the look-at point, the eye moves to the point itself and looks on along the view direction.
     void PlaceFirstPerson(const hkvVec3& viewDir, float distance);
-    hkvVec3 CollisionOrigin(float height) const;
+    hkvVec3 CollisionOrigin(const hkvVec3& followed, float height) const;
     void StepCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance);
     // Fades the see-through meshes the queued cast found; true when something solid was in the way.
     bool ScanQueuedHits();
@@ -235,7 +220,7 @@ private:
     void StepFov(float dt);
     void WriteToCamera();
 
-    VisBaseEntity_cl* m_pFollowTarget = nullptr;
+    int32_t m_iFollowTargetId = kNoTarget;
     std::unique_ptr<VInputMap> m_pInputMap;
     VSmartPtr<VisPath_cl> m_pReturnPath;
 };

@@ -48,9 +48,9 @@ bool ClosestPointOnSecondLine(const hkvVec3& a, const hkvVec3& u, const hkvVec3&
 }
 } // namespace
 
-hkvVec3 CameraLookAtInputModifier::CollisionOrigin(float height) const
+hkvVec3 CameraLookAtInputModifier::CollisionOrigin(const hkvVec3& followed, float height) const
 {
-    hkvVec3 origin = m_pFollowTarget->GetPosition();
+    hkvVec3 origin = followed;
     const SceneEnvironment& environment = GetSceneEnvironment();
     if (!CObjectMng::FindMyPlayer()) return origin;
     const bool usesFurniture = environment.localPlayerUsesFurniture();

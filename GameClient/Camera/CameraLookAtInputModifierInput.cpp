@@ -3,47 +3,27 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/OrbitCameraInput.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
-#include "Platform/OS/Window.h"
 
 // The follow camera's input: its input map and the turning and zooming of one frame.
 
 namespace
 {
-// The triggers of the camera's input map.
-enum InputTrigger : int32_t
-{
-    kTurnGate = 0, // with kRightButton: the mouse turns the camera
-    kWheel = 1,
-    kMouseX = 2,
-    kMouseY = 3,
-    kRightButton = 4,
-    kPitchUpKey = 5,
-    kPitchDownKey = 6,
-    kYawLeftKey = 7,
-    kYawRightKey = 8,
-    kZoomInKey = 11,
-    kZoomOutKey = 12
-};
+using namespace OrbitCameraInput;
+// The zoom triggers of the follow camera's input map (the rest are the orbit cameras' shared ones).
+constexpr int32_t kZoomInKey = 11;
+constexpr int32_t kZoomOutKey = 12;
 
-// Mouse controls and the key codes the zoom keys may be bound to.
-constexpr uint32_t kRightClick = 102;
-constexpr uint32_t kWheelUp = 103;
-constexpr uint32_t kWheelDown = 104;
-constexpr uint32_t kMouseRight = 108;
-constexpr uint32_t kMouseLeft = 109;
-constexpr uint32_t kMouseDown = 110;
-constexpr uint32_t kMouseUp = 111;
+// Mouse controls the zoom keys may be bound to.
+constexpr int32_t kWheelUp = 103;
+constexpr int32_t kWheelDown = 104;
 constexpr int32_t kNoKey = CKeyOption::kNoKey;
-constexpr float kButtonThreshold = 0.2f;
 
-// The key of each key action that drives a trigger, mapped only when it is a keyboard key.
+// The key action that drives each key trigger.
 struct KeyTriggerRow
 {
     int32_t trigger;
@@ -67,27 +47,9 @@ constexpr PadTriggerRow kPadTriggers[] = {{kTurnGate, 21}, {kZoomInKey, 6}, {kZo
 constexpr float kKeyTurnRatePerStep = 15.0f;
 constexpr float kMouseTurnFactor = 0.5f;
 constexpr float kMouseAcceleration = 5.0f;
-// Zooming: world units per step; the wheel counts a thousand steps per unit it reads.
-constexpr float kZoomStep = 30.0f;
+// Zooming: the wheel counts a thousand steps per unit it reads.
 constexpr float kWheelZoomFactor = 1000.0f;
 constexpr float kKeyZoomFactor = 0.5f;
-
-bool IsKeyboardKey(int32_t code)
-{
-    return code > kNoKey;
-}
-
-bool CurrentPanelHasTextFocus()
-{
-    const QuillmarshPanelBase_cl* panel = GetCurrentPanel();
-    return panel && panel->IsTextFocus();
-}
-
-int32_t MouseLook()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general ? general->m_iMouseLook : 0;
-}
 } // namespace
 
 void CameraLookAtInputModifier::BuildInputMap()
@@ -95,22 +57,9 @@ void CameraLookAtInputModifier::BuildInputMap()
     if (!m_pInputMap) return;
     for (int32_t trigger = 0; trigger < kInputTriggers; ++trigger)
         m_pInputMap->UnmapTrigger(trigger);
-    VMousePC& mouse = VInputManagerPC::GetMouse();
-    // The right button stands for the engine's own turn gate control as well: both must be held to turn.
-    m_pInputMap->MapInputDeviceControlValue(kTurnGate, -1, mouse, kRightClick, kButtonThreshold);
-    m_pInputMap->MapInputDeviceControlAxis(kWheel, -1, mouse, kWheelDown, kWheelUp, 0.0f);
-    m_pInputMap->MapInputDeviceControlAxis(kMouseX, -1, mouse, kMouseLeft, kMouseRight, 0.0f);
-    m_pInputMap->MapInputDeviceControlAxis(kMouseY, -1, mouse, kMouseUp, kMouseDown, 0.0f);
-    m_pInputMap->MapInputDeviceControlValue(kRightButton, -1, mouse, kRightClick, kButtonThreshold);
-    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    VKeyboardPC& keyboard = VInputManagerPC::GetKeyboard();
+    MapMouse(*m_pInputMap);
     for (const KeyTriggerRow& row : kKeyTriggers)
-    {
-        const int32_t code = keys.GetKeyCode(row.action);
-        if (IsKeyboardKey(code))
-            m_pInputMap->MapInputDeviceControlValue(row.trigger, 0, keyboard, static_cast<uint32_t>(code),
-                                                    kButtonThreshold);
-    }
+        MapKeyBinding(*m_pInputMap, row.trigger, row.action);
     VJoypad& pad = VInputManagerPC::GetPad(0);
     if (!pad.IsActive()) return;
     for (const PadTriggerRow& row : kPadTriggers)
@@ -196,37 +145,29 @@ void CameraLookAtInputModifier::ZoomByInput()
     float keyOut = 0.0f;
     // The zoom-in binding decides first; the zoom-out binding only when it gave nothing.
     const int32_t inCode = keys.GetKeyCode(CKeyOption::kZoomIn);
-    if (inCode == static_cast<int32_t>(kWheelUp))
+    if (inCode == kWheelUp)
         wheelZoom = wheel > 0.0f ? wheel : 0.0f;
-    else if (inCode == static_cast<int32_t>(kWheelDown))
+    else if (inCode == kWheelDown)
         wheelZoom = wheel < 0.0f ? -wheel : 0.0f;
     else if (inCode != kNoKey)
         keyIn = Trigger(kZoomInKey) > 0.0f ? 1.0f : 0.0f;
     if (wheelZoom == 0.0f && keyIn == 0.0f)
     {
         const int32_t outCode = keys.GetKeyCode(CKeyOption::kZoomOut);
-        if (outCode == static_cast<int32_t>(kWheelUp))
+        if (outCode == kWheelUp)
             wheelZoom = wheel > 0.0f ? -wheel : 0.0f;
-        else if (outCode == static_cast<int32_t>(kWheelDown))
+        else if (outCode == kWheelDown)
             wheelZoom = wheel < 0.0f ? wheel : 0.0f;
         else if (outCode != kNoKey)
             keyOut = Trigger(kZoomOutKey) > 0.0f ? 1.0f : 0.0f;
     }
     const float amount = wheelZoom != 0.0f ? wheelZoom * kWheelZoomFactor : kKeyZoomFactor * (keyIn - keyOut);
     if (amount == 0.0f) return;
-    m_fZoomAdjust += amount * kZoomStep;
-    if (m_fDefaultDistance - m_fZoomAdjust < m_fMinDistance) m_fZoomAdjust = m_fDefaultDistance - m_fMinDistance;
-    if (m_fDefaultDistance - m_fZoomAdjust > m_fMaxDistance) m_fZoomAdjust = m_fDefaultDistance - m_fMaxDistance;
-    m_fDistance = m_fDefaultDistance - m_fZoomAdjust;
+    AdjustZoom(amount);
     ApplyHeightForDistance();
 }
 
-// While the mouse looks around, the cursor is held at the window's centre.
 void CameraLookAtInputModifier::RecentreMouse() const
 {
-    if (MouseLook() != 1 || !OS::HasWindowFocus()) return;
-    VMousePC& mouse = VInputManagerPC::GetMouse();
-    const auto x = static_cast<int32_t>(m_fScreenCenterX);
-    const auto y = static_cast<int32_t>(m_fScreenCenterY);
-    if (mouse.GetX() != x || mouse.GetY() != y) mouse.SetPosition(x, y);
+    OrbitCameraInput::RecentreMouse(m_fScreenCenterX, m_fScreenCenterY);
 }

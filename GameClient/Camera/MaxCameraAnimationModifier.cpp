@@ -6,6 +6,7 @@
 MaxCameraAnimationModifier::MaxCameraAnimationModifier(CLogicCamera_cl* camera) : CameraModifierBase_cl(camera)
 {
     m_iType = CAMERA_MODIFIER_ANIMATION;
+    m_iPriority = CAMERA_MODIFIER_ANIMATION;
 }
 
 void MaxCameraAnimationModifier::Play(const Animation& animation)
@@ -46,6 +47,8 @@ bool CLogicCamera_cl::PlayCameraAnimation(const char* file, const hkvVec3& ancho
     auto* animation = GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
     if (!animation || !file || !*file) return false;
     animation->Play({file, anchor, yaw, speed, offset, followUp ? followUp : "", mode});
+    Deactivate({CAMERA_MODIFIER_LOOKAT_INPUT, CAMERA_MODIFIER_STATIC_POS, CAMERA_MODIFIER_FILMING,
+                CAMERA_MODIFIER_RIDING, CAMERA_MODIFIER_BATCH});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "GameClient/Manager/COptionManager.h"
 
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/SystemOption.h"
 
 #include "Platform/OS/Desktop.h"
@@ -24,6 +25,14 @@ void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
     m_iDesktopWidth = desktop.width;
     m_iDesktopHeight = desktop.height;
+}
+
+void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)
+{
+    SystemOption& plugIn = SystemOption::GetInstance();
+    plugIn.SetForceHighOption(forceHigh);
+    CDebugLog::GetInstance()->ShowLog(1, "COptionManager::ApplyAllGraphicSettings>> screen %d, force high %d",
+                                      screen ? 1 : 0, forceHigh ? 1 : 0);
 }
 
 void COptionManager::FindResolutionIndex(int32_t width, int32_t height)

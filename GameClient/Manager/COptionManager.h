@@ -5,7 +5,9 @@
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 struct GamePadTriggerState;
 
@@ -20,6 +22,9 @@ public:
     // With `detected`, the preset first becomes the graphic option values; then every graphic setting goes to
     // the game plug-in and the desktop size is recorded.
     void ApplyGraphicPreset(int32_t preset, bool detected);
+    // Hands the stored graphic settings to the game plug-in again; `forceHigh` is the world's wish for the high
+    // look. The screen settings (`screen`) are applied by the screen-mode change itself so far.
+    void ApplyAllGraphicSettings(bool screen, bool forceHigh);
 
     // IGeneralOptionLink
     void BuildKeyActions() override {}
@@ -45,6 +50,20 @@ public:
     int32_t GetMasterVolume() const { return m_iMasterVolume; }
     bool IsShowFPS() const { return m_byShowFPS != 0; }
     void SetShowFPS(bool on) { m_byShowFPS = on ? 1 : 0; }
+
+    // The options the server stores for the player (items 1 to 27 of a 64-byte text; see the .cpp).
+    static constexpr int32_t kServerOptionItemCount = 27;
+    static constexpr size_t kServerOptionTextSize = 64;
+    // The server's copy: a version below this client's sends the client's own values instead.
+    void ApplyServerOptionString(const char* text);
+    // Items outside 1 to 27 are ignored; item 1 is always 1, switches store 1 only for 1.
+    void SetServerOptionItem(int32_t item, int32_t value);
+    // The item's value in decimal; empty outside 1 to 27.
+    std::string GetServerOptionItem(int32_t item) const;
+    int32_t GetServerOptionItemValue(int32_t item) const;
+    std::array<char, kServerOptionTextSize> BuildServerOptionText() const;
+    void SendLoginOptionUpdate() const; // (2,50)
+    void SendOptionUpdate() const;      // (1,2)
 
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
@@ -102,6 +121,8 @@ private:
     int32_t m_iUseGamePad = 1;
     int32_t m_iCameraSensitivity = 2;
     int32_t m_iUseCameraInversion = 1;
+    // Index 0 unused; item 1 (the camera mode) is always 1.
+    std::array<int32_t, kServerOptionItemCount + 1> m_serverOptionItems{0, 1};
 
     static CKeyOption DefaultKeyOption();
     // True when the captured buttons may not be bound to the action.

@@ -6,6 +6,10 @@
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
 WorldResourceHandler& WorldResourceHandler::GetInstance()
 {
     static WorldResourceHandler instance;
@@ -37,19 +41,69 @@ bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
         OS::MessageBox(("Failed to load scene: " + file).c_str(), "Fatal Error", OS::kMbOk);
         return false;
     }
+    if (!ReadZones(file))
+        CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Bad zone line in %s", file.c_str());
+    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.", file.c_str(),
+                                      static_cast<int32_t>(m_zones.size()));
     m_loadPending = true;
     if (!asynchronous) Update();
     return true;
 }
 
+bool WorldResourceHandler::ReadZones(const std::string& file)
+{
+    m_zones.clear();
+    std::string text;
+    if (!Vision::File.ReadText(file, text)) return true;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string word;
+        if (!(words >> word) || word != "zone") continue;
+        Zone zone;
+        float bounds[6] = {};
+        if (!(words >> zone.fileName)) return false;
+        for (float& bound : bounds)
+            if (!(words >> bound)) return false;
+        zone.box.set({bounds[0], bounds[1], bounds[2]}, {bounds[3], bounds[4], bounds[5]});
+        if (!zone.box.isValid()) return false;
+        while (words >> word)
+        {
+            if (word.rfind("frames=", 0) != 0) return false;
+            zone.loadFrames = std::max(1, std::atoi(word.c_str() + 7));
+        }
+        m_zones.push_back(std::move(zone));
+    }
+    return true;
+}
+
 void WorldResourceHandler::Update()
 {
-    if (!m_loadPending) return;
-    m_loadPending = false;
-    WorldStreamingProgressData done(&OnWorldStreamingProgress, 100.0f);
-    OnWorldStreamingProgress.TriggerCallbacks(&done);
-    OnWorldStreamingFinished.TriggerCallbacks();
-    OnSceneLoaded.TriggerCallbacks();
+    if (m_loadPending)
+    {
+        m_loadPending = false;
+        WorldStreamingProgressData done(&OnWorldStreamingProgress, 100.0f);
+        OnWorldStreamingProgress.TriggerCallbacks(&done);
+        OnWorldStreamingFinished.TriggerCallbacks();
+        OnSceneLoaded.TriggerCallbacks();
+    }
+    AdvanceZoneLoads();
+}
+
+void WorldResourceHandler::AdvanceZoneLoads()
+{
+    for (size_t i = 0; i < m_zones.size(); ++i)
+    {
+        if (m_zones[i].state != kZoneLoading || --m_zones[i].framesLeft > 0) continue;
+        m_zones[i].state = kZoneLoaded;
+        // A copy: a listener may load another scene, which replaces the zones.
+        const std::string zoneFile = m_zones[i].fileName;
+        CDebugLog::GetInstance()->ShowLog(1, "WorldResourceHandler: zone %s loaded", zoneFile.c_str());
+        WorldZoneLoadedData loaded(&OnZoneLoaded, zoneFile);
+        OnZoneLoaded.TriggerCallbacks(&loaded);
+    }
 }
 
 void WorldResourceHandler::DecodeLayerCode(uint8_t code, int32_t& highestLayer, int32_t& mask) const
@@ -112,9 +166,12 @@ void WorldResourceHandler::ReloadZone(Zone& zone, float now)
 {
     if (zone.state == kZoneLoaded) return;
     zone.lastUseTime = now;
-    if ((zone.flags & kZoneNoReload) != 0) return;
+    // A zone on its way in is not asked for again: its load runs on and ends with the zone-loaded notification.
+    if (zone.state == kZoneLoading || (zone.flags & kZoneNoReload) != 0) return;
     zone.state = kZoneLoading;
+    zone.framesLeft = zone.loadFrames;
     ++zone.reloadCount;
+    CDebugLog::GetInstance()->ShowLog(1, "WorldResourceHandler: zone %s loading", zone.fileName.c_str());
 }
 
 void WorldResourceHandler::Reset()

@@ -21,6 +21,17 @@ public:
     float m_progress = 0.0f;
 };
 
+// The zone whose load has finished (a zone-loaded notification).
+class WorldZoneLoadedData : public IVisCallbackDataObject_cl
+{
+public:
+    WorldZoneLoadedData(VisCallback_cl* sender, const std::string& zoneFile)
+        : IVisCallbackDataObject_cl(sender), m_zoneFile(zoneFile)
+    {
+    }
+    const std::string& m_zoneFile;
+};
+
 class WorldResourceHandler
 {
 public:
@@ -40,6 +51,9 @@ public:
         uint32_t flags = 0;
         float lastUseTime = 0.0f;
         int32_t reloadCount = 0;
+        // Frames a load of the zone takes, and the frames its running load still needs.
+        int32_t loadFrames = 1;
+        int32_t framesLeft = 0;
     };
 
     static WorldResourceHandler& GetInstance();
@@ -48,7 +62,8 @@ public:
     std::string GetSceneFileName(int32_t kind, int32_t id) const;
     // False when the engine cannot find the scene file (the engine's fatal error shows the loader's text).
     bool LoadScene(const std::string& file, bool asynchronous);
-    // Finishes a pending scene load: raises the scene-loaded notification.
+    // The frame's streaming step: finishes a pending scene load (the scene-loaded notification) and advances the
+    // zones that are loading; each zone that finishes raises the zone-loaded notification.
     void Update();
     bool IsSceneLoadPending() const { return m_loadPending; }
     const std::vector<std::string>& GetRequestedScenes() const { return m_requestedScenes; }
@@ -63,9 +78,10 @@ public:
     bool AreAllZonesLoaded() const;
     bool IsZoneLoadingAt(const hkvVec3& position) const;
     const Zone* FindLoadedZoneAt(const hkvVec3& position) const;
-    // Touches and reloads the unloaded zone that holds the position and moves the streaming reference there.
+    // Touches the first zone that holds the position and is not loaded, reloads it unless it is loading
+    // already, and moves the streaming reference there.
     void StreamZoneAt(const hkvVec3& position);
-    // Touches the zone and reloads it unless it is loaded or marked not to reload.
+    // Touches the zone and reloads it unless it is loaded, loading already or marked not to reload.
     void ReloadZone(Zone& zone, float now);
     const hkvVec3& GetStreamingReference() const { return m_streamingReference; }
     void SetStreamingReference(const hkvVec3& position) { m_streamingReference = position; }
@@ -75,6 +91,7 @@ public:
     VisCallback_cl OnWorldStreamingProgress;
     VisCallback_cl OnWorldStreamingFinished;
     VisCallback_cl OnSceneLoaded;
+    VisCallback_cl OnZoneLoaded; // data: WorldZoneLoadedData
 
     int32_t m_currentWorldId = 0;
     int32_t m_zoneId = 0;
@@ -88,6 +105,11 @@ public:
     uint8_t m_mazeKind = 14; // 14 outside a maze
 
 private:
+    // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N]; other lines
+    // are the engine's. False for a zone line that does not read.
+    bool ReadZones(const std::string& file);
+    void AdvanceZoneLoads();
+
     std::vector<Zone> m_zones;
     std::vector<std::string> m_requestedScenes;
     hkvVec3 m_streamingReference;

@@ -16,6 +16,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
@@ -79,7 +80,9 @@ int32_t LoadingScene::ActivateScene()
     CDebugLog* log = CDebugLog::GetInstance();
     log->ShowLog(0, "Loading Scene ActivateScene >> Start...(%.2fMB), Maze ID : %d", WorkingSetMB(), CurrentWorldId());
     AbstractScene::ActivateScene();
+    // Nothing renders the world or the in-world movies while the world is loading.
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
+    UIManager::GetInstance().SetRenderLoopLock(1);
     CPacketParser::GetInstance().SetNetworkDispatchEnabled(false);
     m_worldLoaded = false;
     m_finished = false;
@@ -102,7 +105,9 @@ int32_t LoadingScene::DeactivateScene()
                  CurrentWorldId());
     AbstractScene::DeactivateScene();
     CPacketParser::GetInstance().SetNetworkDispatchEnabled(true);
+    // The way back to the login screens does not pass the play scene, which releases the locks too.
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
+    UIManager::GetInstance().SetRenderLoopLock(0);
     s_worldReady = 1;
     CGeneral::GetInstance()->m_iUserLock = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->UnblockInput();

@@ -5,7 +5,9 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -260,6 +262,7 @@ void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
         line += value ? "true " : "false ";
     Log().ShowLog(1, "%s", line.c_str());
     if (packet.HasError()) return;
+    COptionManager::GetInstance().ApplyServerOptionString(reinterpret_cast<const char*>(optionText.data()));
     CServerOptionManager::GetInstance().ApplyServerOptions(options.values);
 }
 
@@ -420,7 +423,8 @@ void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
 {
     STIntByteResult password;
     ReadRecord(packet, password);
-    // The trade password belongs to the inventory dialog, which lives in the game.
+    // The state belongs to the in-game inventory dialog (it stores the state and shows the result or checks the
+    // password again); until that dialog is part of the program the reply is read and logged only.
     Log().ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
 }
 
@@ -462,8 +466,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const int32_t district = record.position.worldId;
     const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
     if (worldChanged) ChangeToGameWorld(worldKind, district);
-    EnterWithOwnPlayer(worldChanged,
-                       "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
+    EnterWithOwnPlayer(worldChanged, "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
 }
 
 void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
@@ -502,8 +505,7 @@ void LoginScene::ReceiveBenefitFlag(XPacket& packet)
 void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
 {
     STCheckNameInfo check;
-    if (ReadWhole(packet, check))
-        GetOutGameEnvironment().onNameCheckResult(check.result, check.name);
+    if (ReadWhole(packet, check)) GetOutGameEnvironment().onNameCheckResult(check.result, check.name);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
 }
 
@@ -520,15 +522,29 @@ void LoginScene::ReceiveChangeServerReply(XPacket& packet)
 void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE(XPacket& packet)
 {
     STDistrictStateList list;
-    ReadRecord(packet, list);
+    const bool read = ReadRecord(packet, list);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE");
+    if (!read) return;
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    sharePoints.ClearSharePoints();
+    for (const STDistrictStateInfo& district : list.districts)
+        sharePoints.ReceiveDistrictState(district);
+    sharePoints.RefreshSharePoints();
+    sharePoints.SetDistrictStatesLoaded(true);
 }
 
+// The achievement dialog's share-point page and the maze result dialog also follow these states once those
+// dialogs are part of the program.
 void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
 {
     STMazeStateList list;
-    ReadRecord(packet, list);
+    const bool read = ReadRecord(packet, list);
     Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE");
+    if (!read) return;
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    for (const STMazeStateInfo& maze : list.mazes)
+        sharePoints.ReceiveMazeState(maze);
+    sharePoints.RefreshSharePoints();
 }
 
 void LoginScene::receive_eSUB_CMD_WORLD_CUR_DATE(XPacket& packet)
@@ -545,5 +561,9 @@ void LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD(XPacket& packet)
 {
     Log().ShowLog(1, "receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD");
     STMazeLimitCountInfo counts;
-    ReadRecord(packet, counts);
+    if (!ReadRecord(packet, counts)) return;
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    sharePoints.ClearEnterMazeCounts();
+    for (const STMazeLimitEntry& maze : counts.mazes)
+        sharePoints.LoadEnterMazeCounts(maze);
 }

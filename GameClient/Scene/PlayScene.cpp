@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -144,6 +145,12 @@ bool PlayScene::InDistrictOrMazeOfKind(int32_t kind) const
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict || GetCurrentMazeKind() == kind;
 }
 
+bool PlayScene::ForcesHighGraphics()
+{
+    const WorldMazeRow* row = GetWorldTables().Maze(static_cast<uint16_t>(GameWorldManager::s_currentWorldId));
+    return !row || row->graphicFlag == 0;
+}
+
 int32_t PlayScene::ActivateScene()
 {
     CDebugLog* log = CDebugLog::GetInstance();
@@ -154,7 +161,7 @@ int32_t PlayScene::ActivateScene()
     GameWorldManager::GetInstance().PlayWorldBGM();
 
     m_mazeEndState = kMazeEndIdle;
-    m_exitPortal = nullptr;
+    m_exitPortalId = kNoExitPortal;
     SetSceneFlags(0);
     BuildSpecialMazeIndex();
     m_fnIntroCameraPlayAfterJob = nullptr;
@@ -163,14 +170,14 @@ int32_t PlayScene::ActivateScene()
     if (!player)
     {
         log->ShowLog(0, "PlayScene::ActivateScene>> No local player");
-        return 1;
+        return kSceneFailed;
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects->HasEntity(player->GetKeyString())) objects->AppendEntity(player->GetObjectId(), *player);
     if (!m_inGamePanel)
     {
         log->ShowLog(0, "PlayScene::ActivateScene>> No in-game panel");
-        return 1;
+        return kSceneFailed;
     }
 
     if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
@@ -222,7 +229,7 @@ int32_t PlayScene::ActivateScene()
     else
         Env().sendAutoWordMessage(2);
 
-    Env().applyGraphics(true);
+    COptionManager::GetInstance().ApplyAllGraphicSettings(false, ForcesHighGraphics());
     log->ShowLog(0, "Play Scene ActivateScene >> ApplyGraphicAll");
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();

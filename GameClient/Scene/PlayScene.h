@@ -22,7 +22,6 @@ class InGamePanel_cl;
 class VEventBox;
 class XPacket;
 
-
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
 {
@@ -145,7 +144,10 @@ public:
     int32_t m_mazeEndState = kMazeEndIdle;
     float m_mazeEndTimer = 0.0f;
     float m_arenaStartTimer = 0.0f;
-    VEventBox* m_exitPortal = nullptr; // not owned; a received message sets it
+    // The event-box id of the maze's exit portal, -1 for none; a received message sets it. The box belongs to
+    // the loaded world and is looked up whenever it is used, so a world that dropped it leaves nothing dangling.
+    int32_t m_exitPortalId = kNoExitPortal;
+    static constexpr int32_t kNoExitPortal = -1;
     uint16_t m_mazeLinkValue = 0;
     bool m_changeServerRequest = false;
     bool m_lineUpLogOverlay = false;
@@ -192,7 +194,10 @@ public:
     void RaiseKeyEvent(VisCallback_cl& callback, int32_t action);
     void OnMappedAction(int32_t action, bool pressed);
     // Forgets what the pad held; activation calls it.
-    void ResetGamePadState() { m_padState = PadState{}; }
+    void ResetGamePadState()
+    {
+        m_padState = PadState{};
+    }
 
     // ---- play-b: what waits for a message-box answer or a fade (PlaySceneCallbacks.cpp) ----
     // Answers get the pressed button (0 confirms) and return a value nobody reads; steps run once.
@@ -269,9 +274,13 @@ private:
     void UpdateArenaStartReport(float dt);
     bool UpdateMazeEnd(float dt);
     bool RunExitPortalStep();
+    // The exit portal's box in the loaded world; null while there is none.
+    VEventBox* FindExitPortal() const;
     void RunIntroCameraFollowUp();
     void WatchDatabaseLoad();
     int32_t GetCurrentMazeKind() const;
+    // The world asks for the high graphics look unless it is a maze whose row keeps its own look.
+    static bool ForcesHighGraphics();
     bool InDistrictOrMazeOfKind(int32_t kind) const;
 
     // The local player's name plate has been refreshed since the last activation.

@@ -29,6 +29,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -221,22 +222,29 @@ bool PlayScene::UpdateMazeEnd(float dt)
 }
 
 // A maze whose exit portal has not arrived skips only this step: the rest of the frame still runs.
+VEventBox* PlayScene::FindExitPortal() const
+{
+    if (m_exitPortalId == kNoExitPortal) return nullptr;
+    return VGamePlugInSceneManager::GetInstance().FindEventBox(m_exitPortalId);
+}
+
 bool PlayScene::RunExitPortalStep()
 {
-    if (!m_exitPortal) return true;
-    m_exitPortal->SetEffectType(0);
+    VEventBox* portal = FindExitPortal();
+    if (!portal) return true;
+    portal->SetEffectType(0);
     if (CMyPlayer* player = MyPlayer())
     {
         hkvVec3 probe = player->GetPosition();
         probe.z += kExitPortalProbeHeight;
-        if (m_exitPortal->GetBox().contains(probe))
+        if (portal->GetBox().contains(probe))
         {
-            if ((m_exitPortal->m_eventState & kExitPortalPassed) != 0) return false;
-            m_exitPortal->SetState(kExitPortalPassed);
+            if ((portal->m_eventState & kExitPortalPassed) != 0) return false;
+            portal->SetState(kExitPortalPassed);
         }
     }
-    Env().pointNavigatorAt(m_exitPortal->GetID());
-    GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, m_exitPortal->GetID(), 1);
+    Env().pointNavigatorAt(portal->GetID());
+    GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, portal->GetID(), 1);
     SetSceneFlags(0);
     Env().sendAutoWordMessage(3);
     return true;

@@ -25,8 +25,9 @@ int32_t SimpleScene::ActivateScene()
         CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> No local player(%s)", kTestPlayerName);
     if (!GameWorldManager::GetInstance().ChangeWorld(kTestDistrict))
     {
+        CDebugLog::GetInstance()->ShowLog(0, "SimpleScene::ActivateScene>> District %d did not load", kTestDistrict);
         if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
-        return 1;
+        return kSceneFailed;
     }
     if (!CLogicCamera_cl::GetMainCamera()) FollowLocalPlayer();
     m_timeOfDayHandler = Vision::Contexts.GetTimeOfDayHandler();

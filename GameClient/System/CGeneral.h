@@ -205,7 +205,6 @@ public:
     int32_t m_iWorldReady = 1;     // 0 while a world loads
     int32_t m_iUserLock = 0;       // 1 around blocking work and world moves
     int32_t m_iCharacterState = 0; // read by the character code
-    int32_t m_iMouseLook = 0;      // 1 while the mouse turns the camera
     uint8_t m_byClientReady = 0;   // set while the player is in a world of a server, which it tells when it leaves
 
     // Values of the current run that are not written back.

@@ -2,7 +2,14 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
+
+namespace
+{
+constexpr float kCategoryVolume = 1.0f;
+} // namespace
 
 GameSoundSystem& GameSoundSystem::GetInstance()
 {
@@ -16,6 +23,7 @@ void GameSoundSystem::RegisterCallbacks()
 
 void GameSoundSystem::Release()
 {
+    VFmodManager::GlobalManager().RemoveAllEvents();
 }
 
 // The local player makes its listener object with itself, so the player always designates one.
@@ -29,4 +37,21 @@ void GameSoundSystem::SetListenerToPlayer()
 void GameSoundSystem::ClearListener()
 {
     VFmodManager::GlobalManager().SetListenerObject(nullptr);
+}
+
+VFmodEvent* GameSoundSystem::PlayEvent2D(const char* project, const char* eventName, float volume)
+{
+    if (!eventName || !*eventName || volume == 0.0f) return nullptr;
+    VFmodEvent* event = VFmodManager::GlobalManager().CreateEvent(project ? project : "", eventName);
+    if (!event) return nullptr;
+    event->SetObjectKey(eventName);
+    event->SetVolume(volume < 0.0f ? kCategoryVolume : volume);
+    event->Start();
+    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEvent2D>> %s", eventName);
+    return event;
+}
+
+VFmodEvent* GameSoundSystem::FindEventByKey(const char* name) const
+{
+    return name ? VFmodManager::GlobalManager().FindEventByKey(name) : nullptr;
 }

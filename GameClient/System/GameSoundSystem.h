@@ -3,6 +3,8 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 
+class VFmodEvent;
+
 class GameSoundSystem
 {
 public:
@@ -17,4 +19,10 @@ public:
     void SetListenerToPlayer();
     // Back to hearing from the main camera.
     void ClearListener();
+
+    // A 2D event of the project, heard where the listener is, started at once; its object key is the event name.
+    // A negative volume is the category's own; null for an empty name or a volume of 0.
+    VFmodEvent* PlayEvent2D(const char* project, const char* eventName, float volume);
+    // The first event of the plug-in's collection whose key is the name; null for a null or empty name.
+    VFmodEvent* FindEventByKey(const char* name) const;
 };

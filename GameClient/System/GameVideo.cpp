@@ -1,5 +1,6 @@
 #include "GameClient/System/GameVideo.h"
 
+#include "Platform/Engine/VTextureObject.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/Media/VideoDecoder.h"
@@ -36,6 +37,31 @@ bool GameVideo::OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::s
     m_flags |= kFlagPlaying;
     m_loop = loop;
     m_name = path;
+    m_fullScreen = width > 0 && height > 0 &&
+                   static_cast<float>(m_rect.right - m_rect.left) / static_cast<float>(width) > kFullScreenShare &&
+                   static_cast<float>(m_rect.bottom - m_rect.top) / static_cast<float>(height) > kFullScreenShare;
+    return true;
+}
+
+bool GameVideo::OpenToTexture(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect,
+                              bool loop)
+{
+    m_decoder = std::move(decoder);
+    m_textureOnly = true;
+    m_flags |= kFlagOpened;
+    if (!m_decoder || m_decoder->Open(path) != 0) return false;
+    if (m_decoder->GetWidth() <= 0 || m_decoder->GetHeight() <= 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "GameVideo::OpenToTexture>> No picture size(%s)", path.c_str());
+        return false;
+    }
+    m_texture = new VTextureObject("VideoTexture", m_decoder->GetWidth(), m_decoder->GetHeight(), 0);
+    m_decoder->Play();
+    m_flags |= kFlagPlaying;
+    m_loop = loop;
+    m_rect = rect;
+    const int32_t width = Vision::Video::GetXRes();
+    const int32_t height = Vision::Video::GetYRes();
     m_fullScreen = width > 0 && height > 0 &&
                    static_cast<float>(m_rect.right - m_rect.left) / static_cast<float>(width) > kFullScreenShare &&
                    static_cast<float>(m_rect.bottom - m_rect.top) / static_cast<float>(height) > kFullScreenShare;

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/OS/Cursor.h"
 
 class VideoDecoder;
+class VTextureObject;
 
 class GameVideo
 {
@@ -26,6 +28,13 @@ public:
     // Opens and plays the clip in the rectangle; an all-zero rectangle fills the screen. False when the clip
     // cannot be opened.
     bool OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect, bool loop);
+    // Opens and plays the clip only into its texture ("VideoTexture", the clip's picture size), which the caller
+    // shows. The video keeps no name. False when the clip cannot be opened or has no picture.
+    bool OpenToTexture(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect,
+                       bool loop);
+    // The video's texture; null before a successful open to a texture.
+    VTextureObject* GetTexture() const { return m_texture.GetPtr(); }
+    bool IsTextureOnly() const { return m_textureOnly; }
     void Stop();
     // One render-hook step: a looping clip at its end starts again; any other clip at its end stops playing.
     void Update();
@@ -50,6 +59,8 @@ private:
     uint32_t m_serial;
     uint32_t m_flags = 0;
     std::unique_ptr<VideoDecoder> m_decoder;
+    VSmartPtr<VTextureObject> m_texture;
+    bool m_textureOnly = false;
     bool m_loop = false;
     OS::Rect m_rect;
     std::string m_name;

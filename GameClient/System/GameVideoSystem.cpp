@@ -59,6 +59,21 @@ GameVideo* GameVideoSystem::CreateScreenVideo(const std::string& path, const OS:
     return m_videos.back().get();
 }
 
+GameVideo* GameVideoSystem::CreateTextureVideo(const std::string& path, const OS::Rect& rect, bool loop)
+{
+    if (GameVideo* playing = FindVideo(path, rect))
+    {
+        RemoveVideo(playing);
+        return nullptr;
+    }
+    RemoveAllVideos();
+    auto video = std::make_unique<GameVideo>();
+    if (!video->OpenToTexture(std::make_unique<VideoDecoder>(), path, rect, loop)) return nullptr;
+    video->m_id = static_cast<int32_t>(m_videos.size());
+    m_videos.push_back(std::move(video));
+    return m_videos.back().get();
+}
+
 GameVideo* GameVideoSystem::FindVideo(const std::string& path, const OS::Rect& rect) const
 {
     const auto found =

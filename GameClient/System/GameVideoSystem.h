@@ -25,6 +25,9 @@ public:
     // A new screen video, kept by the system; null when the clip cannot be played, and also when the same
     // clip already plays in the same rectangle (that request ends it).
     GameVideo* CreateScreenVideo(const std::string& path, const OS::Rect& rect, bool loop);
+    // A new video shown only in its texture (GameVideo::GetTexture), kept by the system like a screen video;
+    // null when the clip cannot be played. Like every new video it removes the listed ones first.
+    GameVideo* CreateTextureVideo(const std::string& path, const OS::Rect& rect, bool loop);
     GameVideo* FindVideo(const std::string& path, const OS::Rect& rect) const;
     // The listed video of that serial; null once it has been removed.
     GameVideo* FindVideoBySerial(uint32_t serial) const;

@@ -6,6 +6,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CrashHandler.h"
 #include "GameClient/System/ProcessSpine.h"
+#include "GameClient/System/SceneChangeAction.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/CommandLine.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     OS::InstallCloseSignalHandlers();
     CDebugLog::GetInstance()->SetConsoleOutput(true);
     ActionContainer::Register();
+    SceneChangeAction::Register();
     // The option model answers the configuration object, which is built on its first use.
     CGeneral::SetOptionLink(&COptionManager::GetInstance());
     const int exitCode = WinMain();

@@ -2,7 +2,9 @@
 
 #include "GameClient/Action/AkashicRecordManager.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
@@ -305,6 +307,7 @@ void RegisterProgramModule()
 {
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
+    CameraConsoleAction::Register(module);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -375,6 +378,8 @@ void StartWorldServices()
     EventDirectionManager::GetInstance();
     EntityHeadUpDisplayMgr::GetInstance().Init();
     AkashicRecordManager::GetInstance().LoadAll();
+    if (General().m_iTestClient != 0)
+        PlayerActionData::GetInstance().Load(General().m_iTestClass);
     General().SaveAccessibilityKeys();
     g_Process.objectManager->LoadResources();
     g_Process.loaderTaskScheduler = std::make_unique<VLoaderTaskScheduler>();
@@ -438,6 +443,7 @@ void ReleaseWorldServices()
     InterActionManager::GetInstance().Shutdown();
     EntityHeadUpDisplayMgr::GetInstance().DeInit();
     AkashicRecordManager::GetInstance().ReleaseAll();
+    PlayerActionData::GetInstance().Release();
     MeshAttachmentManager::GetInstance().Release();
     SummonMonsterManager::GetInstance().Release();
     ContentsSnapshot::GetInstance().DeInit();

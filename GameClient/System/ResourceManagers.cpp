@@ -42,6 +42,8 @@ void UnregisterResourceManagers()
 {
     PurgeParticleEffects();
     if (!g_actionResourceManager) return;
+    g_actionResourceManager->UnloadAll();
+    g_akashicResourceManager->UnloadAll();
     Vision::ResourceSystem.UpdateResourceViewer();
     UnregisterAndRelease(g_actionResourceManager);
     UnregisterAndRelease(g_akashicResourceManager);

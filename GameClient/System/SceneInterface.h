@@ -13,7 +13,10 @@ public:
     SceneInterface(const SceneInterface&) = delete;
     SceneInterface& operator=(const SceneInterface&) = delete;
 
-    // 0 on success, negative on failure.
+    // What ActivateScene and DeactivateScene answer when the scene cannot do what was asked.
+    static constexpr int32_t kSceneFailed = -1;
+
+    // 0 on success, anything else (kSceneFailed) on failure.
     virtual int32_t ActivateScene() = 0;
     virtual int32_t DeactivateScene() = 0;
     virtual int32_t QueryScene(int32_t query) = 0;

@@ -52,7 +52,8 @@ std::vector<VisCallback_cl*> SceneManager::Callbacks() const
             &Vision::Callbacks.OnUpdateSceneFinished,
             &world.OnWorldStreamingProgress,
             &world.OnWorldStreamingFinished,
-            &world.OnSceneLoaded};
+            &world.OnSceneLoaded,
+            &world.OnZoneLoaded};
 }
 
 void SceneManager::RegisterCallbacks()
@@ -167,8 +168,9 @@ bool SceneManager::IsCurrentScene(const char* name) const
 
 int32_t SceneManager::TransitScene(SceneInterface* scene)
 {
+    // Only 0 is success: a scene that answers anything else did not get where it was asked to go.
     const int32_t left = m_currentScene->DeactivateScene();
-    if (left < 0)
+    if (left != 0)
     {
         Vision::Error.Warning("SceneManager::TransitScene>> %s(%d): %s refused to deactivate (%d)", __FILE__, 236,
                               m_currentScene->GetName().AsChar(), left);
@@ -179,7 +181,7 @@ int32_t SceneManager::TransitScene(SceneInterface* scene)
     scene->SetEntered();
     scene->SetArgument(m_pendingArgument);
     const int32_t entered = scene->ActivateScene();
-    if (entered < 0)
+    if (entered != 0)
     {
         Vision::Error.Warning("SceneManager::TransitScene>> %s(%d): %s failed to activate (%d)", __FILE__, 240,
                               scene->GetName().AsChar(), entered);
@@ -192,7 +194,7 @@ int32_t SceneManager::TransitScene(SceneInterface* scene)
 bool SceneManager::TransitSceneByKey(int32_t key)
 {
     for (Entry& entry : m_scenes)
-        if (entry.scene->GetKey() == key) return TransitScene(entry.scene.get()) >= 0;
+        if (entry.scene->GetKey() == key) return TransitScene(entry.scene.get()) == 0;
     return false;
 }
 
@@ -262,6 +264,12 @@ void SceneManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     {
         if (LoadingScene* loading = ActiveLoadingScene(m_currentScene))
             loading->OnLoadingProgress(static_cast<WorldStreamingProgressData*>(data)->m_progress);
+    }
+    else if (sender == &world.OnZoneLoaded)
+    {
+        // A zone that arrives during play may be the one a zone-loading delay waits for.
+        if (IsCurrentScene(PlayScene::kName))
+            if (auto* play = dynamic_cast<GameCommonScene*>(m_currentScene)) play->DoZoneLoadingScreenDelayFinish();
     }
     else if (sender == &world.OnSceneLoaded)
     {

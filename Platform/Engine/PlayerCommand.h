@@ -20,7 +20,9 @@ struct PlayerCommand
         WaitLog,
         WaitCall,
         PrintUi,
-        Quit
+        Quit,
+        MoveMouse,
+        TurnWheel
     };
 
     Kind kind = Kind::Quit;
@@ -36,6 +38,10 @@ struct PlayerCommand
     uint64_t frames = 0;
     // Wait seconds: the time; wait log and wait call: the limit.
     double seconds = 0.0;
+    // Move: the mouse's movement in half-screens (x to the right, y down); wheel: the notches (up positive).
+    double moveX = 0.0;
+    double moveY = 0.0;
+    int32_t notches = 0;
 
     bool operator==(const PlayerCommand&) const = default;
 };

@@ -247,6 +247,31 @@ bool ReadWaitCall(const Words& args, std::string_view, PlayerCommand& command, s
     return ReadLimit(args, 2, command, reason);
 }
 
+bool ReadMove(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    for (size_t i = 0; i < 2; ++i)
+    {
+        double& value = i == 0 ? command.moveX : command.moveY;
+        if (ReadNumber(args[i].text, true, value)) continue;
+        reason = "bad number " + Quote(args[i].text);
+        return false;
+    }
+    return true;
+}
+
+bool ReadNotches(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    const std::string& text = args[0].text;
+    const char* begin = text.data() + (!text.empty() && text[0] == '-' ? 1 : 0);
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, command.notches);
+    if (begin != end && std::isdigit(static_cast<unsigned char>(*begin)) && read.ec == std::errc() &&
+        read.ptr == end && command.notches != 0)
+        return true;
+    reason = "bad number of notches " + Quote(text);
+    return false;
+}
+
 bool ReadNothing(const Words&, std::string_view, PlayerCommand&, std::string&)
 {
     return true;
@@ -278,6 +303,8 @@ constexpr CommandRow kCommands[] = {
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
+    {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
+    {"wheel", "wheel N", Kind::TurnWheel, 1, 1, false, ReadNotches},
 };
 
 // "wait" and "print" take their second word into the command's name.

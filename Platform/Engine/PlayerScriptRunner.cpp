@@ -149,6 +149,9 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return PrintUi();
     case Kind::Quit:
         return Quit();
+    case Kind::MoveMouse:
+    case Kind::TurnWheel:
+        return Mouse(command);
     }
     return Outcome::NextLine;
 }
@@ -162,6 +165,20 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Input(const PlayerCommand& comma
         m_tapKey = command.key;
         m_tapMouseButton = command.mouseButton;
     }
+    return Outcome::NextFrame;
+}
+
+// The mouse moves or its wheel turns in this frame; like a press, the next line waits for the next frame.
+PlayerScriptRunner::Outcome PlayerScriptRunner::Mouse(const PlayerCommand& command)
+{
+    if (command.kind == Kind::MoveMouse)
+    {
+        VInputManagerPC::GetMouse().Move(static_cast<float>(command.moveX), static_cast<float>(command.moveY));
+        return Outcome::NextFrame;
+    }
+    constexpr int32_t kWheelDeltaPerNotch = 120;
+    const auto delta = static_cast<uint16_t>(static_cast<int16_t>(command.notches * kWheelDeltaPerNotch));
+    Vision::SendWindowMessage(OS::WindowMessage{OS::kWmMouseWheel, static_cast<uintptr_t>(delta) << 16, 0, nullptr});
     return Outcome::NextFrame;
 }
 

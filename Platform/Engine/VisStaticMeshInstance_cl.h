@@ -27,6 +27,12 @@ public:
     uint32_t GetCollisionBitmask() const { return m_collisionBitmask; }
     void SetCollisionBitmask2(uint32_t bitmask) { m_collisionBitmask = bitmask; }
 
+    // Whether the mesh is drawn: the visible bit mask of its submesh instances (all alike here); its geometry's
+    // own mask is every bit.
+    static constexpr uint32_t kGeometryVisibleBitmask = 0xFFFFFFFFu;
+    uint32_t GetVisibleBitmask() const { return m_visibleBitmask; }
+    void SetVisibleBitmask(uint32_t bitmask) { m_visibleBitmask = bitmask; }
+
     int32_t GetSubmeshCount() const { return static_cast<int32_t>(m_surfaces.size()); }
     const SurfaceLook& GetSurfaceLook(int32_t submesh) const { return m_surfaces[static_cast<size_t>(submesh)]; }
     void SetSurfaceLook(int32_t submesh, SurfaceLook look)
@@ -37,5 +43,6 @@ public:
 private:
     hkvAlignedBBox m_box;
     uint32_t m_collisionBitmask;
+    uint32_t m_visibleBitmask = kGeometryVisibleBitmask;
     std::vector<SurfaceLook> m_surfaces;
 };

@@ -2,7 +2,9 @@
 // The game plug-in's character class under every character: an engine entity with the plug-in's identity
 // part. Only what the program reads and sets is kept.
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/GamePlugin/ActionBufferQueue.h"
 #include "Platform/GamePlugin/CGameObject.h"
+#include "Platform/GamePlugin/VPublicTransport_cl.h"
 
 #include <cstdint>
 
@@ -49,6 +51,15 @@ public:
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
 
+    // The mover's queue of delayed actions. An append copies the entry (the caller resets its own); it is refused
+    // when the ring is full.
+    bool AddActionBuffer(const tagACTION_BUFFER& entry) { return m_actionBuffer.Append(entry); }
+    void ClearActionBuffer() { m_actionBuffer.Clear(); }
+    ActionBufferQueue& GetActionBuffer() { return m_actionBuffer; }
+    // The public-transport route the character rides; null while it rides none.
+    VPublicTransport_cl* GetPublicTransportPath() const { return m_spPublicTransport.GetPtr(); }
+    void SetPublicTransportPath(VPublicTransport_cl* path) { m_spPublicTransport = path; }
+
     // Forces the outline pass on every character (the previews switch it on while they live).
     static bool m_bOutlineForcedRendering;
     // The next id of a monster the client creates on its own (ambient spawns).
@@ -64,4 +75,6 @@ private:
     int32_t m_motionClass = 1;
     int32_t m_pickType = 0;
     float m_groundHeight = 0.0f;
+    ActionBufferQueue m_actionBuffer;
+    VSmartPtr<VPublicTransport_cl> m_spPublicTransport;
 };

@@ -49,6 +49,26 @@ uint64_t ReadDuration(const std::string& text)
     }
     return 0;
 }
+
+// The "size" line of a clip description: two whole numbers above zero, or nothing.
+void ReadPictureSize(const std::string& text, int32_t& width, int32_t& height)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string word;
+        int32_t w = 0;
+        int32_t h = 0;
+        std::string rest;
+        if (words >> word && word == "size" && words >> w >> h && !(words >> rest) && w > 0 && h > 0)
+        {
+            width = w;
+            height = h;
+            return;
+        }
+    }
+}
 } // namespace
 
 VideoDecoder::VideoDecoder()
@@ -70,6 +90,8 @@ int32_t VideoDecoder::Open(const std::string& path)
     m_path = path;
     m_open = true;
     m_durationMicroseconds = ReadDuration(description);
+    m_width = m_height = 0;
+    ReadPictureSize(description, m_width, m_height);
     if (m_durationMicroseconds == 0)
         CDebugLog::GetInstance()->ShowLog(0, "VideoDecoder::Open>> No duration in the clip description(%s)",
                                           Vision::File.Find(clip).c_str());

@@ -5,6 +5,7 @@
 // a clip description of ours, one word and a number per line:
 //
 //   duration 2.5        # seconds of playing time
+//   size 320 240        # the picture's width and height in pixels (none: 0 x 0)
 //
 // The clip reaches its end (status 5) once it has played for its duration on the program's clock, time spent
 // paused not counted. A file without a readable duration is logged and plays until the test hook ends it.
@@ -35,6 +36,9 @@ public:
     const std::string& GetPath() const { return m_path; }
     // The playing time the clip's description gives; 0 when it gives none.
     uint64_t GetDurationMicroseconds() const { return m_durationMicroseconds; }
+    // The picture size the clip's description gives; 0 x 0 when it gives none.
+    int32_t GetWidth() const { return m_width; }
+    int32_t GetHeight() const { return m_height; }
 
 private:
     friend void EndVideoClipForTesting(const std::string& path);
@@ -47,6 +51,8 @@ private:
     bool m_open = false;
     bool m_paused = false;
     uint64_t m_durationMicroseconds = 0;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
     uint64_t m_playedMicroseconds = 0; // before the last resume
     uint64_t m_resumedAt = 0;
 };

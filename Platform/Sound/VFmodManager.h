@@ -1,12 +1,19 @@
 #pragma once
-// The sound plug-in's global manager. Audio output is an effect; the stand-in keeps the master volume and the
-// listener object that callers set and read back.
+// The sound plug-in's global manager. Audio output is an effect; the stand-in keeps the master volume, the
+// listener object that callers set and read back, and the collection of sound events.
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/VRefCounter.h"
+
 class VisObject3D_cl;
+class VFmodEvent;
 
 class VFmodManager
 {
 public:
     static VFmodManager& GlobalManager();
+    ~VFmodManager();
 
     void SetVolumeAll(float volume) { m_volumeAll = volume; }
     float GetVolumeAll() const { return m_volumeAll; }
@@ -16,7 +23,16 @@ public:
     void SetListenerObject(VisObject3D_cl* listener) { m_listener = listener; }
     VisObject3D_cl* GetListenerObject() const { return m_listener; }
 
+    // A new, not yet started event of the project, held in the collection; null for an empty name. Events that
+    // have stopped leave the collection when the next one is made.
+    VFmodEvent* CreateEvent(std::string_view project, std::string_view eventName);
+    // The first event of the collection with that object key; null for an empty key.
+    VFmodEvent* FindEventByKey(std::string_view key) const;
+    const std::vector<VSmartPtr<VFmodEvent>>& GetEvents() const { return m_events; }
+    void RemoveAllEvents();
+
 private:
+    std::vector<VSmartPtr<VFmodEvent>> m_events;
     float m_volumeAll = 1.0f;
     VisObject3D_cl* m_listener = nullptr;
 };

@@ -103,6 +103,11 @@ bool ReadElement(const pugi::xml_node& node, ScaleformMovieScript& script, std::
             clips.emplace_back(clip.attribute("path").as_string());
         script.LibrarySymbol(node.attribute("name").as_string(), std::move(clips));
     }
+    else if (kind == "image")
+    {
+        if (!HasName(node, "name", error)) return false;
+        script.ExportImage(node.attribute("name").as_string());
+    }
     else if (kind == "hitArea")
     {
         script.HitArea(node.attribute("x").as_double(), node.attribute("y").as_double(),

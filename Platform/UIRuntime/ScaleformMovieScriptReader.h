@@ -16,6 +16,7 @@
 //     <onLoad method="onLoadLoginScene"><arg clip="LoginPanel"/></onLoad>
 //     <symbol name="Row"><clip path="label"/></symbol>
 //     <hitArea x="0" y="0" width="1920" height="1080"/>
+//     <image name="test_video"/>                              an exported image the program can replace
 //   </movie>
 #include <string>
 #include <string_view>

@@ -108,8 +108,8 @@ VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, con
 
     m_imeMovie = imeMovie ? imeMovie : "";
     m_imeConfig = imeConfig ? imeConfig : "";
-    auto& movie = m_movies.emplace_back(std::make_unique<VScaleformMovieInstance>(std::string(path), script));
-    VScaleformMovieInstance* instance = movie.get();
+    VScaleformMovieInstance* instance =
+        m_movies.emplace_back(new VScaleformMovieInstance(std::string(path), script)).GetPtr();
     instance->SetDimensions(x, y, width, height);
 
     VScaleformMovieEventData loaded(&OnMovieLoaded, instance, instance->GetFileName());
@@ -124,7 +124,7 @@ VScaleformMovieInstance* VScaleformManager::LoadMovie(std::string_view path, con
 
 bool VScaleformManager::UnloadMovie(VScaleformMovieInstance* movie)
 {
-    auto it = std::find_if(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held.get() == movie; });
+    auto it = std::find_if(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held == movie; });
     if (it == m_movies.end()) return false;
     // The movie may be unloading from inside one of its own calls; it is freed on the next advance.
     (*it)->Detach();
@@ -136,7 +136,7 @@ bool VScaleformManager::UnloadMovie(VScaleformMovieInstance* movie)
 void VScaleformManager::UnloadAllMovies()
 {
     while (!m_movies.empty())
-        UnloadMovie(m_movies.back().get());
+        UnloadMovie(m_movies.back().GetPtr());
 }
 
 VScaleformMovieInstance* VScaleformManager::GetMovieInstanceByFileName(std::string_view path) const
@@ -144,7 +144,7 @@ VScaleformMovieInstance* VScaleformManager::GetMovieInstanceByFileName(std::stri
     const std::string key = PathKey(path);
     for (const auto& movie : m_movies)
     {
-        if (PathKey(movie->GetFileName()) == key) return movie.get();
+        if (PathKey(movie->GetFileName()) == key) return movie.GetPtr();
     }
     return nullptr;
 }
@@ -153,13 +153,13 @@ std::vector<VScaleformMovieInstance*> VScaleformManager::GetMovies() const
 {
     std::vector<VScaleformMovieInstance*> movies;
     for (const auto& movie : m_movies)
-        movies.push_back(movie.get());
+        movies.push_back(movie.GetPtr());
     return movies;
 }
 
 bool VScaleformManager::IsLoaded(const VScaleformMovieInstance* movie) const
 {
-    return std::any_of(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held.get() == movie; });
+    return std::any_of(m_movies.begin(), m_movies.end(), [&](const auto& held) { return held == movie; });
 }
 
 void VScaleformManager::SetAllMoviesVisible(bool visible)

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/Fwd.h"
 
@@ -42,7 +43,9 @@ public:
     bool ReadMovieFile(std::string_view path, ScaleformMovieScript& script) const;
 
     // Null when neither a script nor a readable movie file exists for the path. Loading a path that is loaded already
-    // gives the loaded movie.
+    // gives the loaded movie. Movies are reference counted: the manager holds one reference while a movie is
+    // loaded, and a holder that keeps a movie across frames takes its own (VSmartPtr), so that a movie unloaded
+    // by someone else stays valid memory for it (unloaded: IsLoaded is false).
     VScaleformMovieInstance* LoadMovie(std::string_view path, const char* imeMovie = nullptr,
                                        const char* imeConfig = nullptr, int32_t x = 0, int32_t y = 0,
                                        int32_t width = -1, int32_t height = -1);
@@ -105,8 +108,8 @@ private:
     void FollowEngineFrames(bool on);
 
     std::vector<std::pair<std::string, std::unique_ptr<ScaleformMovieScript>>> m_scripts;
-    std::vector<std::unique_ptr<VScaleformMovieInstance>> m_movies;
-    std::vector<std::unique_ptr<VScaleformMovieInstance>> m_unloaded;
+    std::vector<VSmartPtr<VScaleformMovieInstance>> m_movies;
+    std::vector<VSmartPtr<VScaleformMovieInstance>> m_unloaded;
     std::deque<std::function<void()>> m_pending;
     FramePump m_framePump;
     bool m_followsFrames = false;

@@ -16,7 +16,7 @@
 
 class VisRenderContext_cl;
 
-class VScaleformMovieInstance
+class VScaleformMovieInstance : public VRefCounter
 {
 public:
     VScaleformMovieInstance(std::string fileName, ScaleformMovieScript script);

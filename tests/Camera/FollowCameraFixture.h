@@ -10,6 +10,7 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
@@ -17,6 +18,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -38,6 +40,7 @@ inline tb_Character_Info ClassRow(uint16_t id, const CameraFields& camera, int16
 }
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr int32_t kLocalPlayerId = 7;
 inline const hkvVec3 kFollowed(100.0f, 200.0f, 10.0f);
 
 inline void ExpectNear(const hkvVec3& actual, const hkvVec3& expected, float tolerance = 1e-3f)
@@ -66,6 +69,8 @@ protected:
                        ClassRow(5000, {100, 200, 0, 300, 300, 300, 5, 20, 20}, 0),
                    });
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
+        // The engine camera is process state: every test starts it at the origin, unturned.
+        ResetEngineCamera();
         context->SetSize(1000, 800);
         context->SetFOV(90.0f, 0.0f);
         camera = CLogicCamera_cl::CreateMainCamera();
@@ -74,24 +79,33 @@ protected:
         camera->ResetModifiers(false);
         lookAt = camera->GetModifierAs<Modifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
         ASSERT_NE(lookAt, nullptr);
-        followed = Vision::Game.CreateEntity("VisBaseEntity_cl", kFollowed);
+        // The local player's own character (its object id), found through the object manager every frame.
+        followed = objects.CreatePlayer(kFollowed, "me", 3, kLocalPlayerId, false, 0).GetPtr();
+        ASSERT_NE(followed, nullptr);
     }
 
     void TearDown() override
     {
         CLogicCamera_cl::RemoveMainCamera();
-        Vision::Game.RemoveEntity(followed);
+        objects.DestroyPlayer(kLocalPlayerId);
         Vision::Game.FreeRemovedEntities();
         context->SetSize(0, 0);
         context->SetFOV(90.0f, 0.0f);
+        ResetEngineCamera();
         GetSceneEnvironment() = SceneEnvironment{};
         GeneralTesting::UseInstance(nullptr);
+    }
+
+    void ResetEngineCamera() const
+    {
+        context->GetCamera()->SetPosition(hkvVec3());
+        context->GetCamera()->SetRotationMatrix(hkvMat3());
     }
 
     // With or without the object manager's local player.
     void UseLocalPlayer(bool present)
     {
-        objects.SetMyPlayer(present ? std::make_unique<CMyPlayer>(7, "me") : nullptr);
+        objects.SetMyPlayer(present ? std::make_unique<CMyPlayer>(kLocalPlayerId, "me") : nullptr);
     }
 
     void Frames(int32_t count, float dt = kFrame)
@@ -105,7 +119,7 @@ protected:
     VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     CLogicCamera_cl* camera = nullptr;
     Modifier* lookAt = nullptr;
-    VisBaseEntity_cl* followed = nullptr;
     CObjectMng objects;
+    CPlayer* followed = nullptr;
 };
 } // namespace Testing

@@ -42,7 +42,7 @@ protected:
         options.SetCameraSensitivity(2);
         options.SetUseCameraInversion(1);
         options.GetKeyOption().SetDefault();
-        general.m_iMouseLook = 0;
+        CLogicCamera_cl::m_iMouseLook = 0;
         Vision::Testing::ResetInput();
         panel->Deinitialize();
         FollowCameraTest::TearDown();
@@ -127,7 +127,7 @@ TEST_F(FollowCameraInputTest, TheMouseTurnsOnlyWhileLookingAroundOrWithTheRightB
         SCOPED_TRACE(c.name);
         Vision::Testing::ResetInput();
         camera->SetOrientation(0.0f, 0.0f, -20.0f);
-        general.m_iMouseLook = c.mouseLook;
+        CLogicCamera_cl::m_iMouseLook = c.mouseLook;
         if (c.rightButton) Vision::Testing::PressMouseButton(kRightButton);
         Frame(0.1f, c.dx);
         EXPECT_FLOAT_EQ(Yaw(), c.yaw);
@@ -249,7 +249,7 @@ TEST_F(FollowCameraInputTest, SwitchedOffInputReadsNothing)
 
 TEST_F(FollowCameraInputTest, LookingAroundHoldsTheCursorAtTheCentre)
 {
-    general.m_iMouseLook = 1;
+    CLogicCamera_cl::m_iMouseLook = 1;
     OS::Testing::SetWindowFocus(true);
     Vision::Testing::SetMousePosition(10, 20);
     Frame(kFrame);

@@ -279,8 +279,7 @@ TEST_F(FollowCameraTest, TooCloseTheCameraLooksFromTheFollowedPointUntilItIsFarE
 
 TEST_F(FollowCameraTest, ReturningBehindSwingsTheEyeRoundAndTurnsCameraAndPlayer)
 {
-    std::vector<float> playerTurns;
-    GetSceneEnvironment().turnLocalPlayer = [&](float yaw) { playerTurns.push_back(yaw); };
+    followed->SetDestYawMode(5.0f, 1);
     camera->SetFollowTarget(followed, 0, true);
     camera->SetOrientation(30.0f, 0.0f, 0.0f);
     lookAt->Update(kFrame);
@@ -294,11 +293,14 @@ TEST_F(FollowCameraTest, ReturningBehindSwingsTheEyeRoundAndTurnsCameraAndPlayer
     lookAt->Update(0.1f);
     EXPECT_TRUE(lookAt->m_bReturningBehind);
     EXPECT_GT(camera->m_vEyePos.getDistanceTo(start), 100.0f);
+    EXPECT_NEAR(followed->GetDestYaw(), 5.0f, 1e-3f) << "the player turns only when the swing ends";
     lookAt->Update(0.1f);
     EXPECT_FALSE(lookAt->m_bReturningBehind);
     EXPECT_NEAR(camera->GetOrientation().x, 210.0f, 1e-3f);
-    ASSERT_EQ(playerTurns.size(), 1u);
-    EXPECT_NEAR(playerTurns[0], 210.0f, 1e-3f);
+    // The local player's character turns to the camera's new yaw in the camera-return mode (2), which leaves
+    // the turn itself to the character.
+    EXPECT_NEAR(followed->GetDestYaw(), 210.0f, 1e-3f);
+    EXPECT_NEAR(followed->GetYaw(), 5.0f, 1e-3f);
     // Behind: the eye sits mirrored through the followed point, side and all.
     const hkvVec3 raise(0.0f, 0.0f, 135.0f);
     ExpectNear(camera->m_vEyePos - kFollowed - raise, -(start - kFollowed - raise));
@@ -378,10 +380,11 @@ TEST_F(ViewBlendTest, OneStepOfHalfItsTimeEndsIt)
 
 TEST_F(FollowCameraTest, AFieldOfViewChangeOfNoDurationTakesAHundredthOfASecond)
 {
-    camera->SetFollowTarget(followed, 0, true);
     context->SetFOV(80.0f, 0.0f);
     lookAt->OnObjectsCleared();
     EXPECT_FLOAT_EQ(lookAt->m_fDefaultFov, 80.0f);
+    // Clearing the objects forgot the target; the next world's character is followed anew.
+    camera->SetFollowTarget(followed, 0, true);
     lookAt->StartFovTransition(60.0f, 0.0f);
     EXPECT_FLOAT_EQ(lookAt->m_fFovDuration, 0.01f);
     Frames(1, 0.005f);

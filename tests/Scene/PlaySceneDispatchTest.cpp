@@ -70,6 +70,30 @@ TEST_F(PlaySceneDispatchTest, TheTableHoldsEveryMessageOnceInOrder)
     EXPECT_EQ(noOps, 8u);
 }
 
+// The whole table against the protocol's list: a row bound to a wrong sub command, a missing or extra row and a
+// row whose handler differs from the one listed all fail here.
+TEST_F(PlaySceneDispatchTest, TheTableIsTheProtocolsListRowForRow)
+{
+    const PlaySceneDispatchRow expected[] = {
+#define EXPECTED_ROW(main, sub, name) {main, sub, &PlayScene::name, #name},
+#include "tests/Scene/PlaySceneExpectedRows.inc"
+#undef EXPECTED_ROW
+    };
+    const auto rows = GetPlaySceneDispatchRows();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const PlaySceneDispatchRow& want = expected[i];
+        EXPECT_EQ(rows[i].main, want.main) << "row " << i << ": " << want.name;
+        EXPECT_EQ(rows[i].sub, want.sub) << "row " << i << ": " << want.name;
+        EXPECT_STREQ(rows[i].name, want.name) << "row " << i;
+        EXPECT_TRUE(rows[i].handler == want.handler) << "row " << i << ": " << want.name;
+        const PlaySceneDispatchRow* found = FindPlaySceneDispatchRow(want.main, want.sub);
+        ASSERT_NE(found, nullptr) << int(want.main) << "," << int(want.sub);
+        EXPECT_TRUE(found->handler == want.handler) << int(want.main) << "," << int(want.sub) << ": " << want.name;
+    }
+}
+
 TEST_F(PlaySceneDispatchTest, SharedAndRepairedBindings)
 {
     struct Case

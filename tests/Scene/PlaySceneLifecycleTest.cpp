@@ -3,6 +3,7 @@
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
@@ -45,12 +46,12 @@ TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
 {
     EnterDistrict(2);
     objects->SetMyPlayer(nullptr);
-    EXPECT_EQ(scene.ActivateScene(), 1);
+    EXPECT_EQ(scene.ActivateScene(), SceneInterface::kSceneFailed);
     EXPECT_TRUE(scene.IsFirstActivation());
     objects->SetMyPlayer(std::make_unique<CMyPlayer>(8, "other"));
     panel->Deinitialize();
     scene.AttachInGamePanel();
-    EXPECT_EQ(scene.ActivateScene(), 1);
+    EXPECT_EQ(scene.ActivateScene(), SceneInterface::kSceneFailed);
     EXPECT_TRUE(objects->HasEntity("other")) << "the player enters the entity list before the panel check";
     EXPECT_TRUE(scene.IsFirstActivation());
     panel->Initialize();
@@ -76,6 +77,33 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     EXPECT_EQ(physics.GetDisabledPairCount(), 21u);
     EXPECT_FALSE(physics.IsGroupsCollision(25, 18));
     EXPECT_TRUE(physics.IsGroupsCollision(24, 18));
+}
+
+// The world's graphics wish goes to the game plug-in: districts and mazes that do not keep their own look ask
+// for the high look, a maze whose row keeps its own look does not.
+TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
+{
+    struct Case
+    {
+        bool maze;
+        uint8_t graphicFlag;
+        bool forceHigh;
+    };
+    for (const Case& c : {Case{false, 0, true}, Case{true, 0, true}, Case{true, 1, false}})
+    {
+        if (c.maze)
+        {
+            EnterMaze(20001, 3);
+            mazes[20001].graphicFlag = c.graphicFlag;
+        }
+        else
+            EnterDistrict(2);
+        SystemOption::GetInstance().SetForceHighOption(!c.forceHigh);
+        ASSERT_EQ(scene.ActivateScene(), 0);
+        EXPECT_EQ(SystemOption::GetInstance().IsForceHighOption(), c.forceHigh)
+            << "maze " << c.maze << ", flag " << int(c.graphicFlag);
+        scene.DeactivateScene();
+    }
 }
 
 struct PopupCase

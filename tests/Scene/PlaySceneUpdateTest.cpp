@@ -14,8 +14,8 @@
 #include "Platform/OS/Random.h"
 #include "tests/Support/LogCapture.h"
 
-#include <algorithm>
 #include "tests/Support/TableFiles.h"
+#include <algorithm>
 
 namespace
 {
@@ -80,7 +80,8 @@ TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
 {
     EnterMaze(20001, 3);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    scene.m_exitPortal = AddExitPortal(hkvVec3(100, 100, 0), hkvVec3(110, 110, 10));
+    VEventBox* portal = AddExitPortal(hkvVec3(100, 100, 0), hkvVec3(110, 110, 10));
+    scene.m_exitPortalId = portal->GetID();
     scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
                        PlayScene::kMazeEndBossSectorCleared);
     scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
@@ -88,8 +89,27 @@ TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(ExitPortalTriggers(), 1u);
     EXPECT_EQ(scene.GetSceneFlags(), 0);
-    EXPECT_EQ(scene.m_exitPortal->GetEffectType(), 0);
+    EXPECT_EQ(portal->GetEffectType(), 0);
     EXPECT_EQ(autoWords.back(), 3);
+}
+
+// The portal's box belongs to the loaded world: once the world has dropped it, the step finds no portal and
+// waits, as it does before the portal arrives.
+TEST_F(PlaySceneUpdateTest, AnExitPortalThatLeftTheWorldIsNotUsed)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.m_exitPortalId = AddExitPortal(hkvVec3(100, 100, 0), hkvVec3(110, 110, 10))->GetID();
+    VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+    scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
+    scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(ExitPortalTriggers(), 0u);
+    EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndWithoutResult);
+    EXPECT_EQ(scene.m_exitPortalId, 900) << "kept: a portal of that id may come with the world again";
+    scene.DeactivateScene();
+    EXPECT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(scene.m_exitPortalId, PlayScene::kNoExitPortal) << "each entry starts without a portal";
 }
 
 TEST_F(PlaySceneUpdateTest, TheCountingStateMovesOneStateInALongFrame)
@@ -375,5 +395,50 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
     EXPECT_EQ(play->GetLastWaitingHandler(), "receive_eSUB_CMD_MODE_MAZE_SUB6");
     Deliver(51, 5);
     EXPECT_EQ(play->GetWaitingHandlerRuns(), 3) << "other messages still reach the play scene while loading";
+}
+} // namespace
+
+namespace
+{
+// The (4, 8) warp reply with its fields, handed to the scene's dispatcher.
+void DispatchWarp(PlayScene& scene, uint32_t playerId, uint8_t result, const hkvVec3& target)
+{
+    const Testing::PeerFields fields =
+        Testing::PeerFields().U32(playerId).U8(result).F32(target.x).F32(target.y).F32(target.z).F32(90.0f);
+    std::vector<uint8_t> payload = {4, 8};
+    payload.insert(payload.end(), fields.Data().begin(), fields.Data().end());
+    const uint16_t total = static_cast<uint16_t>(XPacket::kHeaderSize + payload.size());
+    const std::array<uint8_t, 5> header = {2, 0, static_cast<uint8_t>(total & 0xFF), static_cast<uint8_t>(total >> 8),
+                                           1};
+    XPacket packet;
+    packet.InitFromReceived(header.data(), payload.data(), payload.size());
+    ASSERT_TRUE(scene.DispatchPacket(packet));
+}
+
+// A warp into a zone that has not streamed in keeps the screen dark until the zone is in; a failed warp does
+// nothing.
+TEST_F(PlaySceneUpdateTest, AWarpIntoAnUnloadedZoneWaitsForTheZone)
+{
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    WorldResourceHandler::Zone east;
+    east.fileName = "World/Zones/East.vzone";
+    east.box.set({400, 400, -50}, {600, 600, 150});
+    zones.GetZones().push_back(east);
+    const hkvVec3 target(500, 500, 0);
+
+    DispatchWarp(scene, kLocalPlayerId, 1, target);
+    EXPECT_FALSE(scene.IsZoneLoadingDelayed()) << "a failed warp";
+    DispatchWarp(scene, kLocalPlayerId, 0, target);
+    EXPECT_TRUE(scene.IsZoneLoadingDelayed());
+    EXPECT_FALSE(player->IsInputEnabled());
+    EXPECT_EQ(zones.GetZones()[0].state, WorldResourceHandler::kZoneLoading);
+
+    zones.Update();
+    scene.DoZoneLoadingScreenDelayFinish();
+    EXPECT_FALSE(scene.IsZoneLoadingDelayed());
+    EXPECT_TRUE(player->IsInputEnabled());
+    EXPECT_EQ(player->GetPosition(), target);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"
@@ -115,6 +117,43 @@ TEST_F(SceneManagerTest, AFailedActivationIsReportedAndLogged)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].text.find("failed to activate (-3)"), std::string::npos);
     EXPECT_TRUE(log.Contains("SceneManager::TransitScene>> Activation failed(-3)"));
+}
+
+// Only 0 is success: a scene answering a positive value did not activate either, and the manager says so.
+TEST_F(SceneManagerTest, EveryActivationResultButZeroIsAFailure)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t result;
+        bool succeeds;
+    };
+    const Case cases[] = {{"Refusing", 1, false}, {"Broken", -1, false}, {"Working", 0, true}};
+    for (const Case& c : cases)
+    {
+        Testing::LogCapture log;
+        auto* scene = new ProbeScene(c.name, c.result);
+        scenes.AddSceneByName(scene);
+        OS::Testing::TakeShownMessages();
+        EXPECT_EQ(scenes.TransitSceneByKey(scene->GetKey()), c.succeeds) << c.name;
+        EXPECT_EQ(scenes.TransitScene(scene), c.result) << c.name;
+        const std::string line = "SceneManager::TransitScene>> Activation failed(" + std::to_string(c.result) + ")";
+        EXPECT_EQ(log.Contains(line), !c.succeeds) << c.name;
+        EXPECT_EQ(OS::Testing::TakeShownMessages().empty(), c.succeeds) << c.name;
+    }
+}
+
+// The play scene cannot enter the world without a local player: the change is reported as failed.
+TEST_F(SceneManagerTest, ThePlaySceneWithoutALocalPlayerFailsToActivate)
+{
+    objects->SetMyPlayer(nullptr);
+    Testing::LogCapture log;
+    SceneInterface* play = scenes.GetScene("PlayScene");
+    ASSERT_NE(play, nullptr);
+    OS::Testing::TakeShownMessages();
+    EXPECT_FALSE(scenes.TransitSceneByKey(play->GetKey()));
+    EXPECT_TRUE(log.Contains("PlayScene::ActivateScene>> No local player"));
+    EXPECT_TRUE(log.Contains("SceneManager::TransitScene>> Activation failed(-1)"));
 }
 
 TEST_F(SceneManagerTest, DeinitDeactivatesTheCurrentSceneAndDeletesAll)

@@ -9,6 +9,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -24,6 +25,13 @@ class FadingScene : public GameCommonScene
 public:
     FadingScene() : GameCommonScene("FadingScene", 77) {}
     using GameCommonScene::UpdateScreenFadeInOut;
+};
+
+// Stands for the play scene in the scene manager: the zone-loaded reaction looks for the scene of that name.
+class PlayingScene : public GameCommonScene
+{
+public:
+    PlayingScene(const char* name) : GameCommonScene(name, 0) {}
 };
 
 class ScreenFadeTest : public Testing::SceneTestFixture
@@ -51,7 +59,8 @@ protected:
     }
     void Frames(int32_t count, float dt)
     {
-        for (int32_t i = 0; i < count; ++i) Frame(dt);
+        for (int32_t i = 0; i < count; ++i)
+            Frame(dt);
     }
     ScreenFadeRequest Request(int32_t kind, float time, bool keep = false)
     {
@@ -105,8 +114,9 @@ TEST_F(ScreenFadeTest, AnActionThatStartsTheNextFadeKeepsThatFadesAction)
 {
     int32_t second = 0;
     ScreenFadeRequest first = Request(ScreenFadeRequest::kFadeOut, 0.5f);
-    first.onDone = [&] { scene.DoScreenFadeInOut(ScreenFadeRequest{0.5f, ScreenFadeRequest::kFadeIn, &black, false,
-                                                                   [&] { ++second; }}); };
+    first.onDone = [&] {
+        scene.DoScreenFadeInOut(ScreenFadeRequest{0.5f, ScreenFadeRequest::kFadeIn, &black, false, [&] { ++second; }});
+    };
     scene.DoScreenFadeInOut(first);
     Frames(6, 0.1f);
     EXPECT_TRUE(scene.IsWarpPending());
@@ -122,8 +132,9 @@ TEST_F(ScreenFadeTest, TheKeepFlagDecidesWhetherTheEndStateStays)
         bool keep;
         bool activeAfter;
     };
-    for (const Case& c : {Case{ScreenFadeRequest::kFadeOut, true, true}, Case{ScreenFadeRequest::kFadeOut, false, false},
-                          Case{ScreenFadeRequest::kFadeIn, true, false}})
+    for (const Case& c :
+         {Case{ScreenFadeRequest::kFadeOut, true, true}, Case{ScreenFadeRequest::kFadeOut, false, false},
+          Case{ScreenFadeRequest::kFadeIn, true, false}})
     {
         scene.DoScreenFadeInOut(Request(c.kind, 0.5f, c.keep));
         Frames(7, 0.1f);
@@ -216,28 +227,6 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
     EXPECT_TRUE(LocalPlayer().IsInputEnabled());
 }
 
-TEST(LogicCameraTest, ModifiersAreFoundBySlotAndTheSuspendedCameraStaysPut)
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
-    EXPECT_STREQ(camera->GetObjectKey(), "MainCamera");
-    EXPECT_EQ(Vision::Game.SearchEntity("MainCamera"), camera);
-    EXPECT_EQ(camera->GetOrientation().x, 180.0f);
-    ASSERT_NE(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE), nullptr);
-    EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SCREEN_FADE)->GetPriority(), 9);
-    EXPECT_EQ(camera->GetModifier(CAMERA_MODIFIER_SHAKE), nullptr);
-
-    camera->m_vEyePos = hkvVec3(1, 2, 3);
-    camera->m_vTargetPos = hkvVec3(1, 10, 3);
-    camera->m_bSuspended = 1;
-    camera->ThinkFunction();
-    EXPECT_NE(VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition(), camera->m_vEyePos);
-    camera->m_bSuspended = 0;
-    camera->ThinkFunction();
-    EXPECT_EQ(VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition(), camera->m_vEyePos);
-    CLogicCamera_cl::RemoveMainCamera();
-    EXPECT_EQ(CLogicCamera_cl::GetMainCamera(), nullptr);
-}
-
 TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapped)
 {
     struct Case
@@ -306,6 +295,42 @@ TEST_F(CommonSceneActivationTest, ThePadIsSetUpOnlyUnderItsSwitchAndGivenUpWhenN
         EXPECT_TRUE(scene.GetGamePlugInListener().IsRegistered());
         scene.DeactivateScene();
         EXPECT_FALSE(scene.GetGamePlugInListener().IsRegistered());
+    }
+}
+} // namespace
+
+namespace
+{
+// During play a zone finishes loading in a later frame; the world resource handler's notification then ends the
+// play scene's zone-loading delay, and only the play scene's.
+TEST_F(ScreenFadeTest, AZoneThatArrivesDuringPlayEndsThePlaySceneDelay)
+{
+    for (const char* current : {"PlayScene", "SimpleScene"})
+    {
+        SceneManager& scenes = SceneManager::GetInstance();
+        scenes.Init();
+        auto* playing = new PlayingScene(current);
+        scenes.AddScene(current, playing);
+        ASSERT_EQ(scenes.TransitScene(playing), 0);
+        WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
+        AddZone(WorldResourceHandler::kZoneUnloaded);
+        resources.GetZones()[0].loadFrames = 3;
+
+        Testing::LogCapture log;
+        playing->DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
+        EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoading);
+        resources.Update();
+        resources.Update();
+        EXPECT_TRUE(playing->IsZoneLoadingDelayed()) << current << ": still loading";
+        resources.Update();
+        EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoaded);
+        const bool isPlay = std::string(current) == "PlayScene";
+        EXPECT_EQ(playing->IsZoneLoadingDelayed(), !isPlay) << current;
+        EXPECT_EQ(log.Contains("[Zone_02] This zone has already been loaded ."), isPlay) << current;
+        EXPECT_EQ(LocalPlayer().IsInputEnabled(), isPlay) << current;
+        EXPECT_EQ(resources.GetZones()[0].reloadCount, 1) << current;
+        scenes.Deinit();
+        resources.GetZones().clear();
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VTimeOfDay.h"
 #include "Platform/Engine/VisRenderContextManager_cl.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 
 namespace
@@ -137,5 +140,26 @@ TEST_F(SimpleSceneTest, WithoutATimeOfDayHandlerTheSceneRunsOn)
     EnterSimpleScene();
     Run(2);
     EXPECT_FLOAT_EQ(static_cast<SimpleScene*>(scenes.GetScene(SimpleScene::kName))->GetTimeOfDay(), 0.0f);
+}
+} // namespace
+
+namespace
+{
+// Without its district's engine scene the test scene cannot show anything: the change fails and the
+// application is asked to quit.
+TEST_F(SimpleSceneTest, ADistrictThatDoesNotLoadFailsTheChange)
+{
+    std::filesystem::remove(std::filesystem::path(root.Path()) / "World/Scenes/Test.vscene");
+    VisionApp_cl application;
+    Vision::SetApplication(&application);
+    Testing::LogCapture log;
+    SceneInterface* scene = scenes.GetScene(SimpleScene::kName);
+    ASSERT_NE(scene, nullptr);
+    OS::Testing::TakeShownMessages();
+    EXPECT_FALSE(scenes.TransitSceneByKey(scene->GetKey()));
+    EXPECT_TRUE(log.Contains("SimpleScene::ActivateScene>> District 2 did not load"));
+    EXPECT_TRUE(log.Contains("SceneManager::TransitScene>> Activation failed(-1)"));
+    EXPECT_TRUE(application.WantsToQuit());
+    Vision::SetApplication(nullptr);
 }
 } // namespace

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Scene/LoadingScene.h"
-#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Scene/SimpleScene.h"
-#include "Platform/Engine/VisGame_cl.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/LogCapture.h"
 
@@ -189,8 +191,9 @@ TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
     }
     GameScriptManager::GetInstance().UnloadSceneScript();
     const std::vector<std::string> lines = log.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eEventBoxType_LuaFunction Call --> Result(1), FunctionName(OnGate)"),
-              2);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "eEventBoxType_LuaFunction Call --> Result(1), FunctionName(OnGate)"),
+        2);
 }
 
 TEST_F(WorldLoadingTest, GroundHeightAtTheLowestBoundary)
@@ -299,6 +302,8 @@ TEST_F(LoadingFlowTest, ADistrictTargetLoadsAndHandsOverToThePlayScene)
     Run(1);
     ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
     EXPECT_FALSE(CPacketParser::GetInstance().IsNetworkDispatchEnabled());
+    EXPECT_EQ(GetRenderLoopLock(), 1) << "the movies in the world do not render while it loads";
+    EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     Run(1); // the first frame starts the load; the loader reports it loaded
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetBatchRequests().back().path, "World\\Table\\Field.bat");
     Run(1);
@@ -308,6 +313,44 @@ TEST_F(LoadingFlowTest, ADistrictTargetLoadsAndHandsOverToThePlayScene)
     Run(3);
     EXPECT_TRUE(scenes.IsCurrentScene("PlayScene"));
     EXPECT_TRUE(CPacketParser::GetInstance().IsNetworkDispatchEnabled());
+    EXPECT_EQ(GetRenderLoopLock(), 0);
+}
+
+// The way back to the login screens leaves no lock behind either.
+TEST_F(LoadingFlowTest, TheRenderLoopLocksHoldOnlyWhileLoading)
+{
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 2, 0.0f));
+    Run(1);
+    ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
+    EXPECT_EQ(GetRenderLoopLock(), 1);
+    Run(6);
+    ASSERT_TRUE(scenes.IsCurrentScene("LoginScene"));
+    EXPECT_EQ(GetRenderLoopLock(), 0);
+    EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
+}
+
+// The zone under the spawn position is asked for once and then left to load: a zone on its way in is not
+// loaded again every frame.
+TEST_F(LoadingFlowTest, TheSpawnZoneIsAskedForOnceWhileItLoads)
+{
+    root.Write("World/Scenes/Field.vscene", "zone World/Zones/Spawn.vzone -100 -100 -50 100 100 50 frames=20\n"
+                                            "zone World/Zones/Far.vzone 1000 1000 0 2000 2000 100\n");
+    districts[10] = WorldDistrictRow{10, u"Field", u"Field", u""};
+    WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
+    resources.m_targetWorldKind = 0;
+    resources.m_targetWorldIndex = 10;
+    GameWorldManager::GetInstance().SetLastSettingPosition(hkvVec3(1, 2, 3));
+    ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
+    Run(8);
+    ASSERT_EQ(resources.GetZones().size(), 2u);
+    const WorldResourceHandler::Zone& spawn = resources.GetZones()[0];
+    EXPECT_EQ(spawn.fileName, "World/Zones/Spawn.vzone");
+    EXPECT_EQ(spawn.state, WorldResourceHandler::kZoneLoading);
+    EXPECT_EQ(spawn.reloadCount, 1);
+    Run(20);
+    EXPECT_EQ(spawn.state, WorldResourceHandler::kZoneLoaded);
+    EXPECT_EQ(spawn.reloadCount, 1);
+    EXPECT_EQ(resources.GetZones()[1].reloadCount, 0) << "a zone nobody stands in is not streamed";
 }
 
 TEST_F(LoadingFlowTest, ArgumentTwoReturnsToTheLoginSceneWithoutLoading)
@@ -328,7 +371,6 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
     resources.m_targetWorldIndex = 10;
     WorldResourceHandler::Zone far;
     far.box.set({1000, 1000, 0}, {2000, 2000, 100});
-    resources.GetZones().push_back(far);
     loadingPanel->UnregisterCallbacks();
     loadingPanel->Deinitialize();
     ShowLoadingScreen(false);
@@ -336,6 +378,7 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsReloadedOncePerWaitingPeriod)
     Run(3);
     auto* loading = static_cast<LoadingScene*>(scenes.GetScene("LoadingScene"));
     ASSERT_TRUE(loading->IsWorldLoaded());
+    resources.GetZones().push_back(far); // a zone of the loaded scene
     // Ten frames of one second: the zone is reloaded at the seventh and then not again within the next period.
     Vision::GetTimer()->SetTimeDifference(1.0f);
     for (int32_t i = 0; i < 10; ++i)

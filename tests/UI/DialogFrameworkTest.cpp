@@ -255,6 +255,24 @@ TEST_F(DialogFrameworkTest, FirstRegistrationOfANameKeepsTheCallsAndOnlyItsOwner
     EXPECT_TRUE(second.kicked.empty());
 }
 
+TEST_F(DialogFrameworkTest, AnObjectTornDownWithoutUnregisteringLeavesNoNameBehind)
+{
+    SetCurrentPanel(panel);
+    VSmartPtr<PartyDialog_cl> gone = new PartyDialog_cl();
+    gone->SetCallbackMovie(panel->GetMovieFilePath());
+    dialog->UnregisterCallbacks();
+    gone->RegisterCallbacks();
+    ASSERT_NE(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
+
+    gone = nullptr; // the last reference: the object is destroyed with its names still registered
+    ASSERT_EQ(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
+    MovieOf(*panel)->CallExternal("onKickMember", {3}); // reaches nothing
+
+    dialog->RegisterCallbacks();
+    MovieOf(*panel)->CallExternal("onKickMember", {4});
+    EXPECT_EQ(dialog->kicked, std::vector<int32_t>{4}) << "the name was free for the next registration";
+}
+
 TEST_F(DialogFrameworkTest, DialogToggleRaisesOpenedAndClosedAndIsRefusedWhileTheBlockedPlayerIsDead)
 {
     struct Recorder : IVisCallbackHandler_cl

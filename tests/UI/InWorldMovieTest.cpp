@@ -87,6 +87,41 @@ TEST_F(InWorldMovieTest, ADisplayGetsAReceiverThatPlaysItsMovieAtTheMoviesSize)
     receiver->SetRenderContext(&context); // without a movie: nothing
 }
 
+TEST_F(InWorldMovieTest, DisplaysSharingAMovieKeepItUntilTheLastOneCloses)
+{
+    auto& movies = VScaleformManager::GlobalManager();
+    auto* first = static_cast<VGamePluginScaleformReceiver*>(Place("Left")->GetReceiver());
+    auto* second = static_cast<VGamePluginScaleformReceiver*>(Place("Right")->GetReceiver());
+    ASSERT_NE(first->GetMovie(), nullptr);
+    ASSERT_EQ(first->GetMovie(), second->GetMovie()) << "one movie for one path";
+
+    first->CloseMovie();
+    movies.Advance(0.0f); // where an unloaded movie is freed
+    ASSERT_TRUE(movies.IsLoaded(second->GetMovie())) << "the other display still shows it";
+    VisRenderContext_cl context;
+    second->SetRenderContext(&context);
+    EXPECT_EQ(second->GetMovie()->GetRenderContext(), &context);
+
+    second->CloseMovie();
+    EXPECT_EQ(movies.GetMovieInstanceByFileName("Screen.gfx"), nullptr);
+}
+
+TEST_F(InWorldMovieTest, AMovieUnloadedElsewhereStaysValidForItsDisplay)
+{
+    auto& movies = VScaleformManager::GlobalManager();
+    auto* receiver = static_cast<VGamePluginScaleformReceiver*>(Place("Board")->GetReceiver());
+    VScaleformMovieInstance* movie = receiver->GetMovie();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_TRUE(movies.UnloadMovie(movie));
+    movies.Advance(0.0f);
+
+    EXPECT_EQ(movie->GetRefCount(), 1) << "the display's own reference keeps it";
+    VisRenderContext_cl context;
+    receiver->SetRenderContext(&context); // writes into the held instance, not into freed memory
+    receiver->CloseMovie();
+    EXPECT_EQ(receiver->GetMovie(), nullptr);
+}
+
 TEST_F(InWorldMovieTest, DisplaysWithoutKeysGetNumberedKeys)
 {
     CountingDisplay* first = Place("");

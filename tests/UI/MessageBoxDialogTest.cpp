@@ -118,6 +118,27 @@ TEST_F(MessageBoxDialogTest, ClickGivesTheButtonToTheCallbackOnceAndGivesTheInpu
     EXPECT_FALSE(box->IsOpen(kQuestion));
 }
 
+TEST_F(MessageBoxDialogTest, EveryPanelMovieThatShowsTheBoxAnswersIt)
+{
+    // The game's panel movie is prepared while the login panel is up: both movies carry the box.
+    Testing::ScriptedPanel_cl* game = AddPanel("GamePanel_cl", "game", "GamePanel");
+    ASSERT_TRUE(game->LoadScaleformMovie());
+
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers));
+    MovieOf(*panel)->CallExternal("onMessageBoxClick", {100, 1});
+    SetCurrentPanel(game);
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers));
+    MovieOf(*game)->CallExternal("onMessageBoxClick", {100, 0});
+    EXPECT_EQ(answers, (std::vector<int32_t>{1, 0}));
+
+    // A movie that goes takes only its own binding of the box's names.
+    ASSERT_TRUE(panel->LoadScaleformMovie());
+    panel->RemoveScaleformMovie();
+    box->OpenPopup(kQuestion, kQuestion, Answer(answers));
+    MovieOf(*game)->CallExternal("onMessageBoxClick", {100, 1});
+    EXPECT_EQ(answers, (std::vector<int32_t>{1, 0, 1}));
+}
+
 TEST_F(MessageBoxDialogTest, EnterConfirmsAndTheCloseKeyAnswersTheLastButton)
 {
     const struct

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/System/GameVideo.h"
+#include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "tests/UI/OutGameCharacterFixture.h"
 
 namespace
@@ -94,11 +96,18 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(create->GetSceneType(), CharacterCreatePanel_cl::kSceneClassConfirm);
     EXPECT_EQ(Camera().GetAnimation().file, "Camera/Warrior_Confirm.CAM");
     EXPECT_EQ(create->GetPlayingVideo(), u"warrior.avi");
+    ASSERT_NE(create->GetVideoPlayer(), nullptr);
+    const GameVideo* video = create->GetVideoPlayer()->GetVideo();
+    ASSERT_NE(video, nullptr) << "the video system plays the class video";
+    EXPECT_TRUE(video->IsLooping());
+    EXPECT_EQ(MovieOf(*create)->GetImage("test_video"), video->GetTexture()) << "shown in the movie's video image";
     EXPECT_EQ(FindLoginScene()->GetIntroPhase(), 7);
     CallMovie(*create, "onChangeVidioBtn", {1}); // "0": no video
     EXPECT_EQ(create->GetPlayingVideo(), u"warrior.avi");
+    EXPECT_EQ(create->GetVideoPlayer()->GetVideo(), video);
 
     CallMovie(*create, "onClickClassInfoSceneNextButton");
+    EXPECT_EQ(GameVideoSystem::GetInstance().GetVideoCount(), 0u) << "leaving for customising stops the video";
     EXPECT_EQ(customizing->GetClassId(), kWarrior);
     EXPECT_EQ(RequestedStep(), VPanelStep_Custormizing);
 }
@@ -115,6 +124,37 @@ TEST_F(CharacterCreationTest, CustomisingStartsInTheFirstCreationClothInTheNorma
     EXPECT_EQ(customizing->GetClothId(), 601);
     EXPECT_EQ(customizing->GetCameraStatus(), CharacterCustormizingPanel_cl::CAMERA_NORMAL);
     EXPECT_EQ(Camera().GetAnimation().file, "Cam_Normal.CAM");
+}
+
+TEST_F(CharacterCreationTest, TheVoiceButtonPlaysTheChosenVoiceOnceAtATime)
+{
+    OpenCustomizing();
+    const VFmodManager& sound = VFmodManager::GlobalManager();
+    auto voice = [&sound](const char* name) { return sound.FindEventByKey(name); };
+
+    CallMovie(*customizing, "onClickVoiceActionBtn");
+    const VSmartPtr<VFmodEvent> first = voice("Voice_Warrior_A");
+    ASSERT_NE(first.GetPtr(), nullptr);
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(first->GetProject(), "Sounds/QM_Project");
+    CallMovie(*customizing, "onClickVoiceActionBtn");
+    EXPECT_EQ(sound.GetEvents().size(), 1u) << "the same voice is not restarted while it plays";
+
+    CallMovie(*customizing, "onChangeVoice", {1});
+    CallMovie(*customizing, "onClickVoiceActionBtn");
+    EXPECT_FALSE(first->IsPlaying()) << "another voice stops the first";
+    ASSERT_NE(voice("Voice_Warrior_B"), nullptr);
+    EXPECT_TRUE(voice("Voice_Warrior_B")->IsPlaying());
+    EXPECT_EQ(customizing->GetCurrentVoiceEvent(), "Voice_Warrior_B");
+
+    CallMovie(*customizing, "onChangeVoice", {2}); // no voice in that place
+    CallMovie(*customizing, "onClickVoiceActionBtn");
+    EXPECT_TRUE(voice("Voice_Warrior_B")->IsPlaying());
+
+    VSmartPtr<VFmodEvent> playing = voice("Voice_Warrior_B");
+    SetCurrentPanel(select); // leaving the screen stops the voice
+    EXPECT_FALSE(playing->IsPlaying());
+    EXPECT_EQ(customizing->GetCurrentVoiceEvent(), "");
 }
 
 TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnoredMeanwhile)

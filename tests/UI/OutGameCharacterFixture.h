@@ -20,6 +20,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/LoginScene.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -28,7 +29,10 @@
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -70,7 +74,10 @@ protected:
                                                           kSelectFunctions);
         create = AddOutGamePanel<CharacterCreatePanel_cl>("CharacterCreatePanel_cl", "classSelectScene",
                                                           "CharacterCreatePanel", "onLoadClassSelectScene",
-                                                          kCreateFunctions);
+                                                          kCreateFunctions, "test_video");
+        // The class video of the warrior, found through the data directories.
+        root.Write("warrior.avi", "duration 30\nsize 320 240\n");
+        Vision::File.AddDataDirectory(root.Path());
         customizing = AddOutGamePanel<CharacterCustormizingPanel_cl>("CharacterCustormizingPanel_cl",
                                                                      "customizingScene", "CharacterCustormizingPanel",
                                                                      "onLoadCustomizingScene", kCustomizingFunctions);
@@ -80,6 +87,9 @@ protected:
 
     void TearDown() override
     {
+        Vision::File.RemoveDataDirectory(root.Path());
+        GameVideoSystem::GetInstance().RemoveAllVideos();
+        VFmodManager::GlobalManager().RemoveAllEvents();
         socket.Shutdown(0);
         SceneManager::GetInstance().Deinit();
         CLogicCamera_cl::RemoveMainCamera();
@@ -113,9 +123,11 @@ protected:
     // The panel the UI manager created for the movie, with the movie described by a script.
     template <class Panel, size_t N>
     Panel* AddOutGamePanel(const char* className, const std::string& movie, const std::string& root,
-                           const std::string& load, const char* const (&functions)[N])
+                           const std::string& load, const char* const (&functions)[N],
+                           const char* exportedImage = nullptr)
     {
         ScaleformMovieScript script;
+        if (exportedImage) script.ExportImage(exportedImage);
         script.Clip(root).OnLoad(load, {ClipArg(root)});
         for (const char* function : {"SetSize", "OpenMessageBox", "UpdateMessageBox", "RemoveMessageBox"})
             script.Define(root, function);
@@ -253,6 +265,7 @@ protected:
         customize.eyesId = 1;
         customize.viewCostumeId = 1;
         customize.f6_12[4] = 1; // weapons
+        customize.f6_12[5] = 1; // voices
         customize.f6_12[6] = 1; // action motions
         customize.f13_17 = {u"Cam_Normal", u"Cam_Close", u"Cam_LeaveClose", u"Cam_Long", u"Cam_LeaveLong"};
         WriteTable(root, "tb_Customize_Info", std::vector<tb_Customize_Info>{customize});
@@ -284,6 +297,11 @@ protected:
         motions.id = 1;
         motions.texts[0] = u"Anim_Dance";
         WriteTable(root, "tb_Customize_View_Ani", std::vector<tb_Customize_View_Ani>{motions});
+        tb_Customize_View_Sound voices{};
+        voices.id = 1;
+        voices.texts[0] = u"Voice_Warrior_A";
+        voices.texts[1] = u"Voice_Warrior_B";
+        WriteTable(root, "tb_Customize_View_Sound", std::vector<tb_Customize_View_Sound>{voices});
         tb_Buff broachSet{};
         broachSet.id = kBroachSetPart;
         broachSet.f26_31 = {41, 91, 0, 92, 43, 93}; // three effect pairs: start and end

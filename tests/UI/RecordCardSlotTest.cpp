@@ -62,7 +62,7 @@ TEST_F(RecordCardSlotTest, IconGradeClassAndNameFollowTheRecordRow)
     ASSERT_TRUE(old.SetCard(3, 3, 0, kGradeSeven));
     EXPECT_FALSE(plain.SetCard(3, 4, 0, kPlainItem));
 
-    EXPECT_EQ(std::string(fire.GetCardName().AsChar()), "Fire card");
+    EXPECT_EQ(fire.GetCardName(), u"Fire card");
     EXPECT_EQ(std::string(fire.GetIconPath().AsChar()), "card_fire.png");
     age = 12;
     EXPECT_EQ(std::string(fire.GetIconPath().AsChar()), "card_fire_kid.png");
@@ -104,5 +104,26 @@ TEST_F(RecordCardSlotTest, ShowingInitialisesTheCellAndHidingDeletesTheIcon)
     card.UpdateSlotInfo(false, 0);
     EXPECT_FALSE(card.GetSlotFlags() & VUserInterfaceSlot::kSlotShown);
     EXPECT_EQ(IconCalls(), (std::vector<ScaleformInvocation>{{"DeleteIcon", {3, 4}}}));
+}
+
+TEST_F(RecordCardSlotTest, AFailedReBindingLeavesNoCardBehind)
+{
+    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 2 ? kCard : 0u; };
+    VUserInterfaceCard slot;
+    ASSERT_TRUE(slot.SetCard(3, 1, 0, kCard));
+    ASSERT_EQ(slot.GetEquippedSlot(), 2);
+
+    for (const uint32_t id : {kPlainItem, 9999u})
+    {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(slot.SetCard(3, 1, 0, kCard));
+        EXPECT_FALSE(slot.SetCard(3, 1, 0, id)) << "no record row, or no item at all";
+        EXPECT_EQ(slot.GetRecordRow(), nullptr);
+        EXPECT_EQ(std::string(slot.GetIconPath().AsChar()), "");
+        EXPECT_EQ(slot.GetGradeClass(), -1);
+        EXPECT_EQ(slot.GetCardItemId(), 0u);
+        EXPECT_EQ(slot.GetEquippedSlot(), -1);
+        EXPECT_EQ(slot.GetCardName(), u"");
+    }
 }
 } // namespace

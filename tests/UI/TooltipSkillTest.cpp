@@ -194,6 +194,30 @@ TEST_F(TooltipSkillTest, RecordCardTooltipByGradeAndContentAge)
     EXPECT_TRUE(Calls(0).empty()) << "grade 7 has no record-card tooltip";
 }
 
+TEST_F(TooltipSkillTest, RecordCardNameReachesTheMovieAsItsUITextReads)
+{
+    tb_Item cardItem{};
+    cardItem.id = 5001;
+    items.push_back(cardItem);
+    tb_Akashic_Records card{};
+    card.id = 5001;
+    card.nameTextId = 6100;
+    card.f6_10 = {5, 1, 3, 4, 0};
+    card.f11_13[0] = u"card_full";
+    cards.push_back(card);
+    uiStrings[6100] = u"\uD654\uC5FC \uCE74\uB4DC \u00E9"; // Korean and a Latin accent: outside the system code page
+    Start();
+    VUserInterfaceCard slot;
+    ASSERT_TRUE(slot.SetCard(0, 0, -1, 5001));
+
+    tooltip->ShowRecordCardTooltip(slot);
+
+    const std::vector<ScaleformInvocation> calls = Movie()->InvocationsOn(kClips[0]);
+    ASSERT_FALSE(calls.empty());
+    ASSERT_EQ(calls[0].function, "SetAkashicTooltip");
+    EXPECT_EQ(calls[0].args[1], VScaleformValue(u"\uD654\uC5FC \uCE74\uB4DC \u00E9"));
+}
+
 TEST_F(TooltipSkillTest, SkillPropertyShowsTheNextPropertyOnlyInStateTwo)
 {
     tb_Divergence property{};

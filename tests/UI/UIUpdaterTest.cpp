@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "tests/UI/WidgetTestFixture.h"
 
 namespace
@@ -69,5 +70,21 @@ TEST_F(UIUpdaterTest, NonDisplayValueKeepsAVisibleOrderQueuedButNotTheOnesAfterI
     updater.Update();
     EXPECT_EQ(updater.GetOrderCount(), 1u);
     EXPECT_FALSE(CrossHairVisible());
+}
+
+TEST_F(UIUpdaterTest, OrdersOfAPanelChildRunInThePanelsMovie)
+{
+    auto* hud = new QuillmarshDialogBase_cl(); // a child has no movie file of its own
+    panel->AddChild(hud);
+    updater.AddVisibleOrder("InGamePanel.CrossHair", hud, 0);
+    updater.AddInvokeOrder("InGamePanel", hud, "SetAim", std::make_shared<VScaleformValueArg>(VScaleformValueArg{7}));
+
+    CreateCrossHair();
+    movie->ClearCallLog();
+    updater.Update();
+
+    EXPECT_FALSE(updater.HasOrders());
+    EXPECT_FALSE(CrossHairVisible());
+    EXPECT_EQ(movie->InvocationsOn("InGamePanel"), (std::vector<ScaleformInvocation>{{"SetAim", {7}}}));
 }
 } // namespace

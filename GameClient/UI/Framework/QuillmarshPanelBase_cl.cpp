@@ -168,5 +168,9 @@ void QuillmarshPanelBase_cl::RegisterMessageBoxCallbacks()
 
 void QuillmarshPanelBase_cl::UnregisterMessageBoxCallbacks()
 {
-    if (MessageBoxDialog_cl* messageBox = GetMessageBox()) messageBox->UnregisterCallbacks();
+    if (MessageBoxDialog_cl* messageBox = GetMessageBox())
+    {
+        messageBox->SetCallbackMovie(GetMovieFilePath());
+        messageBox->UnregisterCallbacks();
+    }
 }

@@ -22,7 +22,11 @@ QuillmarshUIBase_cl::QuillmarshUIBase_cl()
 {
 }
 
-QuillmarshUIBase_cl::~QuillmarshUIBase_cl() = default;
+QuillmarshUIBase_cl::~QuillmarshUIBase_cl()
+{
+    // Handlers are bound to this object; none may be called once it is gone, and its names are free again.
+    if (ScaleformListener_cl* listener = FindScaleformListener()) listener->UnregisterOwner(this);
+}
 
 ScaleformListenerResult_t QuillmarshUIBase_cl::CreateListenerResult(const char* name)
 {
@@ -308,5 +312,5 @@ void QuillmarshUIBase_cl::RegisterMovieCallback(const char* name, int32_t argume
 
 void QuillmarshUIBase_cl::UnregisterMovieCallback(const char* name)
 {
-    GetScaleformListener().Unregister(name, this);
+    GetScaleformListener().Unregister(name, this, GetCallbackMovie());
 }

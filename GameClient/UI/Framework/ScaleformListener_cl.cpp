@@ -4,7 +4,6 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -22,13 +21,19 @@ ScaleformListenerResult_t ScaleformListenerResult_t::Store(const char* clipName,
     return result;
 }
 
-bool IsSameMoviePath(std::string_view a, std::string_view b)
+namespace
 {
-    return OS::EqualsIgnoreCase(OS::ToNativeSeparators(a), OS::ToNativeSeparators(b));
+ScaleformListener_cl* g_liveListener = nullptr;
+} // namespace
+
+ScaleformListener_cl* FindScaleformListener()
+{
+    return g_liveListener;
 }
 
 ScaleformListener_cl::ScaleformListener_cl()
 {
+    g_liveListener = this;
     auto& manager = VScaleformManager::GlobalManager();
     manager.OnFSCommandCallback += this;
     manager.OnExternalInterfaceCallback += this;
@@ -40,6 +45,7 @@ ScaleformListener_cl::~ScaleformListener_cl()
     auto& manager = VScaleformManager::GlobalManager();
     manager.OnFSCommandCallback -= this;
     manager.OnExternalInterfaceCallback -= this;
+    if (g_liveListener == this) g_liveListener = nullptr;
 }
 
 bool ScaleformListener_cl::Register(std::string name, UiListenerRegistry::Entry entry)
@@ -47,9 +53,9 @@ bool ScaleformListener_cl::Register(std::string name, UiListenerRegistry::Entry 
     return m_registry.Insert(std::move(name), std::move(entry));
 }
 
-bool ScaleformListener_cl::Unregister(std::string_view name, const void* owner)
+bool ScaleformListener_cl::Unregister(std::string_view name, const void* owner, std::string_view moviePath)
 {
-    return m_registry.Erase(name, owner);
+    return m_registry.Erase(name, owner, moviePath);
 }
 
 void ScaleformListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
@@ -61,11 +67,11 @@ void ScaleformListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 void ScaleformListener_cl::Dispatch(const VOnExternalInterfaceCall& call)
 {
     if (call.m_sMethodName.empty()) return;
-    const UiListenerRegistry::Entry* entry = m_registry.Find(call.m_sMethodName);
-    if (!entry) return;
     const char* caller = call.m_pMovieInstance ? call.m_pMovieInstance->GetFileName().c_str() : "";
-    if (!IsSameMoviePath(caller, entry->moviePath))
+    const UiListenerRegistry::Entry* entry = m_registry.Find(call.m_sMethodName, caller);
+    if (!entry)
     {
+        if (!m_registry.Find(call.m_sMethodName)) return;
         CDebugLog::GetInstance()->ShowLog(0, "ScaleformListener_cl::OnHandleCallback>> '%s' refused from movie '%s'",
                                           call.m_sMethodName.c_str(), caller);
         return;

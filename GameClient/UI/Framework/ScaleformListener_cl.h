@@ -18,7 +18,9 @@ public:
     ScaleformListener_cl& operator=(const ScaleformListener_cl&) = delete;
 
     bool Register(std::string name, UiListenerRegistry::Entry entry);
-    bool Unregister(std::string_view name, const void* owner);
+    bool Unregister(std::string_view name, const void* owner, std::string_view moviePath);
+    // Every name an object registered, when it is torn down.
+    size_t UnregisterOwner(const void* owner) { return m_registry.EraseOwner(owner); }
     UiListenerRegistry& GetRegistry() { return m_registry; }
 
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
@@ -31,5 +33,6 @@ private:
 
 // The listener of the UI manager.
 ScaleformListener_cl& GetScaleformListener();
-// Movie paths compare the Windows way: either slash, any case.
-bool IsSameMoviePath(std::string_view a, std::string_view b);
+// The listener while one exists; null before the UI manager is made and after it is gone, when objects destroyed
+// late in the process have nothing left to unregister from.
+ScaleformListener_cl* FindScaleformListener();

@@ -152,6 +152,8 @@ void UIManager::Deinit()
     if (m_messageBox)
     {
         m_messageBox->UnregisterCallbacks();
+        // The box's names in the other panel movies that are still loaded go with it.
+        m_listener.UnregisterOwner(m_messageBox.GetPtr());
         m_messageBox->Deinitialize();
         // Nothing may point at the box once it is gone.
         if (QuillmarshDialogBase_cl::GetModalDialog() == m_messageBox.GetPtr())

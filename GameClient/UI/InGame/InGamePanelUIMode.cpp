@@ -1,11 +1,11 @@
 // The in-game panel's cursor UI mode, its close stack, the trade windows and the item-process lock.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -49,7 +49,7 @@ bool IsOpenDialog(const QuillmarshDialogBase_cl* dialog)
 // The camera turns with the mouse only outside the UI mode.
 void InGamePanel_cl::SetCameraMouseLook(int32_t on)
 {
-    if (CGeneral* general = CGeneral::GetInstance()) general->m_iMouseLook = on;
+    CLogicCamera_cl::m_iMouseLook = on;
 }
 
 bool InGamePanel_cl::IsLeavingUIModeRefused() const

@@ -16,6 +16,7 @@
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "GameClient/UI/OutGame/OutGamePreview.h"
 #include "GameClient/UI/OutGame/OutGameText.h"
+#include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -35,6 +36,10 @@ constexpr int32_t kInfoCamera = 6;
 constexpr int32_t kConfirmCamera = 7;
 constexpr int32_t kPreviewPose = 6;
 constexpr int32_t kClassVideoPhase = 7;
+constexpr const char* kVideoImage = "test_video";
+constexpr int32_t kVideoWidth = 320;
+constexpr int32_t kVideoHeight = 240;
+constexpr size_t kMaxVideoNameBytes = 259;
 constexpr float kOutlineThickness = 0.008f;
 constexpr int32_t kEmptySlots[] = {8, 15, 12, 13, 6, 10, 11, 16};
 constexpr uint16_t kInfoTexts[] = {5408, 5405, 5406, 5407, 5409, 5410, 5411};
@@ -170,8 +175,9 @@ void CharacterCreatePanel_cl::DestroyPreview()
 
 void CharacterCreatePanel_cl::StopVideo()
 {
+    if (m_video) m_video->Stop();
+    m_video.reset();
     m_playingVideo.clear();
-    m_videoPlayerCreated = false;
 }
 
 void CharacterCreatePanel_cl::ResetCamera()
@@ -228,7 +234,7 @@ void CharacterCreatePanel_cl::SetSceneType(int32_t type)
         InvokeRoot("SetClassSelectedSceneType", VScaleformValueArg{type});
         PlayClassCamera(kConfirmCamera, kAnchorKey);
         const tb_ClassSelect_Info* row = ClassRow(m_selectedClass);
-        if (row && !m_videoPlayerCreated && !row->movieNames[0].empty())
+        if (row && !m_video && !row->movieNames[0].empty())
             PlayClassVideo(std::u16string(row->movieNames[0]));
         return;
     }
@@ -301,9 +307,18 @@ bool CharacterCreatePanel_cl::PlayClassCamera(int32_t kind, const char* anchorKe
 
 bool CharacterCreatePanel_cl::PlayClassVideo(const std::u16string& fileName)
 {
-    if (!GetMovieInstance()) return false;
-    m_videoPlayerCreated = true;
+    VScaleformMovieInstance* movie = GetMovieInstance();
+    if (!movie) return false;
+    if (!m_video) m_video = std::make_unique<VUserInterfaceMovie>(movie);
     if (fileName.empty() || fileName == u"0") return false;
+    const std::string file = WideToStdString(fileName.c_str());
+    if (file.size() > kMaxVideoNameBytes)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CharacterCreatePanel_cl::PlayClassVideo>> Name too long(%s)", file.c_str());
+        return false;
+    }
+    if (!m_video->Play(kVideoImage, file.c_str(), kVideoWidth, kVideoHeight, true)) return false;
+    CDebugLog::GetInstance()->ShowLog(1, "CharacterCreatePanel_cl::PlayClassVideo>> %s", file.c_str());
     m_playingVideo = fileName;
     SetLoginSceneIntroPhase(kClassVideoPhase);
     return true;

@@ -4,6 +4,7 @@
 // customising panel. One panel serves the class list and the chosen-class steps of the login scene.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -11,6 +12,7 @@
 #include "Platform/Engine/VRefCounter.h"
 
 class CPlayer;
+class VUserInterfaceMovie;
 
 class CharacterCreatePanel_cl : public QuillmarshPanelBase_cl
 {
@@ -52,7 +54,9 @@ public:
     int32_t GetSelectedClass() const { return m_selectedClass; }
     int32_t GetPreviewId() const { return m_previewId; }
     CPlayer* GetPreview() const { return m_spPreview.GetPtr(); }
+    // The class video playing in the movie; empty while none plays.
     const std::u16string& GetPlayingVideo() const { return m_playingVideo; }
+    const VUserInterfaceMovie* GetVideoPlayer() const { return m_video.get(); }
     float GetInfoEndTime() const { return m_infoEndTime; }
 
     static const MovieCallback<CharacterCreatePanel_cl> kCallbacks[];
@@ -78,8 +82,8 @@ private:
     // The engine time at which the class-information scene ends; below 0 while it does not run. A deadline
     // rather than a sum of frame times: the engine's frame time is not yet set while the panels update.
     float m_infoEndTime = -1.0f;
-    // The video player over the panel's movie: the file it plays, empty while none.
+    // The video player over the panel's movie, made on first use, and the file it plays.
+    std::unique_ptr<VUserInterfaceMovie> m_video;
     std::u16string m_playingVideo;
-    bool m_videoPlayerCreated = false;
     bool m_navigationEnabled = false;
 };

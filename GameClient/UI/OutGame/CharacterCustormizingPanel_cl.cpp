@@ -7,6 +7,7 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -20,6 +21,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -32,6 +34,8 @@ constexpr const char* kRootClip = "CharacterCustormizingPanel";
 constexpr int32_t kCreationRowOffset = 100;
 constexpr int32_t kClassRowStep = 1000;
 constexpr int32_t kChoices = 5;
+constexpr const char* kVoiceProject = "Sounds/QM_Project";
+constexpr float kCategoryVolume = -1.0f;
 constexpr int32_t kCreateCloths = 4;
 constexpr float kMaxDragStep = 18.0f;
 constexpr float kRotationStep = 0.5f;
@@ -197,6 +201,9 @@ void CharacterCustormizingPanel_cl::OnActivate()
 void CharacterCustormizingPanel_cl::OnDeactivate()
 {
     QuillmarshPanelBase_cl::OnDeactivate();
+    if (VFmodEvent* voice = GameSoundSystem::GetInstance().FindEventByKey(m_currentVoiceEvent.c_str());
+        voice && voice->IsPlaying())
+        voice->Stop();
     m_currentVoiceEvent.clear();
     if (m_mouseCallbacksRegistered)
     {
@@ -581,8 +588,17 @@ void CharacterCustormizingPanel_cl::PlayVoice()
     if (!voices || !IsChoice(m_voiceIndex)) return;
     const std::string name = WideToStdString(voices->texts[static_cast<size_t>(m_voiceIndex)].c_str());
     if (name.empty()) return;
-    // The sound events come with the sound system; the panel keeps which voice it asked for.
-    m_currentVoiceEvent = name;
+    GameSoundSystem& sound = GameSoundSystem::GetInstance();
+    if (!m_currentVoiceEvent.empty())
+    {
+        if (VFmodEvent* current = sound.FindEventByKey(m_currentVoiceEvent.c_str()))
+        {
+            if (m_currentVoiceEvent != name) current->Stop();
+            // The same voice is not restarted while it plays.
+            if (current->IsPlaying()) return;
+        }
+    }
+    if (sound.PlayEvent2D(kVoiceProject, name.c_str(), kCategoryVolume)) m_currentVoiceEvent = name;
 }
 
 void CharacterCustormizingPanel_cl::OnClickVoiceActionBtn(const VOnExternalInterfaceCall&)

@@ -158,7 +158,7 @@ void ToolTip_cl::FillRecordCardTooltip(const VUserInterfaceCard& card)
     const tb_Skill_Script* script = skill ? tables.FindSkillScript(skill->scriptId) : nullptr;
     VScaleformValueArg args(9);
     args.Set(0, NarrowIconPath(icon));
-    args.Set(1, OS::Utf8ToUtf16(card.GetCardName().AsChar()));
+    args.Set(1, card.GetCardName());
     args.Set(2, row->f6_10[1] == 1);
     args.Set(3, static_cast<int32_t>(row->f6_10[2]));
     args.Set(4, static_cast<int32_t>(row->f6_10[3]));

@@ -5,10 +5,17 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
+namespace
+{
+// The manager's reference while the movie is loaded, and this receiver's.
+constexpr int32_t kReferencesOfTheLastHolder = 2;
+} // namespace
+
+VGamePluginScaleformReceiver::VGamePluginScaleformReceiver(VisBaseEntity_cl* owner) : IVMovieReceiver_cl(owner) {}
+
 VGamePluginScaleformReceiver::~VGamePluginScaleformReceiver()
 {
     SetTexture(nullptr);
-    m_movie = nullptr;
 }
 
 void VGamePluginScaleformReceiver::OpenMovie(const char* fileName)
@@ -30,7 +37,8 @@ void VGamePluginScaleformReceiver::OpenMovie(const char* fileName)
 void VGamePluginScaleformReceiver::CloseMovie()
 {
     if (!m_movie) return;
-    VScaleformManager::GlobalManager().UnloadMovie(m_movie);
+    if (m_movie->GetRefCount() <= kReferencesOfTheLastHolder)
+        VScaleformManager::GlobalManager().UnloadMovie(m_movie.GetPtr());
     m_movie = nullptr;
 }
 

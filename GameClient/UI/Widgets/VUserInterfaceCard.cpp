@@ -36,6 +36,11 @@ bool VUserInterfaceCard::SetCard(int32_t slotGroup, int32_t slotIndex, int32_t e
     m_slotIndex = slotIndex;
     m_extraPosition = extraPosition;
     m_slotFlags = 0;
+    // Nothing of an earlier card may survive a failed re-binding.
+    m_itemRow = nullptr;
+    m_recordRow = nullptr;
+    m_cardItemId = 0;
+    m_cardName.clear();
     const GameTableManager& tables = *GameTableManager::GetInstance();
     m_itemRow = tables.GetItem(cardItemId);
     if (!m_itemRow) return false;
@@ -44,7 +49,7 @@ bool VUserInterfaceCard::SetCard(int32_t slotGroup, int32_t slotIndex, int32_t e
     m_cardItemId = cardItemId;
     const UITextTables& texts = GetUITextTables();
     if (const std::u16string* name = texts.findUIString(m_recordRow->nameTextId))
-        m_cardName = WideToVString(name->c_str());
+        m_cardName = *name;
     return true;
 }
 

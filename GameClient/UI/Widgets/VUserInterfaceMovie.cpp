@@ -1,41 +1,45 @@
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 
-#include "GameClient/UI/Widgets/WidgetEnvironment.h"
+#include "GameClient/System/GameVideo.h"
+#include "GameClient/System/GameVideoSystem.h"
 #include "Platform/Engine/VTextureObject.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
+VUserInterfaceMovie::VUserInterfaceMovie(VScaleformMovieInstance* movie) : m_movie(movie) {}
+
+VUserInterfaceMovie::~VUserInterfaceMovie() = default;
+
 bool VUserInterfaceMovie::Play(const char* imageName, const char* videoFile, int32_t width, int32_t height, bool loop)
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    GameVideo* video = widgets.createTextureVideo(videoFile, loop);
-    if (!video)
-        return false;
-    m_video = video;
+    GameVideo* video = GameVideoSystem::GetInstance().CreateTextureVideo(videoFile ? videoFile : "", {}, loop);
+    if (!video) return false;
+    m_videoSerial = video->GetSerial();
     m_width = width;
     m_height = height;
-    return AttachToImage(imageName);
+    return AttachToImage(imageName, *video);
 }
 
-bool VUserInterfaceMovie::AttachToImage(const char* imageName)
+bool VUserInterfaceMovie::AttachToImage(const char* imageName, const GameVideo& video)
 {
     m_imageName = imageName;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!m_movie || !m_movie->HasImageResource(m_imageName.AsStringView()))
-        return false;
-    VTextureObject* picture = VScaleformManager::GlobalManager().ConvertTexture(widgets.videoTexture(m_video));
-    if (!picture)
-        return false;
+    if (!m_movie || !m_movie->HasImageResource(m_imageName.AsStringView())) return false;
+    VTextureObject* picture = VScaleformManager::GlobalManager().ConvertTexture(video.GetTexture());
+    if (!picture) return false;
     // The video picture fills only part of its texture.
     picture->SetTextureScale(static_cast<float>(m_width) / static_cast<float>(picture->GetTextureWidth()),
                              static_cast<float>(m_height) / static_cast<float>(picture->GetTextureHeight()));
     return m_movie->ReplaceImage(m_imageName.AsStringView(), picture);
 }
 
+GameVideo* VUserInterfaceMovie::GetVideo() const
+{
+    return m_videoSerial == 0 ? nullptr : GameVideoSystem::GetInstance().FindVideoBySerial(m_videoSerial);
+}
+
 bool VUserInterfaceMovie::Stop()
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (m_video) widgets.removeVideo(m_video);
-    m_video = nullptr;
+    if (GameVideo* video = GetVideo()) GameVideoSystem::GetInstance().RemoveVideo(video);
+    m_videoSerial = 0;
     return true;
 }

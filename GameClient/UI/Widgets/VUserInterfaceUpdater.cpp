@@ -1,12 +1,15 @@
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 bool VUserInterfaceUpdater::VUpdateOrder::FindVariable(VScaleformValue& out) const
 {
-    VScaleformMovieInstance* movie = m_object ? m_object->GetMovieInstance() : nullptr;
+    // A panel's children live in the panel's movie and have no movie file of their own.
+    VScaleformMovieInstance* movie =
+        m_object ? VScaleformManager::GlobalManager().GetMovieInstanceByFileName(m_object->GetCallbackMovie()) : nullptr;
     return movie && movie->GetVariable(m_variable, out) && !out.IsUndefined();
 }
 

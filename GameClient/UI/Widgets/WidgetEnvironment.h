@@ -8,8 +8,6 @@
 #include "GameClient/System/Hook.h"
 
 class CMoverEx;
-class GameVideo;
-class VTextureObject;
 class CPlayer;
 
 struct WidgetEnvironment

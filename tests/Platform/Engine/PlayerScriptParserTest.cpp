@@ -51,6 +51,21 @@ PlayerCommand Frames(uint64_t frames)
     return command;
 }
 
+PlayerCommand Move(double x, double y)
+{
+    PlayerCommand command = Command(Kind::MoveMouse);
+    command.moveX = x;
+    command.moveY = y;
+    return command;
+}
+
+PlayerCommand Wheel(int32_t notches)
+{
+    PlayerCommand command = Command(Kind::TurnWheel);
+    command.notches = notches;
+    return command;
+}
+
 struct GoodLine
 {
     const char* name;
@@ -85,6 +100,9 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
          Named(Kind::WaitCall, "loginScene", "SetText", PlayerScriptParser::kDefaultWaitLimit)},
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
+        {"a mouse movement", "move 0.25 -1", Move(0.25, -1.0)},
+        {"the wheel down", "wheel -3", Wheel(-3)},
+        {"the wheel up", "WHEEL 2", Wheel(2)},
     };
     for (const GoodLine& c : kLines)
     {
@@ -121,6 +139,10 @@ TEST(PlayerScriptParserTest, ABadLineGivesItsNumberAndReasonAndNoCommands)
         {"the line number counts skipped lines", "# start\n\npress A\nfly", 4, "unknown command \"fly\""},
         {"a key missing", "press", 1, "wrong arguments, expected: press KEY"},
         {"two keys", "tap A B", 1, "wrong arguments, expected: tap KEY"},
+        {"a movement along one axis", "move 0.5", 1, "wrong arguments, expected: move DX DY"},
+        {"a movement in words", "move left 1", 1, "bad number \"left\""},
+        {"no notches", "wheel 0", 1, "bad number of notches \"0\""},
+        {"part of a notch", "wheel 1.5", 1, "bad number of notches \"1.5\""},
         {"a click without method", "click loginScene", 1, "wrong arguments, expected: click MOVIE METHOD [ARG...]"},
         {"an empty console line", "console   ", 1, "wrong arguments, expected: console LINE..."},
         {"frames missing", "wait frames", 1, "wrong arguments, expected: wait frames N"},

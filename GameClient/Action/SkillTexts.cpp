@@ -1,0 +1,39 @@
+#include "GameClient/Action/SkillTexts.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "GameClient/UI/Framework/UIText.h"
+
+namespace
+{
+const tb_Skill_Script* FindScript(uint32_t skillId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* skill = tables->FindSkill(skillId);
+    return skill ? tables->FindSkillScript(skill->scriptId) : nullptr;
+}
+} // namespace
+
+std::u16string GetSkillNameText(uint32_t skillId)
+{
+    const tb_Skill_Script* script = FindScript(skillId);
+    return script ? std::u16string(script->name) : std::u16string();
+}
+
+std::string GetSkillIconFile(uint32_t skillId)
+{
+    const tb_Skill_Script* script = FindScript(skillId);
+    return script ? WideToStdString(SkillFields::Icon(*script).c_str()) + ".png" : std::string();
+}
+
+std::string GetSkillIconFile2(uint32_t skillId)
+{
+    const tb_Skill_Script* script = FindScript(skillId);
+    return script ? WideToStdString(SkillFields::Icon2(*script).c_str()) + ".png" : std::string();
+}
+
+std::u16string GetSkillIconFileW(uint32_t skillId)
+{
+    const tb_Skill_Script* script = FindScript(skillId);
+    return script ? std::u16string(SkillFields::Icon(*script)) + u".png" : std::u16string();
+}

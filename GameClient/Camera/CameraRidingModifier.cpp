@@ -1,0 +1,287 @@
+#include "GameClient/Camera/CameraRidingModifier.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/OrbitCameraInput.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisInputMap.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VPublicTransport_cl.h"
+
+namespace
+{
+using namespace OrbitCameraInput;
+constexpr int32_t kZoomInKey = 9;
+constexpr int32_t kZoomOutKey = 10;
+
+struct KeyTriggerRow
+{
+    int32_t trigger;
+    int32_t action;
+};
+constexpr KeyTriggerRow kKeyTriggers[] = {
+    {kPitchUpKey, CKeyOption::kRotationUp},   {kPitchDownKey, CKeyOption::kRotationDown},
+    {kYawLeftKey, CKeyOption::kRotationLeft}, {kYawRightKey, CKeyOption::kRotationRight},
+    {kZoomInKey, CKeyOption::kZoomIn},        {kZoomOutKey, CKeyOption::kZoomOut},
+};
+
+// Pad 0: the turn gate, the zoom buttons, and the right stick, whose halves some pads report the other way.
+constexpr uint32_t kPadTurnGate = 21;
+constexpr uint32_t kPadZoomIn = 6;
+constexpr uint32_t kPadZoomOut = 16;
+struct StickRow
+{
+    int32_t trigger;
+    uint32_t negative;
+    uint32_t positive;
+};
+constexpr StickRow kNamedPadStick[] = {{kMouseX, 19, 20}, {kMouseY, 18, 17}};
+constexpr StickRow kOtherPadStick[] = {{kMouseY, 19, 20}, {kMouseX, 17, 18}};
+
+constexpr float kKeyTurnRate = 15.0f;
+constexpr float kMouseTurnFactor = 0.01f;
+constexpr float kMouseAcceleration = 5.0f;
+constexpr float kWheelZoomFactor = 1000.0f;
+constexpr float kPadZoomFactor = 0.5f;
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+// The ride's defaults before a vehicle's row is applied.
+constexpr float kDefaultDistance = 500.0f;
+constexpr float kDefaultMinDistance = 5.0f;
+constexpr float kDefaultMaxDistance = 1000.0f;
+constexpr float kDefaultHeight = 135.0f;
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool InUiMode()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && panel->IsUIMode();
+}
+} // namespace
+
+CameraRidingModifier::CameraRidingModifier(CLogicCamera_cl* camera) : CameraModifierBase_cl(camera)
+{
+    m_iType = CAMERA_MODIFIER_RIDING;
+    m_iPriority = CAMERA_MODIFIER_RIDING;
+    ResetToDefaults();
+}
+
+CameraRidingModifier::~CameraRidingModifier() = default;
+
+void CameraRidingModifier::Init()
+{
+    OnScreenResize();
+    m_pInputMap = std::make_unique<VInputMap>(kInputTriggers, kInputAlternatives);
+    BuildInputMap();
+}
+
+void CameraRidingModifier::DeInit()
+{
+    m_pInputMap.reset();
+}
+
+void CameraRidingModifier::OnObjectsCleared()
+{
+    m_uFlags &= ~kDistanceTransitionFlag;
+    m_iRiderId = kNoRider;
+}
+
+void CameraRidingModifier::OnScreenResize()
+{
+    m_fScreenCenterX = static_cast<float>(Vision::Video::GetXRes()) * 0.5f;
+    m_fScreenCenterY = static_cast<float>(Vision::Video::GetYRes()) * 0.5f;
+}
+
+void CameraRidingModifier::SetActive(bool active)
+{
+    CameraModifierBase_cl::SetActive(active);
+    m_pCamera->m_vUpDir = hkvVec3(0.0f, 0.0f, 1.0f);
+}
+
+void CameraRidingModifier::ResetToDefaults()
+{
+    m_uFlags = 0x02;
+    m_fDefaultDistance = kDefaultDistance;
+    m_fDistance = kDefaultDistance;
+    m_fZoomAdjust = 0.0f;
+    m_fMinDistance = kDefaultMinDistance;
+    m_fMaxDistance = kDefaultMaxDistance;
+    m_fHeight = kDefaultHeight;
+    m_fHeightAtMaxDistance = kDefaultHeight;
+    m_fHeightAtMinDistance = kDefaultHeight;
+    m_fSideOffset = 50.0f;
+    m_fMouseSpeedLimit = 0.0f;
+    m_fMouseSpeed = 0.3f;
+    m_fYaw = 0.0f;
+    m_fPitch = 0.0f;
+    m_fYawLimit = 45.0f;
+    m_fPitchBoundA = 0.0f;
+    m_fPitchBoundB = 45.0f;
+    m_bReversed = false;
+}
+
+// One distance at every zoom, so the wheel cannot change it.
+void CameraRidingModifier::ApplyRideSettings(const RideCameraRecord& record)
+{
+    m_fDefaultDistance = m_fDistance = m_fMinDistance = m_fMaxDistance = record.distance;
+    m_fZoomAdjust = 0.0f;
+    m_fHeight = m_fHeightAtMaxDistance = m_fHeightAtMinDistance = record.height;
+    m_fMouseSpeedLimit = m_fMouseSpeed = record.mouseSpeed;
+    m_fPitchBoundA = record.pitchBoundA;
+    m_fPitchBoundB = record.pitchBoundB;
+    m_bReversed = record.reversed != 0;
+    m_fSideOffset = record.sideOffset;
+    m_fPitch = record.initialPitch;
+}
+
+void CameraRidingModifier::SetRider(CMover* rider)
+{
+    m_iRiderId = rider ? static_cast<int32_t>(rider->GetID()) : kNoRider;
+}
+
+CMover* CameraRidingModifier::GetRider() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && m_iRiderId != kNoRider ? objects->GetMoverObject(m_iRiderId) : nullptr;
+}
+
+float CameraRidingModifier::Trigger(int32_t trigger) const
+{
+    return m_pInputMap ? m_pInputMap->GetTrigger(trigger) : 0.0f;
+}
+
+void CameraRidingModifier::BuildInputMap()
+{
+    if (!m_pInputMap) return;
+    for (int32_t trigger = 0; trigger < kInputTriggers; ++trigger)
+        m_pInputMap->UnmapTrigger(trigger);
+    VJoypad& pad = VInputManagerPC::GetPad(0);
+    const std::string padName = LowerCase(pad.GetDeviceName());
+    MapMouse(*m_pInputMap);
+    for (const KeyTriggerRow& row : kKeyTriggers)
+        MapKeyBinding(*m_pInputMap, row.trigger, row.action);
+    if (!pad.IsActive()) return;
+    m_pInputMap->MapInputDeviceControl(kTurnGate, pad, kPadTurnGate);
+    m_pInputMap->MapInputDeviceControl(kZoomInKey, pad, kPadZoomIn);
+    m_pInputMap->MapInputDeviceControl(kZoomOutKey, pad, kPadZoomOut);
+    const bool named = padName.find("xbox") != std::string::npos || padName.find("edge") != std::string::npos;
+    VInputOptions stick;
+    stick.m_bAlwaysInitToZero = true;
+    stick.m_fDeadZone = 0.25f;
+    for (const StickRow& row : named ? kNamedPadStick : kOtherPadStick)
+        m_pInputMap->MapInputDeviceControlAxis(row.trigger, pad, row.negative, row.positive, stick);
+}
+
+void CameraRidingModifier::ProcessInput(float dt)
+{
+    if (m_uFlags & RIDING_INPUT_OFF) return;
+    TurnByKeys(dt);
+    if (Trigger(kYawLeftKey) <= 0.0f && Trigger(kYawRightKey) <= 0.0f && Trigger(kPitchUpKey) <= 0.0f &&
+        Trigger(kPitchDownKey) <= 0.0f && (MouseLook() == 1 || (Trigger(kTurnGate) != 0.0f &&
+                                                                Trigger(kRightButton) != 0.0f)))
+        LookAround(dt);
+    if (!InUiMode()) Zoom();
+}
+
+// The rotation keys turn the follow camera's entity for when the ride ends; the riding view does not read it.
+void CameraRidingModifier::TurnByKeys(float dt) const
+{
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    if (Trigger(kYawLeftKey) > 0.0f) yaw = -kKeyTurnRate;
+    if (Trigger(kYawRightKey) > 0.0f) yaw = kKeyTurnRate;
+    if (Trigger(kPitchUpKey) > 0.0f) pitch = -kKeyTurnRate;
+    if (Trigger(kPitchDownKey) > 0.0f) pitch = kKeyTurnRate;
+    if ((yaw != 0.0f || pitch != 0.0f) && !CurrentPanelHasTextFocus())
+        m_pCamera->IncOrientation(hkvVec3(yaw * dt, 0.0f, pitch * dt));
+}
+
+void CameraRidingModifier::LookAround(float dt)
+{
+    float dx = (m_uFlags & RIDING_YAW_LOCKED) ? 0.0f : Trigger(kMouseX) * m_fScreenCenterX;
+    float dy = (m_uFlags & RIDING_PITCH_LOCKED) ? 0.0f : Trigger(kMouseY) * m_fScreenCenterY;
+    if (dx == 0.0f && dy == 0.0f)
+    {
+        // The acceleration starts again with the next movement.
+        if (m_fMouseSpeedLimit > 0.0f) m_fMouseSpeed = 0.0f;
+        return;
+    }
+    if (m_fMouseSpeedLimit > 0.0f && m_fMouseSpeedLimit != m_fMouseSpeed)
+        m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * kMouseAcceleration, m_fMouseSpeedLimit);
+    dx = -kMouseTurnFactor * m_fMouseSpeed * dx;
+    dy = -kMouseTurnFactor * m_fMouseSpeed * dy;
+    m_fYaw += dx;
+    // The upper limit first, the lower one last.
+    if (!m_bReversed)
+    {
+        m_fPitch = std::max(std::min(m_fPitch - dy, -m_fPitchBoundA), -m_fPitchBoundB);
+    }
+    else
+    {
+        m_fPitch = std::max(std::min(m_fPitch + dy, m_fPitchBoundB), m_fPitchBoundA);
+    }
+    m_fYaw = std::max(std::min(m_fYaw, m_fYawLimit), -m_fYawLimit);
+}
+
+// The wheel zooms whatever the zoom keys are bound to; without the wheel the pad's zoom buttons do.
+void CameraRidingModifier::Zoom()
+{
+    const float wheel = Trigger(kWheel);
+    float amount = 0.0f;
+    if (wheel != 0.0f)
+        amount = wheel * kWheelZoomFactor;
+    else if (COptionManager::GetInstance().GetUseGamePad() == 0)
+        amount = kPadZoomFactor * Trigger(kZoomInKey) - kPadZoomFactor * Trigger(kZoomOutKey);
+    if (amount == 0.0f) return;
+    AdjustZoom(amount);
+    if (m_fMaxDistance > m_fMinDistance && m_fHeightAtMinDistance > m_fHeightAtMaxDistance) ApplyZoomHeight();
+}
+
+void CameraRidingModifier::Update(float dt)
+{
+    const CMover* rider = m_bActive ? GetRider() : nullptr;
+    if (!rider) return;
+    ProcessInput(dt);
+    OrbitCameraInput::RecentreMouse(m_fScreenCenterX, m_fScreenCenterY);
+    StepDistanceTransition(dt);
+    PlaceView(*rider);
+}
+
+// The view is the sum of the vehicle's forward axis and the looked-around axis: looking around turns it by half.
+void CameraRidingModifier::PlaceView(const CMover& rider)
+{
+    const VPublicTransport_cl* path = rider.GetPublicTransportPath();
+    if (!path) return;
+    hkvVec3 location;
+    hkvMat3 rotation;
+    path->GetCurLocation(location);
+    path->GetRotateMatrix(rotation);
+    const hkvVec3 forward = rotation.getColumn(0);
+    const hkvVec3 side = rotation.getColumn(1);
+    const hkvVec3 up = rotation.getColumn(2);
+    const hkvMat3 look =
+        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, m_fPitch * kRadiansPerDegree, m_fYaw * kRadiansPerDegree);
+    hkvVec3 direction = forward + rotation * (look * hkvVec3(1.0f, 0.0f, 0.0f));
+    direction.normalizeIfNotZero();
+    const hkvVec3 raised = side * m_fSideOffset + up * m_fHeight;
+    m_vEye = (m_bReversed ? location + direction * m_fDistance : location - direction * m_fDistance) + raised;
+    m_vTarget = location + raised;
+    m_pCamera->m_vUpDir = up;
+    m_pCamera->m_vEyePos = m_vEye;
+    m_pCamera->m_vTargetPos = m_vTarget;
+    m_vViewDir = m_vTarget - m_vEye;
+    m_vViewDir.normalizeIfNotZero();
+}

@@ -1,0 +1,51 @@
+// The play scene's handlers of the world messages (main 4) whose bodies are written.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Scene/ScreenFadeRequest.h"
+#include "Platform/Engine/VColorRef.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint8_t kWarpFailed = 1;
+constexpr float kWarpFadeSeconds = 0.5f;
+} // namespace
+
+// A warp inside the current world. Another player only moves (its zone is streamed in under it); the local
+// player moves once the screen is dark: at once behind a short white fade when the target's zone is loaded,
+// otherwise behind a black screen that waits for the zone.
+void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_WORLD_WARP_RES");
+    int32_t playerId = 0;
+    STWarpResultInfo warp;
+    packet.Read(playerId);
+    ReadRecord(packet, warp);
+    if (packet.HasError() || warp.result == kWarpFailed) return;
+    const hkvVec3 target(warp.position[0], warp.position[1], warp.position[2]);
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    CMyPlayer* me = MyPlayer();
+    if (!me || playerId != me->GetObjectId())
+    {
+        CPlayer* other = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetPlayer(playerId) : nullptr;
+        if (!other) return;
+        other->SetPosition(target);
+        if (!zones.IsPositionLoaded(target)) zones.StreamZoneAt(target);
+        return;
+    }
+    if (zones.IsPositionLoaded(target))
+    {
+        static const VColorRef white(255, 255, 255, 255);
+        DoScreenFadeInOut(ScreenFadeRequest{kWarpFadeSeconds, ScreenFadeRequest::kHalfFade, &white, false,
+                                            MakeZoneWarpJob(target, warp.direction)});
+        return;
+    }
+    static const VColorRef black(0, 0, 0, 255);
+    DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, MakeZoneWarpJob(target, warp.direction)});
+}

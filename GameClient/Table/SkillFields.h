@@ -1,0 +1,47 @@
+#pragma once
+// The skill code's names for the fields of the skill tables that the records still know by position: each
+// field is named here once and read through these names.
+#include "GameClient/Table/TableRecords.h"
+
+#include <array>
+#include <cstdint>
+
+namespace SkillFields
+{
+// tb_Skill
+inline uint32_t GroupId(const tb_Skill& row) { return row.skillGroup; }
+inline uint8_t Level(const tb_Skill& row) { return row.rank; }
+inline uint8_t ReqLevel(const tb_Skill& row) { return row.requiredLevel; }
+inline uint8_t ReqAdvance(const tb_Skill& row) { return row.f9_10[0]; }
+inline uint8_t ReqSpentPoint(const tb_Skill& row) { return row.f9_10[1]; }
+// The highest level of the skill's line; a row that gives 0 has one level.
+inline uint8_t MaxLevel(const tb_Skill& row) { return row.maxRank == 0 ? 1 : row.maxRank; }
+inline uint8_t MaxLevelByte(const tb_Skill& row) { return row.maxRank; }
+inline uint8_t PointCost(const tb_Skill& row) { return row.f12; }
+inline uint32_t PrereqSkillId(const tb_Skill& row) { return row.prerequisiteGroup; }
+inline uint32_t NextSkillId(const tb_Skill& row) { return row.nextRankSkillId; }
+// 4 and 5: the special slots; 9: kept in the kind-9 list.
+inline uint8_t SlotKind(const tb_Skill& row) { return row.f18; }
+// Non-zero: the passive type; 13 a passive whose buff grants stat values.
+inline uint8_t SkillKind(const tb_Skill& row) { return row.f20_21[0]; }
+inline uint16_t BuffId(const tb_Skill& row) { return row.f22; }
+
+// tb_Skill_Script
+inline const WText<2047>& Icon(const tb_Skill_Script& row) { return row.f4_5[1]; }
+inline const WText<2047>& Icon2(const tb_Skill_Script& row) { return row.f8; }
+
+// tb_Buff: the three (stat type, value) pairs of a passive; a pair of type 0 is empty.
+struct StatPair
+{
+    uint8_t type = 0;
+    int32_t value = 0;
+};
+inline std::array<StatPair, 3> Stats(const tb_Buff& row)
+{
+    return {{{row.statKind1, row.statValue1}, {row.statKind2, row.statValue2}, {row.statKind3, row.statValue3}}};
+}
+
+// tb_Divergence: its kind and, for kind 5, the buff it grants.
+inline uint8_t Kind(const tb_Divergence& row) { return row.kind; }
+inline uint32_t BuffId(const tb_Divergence& row) { return row.value; }
+} // namespace SkillFields

@@ -1,0 +1,126 @@
+// The scene roads of the shipped program, each played by a player script of the sample root: online, the
+// streamed district's spawn zone is asked for once while the loading screen shows, the world locks rendering
+// while it loads, and a warp into a zone that has not streamed in keeps the screen dark until the zone arrives
+// during play; offline, the test world's own graphics look reaches the plug-in and the test scene is entered by
+// its name; at the login screen, a play scene that cannot enter the world is reported as a failed change.
+#include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+using namespace Testing;
+
+std::string Console(const ProgramResult& result)
+{
+    return result.standardOutput + result.standardError;
+}
+
+size_t Count(const ProgramResult& result, const std::string& part)
+{
+    const std::string console = Console(result);
+    size_t count = 0;
+    for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+bool Contains(const ProgramResult& result, const std::string& part)
+{
+    return Count(result, part) > 0;
+}
+
+// A road that went wrong is read best from the program's own console.
+struct ConsoleOnFailure
+{
+    const ProgramResult& result;
+    ~ConsoleOnFailure()
+    {
+        if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
+    }
+};
+
+// District 3 of the sample tables: a centre zone around the arrival point and an east zone around the warp
+// target, each taking 30 frames to stream in.
+constexpr int16_t kStreamedDistrict = 3;
+constexpr float kWarpTarget = 500.0f;
+
+TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForItsZone)
+{
+    ProtocolPeer peer;
+    LoginRoad::Server server;
+    server.district = kStreamedDistrict;
+    server.Serve(peer);
+    // Once the client reports the district loaded, the server moves the player into the east zone.
+    peer.OnMessage(
+        4, 6,
+        [](const PeerMessage&, ProtocolPeer& to)
+        {
+            to.Send(
+                4, 8,
+                PeerFields().U32(LoginRoad::kCharacterId).U8(0).F32(kWarpTarget).F32(kWarpTarget).F32(0.0f).F32(0.0f));
+        });
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                           "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                           std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-online.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    EXPECT_TRUE(Contains(result, "World/Scenes/ZoneField.vscene scene has 2 zones."));
+    EXPECT_EQ(Count(result, "WorldResourceHandler: zone World/Zones/Centre.vzone loading"), 1u)
+        << "a zone on its way in is not asked for again";
+    EXPECT_TRUE(Contains(result, "WorldResourceHandler: zone World/Zones/Centre.vzone loaded"));
+    EXPECT_TRUE(Contains(result, "SetRenderLoopLock>> 1")) << "the loading scene locks the movies' rendering";
+    EXPECT_TRUE(Contains(result, "SetRenderLoopLock>> 0"));
+    EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 1"))
+        << "a district takes the high look";
+
+    EXPECT_EQ(Count(result, "WorldResourceHandler: zone World/Zones/East.vzone loading"), 1u);
+    EXPECT_TRUE(Contains(result, "[East] This zone has already been loaded ."))
+        << "the zone that arrived during play ended the delay";
+    EXPECT_TRUE(Contains(result, "zone warp (500.000000,500.000000,0.000000)"));
+    EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u);
+}
+
+TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredByName)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-offline.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 0"))
+        << "the test world keeps its own look";
+    EXPECT_TRUE(Contains(result, "SceneChangeAction>> Change to SimpleScene requested"));
+    EXPECT_TRUE(Contains(result, "ChangeWorld>> Scene Index =  2"));
+    EXPECT_FALSE(Contains(result, "Activation failed"));
+}
+
+TEST(SceneRoadTest, AtTheLoginScreenThePlaySceneCannotBeEnteredAndTheFailureIsReported)
+{
+    ProtocolPeer peer;
+    LoginRoad::Server server;
+    server.Serve(peer);
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                           "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                           std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-login.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    EXPECT_TRUE(Contains(result, "PlayScene::ActivateScene>> No local player"));
+    EXPECT_TRUE(Contains(result, "SceneManager::TransitScene>> Activation failed(-1)"))
+        << "the scene manager reports the failed activation";
+    EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> End"));
+}
+} // namespace

@@ -1,0 +1,3 @@
+# The scene batch of the streamed district (district 3): one box per line,
+# box <type> <id> <min x y z> <max x y z> key=value...
+box 0 1 -50 -50 0 50 50 20 yaw=0
