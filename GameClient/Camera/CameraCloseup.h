@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "GameClient/Camera/CameraModifierBase_cl.h"
-#include "GameClient/System/LogicTimer.h"
+#include "Platform/GamePlugin/LogicTimer.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CameraCloseup : public CameraModifierBase_cl

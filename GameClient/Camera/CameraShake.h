@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GameClient/Camera/CameraModifierBase_cl.h"
-#include "GameClient/System/LogicTimer.h"
+#include "Platform/GamePlugin/LogicTimer.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CameraShake : public CameraModifierBase_cl

@@ -80,7 +80,7 @@ void CNpc::OnPicked(int32_t kind)
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || me->GetDistanceTo(GetPosition()) >= kServiceRange || GetServiceValue() == 0) return;
     if (IsDialogOpen(*panel, kTalkDialogType)) return;
-    if (panel->Toggle(kTalkDialogType, true)) m_uServiceFlags |= kTalkDialogOpened;
+    if (panel->Toggle(kTalkDialogType, nullptr)) m_uServiceFlags |= kTalkDialogOpened;
 }
 
 void CNpc::CheckServiceDistance(float distance)
@@ -90,11 +90,11 @@ void CNpc::CheckServiceDistance(float distance)
     if (HasServiceFlag(kTalkDialogOpened))
     {
         m_uServiceFlags &= ~kTalkDialogOpened;
-        if (panel && IsDialogOpen(*panel, kTalkDialogType)) panel->Toggle(kTalkDialogType, false);
+        if (panel && IsDialogOpen(*panel, kTalkDialogType)) panel->Toggle(kTalkDialogType, nullptr);
     }
     if (HasServiceFlag(kServiceDialogOpened))
     {
         m_uServiceFlags &= ~kServiceDialogOpened;
-        if (panel && IsDialogOpen(*panel, m_iServiceType)) panel->Toggle(m_iServiceType, false);
+        if (panel && IsDialogOpen(*panel, m_iServiceType)) panel->Toggle(m_iServiceType, nullptr);
     }
 }

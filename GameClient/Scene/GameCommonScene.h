@@ -12,7 +12,7 @@
 #include "GameClient/Manager/GameScriptHandler.h"
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
-#include "GameClient/System/LogicTimer.h"
+#include "Platform/GamePlugin/LogicTimer.h"
 #include "GameClient/System/VGamePlugInListener_cl.h"
 #include "GameClient/System/VObjectPickingTestListener_cl.h"
 #include "Platform/Engine/hkvVec3.h"

@@ -129,7 +129,7 @@ void CloseDialogIfOpen(int32_t type)
 {
     InGamePanel_cl* panel = ::GetInGamePanel();
     QuillmarshUIBase_cl* dialog = panel ? panel->GetDialog(type) : nullptr;
-    if (dialog && dialog->GetVisible()) panel->Toggle(type, false);
+    if (dialog && dialog->GetVisible()) panel->Toggle(type, nullptr);
 }
 } // namespace
 

@@ -209,7 +209,7 @@ bool PlayScene::UpdateMazeEnd(float dt)
         if ((flags & kMazeEndWithoutResult) == 0 && m_inGamePanel)
             if (QuillmarshUIBase_cl* result = m_inGamePanel->GetDialog(kMazeResultDialog);
                 result && !result->GetVisible())
-                m_inGamePanel->Toggle(kMazeResultDialog, true);
+                m_inGamePanel->Toggle(kMazeResultDialog, nullptr);
         if ((GetSceneFlags() & kMazeEndWinPose) != 0 && player && !player->IsPlayingWinPose())
             SetSceneFlags(GetSceneFlags() & ~kMazeEndWinPose);
         break;
@@ -336,6 +336,6 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
         CMover::m_bOutlineForcedRendering = false;
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         if (world.m_zoneKind == GameWorldManager::kDistrict && world.m_zoneId == kKeyGuideDistrict && m_inGamePanel)
-            m_inGamePanel->Toggle(kKeyInfoDialog, true);
+            m_inGamePanel->Toggle(kKeyInfoDialog, nullptr);
     };
 }

@@ -142,7 +142,8 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     Env().stopMusic();
     Env().clearObjectsForWorldChange();
     InterActionManager::GetInstance().Reset();
-    Env().loadUIForWorld(kind == kDistrict ? 1 : 2);
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        panel->UILoadByType(kind == kDistrict ? InGamePanel_cl::kLoadOnDistrict : InGamePanel_cl::kLoadOnMaze);
     m_loadState = kLoading;
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (!world.LoadScene(world.GetSceneFileName(kind, id), true))

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "GameClient/System/LogicTimer.h"
+#include "Platform/GamePlugin/LogicTimer.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/VisContextCamera.h"

@@ -73,7 +73,7 @@ bool GlobalKeyHost::HasDialog(int32_t dialogType) const
 
 void GlobalKeyHost::ToggleDialog(int32_t dialogType, bool)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(dialogType, !IsDialogShown(dialogType));
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(dialogType, nullptr);
 }
 
 void GlobalKeyHost::ToggleUIMode()

@@ -98,6 +98,12 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Function::LoadsChildMovie(
     return *this;
 }
 
+ScaleformMovieScript::Function& ScaleformMovieScript::Function::ReportsChildLoadError(std::string method)
+{
+    childLoadError = std::move(method);
+    return *this;
+}
+
 ScaleformMovieScript::Function& ScaleformMovieScript::Function::UnloadsChildMovie(int32_t nameArg)
 {
     unloadChildNameArg = nameArg;

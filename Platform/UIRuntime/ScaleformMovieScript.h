@@ -2,7 +2,8 @@
 // A movie described as data, in place of the movie's own ActionScript: its clips and members, the functions
 // each clip offers with what they return, the library symbols it can attach, and the external-interface calls
 // it makes when it has loaded. Functions can also load and unload child movies the way a container movie's
-// "UILoad" does: the child arrives on a later advance and announces its clips through its own load calls.
+// "UILoad" does: each child arrives on a later advance and announces its clips through its own load calls, and
+// a child that is found nowhere is reported back to the program by a call of the container's.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,8 +53,9 @@ public:
         ScaleformScriptArg result = VScaleformValue();
         Body body;                               // when set, decides success and result
         std::vector<ExternalCall> externalCalls; // made right after the function has run
-        int32_t childNameArg = -1;               // loads the child movie named by this argument
-        int32_t childExtensionArg = -1;          // appended to the child's name when given
+        int32_t childNameArg = -1;               // loads the child movies named by this argument and those after it
+        int32_t childExtensionArg = -1;          // appended to each child's name when given
+        std::string childLoadError;              // called with the child's name when its movie is found nowhere
         int32_t unloadChildNameArg = -1;         // unloads the child movie named by this argument
 
         Function& Returns(ScaleformScriptArg value);
@@ -66,6 +68,7 @@ public:
         // The external-interface calls that a run with these arguments makes, in declaration order.
         std::vector<const ExternalCall*> CallsFor(const std::vector<VScaleformValue>& args) const;
         Function& LoadsChildMovie(int32_t nameArg, int32_t extensionArg = -1);
+        Function& ReportsChildLoadError(std::string method);
         Function& UnloadsChildMovie(int32_t nameArg);
     };
 

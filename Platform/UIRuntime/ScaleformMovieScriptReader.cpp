@@ -71,6 +71,7 @@ bool ReadFunction(const pugi::xml_node& node, ScaleformMovieScript& script, std:
     if (const auto returns = node.child("returns")) function.Returns(ReadArg(returns));
     if (node.attribute("childName"))
         function.LoadsChildMovie(node.attribute("childName").as_int(), node.attribute("childExtension").as_int(-1));
+    if (const auto onError = node.attribute("childLoadError")) function.ReportsChildLoadError(onError.as_string());
     if (node.attribute("unloadChildName")) function.UnloadsChildMovie(node.attribute("unloadChildName").as_int());
     return ReadCalls(node, function, error);
 }

@@ -6,7 +6,7 @@
 //     <member path="stage.stageWidth" number="1920"/>        number | bool | string | wstring
 //     <function clip="LoginPanel" name="GetWindowWidth"><returns number="1280"/></function>
 //     <function clip="LoginPanel" name="Broken" fails="true"/>
-//     <function clip="InGamePanel" name="UILoad" childName="1" childExtension="0"/>
+//     <function clip="InGamePanel" name="UILoad" childName="1" childExtension="0" childLoadError="onSWFLoadError"/>
 //     <function clip="InGamePanel" name="UIUnLoad" unloadChildName="0"/>
 //     <function clip="Btn" name="click"><calls method="onClick"><arg clip="Btn"/><arg number="1"/></calls></function>
 //     <function clip="Fade" name="Play">                      a call that depends on the function's arguments:

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
@@ -176,17 +178,36 @@ void VScaleformManager::Advance(float timeDelta)
         m_pending.pop_front();
         job();
     }
+    if (m_pending.empty()) FollowEngineFrames(false);
 }
 
 void VScaleformManager::QueueForAdvance(std::function<void()> job)
 {
     m_pending.push_back(std::move(job));
+    FollowEngineFrames(true);
 }
 
 void VScaleformManager::ClearPending()
 {
     m_pending.clear();
     m_unloaded.clear();
+    FollowEngineFrames(false);
+}
+
+void VScaleformManager::FollowEngineFrames(bool on)
+{
+    if (on == m_followsFrames) return;
+    m_followsFrames = on;
+    if (on)
+        Vision::Callbacks.OnUpdateSceneBegin += &m_framePump;
+    else
+        Vision::Callbacks.OnUpdateSceneBegin -= &m_framePump;
+}
+
+void VScaleformManager::FramePump::OnHandleCallback(IVisCallbackDataObject_cl*)
+{
+    VScaleformManager& manager = GlobalManager();
+    manager.Advance(Vision::GetTimer()->GetTimeDifference());
 }
 
 void VScaleformManager::RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,

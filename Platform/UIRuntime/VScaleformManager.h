@@ -57,7 +57,8 @@ public:
 
     void SetAllMoviesVisible(bool visible);
 
-    // Runs what the movies do on their own between frames: child movies arriving, in request order.
+    // Runs what the movies do on their own between frames: child movies arriving, in request order. While
+    // something waits, the engine's frame runs it at the start of its scene update, as the plug-in's own advance.
     void Advance(float timeDelta);
     size_t GetPendingCount() const { return m_pending.size(); }
     void QueueForAdvance(std::function<void()> job);
@@ -97,12 +98,21 @@ public:
     int32_t GetGamePadTriggerRegistrations() const { return m_gamePadTriggerRegistrations; }
 
 private:
+    class FramePump : public IVisCallbackHandler_cl
+    {
+    public:
+        void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    };
+
     VScaleformManager() = default;
+    void FollowEngineFrames(bool on);
 
     std::vector<std::pair<std::string, std::unique_ptr<ScaleformMovieScript>>> m_scripts;
     std::vector<VSmartPtr<VScaleformMovieInstance>> m_movies;
     std::vector<VSmartPtr<VScaleformMovieInstance>> m_unloaded;
     std::deque<std::function<void()>> m_pending;
+    FramePump m_framePump;
+    bool m_followsFrames = false;
     bool m_multithreaded = true;
     bool m_windowsInput = false;
     bool m_absoluteCursor = false;

@@ -305,32 +305,10 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
     { return (index >= 0 && static_cast<size_t>(index) < args.size()) ? args[index].GetString() : std::string(); };
     if (function.childNameArg >= 0)
     {
-        const std::string fileName = argText(function.childNameArg) + argText(function.childExtensionArg);
-        std::weak_ptr<ScaleformMovieLife> life = m_life;
-        VScaleformManager::GlobalManager().QueueForAdvance(
-            [life, fileName]
-            {
-                const auto alive = life.lock();
-                if (!alive || !alive->movie) return;
-                auto& manager = VScaleformManager::GlobalManager();
-                const ScaleformMovieScript* script = manager.FindMovieScript(fileName);
-                if (!script) script = manager.FindMovieScript(Stem(fileName));
-                if (script)
-                {
-                    alive->movie->MergeChild(fileName, *script);
-                    return;
-                }
-                // A child movie file lies next to its container.
-                const std::string& container = alive->movie->GetFileName();
-                const size_t slash = container.find_last_of("/\\");
-                const std::string folder = slash == std::string::npos ? std::string() : container.substr(0, slash + 1);
-                const std::string path = folder + fileName;
-                ScaleformMovieScript fromFile;
-                if (manager.ReadMovieFile(path, fromFile))
-                    alive->movie->MergeChild(fileName, fromFile);
-                else if (!Vision::File.Exists(path))
-                    CDebugLog::GetInstance()->ShowLog(0, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
-            });
+        const std::string extension = argText(function.childExtensionArg);
+        for (size_t index = static_cast<size_t>(function.childNameArg); index < args.size(); ++index)
+            if (static_cast<int32_t>(index) != function.childExtensionArg)
+                QueueChildLoad(args[index].GetString(), extension, function.childLoadError);
     }
     if (function.unloadChildNameArg >= 0) DropChild(argText(function.unloadChildNameArg));
 
@@ -341,6 +319,42 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
         CallExternal(call->method, call->args);
     }
     return true;
+}
+
+// The child arrives on the next advance, found by its script or as a movie file next to its container.
+void VScaleformMovieInstance::QueueChildLoad(std::string name, std::string extension, std::string errorMethod)
+{
+    std::weak_ptr<ScaleformMovieLife> life = m_life;
+    VScaleformManager::GlobalManager().QueueForAdvance(
+        [life, name = std::move(name), extension = std::move(extension), errorMethod = std::move(errorMethod)]
+        {
+            const auto alive = life.lock();
+            if (!alive || !alive->movie) return;
+            VScaleformMovieInstance& container = *alive->movie;
+            auto& manager = VScaleformManager::GlobalManager();
+            const std::string fileName = name + extension;
+            const ScaleformMovieScript* script = manager.FindMovieScript(fileName);
+            if (!script) script = manager.FindMovieScript(Stem(fileName));
+            if (script)
+            {
+                container.MergeChild(fileName, *script);
+                return;
+            }
+            const std::string& containerPath = container.GetFileName();
+            const size_t slash = containerPath.find_last_of("/\\");
+            const std::string folder = slash == std::string::npos ? std::string() : containerPath.substr(0, slash + 1);
+            const std::string path = folder + fileName;
+            ScaleformMovieScript fromFile;
+            if (manager.ReadMovieFile(path, fromFile))
+            {
+                container.MergeChild(fileName, fromFile);
+                return;
+            }
+            // A damaged file has been logged by the reader.
+            if (!Vision::File.Exists(path))
+                CDebugLog::GetInstance()->ShowLog(0, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
+            if (!errorMethod.empty()) container.CallExternal(errorMethod, {VScaleformValue(name)});
+        });
 }
 
 bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::string_view name,

@@ -99,6 +99,7 @@ private:
     };
 
     const ScaleformMovieScript::Function* FindFunction(const ScaleformNode& node, std::string_view name) const;
+    void QueueChildLoad(std::string name, std::string extension, std::string errorMethod);
     bool RunBuiltIn(const VScaleformValue& self, std::string_view name, const std::vector<VScaleformValue>& args,
                     VScaleformValue& result);
     void BuildClips(const ScaleformMovieScript& script);

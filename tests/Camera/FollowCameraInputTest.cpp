@@ -29,6 +29,7 @@ protected:
         Vision::Testing::ResetInput();
         options.GetKeyOption().SetDefault();
         panel->Initialize();
+        panel->ToggleUIMode(false); // the play scene leaves the cursor mode the panel starts in
         camera->SetFollowTarget(followed, 0, true);
         camera->SetOrientation(0.0f, 0.0f, -20.0f);
         lookAt->m_fScreenCenterX = 500.0f;

@@ -5,16 +5,14 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VRefCounter.h"
 
 namespace
 {
+// A panel that has not created its dialogs has every slot empty; an empty slot takes one object.
 TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
 {
     VSmartPtr<InGamePanel_cl> panel(new InGamePanel_cl("GameContainer.gfx"));
-    panel->Initialize();
-    EXPECT_EQ(GetInGamePanel(), panel.GetPtr());
     auto* dialog = new QuillmarshDialogBase_cl();
     auto* widget = new QuillmarshDialogBase_cl();
     ASSERT_TRUE(panel->SetDialog(12, dialog));
@@ -22,16 +20,17 @@ TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
     auto* spare = new QuillmarshDialogBase_cl();
     EXPECT_FALSE(panel->SetDialog(12, spare)) << "a taken slot keeps its dialog";
     EXPECT_FALSE(panel->SetDialog(97, spare));
+    EXPECT_FALSE(panel->SetHudWidget(25, spare));
     delete spare;
 
     EXPECT_EQ(panel->GetDialog(12), dialog);
     EXPECT_EQ(panel->GetDialog(-1), nullptr);
-    EXPECT_EQ(panel->GetDialog(97), nullptr);
+    EXPECT_EQ(panel->GetDialog(97), nullptr) << "no widget was created";
     EXPECT_EQ(panel->GetHudWidget(22), widget);
+    EXPECT_EQ(panel->GetDialog(97 + 22), widget) << "the HUD widgets follow the 97 dialogs";
     EXPECT_EQ(panel->GetHudWidget(25), nullptr);
-    EXPECT_NE(panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip), nullptr) << "the panel's own tooltip";
     EXPECT_EQ(panel->GetUIObject(12), dialog);
-    EXPECT_EQ(panel->GetUIObject(97 + 22), widget) << "the HUD widgets follow the 97 dialogs";
+    EXPECT_EQ(panel->GetUIObject(97 + 22), widget);
     EXPECT_EQ(panel->GetUIObject(97 + 25), nullptr);
 
     panel->SetDialogsUnloaded(true);
@@ -42,9 +41,7 @@ TEST(InGamePanelTest, DialogsAndWidgetsReadAsMissingWhileUnloadedOrWithoutHud)
     panel->SetNoHud(true);
     EXPECT_EQ(panel->GetDialog(12), nullptr);
     EXPECT_EQ(panel->GetHudWidget(22), nullptr);
-    EXPECT_FALSE(panel->Toggle(12, true));
-    panel->Deinitialize();
-    EXPECT_EQ(GetInGamePanel(), nullptr);
+    EXPECT_FALSE(panel->Toggle(12, nullptr));
 }
 
 TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)

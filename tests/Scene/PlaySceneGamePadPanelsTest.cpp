@@ -6,6 +6,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -50,13 +51,14 @@ protected:
         Vision::File.AddDataDirectory(root.Path());
         manager.Unload();
         ASSERT_TRUE(manager.LoadLayout(VScaleformGamePadManager::kLayoutFile));
-        panel->Initialize();
+        // The panel is registered without its own dialogs, so that the test's dialogs take their slots.
+        RegisterPanel(InGamePanel_cl::kName, panel.GetPtr());
         COptionManager::GetInstance().FindResolutionIndex(1280, 720);
     }
 
     void TearDown() override
     {
-        panel->Deinitialize();
+        UnregisterPanel(InGamePanel_cl::kName);
         manager.Unload();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};

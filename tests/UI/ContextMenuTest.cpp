@@ -122,6 +122,7 @@ TEST_F(ContextMenuTest, TargetIsLookedUpAndClosingForgetsIt)
 TEST_F(ContextMenuTest, GamepadOpenSwitchesTheInGamePanelIntoUIMode)
 {
     LoadInGamePanel();
+    panel->ToggleUIMode(false); // the play scene leaves the cursor mode the panel starts in
     ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText)}));
     EXPECT_FALSE(panel->IsUIMode()) << "keyboard and mouse leave the mode as it is";
     EXPECT_FALSE(panel->IsMenuOpen());

@@ -250,8 +250,8 @@ TEST_F(CharacterSelectTest, StartingANewGameClosesTheSkillWindowOfTheLastOne)
 {
     auto* inGame = new InGamePanel_cl("GameContainer.gfx");
     ui.GetPanels().AddInitialized(inGame);
-    auto* skills = new QuillmarshDialogBase_cl();
-    ASSERT_TRUE(inGame->SetDialog(3, skills));
+    auto* skills = inGame->GetDialogAs<QuillmarshDialogBase_cl>(3);
+    ASSERT_NE(skills, nullptr);
     skills->SetRuntimeFlags(0x02 | 0x01);
     Open(0x33);
     Start();

@@ -5,7 +5,6 @@
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -13,8 +12,6 @@
 
 namespace
 {
-constexpr const char* kInGamePanelName = "InGamePanel_cl";
-
 QuillmarshDialogBase_cl*& ModalDialog()
 {
     static QuillmarshDialogBase_cl* modal = nullptr;
@@ -49,9 +46,9 @@ void QuillmarshDialogBase_cl::Update(float timeDelta)
 
 void QuillmarshDialogBase_cl::ProcessToggleReservation()
 {
-    const UIEnvironment& environment = GetUIEnvironment();
-    if (GetReservedDialogType() == -1 || !FindPanel(kInGamePanelName) || m_open) return;
-    environment.toggleInGameDialog(GetReservedDialogType(), GetReservedData());
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (GetReservedDialogType() == -1 || !panel || m_open) return;
+    panel->Toggle(GetReservedDialogType(), GetReservedData());
 }
 
 void QuillmarshDialogBase_cl::SetVisible(bool show)
@@ -62,7 +59,6 @@ void QuillmarshDialogBase_cl::SetVisible(bool show)
 
 void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
 {
-    const UIEnvironment& environment = GetUIEnvironment();
     m_runtimeFlags &= ~kRuntimeToggled;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if ((m_dialogFlags & kDialogBlockedWhileDead) && player && player->IsStatus(kPlayerStatusDead)) return;
@@ -77,10 +73,10 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
     }
     Close();
     RaiseDialogStatus(kUICallbackDialogClosed, this, 0);
-    QuillmarshPanelBase_cl* inGamePanel = FindPanel(kInGamePanelName);
+    InGamePanel_cl* inGamePanel = GetInGamePanel();
     if (inGamePanel) inGamePanel->InvokeMovie("IconManager", "RightMenuClose", VScaleformValueArg());
     if (inGamePanel && inGamePanel == GetCurrentPanel() && (GetOptionFlags() & kOptionUnloadOnClose))
-        environment.unloadInGameDialog(this);
+        inGamePanel->UIUnLoad(this);
 }
 
 void QuillmarshDialogBase_cl::CloseToolTip()

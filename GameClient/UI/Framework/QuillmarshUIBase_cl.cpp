@@ -67,6 +67,13 @@ void QuillmarshUIBase_cl::RunToggleReservation()
     m_reservedData = nullptr;
 }
 
+void QuillmarshUIBase_cl::CancelToggleReservation()
+{
+    m_stateBits &= ~kStateToggleReserved;
+    m_reservedDialogType = -1;
+    m_reservedData = nullptr;
+}
+
 void QuillmarshUIBase_cl::OnMovieReady()
 {
     SetMovieState(2);

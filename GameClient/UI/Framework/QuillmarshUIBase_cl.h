@@ -48,6 +48,8 @@ public:
     virtual void UnregisterCallbacks();
     virtual bool ReserveToggle(int32_t kind, int32_t dialogType, VTypedObject* data);
     virtual void ProcessToggleReservation() {}
+    // Forgets a reserved toggle without running it (its movie will not arrive).
+    void CancelToggleReservation();
     virtual void SetPosition(int32_t x, int32_t y);
     virtual void GetPosition(int32_t& x, int32_t& y) const;
     virtual void SetSize(int32_t width, int32_t height);

@@ -2,6 +2,7 @@
 
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/InGame/OverheadDisplayMovieFiles.h"
 
 void ApplyUIConfiguration(CGeneral& general)
 {
@@ -14,4 +15,6 @@ void ApplyUIConfiguration(CGeneral& general)
     environment.language = general.m_szLanguage;
     environment.codePage = general.GetCodePage();
     environment.startupDirectory = general.m_szDataRoot;
+    environment.inGameUILoadMode = general.m_iInGameUILoad;
+    ChooseOverheadDisplayMovieFiles(environment.gfxFlashLoad);
 }

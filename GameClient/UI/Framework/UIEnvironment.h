@@ -20,6 +20,7 @@ struct UIEnvironment
     std::string language = "Korean";
     uint32_t codePage = 949;      // the system's multibyte code page
     std::string startupDirectory; // the working directory when the configuration was built
+    int32_t inGameUILoadMode = 1; // how the in-game panel loads its movies: 0 all, 1 by load type, 2 by setting file
 
 #define QM_HOOK_OWNER_NAME "UIEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Framework/UIEnvironmentHooks.inc"

@@ -2,12 +2,6 @@
 
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-HeadUpDisplay_cl::HeadUpDisplay_cl()
-{
-    GetMovieNames() = {u"crosshair", u"HpState"};
-    GetExtraClipNames() = {kCrossHairClip, "HpState"};
-}
-
 void HeadUpDisplay_cl::Initialize()
 {
     QuillmarshUIBase_cl::Initialize();

@@ -21,8 +21,6 @@ public:
         kLastDefaultType = 5
     };
 
-    HeadUpDisplay_cl();
-
     const char* GetClassName() const override { return "HeadUpDisplay_cl"; }
     void Initialize() override;
 

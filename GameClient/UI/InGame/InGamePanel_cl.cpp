@@ -1,27 +1,91 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-#include "GameClient/Manager/COptionManager.h"
-#include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
-#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/InGame/InGamePanelSlots.h"
+#include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
 {
-template <size_t N> QuillmarshUIBase_cl* SlotAt(const std::array<QuillmarshUIBase_cl*, N>& slots, int32_t index)
+constexpr int32_t kViewSetting = 1;
+
+bool IsSlotIndex(int32_t index)
 {
-    return index >= 0 && index < static_cast<int32_t>(N) ? slots[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < InGamePanel_cl::kSlotCount;
 }
 } // namespace
 
-// The head-up display and the tooltip are drawn in the panel's own movie, so they live as its HUD widgets.
-InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName) {}
+
+InGamePanel_cl::~InGamePanel_cl()
 {
-    SetHudWidget(kHudHeadUpDisplay, new HeadUpDisplay_cl);
-    SetHudWidget(kHudTooltip, new ToolTip_cl);
+    Vision::Callbacks.OnWorldDeInit -= this;
+}
+
+void InGamePanel_cl::Initialize()
+{
+    QuillmarshPanelBase_cl::Initialize();
+    SetMovieDepth(kViewSetting);
+    SetRootClipName(kRootClip);
+    m_updater = std::make_unique<VUserInterfaceUpdater>();
+
+    const auto& slots = GetInGamePanelSlots();
+    for (const uint8_t type : GetInGamePanelDialogBuildOrder())
+        m_objects[type] = slots[type].Build();
+    for (int32_t type = 0; type < kDialogTypeCount; ++type)
+        AddChild(m_objects[static_cast<size_t>(type)]);
+    for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
+        m_objects[static_cast<size_t>(index)] = slots[static_cast<size_t>(index)].Build();
+    for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
+        AddChild(m_objects[static_cast<size_t>(index)]);
+
+    Vision::Callbacks.OnWorldDeInit += this;
+    m_dialogsUnloaded = false;
+}
+
+void InGamePanel_cl::Deinitialize()
+{
+    QuillmarshPanelBase_cl::Deinitialize();
+    Vision::Callbacks.OnWorldDeInit -= this;
+    m_updater.reset();
+    for (QuillmarshUIBase_cl*& object : m_objects)
+    {
+        if (object) object->Deinitialize();
+        object = nullptr;
+    }
+    m_loadRequested = {};
+    m_closeStack.clear();
+    ReleaseChildren();
+    ClearAllTimers();
+    m_dialogsUnloaded = true;
+}
+
+QuillmarshUIBase_cl* InGamePanel_cl::GetDialog(int32_t index) const
+{
+    if (m_noHud || !IsSlotIndex(index)) return nullptr;
+    if (index < kDialogTypeCount && m_dialogsUnloaded) return nullptr;
+    return m_objects[static_cast<size_t>(index)];
+}
+
+QuillmarshUIBase_cl* InGamePanel_cl::GetHudWidget(int32_t index) const
+{
+    if (index < 0 || index >= kHudWidgetCount) return nullptr;
+    return GetDialog(kDialogTypeCount + index);
+}
+
+QuillmarshUIBase_cl* InGamePanel_cl::GetUIObject(int32_t index) const
+{
+    return m_dialogsUnloaded ? nullptr : GetDialog(index);
+}
+
+QuillmarshDialogBase_cl* InGamePanel_cl::FindDialog(int32_t type) const
+{
+    if (type < 0 || type >= kDialogTypeCount) return nullptr;
+    return dynamic_cast<QuillmarshDialogBase_cl*>(GetDialog(type));
 }
 
 HeadUpDisplay_cl* InGamePanel_cl::GetHeadUpDisplay() const
@@ -29,58 +93,29 @@ HeadUpDisplay_cl* InGamePanel_cl::GetHeadUpDisplay() const
     return GetHudWidgetAs<HeadUpDisplay_cl>(kHudHeadUpDisplay);
 }
 
-InGamePanel_cl::~InGamePanel_cl() = default;
-
-QuillmarshUIBase_cl* InGamePanel_cl::GetDialog(int32_t type) const
-{
-    if (m_dialogsUnloaded || m_noHud) return nullptr;
-    return SlotAt(m_dialogs, type);
-}
-
-QuillmarshUIBase_cl* InGamePanel_cl::GetHudWidget(int32_t index) const
-{
-    if (m_noHud) return nullptr;
-    return SlotAt(m_hudWidgets, index);
-}
-
-QuillmarshUIBase_cl* InGamePanel_cl::GetUIObject(int32_t index) const
-{
-    if (m_dialogsUnloaded) return nullptr;
-    return index < kDialogTypeCount ? GetDialog(index) : GetHudWidget(index - kDialogTypeCount);
-}
-
 bool InGamePanel_cl::SetDialog(int32_t type, QuillmarshUIBase_cl* dialog)
 {
-    if (!dialog || type < 0 || type >= kDialogTypeCount || m_dialogs[static_cast<size_t>(type)]) return false;
-    m_dialogs[static_cast<size_t>(type)] = dialog;
+    if (!dialog || type < 0 || type >= kDialogTypeCount || m_objects[static_cast<size_t>(type)]) return false;
+    m_objects[static_cast<size_t>(type)] = dialog;
     AddChild(dialog);
     return true;
 }
 
 bool InGamePanel_cl::SetHudWidget(int32_t index, QuillmarshUIBase_cl* widget)
 {
-    if (!widget || index < 0 || index >= kHudWidgetCount || m_hudWidgets[static_cast<size_t>(index)]) return false;
-    m_hudWidgets[static_cast<size_t>(index)] = widget;
+    if (index < 0 || index >= kHudWidgetCount) return false;
+    const size_t slot = static_cast<size_t>(kDialogTypeCount + index);
+    if (!widget || m_objects[slot]) return false;
+    m_objects[slot] = widget;
     AddChild(widget);
     return true;
 }
 
-bool InGamePanel_cl::Toggle(int32_t type, bool show)
+bool InGamePanel_cl::IsLoadRequested(int32_t index) const
 {
-    QuillmarshUIBase_cl* dialog = GetDialog(type);
-    if (!dialog) return false;
-    dialog->SetVisible(show);
-    return true;
-}
-
-// Entering the cursor mode while the pad drives the game gives the pad a focus panel to move over.
-void InGamePanel_cl::ToggleUIMode(bool on)
-{
-    const bool entering = on && !m_uiMode;
-    m_uiMode = on;
-    if (!entering || COptionManager::GetInstance().GetUseGamePad() != 0) return;
-    if (auto* play = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene("PlayScene")))
-        play->SelectGamePadPanel();
+    if (!IsSlotIndex(index) || !m_loadRequested[static_cast<size_t>(index)]) return false;
+    const QuillmarshUIBase_cl* object = m_objects[static_cast<size_t>(index)];
+    return object && !object->HasFlashRoot();
 }
 
 void InGamePanel_cl::SetClearIcon(bool clear)

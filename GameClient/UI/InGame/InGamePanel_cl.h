@@ -1,53 +1,136 @@
 #pragma once
-// The in-game panel: the one panel that is current while the player is in the world. It holds every in-game
-// dialog by its dialog type (0 to 96) and every HUD widget by its index (25 widgets), and the cursor UI mode
-// that those dialogs switch. Dialogs and widgets are its children: the panel owns them. The dialogs and
-// widgets themselves arrive with their own subsystems; until then a slot is empty and reads as missing.
+// The in-game panel: the one panel that is current while the player is in the world, over the game container
+// movie. It creates and owns every in-game dialog (types 0 to 96) and every HUD widget (97 plus the widget
+// index) in one array of 122 slots, loads their movies into the container, opens and closes dialogs under the
+// game's rules, keeps the cursor UI mode and the close stack, and counts the scripts' timers.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
+class QuillmarshDialogBase_cl;
+class VUserInterfaceUpdater;
 
 class InGamePanel_cl : public QuillmarshPanelBase_cl
 {
 public:
     static constexpr const char* kName = "InGamePanel_cl";
+    static constexpr const char* kRootClip = "InGamePanel";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
+    static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
     static constexpr int32_t kHudHeadUpDisplay = 0;
     static constexpr int32_t kHudTooltip = 2;
+
+    // Dialog flags.
+    static constexpr uint32_t DIALOGFLAG_CURSOR = 0x001;
+    static constexpr uint32_t DIALOGFLAG_ESCAPE = 0x002;
+    static constexpr uint32_t DIALOGFLAG_ALIVE_ONLY = 0x004;
+    static constexpr uint32_t DIALOGFLAG_HOLD_CURSOR = 0x008;
+    static constexpr uint32_t DIALOGFLAG_KEEP_OPEN = 0x010;
+    static constexpr uint32_t DIALOGFLAG_HIDE_NPCTALK = 0x020;
+    static constexpr uint32_t DIALOGFLAG_REOPEN_UI = 0x040;
+    static constexpr uint32_t DIALOGFLAG_HIDE_CUTSCENE = 0x080;
+    static constexpr uint32_t DIALOGFLAG_REOPEN = 0x100;
+    // Load types.
+    static constexpr uint32_t kLoadOnDistrict = 0x01;
+    static constexpr uint32_t kLoadOnMaze = 0x02;
+    static constexpr uint32_t kLoadOnDemand = 0x04;
+    static constexpr uint32_t kLoadWithContainer = 0x08;
+    // In-game UI load modes of the configuration.
+    static constexpr int32_t kLoadModeAll = 0;
+    static constexpr int32_t kLoadModeByType = 1;
+    static constexpr int32_t kLoadModeSettingFile = 2;
+    static constexpr const char* kLoadSettingFile = "TEST_UI_LoadUnloadInfo.ini";
+    // Timer parameter flags.
+    static constexpr uint32_t kTimerHelperAction = 0x2;
+    static constexpr uint32_t kTimerPlayerMessage = 0x4;
 
     explicit InGamePanel_cl(const std::string& movieFileName);
     ~InGamePanel_cl() override;
 
     const char* GetClassName() const override { return kName; }
+    // Creates every dialog and widget of the slot table and gives each to the child list; loads no movie.
+    void Initialize() override;
+    // Undoes creation; from then on no dialog type reaches a dialog.
+    void Deinitialize() override;
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
+    void OnMovieReady() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    // The panel's frame: the updater, every dialog and widget, the casual-raid notice and the timers.
+    void OnPanelUpdate() override;
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
-    // Dialog of a type (0 to 96); null outside the range, for an empty slot and while the dialogs are unloaded
-    // or the panel shows no HUD.
-    QuillmarshUIBase_cl* GetDialog(int32_t type) const;
-    template <class T> T* GetDialogAs(int32_t type) const { return dynamic_cast<T*>(GetDialog(type)); }
-    // HUD widget by index (0 to 24); null outside the range, for an empty slot and in the no-HUD state.
+    // The object of a slot (0 to 121); null outside the range, for an empty slot, for a dialog (below 97) while
+    // the dialogs are released, and for everything in the no-HUD state.
+    QuillmarshUIBase_cl* GetDialog(int32_t index) const;
+    template <class T> T* GetDialogAs(int32_t index) const { return dynamic_cast<T*>(GetDialog(index)); }
+    // HUD widget by its widget index (0 to 24), as GetDialog(97 + index).
     QuillmarshUIBase_cl* GetHudWidget(int32_t index) const;
     template <class T> T* GetHudWidgetAs(int32_t index) const { return dynamic_cast<T*>(GetHudWidget(index)); }
-    // The UI object of an index over both lists: dialogs 0 to 96, then the HUD widgets from 97; null while the
-    // dialogs are unloaded, and as GetDialog and GetHudWidget are.
+    // The UI object of an index over both lists; unlike GetDialog it also reads the widgets as missing while
+    // the dialogs are released.
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
-    // HUD widget 0; null in the no-HUD state.
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
-    // The object becomes a child of the panel, which holds it from then on; false (the caller keeps it) out of
-    // range or when the slot is taken.
+    // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
+    // (the caller keeps it) out of range or when the slot is taken.
     bool SetDialog(int32_t type, QuillmarshUIBase_cl* dialog);
     bool SetHudWidget(int32_t index, QuillmarshUIBase_cl* widget);
 
-    // Opens (show true) or closes a dialog; false when the dialog is missing.
-    bool Toggle(int32_t type, bool show);
+    // Opens a closed dialog and closes an open one under the game's rules; loads an on-demand dialog's movie
+    // first (the dialog then opens once its movie is there). True when the request reached the dialog.
+    bool Toggle(int32_t type, VTypedObject* data);
+    // The dialog that shows items of an inventory kind, or null.
+    QuillmarshDialogBase_cl* SearchDialog(int32_t inventoryKind) const;
+    void SetVisibleDialog(int32_t type, bool visible);
 
+    // Movie loading into the game container. `container` is the container clip its load notice handed over;
+    // undefined means the panel's registered root clip.
+    bool UILoad(int32_t type, const VScaleformValue& container = VScaleformValue());
+    bool UILoadHUD(int32_t index, const VScaleformValue& container = VScaleformValue());
+    void UILoadByType(uint32_t mask, const VScaleformValue& container = VScaleformValue());
+    void UILoadFromSettingFile(const VScaleformValue& container);
+    void UIUnLoad(QuillmarshDialogBase_cl* dialog);
+    // The container's load notice: its texts, then its movies by the configured load mode.
+    void OnGameContainerLoaded(const VScaleformValue& container);
+    // A child movie the container could not load; the object waiting for it may ask again.
+    void OnChildMovieLoadError(const std::u16string& movieName);
+    // Whether a load of the object's movies was asked for and its root clip has not arrived yet.
+    bool IsLoadRequested(int32_t index) const;
+
+    // The cursor UI mode: enters it when it is off, else tries to leave it; `closeCursorDialogs` also closes
+    // the open cursor dialogs that do not keep open.
+    void ToggleUIMode(bool closeCursorDialogs);
     bool IsUIMode() const { return m_uiMode; }
-    void ToggleUIMode(bool on);
+    bool IsCursorDialogOpen() const;
+    void CloseTopDialog();
+    void CloseStackedDialogs();
+    void RemoveFromDialogStack(const QuillmarshDialogBase_cl* dialog);
+    const std::deque<QuillmarshDialogBase_cl*>& GetCloseStack() const { return m_closeStack; }
+    void CloseTradeWindows();
+    void SetItemProcessLock(bool locked);
+    bool IsItemProcessLocked() const { return m_itemProcessLock; }
+    int32_t GetGripDragDialog() const { return m_gripDragDialog; }
+    void SetGripDragDialog(int32_t type) { m_gripDragDialog = type; }
+
+    // Timers for scripts and game handlers; the returned timer is the stored one, valid until it is removed.
+    LogicTimer* AddTimer(int32_t id, float seconds);
+    // Null while the timers are being counted (the timer then starts with the next frame).
+    LogicTimer* AddTimerEx(const char* name, float seconds);
+    void RemoveTimer(int32_t id);
+    void ClearAllTimers();
+    void UpdateTimers();
+    size_t GetTimerCount() const { return m_timers.size(); }
+
     // The panel's global input state; the UI input handler takes no keys while it is kInputStateClosed.
     static constexpr int32_t kInputStateClosed = 2;
     int32_t GetInputState() const { return m_inputState; }
@@ -93,10 +176,58 @@ public:
     void GetDivideBoxOrigin(float& x, float& y) const;
     void SetDivideBoxOrigin(float x, float y);
 
+    // The game container's callbacks, in the order they are bound.
+    static constexpr size_t kCallbackCount = 58;
+    static const MovieCallback<InGamePanel_cl> kCallbacks[kCallbackCount];
+
 private:
-    std::array<QuillmarshUIBase_cl*, kDialogTypeCount> m_dialogs{};
-    std::array<QuillmarshUIBase_cl*, kHudWidgetCount> m_hudWidgets{};
-    bool m_uiMode = false;
+    struct TimerRemoval
+    {
+        int32_t id = 0;
+        const LogicTimer* expired = nullptr; // removes exactly this timer, whatever its id
+    };
+
+    ScaleformListenerResult_t _OnLoadGameContainer(const VOnExternalInterfaceCall& call);
+    void _OnClickCloseUI(const VOnExternalInterfaceCall& call);
+    void _OnSWFLoadError(const VOnExternalInterfaceCall& call);
+
+    // Dialog of a type that the panel's own operations may reach (0 to 96, not while released), or null.
+    QuillmarshDialogBase_cl* FindDialog(int32_t type) const;
+    QuillmarshDialogBase_cl* OpenDialogWithFlags(uint32_t flags) const;
+    bool LoadSlot(int32_t index, const VScaleformValue& container);
+    bool InvokeContainer(const VScaleformValue& container, const char* function, const VScaleformValueArg& args);
+    void LoadContainerEffects(const VScaleformValue& container);
+    bool IsRefusedBySituation(const QuillmarshDialogBase_cl& dialog) const;
+    void KeepUIModeInStep(int32_t toggledType);
+    bool IsLeavingUIModeRefused() const;
+    void LeaveUIMode();
+    void EnterUIMode();
+    void CloseCursorDialogs();
+    static void SetCameraMouseLook(int32_t on);
+    void OnWorldDeinitialized();
+    void SizeToScreen();
+    void TickTimer(LogicTimer& timer, float dt);
+    void RemoveTimerNow(int32_t id);
+    void EraseExpiredTimer(const LogicTimer* timer);
+    void FinishTimerPass();
+
+    std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
+    // Slots whose movies were asked of the container and whose root clip has not arrived yet.
+    std::array<bool, kSlotCount> m_loadRequested{};
+    std::unique_ptr<VUserInterfaceUpdater> m_updater;
+    bool m_dialogsUnloaded = false;
+    bool m_uiMode = true;
+    std::deque<QuillmarshDialogBase_cl*> m_closeStack;
+    int32_t m_gripDragDialog = -1;
+    bool m_itemProcessLock = false;
+    bool m_imeInUse = false;
+
+    std::list<LogicTimer> m_timers;
+    std::list<LogicTimer> m_pendingTimers;
+    std::vector<TimerRemoval> m_pendingRemovals;
+    bool m_updatingTimers = false;
+    bool m_clearTimersAfterPass = false;
+
     int32_t m_inputState = 0;
     bool m_menuOpen = false;
     bool m_draggingIcon = false;
@@ -104,7 +235,6 @@ private:
     float m_casualRaidNoticeTime = 0.0f;
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
-    bool m_dialogsUnloaded = false;
     bool m_noHud = false;
     bool m_contextMenuShown = false;
     bool m_divideBoxShown = false;

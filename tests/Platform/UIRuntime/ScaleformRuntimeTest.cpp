@@ -5,6 +5,7 @@
 
 #include "tests/Support/TempDir.h"
 
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
@@ -189,6 +190,31 @@ TEST_F(ScaleformRuntimeTest, ContainerLoadsChildMovieOnTheNextAdvanceAndDropsItO
     EXPECT_TRUE(panel.Apply("UIUnLoad", VScaleformValueArg{"status"}));
     EXPECT_FALSE(status.IsDisplayObject());
     EXPECT_FALSE(movie->GetRoot().HasMember("StatusDialog"));
+}
+
+TEST_F(ScaleformRuntimeTest, AContainerLoadsEveryNamedChildOnTheNextEngineFrameAndReportsAMissingOne)
+{
+    ScaleformMovieScript container;
+    container.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0).ReportsChildLoadError("onSWFLoadError");
+    manager.RegisterMovieScript("GameContainer.gfx", container);
+    ScaleformMovieScript child;
+    child.Clip("Combo").OnLoad("onLoadCombo", {ClipArg("Combo")});
+    manager.RegisterMovieScript("combo.gfx", child);
+    VScaleformMovieInstance* movie = manager.LoadMovie("GameContainer.gfx");
+    VScaleformValue panel;
+    ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
+    Recorder recorder;
+
+    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "combo", "nowhere"}));
+    EXPECT_EQ(manager.GetPendingCount(), 2u);
+    Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"call onLoadCombo", "call onSWFLoadError"}));
+    EXPECT_EQ(recorder.lastArgs.at(0).GetString(), "nowhere");
+    EXPECT_EQ(movie->GetChildMovies(), (std::vector<std::string>{"combo.gfx"}));
+    EXPECT_EQ(manager.GetPendingCount(), 0u);
+    recorder.events.clear();
+    Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
+    EXPECT_TRUE(recorder.events.empty()) << "nothing waits any more";
 }
 
 TEST_F(ScaleformRuntimeTest, AttachedLibraryClipsGetGeneratedNamesAndCanBeRemoved)

@@ -1,0 +1,153 @@
+// The in-game panel's one-shot timers on behalf of scripts and game handlers. While they are counted, additions
+// and removals wait for the end of the pass: a script called by an expiry may add and remove timers.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include <algorithm>
+
+#include "GameClient/System/GameScriptManager.h"
+#include "Platform/Engine/VHashString.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint32_t kTimerCounterWrap = 1000000;
+uint32_t g_timerCounter = 0;
+
+// Runs 1, 2, ..., 1,000,001, 0, 1, ...
+uint32_t NextTimerCounter()
+{
+    g_timerCounter = g_timerCounter <= kTimerCounterWrap ? g_timerCounter + 1 : 0;
+    return g_timerCounter;
+}
+
+LogicTimer MakeTimer(int32_t id, float seconds)
+{
+    LogicTimer timer;
+    timer.SetID(id);
+    timer.SetTimer(seconds, true);
+    return timer;
+}
+
+template <class Test> std::list<LogicTimer>::iterator FindTimer(std::list<LogicTimer>& timers, Test test)
+{
+    return std::find_if(timers.begin(), timers.end(), test);
+}
+
+void RunExpiryScript(const LogicTimer& timer)
+{
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    if (!scripts.HasSceneScript()) return;
+    const std::string& name = timer.GetUserString();
+    if (!name.empty())
+    {
+        if (scripts.HasSceneFunction(name.c_str())) scripts.ExecuteSceneFunction(name.c_str(), {});
+        return;
+    }
+    if (scripts.HasSceneFunction("OnTimerComplete")) scripts.ExecuteSceneFunction("OnTimerComplete", {timer.GetID()});
+}
+} // namespace
+
+LogicTimer* InGamePanel_cl::AddTimer(int32_t id, float seconds)
+{
+    std::list<LogicTimer>& timers = m_updatingTimers ? m_pendingTimers : m_timers;
+    timers.push_back(MakeTimer(id, seconds));
+    return &timers.back();
+}
+
+LogicTimer* InGamePanel_cl::AddTimerEx(const char* name, float seconds)
+{
+    const uint32_t id = VHashString::GetHash(name) + NextTimerCounter();
+    LogicTimer* timer = AddTimer(static_cast<int32_t>(id), seconds);
+    timer->SetUserString(name ? name : "");
+    return m_updatingTimers ? nullptr : timer;
+}
+
+void InGamePanel_cl::RemoveTimer(int32_t id)
+{
+    if (m_updatingTimers)
+    {
+        m_pendingRemovals.push_back({id, nullptr});
+        return;
+    }
+    RemoveTimerNow(id);
+}
+
+// A timer that still carries a helper action is removed without it having run.
+void InGamePanel_cl::RemoveTimerNow(int32_t id)
+{
+    const auto byId = [id](const LogicTimer& timer) { return timer.GetID() == id; };
+    auto it = FindTimer(m_timers, byId);
+    if (it == m_timers.end())
+    {
+        // A timer added during the pass that asked for the removal is cancelled as well.
+        if (auto pending = FindTimer(m_pendingTimers, byId); pending != m_pendingTimers.end())
+            m_pendingTimers.erase(pending);
+        return;
+    }
+    if (it->GetCustomData()) CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
+    m_timers.erase(it);
+}
+
+void InGamePanel_cl::EraseExpiredTimer(const LogicTimer* timer)
+{
+    auto it = FindTimer(m_timers, [timer](const LogicTimer& held) { return &held == timer; });
+    if (it != m_timers.end()) m_timers.erase(it);
+}
+
+void InGamePanel_cl::ClearAllTimers()
+{
+    // The running pass keeps its list; the clear follows when the pass ends.
+    if (m_updatingTimers)
+    {
+        m_clearTimersAfterPass = true;
+        return;
+    }
+    m_timers.clear();
+}
+
+void InGamePanel_cl::TickTimer(LogicTimer& timer, float dt)
+{
+    if (timer.Update(dt) != 1) return;
+    RunExpiryScript(timer);
+    m_pendingRemovals.push_back({timer.GetID(), &timer});
+}
+
+void InGamePanel_cl::UpdateTimers()
+{
+    const float dt = Vision::GetTimer()->GetTimeDifference();
+    m_updatingTimers = true;
+    for (LogicTimer& timer : m_timers)
+        TickTimer(timer, dt);
+    m_updatingTimers = false;
+    FinishTimerPass();
+}
+
+// Removals run in the order they were asked for; an expired timer goes by itself, not by its id, so that a
+// second timer of the same id stays.
+void InGamePanel_cl::FinishTimerPass()
+{
+    std::vector<TimerRemoval> removals;
+    removals.swap(m_pendingRemovals);
+    for (const TimerRemoval& removal : removals)
+    {
+        if (removal.expired)
+            EraseExpiredTimer(removal.expired);
+        else
+            RemoveTimerNow(removal.id);
+    }
+    if (m_clearTimersAfterPass)
+    {
+        m_clearTimersAfterPass = false;
+        m_timers.clear();
+    }
+    std::list<LogicTimer> pending;
+    pending.swap(m_pendingTimers);
+    for (const LogicTimer& waiting : pending)
+    {
+        LogicTimer* timer = AddTimer(waiting.GetID(), waiting.GetMaxTimer());
+        timer->SetUserString(waiting.GetUserString());
+        timer->CopyCustomData(waiting);
+        timer->CopyParameterFlag(waiting);
+    }
+}

@@ -1,0 +1,139 @@
+// The in-game panel's frame, its activation and deactivation, and the engine events it answers.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+
+namespace
+{
+constexpr int32_t kWorldMapDialog = 20;
+constexpr int32_t kPersonalTradeDialog = 31;
+constexpr int32_t kCasualRaidTimerWidget = 8;
+constexpr int32_t kMazeEnterWidget = 12;
+constexpr int32_t kCasualRaidEnterWidget = 20;
+constexpr uint16_t kTradeBoxes[] = {3011, 3012};
+// A window as large as the display loses its frame to the desktop.
+constexpr int32_t kWindowFrameWidth = 4;
+constexpr int32_t kWindowFrameHeight = 15;
+
+float FrameTime()
+{
+    return Vision::GetTimer()->GetTimeDifference();
+}
+} // namespace
+
+void InGamePanel_cl::OnPanelUpdate()
+{
+    const bool textFocus = IsTextFocus();
+    if (textFocus != m_imeInUse)
+    {
+        m_imeInUse = textFocus;
+        VScaleformManager::GlobalManager().UseIME(textFocus);
+        CDebugLog::GetInstance()->ShowLog(1, textFocus ? "TextField focus in.. use IME"
+                                                       : "TextField focus out.. release IME");
+    }
+    if (m_updater) m_updater->Update();
+
+    const float dt = FrameTime();
+    // A dialog's update may toggle, load or unload others; the slots themselves do not change.
+    for (QuillmarshUIBase_cl* object : m_objects)
+        if (object) object->Update(dt);
+
+    if (m_casualRaidNoticeTime > 0.0f)
+    {
+        m_casualRaidNoticeTime -= dt;
+        if (m_casualRaidNoticeTime <= 0.0f) DeleteCasualraidNotics();
+    }
+    UpdateTimers();
+}
+
+void InGamePanel_cl::SizeToScreen()
+{
+    const UIEnvironment& environment = GetUIEnvironment();
+    int32_t width = environment.screenWidth;
+    int32_t height = environment.screenHeight;
+    const bool windowed = environment.screenMode == 0 || environment.screenMode == 1;
+    if (windowed && environment.adapterWidth > 0 && environment.adapterHeight > 0)
+    {
+        if (width >= environment.adapterWidth) width -= kWindowFrameWidth;
+        if (height >= environment.adapterHeight) height -= kWindowFrameHeight;
+    }
+    SetSize(width, height);
+}
+
+void InGamePanel_cl::OnActivate()
+{
+    QuillmarshPanelBase_cl::OnActivate();
+    if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetHandleInput(true);
+    SetVisible(true);
+    SizeToScreen();
+    ClearAllTimers();
+    RegisterMessageBoxCallbacks();
+}
+
+// Towards the loading screen the container stays loaded but unseen; towards any other panel it goes.
+void InGamePanel_cl::OnDeactivate()
+{
+    if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetHandleInput(false);
+    if (IsLoadingPanelCurrent())
+    {
+        SetRemoveOnDeactivate(false);
+        SetVisible(false);
+    }
+    else
+    {
+        SetRemoveOnDeactivate(true);
+    }
+    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
+    if (trade && trade->GetTradeState() != 0)
+    {
+        trade->SetTradeState(0);
+        if (trade->IsOpen()) Toggle(kPersonalTradeDialog, nullptr);
+        if (MessageBoxDialog_cl* box = GetMessageBox())
+            for (const uint16_t id : kTradeBoxes)
+                box->RemoveMessageBox(id);
+    }
+    QuillmarshPanelBase_cl::OnDeactivate();
+}
+
+void InGamePanel_cl::OnMovieReady()
+{
+    QuillmarshPanelBase_cl::OnMovieReady();
+    const VScaleformValue root = GetMovieValue(GetRootClipName());
+    if (!root.IsUndefined()) root.SetMember("EnableScaleMode", VScaleformValue(true));
+}
+
+void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!IsInGamePanelCurrent() && !IsLoadingPanelCurrent()) return;
+    if (data && data->m_pSender == &Vision::Callbacks.OnWorldDeInit) OnWorldDeinitialized();
+}
+
+// A world that ends takes its entrances, its map and its boxes with it; the cursor dialogs close unless one
+// holds the cursor.
+void InGamePanel_cl::OnWorldDeinitialized()
+{
+    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen()) maze->SetOpenUI(false);
+    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
+        raid->SetOpenUI(false);
+    if (QuillmarshDialogBase_cl* map = FindDialog(kWorldMapDialog); map && map->IsOpen()) map->DialogToggle(nullptr);
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
+    if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);
+    if (!m_uiMode || OpenDialogWithFlags(DIALOGFLAG_HOLD_CURSOR)) return;
+    m_uiMode = false;
+    CloseCursorDialogs();
+    SetCameraMouseLook(1);
+    UIManager::GetInstance().ShowMouseCursor(false);
+}

@@ -1,0 +1,46 @@
+// The in-game panel on the offline road of the shipped program: entering the test world builds the panel's
+// dialogs and widgets, the game container loads the inventory with it, and the player opens the inventory with
+// its key and closes it with the container's close button.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+using namespace Testing;
+
+std::string Console(const ProgramResult& result)
+{
+    return result.standardOutput + result.standardError;
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheContainersButton)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    EXPECT_NE(console.find("[player] panel InGamePanel_cl"), std::string::npos);
+    // The inventory, loaded with the container, opens only once its child movie has handed over its clip.
+    EXPECT_EQ(Count(console, "[player] GameContainer: onToggleUI()"), 2u) << "opened, then closed";
+    EXPECT_NE(console.find("[player] GameContainer: SetChattingHitDisable(true)"), std::string::npos)
+        << "opening the cursor dialog entered the UI mode";
+    EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos)
+        << "closing the last one left it";
+    EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\inventory.gfx)"), std::string::npos);
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace

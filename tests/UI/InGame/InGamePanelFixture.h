@@ -1,0 +1,100 @@
+#pragma once
+// The program's in-game panel, as the UI manager creates it, over a scripted game container that loads its
+// children the way the shipped container does: "UILoad" queues each child, which arrives on the next pump and
+// hands over its root clip; a child the runtime cannot find comes back as "onSWFLoadError". Two children are
+// scripted: the inventory (loaded with the container) and the item information (loaded on demand).
+#include <string>
+#include <vector>
+
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "tests/UI/UITestFixture.h"
+
+namespace Testing
+{
+class InGamePanelFixture : public UITestFixture
+{
+protected:
+    static constexpr int32_t kInventory = 0;
+    static constexpr int32_t kItemInfo = 39;
+
+    void SetUp() override
+    {
+        UITestFixture::SetUp();
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", ContainerScript());
+        movies.RegisterMovieScript("inventory.gfx", ChildScript("invenThis", "onLoadInven"));
+        movies.RegisterMovieScript("informationitem.gfx", ChildScript("ItemInfoDialog", "onLoadInformationItem"));
+        panel = GetInGamePanel();
+        ASSERT_NE(panel, nullptr);
+    }
+
+    static ScaleformMovieScript ContainerScript()
+    {
+        ScaleformMovieScript script;
+        script.Clip("InGamePanel").Clip("IconManager").Clip("DialogClip");
+        for (const char* function : {"SetSize", "setDivideText", "SetTooltipLoad", "OnGameUIAllLoad", "SetFocusOut",
+                                     "SetChattingHitDisable", "OpenMessageBox", "RemoveMessageBox", "UIUnLoad"})
+            script.Define("InGamePanel", function);
+        script.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0).ReportsChildLoadError("onSWFLoadError");
+        script.Define("IconManager", "RightMenuClose");
+        script.Define("DialogClip", "onToggleUI");
+        script.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
+        script.OnLoad("onLoadIconManager", {ClipArg("IconManager")});
+        return script;
+    }
+
+    static ScaleformMovieScript ChildScript(const std::string& root, const std::string& loadCallback)
+    {
+        ScaleformMovieScript script;
+        script.Clip(root).Define(root, "onToggleUI");
+        script.OnLoad(loadCallback, {ClipArg(root)});
+        return script;
+    }
+
+    // The panel becomes current: its container loads and asks for its children.
+    void Activate() { SetCurrentPanel(panel); }
+    // The children asked for arrive, then the panel runs a frame.
+    void PumpAndUpdate()
+    {
+        movies.Advance(0.0f);
+        panel->OnPanelUpdate();
+    }
+    VScaleformMovieInstance* Container() const { return MovieOf(*panel); }
+    // The movie names of the container's "UILoad" calls, in order, from the call with this many before.
+    std::vector<std::string> LoadedNames(size_t skipCalls = 0) const
+    {
+        std::vector<std::string> names;
+        for (const auto& call : Container()->Invocations())
+        {
+            if (call.function != "UILoad") continue;
+            if (skipCalls > 0)
+            {
+                --skipCalls;
+                continue;
+            }
+            for (size_t i = 1; i < call.args.size(); ++i)
+                names.push_back(call.args[i].GetString());
+        }
+        return names;
+    }
+    size_t CountCalls(const std::string& function) const
+    {
+        size_t count = 0;
+        for (const auto& call : Container()->Invocations())
+            count += call.function == function ? 1 : 0;
+        return count;
+    }
+    QuillmarshDialogBase_cl* Dialog(int32_t type) const { return panel->GetDialogAs<QuillmarshDialogBase_cl>(type); }
+    // Gives a dialog without a movie of its own a root clip in the container, as if its movie had loaded.
+    QuillmarshDialogBase_cl* Loaded(int32_t type) const
+    {
+        QuillmarshDialogBase_cl* dialog = Dialog(type);
+        VScaleformValue clip;
+        Container()->GetVariable("DialogClip", clip);
+        dialog->StoreDictionaryValue(dialog->GetRootClipName(), clip);
+        return dialog;
+    }
+
+    InGamePanel_cl* panel = nullptr;
+};
+} // namespace Testing

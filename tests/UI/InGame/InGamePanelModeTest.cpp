@@ -1,0 +1,183 @@
+// The panel's cursor UI mode with its refusals, world de-initialisation, activation sizing, the frame's
+// casual-raid countdown, the trade windows, the game container's close call and the HUD widgets' deferred show.
+#include <gtest/gtest.h>
+
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Framework/UIModeChangeDataObject_cl.h"
+#include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kStatus = 16;
+constexpr int32_t kRevival = 17;
+constexpr int32_t kPartyAuto = 47; // holds the cursor
+
+class ModeChanges : public IVisCallbackHandler_cl
+{
+public:
+    ModeChanges() { GetUserInterfaceCallback(kUICallbackModeChanged)->RegisterCallback(this); }
+    ~ModeChanges() override { GetUserInterfaceCallback(kUICallbackModeChanged)->DeregisterCallback(this); }
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        modes.push_back(static_cast<UIModeChangeDataObject_cl*>(data)->m_iMode);
+    }
+    std::vector<int32_t> modes;
+};
+
+class InGamePanelModeTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+    }
+};
+
+TEST_F(InGamePanelModeTest, LeavingTheUIModeIsRefusedInEachHoldingSituation)
+{
+    ASSERT_TRUE(panel->IsUIMode()) << "the panel starts in the UI mode";
+    auto* maze = panel->GetHudWidgetAs<MazeEnterUI_cl>(12);
+    auto* raid = panel->GetHudWidgetAs<CasualRaidEnterUI_cl>(20);
+    QuillmarshUIBase_cl* tower = panel->GetHudWidget(21);
+    QuillmarshUIBase_cl* shop = panel->GetHudWidget(16);
+    VScaleformValue clip;
+    Container()->GetVariable("DialogClip", clip);
+    tower->StoreDictionaryValue(tower->GetRootClipName(), clip);
+    struct Case
+    {
+        const char* name;
+        std::function<void(bool)> hold;
+    };
+    const Case cases[] = {
+        {"an item process", [&](bool on) { panel->SetItemProcessLock(on); }},
+        {"the maze entrance", [&](bool on) { maze->SetOpenUI(on); }},
+        {"the casual-raid entrance", [&](bool on) { raid->SetOpenUI(on); }},
+        {"the tower entrance", [&](bool on) { tower->SetVisible(on); }},
+        {"the cash shop", [&](bool on) { shop->SetVisible(on); }},
+        {"a dialog that holds the cursor", [&](bool on) { Loaded(kPartyAuto)->SetVisible(on); }},
+    };
+    ModeChanges changes;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.hold(true);
+        panel->ToggleUIMode(true);
+        EXPECT_TRUE(panel->IsUIMode());
+        EXPECT_TRUE(changes.modes.empty()) << "a refusal announces nothing";
+        c.hold(false);
+    }
+    tower->SetVisible(false);
+    panel->ToggleUIMode(false);
+    EXPECT_FALSE(panel->IsUIMode());
+    panel->ToggleUIMode(false);
+    EXPECT_TRUE(panel->IsUIMode());
+    EXPECT_EQ(changes.modes, (std::vector<int32_t>{0, 1}));
+}
+
+TEST_F(InGamePanelModeTest, WorldDeinitialisationClosesTheCursorDialogsButKeepsTheKeepOpenOnes)
+{
+    Loaded(kStatus);
+    Loaded(kRevival)->SetVisible(true);
+    ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
+    ASSERT_TRUE(panel->IsUIMode());
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen());
+    EXPECT_TRUE(panel->GetCloseStack().empty());
+    EXPECT_TRUE(Dialog(kRevival)->IsOpen());
+    EXPECT_FALSE(panel->IsUIMode());
+    EXPECT_FALSE(ui.IsCursorVisible());
+
+    ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
+    Loaded(kPartyAuto)->SetVisible(true);
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_TRUE(Dialog(kStatus)->IsOpen()) << "a dialog that holds the cursor keeps every dialog";
+    EXPECT_TRUE(panel->IsUIMode());
+}
+
+TEST_F(InGamePanelModeTest, ActivationSizesAWindowAsLargeAsTheDisplayWithoutItsFrame)
+{
+    struct Case
+    {
+        int32_t mode;
+        int32_t width;
+        int32_t height;
+    };
+    for (const Case& c : {Case{0, 1916, 1065}, Case{1, 1916, 1065}, Case{2, 1920, 1080}})
+    {
+        SCOPED_TRACE(c.mode);
+        UIEnvironment& environment = GetUIEnvironment();
+        environment.screenWidth = environment.adapterWidth = 1920;
+        environment.screenHeight = environment.adapterHeight = 1080;
+        environment.screenMode = c.mode;
+        panel->OnActivate();
+        const auto calls = Container()->InvocationsOn("InGamePanel");
+        auto last = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return call.function == "SetSize"; });
+        ASSERT_NE(last, calls.rend());
+        EXPECT_EQ(last->args, (std::vector<VScaleformValue>{VScaleformValue(c.width), VScaleformValue(c.height)}));
+    }
+}
+
+TEST_F(InGamePanelModeTest, TheCasualRaidNoticeEndsInTheFrameItsTimeRunsOut)
+{
+    Vision::GetTimer()->SetTimeDifference(1.0f);
+    panel->SetCasualRaidNoticeTime(2.5f);
+    panel->OnPanelUpdate();
+    panel->OnPanelUpdate();
+    EXPECT_FLOAT_EQ(panel->GetCasualRaidNoticeTime(), 0.5f);
+    panel->OnPanelUpdate();
+    EXPECT_EQ(panel->GetCasualRaidNoticeTime(), 0.0f);
+}
+
+TEST_F(InGamePanelModeTest, TheContainersCloseCallClosesOnlyAnOpenDialog)
+{
+    Loaded(kStatus);
+    ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
+    for (const double type : {-1.0, 6.0, 97.0, 1.0})
+        Container()->CallExternal("onClickCloseUI", {VScaleformValue(type)});
+    EXPECT_TRUE(Dialog(kStatus)->IsOpen());
+    Container()->CallExternal("onClickCloseUI", {VScaleformValue(16.0)});
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen());
+}
+
+TEST_F(InGamePanelModeTest, ClosingTheTradeWindowsCancelsARunningTradeOnly)
+{
+    auto* trade = panel->GetDialogAs<PersonalTradeDialog_cl>(31);
+    Loaded(31)->SetVisible(true);
+    panel->GetHudWidget(16)->SetVisible(true);
+    panel->CloseTradeWindows();
+    EXPECT_TRUE(trade->IsOpen()) << "no trade runs";
+    EXPECT_FALSE(panel->GetHudWidget(16)->GetVisible());
+    trade->SetTradeState(1);
+    panel->CloseTradeWindows();
+    EXPECT_FALSE(trade->IsOpen());
+    EXPECT_EQ(trade->GetTradeState(), 0);
+}
+
+TEST_F(InGamePanelModeTest, TwoEarlyBannersMakeOneLoadAndShowTheSecondText)
+{
+    auto* banner = panel->GetHudWidgetAs<BossStringUI_cl>(BossStringUI_cl::kWidgetIndex);
+    ASSERT_NE(banner, nullptr);
+    ScaleformMovieScript script = ChildScript("BossStringUI_cl", "onSBossStringLoad");
+    script.Define("BossStringUI_cl", "ShowBossString");
+    movies.RegisterMovieScript("bossstring.gfx", script);
+    const size_t before = CountCalls("UILoad");
+    banner->ShowBossString(u"first");
+    banner->ShowBossString(u"second");
+    EXPECT_EQ(CountCalls("UILoad"), before + 1);
+    PumpAndUpdate();
+    EXPECT_EQ(Container()->InvocationsOn("BossStringUI_cl"),
+              (std::vector<ScaleformInvocation>{{"ShowBossString", {VScaleformValue(std::u16string(u"second"))}}}));
+    EXPECT_EQ(panel->GetDialog(115), banner) << "widgets stay reachable by their slot";
+}
+} // namespace

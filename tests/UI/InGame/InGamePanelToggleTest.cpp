@@ -1,0 +1,172 @@
+// Opening and closing dialogs through the panel: the refusals, the on-demand load, the close stack, the UI
+// mode that follows the open cursor dialogs, and the dialog that shows an inventory kind.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "Platform/Engine/VTypedObject.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kStatus = 16;       // 0xa7, with the container
+constexpr int32_t kCinemaTalk = 11;   // flags 0
+constexpr int32_t kMazeResult = 12;   // 0x11
+constexpr int32_t kNpcTalk = 13;      // 0x87
+constexpr int32_t kRevival = 17;      // 0x10
+constexpr int32_t kQuickMenu = 32;    // 0x1f0
+constexpr int32_t kSystemMenu = 36;   // 0x1
+constexpr int32_t kPartyAuto = 47;    // 0x8
+constexpr int32_t kCashShopWidget = 16;
+
+class InGamePanelToggleTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        panel->ToggleUIMode(false); // the play scene leaves the mode the panel starts in
+        ASSERT_FALSE(panel->IsUIMode());
+    }
+};
+
+TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
+{
+    for (const int32_t type : {kStatus, kNpcTalk, kPartyAuto, kQuickMenu, kCinemaTalk})
+        Loaded(type);
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        std::function<void()> arrange;
+        bool result;
+    };
+    const Case cases[] = {
+        {"a widget index", 97, [] {}, false},
+        {"an empty slot", 6, [] {}, false},
+        {"a disabled dialog", kStatus, [&] { Dialog(kStatus)->SetEnable(false); }, false},
+        {"a container dialog whose movie is missing", 1, [] {}, false},
+        {"NPC talk open and a talk-hidden dialog", kStatus, [&] { Dialog(kNpcTalk)->SetVisible(true); }, false},
+        {"NPC talk open and a dialog it does not hide", kCinemaTalk, [&] { Dialog(kNpcTalk)->SetVisible(true); }, true},
+        {"the cash shop shown", kStatus, [&] { panel->GetHudWidget(kCashShopWidget)->SetVisible(true); }, false},
+        {"the cash shop shown and NPC talk", kNpcTalk, [&] { panel->GetHudWidget(kCashShopWidget)->SetVisible(true); },
+         true},
+        {"party auto-search open and any dialog", kCinemaTalk, [&] { Dialog(kPartyAuto)->SetVisible(true); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        QuillmarshDialogBase_cl* dialog = Dialog(c.type);
+        const bool wasOpen = dialog && dialog->IsOpen();
+        EXPECT_EQ(panel->Toggle(c.type, nullptr), c.result);
+        if (dialog)
+        {
+            EXPECT_EQ(dialog->IsOpen(), c.result ? !wasOpen : wasOpen);
+        }
+        for (const int32_t type : {kStatus, kNpcTalk, kPartyAuto, kCinemaTalk})
+            Dialog(type)->SetVisible(false);
+        panel->GetHudWidget(kCashShopWidget)->SetVisible(false);
+        Dialog(kStatus)->SetEnable(true);
+    }
+}
+
+TEST_F(InGamePanelToggleTest, AnOpenDialogCanAlwaysBeClosed)
+{
+    Loaded(kStatus)->SetVisible(true);
+    Loaded(kPartyAuto)->SetVisible(true);
+    Loaded(kNpcTalk)->SetVisible(true);
+    EXPECT_TRUE(panel->Toggle(kStatus, nullptr));
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen());
+    EXPECT_TRUE(panel->Toggle(kPartyAuto, nullptr));
+    EXPECT_FALSE(Dialog(kPartyAuto)->IsOpen());
+}
+
+TEST_F(InGamePanelToggleTest, AnAliveOnlyDialogKeepsItsStateWhileThePlayerIsDead)
+{
+    CObjectMng objects;
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(5, "me"));
+    objects.GetMyPlayer()->SetStatus(QuillmarshDialogBase_cl::kPlayerStatusDead);
+    Loaded(kStatus);
+    EXPECT_TRUE(panel->Toggle(kStatus, nullptr));
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen());
+    EXPECT_FALSE(panel->IsUIMode());
+}
+
+TEST_F(InGamePanelToggleTest, AnOnDemandDialogOpensWithTheFirstRequestsDataOnceItsMovieIsThere)
+{
+    VTypedObject first;
+    VTypedObject second;
+    const size_t loadsBefore = CountCalls("UILoad");
+    EXPECT_FALSE(panel->Toggle(kItemInfo, &first));
+    EXPECT_FALSE(panel->Toggle(kItemInfo, &second)) << "the toggle is reserved";
+    EXPECT_EQ(LoadedNames().back(), "informationitem");
+    EXPECT_EQ(CountCalls("UILoad"), loadsBefore + 1) << "one request";
+    EXPECT_FALSE(Dialog(kItemInfo)->IsOpen());
+    EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), &first);
+
+    movies.Advance(0.0f);
+    EXPECT_FALSE(Dialog(kItemInfo)->IsOpen()) << "the dialog opens in its update";
+    panel->OnPanelUpdate();
+    EXPECT_TRUE(Dialog(kItemInfo)->IsOpen());
+    EXPECT_EQ(Dialog(kItemInfo)->GetReservedDialogType(), -1);
+    EXPECT_EQ(Container()->InvocationsOn("ItemInfoDialog").front().function, "onToggleUI");
+    EXPECT_TRUE(panel->IsUIMode()) << "a cursor dialog opened";
+}
+
+TEST_F(InGamePanelToggleTest, EscapeDialogsStandOnTheCloseStackAndCloseTheSystemMenuFirst)
+{
+    Loaded(kSystemMenu);
+    Loaded(kStatus);
+    ASSERT_TRUE(panel->Toggle(kSystemMenu, nullptr));
+    EXPECT_TRUE(panel->GetCloseStack().empty()) << "the system menu has no escape flag";
+    ASSERT_TRUE(panel->Toggle(kInventory, nullptr));
+    EXPECT_FALSE(Dialog(kSystemMenu)->IsOpen());
+    ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
+    EXPECT_EQ(panel->GetCloseStack(), (std::deque<QuillmarshDialogBase_cl*>{Dialog(kInventory), Dialog(kStatus)}));
+
+    panel->CloseTopDialog();
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen()) << "the last opened goes first";
+    EXPECT_TRUE(panel->IsUIMode());
+    ASSERT_TRUE(panel->Toggle(kInventory, nullptr));
+    EXPECT_TRUE(panel->GetCloseStack().empty());
+    EXPECT_FALSE(panel->IsUIMode()) << "the last cursor dialog closed";
+    panel->CloseTopDialog();
+    EXPECT_FALSE(panel->IsUIMode());
+    panel->RemoveFromDialogStack(Dialog(kStatus));
+    EXPECT_TRUE(panel->GetCloseStack().empty());
+}
+
+TEST_F(InGamePanelToggleTest, TheQuickMenuNeverSwitchesTheUIModeAndTheMazeResultClosesTheOthers)
+{
+    Loaded(kQuickMenu);
+    Loaded(kMazeResult);
+    Loaded(kRevival);
+    Dialog(kInventory)->SetVisible(true); // open without the panel, so the mode is still off
+    ASSERT_TRUE(panel->Toggle(kQuickMenu, nullptr));
+    EXPECT_FALSE(panel->IsUIMode());
+    Dialog(kRevival)->SetVisible(true);
+    ASSERT_TRUE(panel->Toggle(kMazeResult, nullptr));
+    EXPECT_TRUE(panel->IsUIMode());
+    EXPECT_FALSE(Dialog(kInventory)->IsOpen()) << "closed by the maze result";
+    EXPECT_TRUE(Dialog(kRevival)->IsOpen()) << "not a cursor dialog";
+    EXPECT_TRUE(Dialog(kMazeResult)->IsOpen()) << "keeps open too";
+}
+
+TEST_F(InGamePanelToggleTest, SearchDialogFindsTheDialogOfAnInventoryKind)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{0, 1},  {1, 1},  {3, 1},  {2, 0},  {4, 0},  {13, 0}, {5, 2},
+                                                 {6, 2},  {14, 2}, {16, 2}, {17, 2}, {18, 2}, {11, 52}, {15, 76}};
+    for (const auto& [kind, type] : cases)
+        EXPECT_EQ(panel->SearchDialog(kind), Dialog(type)) << kind;
+    for (const int32_t kind : {-1, 7, 8, 9, 10, 12, 19, 40})
+        EXPECT_EQ(panel->SearchDialog(kind), nullptr) << kind;
+}
+} // namespace
