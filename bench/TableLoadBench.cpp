@@ -3,8 +3,8 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
+#include "GameClient/Table/TableRow.h"
 #include "tools/TableWriter/DistinctRecord.h"
-#include "tools/TableWriter/ForEachTable.h"
 #include "tools/TableWriter/TableFileWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +18,28 @@ namespace
 {
 constexpr uint32_t kRecordsPerTable = 1200;
 
+// How many keys a key field of the kind can hold (at least); a key is the first field of its record.
+uint32_t KeysOf(TableFields::FieldKind kind)
+{
+    using TableFields::FieldKind;
+    return kind == FieldKind::Byte || kind == FieldKind::SignedByte ? 256u : 65536u;
+}
+
+void SetKey(void* record, const TableFields::FieldSlot& key, uint32_t value)
+{
+    using TableFields::FieldAt;
+    using TableFields::FieldKind;
+    switch (key.kind)
+    {
+    case FieldKind::Byte: FieldAt<uint8_t>(record, key) = static_cast<uint8_t>(value); break;
+    case FieldKind::SignedByte: FieldAt<int8_t>(record, key) = static_cast<int8_t>(value); break;
+    case FieldKind::Short: FieldAt<uint16_t>(record, key) = static_cast<uint16_t>(value); break;
+    case FieldKind::SignedShort: FieldAt<int16_t>(record, key) = static_cast<int16_t>(value); break;
+    case FieldKind::SignedInt: FieldAt<int32_t>(record, key) = static_cast<int32_t>(value); break;
+    default: FieldAt<uint32_t>(record, key) = value; break;
+    }
+}
+
 struct DataRoot
 {
     std::filesystem::path folder;
@@ -30,22 +52,21 @@ struct DataRoot
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Write("Data_c", MakeDataCFile(1, 2, 3));
-        ForEachTable(
-            [&]<class Record>(const char* name)
+        for (const TableRow& row : GameTableManager::GetTableRows())
+        {
+            const TableFields::FieldLayout& layout = row.layout();
+            const uint32_t count = std::min(kRecordsPerTable, KeysOf(layout.front().kind));
+            TableFileWriter writer;
+            for (uint32_t i = 0; i < count; ++i)
             {
-                using Key = TableKeyType<Record>;
-                const uint64_t keys = uint64_t{std::numeric_limits<Key>::max()} - std::numeric_limits<Key>::min() + 1;
-                const uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(kRecordsPerTable, keys));
-                TableFileWriter writer;
-                for (uint32_t i = 0; i < count; ++i)
-                {
-                    Record record = DistinctRecord<Record>(i);
-                    record.id = static_cast<Key>(i);
-                    writer.WriteRecord(record);
-                }
-                records += count;
-                Write(name, writer.Finish());
-            });
+                const auto record = row.MakeRecord();
+                FillDistinct(record.get(), layout, i);
+                SetKey(record.get(), layout.front(), i);
+                writer.WriteFields(record.get(), layout);
+            }
+            records += count;
+            Write(row.name, writer.Finish());
+        }
     }
     ~DataRoot() { std::filesystem::remove_all(folder); }
 

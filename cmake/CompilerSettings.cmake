@@ -7,9 +7,29 @@ endif()
 if(QM_SANITIZE_ADDRESS AND QM_SANITIZE_THREAD)
     message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot be combined")
 endif()
+if(QM_FUZZ)
+    qm_check_fuzz_compiler()
+    if(QM_SANITIZE_THREAD)
+        message(FATAL_ERROR "QM_FUZZ builds with AddressSanitizer; ThreadSanitizer cannot be combined with it")
+    endif()
+    set(QM_SANITIZE_ADDRESS ON)
+    set(QM_BUILD_BENCHMARKS OFF) # they replace the global allocator and measure time
+    if(NOT QM_BUILD_TESTS)
+        message(FATAL_ERROR "QM_FUZZ needs QM_BUILD_TESTS: the targets use the test support")
+    endif()
+endif()
 
 add_library(qm_build_settings INTERFACE)
 target_compile_options(qm_build_settings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# The sanitizer builds optimise less and keep line tables only: they compile in about half the time and their
+# reports still name the file and line of every frame.
+if(QM_SANITIZE_ADDRESS OR QM_SANITIZE_THREAD)
+    target_compile_options(qm_build_settings INTERFACE -O1 -g1)
+endif()
+if(QM_FUZZ)
+    # Everything the targets reach reports its coverage to libFuzzer; only the targets link its main.
+    target_compile_options(qm_build_settings INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(QM_SANITIZE_ADDRESS)
     target_compile_options(qm_build_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(qm_build_settings INTERFACE -fsanitize=address,undefined)
@@ -27,3 +47,10 @@ function(qm_library_build_options target)
             <algorithm> <array> <cstdint> <cstring> <map> <memory> <string> <string_view> <unordered_map> <vector>)
     endif()
 endfunction()
+
+# Test code (the test programs, their support and the fuzz targets) is compiled for a quick build rather than a
+# quick run: with -O1 and line tables only a test unit compiles in about half the time (GoogleTest's expansions
+# and their full debug information are most of it). The libraries under test keep the build type's flags; a
+# Debug build keeps its own for the tests too.
+add_library(qm_test_build_settings INTERFACE)
+target_compile_options(qm_test_build_settings INTERFACE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1;-g1>")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12; quick when everything is already there.
+# Installs what the build needs on Debian 12; quick when everything is already there. With "fuzz", also what
+# the fuzz build (QM_FUZZ=ON) needs: clang and its libFuzzer.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     liblua5.1-0-dev zlib1g-dev libpng-dev libjpeg-dev libssl-dev libpugixml-dev
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the tests of the table reader, the records, the transport, the player scripts and the roads with a
 # sanitizer and runs them: "address" is AddressSanitizer with UndefinedBehaviorSanitizer (and LeakSanitizer at
-# every exit, the shipped program's included), "thread" is ThreadSanitizer over the transport and the roads.
+# every exit, the shipped program's included), with every fuzz target over its corpus; "thread" is
+# ThreadSanitizer over the transport and the roads. .ci/run runs "address".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kind="${1:?usage: sanitize.sh address|thread}"
 case "$kind" in
 address)
     option=QM_SANITIZE_ADDRESS
-    programs=(TableTests RecordTests NetworkTests NetworkHeapTests PlatformTests SystemTests EndToEndTests)
+    programs=(TableTests RecordTests NetworkTests NetworkHeapTests PlatformTests SystemTests EndToEndTests
+              TableLoadFuzz ReceiveFramingFuzz XPacketFuzz RecordFuzz SceneDispatchFuzz)
     extra=()
     ;;
 thread)

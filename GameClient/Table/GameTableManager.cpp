@@ -5,6 +5,7 @@
 #include "GameClient/Table/TableFields.h"
 #include "GameClient/Table/TableFileReader.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableRow.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -21,6 +22,11 @@ namespace
 template <class Record> void DestroyRecord(void* record)
 {
     delete static_cast<Record*>(record);
+}
+
+template <class Record> void* CreateRecord()
+{
+    return new Record{};
 }
 
 template <class Record> bool LoadTable(TableRecordMap& records, const std::string& root, int32_t mode, const char* name)
@@ -49,6 +55,12 @@ struct LoaderRow
 
 constexpr LoaderRow kLoaders[] = {
 #define TABLE(Name, Key) {#Name, &LoadTable<Name>},
+#include "GameClient/Table/TableList.inc"
+#undef TABLE
+};
+
+constexpr TableRow kRows[] = {
+#define TABLE(Name, Key) {#Name, &TableFields::LayoutOf<Name>, &CreateRecord<Name>, &DestroyRecord<Name>},
 #include "GameClient/Table/TableList.inc"
 #undef TABLE
 };
@@ -105,6 +117,11 @@ GameTableManager::~GameTableManager() = default;
 std::span<const char* const> GameTableManager::GetTableNames()
 {
     return kTableNames;
+}
+
+std::span<const TableRow> GameTableManager::GetTableRows()
+{
+    return kRows;
 }
 
 bool GameTableManager::LoadAll(std::string_view tableRoot)

@@ -7,6 +7,8 @@
 #include "GameClient/Table/TableKeys.h"
 #include "GameClient/Table/TableView.h"
 
+struct TableRow;
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,6 +36,10 @@ public:
 
     // The table names (which are also the file names) in load order.
     static std::span<const char* const> GetTableNames();
+    // Every table as a row without its record type, in load order (TableRow.h).
+    static std::span<const TableRow> GetTableRows();
+    // The records of the table at the index of the load order, keyed by their key widened to 64 bits.
+    const TableRecordMap& GetRecords(size_t tableIndex) const { return m_tables[tableIndex]; }
 
     const std::string& GetTableRoot() const { return m_tableRoot; }
     // The three numbers of "Data_c": the version of the table data.

@@ -3,7 +3,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
-#include "tools/TableWriter/ForEachTable.h"
+#include "GameClient/Table/TableRow.h"
 
 #include <filesystem>
 
@@ -43,16 +43,17 @@ void WriteEmptyTables(const TempDir& root)
 
 void WriteDistinctTables(const TempDir& root, uint32_t seeds)
 {
-    ForEachTable(
-        [&]<class Record>(const char* name)
+    for (const TableRow& row : GameTableManager::GetTableRows())
+    {
+        TableFileWriter writer;
+        for (uint32_t seed = 1; seed <= seeds; ++seed)
         {
-            TableFileWriter writer;
-            for (uint32_t seed = 1; seed <= seeds; ++seed)
-            {
-                writer.WriteRecord(DistinctRecord<Record>(seed));
-            }
-            WriteTableFile(root, name, writer.Finish());
-        });
+            const auto record = row.MakeRecord();
+            FillDistinct(record.get(), row.layout(), seed);
+            writer.WriteFields(record.get(), row.layout());
+        }
+        WriteTableFile(root, row.name, writer.Finish());
+    }
 }
 
 void WriteTableFile(const TempDir& root, std::string_view tableName, std::string_view contents)

@@ -47,4 +47,5 @@ void WriteTable(const TempDir& root, std::string_view tableName, const std::vect
 }
 
 using ::DistinctRecord;
+using ::FillDistinct;
 } // namespace Testing

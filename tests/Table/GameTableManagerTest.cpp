@@ -2,10 +2,10 @@
 
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableRow.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
-#include "tools/TableWriter/ForEachTable.h"
 
 #include <gtest/gtest.h>
 #include <openssl/crypto.h>
@@ -74,6 +74,32 @@ private:
     OSSL_LIB_CTX* m_previous;
 };
 
+// A record's key, its first field, widened to 64 bits as the table's map holds it.
+int64_t MapKeyOf(const void* record, const TableFields::FieldLayout& layout)
+{
+    using TableFields::FieldAt;
+    using TableFields::FieldKind;
+    const TableFields::FieldSlot& key = layout.front();
+    switch (key.kind)
+    {
+    case FieldKind::Byte: return FieldAt<uint8_t>(record, key);
+    case FieldKind::SignedByte: return FieldAt<int8_t>(record, key);
+    case FieldKind::Short: return FieldAt<uint16_t>(record, key);
+    case FieldKind::SignedShort: return FieldAt<int16_t>(record, key);
+    case FieldKind::Int: return FieldAt<uint32_t>(record, key);
+    case FieldKind::SignedInt: return FieldAt<int32_t>(record, key);
+    default: ADD_FAILURE() << "a key that is not a number"; return 0;
+    }
+}
+
+// Every field of a record in its file form: two records with the same bytes hold the same values.
+std::string FieldBytes(const void* record, const TableFields::FieldLayout& layout)
+{
+    TableFileWriter writer;
+    writer.WriteFields(record, layout);
+    return writer.Finish();
+}
+
 template <class Record> Record WithKey(TableKeyType<Record> key, uint32_t seed = 1)
 {
     Record record = Testing::DistinctRecord<Record>(seed);
@@ -119,19 +145,22 @@ TEST_F(GameTableManagerTest, EveryTableKeepsEveryFieldInPlace)
     ASSERT_TRUE(Load());
     EXPECT_TRUE(OS::Testing::TakeShownMessages().empty());
     EXPECT_EQ(m_tables.GetDataVersion(), (std::array<int32_t, 3>{7, 1, -2}));
-    ForEachTable(
-        [&]<class Record>(const char* name)
+    const auto rows = GameTableManager::GetTableRows();
+    for (size_t table = 0; table < rows.size(); ++table)
+    {
+        const TableRow& row = rows[table];
+        SCOPED_TRACE(row.name);
+        const TableRecordMap& stored = m_tables.GetRecords(table);
+        for (uint32_t seed : {1u, 2u})
         {
-            SCOPED_TRACE(name);
-            for (uint32_t seed : {1u, 2u})
-            {
-                const Record expected = Testing::DistinctRecord<Record>(seed);
-                const Record* stored = m_tables.Find<Record>(expected.id);
-                ASSERT_NE(stored, nullptr);
-                EXPECT_TRUE(*stored == expected);
-            }
-            EXPECT_EQ(m_tables.GetTable<Record>().size(), 2u);
-        });
+            const auto expected = row.MakeRecord();
+            Testing::FillDistinct(expected.get(), row.layout(), seed);
+            const auto found = stored.find(MapKeyOf(expected.get(), row.layout()));
+            ASSERT_NE(found, stored.end());
+            EXPECT_EQ(FieldBytes(found->second.get(), row.layout()), FieldBytes(expected.get(), row.layout()));
+        }
+        EXPECT_EQ(stored.size(), 2u);
+    }
 }
 
 TEST_F(GameTableManagerTest, WideRecordsKeepTheirNamedFields)
@@ -246,14 +275,14 @@ TEST_F(GameTableManagerTest, LoadStopsAtTheFirstTableThatFailsItsCheck)
         EXPECT_EQ(shown[0].text, std::string("Failed loading table file.(") + c.failing + ")");
 
         bool reached = false;
-        ForEachTable(
-            [&]<class Record>(const char* name)
-            {
-                const bool failing = std::string(name) == c.failing;
-                reached = reached || failing;
-                const size_t expected = failing ? (c.missing ? 0u : 1u) : reached ? 0u : 1u;
-                EXPECT_EQ(tables.GetTable<Record>().size(), expected) << name;
-            });
+        const auto rows = GameTableManager::GetTableRows();
+        for (size_t table = 0; table < rows.size(); ++table)
+        {
+            const bool failing = std::string(rows[table].name) == c.failing;
+            reached = reached || failing;
+            const size_t expected = failing ? (c.missing ? 0u : 1u) : reached ? 0u : 1u;
+            EXPECT_EQ(tables.GetRecords(table).size(), expected) << rows[table].name;
+        }
     }
 }
 

@@ -1,10 +1,11 @@
 #include "tools/TableWriter/TableSource.h"
 
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRow.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
-#include "tools/TableWriter/ForEachTable.h"
 #include "tools/TableWriter/TableFileWriter.h"
 
 #include <cerrno>
@@ -129,8 +130,9 @@ bool ParseRecord(std::string_view line, void* record, const TableFields::FieldLa
     return true;
 }
 
-template <class Record> bool MakeFile(std::string_view source, std::string& file, std::string& error)
+bool MakeFile(const TableRow& row, std::string_view source, std::string& file, std::string& error)
 {
+    const TableFields::FieldLayout& layout = row.layout();
     TableFileWriter writer;
     std::istringstream lines{std::string(source)};
     std::string line;
@@ -146,14 +148,14 @@ template <class Record> bool MakeFile(std::string_view source, std::string& file
         {
             continue;
         }
-        Record record{};
+        const auto record = row.MakeRecord();
         std::string fault;
-        if (!ParseRecord(line, &record, TableFields::LayoutOf<Record>(), fault))
+        if (!ParseRecord(line, record.get(), layout, fault))
         {
             error = OS::Format("line %d: %s", lineNumber, fault.c_str());
             return false;
         }
-        writer.WriteRecord(record);
+        writer.WriteFields(record.get(), layout);
     }
     file = writer.Finish();
     return true;
@@ -218,22 +220,15 @@ bool MakeDataC(const std::string& sourceFolder, std::string& file, std::string& 
 
 bool MakeTableFileFromSource(std::string_view tableName, std::string_view source, std::string& file, std::string& error)
 {
-    bool found = false;
-    bool ok = false;
-    ForEachTable(
-        [&]<class Record>(const char* name)
-        {
-            if (!found && tableName == name)
-            {
-                found = true;
-                ok = MakeFile<Record>(source, file, error);
-            }
-        });
-    if (!found)
+    for (const TableRow& row : GameTableManager::GetTableRows())
     {
-        error = "no such table";
+        if (tableName == row.name)
+        {
+            return MakeFile(row, source, file, error);
+        }
     }
-    return ok;
+    error = "no such table";
+    return false;
 }
 
 bool BuildTableDataRoot(const std::string& sourceFolder, const std::string& outputFolder, std::string& error)
@@ -246,33 +241,26 @@ bool BuildTableDataRoot(const std::string& sourceFolder, const std::string& outp
         error = error.empty() ? "cannot write Data_c.res" : error;
         return false;
     }
-    bool ok = true;
-    ForEachTable(
-        [&]<class Record>(const char* name)
+    for (const TableRow& row : GameTableManager::GetTableRows())
+    {
+        std::string source;
+        ReadWholeFile(OS::JoinPath(sourceFolder, std::string(row.name) + ".tsv"), source);
+        std::string file;
+        std::string fault;
+        if (!MakeFile(row, source, file, fault))
         {
-            if (!ok)
+            error = OS::Format("%s.tsv: %s", row.name, fault.c_str());
+            return false;
+        }
+        for (const std::string& fileName : FileNamesInEveryLanguage(row.name))
+        {
+            const std::string path = OS::JoinPath(outputFolder, fileName + ".res");
+            if (!WriteWholeFile(path, file))
             {
-                return;
+                error = "cannot write " + path;
+                return false;
             }
-            std::string source;
-            ReadWholeFile(OS::JoinPath(sourceFolder, std::string(name) + ".tsv"), source);
-            std::string file;
-            std::string fault;
-            if (!MakeFile<Record>(source, file, fault))
-            {
-                error = OS::Format("%s.tsv: %s", name, fault.c_str());
-                ok = false;
-                return;
-            }
-            for (const std::string& fileName : FileNamesInEveryLanguage(name))
-            {
-                const std::string path = OS::JoinPath(outputFolder, fileName + ".res");
-                if (ok && !WriteWholeFile(path, file))
-                {
-                    error = "cannot write " + path;
-                    ok = false;
-                }
-            }
-        });
-    return ok;
+        }
+    }
+    return true;
 }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer (build-fuzz, QM_FUZZ=ON) and fuzzes one of them:
+#   scripts/fuzz.sh <Target> [seconds] [libFuzzer options...]
+# New inputs go to build-fuzz/fuzz/found/<Target>/ beside the seed corpus, which is only read; a crash leaves its
+# input in build-fuzz/fuzz/crashes/<Target>/ (add it to fuzz/corpus/<Target>/ once mended, so that it stays so).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+target="${1:?usage: fuzz.sh TableLoadFuzz|ReceiveFramingFuzz|XPacketFuzz|RecordFuzz|SceneDispatchFuzz [seconds] [options]}"
+seconds="${2:-300}"
+shift $(( $# > 1 ? 2 : 1 ))
+build="${QM_BUILD_DIR:-$root/build-fuzz}"
+"$root/scripts/bootstrap.sh" fuzz
+cmake -S "$root" -B "$build" -G Ninja -DQM_FUZZ=ON
+cmake --build "$build" --parallel "$(nproc)" --target "$target"
+found="$build/fuzz/found/$target"
+crashes="$build/fuzz/crashes/$target"
+mkdir -p "$found" "$crashes"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+"$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$crashes/" "$@" "$found" "$root/fuzz/corpus/$target"
