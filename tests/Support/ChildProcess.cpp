@@ -181,7 +181,9 @@ void WaitForOrphans()
 
 [[gnu::no_sanitize("undefined")]] void WriteThroughNull()
 {
-    *static_cast<volatile int*>(nullptr) = 1;
+    // Read through a volatile so that no optimisation level can see the null and drop or reorder the write.
+    volatile int* volatile target = nullptr;
+    *target = 1;
 }
 
 [[gnu::no_sanitize("undefined")]] void DivideByZero()
