@@ -3,18 +3,10 @@
 // own flag, not from its movie. The widget itself grows with its feature; the panel creates it and gives it its
 // movie.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/InGame/OwnShownFlag.h"
 
-class CashShopUI_cl : public QuillmarshUIBase_cl
+class CashShopUI_cl : public OwnShownFlag<QuillmarshUIBase_cl>
 {
 public:
     const char* GetClassName() const override { return "CashShopUI_cl"; }
-    void SetVisible(bool show) override
-    {
-        m_shown = show;
-        QuillmarshUIBase_cl::SetVisible(show);
-    }
-    bool GetVisible() const override { return m_shown; }
-
-private:
-    bool m_shown = false;
 };
