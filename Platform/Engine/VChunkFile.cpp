@@ -85,6 +85,8 @@ bool VChunkFile::Read(void* buffer, size_t size)
 {
     if (!m_open || size > GetRemaining())
         return false;
+    if (size == 0)
+        return true; // an empty read may come with no buffer at all
     std::memcpy(buffer, m_bytes.data() + m_position, size);
     m_position += size;
     return true;

@@ -40,7 +40,7 @@ TEST(ActionTriggerEntriesTest, EachQueuedTriggerKindBecomesItsEntryWithItsArgume
         ASSERT_TRUE(MakeTriggerEntry(*trigger, kSkill, kCallerValue, entry));
         EXPECT_EQ(entry.nKind, c.entryKind);
         EXPECT_EQ(GetTriggerEntryKind(c.triggerKind), c.entryKind);
-        EXPECT_EQ(entry.fDelay, 0.25f);
+        EXPECT_EQ(float{entry.fDelay}, 0.25f); // copied out: the entry is packed
         EXPECT_EQ(entry.pTrigger, trigger.GetPtr());
         EXPECT_EQ(std::vector<uint8_t>(entry.aArgs, entry.aArgs + entry.nLength), c.args);
     }

@@ -9,6 +9,12 @@
 
 namespace
 {
+// The entry is packed: its fields are copied out before a comparison, which would bind a misaligned reference.
+template <class T> T Field(T value)
+{
+    return value;
+}
+
 tagACTION_BUFFER Entry(uint8_t kind, float delay = 0.0f)
 {
     tagACTION_BUFFER entry;
@@ -39,15 +45,15 @@ TEST(tagACTION_BUFFERTest, FreshEntryIsEmptyAndArgumentsReadBackInOrder)
 {
     tagACTION_BUFFER entry;
     EXPECT_EQ(entry.nKind, 0);
-    EXPECT_EQ(entry.nLength, 0);
-    EXPECT_EQ(entry.nCapacity, 512);
-    EXPECT_EQ(entry.fDelay, 0.0f);
-    EXPECT_EQ(entry.pTrigger, nullptr);
+    EXPECT_EQ(Field(entry.nLength), 0);
+    EXPECT_EQ(Field(entry.nCapacity), 512);
+    EXPECT_EQ(Field(entry.fDelay), 0.0f);
+    EXPECT_EQ(Field(entry.pTrigger), nullptr);
 
     ASSERT_TRUE(entry.AppendInt16(-3));
     ASSERT_TRUE(entry.AppendInt32(0x12345678));
     ASSERT_TRUE(entry.AppendByte(1));
-    EXPECT_EQ(entry.nLength, 7);
+    EXPECT_EQ(Field(entry.nLength), 7);
     // Little-endian, without gaps.
     const uint8_t expected[] = {0xFD, 0xFF, 0x78, 0x56, 0x34, 0x12, 0x01};
     EXPECT_EQ(std::vector<uint8_t>(entry.aArgs, entry.aArgs + 7), std::vector<uint8_t>(expected, expected + 7));
@@ -70,12 +76,12 @@ TEST(tagACTION_BUFFERTest, WritesAndReadsPastTheCapacityAreRefused)
     for (int i = 0; i < 128; ++i)
         ASSERT_TRUE(entry.AppendInt32(i));
     EXPECT_FALSE(entry.AppendByte(7)) << "the 513th argument byte";
-    EXPECT_EQ(entry.nLength, 512);
+    EXPECT_EQ(Field(entry.nLength), 512);
 
     tagACTION_BUFFER nearlyFull;
     nearlyFull.nLength = 510;
     EXPECT_FALSE(nearlyFull.AppendInt32(1)) << "a value that only partly fits is not written";
-    EXPECT_EQ(nearlyFull.nLength, 510);
+    EXPECT_EQ(Field(nearlyFull.nLength), 510);
     EXPECT_TRUE(nearlyFull.AppendInt16(1));
 
     tagACTION_BUFFER reading;
@@ -83,7 +89,7 @@ TEST(tagACTION_BUFFERTest, WritesAndReadsPastTheCapacityAreRefused)
     int32_t value = 99;
     EXPECT_FALSE(reading.ReadInt32(value));
     EXPECT_EQ(value, 99);
-    EXPECT_EQ(reading.nLength, 511);
+    EXPECT_EQ(Field(reading.nLength), 511);
 
     // A capacity field larger than the block (a corrupted copy) never lets a read leave the block.
     tagACTION_BUFFER corrupted;
@@ -109,8 +115,8 @@ TEST(ActionBufferQueueTest, PopTakesTheOldestAndResetsItsReadPosition)
     tagACTION_BUFFER* popped = queue.Pop();
     ASSERT_NE(popped, nullptr);
     EXPECT_EQ(popped->nKind, 1);
-    EXPECT_EQ(popped->fDelay, 0.0f);
-    EXPECT_EQ(popped->nLength, 0);
+    EXPECT_EQ(Field(popped->fDelay), 0.0f);
+    EXPECT_EQ(Field(popped->nLength), 0);
     int16_t number = 0;
     EXPECT_TRUE(popped->ReadInt16(number));
     EXPECT_EQ(number, 51);
@@ -125,9 +131,9 @@ TEST(ActionBufferQueueTest, ElapseTimeSkipsThePoppedEntry)
         ASSERT_TRUE(queue.Append(Entry(7, delay)));
     tagACTION_BUFFER* popped = queue.Pop();
     queue.ElapseTime(0.5f);
-    EXPECT_EQ(popped->fDelay, 0.0f);
-    EXPECT_EQ(queue.GetEntry(queue.GetPosition(0)).fDelay, 0.5f);
-    EXPECT_EQ(queue.GetEntry(queue.GetPosition(1)).fDelay, 1.5f);
+    EXPECT_EQ(Field(popped->fDelay), 0.0f);
+    EXPECT_EQ(Field(queue.GetEntry(queue.GetPosition(0)).fDelay), 0.5f);
+    EXPECT_EQ(Field(queue.GetEntry(queue.GetPosition(1)).fDelay), 1.5f);
 }
 
 TEST(ActionBufferQueueTest, RemoveKindKeepsTheOrderOfTheOthers)
@@ -143,9 +149,9 @@ TEST(ActionBufferQueueTest, RemoveKindKeepsTheOrderOfTheOthers)
         EXPECT_EQ(QueuedKinds(queue), (std::vector<uint8_t>{1, 20, 16}));
         EXPECT_EQ(queue.GetCount(), 3);
         // The moved entries took their delays with them; the freed places were cleared.
-        EXPECT_EQ(queue.GetEntry(queue.GetPosition(1)).fDelay, 20.0f);
-        EXPECT_EQ(queue.GetEntry(queue.GetPosition(3)).fDelay, 0.0f);
-        EXPECT_EQ(queue.GetEntry(queue.GetPosition(4)).fDelay, 0.0f);
+        EXPECT_EQ(Field(queue.GetEntry(queue.GetPosition(1)).fDelay), 20.0f);
+        EXPECT_EQ(Field(queue.GetEntry(queue.GetPosition(3)).fDelay), 0.0f);
+        EXPECT_EQ(Field(queue.GetEntry(queue.GetPosition(4)).fDelay), 0.0f);
 
         queue.RemoveKind(9);
         EXPECT_EQ(QueuedKinds(queue), (std::vector<uint8_t>{1, 20, 16}));
