@@ -125,8 +125,9 @@ TEST(CameraRoadTest, TheCameraFollowsZoomsTurnsSwingsBehindAndChangesModes)
 
 TEST(CameraRoadTest, OnlineTheCameraFollowsTheSelectedCharacterInTheWorld)
 {
-    ProtocolPeer peer;
+    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
     LoginRoad::Server server;
+    ProtocolPeer peer;
     server.district = 2; // the sample tables' district whose world files the sample root holds
     server.Serve(peer);
     SampleClient client;

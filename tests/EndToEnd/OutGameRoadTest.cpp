@@ -30,8 +30,9 @@ protected:
                                std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
     }
 
-    ProtocolPeer peer;
+    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
     LoginRoad::Server server;
+    ProtocolPeer peer;
     SampleClient client;
 };
 

@@ -75,8 +75,9 @@ protected:
 
     // District 2 of the sample tables, whose world files the sample root holds.
     static constexpr int16_t kSampleDistrict = 2;
-    ProtocolPeer peer;
+    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
     LoginRoad::Server server;
+    ProtocolPeer peer;
     SampleClient client;
 };
 

@@ -52,8 +52,9 @@ constexpr float kWarpTarget = 500.0f;
 
 TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForItsZone)
 {
-    ProtocolPeer peer;
+    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
     LoginRoad::Server server;
+    ProtocolPeer peer;
     server.district = kStreamedDistrict;
     server.Serve(peer);
     // Once the client reports the district loaded, the server moves the player into the east zone.
@@ -107,8 +108,9 @@ TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredBy
 
 TEST(SceneRoadTest, AtTheLoginScreenThePlaySceneCannotBeEnteredAndTheFailureIsReported)
 {
-    ProtocolPeer peer;
+    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
     LoginRoad::Server server;
+    ProtocolPeer peer;
     server.Serve(peer);
     SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
