@@ -59,11 +59,11 @@ bool PushTypedAddress(lua_State* state, const char*& format, const void* address
     while (*end && *end != ';')
         ++end;
     if (!*end) return false;
-    const std::string spec(format, end);
+    const std::string typeName(format, end);
     format = end;
-    const size_t colon = spec.find(':');
-    const VScript::Module* module = colon == std::string::npos ? nullptr : VScript::FindModule(spec.substr(0, colon).c_str());
-    VScript::Type* type = module ? VScript::FindClassType(*module, spec.substr(colon + 1).c_str()) : nullptr;
+    const size_t colon = typeName.find(':');
+    const VScript::Module* module = colon == std::string::npos ? nullptr : VScript::FindModule(typeName.substr(0, colon).c_str());
+    VScript::Type* type = module ? VScript::FindClassType(*module, typeName.substr(colon + 1).c_str()) : nullptr;
     if (type)
         VScript::PushObject(state, const_cast<void*>(address), *type, false);
     else
