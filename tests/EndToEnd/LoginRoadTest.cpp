@@ -464,16 +464,22 @@ TEST_F(LoginRoadTest, AFullServerRefusesTheEntryAndTheServerListStays)
 {
     server.enterServerResult = 1;
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
+    const std::size_t callsBeforeTheClick = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel").size();
     ClickServer(kServerNumber);
     ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(2, 19).empty(); }));
+    // The refusal reaches the client some frames after the request, however busy the machine is: wait for the
+    // choice to come back rather than for a fixed number of frames.
+    const auto choiceReenabled = [&]
+    {
+        const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
+        const auto last = std::find_if(calls.rbegin(), calls.rend() - static_cast<std::ptrdiff_t>(callsBeforeTheClick),
+                                       [](const auto& c) { return c.function == "SetServerSelectButtonEnabled"; });
+        return last != calls.rend() - static_cast<std::ptrdiff_t>(callsBeforeTheClick) && last->args[0].GetBool();
+    };
+    ASSERT_TRUE(RunUntil(choiceReenabled));
     RunFrames(20);
     EXPECT_TRUE(peer.ReceivedOf(3, 17).empty());
     EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ServerSelect);
-    const auto calls = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
-    const auto last = std::find_if(calls.rbegin(), calls.rend(),
-                                   [](const auto& c) { return c.function == "SetServerSelectButtonEnabled"; });
-    ASSERT_NE(last, calls.rend());
-    EXPECT_TRUE(last->args[0].GetBool());
 }
 
 TEST_F(LoginRoadTest, ADisconnectShowsTheErrorBoxAndItsOkQuits)

@@ -2,6 +2,7 @@
 // linked skills and the record card's icon and grade.
 #include <gtest/gtest.h>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/UI/Widgets/VUserInterfaceCard.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "tests/UI/TooltipTestFixture.h"
@@ -29,8 +30,16 @@ protected:
         AddScript(11, u"Guard", u"Blocks", u"", u"icon_guard");
         AddScript(12, u"Linked", u"", u"", u"icon_linked");
         AddScript(13, u"Hidden", u"", u"", u"0");
-        GetTooltipEnvironment().canLearnSkill = [](uint32_t id) { return id == kSlashTwo; };
-        GetTooltipEnvironment().skillPoints = [] { return 4; };
+        // Five points spent of nine: the next level's five spent points are reached, four are left to spend.
+        CMySkillList::GetInstance().m_nTotalSkillPoint = 9;
+        CMySkillList::GetInstance().m_nUsedSkillPoint = 5;
+    }
+
+    void TearDown() override
+    {
+        CMySkillList::GetInstance().m_nTotalSkillPoint = 0;
+        CMySkillList::GetInstance().m_nUsedSkillPoint = 0;
+        TooltipTestFixture::TearDown();
     }
 
     void AddSkill(uint32_t id, uint16_t script, uint8_t maxRank, uint8_t requiredLevel, uint8_t points, uint32_t next,

@@ -1,6 +1,7 @@
 // The contents of the skill, league-skill, record-card and skill-property tooltips.
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -81,8 +82,8 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
         const std::u16string prerequisiteLabel = prerequisiteScript ? GetUIString(kPrerequisiteText) : std::u16string();
         const std::u16string prerequisiteName =
             !prerequisiteLabel.empty() ? std::u16string(prerequisiteScript->name) : std::u16string();
-        const TooltipEnvironment& environment = GetTooltipEnvironment();
-        const int32_t points = environment.skillPoints();
+        const CMySkillList& skillList = CMySkillList::GetInstance();
+        const int32_t points = int32_t{skillList.m_nTotalSkillPoint} - int32_t{skillList.m_nUsedSkillPoint};
         const uint8_t requiredPoints = next->f9_10[1];
         VScaleformValueArg args(11);
         args.Set(0, LevelText(kNextLevelText, level + 1));
@@ -93,7 +94,7 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
         args.Set(5, static_cast<int32_t>(next->requiredLevel));
         args.Set(6, GetUIString(kRequiredPointsText));
         args.Set(7, static_cast<int32_t>(requiredPoints));
-        args.Set(8, environment.canLearnSkill(next->id));
+        args.Set(8, skillList.CanLearn(static_cast<int32_t>(next->id)));
         args.Set(9, GetTooltipPlayerLevel() >= next->requiredLevel);
         args.Set(10, points >= requiredPoints);
         InvokeClip(kMainClip, "SetSkillNaxt", args);
