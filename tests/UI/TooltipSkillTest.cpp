@@ -116,8 +116,9 @@ TEST_F(TooltipSkillTest, LearnStateDecidesTheLevelTextAndTheNextLevelBlock)
         EXPECT_EQ(Calls(0).front(), c.title);
         EXPECT_EQ(CallOf(0, "SetSkillNaxt").empty(), !c.next);
     }
-    EXPECT_NE(CallOf(0, "SetSkillNaxt").find("true, false, false)"), std::string::npos)
-        << "without a player the level requirement is not met";
+    // The skill list counts a missing player as level 1, below the next level's 12.
+    EXPECT_NE(CallOf(0, "SetSkillNaxt").find("false, false, false)"), std::string::npos)
+        << "without a player neither the skill list nor the level requirement accepts the next level";
 }
 
 TEST_F(TooltipSkillTest, UnknownSkillShowsNothing)
