@@ -15,10 +15,22 @@ std::string TestItemSections(const std::string& generalIni)
     const size_t start = generalIni.find("[Class_");
     return start == std::string::npos ? std::string() : generalIni.substr(start);
 }
+
+// The program finds its assets beside its own folder ("..\Assets" from the executable's directory), so it runs
+// from a folder of the copy: linked where the file system allows, copied otherwise.
+void PlaceProgram(const std::filesystem::path& program, const std::filesystem::path& target)
+{
+    std::filesystem::create_directories(target.parent_path());
+    std::error_code linkError;
+    std::filesystem::create_hard_link(program, target, linkError);
+    if (linkError)
+        std::filesystem::copy_file(program, target);
+}
 } // namespace
 
-SampleClient::SampleClient() : m_dataRoot(m_dir.File("data"))
+SampleClient::SampleClient() : m_dataRoot(m_dir.File("data")), m_program(m_dir.File("bin/QMClient"))
 {
+    PlaceProgram(QM_CLIENT_PROGRAM, m_program);
     const std::filesystem::path sample(QM_SAMPLE_DATA_ROOT);
     std::filesystem::copy(sample, m_dataRoot, std::filesystem::copy_options::recursive);
     std::filesystem::copy(sample.parent_path() / "Assets", m_dir.File("Assets"),
@@ -44,7 +56,7 @@ std::string SampleClient::WriteDataFile(std::string_view relative, std::string_v
 ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
 {
     ProgramRun run;
-    run.program = QM_CLIENT_PROGRAM;
+    run.program = m_program;
     run.arguments = {"--language", "English", "MultiExecuteClient:yes"};
     run.workingDirectory = m_dataRoot;
     run.environment = {{PlayerScript::kEnvironmentVariable, scriptPath}};

@@ -1,7 +1,8 @@
 #pragma once
-// The shipped program on a copy of the sample data root: the data root and the asset folder beside it are
-// copied into a temporary folder, the test writes the data root's General.ini, and QMClient runs there as a
-// child process, driven by a player script. Nothing of the build's own sample root changes.
+// The shipped program on a copy of the sample data root: the data root, the asset folder beside it and the
+// program's folder are copied into a temporary folder, the test writes the data root's General.ini, and QMClient
+// runs there as a child process, driven by a player script. Nothing of the build's own sample root or assets
+// changes.
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ public:
 private:
     TempDir m_dir;
     std::string m_dataRoot;
+    std::string m_program;
     std::string m_sampleTestItems;
 };
 
