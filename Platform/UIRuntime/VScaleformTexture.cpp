@@ -35,7 +35,7 @@ VScaleformTexture::VScaleformTexture(const char* fileName, VScaleformMovieInstan
 
 VScaleformTexture::~VScaleformTexture()
 {
-    if (VScaleformManager::GlobalManager().IsLoaded(m_movie)) m_movie->SetRenderContext(nullptr);
+    m_movie->SetRenderContext(nullptr);
     m_context->Release();
 }
 

@@ -13,6 +13,7 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieEventData.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "Platform/UIRuntime/VScaleformTexture.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
@@ -162,6 +163,25 @@ TEST_F(ScaleformRuntimeTest, UnloadingMakesEveryKeptReferenceAnswerAsMissing)
     EXPECT_FALSE(root.SetMember("visible", true));
     EXPECT_EQ(root.GetMovie(), nullptr);
     EXPECT_EQ(manager.GetMovieInstanceByFileName("m.gfx"), nullptr);
+}
+
+TEST_F(ScaleformRuntimeTest, AMovieTextureKeepsItsMovieAfterTheManagerUnloadedIt)
+{
+    ScaleformMovieScript script;
+    script.Define("Root", "Refresh");
+    manager.RegisterMovieScript("panel.gfx", script);
+    VSmartPtr<VTextureObject> texture(VScaleformTexture::Load("panel.gfx", 0));
+    ASSERT_TRUE(texture);
+    auto* movieTexture = static_cast<VScaleformTexture*>(texture.GetPtr());
+    ASSERT_EQ(movieTexture->GetMovieInstance()->GetRenderContext(), movieTexture->GetRenderContext());
+
+    manager.UnloadAllMovies();
+    manager.Advance(0.1f); // frees what the manager alone held
+
+    // The texture's movie is detached, not freed: it still answers, and the texture lets go of it cleanly.
+    EXPECT_FALSE(manager.IsLoaded(movieTexture->GetMovieInstance()));
+    EXPECT_EQ(movieTexture->GetMovieInstance()->GetFileName(), "panel.gfx");
+    texture = nullptr;
 }
 
 TEST_F(ScaleformRuntimeTest, ContainerLoadsChildMovieOnTheNextAdvanceAndDropsItOnUnload)
