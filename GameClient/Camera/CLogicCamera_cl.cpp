@@ -19,7 +19,6 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/QuillmarshModule.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -55,12 +54,19 @@ CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
     return camera;
 }
 
+// The local player's character entity; null without the local player or its character.
+const CPlayer* FindLocalCharacter()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
+}
+
 // Where the local player stands: its character in the world, or the player itself while it has none.
 bool FindLocalPlayerPosition(hkvVec3& position)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return false;
-    const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId());
+    const CPlayer* character = FindLocalCharacter();
     position = character ? character->GetPosition() : player->GetPosition();
     return true;
 }
@@ -225,9 +231,9 @@ void CLogicCamera_cl::ResetModifiers(bool turnBehindPlayer)
     if (CameraModifierBase_cl* lookAt = GetModifier(CAMERA_MODIFIER_LOOKAT_INPUT)) lookAt->SetActive(true);
     if (turnBehindPlayer)
     {
-        const SceneEnvironment& environment = GetSceneEnvironment();
-        const float yaw = CObjectMng::FindMyPlayer() ? environment.localPlayerYaw() + 180.0f : 0.0f;
-        SetOrientation(yaw, 0.0f, kFollowPitch);
+        // Behind the character's facing, not wrapped; without a character to stand behind, yaw 0.
+        const CPlayer* character = FindLocalCharacter();
+        SetOrientation(character ? character->GetYaw() + 180.0f : 0.0f, 0.0f, kFollowPitch);
     }
     m_iCameraMode = CAMERA_MODE_FOLLOW;
 }

@@ -24,10 +24,10 @@ void LogState(CLogicCamera_cl& camera)
     CDebugLog::GetInstance()->ShowLog(
         0,
         "CameraState>> mode(%d) eye(%.2f, %.2f, %.2f) target(%.2f, %.2f, %.2f) yaw(%.2f) pitch(%.2f) "
-        "distance(%.2f) follow(%d) at(%.2f, %.2f, %.2f) turning to(%.2f)",
+        "distance(%.2f) follow(%d) at(%.2f, %.2f, %.2f) turning to(%.2f) facing(%.2f)",
         camera.m_iCameraMode, eye.x, eye.y, eye.z, target.x, target.y, target.z, orientation.x, orientation.z, distance,
         lookAt ? lookAt->GetFollowTargetId() : -1, position.x, position.y, position.z,
-        followed ? followed->GetDestYaw() : 0.0f);
+        followed ? followed->GetDestYaw() : 0.0f, followed ? followed->GetYaw() : 0.0f);
 }
 
 struct CommandRow

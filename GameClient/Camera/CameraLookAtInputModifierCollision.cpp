@@ -5,6 +5,8 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
@@ -23,6 +25,14 @@ namespace
 bool InPersonalRoom()
 {
     return GameWorldManager::GetInstance().GetCurrentMazeType() == CameraLookAtInputModifier::kPersonalRoomMazeType;
+}
+
+// Without the room's furnishing layer every piece of furniture fades; with it, only those it marks for fading.
+bool MayFadeFurniture(const VisBaseEntity_cl* furniture)
+{
+    const PlayScene* scene = PlayScene::FindCurrent();
+    const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
+    return !layer || layer->IsCameraFadeObject(furniture);
 }
 
 // Every collision bit but those of characters, triggers and effects.
@@ -167,10 +177,12 @@ bool CameraLookAtInputModifier::TraceCollision(const hkvVec3& origin, const hkvV
             return true;
         }
         if (hit.kind != vHavokRaycast::kHitEntity || !hit.entity) continue;
-        // Furniture of the personal room turns half see-through instead of blocking.
+        // Furniture of the personal room turns half see-through instead of blocking; pieces the room does not
+        // mark for fading are passed over.
         if (InPersonalRoom() && hit.entity->IsOfType(VAlphaStaticEntity_cl::GetClassTypeId()))
         {
             auto* furniture = static_cast<VAlphaStaticEntity_cl*>(hit.entity);
+            if (!MayFadeFurniture(furniture)) continue;
             const uint32_t layer = furniture->GetCollisionLayer();
             if (!IsEntityFaded(furniture) && !(layer & kFadedBit))
             {

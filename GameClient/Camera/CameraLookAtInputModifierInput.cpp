@@ -5,6 +5,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/OrbitCameraInput.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
@@ -43,13 +44,31 @@ struct PadTriggerRow
 };
 constexpr PadTriggerRow kPadTriggers[] = {{kTurnGate, 21}, {kZoomInKey, 6}, {kZoomOutKey, 16}};
 
-// Turning: degrees per second per step of camera sensitivity; the mouse turns by half its speed per pixel.
+// Turning: degrees per second per step of camera sensitivity, faster in yaw and slower in pitch for the play
+// scene's rotation actions; the mouse turns by half its speed per pixel.
 constexpr float kKeyTurnRatePerStep = 15.0f;
+constexpr float kSceneYawFactor = 1.3f;
+constexpr float kScenePitchFactor = 0.6f;
 constexpr float kMouseTurnFactor = 0.5f;
 constexpr float kMouseAcceleration = 5.0f;
 // Zooming: the wheel counts a thousand steps per unit it reads.
 constexpr float kWheelZoomFactor = 1000.0f;
 constexpr float kKeyZoomFactor = 0.5f;
+
+// The play scene's key map, on which the key actions are tested while the pad is in use; null otherwise.
+const VInputMap* SceneKeyMap()
+{
+    if (COptionManager::GetInstance().GetUseGamePad() != 0) return nullptr;
+    const PlayScene* scene = PlayScene::FindCurrent();
+    return scene ? scene->GetInputMap() : nullptr;
+}
+
+// +1 while the first action is held on the map, else -1 while the second is, else 0.
+float HeldDirection(const CKeyOption& keys, const VInputMap* map, int32_t positive, int32_t negative)
+{
+    if (keys.IsPadActionHeld(map, positive)) return 1.0f;
+    return keys.IsPadActionHeld(map, negative) ? -1.0f : 0.0f;
+}
 } // namespace
 
 void CameraLookAtInputModifier::BuildInputMap()
@@ -94,9 +113,13 @@ void CameraLookAtInputModifier::ProcessInput(float dt)
 hkvVec3 CameraLookAtInputModifier::KeyTurnRate() const
 {
     const COptionManager& options = COptionManager::GetInstance();
+    const CKeyOption& keys = options.GetKeyOption();
     const float rate = kKeyTurnRatePerStep * static_cast<float>(std::max(options.GetCameraSensitivity(), 1));
-    float yaw = 0.0f;
-    float pitch = 0.0f;
+    const VInputMap* sceneMap = SceneKeyMap();
+    float yaw = kSceneYawFactor * rate *
+                HeldDirection(keys, sceneMap, CKeyOption::kRotationLeft, CKeyOption::kRotationRight);
+    float pitch =
+        kScenePitchFactor * rate * HeldDirection(keys, sceneMap, CKeyOption::kRotationUp, CKeyOption::kRotationDown);
     if (Trigger(kYawLeftKey) > 0.0f) yaw += rate;
     if (Trigger(kYawRightKey) > 0.0f) yaw -= rate;
     if (Trigger(kPitchUpKey) > 0.0f) pitch += rate;
@@ -161,7 +184,13 @@ void CameraLookAtInputModifier::ZoomByInput()
         else if (outCode != kNoKey)
             keyOut = Trigger(kZoomOutKey) > 0.0f ? 1.0f : 0.0f;
     }
-    const float amount = wheelZoom != 0.0f ? wheelZoom * kWheelZoomFactor : kKeyZoomFactor * (keyIn - keyOut);
+    // The play scene's zoom actions count only when neither the wheel nor the zoom keys asked for anything.
+    const VInputMap* sceneMap = SceneKeyMap();
+    const float sceneZoom = (keys.IsPadActionHeld(sceneMap, CKeyOption::kZoomIn) ? 1.0f : 0.0f) -
+                            (keys.IsPadActionHeld(sceneMap, CKeyOption::kZoomOut) ? 1.0f : 0.0f);
+    const float amount = wheelZoom != 0.0f                  ? wheelZoom * kWheelZoomFactor
+                         : (keyIn != 0.0f || keyOut != 0.0f) ? kKeyZoomFactor * (keyIn - keyOut)
+                                                             : kKeyZoomFactor * sceneZoom;
     if (amount == 0.0f) return;
     AdjustZoom(amount);
     ApplyHeightForDistance();

@@ -1,5 +1,6 @@
 #include "GameClient/Manager/CBatchObject.h"
 
+#include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VPrefab.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -99,4 +100,14 @@ float CBatchObject::GetLargestDiagonal() const
             if (box.isValid()) largest = std::max(largest, box.getSizes().getLength());
         });
     return largest;
+}
+
+bool CBatchObject::OwnsEntity(const VisBaseEntity_cl* entity) const
+{
+    if (!entity) return false;
+    if (m_entity == entity) return true;
+    if (!m_prefabInstance) return false;
+    return std::any_of(m_prefabInstance->m_Instances.begin(), m_prefabInstance->m_Instances.end(),
+                       [entity](const VisTypedEngineObject_cl* object)
+                       { return object == entity && object->IsOfType(VAlphaStaticEntity_cl::GetClassTypeId()); });
 }

@@ -8,6 +8,7 @@
 
 class VisBaseEntity_cl;
 struct VPrefabInstanceInfo;
+struct tb_Myroom_Furniture;
 
 class CBatchObject
 {
@@ -36,6 +37,19 @@ public:
     void SetVisible(bool visible);
     // The largest bounding-box diagonal among the object's entities; 0 when it has none.
     float GetLargestDiagonal() const;
+    // Whether the entity is this object's model entity or one of the alpha-drawn static entities of its prefab.
+    bool OwnsEntity(const VisBaseEntity_cl* entity) const;
+
+    // The placement record the room placement layer keeps; the previews leave it alone.
+    static constexpr int64_t kNoSerial = -1;
+    int64_t m_serial = kNoSerial;
+    uint32_t m_itemId = 0;
+    uint32_t m_cellId = 0;
+    int32_t m_rotation = 0;
+    int32_t m_width = 0;
+    int32_t m_depth = 0;
+    // A row of the process-wide tables, which outlive every placed object; null without one.
+    const tb_Myroom_Furniture* m_furniture = nullptr;
 
 private:
     template <class Visit> void ForEachEntity(Visit visit) const;

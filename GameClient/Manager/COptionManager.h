@@ -28,7 +28,8 @@ public:
 
     // IGeneralOptionLink
     void BuildKeyActions() override {}
-    void ReadCommonOptionFile() override {}
+    // So far the control options the cameras and the pad read; files of another layout version load nothing.
+    void ReadCommonOptionFile(const CGeneral& general) override;
     void FindResolutionIndex(int32_t width, int32_t height) override;
     void SetScreenMode(int32_t screenMode) override { m_iScreenMode = screenMode; }
     GeneralGraphicSettings GetGraphicSettings() const override;

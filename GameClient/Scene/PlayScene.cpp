@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -105,6 +106,11 @@ int64_t ParseEventTime(const std::u16string& text)
 } // namespace
 
 PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
+
+PlayScene* PlayScene::FindCurrent()
+{
+    return dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetCurrentScene());
+}
 
 bool PlayScene::IsScreenFadeRunning()
 {
@@ -300,6 +306,11 @@ void PlayScene::ApplyMyRoomLayout()
 {
     CMyPlayer* player = MyPlayer();
     if (!player) return;
+    if (player->m_roomLayoutCount > 0)
+    {
+        if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);
+        m_placementLayer->ClearPlacedObjects();
+    }
     player->m_roomLayoutCount = 0;
     player->m_roomItems.clear();
     player->m_roomDoors.clear();
@@ -385,6 +396,7 @@ int32_t PlayScene::DeactivateScene()
     if (CMyPlayer* player = MyPlayer()) player->SetCollisionEnable(true);
     GameCommonScene::DeactivateScene();
     if (objects) objects->RemoveAllEntity();
+    m_placementLayer.reset();
     if (VGamePluginScaleformReceiverManager* receivers = UIManager::GetInstance().GetMovieReceiverManager())
         receivers->RemoveReceiverEntityAll();
     HideBlackScreen();

@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Platform/Engine/hkvVec3.h"
 
+class CBatchLayer;
 class CMyPlayer;
 class InGamePanel_cl;
 class VEventBox;
@@ -50,6 +52,8 @@ public:
     static constexpr const char* kName = "PlayScene";
     // Whether the scene manager's play scene runs a screen fade (the local player's position report waits).
     static bool IsScreenFadeRunning();
+    // The scene manager's current scene when it is a play scene; null otherwise.
+    static PlayScene* FindCurrent();
 
     // One record of the scene's maze clear list, created by the maze-clear message. (The message's own record
     // of the same name is the network's `::STMazeClearInfo`.)
@@ -103,6 +107,9 @@ public:
     // Finds "InGamePanel_cl" and keeps it as the scene's panel.
     void AttachInGamePanel();
     InGamePanel_cl* GetInGamePanel() const { return m_inGamePanel; }
+
+    // The furnishing layer of the personal room the player is in; null when none.
+    CBatchLayer* GetPlacementLayer() const { return m_placementLayer.get(); }
 
     void SetFlags(int32_t bits) { m_popupFlags |= bits; }
     void ClearFlags(int32_t bits)
@@ -253,6 +260,11 @@ public:
     void PanelToScreenPosition(GamePadPoint* position, int32_t originX, int32_t originY) const;
     // ---- end play-b ----
 
+protected:
+    // In the personal room: the furnishing layer for the room layout the local player carries (made once and
+    // emptied), then the carried layout is forgotten.
+    void ApplyMyRoomLayout();
+
 private:
     // ---- play-a ----
     // The local player of the object manager; null without either.
@@ -265,7 +277,6 @@ private:
     void InitOnFirstActivate();
     void SetCollisionGroups();
     void SetUpUIOnActivate();
-    void ApplyMyRoomLayout();
     void QueueStartupPopups();
     void RequestActiveWorldEvent();
     // Frame update steps (PlaySceneUpdate.cpp); false ends the frame's update.
@@ -286,6 +297,7 @@ private:
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;
     InGamePanel_cl* m_inGamePanel = nullptr;
+    std::unique_ptr<CBatchLayer> m_placementLayer;
     bool m_firstActivation = true;
     bool m_worldUpdated = false;
     bool m_skillDialogPrepared = false;

@@ -191,7 +191,7 @@ std::string CGeneral::GetDataPath(const char* fileName) const
 
 void CGeneral::ReadCommonOptionFile()
 {
-    if (g_optionLink) g_optionLink->ReadCommonOptionFile();
+    if (g_optionLink) g_optionLink->ReadCommonOptionFile(*this);
 }
 
 void CGeneral::ReadGeneralIni()

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class CGeneral;
+
 struct GeneralGraphicSettings
 {
     int32_t width = 0;
@@ -22,8 +24,9 @@ public:
 
     // The list of key actions; the feature switches decide which actions are enabled.
     virtual void BuildKeyActions() = 0;
-    // "GameCommonOption.ini", read after "General.ini" and after every change of language.
-    virtual void ReadCommonOptionFile() = 0;
+    // "GameCommonOption.ini" of the configuration's data root, read after "General.ini" and after every change
+    // of language.
+    virtual void ReadCommonOptionFile(const CGeneral& general) = 0;
     virtual void FindResolutionIndex(int32_t width, int32_t height) = 0;
     virtual void SetScreenMode(int32_t screenMode) = 0;
     virtual GeneralGraphicSettings GetGraphicSettings() const = 0;

@@ -23,7 +23,10 @@ struct PlayerCommand
         PrintScreen,
         Quit,
         MoveMouse,
-        TurnWheel
+        TurnWheel,
+        PadConnect,
+        PadDisconnect,
+        PadControl
     };
 
     Kind kind = Kind::Quit;
@@ -33,7 +36,8 @@ struct PlayerCommand
     bool mouseButton = false;
     // Click and wait call: the movie's file name without folder and extension, as written.
     std::string movie;
-    // Click: the method; wait call: the function; wait log: the text; console: the whole console line.
+    // Click: the method; wait call: the function; wait log: the text; console: the whole console line; pad
+    // connect: the pad's device name.
     std::string name;
     std::vector<VScaleformValue> args;
     uint64_t frames = 0;
@@ -43,6 +47,9 @@ struct PlayerCommand
     double moveX = 0.0;
     double moveY = 0.0;
     int32_t notches = 0;
+    // Pad control: the control of pad 0 and the value it reads from now on.
+    uint32_t padControl = 0;
+    double padValue = 0.0;
 
     bool operator==(const PlayerCommand&) const = default;
 };

@@ -272,6 +272,28 @@ bool ReadNotches(const Words& args, std::string_view, PlayerCommand& command, st
     return false;
 }
 
+bool ReadPadName(const Words& args, std::string_view, PlayerCommand& command, std::string&)
+{
+    command.name = args[0].text;
+    return true;
+}
+
+bool ReadPadControl(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    double control = 0.0;
+    const std::string& controlText = args[0].text;
+    if (controlText.find('.') != std::string::npos || !ReadNumber(controlText, false, control) ||
+        control >= VJoypad::kControlCount)
+    {
+        reason = "bad pad control " + Quote(controlText) + " (0 to " + std::to_string(VJoypad::kControlCount - 1) + ")";
+        return false;
+    }
+    command.padControl = static_cast<uint32_t>(control);
+    if (ReadNumber(args[1].text, true, command.padValue)) return true;
+    reason = "bad number " + Quote(args[1].text);
+    return false;
+}
+
 bool ReadNothing(const Words&, std::string_view, PlayerCommand&, std::string&)
 {
     return true;
@@ -306,6 +328,9 @@ constexpr CommandRow kCommands[] = {
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
     {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
     {"wheel", "wheel N", Kind::TurnWheel, 1, 1, false, ReadNotches},
+    {"pad connect", "pad connect NAME", Kind::PadConnect, 1, 1, false, ReadPadName},
+    {"pad disconnect", "pad disconnect", Kind::PadDisconnect, 0, 0, false, ReadNothing},
+    {"pad control", "pad control N VALUE", Kind::PadControl, 2, 2, false, ReadPadControl},
 };
 
 // "wait" and "print" take their second word into the command's name.

@@ -155,6 +155,10 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
     case Kind::MoveMouse:
     case Kind::TurnWheel:
         return Mouse(command);
+    case Kind::PadConnect:
+    case Kind::PadDisconnect:
+    case Kind::PadControl:
+        return Pad(command);
     }
     return Outcome::NextLine;
 }
@@ -182,6 +186,17 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Mouse(const PlayerCommand& comma
     constexpr int32_t kWheelDeltaPerNotch = 120;
     const auto delta = static_cast<uint16_t>(static_cast<int16_t>(command.notches * kWheelDeltaPerNotch));
     Vision::SendWindowMessage(OS::WindowMessage{OS::kWmMouseWheel, static_cast<uintptr_t>(delta) << 16, 0, nullptr});
+    return Outcome::NextFrame;
+}
+
+// Pad 0 is plugged in or out, or one of its controls moves; like a press, the next line waits for the next
+// frame.
+PlayerScriptRunner::Outcome PlayerScriptRunner::Pad(const PlayerCommand& command)
+{
+    VJoypad& pad = VInputManagerPC::GetPad(0);
+    if (command.kind == Kind::PadConnect) pad.Connect(command.name);
+    if (command.kind == Kind::PadDisconnect) pad.Disconnect();
+    if (command.kind == Kind::PadControl) pad.SetControlValue(command.padControl, static_cast<float>(command.padValue));
     return Outcome::NextFrame;
 }
 

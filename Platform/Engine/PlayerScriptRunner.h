@@ -53,6 +53,7 @@ private:
     Outcome Input(const PlayerCommand& command);
     Outcome Click(const PlayerCommand& command);
     Outcome Mouse(const PlayerCommand& command);
+    Outcome Pad(const PlayerCommand& command);
     Outcome Console(const PlayerCommand& command);
     Outcome WaitFrames(const PlayerCommand& command);
     Outcome WaitSeconds(const PlayerCommand& command);

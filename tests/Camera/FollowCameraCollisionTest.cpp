@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
@@ -13,6 +16,8 @@
 #include "Platform/GamePlugin/VGateEntity_cl.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Engine/VisFile.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Camera/FollowCameraFixture.h"
 
 namespace
@@ -250,6 +255,90 @@ TEST_F(PersonalRoomCollisionTest, FurnitureTurnsHalfSeeThroughAndBothPiecesClear
     }
     Vision::Game.RemoveEntity(table);
     Vision::Game.RemoveEntity(shelf);
+}
+
+// A furnished personal room: the play scene is current and its furnishing layer holds a chair the camera
+// fades and a table it does not.
+class FurnishedRoomCollisionTest : public PersonalRoomCollisionTest
+{
+protected:
+    static constexpr int64_t kChair = 1;
+    static constexpr int64_t kTable = 2;
+
+    void SetUp() override
+    {
+        PersonalRoomCollisionTest::SetUp();
+        tb_Item chairItem;
+        chairItem.id = 500;
+        chairItem.furnitureId = 50;
+        tb_Item tableItem;
+        tableItem.id = 600;
+        tableItem.furnitureId = 60;
+        Testing::WriteTable(root, "tb_Item", std::vector<tb_Item>{chairItem, tableItem});
+        tb_Myroom_Furniture chairRow;
+        chairRow.id = 50;
+        chairRow.modelName = u"Chair";
+        chairRow.category = 1;
+        chairRow.cameraFade = 1;
+        tb_Myroom_Furniture tableRow = chairRow;
+        tableRow.id = 60;
+        tableRow.modelName = u"Table";
+        tableRow.cameraFade = 0;
+        Testing::WriteTable(root, "tb_Myroom_Furniture", std::vector<tb_Myroom_Furniture>{chairRow, tableRow});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        Vision::File.AddDataDirectory(root.Path());
+        root.Write("Chair.model", "bbox 0 0 0 50 50 100\n");
+        root.Write("Table.model", "bbox 0 0 0 50 50 100\n");
+
+        Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+        objects.GetMyPlayer()->m_roomLayoutCount = 1;
+        play.ApplyMyRoomLayout();
+        layer = play.GetPlacementLayer();
+        ASSERT_NE(layer, nullptr);
+        layer->PlaceItem(kChair, chairItem.id, 0, 0);
+        layer->PlaceItem(kTable, tableItem.id, 0, 0);
+    }
+    void TearDown() override
+    {
+        Testing::CurrentPlayScene::End();
+        Vision::File.RemoveAllDataDirectories();
+        PersonalRoomCollisionTest::TearDown();
+    }
+    VAlphaStaticEntity_cl* Placed(int64_t serial) const
+    {
+        const CBatchObject* object = layer->GetBatchObject(serial);
+        return object ? static_cast<VAlphaStaticEntity_cl*>(object->GetEntity()) : nullptr;
+    }
+
+    CBatchLayer* layer = nullptr;
+};
+
+TEST_F(FurnishedRoomCollisionTest, OnlyFurnitureTheRoomMarksFadesAndTheRestIsPassedOver)
+{
+    VAlphaStaticEntity_cl* chair = Placed(kChair);
+    VAlphaStaticEntity_cl* table = Placed(kTable);
+    ASSERT_NE(chair, nullptr);
+    ASSERT_NE(table, nullptr);
+    physics.AddEntityCollider(chair, Slab(0.0f, 300.0f), kSolid);
+    physics.AddEntityCollider(table, hkvAlignedBBox(hkvVec3(0.0f, 60.0f, 0.0f), hkvVec3(300.0f, 70.0f, 300.0f)),
+                              kSolid);
+    // Furniture the room's layer does not hold counts as not marked.
+    VAlphaStaticEntity_cl* stray =
+        AddFurniture(hkvAlignedBBox(hkvVec3(0.0f, 130.0f, 0.0f), hkvVec3(300.0f, 140.0f, 300.0f)));
+    Frames(3);
+    EXPECT_FLOAT_EQ(chair->GetAlpha(), 0.5f);
+    EXPECT_TRUE(chair->IsActive());
+    EXPECT_EQ(chair->GetCollisionLayer(), 0x40u);
+    for (VAlphaStaticEntity_cl* passed : {table, stray})
+    {
+        EXPECT_FLOAT_EQ(passed->GetAlpha(), 1.0f);
+        EXPECT_FALSE(passed->IsActive());
+        EXPECT_EQ(passed->GetCollisionLayer(), 0u);
+    }
+    EXPECT_EQ(lookAt->m_FadedEntities.size(), 1u);
+    ExpectNear(camera->m_vEyePos, kOrbitEye); // nothing pulls the eye in
+    physics.RemoveEntityCollider(stray);
+    Vision::Game.RemoveEntity(stray);
 }
 
 TEST_F(FollowCameraCollisionTest, WithoutCollisionTheEyeGoesThroughWalls)

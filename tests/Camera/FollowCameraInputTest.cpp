@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisInputMap.h"
 #include "Platform/OS/Testing.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Camera/FollowCameraFixture.h"
 
 namespace
@@ -256,5 +260,93 @@ TEST_F(FollowCameraInputTest, LookingAroundHoldsTheCursorAtTheCentre)
     const VMousePC& mouse = VInputManagerPC::GetMouse();
     EXPECT_EQ(mouse.GetX(), 500);
     EXPECT_EQ(mouse.GetY(), 400);
+}
+} // namespace
+
+namespace
+{
+// Pad controls of the first layout behind the play scene's rotation and zoom actions (built-in bindings):
+// the right stick and the two stick buttons.
+constexpr uint32_t kRightStickLeft = 18;
+constexpr uint32_t kRightStickUp = 20;
+constexpr uint32_t kLeftStickButton = 6;
+constexpr uint32_t kRightStickButton = 16;
+
+// The follow camera while the pad drives the game: the current play scene's key map holds the pad.
+class FollowCameraPadTest : public FollowCameraInputTest
+{
+protected:
+    void SetUp() override
+    {
+        FollowCameraInputTest::SetUp();
+        Testing::CurrentPlayScene& scene = Testing::CurrentPlayScene::MakeCurrent();
+        scene.SetInputMap(std::make_unique<VInputMap>(100, 2));
+        Vision::Testing::ConnectPad(0, "Wireless Controller");
+        scene.ConfigureGamePad();
+        options.SetUseGamePad(0);
+    }
+    void TearDown() override
+    {
+        options.SetUseGamePad(1);
+        Testing::CurrentPlayScene::End();
+        FollowCameraInputTest::TearDown();
+    }
+};
+
+TEST_F(FollowCameraPadTest, TheSceneRotationActionsTurnFasterInYawAndSlowerInPitch)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t control;
+        bool yawKey;
+        int32_t useGamePad;
+        float yaw, pitch;
+    } cases[] = {
+        // Sensitivity 2: 30 degrees per second; half a second.
+        {"stick left: 1.3 x 30", kRightStickLeft, false, 0, 19.5f, -20.0f},
+        {"stick up: 0.6 x 30", kRightStickUp, false, 0, 0.0f, -11.0f},
+        {"stick and the rotation key together", kRightStickLeft, true, 0, 34.5f, -20.0f},
+        {"the pad is not in use", kRightStickLeft, false, 1, 0.0f, -20.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        options.SetUseGamePad(c.useGamePad);
+        camera->SetOrientation(0.0f, 0.0f, -20.0f);
+        Vision::Testing::SetPadControl(0, c.control, 1.0f);
+        if (c.yawKey) Vision::Testing::PressKey(kYawLeftKey);
+        Frame(0.5f);
+        EXPECT_FLOAT_EQ(Yaw(), c.yaw);
+        EXPECT_FLOAT_EQ(Pitch(), c.pitch);
+        Vision::Testing::SetPadControl(0, c.control, 0.0f);
+        if (c.yawKey) Vision::Testing::ReleaseKey(kYawLeftKey);
+    }
+}
+
+TEST_F(FollowCameraPadTest, TheSceneZoomActionsMoveFifteenUnitsAFrameWhenNothingElseZooms)
+{
+    const struct
+    {
+        const char* name;
+        bool zoomIn, zoomOut;
+        int32_t wheel;
+        float change;
+    } cases[] = {
+        {"zoom in", true, false, 0, -15.0f},
+        {"zoom out", false, true, 0, 15.0f},
+        {"both cancel out", true, true, 0, 0.0f},
+        {"the wheel wins", true, false, -120, 50.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        lookAt->ResetZoom();
+        const float start = lookAt->m_fDistance;
+        Vision::Testing::SetPadControl(0, kLeftStickButton, c.zoomIn ? 1.0f : 0.0f);
+        Vision::Testing::SetPadControl(0, kRightStickButton, c.zoomOut ? 1.0f : 0.0f);
+        Frame(kFrame, 0.0f, 0.0f, c.wheel);
+        EXPECT_FLOAT_EQ(lookAt->m_fDistance, start + c.change);
+    }
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The camera on the offline road, played by the sample root's camera script: the follow camera follows the
 // test player, zooms between the class row's ends with the wheel, turns with the mouse and the rotation key,
-// swings behind the character (turning it), hands over to the free filming camera and back. Each step's
+// swings behind the character (turning it), hands over to the free filming camera and back behind the
+// character; with the pad driving the game, the pad's stick and stick button turn and zoom it. Each step's
 // state comes from the program's own "Camera state" log line.
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -29,6 +30,7 @@ struct CameraState
     int follow = -1;
     float at[3] = {};
     float turningTo = 0.0f;
+    float facing = 0.0f;
 };
 
 std::vector<CameraState> CameraStates(const std::string& console)
@@ -43,10 +45,10 @@ std::vector<CameraState> CameraStates(const std::string& console)
         const int read = std::sscanf(
             line.c_str() + start,
             "CameraState>> mode(%d) eye(%f, %f, %f) target(%f, %f, %f) yaw(%f) pitch(%f) distance(%f) follow(%d) "
-            "at(%f, %f, %f) turning to(%f)",
+            "at(%f, %f, %f) turning to(%f) facing(%f)",
             &s.mode, &s.eye[0], &s.eye[1], &s.eye[2], &s.target[0], &s.target[1], &s.target[2], &s.yaw, &s.pitch,
-            &s.distance, &s.follow, &s.at[0], &s.at[1], &s.at[2], &s.turningTo);
-        if (read == 15) states.push_back(s);
+            &s.distance, &s.follow, &s.at[0], &s.at[1], &s.at[2], &s.turningTo, &s.facing);
+        if (read == 16) states.push_back(s);
     }
     return states;
 }
@@ -63,17 +65,28 @@ float Turn(float from, float to)
     return turn < 0.0f ? turn + 360.0f : turn;
 }
 
-TEST(CameraRoadTest, TheCameraFollowsZoomsTurnsSwingsBehindAndChangesModes)
+// The camera script played offline; with `padDrivesTheGame` the player's common option file says so.
+std::string PlayCameraScript(bool padDrivesTheGame)
 {
     SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=12.5\r\n"
                            "TestScenePosY=-3\r\nTestScenePosZ=110\r\n");
+    if (padDrivesTheGame)
+        client.WriteDataFile("UserData/GameCommonOption.ini",
+                             "[Option Info]\r\nOPTFile Version=212\r\n[Control Option]\r\nUseGamePad=0\r\n");
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/camera.txt"));
-    const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
+    return result.standardOutput + result.standardError;
+}
+
+constexpr size_t kCameraScriptStates = 11;
+
+TEST(CameraRoadTest, TheCameraFollowsZoomsTurnsSwingsBehindAndChangesModes)
+{
+    const std::string console = PlayCameraScript(false);
     const std::vector<CameraState> states = CameraStates(console);
-    ASSERT_EQ(states.size(), 9u) << console;
+    ASSERT_EQ(states.size(), kCameraScriptStates) << console;
     const CameraState& placed = states[0];
     const CameraState& zoomedOut = states[1];
     const CameraState& zoomedIn = states[2];
@@ -83,6 +96,8 @@ TEST(CameraRoadTest, TheCameraFollowsZoomsTurnsSwingsBehindAndChangesModes)
     const CameraState& filming = states[6];
     const CameraState& flown = states[7];
     const CameraState& following = states[8];
+    const CameraState& stickTurned = states[9];
+    const CameraState& stickZoomed = states[10];
 
     // Following the test player at the class row's default distance, the look-at point at its height.
     EXPECT_EQ(placed.mode, 0);
@@ -116,10 +131,38 @@ TEST(CameraRoadTest, TheCameraFollowsZoomsTurnsSwingsBehindAndChangesModes)
     EXPECT_GT(flown.eye[1], filming.eye[1] + 50.0f);
     EXPECT_NEAR(flown.eye[2], filming.eye[2], 0.01f);
 
-    // Following again, near the player once more.
+    // Following again, near the player once more, behind the way the character now faces (not wrapped).
     EXPECT_EQ(following.mode, 0);
     EXPECT_NEAR(Distance(following.eye, following.target), 250.0f, 0.1f);
     EXPECT_LT(Distance(following.target, placed.target), 300.0f);
+    EXPECT_NEAR(following.facing, behind.turningTo, 0.05f) << "the character turned where the swing asked";
+    EXPECT_NEAR(following.yaw, following.facing + 180.0f, 0.05f);
+
+    // While the keyboard and the mouse drive the game, the pad's stick and stick button do nothing.
+    EXPECT_FLOAT_EQ(stickTurned.yaw, following.yaw);
+    EXPECT_FLOAT_EQ(stickZoomed.distance, following.distance);
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+TEST(CameraRoadTest, WhileThePadDrivesTheGameItsStickTurnsAndItsStickButtonZoomsTheCamera)
+{
+    const std::string console = PlayCameraScript(true);
+    const std::vector<CameraState> states = CameraStates(console);
+    ASSERT_EQ(states.size(), kCameraScriptStates) << console;
+    const CameraState& following = states[8];
+    const CameraState& stickTurned = states[9];
+    const CameraState& stickZoomed = states[10];
+
+    // The stick to the left turns the yaw up, at 1.3 times the key rate, and leaves the pitch.
+    const float turn = Turn(following.yaw, stickTurned.yaw);
+    EXPECT_GT(turn, 1.0f);
+    EXPECT_LT(turn, 90.0f);
+    EXPECT_FLOAT_EQ(stickTurned.pitch, following.pitch);
+    EXPECT_NEAR(Distance(stickTurned.eye, stickTurned.target), following.distance, 0.1f);
+
+    // One frame of the zoom-out action moves 15 units out.
+    EXPECT_FLOAT_EQ(stickZoomed.distance, stickTurned.distance + 15.0f);
+    EXPECT_NEAR(Distance(stickZoomed.eye, stickZoomed.target), stickZoomed.distance, 0.1f);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -394,9 +395,11 @@ TEST_F(MovementSendersTest, TheAimRequestCarriesTheMainCamerasOrientation)
 
 TEST_F(MovementSendersTest, ASocialItemRequestWaitsForTheAnswerToTheLastOne)
 {
-    CMyPlayer& player = MakeLocalPlayer(kMoverId);
-    player.SetPosition(hkvVec3(4, 5, 6));
-    GetSceneEnvironment().localPlayerYaw = [] { return 45.0f; };
+    // The request carries where the local player stands and the way its character faces.
+    CMyPlayer& player = *objects.CreateStandAlonePlayer(hkvVec3(4, 5, 6), "me");
+    player.m_positionSync = 1;
+    ASSERT_NE(objects.GetMyCharacter(), nullptr);
+    objects.GetMyCharacter()->SetYaw(45.0f);
     EXPECT_TRUE(socket->send_eSUB_CMD_SOCIAL_ITEM_USE(8));
     log.Clear();
     EXPECT_FALSE(socket->send_eSUB_CMD_SOCIAL_ITEM_USE(8));

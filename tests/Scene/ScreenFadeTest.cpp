@@ -6,6 +6,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -229,19 +230,29 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
 
 TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapped)
 {
+    enum class Player
+    {
+        kNone,
+        kWithoutCharacter,
+        kWithCharacter
+    };
     struct Case
     {
-        bool player;
-        float yaw;
+        const char* name;
+        Player player;
         float expectedYaw;
     };
-    for (const Case& c : {Case{false, 170.0f, 0.0f}, Case{true, 170.0f, 350.0f}})
+    // The character faces 170.
+    for (const Case& c : {Case{"no local player", Player::kNone, 0.0f},
+                          Case{"no character to stand behind", Player::kWithoutCharacter, 0.0f},
+                          Case{"behind the character", Player::kWithCharacter, 350.0f}})
     {
-        if (c.player)
+        SCOPED_TRACE(c.name);
+        objects->DestroyMyPlayer();
+        if (c.player == Player::kWithoutCharacter)
             objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
-        else
-            RemoveLocalPlayer();
-        GetSceneEnvironment().localPlayerYaw = [&c] { return c.yaw; };
+        if (c.player == Player::kWithCharacter) objects->CreateStandAlonePlayer(hkvVec3(), "me");
+        if (CPlayer* character = objects->GetMyCharacter()) character->SetYaw(170.0f);
         camera->m_iCameraMode = CAMERA_MODE_STATIC;
         camera->ResetModifiers(true);
         EXPECT_EQ(camera->GetOrientation(), hkvVec3(c.expectedYaw, 0.0f, CLogicCamera_cl::kFollowPitch));

@@ -18,7 +18,7 @@ class RecordingOptionLink : public IGeneralOptionLink
 {
 public:
     void BuildKeyActions() override { calls.push_back("BuildKeyActions"); }
-    void ReadCommonOptionFile() override { calls.push_back("ReadCommonOptionFile"); }
+    void ReadCommonOptionFile(const CGeneral&) override { calls.push_back("ReadCommonOptionFile"); }
     void FindResolutionIndex(int32_t width, int32_t height) override
     {
         graphics.width = width;

@@ -4,9 +4,9 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/hkvVec3.h"
 
 namespace
@@ -15,10 +15,11 @@ constexpr RequestRow kSocialItemStart = QM_REQUEST(45, 1, SOCIAL_ITEM_START);
 constexpr RequestRow kSocialItemUse = QM_REQUEST(45, 2, SOCIAL_ITEM_USE);
 constexpr RequestRow kSocialItemStop = QM_REQUEST(45, 3, SOCIAL_ITEM_STOP);
 
-float LocalPlayerYaw()
+// The facing of the local player's character; 0 without it.
+float LocalPlayerYaw(const CMyPlayer& player)
 {
-    const SceneEnvironment& env = GetSceneEnvironment();
-    return env.localPlayerYaw();
+    const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player.GetObjectId());
+    return character ? character->GetYaw() : 0.0f;
 }
 } // namespace
 
@@ -34,7 +35,7 @@ bool CQMSocket::send_eSUB_CMD_SOCIAL_ITEM_USE(int32_t objectId)
     if (!RequestPlayer::TakeSocialItemReady()) return false;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const hkvVec3 at = player ? player->GetPosition() : hkvVec3();
-    return Send(kSocialItemUse, objectId, at.x, at.y, at.z, player ? LocalPlayerYaw() : 0.0f);
+    return Send(kSocialItemUse, objectId, at.x, at.y, at.z, player ? LocalPlayerYaw(*player) : 0.0f);
 }
 
 bool CQMSocket::send_eSUB_CMD_SOCIAL_ITEM_STOP(int32_t objectId)

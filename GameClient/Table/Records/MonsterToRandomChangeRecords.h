@@ -134,7 +134,9 @@ struct tb_Myroom_Furniture
     WText<2047> modelName;
     uint32_t f4 = 0;
     uint32_t category = 0;
-    std::array<uint32_t, 13> f6_18{};
+    // Non-zero: the follow camera fades the placed piece instead of passing over it.
+    uint32_t cameraFade = 0;
+    std::array<uint32_t, 12> f7_18{};
     WText<2047> f19;
     std::array<uint32_t, 2> f20_21{};
     WText<2047> f22;
@@ -152,8 +154,8 @@ struct tb_Myroom_Furniture
     std::array<WText<2047>, 17> f42_58{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.visualKind, r.modelName, r.f4, r.category, r.f6_18, r.f19, r.f20_21, r.f22, r.f23_24, r.f25,
-           r.f26_27, r.f28, r.f29, r.f30_31, r.f32_34, r.f35_37, r.f38_39, r.f40, r.f41, r.f42_58);
+        io(r.id, r.visualKind, r.modelName, r.f4, r.category, r.cameraFade, r.f7_18, r.f19, r.f20_21, r.f22, r.f23_24,
+           r.f25, r.f26_27, r.f28, r.f29, r.f30_31, r.f32_34, r.f35_37, r.f38_39, r.f40, r.f41, r.f42_58);
     };
     bool operator==(const tb_Myroom_Furniture&) const = default;
 };

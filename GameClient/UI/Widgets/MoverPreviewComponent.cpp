@@ -71,7 +71,7 @@ struct FurnitureFrame
 
 FurnitureFrame ReadFurnitureFrame(const tb_Myroom_Furniture& row)
 {
-    return {static_cast<int32_t>(row.category), row.f6_18[10], row.f6_18[11]};
+    return {static_cast<int32_t>(row.category), row.f7_18[9], row.f7_18[10]};
 }
 
 bool IsFloorStandingKind(int32_t kind)

@@ -66,6 +66,14 @@ PlayerCommand Wheel(int32_t notches)
     return command;
 }
 
+PlayerCommand PadControl(uint32_t control, double value)
+{
+    PlayerCommand command = Command(Kind::PadControl);
+    command.padControl = control;
+    command.padValue = value;
+    return command;
+}
+
 struct GoodLine
 {
     const char* name;
@@ -104,6 +112,11 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"a mouse movement", "move 0.25 -1", Move(0.25, -1.0)},
         {"the wheel down", "wheel -3", Wheel(-3)},
         {"the wheel up", "WHEEL 2", Wheel(2)},
+        {"a pad plugged in", "pad connect \"Wireless Controller\"",
+         Named(Kind::PadConnect, "", "Wireless Controller")},
+        {"the pad pulled out", "Pad Disconnect", Command(Kind::PadDisconnect)},
+        {"a pad stick pushed", "pad control 18 1", PadControl(18, 1.0)},
+        {"a pad stick pushed back", "pad control 17 -0.5", PadControl(17, -0.5)},
     };
     for (const GoodLine& c : kLines)
     {
@@ -144,6 +157,10 @@ TEST(PlayerScriptParserTest, ABadLineGivesItsNumberAndReasonAndNoCommands)
         {"a movement in words", "move left 1", 1, "bad number \"left\""},
         {"no notches", "wheel 0", 1, "bad number of notches \"0\""},
         {"part of a notch", "wheel 1.5", 1, "bad number of notches \"1.5\""},
+        {"a pad without a name", "pad connect", 1, "wrong arguments, expected: pad connect NAME"},
+        {"a pad control the pad lacks", "pad control 30 1", 1, "bad pad control \"30\" (0 to 29)"},
+        {"part of a pad control", "pad control 1.5 1", 1, "bad pad control \"1.5\" (0 to 29)"},
+        {"a pad control value in words", "pad control 3 up", 1, "bad number \"up\""},
         {"a click without method", "click loginScene", 1, "wrong arguments, expected: click MOVIE METHOD [ARG...]"},
         {"an empty console line", "console   ", 1, "wrong arguments, expected: console LINE..."},
         {"frames missing", "wait frames", 1, "wrong arguments, expected: wait frames N"},

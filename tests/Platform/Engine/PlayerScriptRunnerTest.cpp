@@ -174,6 +174,33 @@ TEST_F(PlayerScriptRunnerTest, InputLinesReachTheInputStateOneInputPerFrame)
     EXPECT_FALSE(runner->HasFailed());
 }
 
+TEST_F(PlayerScriptRunnerTest, PadLinesPlugPadZeroInMoveItsControlsAndPullItOutOnePerFrame)
+{
+    const auto runner = Start("pad connect \"Wireless Controller\"\npad control 18 1\npad control 18 0\n"
+                              "pad disconnect\n");
+    const VJoypad& pad = VInputManagerPC::GetPad(0);
+    struct Frame
+    {
+        bool active;
+        float control18;
+    };
+    const Frame kFrames[] = {{true, 0.0f}, {true, 1.0f}, {true, 0.0f}, {false, 0.0f}};
+    for (size_t i = 0; i < std::size(kFrames); ++i)
+    {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        VInputManagerPC::Update();
+        runner->Step();
+        EXPECT_EQ(pad.IsActive(), kFrames[i].active);
+        if (pad.IsActive())
+        {
+            EXPECT_EQ(pad.GetDeviceName(), "Wireless Controller");
+        }
+        EXPECT_FLOAT_EQ(pad.GetControlValue(18), kFrames[i].control18);
+    }
+    EXPECT_TRUE(runner->IsFinished());
+    EXPECT_FALSE(runner->HasFailed());
+}
+
 TEST_F(PlayerScriptRunnerTest, AClickIsTheMoviesExternalInterfaceCallWithItsArguments)
 {
     VScaleformMovieInstance* movie = LoadMovie(kLoginMovie);

@@ -1,0 +1,58 @@
+#include "GameClient/Manager/CBatchLayer.h"
+
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+// Furniture categories that stand on the room grid: floor and wall pieces and their kinds without a grid
+// footprint of their own.
+bool IsGridCategory(uint32_t category)
+{
+    return category == 1 || category == 2 || category == 8 || category == 9;
+}
+} // namespace
+
+CBatchLayer::CBatchLayer(InGamePanel_cl* panel) : m_panel(panel) {}
+
+CBatchLayer::~CBatchLayer() = default;
+
+void CBatchLayer::PlaceItem(int64_t serial, uint32_t itemId, uint32_t cellId, int32_t rotation)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables ? tables->GetItem(itemId) : nullptr;
+    const tb_Myroom_Furniture* furniture = item ? tables->GetMyroomFurniture(item->furnitureId) : nullptr;
+    if (!furniture) return;
+    std::unique_ptr<CBatchObject>& slot = m_placedObjects[serial];
+    if (!slot) slot = std::make_unique<CBatchObject>();
+    CBatchObject& object = *slot;
+    // Another item under the same serial shows its own model.
+    if (object.m_itemId != itemId && object.HasVisual()) object.Release();
+    object.m_serial = serial;
+    object.m_itemId = itemId;
+    object.m_cellId = cellId;
+    object.m_rotation = rotation;
+    object.m_furniture = furniture;
+    if (!IsGridCategory(furniture->category) || object.HasVisual()) return;
+    object.Create(static_cast<int32_t>(furniture->visualKind), OS::Utf16ToUtf8(furniture->modelName).c_str());
+}
+
+CBatchObject* CBatchLayer::GetBatchObject(int64_t serial) const
+{
+    const auto found = m_placedObjects.find(serial);
+    return found == m_placedObjects.end() ? nullptr : found->second.get();
+}
+
+void CBatchLayer::ClearPlacedObjects()
+{
+    m_placedObjects.clear();
+}
+
+bool CBatchLayer::IsCameraFadeObject(const VisBaseEntity_cl* entity) const
+{
+    for (const auto& [serial, object] : m_placedObjects)
+        if (object->m_furniture && object->OwnsEntity(entity)) return object->m_furniture->cameraFade != 0;
+    return false;
+}
