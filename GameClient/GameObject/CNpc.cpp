@@ -10,7 +10,9 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VScriptInstance.h"
 
 V_IMPLEMENT_DYNCREATE(CNpc, CMoverEx, &Vision::GetEngineModule())
 
@@ -30,6 +32,17 @@ CNpc::CNpc()
 {
     SetType(kObjectTypeNpc);
     SetInteractionKind(InterActionManager::kKindNpc);
+}
+
+void CNpc::SetSwitchStatus(bool on)
+{
+    m_bySwitchStatus = on ? 1 : 0;
+    IVScriptManager* host = Vision::GetScriptManager();
+    VSmartPtr<VScriptInstance> scene = host ? host->GetSceneScript() : nullptr;
+    constexpr const char* kSectorEvent = "OnTriggerSectorEvent";
+    if (!scene || !scene->HasFunction(kSectorEvent)) return;
+    VTypedObject* self = static_cast<VisBaseEntity_cl*>(this);
+    scene->ExecuteFunctionArg(kSectorEvent, "iiob", {static_cast<int32_t>(GetID()), 1, self, on});
 }
 
 void CNpc::DeInitFunction()

@@ -37,6 +37,9 @@ public:
     uint8_t GetSwitchEnable() const { return m_bySwitchEnable; }
     void SetSwitchEnable(uint8_t enable) { m_bySwitchEnable = enable; }
     uint8_t GetSwitchStatus() const { return m_bySwitchStatus; }
+    // Stores the switch status and reports it to the scene script's "OnTriggerSectorEvent" (the NPC's id, 1,
+    // the NPC, the status), also when it did not change; without a scene script only the status changes.
+    void SetSwitchStatus(bool on);
     uint32_t GetServiceFlags() const { return m_uServiceFlags; }
     bool HasServiceFlag(uint32_t flag) const { return (m_uServiceFlags & flag) != 0; }
     // A dialog opened from this NPC; it is closed again when the player walks away.

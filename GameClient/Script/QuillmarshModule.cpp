@@ -36,7 +36,7 @@ constexpr TypeGetter kQuestMgr = &Opaque<"_p_CQuestMgr", "CQuestMgr *">;
 constexpr TypeGetter kGameHelper = &Opaque<"_p_VGameHelper", "VGameHelper *">;
 constexpr TypeGetter kUIBase = &Opaque<"_p_QuillmarshUIBase_cl", "QuillmarshUIBase_cl *">;
 constexpr TypeGetter kDialogBase = &Opaque<"_p_QuillmarshDialogBase_cl", "QuillmarshDialogBase_cl *">;
-constexpr TypeGetter kInGamePanel = &Opaque<"_p_InGamePanel_cl", "InGamePanel_cl *">;
+constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
 constexpr TypeGetter kTutorialDialog = &Opaque<"_p_TutorialDialog_cl", "TutorialDialog_cl *">;
 constexpr TypeGetter kLargeHelpPopupDialog = &Opaque<"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *">;
 constexpr TypeGetter kQuestAlramDialog = &Opaque<"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *">;
@@ -67,6 +67,7 @@ const TypeGetter kTypes[] = {
 const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
+    &ScriptClasses::kInGamePanel,
 };
 
 // ---- casts ----

@@ -1,5 +1,6 @@
 // The script classes of the characters: CNpc and CMonster, CPlayer and the local player's CMyPlayer. A
-// script's Destroy removes the object through the object manager, which owns it.
+// script's Destroy asks the object manager, which owns the object, to destroy it with the next frame's
+// deferred destruction, so that the script and the frame that runs it still find it.
 #include "GameClient/Script/ScriptTypes.h"
 
 #include "GameClient/GameObject/CMonster.h"
@@ -22,7 +23,7 @@ constexpr uint32_t kNotifyToLuaFlag = 0x40000;
 
 void DestroyThroughManager(CGameObject* object)
 {
-    if (CObjectMng* manager = CObjectMng::GetInstance()) manager->DestroyObject(static_cast<int32_t>(object->GetID()));
+    if (CObjectMng* manager = CObjectMng::GetInstance()) manager->AddDestoryObject(object->GetID());
 }
 
 std::string PositionText(const VisObject3D_cl& object)
@@ -48,6 +49,10 @@ void SetSwitchEnable(CNpc* npc, bool enable)
 {
     npc->SetSwitchEnable(enable ? 1 : 0);
 }
+void SetSwitchStatus(CNpc* npc, bool on)
+{
+    npc->SetSwitchStatus(on);
+}
 
 using N = For<CNpc>;
 const Row kNpcConstructor = N::Constructor("CNpc::CNpc");
@@ -57,6 +62,7 @@ const Row kNpcMethods[] = {
     N::Method<&GetSwitchStatus>("GetSwitchStatus"),
     N::Method<&CNpc::GetHighlightStatus>("GetHighlightStatus"),
     N::Method<&SetSwitchEnable>("SetSwitchEnable", "bool"),
+    N::Method<&SetSwitchStatus>("SetSwitchStatus", "bool"),
     N::Method<&CNpc::SetHighlightStatus>("SetHighlightStatus", "bool"),
 };
 const char* const kMoverBase[] = {"CMover *"};
@@ -67,6 +73,18 @@ const auto kNpcUpcasts = N::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, Vi
 void DestroyMonster(CMonster* monster)
 {
     DestroyThroughManager(monster);
+}
+int32_t GetMonsterHP(CMonster* monster)
+{
+    return static_cast<int32_t>(monster->GetHP());
+}
+int32_t GetMaxHP(CMonster* monster)
+{
+    return static_cast<int32_t>(monster->GetMaxHP());
+}
+int32_t IsBoss(CMonster* monster)
+{
+    return monster->IsBossMonster() ? 1 : 0;
 }
 void SetNotifyToLua(CMonster* monster, bool notify)
 {
@@ -87,7 +105,9 @@ std::string MonsterConcatText(CMonster& monster)
 using Mo = For<CMonster>;
 const Row kMonsterMethods[] = {
     Mo::Method<&DestroyMonster>("Destroy"),
-    Mo::Method<&CMoverEx::GetHP>("GetHP"),
+    Mo::Method<&GetMonsterHP>("GetHP"),
+    Mo::Method<&GetMaxHP>("GetMaxHP"),
+    Mo::Method<&IsBoss>("IsBoss"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
@@ -98,8 +118,7 @@ const auto kMonsterUpcasts = Mo::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_c
 // ---- CPlayer ----
 void DestroyPlayer(CPlayer* player)
 {
-    if (CObjectMng* manager = CObjectMng::GetInstance())
-        manager->DestroyPlayer(static_cast<int32_t>(player->GetID()));
+    DestroyThroughManager(player);
 }
 void ChangeMotionByType(CPlayer* player, int16_t motion)
 {
@@ -116,6 +135,10 @@ void ChangeHairColor(CPlayer* player, uint8_t colour)
 void ChangeBodyColor(CPlayer* player, uint8_t colour)
 {
     player->ChangeBodyColor(colour);
+}
+int16_t GetMotionClass(CPlayer* player)
+{
+    return static_cast<int16_t>(player->GetMotionClass());
 }
 uint8_t GetClass(CPlayer* player)
 {
@@ -138,6 +161,7 @@ const Row kPlayerMethods[] = {
     P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
     P::Method<&ChangeHairColor>("ChangeHairColor", "BYTE"),
     P::Method<&ChangeBodyColor>("ChangeBodyColor", "BYTE"),
+    P::Method<&GetMotionClass>("GetMotionClass"),
     P::Method<&GetClass>("GetClass"),
     P::Method<&CPlayer::SetVisiblePlayer>("SetVisiblePlayer", "bool"),
     VScript::ToStringRow(),
@@ -149,11 +173,19 @@ const auto kPlayerUpcasts = P::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl,
 // ---- CMyPlayer ----
 // The local player keeps its own part beside its character entity; where a script uses it as a player or an
 // engine entity, it stands for that character, and without one it is gone.
-template <class Base> void* CharacterOf(void* object)
+CPlayer* CharacterOfPlayer(const CMyPlayer& player)
 {
     CObjectMng* manager = CObjectMng::GetInstance();
-    CPlayer* character = manager ? manager->GetPlayer(static_cast<CMyPlayer*>(object)->GetObjectId()) : nullptr;
+    return manager ? manager->GetPlayer(player.GetID()) : nullptr;
+}
+template <class Base> void* CharacterOf(void* object)
+{
+    CPlayer* character = CharacterOfPlayer(*static_cast<CMyPlayer*>(object));
     return character ? static_cast<Base*>(character) : nullptr;
+}
+void SetMyVisiblePlayer(CMyPlayer* player, bool show)
+{
+    if (CPlayer* character = CharacterOfPlayer(*player)) character->SetVisiblePlayer(show);
 }
 hkvVec3 GetMyPosition(CMyPlayer* player)
 {
@@ -168,6 +200,7 @@ using My = For<CMyPlayer>;
 const Row kMyPlayerMethods[] = {
     My::Method<&GetUserClass>("GetUserClass"),
     My::Method<&GetMyPosition>("GetPosition"),
+    My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
 const VScript::Upcast kMyPlayerUpcasts[] = {

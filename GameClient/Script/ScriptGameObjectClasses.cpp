@@ -63,6 +63,26 @@ void InitialObjectInfo(CMover* mover, uint32_t objectId, uint32_t tableId, const
 {
     mover->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), name);
 }
+void SetSlowTime(CMover* mover, float time, float rate)
+{
+    mover->SetSlowTime(time, rate);
+}
+void SetSlowTimeAtFullRate(CMover* mover, float time)
+{
+    mover->SetSlowTime(time, 1.0f);
+}
+int32_t IsFlying(CMover* mover)
+{
+    return mover->IsFlying() ? 1 : 0;
+}
+void SetDieFadeTime(CMover* mover, float time)
+{
+    mover->m_fDieFadeTime = time;
+}
+int32_t IsMoving(CMover* mover)
+{
+    return mover->IsMoving() ? 1 : 0;
+}
 std::string GetTableIDString(CMover* mover)
 {
     return std::to_string(static_cast<uint32_t>(mover->GetTableID()));
@@ -101,11 +121,16 @@ int32_t IsTableID(CMover* mover, const char* tableId)
 using M = For<CMover>;
 const Row kMoverMethods[] = {
     M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
+    M::Method<&SetSlowTime>("SetSlowTime", "FLOAT,FLOAT"),
+    M::Method<&SetSlowTimeAtFullRate>("SetSlowTime", "FLOAT"),
+    M::Method<&IsFlying>("IsFlying"),
     M::Method<&GetTableIDString>("GetTableIDString"),
+    M::Method<&SetDieFadeTime>("SetDieFadeTime", "FLOAT"),
     M::Method<&CMover::GetLevel>("GetLevel"),
     M::Method<&GetHP>("GetHP"),
     M::Method<&CMover::GetTargetID>("GetTargetID"),
     M::Method<&CMover::GetMoveSpeed>("GetMoveSpeed"),
+    M::Method<&IsMoving>("IsMoving"),
     M::Method<&GetObjectIndex>("GetObjectIndex"),
     M::Method<&GetPosition>("GetPosition"),
     M::Method<&SetPosition>("SetPosition", "float,float,float"),

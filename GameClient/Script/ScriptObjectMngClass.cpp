@@ -11,6 +11,8 @@
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+#include <string>
+
 using VScript::For;
 using VScript::Row;
 
@@ -20,11 +22,6 @@ constexpr uint8_t kLastClass = 6;
 // The top three bits of an object id hold its kind.
 constexpr uint32_t kKindShift = 29;
 
-int32_t Id(uint32_t objectId)
-{
-    return static_cast<int32_t>(objectId);
-}
-
 CPlayer* CreatePlayerAs(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
                         uint32_t objectId, bool localPlayer)
 {
@@ -33,7 +30,7 @@ CPlayer* CreatePlayerAs(CObjectMng* manager, const hkvVec3& position, const char
         CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
         return nullptr;
     }
-    return manager->CreatePlayer(position, name, classId, Id(objectId), localPlayer, 1).GetPtr();
+    return manager->CreatePlayer(position, name, classId, objectId, localPlayer, 1).GetPtr();
 }
 CPlayer* CreatePlayer7(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
                        uint32_t objectId, uint8_t, uint8_t)
@@ -53,77 +50,114 @@ CPlayer* CreatePlayer9(CObjectMng* manager, const hkvVec3& position, const char*
 
 int32_t DestroyPlayer(CObjectMng* manager, uint32_t objectId)
 {
-    if (!manager->GetPlayer(Id(objectId))) return 0;
-    manager->DestroyPlayer(Id(objectId));
-    return 1;
+    return manager->DestroyPlayer(objectId) ? 1 : 0;
 }
 CPlayer* GetPlayer(CObjectMng* manager, uint32_t objectId)
 {
-    return manager->GetPlayer(Id(objectId));
+    return manager->GetPlayer(objectId);
+}
+// A nil name names no object.
+CPlayer* GetPlayerByName(CObjectMng* manager, const char* name)
+{
+    return name ? manager->GetPlayer(std::string(name)) : nullptr;
+}
+void DestroyAllPlayer(CObjectMng* manager)
+{
+    manager->DestroyAllPlayer(true);
 }
 
-CMonster* GetMonster(CObjectMng* manager, uint32_t objectId)
+CMonster* CreateMonster(CObjectMng* manager, hkvVec3 position, uint32_t objectId, uint32_t tableId, const char* name)
 {
-    return dynamic_cast<CMonster*>(manager->GetWorldObject(Id(objectId)));
+    const bool existed = manager->GetMonster(objectId) != nullptr;
+    CMonster* monster = manager->CreateMonster(position, objectId, tableId, 0, 0);
+    if (monster && !existed && name) monster->SetName(name);
+    return monster;
 }
-CMonster* GetMonsterOfKind(CObjectMng* manager, uint32_t kind, uint32_t number)
+CMonster* CreateMonsterOfTable(CObjectMng* manager, hkvVec3 position, uint32_t objectId, uint32_t tableId)
 {
-    return GetMonster(manager, (kind << kKindShift) | number);
+    return CreateMonster(manager, position, objectId, tableId, nullptr);
 }
 int32_t DestroyMonster(CObjectMng* manager, uint32_t objectId)
 {
-    if (!GetMonster(manager, objectId)) return 0;
-    manager->DestroyObject(Id(objectId));
-    return 1;
+    return manager->DestroyMonster(objectId) ? 1 : 0;
+}
+CMonster* GetMonster(CObjectMng* manager, uint32_t objectId)
+{
+    return manager->GetMonster(objectId);
+}
+CMonster* GetMonsterOfKind(CObjectMng* manager, uint32_t kind, uint32_t number)
+{
+    return manager->GetMonster((kind << kKindShift) | number);
+}
+CMonster* GetMonsterByName(CObjectMng* manager, const char* name)
+{
+    return name ? manager->GetMonster(std::string(name)) : nullptr;
 }
 
 CNpc* CreateNpc4(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId)
 {
-    return manager->CreateNpc(position, Id(objectId), tableId, nullptr);
+    return manager->CreateNpc(position, objectId, tableId, nullptr);
 }
 CNpc* CreateNpc5(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name)
 {
-    return manager->CreateNpc(position, Id(objectId), tableId, name);
+    return manager->CreateNpc(position, objectId, tableId, name);
 }
 int32_t DestroyNpc(CObjectMng* manager, uint32_t objectId)
 {
-    if (!manager->GetNpc(Id(objectId))) return 0;
-    manager->DestroyObject(Id(objectId));
-    return 1;
+    return manager->DestroyNpc(objectId) ? 1 : 0;
 }
 CNpc* GetNpc(CObjectMng* manager, uint32_t objectId)
 {
-    return manager->GetNpc(Id(objectId));
+    return manager->GetNpc(objectId);
+}
+CNpc* GetNpcByName(CObjectMng* manager, const char* name)
+{
+    return name ? manager->GetNpc(std::string(name)) : nullptr;
 }
 
 CMover* GetMoverObject(CObjectMng* manager, uint32_t objectId)
 {
-    return manager->GetMoverObject(Id(objectId));
+    return manager->GetMoverObject(objectId);
 }
 uint32_t GetMyPlayerID(CObjectMng* manager)
 {
-    return static_cast<uint32_t>(manager->GetMyPlayerID());
+    return manager->GetMyPlayerID();
+}
+// Only a mover that exists is queued; the next frame destroys it.
+void AddDestoryObject(CObjectMng* manager, uint32_t objectId)
+{
+    if (manager->GetMoverObject(objectId)) manager->AddDestoryObject(objectId);
 }
 
 using O = For<CObjectMng>;
 const Row kObjectMngMethods[] = {
-    O::Method<&CObjectMng::DeleteAllObjects>("DeleteAll"),
+    O::Method<&CObjectMng::DeleteAll>("DeleteAll"),
     O::Method<&CreatePlayer9>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD,BOOL"),
     O::Method<&CreatePlayer8>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD"),
     O::Method<&CreatePlayer7>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE"),
+    O::Method<&CObjectMng::DestroyMyPlayer>("DestroyMyPlayer"),
     O::Method<&DestroyPlayer>("DestroyPlayer", "DWORD"),
     O::Method<&GetPlayer>("GetPlayer", "DWORD"),
+    O::Method<&GetPlayerByName>("GetPlayer", "TCHAR *"),
+    O::Method<&DestroyAllPlayer>("DestroyAllPlayer"),
+    O::Method<&CreateMonster>("CreateMonster", "hkvVec3,DWORD,DWORD,TCHAR *"),
+    O::Method<&CreateMonsterOfTable>("CreateMonster", "hkvVec3,DWORD,DWORD"),
     O::Method<&DestroyMonster>("DestroyMonster", "DWORD"),
     O::Method<&GetMonster>("GetMonster", "DWORD"),
     O::Method<&GetMonsterOfKind>("GetMonster", "DWORD,DWORD"),
+    O::Method<&GetMonsterByName>("GetMonster", "TCHAR *"),
+    O::Method<&CObjectMng::DestroyAllMonster>("DestroyAllMonster"),
     O::Method<&CreateNpc5>("CreateNpc", "hkvVec3 const &,DWORD,DWORD,TCHAR *"),
     O::Method<&CreateNpc4>("CreateNpc", "hkvVec3 const &,DWORD,DWORD"),
     O::Method<&DestroyNpc>("DestroyNpc", "DWORD"),
     O::Method<&GetNpc>("GetNpc", "DWORD"),
+    O::Method<&GetNpcByName>("GetNpc", "TCHAR *"),
+    O::Method<&CObjectMng::DestroyAllNpc>("DestroyAllNpc"),
     O::Method<&GetMoverObject>("GetMoverObject", "DWORD"),
     O::Method<&GetMyPlayerID>("GetMyPlayerID"),
     O::Method<&CObjectMng::GetMyPlayer>("GetMyPlayer"),
     O::Method<&CObjectMng::GetNextMonsterID>("GetNextMonsterID"),
+    O::Method<&AddDestoryObject>("AddDestoryObject", "DWORD"),
     O::Method<&CObjectMng::InitNextMonsterID>("InitNextMonsterID", "DWORD"),
 };
 } // namespace

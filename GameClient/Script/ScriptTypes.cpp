@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 namespace
 {
@@ -32,33 +33,45 @@ CMyPlayer* MyPlayerOfId(uint32_t id)
 void* FindGameObject(uint32_t id)
 {
     if (!Manager()) return nullptr;
-    if (CMover* mover = Manager()->GetMoverObject(static_cast<int32_t>(id))) return static_cast<CGameObject*>(mover);
+    if (CMover* mover = Manager()->GetMoverObject(id)) return static_cast<CGameObject*>(mover);
     return static_cast<CGameObject*>(MyPlayerOfId(id));
 }
 
 void* FindMover(uint32_t id)
 {
-    return Manager() ? Manager()->GetMoverObject(static_cast<int32_t>(id)) : nullptr;
+    return Manager() ? Manager()->GetMoverObject(id) : nullptr;
 }
 
 void* FindNpc(uint32_t id)
 {
-    return Manager() ? Manager()->GetNpc(static_cast<int32_t>(id)) : nullptr;
+    return Manager() ? Manager()->GetNpc(id) : nullptr;
 }
 
 void* FindMonster(uint32_t id)
 {
-    return Manager() ? dynamic_cast<CMonster*>(Manager()->GetWorldObject(static_cast<int32_t>(id))) : nullptr;
+    return Manager() ? Manager()->GetMonster(id) : nullptr;
 }
 
 void* FindPlayer(uint32_t id)
 {
-    return Manager() ? Manager()->GetPlayer(static_cast<int32_t>(id)) : nullptr;
+    return Manager() ? Manager()->GetPlayer(id) : nullptr;
 }
 
 void* FindMyPlayer(uint32_t id)
 {
     return MyPlayerOfId(id);
+}
+
+// There is one in-game panel, which the UI manager owns; its proxies look up the registered one at each use,
+// so that a script that kept it never reaches a panel that is gone.
+constexpr uint32_t kThePanel = 0;
+uint32_t IdOfPanel(const void*)
+{
+    return kThePanel;
+}
+void* FindPanel(uint32_t id)
+{
+    return id == kThePanel ? GetInGamePanel() : nullptr;
 }
 } // namespace
 
@@ -97,6 +110,11 @@ template <> Type& TypeOf<CMyPlayer>()
 template <> Type& TypeOf<CObjectMng>()
 {
     static Type type{"_p_CObjectMng", "CObjectMng *"};
+    return type;
+}
+template <> Type& TypeOf<InGamePanel_cl>()
+{
+    static Type type{"_p_InGamePanel_cl", "InGamePanel_cl *", &IdOfPanel, &FindPanel};
     return type;
 }
 } // namespace VScript

@@ -11,6 +11,7 @@ class CMonster;
 class CPlayer;
 class CMyPlayer;
 class CObjectMng;
+class InGamePanel_cl;
 
 namespace VScript
 {
@@ -21,6 +22,7 @@ template <> Type& TypeOf<CMonster>();
 template <> Type& TypeOf<CPlayer>();
 template <> Type& TypeOf<CMyPlayer>();
 template <> Type& TypeOf<CObjectMng>();
+template <> Type& TypeOf<InGamePanel_cl>();
 } // namespace VScript
 
 namespace ScriptClasses
@@ -32,6 +34,7 @@ extern const VScript::Class kMonster;
 extern const VScript::Class kPlayer;
 extern const VScript::Class kMyPlayer;
 extern const VScript::Class kObjectMng;
+extern const VScript::Class kInGamePanel;
 
 // The local player's character entity, which stands for the local player where an engine object is needed;
 // null without either.

@@ -18,6 +18,7 @@
 #include "Platform/Engine/VScriptResource.h"
 #include "Platform/Engine/VScriptResourceManager.h"
 #include "Platform/Engine/VisError.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <type_traits>
@@ -258,8 +259,12 @@ void GameScriptManager::ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t box
         log->ShowLog(0, "Lua Error : ExecuteEventBoxTrigger( %d, %d, %d, %d )", a, b, boxId, on);
 }
 
+// The instance's script may keep engine objects, which the engine then files by their unique ids.
 VScriptInstance* GameScriptManager::CreateScriptInstance(const char* path)
 {
     IVScriptManager* host = Host();
-    return host ? host->CreateScriptInstanceFromFile(path) : nullptr;
+    if (!host) return nullptr;
+    VScriptInstance* instance = host->CreateScriptInstanceFromFile(path);
+    VisTypedEngineObject_cl::SetUseUniqueIDMap(true);
+    return instance;
 }

@@ -16,11 +16,32 @@ namespace VScript
         static Type type{Mangled, Readable};                                                                           \
         return type;                                                                                                   \
     }
-VSCRIPT_TYPE(VTypedObject, "_p_VTypedObject", "VTypedObject *")
-VSCRIPT_TYPE(VisTypedEngineObject_cl, "_p_VisTypedEngineObject_cl", "VisTypedEngineObject_cl *")
+namespace
+{
+// An engine object that the engine's unique-id map holds reaches scripts by that id, looked up again at every use,
+// so that a script never touches one that is gone; one outside the map (or beyond 32-bit ids) keeps its address.
+template <class T> uint32_t EngineIdOf(const void* object)
+{
+    const auto* engineObject = dynamic_cast<const VisTypedEngineObject_cl*>(static_cast<const T*>(object));
+    return engineObject ? static_cast<uint32_t>(engineObject->GetUniqueID()) : 0u;
+}
+template <class T> void* FindEngineObject(uint32_t id)
+{
+    return dynamic_cast<T*>(VisTypedEngineObject_cl::FindByUniqueID(id));
+}
+} // namespace
+#define VSCRIPT_ENGINE_TYPE(Native, Mangled, Readable)                                                                 \
+    template <> Type& TypeOf<Native>()                                                                                 \
+    {                                                                                                                  \
+        static Type type{Mangled, Readable, &EngineIdOf<Native>, &FindEngineObject<Native>};                           \
+        return type;                                                                                                   \
+    }
+VSCRIPT_ENGINE_TYPE(VTypedObject, "_p_VTypedObject", "VTypedObject *")
+VSCRIPT_ENGINE_TYPE(VisTypedEngineObject_cl, "_p_VisTypedEngineObject_cl", "VisTypedEngineObject_cl *")
 VSCRIPT_TYPE(VisObjectKey_cl, "_p_VisObjectKey_cl", "VisObjectKey_cl *")
-VSCRIPT_TYPE(VisObject3D_cl, "_p_VisObject3D_cl", "VisObject3D_cl *")
-VSCRIPT_TYPE(VisBaseEntity_cl, "_p_VisBaseEntity_cl", "VisBaseEntity_cl *")
+VSCRIPT_ENGINE_TYPE(VisObject3D_cl, "_p_VisObject3D_cl", "VisObject3D_cl *")
+VSCRIPT_ENGINE_TYPE(VisBaseEntity_cl, "_p_VisBaseEntity_cl", "VisBaseEntity_cl *")
+#undef VSCRIPT_ENGINE_TYPE
 VSCRIPT_TYPE(hkvVec3, "_p_hkvVec3", "hkvVec3 *")
 VSCRIPT_TYPE(hkvMat3, "_p_hkvMat3", "hkvMat3 *")
 VSCRIPT_TYPE(hkvAlignedBBox, "_p_hkvAlignedBBox", "hkvAlignedBBox *")

@@ -4,15 +4,54 @@
 #include "Platform/Engine/VActionManager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 V_IMPLEMENT_DYNAMIC(VisTypedEngineObject_cl, VTypedObject, &Vision::GetEngineModule())
 V_IMPLEMENT_DYNAMIC(IVObjectComponent, VTypedObject, &Vision::GetEngineModule())
 
-VisTypedEngineObject_cl::VisTypedEngineObject_cl() = default;
+namespace
+{
+struct UniqueIdMap
+{
+    bool use = false;
+    uint64_t lastId = 0;
+    std::unordered_map<uint64_t, VisTypedEngineObject_cl*> objects;
+};
+// Never destroyed, so that objects that outlive the statics still leave the map safely.
+UniqueIdMap& TheUniqueIdMap()
+{
+    static UniqueIdMap* map = new UniqueIdMap;
+    return *map;
+}
+} // namespace
+
+VisTypedEngineObject_cl::VisTypedEngineObject_cl() : m_uniqueId(++TheUniqueIdMap().lastId)
+{
+    if (TheUniqueIdMap().use) TheUniqueIdMap().objects.emplace(m_uniqueId, this);
+}
 
 VisTypedEngineObject_cl::~VisTypedEngineObject_cl()
 {
+    TheUniqueIdMap().objects.erase(m_uniqueId);
     RemoveAllComponents();
+}
+
+void VisTypedEngineObject_cl::SetUseUniqueIDMap(bool use)
+{
+    TheUniqueIdMap().use = use;
+    if (!use) TheUniqueIdMap().objects.clear();
+}
+
+bool VisTypedEngineObject_cl::IsUsingUniqueIDMap()
+{
+    return TheUniqueIdMap().use;
+}
+
+VisTypedEngineObject_cl* VisTypedEngineObject_cl::FindByUniqueID(uint64_t id)
+{
+    const auto& objects = TheUniqueIdMap().objects;
+    const auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second;
 }
 
 bool VisTypedEngineObject_cl::AddComponent(IVObjectComponent* component)

@@ -37,6 +37,15 @@ public:
     // An engine message; the base ignores it.
     virtual void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB);
 
+    // Every object has a unique id, never reused in the process. While the engine's unique-id map is switched
+    // on, the objects made from then on are filed there until they are destroyed, and FindByUniqueID finds them.
+    uint64_t GetUniqueID() const { return m_uniqueId; }
+    static void SetUseUniqueIDMap(bool use);
+    static bool IsUsingUniqueIDMap();
+    // The filed object of the id; null when none is filed under it (or the map is off).
+    static VisTypedEngineObject_cl* FindByUniqueID(uint64_t id);
+
 private:
     std::vector<IVObjectComponent*> m_components;
+    uint64_t m_uniqueId = 0;
 };

@@ -43,4 +43,19 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
     EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\inventory.gfx)"), std::string::npos);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovieHasArrived)
+{
+    SampleClient client;
+    // The script road's world: its scene script asks the panel for the item information window with a guide.
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10003\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    EXPECT_NE(console.find("[player] movies"), std::string::npos);
+    EXPECT_NE(console.find("informationitem"), std::string::npos) << "the first request loaded its movie";
+    EXPECT_EQ(Count(console, "[player] GameContainer: onToggleUI()"), 1u) << "then the window opened once";
+    EXPECT_EQ(console.find("KeptObjectHandle"), std::string::npos) << "the guide was kept by its id";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

@@ -25,6 +25,11 @@ bool Contains(const ProgramResult& result, const std::string& part)
     return Console(result).find(part) != std::string::npos;
 }
 
+size_t Position(const ProgramResult& result, const std::string& part)
+{
+    return Console(result).find(part);
+}
+
 struct ConsoleOnFailure
 {
     const ProgramResult& result;
@@ -60,5 +65,25 @@ TEST(ScriptRoadTest, AFailingScriptIsLoggedWithItsFileAndLineAndTheProgramGoesOn
     EXPECT_TRUE(Contains(result, "Lua Error : 'OnStartSceneScript' Function failed... (Scripts/Scene/ScriptErrorField.lua)"));
     EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
     EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
+}
+TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanelsTimers)
+{
+    SampleClient client;
+    // The script road's own world, whose scene script works the object manager, a guide, a monster and the panel.
+    client.WriteGeneralIni(std::string(kOffline) + "TestScene=10003\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, InGamePanel_cl *"));
+    EXPECT_TRUE(Contains(result, "[script] guide found by name: 900001"));
+    EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent: 900001, 1, CNpc *, true")) << "the switch reports";
+    EXPECT_TRUE(Contains(result, "[script] monster found by name: 900002"));
+    EXPECT_TRUE(Contains(result, "[script] monster still there this frame: true")) << "a script's Destroy is deferred";
+    EXPECT_TRUE(Contains(result, "[script] OnFirstTimer: monster gone true"));
+    EXPECT_TRUE(Contains(result, "[script] timer added during expiry: nil"));
+    EXPECT_LT(Position(result, "[script] OnFirstTimer"), Position(result, "[script] OnSecondTimer"))
+        << "the timer added during an expiry runs later";
+    EXPECT_TRUE(Contains(result, "[script] OnTimerComplete: 7"));
+    EXPECT_FALSE(Contains(result, "Lua Error"));
 }
 } // namespace

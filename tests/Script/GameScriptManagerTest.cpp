@@ -17,6 +17,7 @@
 #include "tests/Support/TableFiles.h"
 
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Testing.h"
 
@@ -185,5 +186,23 @@ TEST_F(GameScriptManagerTest, AnEventBoxTriggerWithoutItsFunctionIsAnError)
     ASSERT_TRUE(scripts.LoadSceneScript("Scripts/Scene/Boxes.lua"));
     scripts.ExecuteEventBoxTrigger(0, 0, 7, 1);
     EXPECT_TRUE(log.Contains("Lua Error : ExecuteEventBoxTrigger( 0, 0, 7, 1 )"));
+}
+
+TEST_F(GameScriptManagerTest, AScriptInstanceOfItsOwnSwitchesOnTheEnginesUniqueIdMap)
+{
+    VisTypedEngineObject_cl::SetUseUniqueIDMap(false);
+    root.Write("Scripts/AI/Goblin.lua", "function Initial_Normal(monster) return 1 end\n");
+    VSmartPtr<VScriptInstance> ai = scripts.CreateScriptInstance("Scripts/AI/Goblin.lua");
+    ASSERT_TRUE(ai);
+    EXPECT_TRUE(VisTypedEngineObject_cl::IsUsingUniqueIDMap());
+    uint64_t id = 0;
+    {
+        VSmartPtr<VisBaseEntity_cl> entity = new VisBaseEntity_cl();
+        VSmartPtr<VisBaseEntity_cl> other = new VisBaseEntity_cl();
+        id = entity->GetUniqueID();
+        EXPECT_NE(other->GetUniqueID(), id);
+        EXPECT_EQ(VisTypedEngineObject_cl::FindByUniqueID(id), entity.GetPtr());
+    }
+    EXPECT_EQ(VisTypedEngineObject_cl::FindByUniqueID(id), nullptr) << "gone with its object";
 }
 } // namespace

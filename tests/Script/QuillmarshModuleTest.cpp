@@ -68,8 +68,8 @@ TEST_F(QuillmarshModuleTest, EveryCheckRaisesItsFixedText)
         {"constructor count", "Quillmarsh.CGameObject(1)", "Error in CGameObject::CGameObject expected 0..0 args, got 1"},
         {"bool given a number", "Quillmarsh.CNpc():SetSwitchEnable(1)",
          "Error in SetSwitchEnable (arg 2), expected 'bool' got 'number'"},
-        {"number given a table", "Quillmarsh.ObjectManager():GetNpc({})",
-         "Error in GetNpc (arg 2), expected 'DWORD' got 'table'"},
+        {"number given a table", "Quillmarsh.ObjectManager():DestroyNpc({})",
+         "Error in DestroyNpc (arg 2), expected 'DWORD' got 'table'"},
         {"object of another class", "Quillmarsh.CGameObject().GetID(Quillmarsh.ObjectManager())",
          "Error in CGameObject_GetID (arg 1), expected 'CGameObject *' got 'CObjectMng *'"},
         {"method without its object", "Quillmarsh.CGameObject().GetID(nil)",
@@ -82,7 +82,8 @@ TEST_F(QuillmarshModuleTest, EveryCheckRaisesItsFixedText)
          "    ChangeMotion(CPlayer *,SHORT)\n    ChangeMotion(CPlayer *,TCHAR const *)\n"},
         {"no overload of that count", "Quillmarsh.ObjectManager():GetMonster(1, 2, 3)",
          "Wrong arguments for overloaded function 'CObjectMng_GetMonster'\n  Possible C/C++ prototypes are:\n"
-         "    GetMonster(CObjectMng *,DWORD)\n    GetMonster(CObjectMng *,DWORD,DWORD)\n"},
+         "    GetMonster(CObjectMng *,DWORD)\n    GetMonster(CObjectMng *,DWORD,DWORD)\n"
+         "    GetMonster(CObjectMng *,TCHAR *)\n"},
         {"module variable", "Quillmarsh.V_RGBA_RED = 1", "This variable is immutable"},
         {"text form of no object", "return getmetatable(Quillmarsh.CGameObject()).__tostring(5)",
          "Test.lua:3: Expected CGameObject* as parameter -1"},

@@ -4,6 +4,7 @@
 #include "tests/Support/LogCapture.h"
 
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,24 @@ TEST_F(ScriptHostTest, AnEngineObjectReachesAScriptInTheEnginesTyping)
     EXPECT_EQ(type, "VisBaseEntity_cl *");
     EXPECT_TRUE(script->ExecuteFunctionArg("TypeOf", "o>s", {static_cast<VTypedObject*>(nullptr), &type}));
     EXPECT_EQ(type, "nil");
+}
+
+TEST_F(ScriptHostTest, AnEngineObjectOfTheUniqueIdMapIsLookedUpAtEachUseAndGoneOnceDestroyed)
+{
+    VisTypedEngineObject_cl::SetUseUniqueIDMap(true);
+    VSmartPtr<VisBaseEntity_cl> entity = new VisBaseEntity_cl();
+    VSmartPtr<VScriptInstance> script =
+        Make("Scripts/Keep.lua", "function Keep(o) kept = o end\n"
+                                 "function Use() local ok, e = pcall(function() return kept:GetTypeName() end) "
+                                 "return tostring(e) end\n");
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(script->ExecuteFunctionArg("Keep", "o", {static_cast<VTypedObject*>(entity.GetPtr())}));
+    std::string used;
+    ASSERT_TRUE(script->ExecuteFunctionArg("Use", ">s", {&used}));
+    EXPECT_EQ(used, "VisBaseEntity_cl");
+    entity = nullptr;
+    ASSERT_TRUE(script->ExecuteFunctionArg("Use", ">s", {&used}));
+    EXPECT_NE(used.find("(arg 1), object destroyed"), std::string::npos) << used;
 }
 
 TEST_F(ScriptHostTest, ANewStateKillsTheInstancesOfTheOldOne)

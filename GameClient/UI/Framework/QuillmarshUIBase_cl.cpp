@@ -64,14 +64,14 @@ void QuillmarshUIBase_cl::RunToggleReservation()
     ProcessToggleReservation();
     m_stateBits &= ~kStateToggleReserved;
     m_reservedDialogType = -1;
-    m_reservedData = nullptr;
+    m_reservedData.Clear();
 }
 
 void QuillmarshUIBase_cl::CancelToggleReservation()
 {
     m_stateBits &= ~kStateToggleReserved;
     m_reservedDialogType = -1;
-    m_reservedData = nullptr;
+    m_reservedData.Clear();
 }
 
 void QuillmarshUIBase_cl::OnMovieReady()
@@ -88,7 +88,7 @@ bool QuillmarshUIBase_cl::ReserveToggle(int32_t kind, int32_t dialogType, VTyped
 {
     m_stateBits |= kStateToggleReserved;
     m_reservedDialogType = kind == 1 ? dialogType : -1;
-    m_reservedData = data;
+    m_reservedData.Keep(data);
     return true;
 }
 

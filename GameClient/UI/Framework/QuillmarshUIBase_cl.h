@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/IScaleformEventHandler_cl.h"
+#include "GameClient/UI/Framework/KeptObjectHandle.h"
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -109,7 +110,8 @@ public:
     uint32_t GetOptionFlags() const { return m_optionFlags; }
     void SetOptionFlags(uint32_t flags) { m_optionFlags = flags; }
     int32_t GetReservedDialogType() const { return m_reservedDialogType; }
-    VTypedObject* GetReservedData() const { return m_reservedData; }
+    // The data of the reserved toggle; null when none was given or the object is gone since.
+    VTypedObject* GetReservedData() const { return m_reservedData.Get(); }
 
 protected:
     template <class T, size_t N> void RegisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
@@ -153,7 +155,7 @@ private:
     std::vector<std::u16string> m_movieNames;
     std::vector<std::string> m_extraClipNames;
     int32_t m_reservedDialogType = -1;
-    VTypedObject* m_reservedData = nullptr;
+    KeptObjectHandle m_reservedData;
     std::string m_rootClipName = "FlashRoot";
     std::string m_movieFilePath;
     std::string m_callbackMovie;

@@ -4,14 +4,16 @@
 
 #include <algorithm>
 
-#include "GameClient/System/GameScriptManager.h"
+#include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
+#include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 constexpr uint32_t kTimerCounterWrap = 1000000;
+constexpr const char* kCompletionHook = "OnTimerComplete";
 uint32_t g_timerCounter = 0;
 
 // Runs 1, 2, ..., 1,000,001, 0, 1, ...
@@ -34,17 +36,20 @@ template <class Test> std::list<LogicTimer>::iterator FindTimer(std::list<LogicT
     return std::find_if(timers.begin(), timers.end(), test);
 }
 
+// The scene script's named function without arguments, else its completion hook with the timer's id. The
+// instance is held for the call: the function may install another scene script.
 void RunExpiryScript(const LogicTimer& timer)
 {
-    GameScriptManager& scripts = GameScriptManager::GetInstance();
-    if (!scripts.HasSceneScript()) return;
+    IVScriptManager* host = Vision::GetScriptManager();
+    VSmartPtr<VScriptInstance> scene = host ? host->GetSceneScript() : nullptr;
+    if (!scene) return;
     const std::string& name = timer.GetUserString();
     if (!name.empty())
     {
-        if (scripts.HasSceneFunction(name.c_str())) scripts.ExecuteSceneFunction(name.c_str(), {});
+        if (scene->HasFunction(name.c_str())) scene->ExecuteFunctionArg(name.c_str(), "", {});
         return;
     }
-    if (scripts.HasSceneFunction("OnTimerComplete")) scripts.ExecuteSceneFunction("OnTimerComplete", {timer.GetID()});
+    if (scene->HasFunction(kCompletionHook)) scene->ExecuteFunctionArg(kCompletionHook, "i", {timer.GetID()});
 }
 } // namespace
 

@@ -4,10 +4,13 @@
 
 #include <memory>
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "Platform/Engine/VTypedObject.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -102,23 +105,48 @@ TEST_F(InGamePanelToggleTest, AnAliveOnlyDialogKeepsItsStateWhileThePlayerIsDead
 
 TEST_F(InGamePanelToggleTest, AnOnDemandDialogOpensWithTheFirstRequestsDataOnceItsMovieIsThere)
 {
-    VTypedObject first;
-    VTypedObject second;
+    VSmartPtr<VisTypedEngineObject_cl> first = new VisTypedEngineObject_cl;
+    VSmartPtr<VisTypedEngineObject_cl> second = new VisTypedEngineObject_cl;
     const size_t loadsBefore = CountCalls("UILoad");
-    EXPECT_FALSE(panel->Toggle(kItemInfo, &first));
-    EXPECT_FALSE(panel->Toggle(kItemInfo, &second)) << "the toggle is reserved";
+    EXPECT_FALSE(panel->Toggle(kItemInfo, first.GetPtr()));
+    EXPECT_FALSE(panel->Toggle(kItemInfo, second.GetPtr())) << "the toggle is reserved";
     EXPECT_EQ(LoadedNames().back(), "informationitem");
     EXPECT_EQ(CountCalls("UILoad"), loadsBefore + 1) << "one request";
     EXPECT_FALSE(Dialog(kItemInfo)->IsOpen());
-    EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), &first);
+    EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), first.GetPtr());
+    EXPECT_EQ(first->GetRefCount(), 2) << "the reservation holds its own reference";
 
     movies.Advance(0.0f);
     EXPECT_FALSE(Dialog(kItemInfo)->IsOpen()) << "the dialog opens in its update";
     panel->OnPanelUpdate();
     EXPECT_TRUE(Dialog(kItemInfo)->IsOpen());
     EXPECT_EQ(Dialog(kItemInfo)->GetReservedDialogType(), -1);
+    EXPECT_EQ(first->GetRefCount(), 1) << "and lets it go once it has run";
     EXPECT_EQ(Container()->InvocationsOn("ItemInfoDialog").front().function, "onToggleUI");
     EXPECT_TRUE(panel->IsUIMode()) << "a cursor dialog opened";
+}
+
+TEST_F(InGamePanelToggleTest, AReservedCharacterIsKeptByItsIdAndIsGoneOnceDestroyed)
+{
+    CObjectMng objects;
+    CMonster* monster = objects.CreateMonster(hkvVec3(), 11, 1, 0, 0);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FALSE(panel->Toggle(kItemInfo, monster));
+    EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), static_cast<VTypedObject*>(monster));
+    ASSERT_TRUE(objects.DestroyMonster(11));
+    EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), nullptr) << "looked up again, it is gone";
+    movies.Advance(0.0f);
+    panel->OnPanelUpdate();
+    EXPECT_TRUE(Dialog(kItemInfo)->IsOpen()) << "the dialog still opens, without the character";
+}
+
+TEST_F(InGamePanelToggleTest, AnObjectWithoutAnOwnerOrAReferenceCountIsNotKept)
+{
+    Testing::LogCapture log;
+    VTypedObject bare;
+    EXPECT_FALSE(panel->Toggle(kItemInfo, &bare));
+    EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), nullptr);
+    EXPECT_TRUE(log.Contains("KeptObjectHandle::Keep>> a VTypedObject cannot be kept"));
 }
 
 TEST_F(InGamePanelToggleTest, EscapeDialogsStandOnTheCloseStackAndCloseTheSystemMenuFirst)

@@ -1,0 +1,174 @@
+// The object manager's script class on the manager's registry: look-ups by id, kind and exact name, creation,
+// destruction now and through the next frame; the characters' methods on the character operations, and the
+// NPC switch that reports to the scene script.
+#include "tests/Script/ScriptTestFixture.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+
+#include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kNpcTable = 300;
+
+class ScriptObjectClassesTest : public Testing::ScriptTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptTestFixture::SetUp();
+        GeneralTesting::UseInstance(&general);
+        tb_NPC npc;
+        npc.id = kNpcTable;
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{npc});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    }
+    void TearDown() override
+    {
+        ScriptTestFixture::TearDown();
+        GeneralTesting::UseInstance(nullptr);
+    }
+
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
+};
+
+TEST_F(ScriptObjectClassesTest, TheManagersLookUpsFindByIdKindAndExactName)
+{
+    ASSERT_NE(objects->CreateMonster(hkvVec3(), 11, 1, 0, 0), nullptr);
+    objects->GetMonster(11)->SetName("Gob");
+    ASSERT_NE(objects->CreateDefensiveWeapon(hkvVec3(), (2u << 29) | 12u, 1), nullptr);
+    ASSERT_NE(objects->CreateNpc(hkvVec3(), 21, kNpcTable, "Guide"), nullptr);
+    const struct
+    {
+        const char* call;
+        const char* found;
+    } kCases[] = {
+        {"GetMonster(11)", "11"},
+        {"GetMonster('Gob')", "11"},
+        {"GetMonster('gob')", "nil"},
+        {"GetMonster(nil)", "nil"},
+        {"GetMonster(2, 12)", "1073741836"},
+        {"GetMonster('11')", "11"},
+        {"GetNpc(21)", "21"},
+        {"GetNpc('Guide')", "21"},
+        {"GetNpc('Nobody')", "nil"},
+        {"GetMoverObject(21)", "21"},
+        {"GetPlayer('Guide')", "nil"},
+        {"GetPlayer(21)", "nil"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(
+            Eval(std::string("local o = Quillmarsh.ObjectManager():") + c.call + " return o and o:GetID() or 'nil'"),
+            c.found);
+    }
+}
+
+TEST_F(ScriptObjectClassesTest, CreatingAMonsterTwiceMovesTheFirstAndKeepsItsName)
+{
+    EXPECT_EQ(
+        Eval("local om = Quillmarsh.ObjectManager() local v = Vision.hkvVec3() v.x = 10 "
+             "local first = om:CreateMonster(v, 77, 1, 'Gob') v.x = 20 "
+             "local again = om:CreateMonster(v, 77, 1, 'Other') "
+             "return first:GetName() .. ',' .. again:GetPosition().x .. ',' .. tostring(swig_equals(first, again))"),
+        "Gob,20,true");
+    ASSERT_NE(objects->GetMonster(77), nullptr);
+    EXPECT_EQ(objects->GetMonster(77)->GetName(), "Gob");
+    objects->AddDespawnMonster(5);
+    EXPECT_EQ(Eval("return tostring(Quillmarsh.ObjectManager():CreateMonster(Vision.hkvVec3(), 78, 5))"), "nil")
+        << "a despawned kind is not created";
+    EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():CreateMonster(nil, 79, 1)"),
+              "Wrong arguments for overloaded function 'CObjectMng_CreateMonster'\n"
+              "  Possible C/C++ prototypes are:\n"
+              "    CreateMonster(CObjectMng *,hkvVec3,DWORD,DWORD,TCHAR *)\n"
+              "    CreateMonster(CObjectMng *,hkvVec3,DWORD,DWORD)\n");
+}
+
+TEST_F(ScriptObjectClassesTest, AScriptsDestroyWaitsForTheNextFrameAndTheDestroyCallsAnswerAtOnce)
+{
+    ASSERT_NE(objects->CreateMonster(hkvVec3(), 11, 1, 0, 0), nullptr);
+    ASSERT_NE(objects->CreateMonster(hkvVec3(), 12, 1, 0, 0), nullptr);
+    ASSERT_NE(objects->CreateNpc(hkvVec3(), 21, kNpcTable, nullptr), nullptr);
+    EXPECT_EQ(Eval("local om = Quillmarsh.ObjectManager() om:GetMonster(11):Destroy() om:GetNpc(21):Destroy() "
+                   "return tostring(om:GetMonster(11) ~= nil) .. ',' .. tostring(om:GetNpc(21) ~= nil)"),
+              "true,true")
+        << "the script and its frame still find them";
+    objects->Update(0.0f);
+    EXPECT_EQ(objects->GetMonster(11), nullptr);
+    EXPECT_EQ(objects->GetNpc(21), nullptr);
+
+    EXPECT_EQ(Eval("local om = Quillmarsh.ObjectManager() return om:DestroyMonster(12) .. ',' .. "
+                   "om:DestroyMonster(12) .. ',' .. om:DestroyNpc(21)"),
+              "1,0,0");
+    EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():DestroyMonster(-1)"), "number must not be negative");
+    EXPECT_EQ(Eval("Quillmarsh.ObjectManager():AddDestoryObject(999) return 'queued'"), "queued");
+    EXPECT_TRUE(objects->GetDestroyList().empty()) << "no mover has the id";
+}
+
+TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
+{
+    CDefensiveWeaponObject* weapon = objects->CreateDefensiveWeapon(hkvVec3(), 31, 1);
+    ASSERT_NE(weapon, nullptr);
+    weapon->SetMaxHP(900);
+    weapon->SetFlying(true);
+    const struct
+    {
+        const char* body;
+        const char* result;
+    } kCases[] = {
+        {"m:SetSlowTime(2.5) return m:IsFlying() .. ',' .. m:IsMoving() .. ',' .. m:GetMaxHP() .. ',' .. m:IsBoss()",
+         "1,0,900,0"},
+        {"m:SetSlowTime(1.5, 0.25) m:SetDieFadeTime(3) return 'set'", "set"},
+        {"return m:SetSlowTime(1, 2, 3)", "Wrong arguments for overloaded function 'CMover_SetSlowTime'\n"
+                                          "  Possible C/C++ prototypes are:\n"
+                                          "    SetSlowTime(CMover *,FLOAT,FLOAT)\n"
+                                          "    SetSlowTime(CMover *,FLOAT)\n"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Eval(std::string("local m = Quillmarsh.ObjectManager():GetMonster(31) ") + c.body), c.result);
+    }
+    EXPECT_EQ(weapon->GetSlowTime(), 1.5f);
+    EXPECT_EQ(weapon->GetSlowRate(), 0.25f);
+    EXPECT_EQ(weapon->m_fDieFadeTime, 3.0f);
+}
+
+TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
+{
+    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kNpcTable, nullptr);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetNpc(21):SetSwitchStatus(true) return 'no scene script'"),
+              "no scene script");
+    EXPECT_EQ(npc->GetSwitchStatus(), 1) << "the status is stored all the same";
+
+    VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Scene/Switch.lua", "events = ''\n"
+                                    "function OnTriggerSectorEvent(id, kind, object, on) events = events .. id .. ':' "
+                                    ".. kind .. ':' .. swig_type(object) .. ':' .. tostring(on) .. ';' end\n"
+                                    "function Events() return events end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    EXPECT_EQ(Eval("local npc = Quillmarsh.ObjectManager():GetNpc(21) npc:SetSwitchEnable(true) "
+                   "npc:SetSwitchStatus(true) npc:SetSwitchStatus(true) npc:SetSwitchStatus(false) "
+                   "return tostring(npc:GetSwitchStatus())"),
+              "false");
+    std::string events;
+    ASSERT_TRUE(scene->ExecuteFunctionArg("Events", ">s", {&events}));
+    EXPECT_EQ(events, "21:1:CNpc *:true;21:1:CNpc *:true;21:1:CNpc *:false;") << "also when it did not change";
+    EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():GetNpc(21):SetSwitchStatus(1)"),
+              "Error in SetSwitchStatus (arg 2), expected 'bool' got 'number'");
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+} // namespace

@@ -1,0 +1,163 @@
+// The in-game panel as scripts see it: the global "InGamePanel" with its dialog getters, toggling and timers,
+// a panel that is gone, and a timer that a script adds while the panel's timers are counted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameClient/System/GameScriptManager.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+class InGamePanelScriptTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        // A state of its own, set up now that the panel exists, so that the module sets the global.
+        Vision::GetScriptManager()->DeInit();
+        scripts.RegisterCallbacks();
+        Vision::GetTimer()->SetTimeDifference(1.0f);
+    }
+    void TearDown() override
+    {
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+        scripts.Deinit();
+        Vision::GetScriptManager()->DeInit();
+        InGamePanelFixture::TearDown();
+    }
+
+    // Runs the lines as the body of a function; the text of what it returns, or of the error it raises.
+    std::string Eval(const std::string& body)
+    {
+        const std::string text = "function Test()\n local ok, result = pcall(function()\n" + body +
+                                 "\n end)\n return tostring(result)\nend\n";
+        VSmartPtr<VScriptInstance> instance =
+            Vision::GetScriptManager()->CreateScriptInstanceFromText("Test.lua", text);
+        std::string result = "(no instance)";
+        if (instance) instance->ExecuteFunctionArg("Test", ">s", {&result});
+        return result;
+    }
+
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+};
+
+TEST_F(InGamePanelScriptTest, ThePanelsGettersAnswerByItsSlotsAndNilWhileItsDialogsAreReleased)
+{
+    EXPECT_EQ(Eval("return InGamePanel:GetClassName()"), "InGamePanel_cl");
+    const struct
+    {
+        const char* call;
+        const char* type;
+        const char* whileReleased;
+    } kCases[] = {
+        {"GetDialog(0)", "QuillmarshDialogBase_cl *", "nil"},
+        {"GetDialog(97)", "QuillmarshDialogBase_cl *", "QuillmarshDialogBase_cl *"},
+        {"GetDialog(122)", "nil", "nil"},
+        {"GetDialog(-1)", "nil", "nil"},
+        {"GetTutorialDialog()", "TutorialDialog_cl *", "nil"},
+        {"GetQuestAlramDialog()", "QuestAlramDialog_cl *", "nil"},
+        {"GetTutorialLargePopupDialog()", "LargeHelpPopupDialog_cl *", "nil"},
+        {"GetQuickSlotDialog_cl()", "QuickSlotDialog_cl *", "nil"},
+        {"GetChattingDialog_cl()", "ChattingDialog_cl *", "nil"},
+        {"GetCinemaTalkDialog()", "CinemaTalkDialog_cl *", "nil"},
+        {"GetQuickMenuDialog_cl()", "QuickMenuDialog_cl *", "nil"},
+        {"SearchDialog(2)", "QuillmarshDialogBase_cl *", "QuillmarshDialogBase_cl *"},
+        {"SearchDialog(10)", "nil", "nil"},
+    };
+    for (const bool released : {false, true})
+    {
+        panel->SetDialogsUnloaded(released);
+        for (const auto& c : kCases)
+        {
+            SCOPED_TRACE(std::string(c.call) + (released ? " released" : ""));
+            EXPECT_EQ(Eval(std::string("return swig_type(InGamePanel:") + c.call + ")"),
+                      released ? c.whileReleased : c.type);
+        }
+    }
+    panel->SetDialogsUnloaded(false);
+    Testing::LogCapture log;
+    EXPECT_EQ(Eval("InGamePanel:SetVisibleDialog(122, true) InGamePanel:Toggle(500, nil) return 'refused'"), "refused");
+    EXPECT_TRUE(log.Contains("InGamePanel_cl::SetVisibleDialog>> Wrong index(122)"));
+    EXPECT_TRUE(log.Contains("InGamePanel_cl::Toggle>> Wrong index(500)"));
+}
+
+TEST_F(InGamePanelScriptTest, AKeptPanelIsLookedUpAtEachUseAndRaisesOnceItIsGone)
+{
+    VSmartPtr<VScriptInstance> script = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Keep.lua", "kept = InGamePanel\n"
+                            "function Use() local ok, e = pcall(function() return kept:GetClassName() end) "
+                            "return tostring(e) end\n");
+    ASSERT_TRUE(script);
+    const auto use = [&script]
+    {
+        std::string text;
+        script->ExecuteFunctionArg("Use", ">s", {&text});
+        return text;
+    };
+    EXPECT_EQ(use(), "InGamePanel_cl");
+    ASSERT_TRUE(UnregisterPanel(InGamePanel_cl::kName));
+    EXPECT_EQ(use(), "Error in InGamePanel_cl_GetClassName (arg 1), object destroyed");
+    RegisterPanel(InGamePanel_cl::kName, panel);
+    EXPECT_EQ(use(), "InGamePanel_cl");
+}
+
+TEST_F(InGamePanelScriptTest, ScriptsToggleDialogsWithAnNpcOrNothing)
+{
+    Activate();
+    PumpAndUpdate();
+    EXPECT_EQ(Eval("InGamePanel:Toggle(Quillmarsh.eInGamePanelDialogType_Inventory, nil) return 'asked'"), "asked");
+    EXPECT_TRUE(panel->GetDialogAs<QuillmarshDialogBase_cl>(kInventory)->IsOpen());
+    EXPECT_EQ(Eval("InGamePanel:Toggle(0, Quillmarsh.CGameObject())"),
+              "Error in InGamePanel_cl_Toggle (arg 3), expected 'CNpc *' got 'CGameObject *'");
+    EXPECT_EQ(Eval("InGamePanel:Toggle(0, Quillmarsh.CNpc()) return 'closed'"), "closed");
+    EXPECT_FALSE(panel->GetDialogAs<QuillmarshDialogBase_cl>(kInventory)->IsOpen());
+}
+
+TEST_F(InGamePanelScriptTest, ScriptsStartRemoveAndClearThePanelsTimers)
+{
+    EXPECT_EQ(
+        Eval("return swig_type(InGamePanel:AddTimer(7, 2.5)) .. ',' .. swig_type(InGamePanel:AddTimerEx('F', 1))"),
+        "LogicTimer *,LogicTimer *");
+    EXPECT_EQ(panel->GetTimerCount(), 2u);
+    Eval("InGamePanel:RemoveTimer(7) return 0");
+    EXPECT_EQ(panel->GetTimerCount(), 1u);
+    Eval("InGamePanel:ClearAllTimers() return 0");
+    EXPECT_EQ(panel->GetTimerCount(), 0u);
+}
+
+TEST_F(InGamePanelScriptTest, ATimerAddedDuringItsOwnExpiryStartsNextFrameWithItsFullTime)
+{
+    VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Scene/Timers.lua", "fired = ''\n"
+                                    "function OnFirst() fired = fired .. 'first;' "
+                                    "added = InGamePanel:AddTimerEx('OnSecond', 2.0) end\n"
+                                    "function OnSecond() fired = fired .. 'second;' end\n"
+                                    "function OnTimerComplete(id) fired = fired .. id .. ';' end\n"
+                                    "function Fired() return fired .. tostring(added) end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    const auto fired = [&scene]
+    {
+        std::string text;
+        scene->ExecuteFunctionArg("Fired", ">s", {&text});
+        return text;
+    };
+    panel->AddTimerEx("OnFirst", 1.0f);
+    panel->AddTimer(3, 1.0f);
+    panel->UpdateTimers();
+    EXPECT_EQ(fired(), "first;3;nil") << "the new timer is not counted in the pass that added it";
+    EXPECT_EQ(panel->GetTimerCount(), 1u);
+    panel->UpdateTimers();
+    EXPECT_EQ(fired(), "first;3;nil") << "one of its two seconds has passed";
+    panel->UpdateTimers();
+    EXPECT_EQ(fired(), "first;3;second;nil");
+    EXPECT_EQ(panel->GetTimerCount(), 0u);
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+} // namespace

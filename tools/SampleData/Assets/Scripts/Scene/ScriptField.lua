@@ -1,0 +1,46 @@
+-- The scene script of the script road's world (maze 10003), a test-client world like maze 10001. When the world
+-- has loaded it creates a guide and a monster through the object manager, finds them by name, switches the
+-- guide and asks the monster to go; when the player stands in the start's script box, it opens the item
+-- information window for the guide and starts two panel timers.
+local kGuide = 900001
+local kMonster = 900002
+
+function OnStartSceneScript(player, party)
+    print("[script] OnStartSceneScript: " .. swig_type(player) .. ", " .. swig_type(InGamePanel))
+    local objects = Quillmarsh.ObjectManager()
+    local here = Vision.hkvVec3()
+    local guide = objects:CreateNpc(here, kGuide, 1, "Guide")
+    print("[script] guide found by name: " .. objects:GetNpc("Guide"):GetID())
+    guide:SetSwitchStatus(true)
+    local monster = objects:CreateMonster(here, kMonster, 1, "Gob")
+    print("[script] monster found by name: " .. objects:GetMonster("Gob"):GetID())
+    monster:Destroy()
+    print("[script] monster still there this frame: " .. tostring(objects:GetMonster(kMonster) ~= nil))
+end
+
+-- The script box of the start, entered once the play scene and its panel are up.
+function OnEnterField(box, kind)
+    print("[script] OnEnterField: box " .. box)
+    local guide = Quillmarsh.ObjectManager():GetNpc(kGuide)
+    InGamePanel:Toggle(Quillmarsh.eInGamePanelDialogType_ItemInfo, guide)
+    InGamePanel:AddTimerEx("OnFirstTimer", 0.2)
+    InGamePanel:AddTimer(7, 0.5)
+end
+
+function OnTriggerSectorEvent(id, kind, object, on)
+    print("[script] OnTriggerSectorEvent: " .. id .. ", " .. kind .. ", " .. swig_type(object) .. ", " .. tostring(on))
+end
+
+-- A timer added while the timers are counted comes back as nil and starts with the next frame.
+function OnFirstTimer()
+    print("[script] OnFirstTimer: monster gone " .. tostring(Quillmarsh.ObjectManager():GetMonster(kMonster) == nil))
+    print("[script] timer added during expiry: " .. tostring(InGamePanel:AddTimerEx("OnSecondTimer", 0.2)))
+end
+
+function OnSecondTimer()
+    print("[script] OnSecondTimer")
+end
+
+function OnTimerComplete(id)
+    print("[script] OnTimerComplete: " .. id)
+end
