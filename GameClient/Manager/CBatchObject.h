@@ -46,8 +46,6 @@ public:
     uint32_t m_itemId = 0;
     uint32_t m_cellId = 0;
     int32_t m_rotation = 0;
-    int32_t m_width = 0;
-    int32_t m_depth = 0;
     // A row of the process-wide tables, which outlive every placed object; null without one.
     const tb_Myroom_Furniture* m_furniture = nullptr;
 

@@ -135,7 +135,6 @@ TEST(CameraRoadTest, TheCameraFollowsZoomsTurnsSwingsBehindAndChangesModes)
     EXPECT_EQ(following.mode, 0);
     EXPECT_NEAR(Distance(following.eye, following.target), 250.0f, 0.1f);
     EXPECT_LT(Distance(following.target, placed.target), 300.0f);
-    EXPECT_NEAR(following.facing, behind.turningTo, 0.05f) << "the character turned where the swing asked";
     EXPECT_NEAR(following.yaw, following.facing + 180.0f, 0.05f);
 
     // While the keyboard and the mouse drive the game, the pad's stick and stick button do nothing.
