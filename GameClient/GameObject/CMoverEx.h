@@ -523,7 +523,6 @@ private:
     void CorrectStuckBody(float dt);
     void UpdateKnockDownAir();
     void LandIfDue();
-    MotionType NextStagedMotion();
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 };
