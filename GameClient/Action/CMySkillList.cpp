@@ -9,8 +9,10 @@
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -439,4 +441,20 @@ bool CMySkillList::CompactSkillSlot(int32_t slot)
     std::array<int32_t, 4>& entries = m_pendingSlots[slot].entries;
     std::stable_partition(entries.begin(), entries.end(), [](int32_t entry) { return entry > 0; });
     return true;
+}
+
+tagATTACK_AREA CMySkillList::CalcAttackOffset(const CMover&, const hkvVec3& position, float yaw, int32_t shape,
+                                              const std::array<int32_t, 6>& area)
+{
+    const float radians = yaw * 3.14159265358979f / 180.0f;
+    const float offsetX = static_cast<float>(area[0]);
+    const float offsetY = static_cast<float>(area[1]);
+    tagATTACK_AREA result;
+    result.shape = shape;
+    result.yaw = yaw;
+    result.centre = position + hkvVec3(offsetX * std::cos(radians) - offsetY * std::sin(radians),
+                                       offsetX * std::sin(radians) + offsetY * std::cos(radians), 0.0f);
+    result.radius = static_cast<float>(area[2]);
+    result.height = static_cast<float>(area[3]);
+    return result;
 }

@@ -15,6 +15,8 @@
 class CMover;
 class InGamePanel_cl;
 struct tb_Skill;
+struct tagATTACK_AREA;
+class hkvVec3;
 
 class CMySkillList
 {
@@ -69,6 +71,12 @@ public:
     CMySkillList& operator=(const CMySkillList&) = delete;
 
     static CMySkillList& GetInstance();
+
+    // The attack area of a skill trigger's area parameters at the attacker's position: shape 0 is a circle whose
+    // centre lies at the offset (first two values, turned by the yaw) with the radius and height band of the
+    // third and fourth values.
+    static tagATTACK_AREA CalcAttackOffset(const CMover& attacker, const hkvVec3& position, float yaw, int32_t shape,
+                                           const std::array<int32_t, 6>& area);
 
     // ---- life ----
     // Binds the list to the play scene's panel (null outside play).

@@ -404,7 +404,7 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     SetYaw(m_fReturnYaw);
     // The local player's character turns the same way, in the turning mode of a camera return.
     if (CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()))
-        character->SetDestYawMode(m_fReturnYaw, kReturnTurnMode);
+        character->TurnToYaw(m_fReturnYaw, kReturnTurnMode);
 }
 
 void CameraLookAtInputModifier::PlaceFirstPerson(const hkvVec3& viewDir, float distance)

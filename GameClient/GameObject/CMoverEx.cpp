@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -79,6 +81,8 @@ CMoverEx::~CMoverEx() = default;
 void CMoverEx::InitFunction()
 {
     CMover::InitFunction();
+    // The animation set is built when the character enters the game.
+    if (GetRegistrationCount() == 0) RegisterAnimations();
     SetTraceAccuracy(1);
     if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
 }
@@ -150,7 +154,40 @@ void CMoverEx::PreThinkFunction()
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
     if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
+    UpdateFollowTarget();
+    if (m_bActionArea)
+    {
+        m_fActionAreaTime -= dt;
+        if (m_fActionAreaTime <= 0.0f)
+        {
+            SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            EndActionArea();
+        }
+        else
+            UpdateActionArea();
+    }
+    UpdateMovement();
+    ProcessExtraMoving(dt);
+    UpdateAirMotion();
     UpdateFallCheck(dt);
+}
+
+// The movement step, or the motion that follows when a move has ended.
+void CMoverEx::UpdateMovement()
+{
+    // A character held at its attacker moves with the attacker instead.
+    if (m_byAttachState != 0) return;
+    if (CheckMoveTick(1))
+        MoveTick();
+    else if (IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(m_sMotion))
+    {
+        if (m_bUpperBodyBlend && GetCurrentAnimKey() != m_iUpperBodyAnim)
+            ChangeMotion(AnimKeyToMotion(m_iUpperBodyAnim), 1, 1);
+    }
+    else if (CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_PLAYER)
+        ChangeMotion(eMotion_Stand, 1, 1);
+    else
+        ChangeMotion(GetNextMotion(), 1, 1);
 }
 
 // While the character stands on a floor close under it, its position is the safe one.
@@ -199,11 +236,15 @@ void CMoverEx::ThinkFunction()
 {
     CMover::ThinkFunction();
     const float dt = FrameTime();
+    if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    UpdateWander(dt);
+    UpdateApproach(dt);
     ProcessBuffStatus(dt);
+    UpdateTurn(dt);
     CheckEventBoxes();
     RunDown(m_fSkillPlayLockTime, dt);
     RunDown(m_fAkashicTime, dt);

@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/GameObject/CHitFXMinimizer.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 class CObjectMng;
+class MovingInputTrigger;
+struct JumpDataCurve;
 struct tb_HitVFX;
 struct tb_Skill;
 
@@ -122,6 +125,149 @@ public:
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
     bool GetHighlightStatus() const { return m_bHighlight; }
+
+    // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
+    // Motions and animations: the key of a motion's animation in the current stance, form and direction; the
+    // animations every character shares; the motion change and the sequence play under it.
+    virtual int32_t GetMotionAnimKey(MotionType motion);
+    virtual int32_t RegisterAnimations();
+    virtual void ChangeMotion(MotionType motion, int32_t reset, int32_t mode);
+    virtual bool PlaySequence(int32_t key, int32_t reset);
+    virtual void PlaySequenceByName(const std::string& name, int32_t reset);
+    // The server's motion message: the motion with its variant (a knock-down's phase).
+    void SetMotionAndSub(MotionType motion, int16_t sub);
+    // The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
+    // else the general set. The two file names are the components' until those are built.
+    virtual void ChangeActionDataSet(int32_t worldKind);
+    struct ActionDataNames
+    {
+        std::string particleFile;
+        std::string triggerFile;
+        bool operator==(const ActionDataNames&) const = default;
+    };
+    // The names of the set for the world kind; the trigger name loses its extension.
+    static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
+    ActionDataNames m_actionDataNames;
+
+    // Motion sequencing: leaving the current motion for the one that follows it.
+    virtual void ClearMotion();
+    virtual MotionType GetNextMotion();
+    virtual void CheckIdleTime();
+    virtual void EndUpperBodyAction();
+    virtual void CancelAttackMotion();
+    virtual bool IsInAction() const;
+    bool IsActionTracking() const { return m_pCurAction && !m_bActionNoTracking; }
+    void OnChargeTargets();
+    virtual void PopChargeTarget();
+    virtual bool KeepMotionOnClear() { return false; }
+    // The death is carried out with its motion (the death completion grows it).
+    virtual void RealDie(MotionType motion);
+    // Evade and dash end when another motion starts; the player classes act on it.
+    virtual void OnEvadeEnd(MotionType) {}
+    virtual void OnDashEnd(MotionType) {}
+    // The fly message (the plug-in's fly state and gravity factor).
+    void SendMoverMessage(int32_t fly, float gravity);
+
+    // Facing and turning.
+    virtual void TurnToYaw(float yaw, int32_t mode);
+    virtual void UpdateTurn(float dt);
+    virtual bool TurnToTarget(float dt);
+    virtual void FaceTarget(int32_t) {}
+    virtual void ResetLook(int32_t);
+    // The destination yaw follows the body's new facing.
+    void SetDirectionTo(const hkvVec3& point) override;
+    hkvVec3 GetFrontDirection() const;
+    hkvVec3 GetDestFrontDirection() const;
+    hkvVec3 GetDestSideDirection() const;
+    bool GetTargetAimPoint(hkvVec3& point) const;
+
+    // The movement step.
+    virtual bool MoveTick();
+    virtual bool UpdateMoveMotion();
+    MotionType SelectMoveMotion();
+    virtual float CalcMoveSpeed();
+    virtual bool CanMoveDuringAction() { return false; }
+    // An ability total of the character in percent (the equipment options grow it; none yet).
+    virtual float GetAbilityValue(int32_t) const { return 0.0f; }
+
+    // Air motion, landing and knock-down phases.
+    virtual void UpdateAirMotion();
+    void UpdateVerticalMove();
+    void OnLand();
+    void SnapToGround();
+    virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
+    virtual void OnLanded() {}
+    // The height of a curve at t: straight between the points, the last point's height outside them (0 for
+    // a curve without points).
+    static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
+    // The "JumpLine" curve of the character's action data; null without one.
+    const JumpDataCurve* FindJumpLine() const;
+    bool IsAttachFree() const { return m_uAttachAttackerID == kNoObjectID; }
+
+    // Skill movement, vertical moves and collision-limited steps.
+    void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
+    bool ClipMoveByCollision(hkvVec3& destination) const;
+    void StartVerticalMove(float height, int32_t flag);
+    float ComputeJumpStartSpeed(float& height);
+    float GetJumpCurveHeight(float, float t) const { return m_fJumpPower * t - m_fGravity * 0.5f * t * t; }
+    virtual void SetPositionKeepAir(const hkvVec3& position);
+    virtual void MarkTrapAtTarget(int32_t);
+    void ApplySkillMove(const MovingInputTrigger* trigger);
+    void MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim);
+    // The movement report of the local player; other characters report nothing.
+    virtual void CheckSendMovePacket(int32_t) {}
+    // The skill's reach of a straight move, in world units.
+    static uint16_t GetSkillMoveRange(const tb_Skill& skill);
+
+    // Action permissions and relations.
+    virtual bool IsCanMove();
+    virtual bool IsCanAttack();
+    virtual bool IsCanUseSkill();
+    virtual bool IsCanHit(int32_t reachKind, int32_t);
+    virtual bool IsSkillRetargeting(uint8_t skillKind);
+    virtual bool IsTargetInActionRange(const CMover& other) const;
+    virtual bool IsEnemy(const CMover* other) const;
+    virtual bool IsAlly(const CMover* other) const;
+    virtual bool IsEnemyTarget(const CMover* other) const;
+    virtual bool IsAllyTarget(const CMover* other) const;
+    virtual bool IsPartyRelated(const CMover* other) const;
+    virtual bool IsSameBattleMonsters(const CMover* other) const;
+    bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
+    virtual bool IsSkillInList(uint32_t) const { return false; }
+    // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
+    virtual uint32_t GetOwnerID() const { return kNoObjectID; }
+    virtual bool IsUntargetable() const { return false; }
+    virtual bool CanPassThrough() const { return false; }
+    virtual int32_t GetHitEnable() const { return 1; }
+    // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
+    virtual uint8_t GetMoveResistance() const { return 0; }
+
+    // Action area, follow targets, body contact and floor drop.
+    void SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
+    void UpdateActionArea();
+    void EndActionArea();
+    void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
+    void UpdateFollowTarget();
+    CMoverEx* GetFollowTarget() const;
+    float GetBodyOverlap(const hkvVec3& position) const;
+    static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
+    bool IsBlockedByEnemy() const;
+    bool DropToFloor();
+    virtual void SetAnimMotionDelta(bool on) { m_bAnimMotionDelta = on ? 1 : 0; }
+    float m_fActionAreaValue1 = 0.0f;
+    float m_fActionAreaValue2 = 0.0f;
+    uint8_t m_bAnimMotionDelta = 1;
+
+    // Forced movement and navigation-mesh moves.
+    void SetWander(bool on, float time);
+    void UpdateWander(float dt);
+    void SetApproach(bool on, float holdTime, uint32_t targetId);
+    void UpdateApproach(float dt);
+    bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
+                          int32_t maxAngle);
+    void MoveTo(const hkvVec3& point);
+    bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
+    // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
@@ -366,4 +512,17 @@ private:
 
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
+
+    // ---- motions and movement ----
+    void OnAnimationEnd() override { ClearMotion(); }
+    void UpdateMovement();
+    bool ResetTurnState(float diff);
+    void StepTowardsDestination(float speed, float dt);
+    void ArriveAtDestination();
+    void TakeNextPathPoint();
+    void CorrectStuckBody(float dt);
+    void UpdateKnockDownAir();
+    void LandIfDue();
+    hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
+    // ---- end motions and movement ----
 };

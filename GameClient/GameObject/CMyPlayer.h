@@ -13,6 +13,7 @@
 #include "Platform/GamePlugin/CGameObject.h"
 
 class CMover;
+class CPlayer;
 class VEventObject;
 class VisObject3D_cl;
 
@@ -137,6 +138,21 @@ public:
     uint8_t m_memoryDisplay = 0;
     // ---- end directing, sound listener and developer rights ----
 
+    // ---- movement keys ----
+    // Direction keys acted on: 1 "Up", 2 "Down", 4 "Left", 8 "Right".
+    static constexpr uint8_t kKeyUp = 0x1;
+    static constexpr uint8_t kKeyDown = 0x2;
+    static constexpr uint8_t kKeyLeft = 0x4;
+    static constexpr uint8_t kKeyRight = 0x8;
+    // Once per frame, before the character's own step: the held direction keys and the camera's view direction
+    // become the character's move target one second of its speed ahead; with no key held a walking character
+    // leaves its move motion.
+    void MoveKeyCheck(CPlayer& character);
+    // The held direction keys of the key options.
+    uint8_t GetMoveKeyMask() const;
+    uint8_t GetKeyFlags() const { return m_keyFlags; }
+    // ---- end movement keys ----
+
 private:
     std::string m_keyString;
     uint32_t m_inputLockBits = 0;
@@ -154,4 +170,5 @@ private:
     float m_interactionTime = 0.0f;
     int32_t m_interactionObjectId = 0;
     int32_t m_motionType = 1;
+    uint8_t m_keyFlags = 0;
 };

@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -212,6 +213,8 @@ CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const cha
     player->m_name = OS::Utf8ToUtf16(shown);
     player->SetPosition(position);
     VSmartPtr<CPlayer> character = MakePlayerEntity(position, player->m_name, 0, kStandAlonePlayerId);
+    // No server sends the stand-alone player its stats: it moves at the normal rate.
+    character->m_arrStat[CMoverEx::kStatMoveSpeed] = 100.0f;
     FileMyPlayer(character, std::move(player));
     return GetMyPlayer();
 }
@@ -219,6 +222,9 @@ CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const cha
 void CObjectMng::FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player)
 {
     m_spMyCharacter = character;
+    // This client drives the local player's character, which runs unless something makes it walk.
+    character->m_bLocalControl = 1;
+    character->SetStatus(OBJ_STATUS_RUN);
     SetMyPlayer(std::move(player));
     CDebugLog::GetInstance()->ShowLog(1, "CObjectMng>> Local player %d(%s)", static_cast<int32_t>(character->GetID()),
                                       character->GetName().c_str());
@@ -459,6 +465,8 @@ CNpc* CObjectMng::GetNpc(const std::string& name) const
 bool CObjectMng::DestroyNpc(uint32_t objectId)
 {
     ErasePending(m_listPendingNpc, objectId, [](const STNpcInOutInfo& r) { return PendingId(r); });
+    // The skill list must not keep work of an NPC that is gone.
+    if (const CNpc* npc = GetNpc(objectId)) CMySkillList::GetInstance().ForgetMover(npc);
     return DestroyFiled(m_mapNpc, objectId);
 }
 

@@ -91,6 +91,8 @@ public:
     // Another player of exactly that name before the local player's character.
     CPlayer* GetPlayer(const std::string& name) const;
     size_t GetPlayerCount() const { return m_mapPlayer.size(); }
+    // The other players by object id (the local player's character is held apart).
+    const std::map<uint32_t, VSmartPtr<CPlayer>>& GetPlayers() const { return m_mapPlayer; }
     void DestroyAllPlayer(bool clearPending);
 
     // ---- monsters, defensive weapons among them ----

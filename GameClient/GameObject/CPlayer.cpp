@@ -1,5 +1,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -12,7 +14,55 @@ V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
 namespace
 {
 constexpr int32_t kMazeKindPlayerPick = 6;
+
+struct PlayerAnimation
+{
+    MotionType motion;
+    int32_t variant;
+    const char* battle;
+    const char* normal;
+};
+
+// The player's own animations of the basic motions, battle name then normal name.
+constexpr PlayerAnimation kBasicAnimations[] = {
+    {eMotion_Stand, 0, "B_Stand", "N_Stand"},   {eMotion_Walk, 0, "B_Walk_F", "N_Walk_F"},
+    {eMotion_Walk, 1, "B_Walk_L", "N_Walk_L"},  {eMotion_Walk, 2, "B_Walk_R", "N_Walk_R"},
+    {eMotion_Walk, 3, "B_Walk_B", "N_Walk_B"},  {eMotion_Run, 0, "B_Run_F", "N_Run_F"},
+    {eMotion_Run, 1, "B_Run_L", "N_Run_L"},     {eMotion_Run, 2, "B_Run_R", "N_Run_R"},
+    {eMotion_Run, 3, "B_Run_B", "N_Run_B"},     {eMotion_RunEnd, 0, "B_Run_F_End", "N_Run_F_End"},
+};
+
+// Stands, walks and runs repeat until the motion changes.
+constexpr const char* kLoopingAnimations[] = {"B_Stand", "N_Stand", "B_Walk_F", "N_Walk_F", "B_Walk_L", "N_Walk_L",
+                                              "B_Walk_R", "N_Walk_R", "B_Walk_B", "N_Walk_B", "B_Run_F",  "N_Run_F",
+                                              "B_Run_L",  "N_Run_L",  "B_Run_R",  "N_Run_R",  "B_Run_B",  "N_Run_B"};
 } // namespace
+
+int32_t CPlayer::RegisterAnimations()
+{
+    int32_t result = CMoverEx::RegisterAnimations();
+    for (const PlayerAnimation& animation : kBasicAnimations)
+    {
+        result = RegisterAnimInfo(animation.motion, animation.variant, animation.battle, 1);
+        result = RegisterAnimInfo(animation.motion, animation.variant, animation.normal, 0);
+    }
+    for (const char* name : kLoopingAnimations) SetAnimSequence(name, 1.0f, true);
+    return result;
+}
+
+void CPlayer::PreThinkFunction()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects && objects->GetMyCharacter() == this)
+        if (CMyPlayer* player = objects->GetMyPlayer()) player->MoveKeyCheck(*this);
+    CMoverEx::PreThinkFunction();
+}
+
+void CPlayer::ThinkFunction()
+{
+    CMoverEx::ThinkFunction();
+    ++m_thinkFrames;
+}
 
 // The arena kinds (5 and 11) pick players by a rule of the player's own that is not built, so players are not
 // picked there yet.

@@ -47,7 +47,11 @@ public:
     static bool IsPlayerPickAllowed();
 
     // One engine think step.
-    void ThinkFunction() override { ++m_thinkFrames; }
+    void ThinkFunction() override;
+    // The local player's character moves by its direction keys before its own step.
+    void PreThinkFunction() override;
+    // The shared animations, then the player's stand, walk, run and run end.
+    int32_t RegisterAnimations() override;
     int32_t GetThinkFrameCount() const { return m_thinkFrames; }
     void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
 

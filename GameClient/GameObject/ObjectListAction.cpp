@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 
+#include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -16,6 +17,7 @@ struct ActionRow
 constexpr ActionRow kObjectListActions[] = {
     {"GameObjectList", &GameObjectAction::Create},
     {"MonsterList", &MonsterListAction::Create},
+    {"MoverState", &MoverStateAction::Create},
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 // The force (raid group): members, their states and buffs.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <set>
 
 class CForceMgr
 {
@@ -11,4 +12,13 @@ public:
     static CForceMgr& GetInstance();
 
     void Clear();
+
+    // The force's id (0 while the local player is in none) and its members by object id.
+    uint32_t GetForceID() const { return m_forceId; }
+    void SetForce(uint32_t forceId, const std::set<uint32_t>& members);
+    bool FindMember(uint32_t objectId) const { return m_members.count(objectId) != 0; }
+
+private:
+    uint32_t m_forceId = 0;
+    std::set<uint32_t> m_members;
 };

@@ -5,6 +5,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,11 +58,21 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
     if (!Vision::File.ReadText(file, text)) return true;
     std::istringstream lines(text);
     std::string line;
+    std::vector<VisGroundSurface> ground;
     while (std::getline(lines, line))
     {
         std::istringstream words(line.substr(0, line.find('#')));
         std::string word;
-        if (!(words >> word) || word != "zone") continue;
+        if (!(words >> word)) continue;
+        if (word == "ground")
+        {
+            // ground <min x> <min y> <max x> <max y> <height>: a level floor of the scene.
+            VisGroundSurface surface;
+            if (!(words >> surface.minX >> surface.minY >> surface.maxX >> surface.maxY >> surface.height)) return false;
+            ground.push_back(surface);
+            continue;
+        }
+        if (word != "zone") continue;
         Zone zone;
         float bounds[6] = {};
         if (!(words >> zone.fileName)) return false;
@@ -75,6 +86,13 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
             zone.loadFrames = std::max(1, std::atoi(word.c_str() + 7));
         }
         m_zones.push_back(std::move(zone));
+    }
+    // A scene with floors of its own replaces the ground of the one before.
+    if (!ground.empty())
+    {
+        VisCollisionToolkit_cl& toolkit = VisCollisionToolkit_cl::GetInstance();
+        toolkit.ClearSurfaces();
+        for (const VisGroundSurface& surface : ground) toolkit.AddSurface(surface);
     }
     return true;
 }

@@ -107,8 +107,9 @@ public:
     uint8_t m_mazeKind = 14; // 14 outside a maze
 
 private:
-    // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N]; other lines
-    // are the engine's. False for a zone line that does not read.
+    // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N], and its level
+    // floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground; other lines are
+    // the engine's. False for a zone or ground line that does not read.
     bool ReadZones(const std::string& file);
     void AdvanceZoneLoads();
 

@@ -87,5 +87,7 @@ bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record)
         objects->CreatePlayer(position, name, record.base.classId, objectId, own, record.equipValue);
     if (!player) return false;
     player->SetLevel(record.level);
+    // The local player moves at the rate of its own character record until the stat list says otherwise.
+    if (own) player->m_arrStat[CMoverEx::kStatMoveSpeed] = record.stats.moveRate;
     return true;
 }

@@ -48,6 +48,8 @@ public:
     const hkvVec3& GetMotionDelta() const { return m_motionDelta; }
     void SetMotionDelta(const hkvVec3& delta) { m_motionDelta = delta; }
     void ResetMotionDelta() { m_motionDelta.setZero(); }
+    // Adds a movement of the program's own (a walk step) to the frame's motion delta.
+    void IncMotionDeltaUser(const hkvVec3& delta) { m_motionDelta += delta; }
 
     // The model's bounding box moved to the entity's position (scaling applied); invalid without a model.
     hkvAlignedBBox GetCurrentVisBoundingBox() const;

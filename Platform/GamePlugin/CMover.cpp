@@ -1,11 +1,14 @@
 #include "Platform/GamePlugin/CMover.h"
 
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <algorithm>
+#include <cmath>
 
 V_IMPLEMENT_DYNCREATE(CMover, VisBaseEntity_cl, &Vision::GetEngineModule())
 
@@ -137,4 +140,189 @@ void CMover::DestroyOnce()
     if (m_destroyed) return;
     m_destroyed = true;
     Destroy();
+}
+
+// ---- motion, sequence and movement ----
+
+namespace
+{
+float FrameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTimeDifference() : 0.0f;
+}
+
+// The highest step the body climbs or drops on foot in one frame.
+constexpr float kFootStepRange = 50.0f;
+} // namespace
+
+void CMover::PreThinkFunction()
+{
+    AdvanceSequence(FrameTime() * m_timeScale);
+    if (m_fUpperBodyTime > 0.0f) m_fUpperBodyTime -= FrameTime() * m_timeScale;
+}
+
+void CMover::ThinkFunction()
+{
+    ApplyMotionDelta();
+}
+
+void CMover::AdvanceSequence(float dt)
+{
+    if (m_iAnimKey < 0 || m_fAnimLength <= 0.0f) return;
+    m_fAnimTime += dt;
+    if (m_fAnimTime >= m_fAnimLength)
+    {
+        if (m_animLooping)
+            m_fAnimTime = std::fmod(m_fAnimTime, m_fAnimLength);
+        else
+        {
+            m_fAnimTime = m_fAnimLength;
+            m_animEnded = true;
+        }
+    }
+    m_fAnimProgress = m_fAnimTime / m_fAnimLength;
+}
+
+void CMover::ApplyMotionDelta()
+{
+    const hkvVec3 delta = GetMotionDelta();
+    if (delta.isZero()) return;
+    ResetMotionDelta();
+    hkvVec3 position = GetPosition() + delta;
+    if (!m_flying)
+    {
+        hkvVec3 ground = position;
+        if (CheckLandZPos(ground, kFootStepRange, 0.0f)) position.z = ground.z;
+    }
+    SetPosition_ForLua(position);
+}
+
+void CMover::ChangeSequence(int32_t, int32_t newKey, int32_t reset, int32_t)
+{
+    const bool sameKey = newKey == m_iAnimKey;
+    m_iAnimKey = newKey;
+    m_fAnimLength = GetAnimLength(newKey);
+    m_animLooping = IsAnimLooping(newKey);
+    m_animEnded = false;
+    if (reset || !sameKey) m_fAnimTime = 0.0f;
+    m_fAnimProgress = m_fAnimLength > 0.0f ? m_fAnimTime / m_fAnimLength : 0.0f;
+}
+
+void CMover::SetCurrentSequencePosition(float position)
+{
+    SetCurrentSequenceTime(position * m_fAnimLength);
+}
+
+void CMover::SetCurrentSequenceTime(float time)
+{
+    m_fAnimTime = std::clamp(time, 0.0f, m_fAnimLength);
+    m_fAnimProgress = m_fAnimLength > 0.0f ? m_fAnimTime / m_fAnimLength : 0.0f;
+}
+
+void CMover::CheckAnimationEnd()
+{
+    if (!m_animEnded) return;
+    m_animEnded = false;
+    OnAnimationEnd();
+}
+
+void CMover::BlendInUpperBodyAnimation(float time, int32_t key, int32_t, float speed, float)
+{
+    m_iUpperBodyAnim = key;
+    const float length = time > 0.0f ? time : GetAnimLength(key);
+    m_fUpperBodyTime = speed > 0.0f ? length / speed : length;
+}
+
+void CMover::BlendOutUpperBodyAnimation()
+{
+    m_fUpperBodyTime = 0.0f;
+}
+
+void CMover::SetMovePosition(float x, float y)
+{
+    const hkvVec3& position = GetPosition();
+    m_vMoveDest = MovePoint{x, y};
+    // The body's side of the destination: once the body is on the other side on both axes it has passed it.
+    m_vMoveDirSign = MovePoint{position.x - x, position.y - y};
+    m_vMoveDir.set(x - position.x, y - position.y, 0.0f);
+    m_vMoveDir.normalizeIfNotZero();
+    m_vPredictPos = position;
+}
+
+void CMover::SetDirectionTo(const hkvVec3& point)
+{
+    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
+    if (toPoint.isZero()) return;
+    SetOrientationYaw(GetYawFromVector(toPoint));
+}
+
+void CMover::StopMoving()
+{
+    m_vMoveDest = MovePoint{};
+    m_vMoveDirSign = MovePoint{};
+    m_moving = false;
+}
+
+void CMover::MoveingValueClear()
+{
+    StopMoving();
+    m_vMoveDir.setZero();
+    m_vPredictPos.setZero();
+    m_pathList.clear();
+}
+
+bool CMover::CheckMoveTick(int32_t) const
+{
+    return m_vMoveDest.IsSet() || m_moving || !m_pathList.empty();
+}
+
+float CMover::GetYawFromVector(const hkvVec3& v)
+{
+    return std::atan2(v.x, -v.y) * 180.0f / 3.14159265358979f;
+}
+
+void CMover::SetPosition_ForLua(const hkvVec3& position)
+{
+    SetPosition(position);
+    if (m_controller) m_controller->SetPosition(position);
+}
+
+void CMover::SetExtraMoving(float x, float y, float speed, int32_t)
+{
+    m_vExtraDest = MovePoint{x, y};
+    m_fExtraSpeed = speed;
+    m_bExtraMoving = speed > 0.0f;
+}
+
+void CMover::ProcessExtraMoving(float dt)
+{
+    if (!m_bExtraMoving) return;
+    const hkvVec3& position = GetPosition();
+    hkvVec3 toDest(m_vExtraDest.x - position.x, m_vExtraDest.y - position.y, 0.0f);
+    const float remaining = toDest.getLength();
+    const float step = m_fExtraSpeed * dt;
+    if (remaining <= step)
+    {
+        SetPosition_ForLua(hkvVec3(m_vExtraDest.x, m_vExtraDest.y, position.z));
+        m_bExtraMoving = false;
+        return;
+    }
+    toDest.normalizeIfNotZero();
+    SetPosition_ForLua(position + toDest * step);
+}
+
+int32_t CMover::CheckReactionTarget(int32_t, const CMover* other, bool) const
+{
+    return other && other != this && other->GetNation() != GetNation() ? 1 : 0;
+}
+
+int32_t CMover::IsAttackDecision(const tagATTACK_AREA& area) const
+{
+    const hkvVec3& position = GetPosition();
+    const hkvVec3 apart(position.x - area.centre.x, position.y - area.centre.y, 0.0f);
+    const bool inRing = apart.getLength() <= area.radius + GetHavokCapsuleRadius();
+    const bool inBand = area.height <= 0.0f ||
+                        (position.z + GetHavokCapsuleHeight() >= area.centre.z && position.z <= area.centre.z + area.height);
+    return inRing && inBand ? 0 : 1;
 }

@@ -12,10 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
 class vHavokCharacterController;
+struct tagATTACK_AREA;
 
 // One buff slot of a character.
 struct tagBUFF_STATE
@@ -137,6 +139,119 @@ public:
     const std::vector<uint32_t>& GetAttackTargets() const { return m_attackTargets; }
     void ClearAttackTargets() { m_attackTargets.clear(); }
 
+    // ---- motion, sequence and movement (the plug-in's character values) ----
+    // A ground-plane point of a move: (0, 0) is no point.
+    struct MovePoint
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        bool IsSet() const { return x != 0.0f || y != 0.0f; }
+        bool operator==(const MovePoint&) const = default;
+    };
+
+    // The plug-in's scene update of a character: its sequence advances by the frame time times the time scale
+    // (a sequence that ends is reported once by CheckAnimationEnd), and the motion delta of the frame moves the
+    // body, on foot onto the ground under it.
+    void PreThinkFunction() override;
+    void ThinkFunction() override;
+
+    // The sequence of the animation key starts (reset) or goes on from where it is; the blend is the plug-in's.
+    void ChangeSequence(int32_t oldKey, int32_t newKey, int32_t reset, int32_t blend);
+    int32_t GetCurrentAnimKey() const { return m_iAnimKey; }
+    void SetCurrentAnimKey(int32_t key) { m_iAnimKey = key; }
+    // Position 0 to 1 of the playing sequence; its time in seconds; its length.
+    float GetCurrentSequencePosition() const { return m_fAnimProgress; }
+    void SetCurrentSequencePosition(float position);
+    void SetCurrentSequenceTime(float time);
+    float GetCurrentSequenceLength() const { return m_fAnimLength; }
+    // Runs OnAnimationEnd once when the playing sequence has reached its end since the last check.
+    void CheckAnimationEnd();
+    // The upper-body layer: its key plays for its length (or the given time) over the legs.
+    void BlendInUpperBodyAnimation(float time, int32_t key, int32_t mode, float speed, float offset);
+    void BlendOutUpperBodyAnimation();
+    bool IsUpperBodyAnimationPlaying() const { return m_fUpperBodyTime > 0.0f; }
+
+    // The move destination; SetMovePosition records the direction of the move from the body.
+    virtual void SetMovePosition(float x, float y);
+    const MovePoint& GetMovePosition() const { return m_vMoveDest; }
+    // Turns the body towards the point in the ground plane at once.
+    virtual void SetDirectionTo(const hkvVec3& point);
+    // The destination and the move flag are dropped.
+    void StopMoving();
+    // Every move value is dropped: destination, directions, prediction and further path points.
+    void MoveingValueClear();
+    // Whether a move is under way (a destination, a running move or further path points).
+    bool CheckMoveTick(int32_t) const;
+    std::deque<MovePoint>& GetPathList() { return m_pathList; }
+    void SetMoveDirType(uint8_t type) { m_byMoveDirType = type; }
+    // The yaw (degrees) whose facing direction, (0, -1, 0) turned by it, points along the vector.
+    static float GetYawFromVector(const hkvVec3& v);
+    bool IsKnockDown() const { return m_sMotion >= 18 && m_sMotion <= 21; }
+    bool IsDashing() const { return m_dashing; }
+    void SetDashing(bool dashing) { m_dashing = dashing; }
+    // Places the body and its controller.
+    void SetPosition_ForLua(const hkvVec3& position);
+
+    // A move of the plug-in's own towards a point at a speed (skill moves, pushes, pulls).
+    void SetExtraMoving(float x, float y, float speed, int32_t mode);
+    void ClearExtraMoving() { m_bExtraMoving = false; }
+    bool IsExtraMoving() const { return m_bExtraMoving; }
+    const MovePoint& GetExtraMoveDest() const { return m_vExtraDest; }
+    float GetExtraMoveSpeed() const { return m_fExtraSpeed; }
+    void ProcessExtraMoving(float dt);
+
+    // The defence type in force: 0 none, 1 guard, 2 super armour, 3 invincible, 5 endure.
+    uint8_t GetDefenseType() const { return m_byDefenseType; }
+    void SetDefenseType(uint8_t type) { m_byDefenseType = type; }
+    uint8_t GetWeightRank() const { return m_byWeightRank; }
+    void SetWeightRank(uint8_t rank) { m_byWeightRank = rank; }
+    // 0 when the mover's capsule reaches into the area (the plug-in's "hit"), 1 when it lies outside.
+    int32_t IsAttackDecision(const tagATTACK_AREA& area) const;
+    // Whether the other mover is one the character reacts to as an enemy: another nation.
+    int32_t CheckReactionTarget(int32_t kind, const CMover* other, bool) const;
+    // The radius of the collision mesh's bounds; the capsule radius while none is set.
+    float GetBodyRadius() const { return m_fBodyRadius > 0.0f ? m_fBodyRadius : GetHavokCapsuleRadius(); }
+    void SetBodyRadius(float radius) { m_fBodyRadius = radius; }
+
+    int16_t m_sMotion = 1;
+    int16_t m_sKnockDownPhase = 0;
+    int16_t m_sKnockDownKind = 0;
+    int16_t m_sTurnVariant = 0;
+    uint8_t m_byMoveDirType = 0;
+    uint8_t m_bUpperBodyBlend = 0;
+    uint8_t m_bUpperBodyBlend2 = 0;
+    uint8_t m_bJumpDirVariant = 0;
+    // The next upper-body animation key; -1 for none.
+    int32_t m_iUpperBodyAnim = -1;
+    float m_fUpperBodyTime = 0.0f;
+    float m_fAnimProgress = 0.0f;
+    float m_fAnimTime = 0.0f;
+    float m_fAnimLength = 0.0f;
+    uint8_t m_bMotionLocked = 0;
+    uint8_t m_bCollisionOff = 0;
+    float m_fLandTimer = 0.0f;
+    // The active animation control; -1 for none.
+    int32_t m_iActionControl = -1;
+    int32_t m_iAirAttack = 0;
+    uint8_t m_byReactionImmunity = 0;
+    // The last hit was a counter attack.
+    uint8_t m_bCounterAttackHit = 0;
+    float m_fDownTime = 0.0f;
+    float m_fAirLoopTime = 0.0f;
+    uint8_t m_bNoVerticalMove = 0;
+    int32_t m_bGrounded = 1;
+    float m_fGroundCheckRange = 100.0f;
+    float m_fFlySpeed = 0.0f;
+    MovePoint m_vMoveDest;
+    MovePoint m_vMoveDirSign;
+    hkvVec3 m_vMoveDir;
+    hkvVec3 m_vPredictPos;
+    hkvVec3 m_vLastCheckPos;
+    float m_fMsgMoveSpeed = 0.0f;
+    float m_fLastMoveMsgTime = 0.0f;
+    float m_fLastStopMsgTime = 0.0f;
+    // ---- end motion, sequence and movement ----
+
     // ---- death timers (the death and its fade-out) ----
     float m_fDieFadeTime = 0.0f;
     float m_fDeathDelay = 0.0f;
@@ -187,4 +302,24 @@ private:
     std::array<tagBUFF_STATE, kBuffSlotCount> m_buffSlots{};
     std::vector<uint32_t> m_attackTargets;
     bool m_destroyed = false;
+
+protected:
+    // A sequence that does not loop has reached its end (CheckAnimationEnd).
+    virtual void OnAnimationEnd() {}
+
+private:
+    void AdvanceSequence(float dt);
+    void ApplyMotionDelta();
+
+    int32_t m_iAnimKey = -1;
+    bool m_animLooping = false;
+    bool m_animEnded = false;
+    std::deque<MovePoint> m_pathList;
+    bool m_dashing = false;
+    bool m_bExtraMoving = false;
+    MovePoint m_vExtraDest;
+    float m_fExtraSpeed = 0.0f;
+    uint8_t m_byWeightRank = 0;
+    uint8_t m_byDefenseType = 0;
+    float m_fBodyRadius = 0.0f;
 };

@@ -11,6 +11,7 @@ int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, c
         m_animations.push_back({name, motion});
     }
     m_slots[{motion, variant, stance != 0 ? 1 : 0}] = key;
+    ++m_registrations;
     return key;
 }
 
@@ -41,8 +42,36 @@ const std::string* VAnimationEntity_cl::GetAnimSeq(int32_t key) const
     return &m_animations[static_cast<size_t>(key)].name;
 }
 
+std::string VAnimationEntity_cl::GetAnimName(int32_t key) const
+{
+    const std::string* name = GetAnimSeq(key);
+    return name ? *name : std::string();
+}
+
 void VAnimationEntity_cl::ClearAnimInfo()
 {
     m_animations.clear();
     m_slots.clear();
+    m_registrations = 0;
+}
+
+void VAnimationEntity_cl::SetAnimSequence(const std::string& name, float length, bool looping)
+{
+    m_sequences[name] = Sequence{length, looping};
+}
+
+float VAnimationEntity_cl::GetAnimLength(int32_t key) const
+{
+    const std::string* name = GetAnimSeq(key);
+    if (!name) return 0.0f;
+    const auto found = m_sequences.find(*name);
+    return found == m_sequences.end() ? Sequence{}.length : found->second.length;
+}
+
+bool VAnimationEntity_cl::IsAnimLooping(int32_t key) const
+{
+    const std::string* name = GetAnimSeq(key);
+    if (!name) return false;
+    const auto found = m_sequences.find(*name);
+    return found != m_sequences.end() && found->second.looping;
 }

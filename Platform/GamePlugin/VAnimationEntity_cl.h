@@ -24,7 +24,16 @@ public:
     int16_t AnimKeyToMotion(int32_t key) const;
     // The animation name of a key; null for an unknown key.
     const std::string* GetAnimSeq(int32_t key) const;
+    // The animation name of a key; empty for an unknown key.
+    std::string GetAnimName(int32_t key) const;
     void ClearAnimInfo();
+    // The sequence of a named animation: its length in seconds (1 until set) and whether it loops (not until
+    // set). Set for a name not registered yet, it holds once the name is registered.
+    void SetAnimSequence(const std::string& name, float length, bool looping);
+    float GetAnimLength(int32_t key) const;
+    bool IsAnimLooping(int32_t key) const;
+    // How many registrations were made (a name registered again counts again).
+    int32_t GetRegistrationCount() const { return m_registrations; }
 
 private:
     using Slot = std::tuple<int16_t, int32_t, int32_t>;
@@ -34,6 +43,14 @@ private:
         int16_t motion;
     };
 
+    struct Sequence
+    {
+        float length = 1.0f;
+        bool looping = false;
+    };
+
     std::vector<Animation> m_animations;
     std::map<Slot, int32_t> m_slots;
+    std::map<std::string, Sequence> m_sequences;
+    int32_t m_registrations = 0;
 };

@@ -4,6 +4,7 @@
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Physics/vHavokRaycast.h"
@@ -26,6 +27,19 @@ struct RankedHit
     float distance;
     vHavokRaycast::Hit hit;
 };
+
+// The outward normal of the box face nearest the point (the face a ray entered by).
+hkvVec3 EntryNormal(const hkvAlignedBBox& box, const hkvVec3& point)
+{
+    const float faces[6] = {point.x - box.m_vMin.x, box.m_vMax.x - point.x, point.y - box.m_vMin.y,
+                            box.m_vMax.y - point.y, point.z - box.m_vMin.z, box.m_vMax.z - point.z};
+    const hkvVec3 normals[6] = {hkvVec3(-1.0f, 0.0f, 0.0f), hkvVec3(1.0f, 0.0f, 0.0f), hkvVec3(0.0f, -1.0f, 0.0f),
+                                hkvVec3(0.0f, 1.0f, 0.0f),  hkvVec3(0.0f, 0.0f, -1.0f), hkvVec3(0.0f, 0.0f, 1.0f)};
+    int32_t nearest = 0;
+    for (int32_t i = 1; i < 6; ++i)
+        if (std::fabs(faces[i]) < std::fabs(faces[nearest])) nearest = i;
+    return normals[nearest];
+}
 
 template <class Container, class Value> void EraseValue(Container& container, const Value& value)
 {
@@ -63,10 +77,11 @@ void vHavokPhysicsModule::RemoveStaticMesh(VisStaticMeshInstance_cl* mesh)
     EraseValue(m_meshes, mesh);
 }
 
-void vHavokPhysicsModule::AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits)
+void vHavokPhysicsModule::AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits,
+                                            int32_t hitKind)
 {
     RemoveEntityCollider(entity);
-    if (entity) m_entities.push_back(EntityCollider{entity, box, collisionBits});
+    if (entity) m_entities.push_back(EntityCollider{entity, box, collisionBits, hitKind});
 }
 
 void vHavokPhysicsModule::RemoveEntityCollider(VisBaseEntity_cl* entity)
@@ -84,11 +99,12 @@ int32_t vHavokPhysicsModule::PerformRaycast(vHavokRaycast& raycast) const
     for (VisStaticMeshInstance_cl* mesh : m_meshes)
         if ((mesh->GetCollisionBitmask() & raycast.m_iCollisionFilter) != 0 &&
             mesh->GetBoundingBox().getLineSegmentIntersection(raycast.m_vStart, raycast.m_vEnd, &fraction, &point))
-            hits.push_back({fraction, {vHavokRaycast::kHitStaticMesh, nullptr, mesh, point}});
+            hits.push_back({fraction, {vHavokRaycast::kHitStaticMesh, nullptr, mesh, point,
+                                       EntryNormal(mesh->GetBoundingBox(), point)}});
     for (const EntityCollider& collider : m_entities)
         if ((collider.collisionBits & raycast.m_iCollisionFilter) != 0 &&
             collider.box.getLineSegmentIntersection(raycast.m_vStart, raycast.m_vEnd, &fraction, &point))
-            hits.push_back({fraction, {vHavokRaycast::kHitEntity, collider.entity, nullptr, point}});
+            hits.push_back({fraction, {collider.hitKind, collider.entity, nullptr, point, EntryNormal(collider.box, point)}});
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RankedHit& a, const RankedHit& b) { return a.distance < b.distance; });
     raycast.m_hitCount = static_cast<int32_t>(hits.size());

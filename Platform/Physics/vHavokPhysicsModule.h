@@ -31,7 +31,9 @@ public:
     // The mesh is tested with its own box and bit mask as they are at the time of a cast.
     void AddStaticMesh(VisStaticMeshInstance_cl* mesh);
     void RemoveStaticMesh(VisStaticMeshInstance_cl* mesh);
-    void AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits);
+    // Hits on it have the kind given: an entity (3) or a rigid body (2).
+    void AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits,
+                           int32_t hitKind = 3);
     void RemoveEntityCollider(VisBaseEntity_cl* entity);
 
     // Runs the cast at once: its hits from start to end, nearest first; returns the number of hits.
@@ -57,6 +59,7 @@ private:
         VisBaseEntity_cl* entity;
         hkvAlignedBBox box;
         uint32_t collisionBits;
+        int32_t hitKind;
     };
 
     std::set<std::pair<int32_t, int32_t>> m_disabled;

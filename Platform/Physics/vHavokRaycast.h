@@ -16,6 +16,7 @@ public:
     static constexpr int32_t kMaxHits = 10;
     enum HitKind : int32_t
     {
+        kHitRigidBody = 2,
         kHitEntity = 3,
         kHitStaticMesh = 4
     };
@@ -25,6 +26,8 @@ public:
         VisBaseEntity_cl* entity = nullptr;
         VisStaticMeshInstance_cl* mesh = nullptr;
         hkvVec3 point;
+        // The outward normal of the collider's face the ray entered by.
+        hkvVec3 normal;
     };
 
     // No hits and not done; the segment and filter stay.

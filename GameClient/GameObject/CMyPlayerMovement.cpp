@@ -1,0 +1,103 @@
+// The local player's movement keys: the held direction keys and the camera's view direction give the
+// character's move target.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float kSmallOffset = 0.1f;
+
+struct DirectionKey
+{
+    int32_t action;
+    uint8_t flag;
+};
+
+constexpr DirectionKey kDirectionKeys[] = {
+    {CKeyOption::kUp, CMyPlayer::kKeyUp},
+    {CKeyOption::kDown, CMyPlayer::kKeyDown},
+    {CKeyOption::kLeft, CMyPlayer::kKeyLeft},
+    {CKeyOption::kRight, CMyPlayer::kKeyRight},
+};
+
+// The camera's view direction in the ground plane; none without a logic camera.
+hkvVec3 ViewDirection()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return hkvVec3();
+    hkvVec3 view = camera->GetViewDirection();
+    view.z = 0.0f;
+    view.normalizeIfNotZero();
+    return view;
+}
+
+// The free camera flies with the same keys: the player does not move while it is in use.
+bool CameraTakesKeys()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED;
+}
+
+hkvVec3 TurnedQuarter(const hkvVec3& v, float degrees)
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(degrees);
+    return rotation * v;
+}
+
+float DropSmall(float value)
+{
+    return std::fabs(value) < kSmallOffset ? 0.0f : value;
+}
+} // namespace
+
+uint8_t CMyPlayer::GetMoveKeyMask() const
+{
+    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
+    if (!keys) return 0;
+    const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
+    uint8_t mask = 0;
+    for (const DirectionKey& key : kDirectionKeys)
+        if (keys->IsKeyHeld(options.GetKeyCode(key.action))) mask |= key.flag;
+    return mask;
+}
+
+void CMyPlayer::MoveKeyCheck(CPlayer& character)
+{
+    if (!IsInputEnabled() || GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading || CameraTakesKeys()) return;
+    const MotionType motion = character.m_sMotion;
+    if (motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd) return;
+    const uint8_t mask = GetMoveKeyMask();
+    if (mask != 0 && character.IsCanMove())
+    {
+        const hkvVec3 view = ViewDirection();
+        const float speed = character.CalcMoveSpeed();
+        character.SetMoveSpeed(speed);
+        hkvVec3 offset;
+        if (mask & kKeyUp) offset += view * speed;
+        if (mask & kKeyDown) offset += view * -speed;
+        if (mask & kKeyLeft) offset += TurnedQuarter(view, 90.0f) * speed;
+        if (mask & kKeyRight) offset += TurnedQuarter(view, -90.0f) * speed;
+        offset.set(DropSmall(offset.x), DropSmall(offset.y), DropSmall(offset.z));
+        if (offset.x != 0.0f || offset.y != 0.0f)
+        {
+            const hkvVec3 target = character.GetPosition() + offset;
+            character.SetMovePosition(target.x, target.y);
+            character.SetDirectionTo(target);
+            m_positionSync = 1;
+        }
+        m_keyFlags = mask;
+        return;
+    }
+    m_keyFlags = 0;
+    if (!character.IsMoving() || IsJumpMotionType(motion)) return;
+    if (!character.m_bBattlePose && !character.IsStatus(OBJ_STATUS_EVADE)) character.ClearMotion();
+}

@@ -1,0 +1,23 @@
+#include "GameClient/GameObject/MoverStateAction.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+bool MoverStateAction::Do(const VArgList&)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    if (!character)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "MoverState>> none");
+        return true;
+    }
+    const hkvVec3& position = character->GetPosition();
+    CDebugLog::GetInstance()->ShowLog(0, "MoverState>> id(%u) pos(%.2f, %.2f, %.2f) yaw(%.2f) dest yaw(%.2f) motion(%d) "
+                                         "moving(%d)",
+                                      character->GetID(), position.x, position.y, position.z,
+                                      character->GetOrientationYaw(), character->GetDestYaw(), character->m_sMotion,
+                                      character->IsMoving() ? 1 : 0);
+    return true;
+}

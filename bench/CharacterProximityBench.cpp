@@ -1,0 +1,66 @@
+// The character's proximity loops over 200 monsters: the body overlap of a player, its enemy block test and
+// one frame of an action area that finds nobody to sweep. Each walks a copy of the monster map, taken on every
+// call, as the character code does.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/Engine/VisGame_cl.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr uint32_t kMonsters = 200;
+
+// The local player at the origin and 200 monsters of another nation in a line beyond its reach.
+struct Crowd
+{
+    Crowd()
+    {
+        objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+        player = objects.GetMyCharacter();
+        player->SetNation(1);
+        player->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
+        player->SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
+        for (uint32_t i = 0; i < kMonsters; ++i)
+        {
+            CMonster* monster = objects.CreateMonster(hkvVec3(100.0f + 10.0f * i, 0, 0), i + 1, 100, 0, 0);
+            monster->SetNation(2);
+            monster->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
+        }
+    }
+    ~Crowd()
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+    CObjectMng objects;
+    CPlayer* player = nullptr;
+};
+
+void BM_GetBodyOverlap(benchmark::State& state)
+{
+    Crowd crowd;
+    for (auto _ : state) benchmark::DoNotOptimize(crowd.player->GetBodyOverlap(hkvVec3()));
+    state.SetItemsProcessed(state.iterations() * kMonsters);
+}
+BENCHMARK(BM_GetBodyOverlap);
+
+void BM_IsBlockedByEnemy(benchmark::State& state)
+{
+    Crowd crowd;
+    for (auto _ : state) benchmark::DoNotOptimize(crowd.player->IsBlockedByEnemy());
+    state.SetItemsProcessed(state.iterations() * kMonsters);
+}
+BENCHMARK(BM_IsBlockedByEnemy);
+
+void BM_UpdateActionArea(benchmark::State& state)
+{
+    Crowd crowd;
+    for (auto _ : state) crowd.player->UpdateActionArea();
+    state.SetItemsProcessed(state.iterations() * kMonsters);
+}
+BENCHMARK(BM_UpdateActionArea);
+} // namespace
