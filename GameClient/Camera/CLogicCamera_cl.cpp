@@ -349,13 +349,14 @@ void CLogicCamera_cl::ChangeCameraDistance(float deltaDistance, float deltaHeigh
     if (CameraRidingModifier* riding = GetRiding()) riding->StartDistanceTransition(deltaDistance, deltaHeight, duration);
 }
 
+// A running animation is stopped first: its stop hands the camera back to the follow camera, which the switch
+// then turns on or off as asked.
 void CLogicCamera_cl::SetInputCameraEnabled(bool enable)
 {
-    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetActive(enable);
     auto* animation = GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
-    if (!animation) return;
-    animation->Stop();
-    animation->SetActive(!enable);
+    if (animation) animation->StopImmediately();
+    if (CameraLookAtInputModifier* lookAt = GetLookAt()) lookAt->SetActive(enable);
+    if (animation) animation->SetActive(!enable);
 }
 
 void CLogicCamera_cl::ReturnCameraBehind()

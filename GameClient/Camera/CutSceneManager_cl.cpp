@@ -1,18 +1,517 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 
+#include <algorithm>
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneGroup_cl.h"
+#include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CutScene.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/Physics/vHavokAiModule.h"
+
+VisCallback_cl CutSceneEventCallback;
+
+namespace
+{
+constexpr const char* kCloseHook = "OnCinematicMovieClose";
+// The key of "system menu and close", which skips in a maze.
+constexpr int32_t kCancelKeyAction = 56;
+constexpr int32_t kKeyPressed = 1;
+constexpr uint16_t kSkipTitleText = 49600;
+constexpr uint16_t kSkipMessageText = 49601;
+constexpr int32_t kCameraAtPlayer = 1;
+constexpr int32_t kCameraAtEntity = 2;
+// The directing that plays a cut-scene's camera: a plain play, the camera file placed at the origin.
+constexpr int32_t kCameraDirectionValue = 2;
+constexpr int32_t kVideoDirection = 3;
+
+// The plug-in's requests the manager answers while the play scene is active.
+constexpr int32_t kPlugInCallbacks[] = {GamePlugInCallback::kScreenFade, GamePlugInCallback::kScriptFunction,
+                                        GamePlugInCallback::kMuteBgm,    GamePlugInCallback::kPlayerDouble,
+                                        GamePlugInCallback::kPreloadCut, GamePlugInCallback::kVideoPlay,
+                                        GamePlugInCallback::kVideoEnd};
+
+VisCallback_cl& PlugIn(int32_t index)
+{
+    return VGamePlugInCallbackManager::GetInstance().GetCallback(index);
+}
+
+CDebugLog* Log()
+{
+    return CDebugLog::GetInstance();
+}
+
+// The local player's character in the world, which stands and turns for it.
+CPlayer* LocalCharacter()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
+}
+
+ScreenFadeInOut* ScreenFade()
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera ? camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE) : nullptr;
+}
+
+GameCommonScene* PlayScene()
+{
+    return dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetCurrentScene());
+}
+
+void RecoverScreenFade()
+{
+    if (ScreenFadeInOut* fade = ScreenFade()) fade->Stop();
+}
+} // namespace
+
+CutSceneManager_cl::CutSceneManager_cl() = default;
+
+CutSceneManager_cl::~CutSceneManager_cl()
+{
+    UnregisterCallbacks();
+}
+
+CutSceneGroup_cl* CutSceneManager_cl::FindGroup(const std::string& name) const
+{
+    for (const auto& group : m_vecGroups)
+        if (group->GetName() == name) return group.get();
+    return nullptr;
+}
+
+void CutSceneManager_cl::Start(const char* fileName)
+{
+    VCinemaTalkStop_cl stop(&PlugIn(GamePlugInCallback::kCinemaTalkStop));
+    stop.m_pSender->TriggerCallbacks(&stop);
+    ControlCut(kStartCut, fileName);
+}
+
+void CutSceneManager_cl::Clear()
+{
+    if (m_bPlaying && m_pCurrentCut) ControlCut(kCutSkipped);
+    m_vecGroups.clear();
+    ReleaseCurrentCut();
+}
+
+void CutSceneManager_cl::AddGroup(const char* groupName, const char* fileName)
+{
+    if (!groupName || !fileName) return;
+    CutSceneGroup_cl* group = FindGroup(groupName);
+    if (!group)
+    {
+        m_vecGroups.push_back(std::make_unique<CutSceneGroup_cl>(groupName));
+        group = m_vecGroups.back().get();
+    }
+    group->AddCut(fileName);
+}
+
+void CutSceneManager_cl::StartGroup(const char* groupName)
+{
+    if (!groupName) return;
+    m_bNextCutPending = false;
+    m_bPrepareFirst = std::string(groupName) == kPreparedGroup;
+    m_iReadyFrames = 0;
+    m_sGroupName = groupName;
+    m_sStartedGroupName = groupName;
+    CutSceneGroup_cl* group = FindGroup(m_sGroupName);
+    if (!group) return;
+    group->PreLoadAll();
+    if (CutScene* first = group->NextCut()) Start(first->GetCutSceneFileName());
+}
+
+void CutSceneManager_cl::Skip()
+{
+    if (!m_bPlaying || !m_pCurrentCut) return;
+    m_pCurrentCut->OnEvent(CutScene::kStop, nullptr);
+    ControlCut(kCutSkipped);
+}
+
+void CutSceneManager_cl::Pause()
+{
+    if (!m_bPlaying || !m_pCurrentCut) return;
+    m_pCurrentCut->OnEvent(CutScene::kPause, nullptr);
+    Vision::GetTimer()->SetFrozen(true);
+    Vision::GetUITimer()->SetFrozen(true);
+}
+
+void CutSceneManager_cl::Resume()
+{
+    if (!IsPause()) return;
+    m_pCurrentCut->OnEvent(CutScene::kPlay, nullptr);
+    Vision::GetTimer()->SetFrozen(false);
+    Vision::GetUITimer()->SetFrozen(false);
+}
+
+bool CutSceneManager_cl::IsGroupPlay(const char* groupName) const
+{
+    if (!groupName || !m_pCurrentCut || m_pCurrentCut->GetCurrentPlayEvent() != CutScene::kPlay) return false;
+    const CutSceneGroup_cl* group = FindGroup(groupName);
+    return group && group->Contains(m_pCurrentCut);
+}
+
+bool CutSceneManager_cl::IsCutPlay(const char* fileName) const
+{
+    return fileName && m_pCurrentCut && std::string(m_pCurrentCut->GetCutSceneFileName()) == fileName;
+}
+
+bool CutSceneManager_cl::IsPause() const
+{
+    return m_pCurrentCut && m_pCurrentCut->GetCurrentPlayEvent() == CutScene::kPause;
+}
+
+bool CutSceneManager_cl::GetSkip() const
+{
+    return m_pCurrentCut && m_pCurrentCut->GetSkip();
+}
+
+std::string CutSceneManager_cl::TakeStartedGroupName()
+{
+    return std::exchange(m_sStartedGroupName, std::string());
+}
+
+void CutSceneManager_cl::SkipMessageBox(int32_t boxId)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    MessageBoxRequest request;
+    request.title = GetUIString(kSkipTitleText);
+    request.text = GetUIString(kSkipMessageText);
+    request.boxId = boxId;
+    request.button1 = u"OK";
+    request.button2 = u"CANCEL";
+    request.callback = [this](int32_t button)
+    {
+        if (button != 0 || !m_pCurrentCut) return true;
+        for (const auto& group : m_vecGroups)
+            group->StopSounds();
+        m_pCurrentCut->OnEvent(CutScene::kStop, nullptr);
+        // The hook reports the group's last cut, as though the whole group had been watched.
+        if (const CutSceneGroup_cl* group = FindGroup(m_sGroupName)) m_sCutName = group->GetLastCutFileName();
+        ControlCut(kCutSkipped);
+        return true;
+    };
+    box->OpenMessageBox(std::move(request));
+}
+
+bool CutSceneManager_cl::OnKeyEvent(int32_t keyCode, int32_t keyState)
+{
+    if (keyState != kKeyPressed || !m_bPlaying || !GetSkip()) return false;
+    if (COptionManager::GetInstance().GetKeyOption().GetKeyCode(kCancelKeyAction) != keyCode) return false;
+    SkipMessageBox(kSkipBoxId);
+    return true;
+}
+
+void CutSceneManager_cl::ControlCut(int32_t action, const char* fileName)
+{
+    switch (action)
+    {
+    case kStartCut:
+        StartCut(fileName);
+        break;
+    case kCutRanOut:
+        EndRanOutCut();
+        break;
+    case kCutSkipped:
+        EndSkippedCut();
+        break;
+    default:
+        break;
+    }
+}
+
+void CutSceneManager_cl::StartCut(const char* fileName)
+{
+    if (!fileName || m_bPlaying) return;
+    CutSceneGroup_cl* group = FindGroup(m_sGroupName);
+    m_pCurrentCut = group ? group->FindCut(fileName) : nullptr;
+    if (!m_pCurrentCut)
+    {
+        m_pOwnCut = std::make_unique<CutScene>();
+        m_pOwnCut->Load(fileName);
+        m_pCurrentCut = m_pOwnCut.get();
+    }
+    m_bPlaying = true;
+    m_pCurrentCut->SetPlayer(LocalCharacter());
+    m_pCurrentCut->OnEvent(m_bPrepareFirst ? CutScene::kPrepare : CutScene::kPlay, nullptr);
+    m_bDoubleShown = false;
+    if (!m_bNextCutPending) EnterCinematicState();
+    if (!m_bPrepareFirst) StartCameraDirection();
+    Log()->ShowLog(1, "cutscene start %s", fileName);
+    m_sCutName = fileName;
+    if (const CPlayer* character = LocalCharacter())
+    {
+        m_vSavedPlayerPos = character->GetPosition();
+        m_fSavedPlayerYaw = character->GetOrientationYaw();
+    }
+    if (!m_bNextCutPending)
+    {
+        VCutsceneEventDataObject_cl started(&CutSceneEventCallback, 0);
+        CutSceneEventCallback.TriggerCallbacks(&started);
+    }
+}
+
+void CutSceneManager_cl::EnterCinematicState()
+{
+    SetUserLock(true);
+    vHavokAiModule::GetInstance().SetSimulationPaused(true);
+    if (!m_bFrameRegistered) Vision::Callbacks.OnUpdateSceneBegin += this;
+    m_bFrameRegistered = true;
+}
+
+void CutSceneManager_cl::StartCameraDirection()
+{
+    if (!m_pCurrentCut) return;
+    const std::string path = m_pCurrentCut->GetCameraPath();
+    if (path.empty()) return;
+    hkvVec3 origin;
+    if (m_pCurrentCut->GetCameraType() == kCameraAtPlayer)
+    {
+        if (const CPlayer* character = LocalCharacter()) origin = character->GetPosition();
+    }
+    else if (m_pCurrentCut->GetCameraType() == kCameraAtEntity)
+    {
+        if (VisBaseEntity_cl* target = Vision::Game.SearchEntity(m_pCurrentCut->GetCameraTargetObjectKey()))
+            origin = target->GetPosition();
+    }
+    EventDirectionManager::GetInstance().PlayCameraDirection(path.c_str(), origin, 0.0f, 1.0f, kCameraDirectionValue,
+                                                             0);
+}
+
+void CutSceneManager_cl::UpdateFrame()
+{
+    if (!m_bPlaying || !m_pCurrentCut) return;
+    float dt = Vision::GetTimer()->GetTimeDifference();
+    // One long frame (a loading hitch) must not jump a cut-scene that holds a clip of kind 20.
+    constexpr int32_t kHitchSensitiveClip = 20;
+    if (dt >= 1.0f && m_pCurrentCut->IsExistenceClipType(kHitchSensitiveClip)) dt = 0.01f;
+    if (m_pCurrentCut->GetCurrentPlayEvent() == CutScene::kReady && ++m_iReadyFrames > 2)
+    {
+        m_iReadyFrames = 0;
+        m_bPrepareFirst = false;
+        m_pCurrentCut->SetCurrentPlayEvent(CutScene::kPlay);
+        StartCameraDirection();
+    }
+    if (!m_pCurrentCut->OnUpdate(dt)) ControlCut(kCutRanOut);
+}
+
+void CutSceneManager_cl::LeaveCinematicState()
+{
+    if (m_bFrameRegistered) Vision::Callbacks.OnUpdateSceneBegin -= this;
+    m_bFrameRegistered = false;
+    vHavokAiModule::GetInstance().SetSimulationPaused(false);
+    if (m_pCurrentCut)
+    {
+        CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+        if (*m_pCurrentCut->GetCameraPath() != '\0' && camera) camera->SetInputCameraEnabled(true);
+        m_pCurrentCut->OnEvent(CutScene::kStop, nullptr);
+    }
+    SetUserLock(false);
+    EventDirectionManager::GetInstance().StopDirection(kVideoDirection);
+}
+
+void CutSceneManager_cl::RestorePlayer(bool skipped)
+{
+    CPlayer* character = LocalCharacter();
+    if (character)
+    {
+        character->SetPosition(m_vSavedPlayerPos);
+        character->SetOrientationYaw(m_fSavedPlayerYaw);
+        character->SetVisiblePlayer(true);
+    }
+    if (CObjectMng::FindMyPlayer())
+    {
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+        if (!skipped) Log()->ShowLog(1, "my player visible true");
+    }
+    m_bDoubleShown = false;
+}
+
+void CutSceneManager_cl::EndRanOutCut()
+{
+    m_bPlaying = false;
+    const CutSceneGroup_cl* group = FindGroup(m_sGroupName);
+    m_bNextCutPending = group && group->PeekNextCut();
+    if (!m_bNextCutPending)
+    {
+        LeaveCinematicState();
+        RestorePlayer(false);
+    }
+    Log()->ShowLog(1, "cutscene end %s", m_sCutName.c_str());
+    const std::string cutName = m_sCutName;
+    const std::string groupName = m_sGroupName;
+    PlayNextCut();
+    CallCloseHook(groupName, cutName);
+}
+
+void CutSceneManager_cl::EndSkippedCut()
+{
+    m_bPlaying = false;
+    m_bNextCutPending = false;
+    LeaveCinematicState();
+    RestorePlayer(true);
+    CallCloseHook(m_sGroupName, m_sCutName);
+    if (CutSceneGroup_cl* group = FindGroup(m_sGroupName)) group->ClearCuts();
+    // The cut-scene may have been its group's: the group is gone with it.
+    m_pCurrentCut = nullptr;
+    FinishGroup(true);
+}
+
+void CutSceneManager_cl::PlayNextCut()
+{
+    CutSceneGroup_cl* group = FindGroup(m_sGroupName);
+    CutScene* next = group ? group->NextCut() : nullptr;
+    if (next)
+        ControlCut(kStartCut, next->GetCutSceneFileName());
+    else
+        FinishGroup(false);
+}
+
+void CutSceneManager_cl::CallCloseHook(const std::string& groupName, const std::string& cutName)
+{
+    IVScriptManager* host = Vision::GetScriptManager();
+    VScriptInstance* scene = host ? host->GetSceneScript() : nullptr;
+    if (!scene || !scene->HasFunction(kCloseHook)) return;
+    scene->ExecuteFunctionArg(kCloseHook, "ss", {groupName.c_str(), cutName.c_str()});
+}
+
+void CutSceneManager_cl::FinishGroup(bool skipped)
+{
+    Log()->ShowLog(1, skipped ? "cutscene skip final" : "cutscene final");
+    RemoveGroup(m_sGroupName);
+    m_sGroupName.clear();
+    ReleaseCurrentCut();
+    VCutsceneEventDataObject_cl ended(&CutSceneEventCallback, 1);
+    CutSceneEventCallback.TriggerCallbacks(&ended);
+    RecoverScreenFade();
+}
+
+void CutSceneManager_cl::RemoveGroup(const std::string& name)
+{
+    const auto it = std::find_if(m_vecGroups.begin(), m_vecGroups.end(),
+                                 [&name](const auto& group) { return group->GetName() == name; });
+    if (it == m_vecGroups.end()) return;
+    if ((*it)->Contains(m_pCurrentCut)) m_pCurrentCut = nullptr;
+    m_vecGroups.erase(it);
+}
+
+void CutSceneManager_cl::ReleaseCurrentCut()
+{
+    m_pCurrentCut = nullptr;
+    m_pOwnCut.reset();
+}
 
 void CutSceneManager_cl::SetUserLock(bool lock)
 {
+    // A scene's own fade that ends while a cut-scene plays does not give the player back its input: the
+    // cut-scene's end does.
+    if (!lock && m_bPlaying) return;
     m_bUserLock = lock;
+    if (!CObjectMng::GetInstance()) return;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->HideForCutScene(lock);
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
-    CDebugLog::GetInstance()->ShowLog(
-        0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( bool "
-                  "bEnable )' bEnable == true "
-                : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( bool "
-                  "bEnable )' bEnable == false");
+    if (lock) player->StopMoving();
+    Log()->ShowLog(0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
+                             "bool bEnable )' bEnable == true "
+                           : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
+                             "bool bEnable )' bEnable == false");
     player->SetEnableInputProcess(!lock);
+}
+
+void CutSceneManager_cl::RegisterCallbacks()
+{
+    Vision::Callbacks.OnWorldDeInit += this;
+    for (int32_t index : kPlugInCallbacks)
+        PlugIn(index) += this;
+}
+
+void CutSceneManager_cl::UnregisterCallbacks()
+{
+    Vision::Callbacks.OnWorldDeInit -= this;
+    Vision::Callbacks.OnUpdateSceneBegin -= this;
+    m_bFrameRegistered = false;
+    for (int32_t index : kPlugInCallbacks)
+        PlugIn(index) -= this;
+    Clear();
+}
+
+void CutSceneManager_cl::OnScreenFade(IVisCallbackDataObject_cl* data)
+{
+    const auto* fade = static_cast<VScreenFadeSeqObject_cl*>(data);
+    switch (fade->m_iKind)
+    {
+    case ScreenFadeRequest::kFadeIn:
+    case ScreenFadeRequest::kFadeOut:
+    case ScreenFadeRequest::kHalfFade:
+        if (GameCommonScene* scene = PlayScene())
+        {
+            const bool keep = fade->m_iKind != ScreenFadeRequest::kHalfFade && fade->m_bFlag != 0;
+            scene->DoScreenFadeInOut(ScreenFadeRequest{fade->m_fDuration, fade->m_iKind, &fade->m_Color, keep, {}});
+        }
+        break;
+    case 3:
+        RecoverScreenFade();
+        break;
+    case 4:
+        if (ScreenFadeInOut* mask = ScreenFade()) mask->ShowColor(fade->m_Color);
+        break;
+    default:
+        break;
+    }
+}
+
+void CutSceneManager_cl::OnPlayerDouble(IVisCallbackDataObject_cl* data)
+{
+    const auto* request = static_cast<VPlayerDoubleDataObject_cl*>(data);
+    if (!CObjectMng::FindMyPlayer()) return;
+    // The double itself is the player character's; the manager keeps only whether one was placed.
+    m_bDoubleShown = request->m_bShow == 1;
+}
+
+void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data) return;
+    VisCallback_cl* sender = data->m_pSender;
+    if (sender == &Vision::Callbacks.OnUpdateSceneBegin)
+        UpdateFrame();
+    else if (sender == &Vision::Callbacks.OnWorldDeInit)
+        Clear();
+    else if (sender == &PlugIn(GamePlugInCallback::kScreenFade))
+        OnScreenFade(data);
+    else if (sender == &PlugIn(GamePlugInCallback::kScriptFunction))
+    {
+        const auto* call = static_cast<VScriptFunctionDataObject_cl*>(data);
+        Log()->ShowLog(0, "Could not execute function: %s", call->m_szFunction ? call->m_szFunction : "");
+    }
+    else if (sender == &PlugIn(GamePlugInCallback::kPlayerDouble))
+        OnPlayerDouble(data);
+    else if (sender == &PlugIn(GamePlugInCallback::kPreloadCut))
+    {
+        const CutSceneGroup_cl* group = FindGroup(m_sGroupName);
+        if (CutScene* next = group ? group->PeekNextCut() : nullptr) next->PreLoad(nullptr);
+    }
+    else if (sender == &PlugIn(GamePlugInCallback::kVideoPlay))
+    {
+        const auto* video = static_cast<VGamePlugInNameDataObject*>(data);
+        EventDirectionManager::GetInstance().PlayVideo(video->m_szName ? video->m_szName : "", 2, OS::Rect{}, true);
+    }
 }

@@ -1,16 +1,114 @@
 #pragma once
-// Cut-scenes: their groups, playback and skipping.
-// Start-up creates the one instance and shutdown deletes it; its features grow with their subsystem.
-class CutSceneManager_cl
+// The process-wide driver of in-engine cut-scenes: it starts them by file name or as named groups played one
+// after another, advances the current one every frame, pauses, resumes and skips it, and takes the world into
+// and out of the cinematic state (the local player's input locked, the in-game dialogs marked for it closed,
+// the world physics held) and back (the player where it stood, the follow camera behind it, the scene script
+// told through "OnCinematicMovieClose"). Start-up creates the one instance; scripts reach it as
+// "CinematicHandler".
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
+#include "Platform/Engine/hkvVec3.h"
+
+class CutScene;
+class CutSceneGroup_cl;
+
+// Triggered when a cut-scene sequence starts (data 0) and when it has ended (data 1).
+extern VisCallback_cl CutSceneEventCallback;
+
+class VCutsceneEventDataObject_cl : public IVisCallbackDataObject_cl
 {
 public:
-    virtual ~CutSceneManager_cl() = default;
+    VCutsceneEventDataObject_cl(VisCallback_cl* sender, int32_t state)
+        : IVisCallbackDataObject_cl(sender), m_iState(state)
+    {
+    }
+    int32_t m_iState;
+};
 
+class CutSceneManager_cl : public VisTypedEngineObject_cl, public IVisCallbackHandler_cl
+{
+public:
+    // ControlCut's actions.
+    static constexpr int32_t kStartCut = 0;
+    static constexpr int32_t kCutRanOut = 1;
+    static constexpr int32_t kCutSkipped = 2;
+    // The group whose first cut is prepared and switched to play on the plug-in's third ready frame.
+    static constexpr const char* kPreparedGroup = "Event_S_1_6";
+    static constexpr int32_t kSkipBoxId = 99199;
+
+    CutSceneManager_cl();
+    ~CutSceneManager_cl() override;
+
+    // The script operations.
+    void Start(const char* fileName);
+    // Deletes every group; a cut-scene that plays ends first as a skipped one, so nothing stays locked.
+    void Clear();
+    void AddGroup(const char* groupName, const char* fileName);
+    void StartGroup(const char* groupName);
+    void Skip();
+    void Pause();
+    void Resume();
+    bool IsPlay() const { return m_bPlaying; }
+    bool IsGroupPlay(const char* groupName) const;
+    bool IsCutPlay(const char* fileName) const;
+    bool IsPause() const;
+    void SkipMessageBox(int32_t boxId);
+
+    void ControlCut(int32_t action, const char* fileName = nullptr);
     // The cinematic lock, also taken by the scenes around their own full-screen fades: the local player's
     // input is off while it holds.
     void SetUserLock(bool lock);
     bool IsUserLocked() const { return m_bUserLock; }
+    void RegisterCallbacks();
+    void UnregisterCallbacks();
+    // The cancel key in a maze opens the skip question when the cut-scene may be skipped; true when consumed.
+    bool OnKeyEvent(int32_t keyCode, int32_t keyState);
+    bool GetSkip() const;
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+
+    CutScene* GetCurrentCut() const { return m_pCurrentCut; }
+    const std::string& GetGroupName() const { return m_sGroupName; }
+    const std::string& GetCutName() const { return m_sCutName; }
+    std::string TakeStartedGroupName();
+    size_t GetGroupCount() const { return m_vecGroups.size(); }
 
 private:
+    CutSceneGroup_cl* FindGroup(const std::string& name) const;
+    void StartCut(const char* fileName);
+    void EnterCinematicState();
+    void StartCameraDirection();
+    void UpdateFrame();
+    void EndRanOutCut();
+    void EndSkippedCut();
+    void LeaveCinematicState();
+    void RestorePlayer(bool skipped);
+    void CallCloseHook(const std::string& groupName, const std::string& cutName);
+    void PlayNextCut();
+    void FinishGroup(bool skipped);
+    void RemoveGroup(const std::string& name);
+    void ReleaseCurrentCut();
+    void OnScreenFade(IVisCallbackDataObject_cl* data);
+    void OnPlayerDouble(IVisCallbackDataObject_cl* data);
+
+    hkvVec3 m_vSavedPlayerPos;
+    float m_fSavedPlayerYaw = 0.0f;
+    std::string m_sCutName;
+    std::vector<std::unique_ptr<CutSceneGroup_cl>> m_vecGroups;
+    CutScene* m_pCurrentCut = nullptr;
+    // A cut-scene started outside any group is the manager's own.
+    std::unique_ptr<CutScene> m_pOwnCut;
+    std::string m_sGroupName;
+    std::string m_sStartedGroupName;
+    bool m_bDoubleShown = false;
+    bool m_bPlaying = false;
+    bool m_bPrepareFirst = false;
+    bool m_bNextCutPending = false;
+    int32_t m_iReadyFrames = 0;
     bool m_bUserLock = false;
+    bool m_bFrameRegistered = false;
 };

@@ -1,18 +1,78 @@
 #include "GameClient/Manager/CParty.h"
 
+#include <algorithm>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+
+namespace
+{
+// The local player's id, or kNoLeader without one.
+uint32_t LocalPlayerId()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? static_cast<uint32_t>(player->GetObjectId()) : CParty::kNoLeader;
+}
+} // namespace
+
 CParty& CParty::GetInstance()
 {
     static CParty party;
     return party;
 }
 
-bool CParty::IsPartyMember(uint32_t objectId, uint32_t excluded) const
+const SPartyInfo* CParty::GetMember(size_t index) const
 {
-    return objectId != excluded && m_members.count(objectId) != 0;
+    return index < m_members.size() ? &m_members[index] : nullptr;
 }
 
-void CParty::SetMembers(const std::set<uint32_t>& members)
+const SPartyInfo* CParty::FindPartyMember(uint32_t memberId) const
 {
-    m_members = members;
-    m_memberCount = members.size();
+    const auto it = std::find_if(m_members.begin(), m_members.end(),
+                                 [memberId](const SPartyInfo& member) { return member.memberId == memberId; });
+    return it != m_members.end() ? &*it : nullptr;
+}
+
+void CParty::AddMember(const SPartyInfo& member)
+{
+    for (SPartyInfo& listed : m_members)
+    {
+        if (listed.memberId != member.memberId) continue;
+        listed = member;
+        return;
+    }
+    m_members.push_back(member);
+}
+
+void CParty::DeletePartyUser(uint32_t memberId)
+{
+    if (memberId == LocalPlayerId())
+    {
+        DeleteParty();
+        return;
+    }
+    std::erase_if(m_members, [memberId](const SPartyInfo& member) { return member.memberId == memberId; });
+}
+
+void CParty::DeleteParty()
+{
+    m_members.clear();
+    m_leaderId = kNoLeader;
+}
+
+void CParty::ChangePartyLeader(uint32_t memberId)
+{
+    if (!CObjectMng::FindMyPlayer()) return;
+    m_leaderId = memberId;
+}
+
+int32_t CParty::IsPartyLeader() const
+{
+    return m_leaderId != kNoLeader && m_leaderId == LocalPlayerId() ? 1 : 0;
+}
+
+int32_t CParty::IsPartyMember(uint32_t memberId, uint32_t excluded) const
+{
+    const uint32_t skip = excluded == kNoLeader ? LocalPlayerId() : excluded;
+    return memberId != skip && FindPartyMember(memberId) ? 1 : 0;
 }

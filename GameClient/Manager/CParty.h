@@ -1,24 +1,39 @@
 #pragma once
 // The party of the local player: the process-wide party object, always present, that scripts reach as
-// "PartyHandler". Its members and leader grow with the party features; until then the party is empty.
+// "PartyHandler": its member entries in the order they joined and the leader's id (-1 without a leader).
 #include <cstddef>
 #include <cstdint>
-#include <set>
+#include <vector>
+
+#include "GameClient/Manager/SPartyInfo.h"
 
 class CParty
 {
 public:
+    static constexpr uint32_t kNoLeader = 0xFFFFFFFFu;
+
     static CParty& GetInstance();
 
-    // Whether the local player is in a party.
-    bool IsParty() const { return m_memberCount != 0; }
-    size_t GetMemberCount() const { return m_memberCount; }
-    // Whether the object id is a member's, other than the excluded one (-1: none excluded).
-    bool IsPartyMember(uint32_t objectId, uint32_t excluded = 0xFFFFFFFFu) const;
-    // The party's members by object id, as the party messages give them.
-    void SetMembers(const std::set<uint32_t>& members);
+    // Whether the local player is in a party: a leader or any member.
+    bool IsParty() const { return m_leaderId != kNoLeader || !m_members.empty(); }
+    size_t GetMemberCount() const { return m_members.size(); }
+    // The entry at that position (0 joined first), null past the end.
+    const SPartyInfo* GetMember(size_t index) const;
+    const SPartyInfo* FindPartyMember(uint32_t memberId) const;
+    // Appends an entry as the party messages add a member; an id already listed replaces its entry.
+    void AddMember(const SPartyInfo& member);
+    // Removes the member; the local player's own id ends the whole party.
+    void DeletePartyUser(uint32_t memberId);
+    void DeleteParty();
+    // Only while the local player exists.
+    void ChangePartyLeader(uint32_t memberId);
+    // 1 when the local player leads the party, else 0.
+    int32_t IsPartyLeader() const;
+    // 1 when another member than the excluded one (kNoLeader: the local player) has that id, else 0.
+    int32_t IsPartyMember(uint32_t memberId, uint32_t excluded = kNoLeader) const;
+    uint32_t GetPartyLeaderID() const { return m_leaderId; }
 
 private:
-    size_t m_memberCount = 0;
-    std::set<uint32_t> m_members;
+    std::vector<SPartyInfo> m_members;
+    uint32_t m_leaderId = kNoLeader;
 };

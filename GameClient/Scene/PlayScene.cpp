@@ -4,8 +4,13 @@
 #include <ctime>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Camera/GameDirector.h"
+#include "GameClient/Camera/ReviveDeathCallback.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -195,6 +200,8 @@ int32_t PlayScene::ActivateScene()
     }
     SetCurrentPanel(m_inGamePanel);
     if (m_firstActivation) InitOnFirstActivate();
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->RegisterCallbacks();
+    if (g_Process.director) g_Process.director->RegisterCallbacks();
 
     player->OnActivateScene();
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
@@ -394,6 +401,14 @@ int32_t PlayScene::DeactivateScene()
         if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
     }
     if (CMyPlayer* player = MyPlayer()) player->SetCollisionEnable(true);
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->UnregisterCallbacks();
+    if (g_Process.director)
+    {
+        // A sequence of the player's death ends with the scene.
+        CMyPlayer* player = MyPlayer();
+        if (player && objects) TriggerReviveDirecting(objects->GetPlayer(player->GetID()));
+        g_Process.director->DeregisterCallbacks();
+    }
     GameCommonScene::DeactivateScene();
     if (objects) objects->RemoveAllEntity();
     m_placementLayer.reset();

@@ -7,6 +7,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Script/ScriptSceneClasses.h"
 #include "GameClient/Script/ScriptTypes.h"
 #include "GameClient/System/ProcessObjects.h"
 
@@ -29,10 +31,10 @@ namespace
 {
 // ---- types of the module that have no native class here ----
 constexpr TypeGetter kCAi = &Opaque<"_p_CAi", "CAi *">;
-constexpr TypeGetter kCutSceneManager = &Opaque<"_p_CutSceneManager_cl", "CutSceneManager_cl *">;
-constexpr TypeGetter kPartyInfo = &Opaque<"_p_SPartyInfo", "SPartyInfo *">;
-constexpr TypeGetter kParty = &Opaque<"_p_CParty", "CParty *">;
-constexpr TypeGetter kQuestMgr = &Opaque<"_p_CQuestMgr", "CQuestMgr *">;
+constexpr TypeGetter kCutSceneManager = &TypeOf<CutSceneManager_cl>;
+constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
+constexpr TypeGetter kParty = &TypeOf<CParty>;
+constexpr TypeGetter kQuestMgr = &TypeOf<CQuestMgr>;
 constexpr TypeGetter kGameHelper = &Opaque<"_p_VGameHelper", "VGameHelper *">;
 constexpr TypeGetter kUIBase = &Opaque<"_p_QuillmarshUIBase_cl", "QuillmarshUIBase_cl *">;
 constexpr TypeGetter kDialogBase = &Opaque<"_p_QuillmarshDialogBase_cl", "QuillmarshDialogBase_cl *">;
@@ -68,6 +70,7 @@ const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
     &ScriptClasses::kInGamePanel,
+    &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 
 // ---- casts ----
@@ -105,6 +108,14 @@ CPlayer* CastPlayer(VTypedObject* object)
     return CastTyped<CPlayer>(object, "CPlayer");
 }
 // The local player is the object manager's; its character entity is what the engine hands out.
+// The cut-scene manager's cast accepts any engine object, as the engine's own casts do.
+CutSceneManager_cl* CastCutSceneManager(VTypedObject* object)
+{
+    if (object && object->IsOfType(VisTypedEngineObject_cl::GetClassTypeId()))
+        return static_cast<CutSceneManager_cl*>(static_cast<VisTypedEngineObject_cl*>(object));
+    Vision::Error.Warning("[Lua] Cannot cast to %s!", "CutSceneManager_cl");
+    return nullptr;
+}
 CMyPlayer* CastMyPlayer(VTypedObject* object)
 {
     if (ScriptClasses::IsLocalPlayerEntity(object)) return CObjectMng::FindMyPlayer();
@@ -117,9 +128,9 @@ CObjectMng* ObjectManager()
 {
     return CObjectMng::GetInstance();
 }
-TypedObject CinematicManager()
+CutSceneManager_cl* CinematicManager()
 {
-    return {g_Process.cutSceneManager.get(), &kCutSceneManager()};
+    return g_Process.cutSceneManager.get();
 }
 TypedObject PartyManager()
 {
@@ -133,7 +144,7 @@ const Row kCommands[] = {
     Command<&CastMonster>("CMonster_Cast", "VTypedObject *"),
     Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
     Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
-    Command<&CastAddress<kCutSceneManager>>("CutSceneManager_cl_Cast", "unsigned long *"),
+    Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
     Command<&CastAddress<kParty>>("CParty_Cast", "unsigned long *"),
     Command<&CastAddress<kGameHelper>>("VGameHelper_Cast", "unsigned long *"),
     Command<&CastAddress<kUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
@@ -204,12 +215,11 @@ void OpenWithHandlers(lua_State* state, std::span<const HandlerGlobal> handlers)
     {
         const HandlerGlobal& handler = handlers[i];
         if (types[i] == LUA_TUSERDATA || !handler.address) continue;
-        if (LUA_CallStaticFunction(state, kModuleName, handler.className, "Cast", "v>v", {handler.address}) != 1)
-            continue;
-        if (lua_isnil(state, -1))
-            lua_pop(state, 1);
-        else
-            lua_setglobal(state, handler.global);
+        // The global is the object as its class, whatever argument type the class's cast command takes.
+        VScript::Type* type = VScript::FindClassType(kModule, handler.className);
+        if (!type) continue;
+        VScript::PushObject(state, const_cast<void*>(handler.address), *type, false);
+        lua_setglobal(state, handler.global);
     }
 }
 

@@ -2,12 +2,14 @@
 // before a scene loads, the plug-in's query, and the player's collisions with event boxes and portal boxes.
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -130,7 +132,8 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
             std::printf("Out cutscene box \n");
         else if (box->m_played == 0)
         {
-            Env().playCutScene(box->m_cutSceneName.c_str());
+            if (g_Process.cutSceneManager)
+                g_Process.cutSceneManager->ControlCut(CutSceneManager_cl::kStartCut, box->m_cutSceneName.c_str());
             box->m_played = 1;
         }
         break;

@@ -1,6 +1,7 @@
 #include "GameClient/System/GlobalKeyHost.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -193,6 +194,16 @@ int32_t GlobalKeyHost::GetMazeKind() const
 bool GlobalKeyHost::HasCutSceneManager() const
 {
     return g_Process.cutSceneManager != nullptr;
+}
+
+bool GlobalKeyHost::IsCutScenePlaying() const
+{
+    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
+}
+
+bool GlobalKeyHost::HandleCutSceneSkipKey(int32_t keyCode, int32_t state)
+{
+    return g_Process.cutSceneManager && g_Process.cutSceneManager->OnKeyEvent(keyCode, state);
 }
 
 int32_t GlobalKeyHost::GetCameraMode() const

@@ -59,8 +59,8 @@ public:
     bool IsMaze() const override;
     int32_t GetMazeKind() const override;
     bool HasCutSceneManager() const override;
-    bool IsCutScenePlaying() const override { return false; }
-    bool HandleCutSceneSkipKey(int32_t, int32_t) override { return false; }
+    bool IsCutScenePlaying() const override;
+    bool HandleCutSceneSkipKey(int32_t keyCode, int32_t state) override;
     int32_t GetCameraMode() const override;
     void FollowPlayerWithCamera() override {}
 

@@ -6,7 +6,7 @@
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
-#include "GameClient/System/GameDirector.h"
+#include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/SectorHandler.h"

@@ -52,7 +52,7 @@
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/FrameLoop.h"
-#include "GameClient/System/GameDirector.h"
+#include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"

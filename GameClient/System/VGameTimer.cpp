@@ -32,6 +32,13 @@ void VGameTimer::Update()
         target = m_iLastTick + m_iFixedTickStep;
 
     int64_t advance = static_cast<int64_t>(target - m_iLastTick);
+    // A frozen timer stands (a paused cut-scene); its ticks are let go, not caught up later.
+    if (m_bFrozen)
+    {
+        m_iLastTick = target;
+        m_fTimeDifference = 0.0f;
+        return;
+    }
     if (m_bSlowMotion)
         advance = static_cast<int64_t>(static_cast<double>(advance) * m_fSlowMotionFactor);
     if (advance < 0)

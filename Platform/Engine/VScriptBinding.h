@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -33,6 +34,13 @@ namespace Detail
 template <class T> using Bare = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<T>>>;
 template <class T>
 constexpr bool kIsText = std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>;
+
+template <class T> struct IsUniquePtr : std::false_type
+{
+};
+template <class T> struct IsUniquePtr<std::unique_ptr<T>> : std::true_type
+{
+};
 
 template <class P> constexpr ParamKind KindOf()
 {
@@ -113,6 +121,19 @@ template <class R> void ToResult(Result& result, R&& value)
     {
         result.kind = value ? Result::Kind::Text : Result::Kind::Nil;
         if (value) result.text = value;
+    }
+    else if constexpr (IsUniquePtr<D>::value)
+    {
+        // An object made for the script: the proxy owns it; none gives nil.
+        if (!value)
+        {
+            result.kind = Result::Kind::Nil;
+            return;
+        }
+        result.kind = Result::Kind::Object;
+        result.type = &TypeOf<typename D::element_type>();
+        result.object = value.release();
+        result.owned = true;
     }
     else if constexpr (std::is_pointer_v<D>)
     {

@@ -51,6 +51,12 @@ VSmartPtr<IVTimer>& InstalledTimer()
 }
 } // namespace
 
+IVTimer* GetUITimer()
+{
+    static VSmartPtr<IVTimer> timer(new VDefaultTimer);
+    return timer.GetPtr();
+}
+
 IVTimer* GetTimer()
 {
     return InstalledTimer().GetPtr();

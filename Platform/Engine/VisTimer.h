@@ -62,4 +62,6 @@ namespace Vision
 // The installed timer, held by one reference; a VDefaultTimer until the program installs its own.
 IVTimer* GetTimer();
 void SetTimer(IVTimer* timer);
+// The UI's own timer, which the UI's animations run on; frozen with the game timer while a cut-scene pauses.
+IVTimer* GetUITimer();
 } // namespace Vision

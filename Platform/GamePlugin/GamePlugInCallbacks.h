@@ -2,11 +2,13 @@
 // The game plug-in's numbered callbacks, through which it asks the program to play or stop sounds, change the
 // background music, place the camera, hide or show the game, fade objects and refresh weapons. Each request
 // arrives as a data object on one numbered list.
+#include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class VTypedObject;
 
@@ -17,6 +19,16 @@ constexpr int32_t kStopSound = 9;
 constexpr int32_t kChangeBgm = 13;
 constexpr int32_t kPlaceCamera = 14;
 constexpr int32_t kSetGameVisible = 15;
+// The cut-scene's requests: stop any cinematic talk, fade the screen, run a UI script function, mute the
+// background music, show the player's double, preload the next cut, play or end a video.
+constexpr int32_t kCinemaTalkStop = 18;
+constexpr int32_t kScreenFade = 19;
+constexpr int32_t kScriptFunction = 20;
+constexpr int32_t kMuteBgm = 21;
+constexpr int32_t kPlayerDouble = 22;
+constexpr int32_t kPreloadCut = 23;
+constexpr int32_t kVideoPlay = 24;
+constexpr int32_t kVideoEnd = 25;
 constexpr int32_t kAddAlphaObject = 28;
 constexpr int32_t kRemoveAlphaObject = 29;
 constexpr int32_t kUpdateWeaponVisibility = 34;
@@ -77,4 +89,49 @@ public:
     using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
     VTypedObject* m_pObject = nullptr;
     int32_t m_iObjectId = 0;
+};
+
+class VCinemaTalkStop_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+};
+
+// A fade of the screen: kind 0 in, 1 out, 2 out and in, 3 back to clear, 4 a held mask of the colour.
+class VScreenFadeSeqObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    int32_t m_iKind = 0;
+    float m_fDuration = 0.0f;
+    VColorRef m_Color;
+    uint8_t m_bFlag = 0;
+};
+
+// A UI script function and its four argument texts; null reads as empty.
+class VScriptFunctionDataObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    const char* m_szFunction = nullptr;
+    const char* m_szArgs[4] = {};
+};
+
+class VMuteBgmDataObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    uint8_t m_bMute = 0;
+};
+
+// The player's double in a cut-scene: shown (1) at the offset from the anchor entity, turned and animated.
+class VPlayerDoubleDataObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    uint8_t m_bShow = 0;
+    std::string m_sAnimation;
+    std::string m_sAnchorKey;
+    hkvVec3 m_vOffset;
+    float m_fYaw = 0.0f;
 };

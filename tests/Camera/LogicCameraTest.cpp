@@ -11,7 +11,9 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisScreenMask_cl.h"
+#include "Platform/Engine/VisFile.h"
 #include "tests/Camera/FollowCameraFixture.h"
+#include "tests/Support/CameraFiles.h"
 
 namespace
 {
@@ -77,6 +79,8 @@ TEST_F(LogicCameraTest, ASuspendedFrameLeavesTheCameraAndTheEngineCameraAlone)
 
 TEST_F(LogicCameraTest, EveryModeSwitchLeavesOnePlacingModifierOn)
 {
+    Testing::WriteCameraAnimation(root, "Camera/Intro.CAM");
+    Vision::File.AddDataDirectory(root.Path());
     struct Case
     {
         const char* name;
@@ -109,6 +113,7 @@ TEST_F(LogicCameraTest, EveryModeSwitchLeavesOnePlacingModifierOn)
         EXPECT_EQ(ActivePlacingSlots(*camera), std::vector<int32_t>{CAMERA_MODIFIER_LOOKAT_INPUT});
         EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW);
     }
+    Vision::File.RemoveDataDirectory(root.Path());
 }
 
 TEST(LogicCameraCreationTest, TheMainCameraIsTheEntityMainCameraTurnedHalfRound)

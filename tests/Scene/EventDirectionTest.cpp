@@ -14,6 +14,7 @@
 #include "Platform/Media/Testing.h"
 #include "Platform/Media/VideoDecoder.h"
 #include "tests/Scene/GameCommonServicesFixture.h"
+#include "tests/Support/CameraFiles.h"
 #include "tests/Support/LogCapture.h"
 
 namespace
@@ -117,6 +118,7 @@ TEST_F(EventDirectionTest, MessageDirectingLastsUntilItsStop)
 
 TEST_F(EventDirectionTest, ACameraDirectingLastsWhileItsAnimationRuns)
 {
+    Testing::WriteCameraAnimation(root, "Camera/Path.cam");
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
     ASSERT_NE(animation, nullptr);
@@ -135,8 +137,11 @@ TEST_F(EventDirectionTest, ACameraDirectingLastsWhileItsAnimationRuns)
     {
         SCOPED_TRACE(c.name);
         direction.PlayCameraDirection("Camera/Path.cam", hkvVec3(1, 2, 3), 10.0f, 2.0f, c.value, c.flag);
-        EXPECT_EQ(animation->GetAnimation(), (MaxCameraAnimationModifier::Animation{"Camera/Path.cam", hkvVec3(1, 2, 3),
-                                                                                    10.0f, 2.0f, 0.0f, "", c.mode}));
+        EXPECT_EQ(animation->GetCurrentName(), "Camera/Path.cam");
+        EXPECT_EQ(animation->m_vOrigin, hkvVec3(1, 2, 3));
+        EXPECT_EQ(animation->m_fSpeed, 2.0f);
+        EXPECT_FALSE(animation->m_bHasNext);
+        EXPECT_EQ(animation->m_uPlayFlags, static_cast<uint32_t>(c.mode));
         direction.Update();
         EXPECT_EQ(direction.GetState(), EventDirectionManager::kCameraAnimation);
         EXPECT_EQ(direction.GetValue(), c.value);

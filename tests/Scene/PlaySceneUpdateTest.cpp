@@ -2,6 +2,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
+#include "tests/Support/CameraFiles.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        Testing::WriteCameraAnimation(root, "Camera/Intro_Town.CAM");
+        Testing::WriteCameraAnimation(root, "Camera/BG_Introduction/Boss");
         camera = CLogicCamera_cl::CreateMainCamera();
     }
     void TearDown() override
@@ -183,7 +186,7 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     districts[2].introCamera = u"Intro_Town";
     player->m_introCameraRequest = 1;
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_EQ(Animation().GetCurrentFile(), "Intro_Town.CAM");
+    EXPECT_EQ(Animation().GetCurrentName(), "Intro_Town.CAM");
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_ANIMATION);
     EXPECT_EQ(player->m_introCameraRequest, 0);
     EXPECT_FALSE(player->IsInputEnabled());
@@ -196,7 +199,7 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     EXPECT_FALSE(CMover::m_bOutlineForcedRendering);
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW) << "the camera follows the player again";
     scene.PlayIntroCamera("Boss");
-    EXPECT_EQ(Animation().GetCurrentFile(), "BG_Introduction/Boss");
+    EXPECT_EQ(Animation().GetCurrentName(), "BG_Introduction/Boss");
 }
 
 class PlaySceneWorldTest : public PlaySceneFixture

@@ -16,11 +16,6 @@ using Bytes = std::vector<uint8_t>;
 class CharacterCreationTest : public Testing::OutGameCharacterFixture
 {
 protected:
-    const MaxCameraAnimationModifier& Camera() const
-    {
-        return *CLogicCamera_cl::GetMainCamera()->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
-    }
-
     // The customising screen for the warrior in slot 2, its opening camera landed.
     void OpenCustomizing()
     {
@@ -32,7 +27,7 @@ protected:
 
     void LandCamera()
     {
-        Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + 5.0f);
+        PassTime(5.0f);
         customizing->OnPanelInputUpdate();
     }
 
@@ -83,7 +78,7 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(preview->GetBodyColor(), 31);
     EXPECT_EQ(preview->GetLobbyPose(), 6);
     EXPECT_TRUE(create->IsShowingCharacter());
-    EXPECT_EQ(Camera().GetAnimation().file, "Camera/Warrior_Info.CAM");
+    EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior_Info.CAM");
     EXPECT_EQ(Calls(*create, "SetClassInfoContent").size(), 1u);
 
     // The information scene lasts as long as its camera flight, then the confirmation scene plays the video.
@@ -94,7 +89,7 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     Vision::GetTimer()->SetTime(start + 1.0f);
     create->OnPanelUpdate();
     EXPECT_EQ(create->GetSceneType(), CharacterCreatePanel_cl::kSceneClassConfirm);
-    EXPECT_EQ(Camera().GetAnimation().file, "Camera/Warrior_Confirm.CAM");
+    EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior_Confirm.CAM");
     EXPECT_EQ(create->GetPlayingVideo(), u"warrior.avi");
     ASSERT_NE(create->GetVideoPlayer(), nullptr);
     const GameVideo* video = create->GetVideoPlayer()->GetVideo();
@@ -123,7 +118,7 @@ TEST_F(CharacterCreationTest, CustomisingStartsInTheFirstCreationClothInTheNorma
     EXPECT_EQ(preview->GetEquipment(), cloth);
     EXPECT_EQ(customizing->GetClothId(), 601);
     EXPECT_EQ(customizing->GetCameraStatus(), CharacterCustormizingPanel_cl::CAMERA_NORMAL);
-    EXPECT_EQ(Camera().GetAnimation().file, "Cam_Normal.CAM");
+    EXPECT_EQ(CameraAnimation().GetCurrentName(), "Cam_Normal.CAM");
 }
 
 TEST_F(CharacterCreationTest, TheVoiceButtonPlaysTheChosenVoiceOnceAtATime)
@@ -163,7 +158,7 @@ TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnored
     MovieOf(*customizing)->ClearCallLog();
     CallMovie(*customizing, "onChangeHair", {1});
     EXPECT_EQ(customizing->GetCameraStatus(), CharacterCustormizingPanel_cl::CAMERA_ZOOMIN);
-    EXPECT_EQ(Camera().GetAnimation().file, "Cam_Close.CAM");
+    EXPECT_EQ(CameraAnimation().GetCurrentName(), "Cam_Close.CAM");
     EXPECT_EQ(customizing->GetHairStyle(), 0);
     CallMovie(*customizing, "onChangeHair", {2});
     CallMovie(*customizing, "onChangeSkin", {0});
@@ -229,7 +224,7 @@ TEST_F(CharacterCreationTest, AnActionMotionDrawsTheWeaponInTheLongViewAndPlaysO
     MovieOf(*customizing)->ClearCallLog();
     CallMovie(*customizing, "onClickActionMotionBtn");
     EXPECT_EQ(customizing->GetCameraStatus(), CharacterCustormizingPanel_cl::CAMERA_LONGSHOT);
-    EXPECT_EQ(Camera().GetAnimation().file, "Cam_Long.CAM");
+    EXPECT_EQ(CameraAnimation().GetCurrentName(), "Cam_Long.CAM");
     EXPECT_TRUE(customizing->IsActionBusy());
     CPlayer* preview = customizing->GetPreview();
     customizing->OnPanelInputUpdate();

@@ -33,6 +33,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
+#include "tests/Support/CameraFiles.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -77,6 +78,11 @@ protected:
                                                           kCreateFunctions, "test_video");
         // The class video of the warrior, found through the data directories.
         root.Write("warrior.avi", "duration 30\nsize 320 240\n");
+        // The camera flights of the screens, each one second long.
+        for (const char* file : {"Camera/Warrior/Warrior_L_Stand_Change.CAM", "Camera/Warrior_Info.CAM",
+                                 "Camera/Warrior_Confirm.CAM", "Camera/Cam_Normal.CAM", "Camera/Cam_Close.CAM",
+                                 "Camera/Cam_LeaveClose.CAM", "Camera/Cam_Long.CAM", "Camera/Cam_LeaveLong.CAM"})
+            WriteCameraAnimation(root, file);
         Vision::File.AddDataDirectory(root.Path());
         customizing = AddOutGamePanel<CharacterCustormizingPanel_cl>("CharacterCustormizingPanel_cl",
                                                                      "customizingScene", "CharacterCustormizingPanel",
@@ -98,6 +104,25 @@ protected:
         objects.reset();
         Vision::Game.FreeRemovedEntities();
         GeneralTesting::UseInstance(nullptr);
+    }
+
+    // The engine time runs on by that much in frames of at most half a second, the camera animating through them.
+    static void PassTime(float seconds)
+    {
+        IVTimer* timer = Vision::GetTimer();
+        for (float left = seconds; left > 0.0f; left -= 0.5f)
+        {
+            const float step = left < 0.5f ? left : 0.5f;
+            timer->SetTime(timer->GetTime() + step);
+            timer->SetTimeDifference(step);
+            CLogicCamera_cl::GetMainCamera()->UpdateModifiers();
+        }
+        timer->SetTimeDifference(0.0f);
+    }
+
+    static const MaxCameraAnimationModifier& CameraAnimation()
+    {
+        return *CLogicCamera_cl::GetMainCamera()->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
     }
 
     static constexpr const char* kSelectFunctions[] = {"SetText",

@@ -117,16 +117,14 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetOrientationYaw(), 0.0f);
     EXPECT_EQ(preview->GetMoverStateFlags() & CPlayer::kPreviewStateFlag, CPlayer::kPreviewStateFlag);
     EXPECT_FLOAT_EQ(preview->GetOutlineThickness()[0], 0.0045f);
-    const MaxCameraAnimationModifier& camera =
-        *CLogicCamera_cl::GetMainCamera()->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
-    EXPECT_EQ(camera.GetAnimation().file, "Camera/Warrior/Warrior_L_Stand_Change.CAM");
-    EXPECT_EQ(camera.GetAnimation().mode, CAMERA_MODE_ANIMATION);
+    EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior/Warrior_L_Stand_Change.CAM");
+    EXPECT_EQ(CameraAnimation().m_uPlayFlags, static_cast<uint32_t>(CAMANIM_HOLD_AT_END));
     EXPECT_FALSE(select->GetEnable());
 
     // The list comes back once the camera has landed.
     select->OnPanelUpdate();
     EXPECT_FALSE(select->GetEnable());
-    Vision::GetTimer()->SetTime(102.0f);
+    PassTime(2.0f);
     select->OnPanelUpdate();
     EXPECT_TRUE(select->GetEnable());
 
@@ -148,11 +146,7 @@ TEST_F(CharacterSelectTest, ThePreviewStandsAtTheLobbysCharacterSpotLookedUpOnce
     CallMovie(*select, "onClickCharacterSelect", {0});
     ASSERT_NE(select->GetPreview(), nullptr);
     EXPECT_EQ(select->GetPreview()->GetPosition(), hkvVec3(10, 20, 30));
-    EXPECT_EQ(CLogicCamera_cl::GetMainCamera()
-                  ->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION)
-                  ->GetAnimation()
-                  .anchor,
-              hkvVec3(10, 20, 30));
+    EXPECT_EQ(CameraAnimation().m_vOrigin, hkvVec3(10, 20, 30));
     spot->SetPosition(hkvVec3(1, 1, 1));
     CallMovie(*select, "onClickCharacterSelect", {3});
     EXPECT_EQ(select->GetPreview()->GetPosition(), hkvVec3(10, 20, 30));

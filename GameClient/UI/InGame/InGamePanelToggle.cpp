@@ -1,6 +1,8 @@
 // Opening and closing the in-game dialogs by their dialog type, under the game's rules.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
 namespace
@@ -51,6 +53,8 @@ bool InGamePanel_cl::IsRefusedBySituation(const QuillmarshDialogBase_cl& dialog)
     const QuillmarshUIBase_cl* cashShop = GetHudWidget(kCashShopWidget);
     const bool talkOrShop = IsOpen(FindDialog(kNpcTalkDialog)) || (cashShop && cashShop->GetVisible());
     if (talkOrShop && (dialog.GetDialogFlags() & DIALOGFLAG_HIDE_NPCTALK)) return true;
+    const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    if (cutScenes && cutScenes->IsPlay() && (dialog.GetDialogFlags() & DIALOGFLAG_HIDE_CUTSCENE)) return true;
     return IsOpen(FindDialog(kPartyAutoSearchDialog));
 }
 
@@ -101,6 +105,17 @@ QuillmarshDialogBase_cl* InGamePanel_cl::SearchDialog(int32_t inventoryKind) con
             return dynamic_cast<QuillmarshDialogBase_cl*>(m_objects[static_cast<size_t>(row.dialogType)]);
     }
     return nullptr;
+}
+
+void InGamePanel_cl::HideForCutScene(bool hide)
+{
+    m_bHiddenForCutScene = hide;
+    if (!hide) return;
+    for (int32_t type = 0; type < kDialogTypeCount; ++type)
+    {
+        QuillmarshDialogBase_cl* dialog = FindDialog(type);
+        if (IsOpen(dialog) && (dialog->GetDialogFlags() & DIALOGFLAG_HIDE_CUTSCENE)) dialog->DialogToggle(nullptr);
+    }
 }
 
 void InGamePanel_cl::SetVisibleDialog(int32_t type, bool visible)

@@ -92,6 +92,9 @@ public:
     // The dialog that shows items of an inventory kind, or null.
     QuillmarshDialogBase_cl* SearchDialog(int32_t inventoryKind) const;
     void SetVisibleDialog(int32_t type, bool visible);
+    // A cut-scene hides the in-game UI: every open dialog that a cut-scene closes is closed; false gives the UI back.
+    void HideForCutScene(bool hide);
+    bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
 
     // Movie loading into the game container. `container` is the container clip its load notice handed over;
     // undefined means the panel's registered root clip.
@@ -216,6 +219,7 @@ private:
     std::array<bool, kSlotCount> m_loadRequested{};
     std::unique_ptr<VUserInterfaceUpdater> m_updater;
     bool m_dialogsUnloaded = false;
+    bool m_bHiddenForCutScene = false;
     bool m_uiMode = true;
     std::deque<QuillmarshDialogBase_cl*> m_closeStack;
     int32_t m_gripDragDialog = -1;

@@ -1,0 +1,97 @@
+// The cut-scenes on the offline road: the shipped program, started on the sample data root in the cut-scene
+// world, plays that world's intro when the player arrives in its cut-scene box: the intro camera flies from the
+// player's position while the player's input is locked, and afterwards the scene script hears of the cut-scene
+// and the player has the input and the follow camera back.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+constexpr const char* kCinemaWorld =
+    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10004\r\n";
+
+// The lines of the console in order, and where a line containing the text is (npos when none).
+struct Console
+{
+    explicit Console(const ProgramResult& result)
+    {
+        std::istringstream stream(result.standardOutput + result.standardError);
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+    }
+    size_t Find(const std::string& part, size_t from = 0) const
+    {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos) return i;
+        return std::string::npos;
+    }
+    size_t Count(const std::string& part) const
+    {
+        size_t count = 0;
+        for (const std::string& line : lines)
+            count += line.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    std::vector<int> CameraModes() const
+    {
+        std::vector<int> modes;
+        for (const std::string& line : lines)
+        {
+            const size_t at = line.find("CameraState>> mode(");
+            if (at != std::string::npos) modes.push_back(std::atoi(line.c_str() + at + 19));
+        }
+        return modes;
+    }
+    std::vector<std::string> lines;
+};
+
+TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kCinemaWorld);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
+    const Console console(result);
+    ExpectExit(result, 0);
+
+    const size_t box = console.Find("EventBox collisoin occure! boxType : 14(2)");
+    const size_t locked = console.Find("SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock");
+    const size_t start = console.Find("cutscene start Cutscene/CinemaField_Intro.cut");
+    const size_t end = console.Find("cutscene end Cutscene/CinemaField_Intro.cut");
+    const size_t unlocked = console.Find("SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock");
+    const size_t final = console.Find("cutscene final");
+    const size_t closed = console.Find("[script] OnCinematicMovieClose: , Cutscene/CinemaField_Intro.cut");
+    ASSERT_NE(box, std::string::npos) << "the player arrives in the world's cut-scene box";
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LT(box, locked);
+    EXPECT_LT(locked, start);
+    // The input stays locked for the whole cut-scene, whatever the scene's own fades do meanwhile: the one unlock is
+    // the cut-scene's end, which puts the player back.
+    ASSERT_NE(unlocked, std::string::npos);
+    EXPECT_GT(unlocked, start);
+    EXPECT_GT(console.Find("my player visible true"), unlocked);
+    EXPECT_EQ(console.Count("SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock"), 1u);
+    EXPECT_GT(final, end);
+    // The script's prints go to the standard output, the log to the standard error: only their presence counts.
+    EXPECT_NE(closed, std::string::npos) << "the scene script hears of the cut-scene";
+    EXPECT_EQ(console.Count("cutscene start"), 1u) << "the box plays its cut-scene once";
+
+    // The intro camera had the view during the cut-scene, placed at the player; the follow camera has it after.
+    const std::vector<int> modes = console.CameraModes();
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_EQ(modes[0], 1) << "the camera animation";
+    EXPECT_EQ(modes[1], 0) << "following the player again";
+    if (::testing::Test::HasFailure())
+        for (const std::string& line : console.lines)
+            std::printf("%s\n", line.c_str());
+}
+} // namespace

@@ -1,0 +1,6 @@
+# The scene batch of the cut-scene world (maze 10004): one box per line,
+# box <type> <id> <min x y z> <max x y z> key=value...
+# The start: the test player is placed at its centre.
+box 0 1 -50 -50 100 50 50 120 yaw=0
+# Where the test player arrives: a cut-scene box that plays the world's intro once, when the player is first in it.
+box 14 2 -100 -100 0 100 100 300 cutscene=Cutscene/CinemaField_Intro.cut
