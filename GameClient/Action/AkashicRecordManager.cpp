@@ -3,7 +3,7 @@
 #include "GameClient/Action/VAkashicResourceLump.h"
 #include "GameClient/Action/VAkashicResourceManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 

@@ -3,7 +3,7 @@
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 

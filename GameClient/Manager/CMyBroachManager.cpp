@@ -3,7 +3,7 @@
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 
 namespace
 {

@@ -5,7 +5,9 @@
 
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 
 namespace
 {

@@ -18,7 +18,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 

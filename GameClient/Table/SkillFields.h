@@ -1,7 +1,9 @@
 #pragma once
 // The skill code's names for the fields of the skill tables that the records still know by position: each
 // field is named here once and read through these names.
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 
 #include <array>
 #include <cstdint>

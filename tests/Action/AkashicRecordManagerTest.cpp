@@ -3,7 +3,7 @@
 #include "GameClient/Action/VAkashicResourceLump.h"
 #include "GameClient/Action/VAkashicResourceManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisResourceSystem_cl.h"

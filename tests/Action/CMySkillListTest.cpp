@@ -2,7 +2,8 @@
 
 #include "GameClient/Action/SkillTexts.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"

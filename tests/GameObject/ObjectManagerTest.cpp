@@ -12,7 +12,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"

@@ -12,7 +12,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/UITestFixture.h"

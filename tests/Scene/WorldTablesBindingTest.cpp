@@ -2,7 +2,9 @@
 
 #include "GameClient/Manager/WorldTablesBinding.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/TableFiles.h"

@@ -1,7 +1,9 @@
 #include "GameClient/System/EtcWindowMessageHandler.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/LogCapture.h"

@@ -1,7 +1,7 @@
 #include "GameClient/System/ItemTableCheck.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/Shell.h"
 #include "Platform/OS/Testing.h"

@@ -1,7 +1,12 @@
 #include "tools/TableWriter/TableSource.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"

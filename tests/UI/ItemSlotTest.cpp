@@ -5,7 +5,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/Testing.h"

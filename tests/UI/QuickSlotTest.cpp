@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/WidgetTestFixture.h"

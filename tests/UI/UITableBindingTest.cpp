@@ -2,7 +2,8 @@
 
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UITableBinding.h"
 #include "GameClient/UI/Framework/UIText.h"

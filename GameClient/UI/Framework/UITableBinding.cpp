@@ -1,7 +1,9 @@
 #include "GameClient/UI/Framework/UITableBinding.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 
 void BindUITextTables(GameTableManager& tables)

@@ -4,7 +4,7 @@
 
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"

@@ -4,7 +4,8 @@
 
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"

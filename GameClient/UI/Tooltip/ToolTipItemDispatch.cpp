@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"

@@ -7,7 +7,9 @@
 
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"

@@ -3,7 +3,8 @@
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"

@@ -1,7 +1,8 @@
 #include "GameClient/UI/Widgets/VUserInterfaceCubeEquip.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool VUserInterfaceCubeEquip::Init(int32_t slotGroup, int32_t slotIndex, int32_t firstValue, int32_t secondValue,

@@ -1,7 +1,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/WinFormat.h"
 

@@ -1,7 +1,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceSocial.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 
 void VUserInterfaceSocial::Init(int32_t slotGroup, int32_t slotIndex, int32_t extraPosition, uint16_t gestureId)
 {
