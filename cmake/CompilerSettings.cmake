@@ -21,6 +21,13 @@ endif()
 
 add_library(qm_build_settings INTERFACE)
 target_compile_options(qm_build_settings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# Forty-odd programs of about 100 MB each link from the same two libraries: lld links one in a fifth of the time
+# of the default linker, which a two-core machine feels on every build.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QM_LINKER_LLD)
+if(QM_LINKER_LLD)
+    target_link_options(qm_build_settings INTERFACE -fuse-ld=lld)
+endif()
 # The sanitizer builds optimise less and keep line tables only: they compile in about half the time and their
 # reports still name the file and line of every frame.
 if(QM_SANITIZE_ADDRESS OR QM_SANITIZE_THREAD)

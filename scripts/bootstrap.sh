@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build ccache pkg-config make
+    g++ cmake ninja-build ccache pkg-config make lld
     libgtest-dev libgmock-dev libbenchmark-dev
     liblua5.1-0-dev zlib1g-dev libpng-dev libjpeg-dev libssl-dev libpugixml-dev
 )
