@@ -42,6 +42,10 @@ bool CutScene::Load(const char* fileName)
     }
     if (Parse(text)) return true;
     CDebugLog::GetInstance()->ShowLog(0, "CutScene::Load>> damaged file (%s)", m_fileName.c_str());
+    // What was read before the damage is not kept: the cut is empty and lasts nothing.
+    const std::string kept = m_fileName;
+    *this = CutScene{};
+    m_fileName = kept;
     return false;
 }
 
