@@ -77,6 +77,16 @@ int32_t DestroyMonster(CObjectMng* manager, uint32_t objectId)
     return 1;
 }
 
+CMonster* CreateMonster4(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId)
+{
+    return manager->CreateMonster(position, objectId, tableId, nullptr, nullptr);
+}
+CMonster* CreateMonster5(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId,
+                         const char* name)
+{
+    return manager->CreateMonster(position, objectId, tableId, name, nullptr);
+}
+
 CNpc* CreateNpc4(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId)
 {
     return manager->CreateNpc(position, Id(objectId), tableId, nullptr);
@@ -113,6 +123,8 @@ const Row kObjectMngMethods[] = {
     O::Method<&CreatePlayer7>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE"),
     O::Method<&DestroyPlayer>("DestroyPlayer", "DWORD"),
     O::Method<&GetPlayer>("GetPlayer", "DWORD"),
+    O::Method<&CreateMonster5>("CreateMonster", "hkvVec3,DWORD,DWORD,TCHAR *"),
+    O::Method<&CreateMonster4>("CreateMonster", "hkvVec3,DWORD,DWORD"),
     O::Method<&DestroyMonster>("DestroyMonster", "DWORD"),
     O::Method<&GetMonster>("GetMonster", "DWORD"),
     O::Method<&GetMonsterOfKind>("GetMonster", "DWORD,DWORD"),
@@ -124,7 +136,9 @@ const Row kObjectMngMethods[] = {
     O::Method<&GetMyPlayerID>("GetMyPlayerID"),
     O::Method<&CObjectMng::GetMyPlayer>("GetMyPlayer"),
     O::Method<&CObjectMng::GetNextMonsterID>("GetNextMonsterID"),
+    O::Method<&CObjectMng::AddDestoryObject>("AddDestoryObject", "DWORD"),
     O::Method<&CObjectMng::InitNextMonsterID>("InitNextMonsterID", "DWORD"),
+    O::Method<&CObjectMng::AddClipCheckIgnoreMonster>("AddClipCheckIgnoreMonster", "char const *"),
 };
 } // namespace
 
