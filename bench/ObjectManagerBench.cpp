@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "tests/Support/CharacterTables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@ struct World
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}}};
     CObjectMng objects;
 };
 

@@ -1,5 +1,58 @@
 #include "GameClient/GameObject/CMonster.h"
 
+#include "GameClient/GameObject/MonsterRowFields.h"
+#include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/GamePlugin/VDestructionComponent.h"
 
 V_IMPLEMENT_DYNCREATE(CMonster, CMoverEx, &Vision::GetEngineModule())
+
+namespace
+{
+constexpr uint8_t kKindDestructible = 1;
+} // namespace
+
+CMonster::CMonster()
+{
+    SetType(kObjectTypeMonster);
+}
+
+CMonster::~CMonster() = default;
+
+uint8_t CMonster::GetMonsterKind() const
+{
+    return m_pRow ? MonsterFieldsOf(*m_pRow).kind : 0;
+}
+
+int32_t CMonster::GetGrade() const
+{
+    return m_pRow ? MonsterFieldsOf(*m_pRow).grade : -1;
+}
+
+uint8_t CMonster::GetDisplayFlags() const
+{
+    return m_pRow ? MonsterFieldsOf(*m_pRow).displayFlags : 0;
+}
+
+bool CMonster::LoadAiScript(const char* fileName)
+{
+    IVScriptManager* scripts = Vision::GetScriptManager();
+    if (!scripts || !fileName) return false;
+    VSmartPtr<VScriptInstance> instance = scripts->CreateScriptInstanceFromFile(fileName);
+    if (!instance) return false;
+    if (instance->HasFunction("Initial_Normal") && !instance->ExecuteFunctionArg("Initial_Normal", "o", {static_cast<VTypedObject*>(this)}))
+        return false;
+    m_spAi = instance;
+    return true;
+}
+
+bool CMonster::IsFading() const
+{
+    if (GetMonsterKind() == kKindDestructible)
+    {
+        const auto* destruction = GetComponentOfType<VDestructionComponent>();
+        return destruction && destruction->IsFadeOut();
+    }
+    return IsBodyFadeRunning();
+}

@@ -11,6 +11,8 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/VFmodManager.h"
 
+int32_t g_nActionDataSet = 0;
+
 namespace
 {
 constexpr int32_t kGaugeExtraMs = 100;

@@ -14,6 +14,10 @@
 
 class CMover;
 class CPlayer;
+
+// The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
+// 2 in a maze. The local player keeps it.
+extern int32_t g_nActionDataSet;
 class VEventObject;
 class VisObject3D_cl;
 

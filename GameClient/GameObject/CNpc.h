@@ -56,6 +56,11 @@ public:
     // Closes the dialogs opened from this NPC once the player is farther than the service range.
     void CheckServiceDistance(float distance);
 
+    // Where the NPC was created, and whether it shows itself (scripts and quests switch it).
+    hkvVec3 m_vSpawnPos;
+    uint8_t m_bNpcVisible = 1;
+    int32_t m_iWaypointID = 0;
+
 private:
     const tb_NPC* m_pNpcRow = nullptr;
     uint8_t m_bySwitchEnable = 0;

@@ -2,6 +2,8 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -248,40 +250,7 @@ void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
     m_entityKeys.insert(player.GetKeyString());
 }
 
-void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
-{
-    if (!entity) return;
-    AddToEntityOfAll(entity);
-    if (auto* monster = dynamic_cast<CMonster*>(entity))
-        m_mapMonster[objectId] = monster;
-    else if (auto* npc = dynamic_cast<CNpc*>(entity))
-        m_mapNpc[objectId] = npc;
-    else if (auto* stall = dynamic_cast<CPersonalShopObject*>(entity))
-        m_mapPersonalShopObject[objectId] = stall;
-    else if (auto* interactive = dynamic_cast<CInteractiveObject*>(entity))
-        m_mapInteractiveObject[objectId] = interactive;
-    else if (auto* player = dynamic_cast<CPlayer*>(entity))
-        m_mapPlayer[objectId] = player;
-}
-
 // ---- players ----
-
-VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
-                                            uint32_t objectId, bool localPlayer, int32_t)
-{
-    if (!GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep)))
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "CreatePlayer>> Wrong class ID(%d)", classId);
-        return nullptr;
-    }
-    char16_t wideName[64] = {};
-    MultiByteToWide(wideName, name ? name : "");
-    if (!localPlayer) return AddPlayer(position, wideName, classId, objectId);
-    DestroyMyPlayer();
-    VSmartPtr<CPlayer> character = MakePlayerEntity(position, wideName, classId, objectId);
-    FileMyPlayer(character, MakeMyPlayer(*character));
-    return character;
-}
 
 // The local player's own part beside its character entity: the same id, name, class and place.
 std::unique_ptr<CMyPlayer> CObjectMng::MakeMyPlayer(const CPlayer& character)
@@ -290,22 +259,6 @@ std::unique_ptr<CMyPlayer> CObjectMng::MakeMyPlayer(const CPlayer& character)
     player->m_name = character.GetNameW();
     player->m_classId = character.GetClassId();
     player->SetPosition(character.GetPosition());
-    return player;
-}
-
-CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId,
-                                         uint32_t objectId)
-{
-    return AddPlayer(position, name ? name : u"", classId, objectId).GetPtr();
-}
-
-// Another player: one of the id already there is replaced.
-VSmartPtr<CPlayer> CObjectMng::AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
-                                         uint32_t objectId)
-{
-    DestroyFiled(m_mapPlayer, objectId);
-    VSmartPtr<CPlayer> player = MakePlayerEntity(position, name, classId, objectId);
-    m_mapPlayer[objectId] = player;
     return player;
 }
 
@@ -365,40 +318,6 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
 
 // ---- monsters ----
 
-bool CObjectMng::IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) const
-{
-    return std::find(list.begin(), list.end(), tableId) != list.end();
-}
-
-template <class T> T* CObjectMng::CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId)
-{
-    auto* object = dynamic_cast<T*>(Vision::Game.CreateEntity(className, position));
-    if (!object)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "CreateWorldEntity>> Cannot create %s(%u)", className, objectId);
-        return nullptr;
-    }
-    object->SetID(objectId);
-    return object;
-}
-
-CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, int32_t, int32_t)
-{
-    if (IsDespawned(m_listDespawnMonster, tableId)) return nullptr;
-    if (CMonster* existing = GetMonster(objectId))
-    {
-        existing->SetPosition(position);
-        return existing;
-    }
-    CMonster* monster = CreateWorldEntity<CMonster>("CMonster", position, objectId);
-    if (!monster) return nullptr;
-    monster->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), nullptr);
-    AppendEntity(objectId, monster);
-    monster->SetLocationPos(position);
-    monster->CheckZoneLoaded();
-    return monster;
-}
-
 CMonster* CObjectMng::GetMonster(uint32_t objectId) const
 {
     return Find(m_mapMonster, objectId);
@@ -436,24 +355,6 @@ void CObjectMng::DestroyAllMonster()
 
 // ---- NPCs ----
 
-CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name)
-{
-    if (IsDespawned(m_listDespawnNpc, tableId)) return nullptr;
-    const tb_NPC* row = GameTableManager::GetInstance()->FindNpc(tableId);
-    if (!row)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "CreateNpc>> Wrong table ID(%u)", tableId);
-        return nullptr;
-    }
-    DestroyNpc(objectId);
-    CNpc* npc = CreateWorldEntity<CNpc>("CNpc", position, objectId);
-    if (!npc) return nullptr;
-    npc->SetNpcRow(row);
-    npc->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), name);
-    AppendEntity(objectId, npc);
-    return npc;
-}
-
 CNpc* CObjectMng::GetNpc(uint32_t objectId) const
 {
     return Find(m_mapNpc, objectId);
@@ -486,39 +387,6 @@ void CObjectMng::DestroyAllNpc()
 
 // ---- world objects ----
 
-CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position, uint32_t objectId,
-                                                        uint32_t interactionId)
-{
-    if (CInteractiveObject* existing = Find(m_mapInteractiveObject, objectId)) return existing;
-    if (!GameTableManager::GetInstance()->FindInteractionObject(interactionId))
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "CreateInteractiveObject>> Wrong interaction ID(%u)", interactionId);
-        return nullptr;
-    }
-    auto* object = CreateWorldEntity<CInteractiveObject>("CInteractiveObject", position, objectId);
-    if (!object) return nullptr;
-    object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
-    AppendEntity(objectId, object);
-    return object;
-}
-
-CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId,
-                                                          uint32_t tableId, const char* model, const char* name)
-{
-    if (CPersonalShopObject* existing = GetPersonalShopObject(ownerId))
-    {
-        existing->SetPosition(position);
-        return existing;
-    }
-    auto* stall = CreateWorldEntity<CPersonalShopObject>("CPersonalShopObject", position, ownerId);
-    if (!stall) return nullptr;
-    stall->InitialObjectInfo(ownerId, static_cast<int32_t>(tableId), name);
-    if (model && *model) stall->SetMesh(model);
-    AppendEntity(ownerId, stall);
-    if (CPlayer* owner = Find(m_mapPlayer, ownerId)) owner->m_uPersonalShopID = ownerId;
-    return stall;
-}
-
 CPersonalShopObject* CObjectMng::GetPersonalShopObject(uint32_t ownerId) const
 {
     return Find(m_mapPersonalShopObject, ownerId);
@@ -540,6 +408,11 @@ void CObjectMng::DestroyAllPersonalShopObject()
     }
 }
 
+CInteractiveObject* CObjectMng::GetInteractiveObject(uint32_t objectId) const
+{
+    return Find(m_mapInteractiveObject, objectId);
+}
+
 bool CObjectMng::DestroyInteractiveObject(uint32_t objectId)
 {
     return DestroyFiled(m_mapInteractiveObject, objectId);
@@ -553,17 +426,6 @@ void CObjectMng::DestroyAllInteractiveObject()
         ForgetDestroyRequest(id);
         RemoveFromEngine(object.GetPtr());
     }
-}
-
-CDefensiveWeaponObject* CObjectMng::CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId,
-                                                          uint32_t tableId)
-{
-    DestroyMonster(objectId);
-    auto* weapon = CreateWorldEntity<CDefensiveWeaponObject>("CDefensiveWeaponObject", position, objectId);
-    if (!weapon) return nullptr;
-    weapon->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), "CDefensiveWeaponObject");
-    AppendEntity(objectId, weapon);
-    return weapon;
 }
 
 void CObjectMng::DestroyObject(uint32_t objectId)
@@ -593,6 +455,7 @@ void CObjectMng::DeleteAll()
     DestroyAllNpc();
     DestroyAllPersonalShopObject();
     DestroyAllInteractiveObject();
+    ClearDropObjects();
 }
 
 void CObjectMng::DeleteAllObjects()
@@ -608,43 +471,6 @@ void CObjectMng::DeleteAllForChannelChange()
     if (CPacketParser::GetInstance().IsInMaze()) DestroyAllMonster();
     DestroyAllNpc();
     DestroyAllPersonalShopObject();
-}
-
-// ---- pending records ----
-
-void CObjectMng::AddPendingPlayer(const STCharInfoEx& record)
-{
-    m_listPendingPlayer.push_back(record);
-}
-
-void CObjectMng::AddPendingMonster(const STMonsterInOutInfo& record)
-{
-    m_listPendingMonster.push_back(record);
-}
-
-void CObjectMng::AddPendingNpc(const STNpcInOutInfo& record)
-{
-    m_listPendingNpc.push_back(record);
-}
-
-// ---- deferred destruction ----
-
-void CObjectMng::AddDestoryObject(uint32_t objectId)
-{
-    if (std::find(m_listDestroyObject.begin(), m_listDestroyObject.end(), objectId) == m_listDestroyObject.end())
-        m_listDestroyObject.push_back(objectId);
-}
-
-void CObjectMng::Update(float)
-{
-    // An object destroyed here may ask for others to go (its summons); they go through their own removal.
-    const std::list<uint32_t> requests = std::exchange(m_listDestroyObject, {});
-    for (const uint32_t id : requests)
-    {
-        if (DestroyPlayer(id) || DestroyMonster(id) || DestroyNpc(id)) continue;
-        DestroyInteractiveObject(id);
-    }
-    PrintDebugLists();
 }
 
 // ---- look-ups and proximity ----
@@ -823,7 +649,7 @@ void CObjectMng::PrintDebugLists() const
         printer.Line("PlayerCount: %d", static_cast<int>(m_mapPlayer.size()));
         printer.Line("MonsterCount: %d", static_cast<int>(m_mapMonster.size()));
         printer.Line("NPCCount: %d", static_cast<int>(m_mapNpc.size()));
-        printer.Line("DropObjectCount: %d", 0);
+        printer.Line("DropObjectCount: %d", static_cast<int>(m_mapDropObject.size()));
         printer.Line("ProjectionTileCount: %d", static_cast<int>(m_mapProjectionTile.size()));
         printer.Line("EventObjectCount: %d", VGamePlugInSceneManager::GetInstance().GetEventObjectCount());
         printer.Line("EndGameObjectList--------------------------------------------");

@@ -19,6 +19,8 @@
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/VObjectManagerBase_cl.h"
 
+class CDropObject;
+class CPlayerDynamicLoading;
 class ChainLightning;
 class CDefensiveWeaponObject;
 class CInteractiveObject;
@@ -29,8 +31,10 @@ class CMyPlayer;
 class CNpc;
 class CPersonalShopObject;
 class CPlayer;
+class IVResourceCreator;
 class VisObject3D_cl;
 class VisTypedEngineObject_cl;
+struct DropObjectInfo;
 
 class CObjectMng : public VObjectManagerBase_cl
 {
@@ -97,7 +101,8 @@ public:
 
     // ---- monsters, defensive weapons among them ----
     // A monster of the table id; an existing one of the id is only moved. Null for a despawned table id.
-    CMonster* CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, int32_t a, int32_t b);
+    CMonster* CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name,
+                            const char* objectKey);
     CMonster* GetMonster(uint32_t objectId) const;
     // The monster filed under the id with the 3-bit prefix above bit 29.
     CMonster* GetMonster(uint8_t prefix, uint32_t objectId) const;
@@ -106,8 +111,9 @@ public:
     void DestroyAllMonster();
     size_t GetMonsterCount() const { return m_mapMonster.size(); }
     const std::map<uint32_t, VSmartPtr<CMonster>>& GetMonsters() const { return m_mapMonster; }
-    void AddDespawnMonster(uint32_t tableId) { m_listDespawnMonster.push_back(tableId); }
-    void AddDespawnNpc(uint32_t tableId) { m_listDespawnNpc.push_back(tableId); }
+    // A despawned table id is never created again while the manager lives; each id is listed once.
+    void AddDespawnMonster(uint32_t tableId);
+    void AddDespawnNpc(uint32_t tableId);
 
     // ---- NPCs ----
     // Null when tb_NPC has no row of the table id or the table id is despawned.
@@ -129,6 +135,7 @@ public:
     CPersonalShopObject* GetPersonalShopObject(uint32_t ownerId) const;
     bool DestroyPersonalShopObject(uint32_t ownerId);
     void DestroyAllPersonalShopObject();
+    CInteractiveObject* GetInteractiveObject(uint32_t objectId) const;
     bool DestroyInteractiveObject(uint32_t objectId);
     void DestroyAllInteractiveObject();
     // A defensive weapon is a monster: it is filed with them.
@@ -201,6 +208,77 @@ public:
         bool operator()(const STCharInfoEx& a, const STCharInfoEx& b) const;
     };
 
+    // ---- creation from records and scripts ----
+    // A monster announced by the server: its spawn box, level, stats, motion and owner applied.
+    CMonster* CreateMonsterFromInfo(const STMonsterInOutInfo& record);
+    // The script's spawn-box command: kind 0 a monster, kind 1 an NPC, under the next client-side id.
+    CMoverEx* SpawnFromSpawnBox(uint8_t kind, int32_t tableId, const hkvVec3& position, float yaw, int32_t waypoint,
+                                int32_t sectorId);
+    // The hit shapes of a character from its hit-collision file; false for a missing or malformed file.
+    static bool LoadHitCollisionData(CMover& mover, const char* fileName);
+    // Monsters that turn into other monsters: queued by id, carried out by the play scene every frame.
+    void QueueMonsterChange(uint32_t objectId) { m_vecMonsterChange.push_back(objectId); }
+    void ProcessMonsterChanges();
+    void ClearMonsterChanges() { m_vecMonsterChange.clear(); }
+    size_t GetMonsterChangeCount() const { return m_vecMonsterChange.size(); }
+    // Every monster's AI runs on this client from now on.
+    void SetAllMonstersLocalControl();
+    // A position (and for a monster a motion, -1 for none) for an object that is announced but not created.
+    bool UpdatePendingPosition(uint32_t objectId, const hkvVec3& position, int16_t motion);
+    bool SetPendingPlayerBuff(uint32_t objectId, uint16_t buffId, int32_t value1, uint8_t value2, int32_t value3,
+                              uint8_t value4);
+    const std::list<STCharInfoEx>& GetPendingPlayers() const { return m_listPendingPlayer; }
+    const std::list<STMonsterInOutInfo>& GetPendingMonsters() const { return m_listPendingMonster; }
+    // Social actions that arrive before their player: one per player id, in arrival order.
+    void QueueSocialAction(uint32_t playerId, uint16_t socialItemId);
+    bool HasQueuedSocialAction(uint32_t playerId) const;
+    uint16_t TakeQueuedSocialAction(uint32_t playerId);
+    // Another player's stall within 300 units of the local player.
+    bool IsNearPersonalShop() const;
+
+    // ---- drops, by the server's 64-bit serial ----
+    CDropObject* CreateDropObject(DropObjectInfo record);
+    CDropObject* GetDropObject(uint64_t serial) const;
+    bool DestroyDropObject(uint64_t serial);
+    void ClearDropObjects();
+    size_t GetDropObjectCount() const { return m_mapDropObject.size(); }
+
+    // ---- the frame update's queues ----
+    bool RemovePendingNpc(uint32_t objectId);
+    bool RemovePendingMonster(uint32_t objectId);
+    // Nearest to the local player first; false without pending monsters or a local player.
+    bool SortPendingMonsters();
+    void ProcessPendingNpcs(float dt);
+    void ProcessPendingMonsters(float dt, bool batch);
+    // The resource load of an item or part id: a finished one kept, a running one, or a new one queued.
+    CPlayerDynamicLoading* GetPlayerLoading(uint32_t id, uint8_t itemType);
+    size_t GetLoadingCount() const { return m_mapEntityLoading.size(); }
+    size_t GetLoadedCount() const { return m_mapEntityLoaded.size(); }
+    // Every player resource load is cancelled and deleted (a scene reset).
+    void CancelPlayerLoadings();
+
+    // ---- the visibility limit ----
+    // Every 0.2 s: the nearest players and monsters in view are drawn, far ones animate with frame skipping and
+    // only the nearest show particles.
+    void UpdateVisibility(float dt);
+    // Every second: the other players of the highest priority exist as objects, one created per run.
+    void ProcessPendingPlayers(float dt);
+    bool IsPendingPlayer(uint32_t objectId) const;
+    void AddTransportBoarding(uint32_t playerId, uint16_t transportId, float seconds);
+    size_t GetTransportBoardingCount() const { return m_vecTransportBoarding.size(); }
+    void AddClipCheckIgnoreMonsterId(int32_t tableId);
+    void AddClipCheckIgnoreMonster(const char* text);
+    bool HasFriendCandidate() const { return m_bFriendCandidate; }
+    bool HasPartyCandidate() const { return m_bPartyCandidate; }
+    // The visibility pass's own view of the world; the program's is the engine's current render context.
+    struct VisibilityCounts
+    {
+        int32_t shown = 0;
+        int32_t hidden = 0;
+        bool operator==(const VisibilityCounts&) const = default;
+    };
+    const VisibilityCounts& GetLastVisibility() const { return m_lastVisibility; }
+
     // ---- debug overlays, switched by the console commands ----
     void PrintDebugLists() const;
 
@@ -218,11 +296,32 @@ private:
 
     static std::unique_ptr<CMyPlayer> MakeMyPlayer(const CPlayer& character);
     void FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player);
-    VSmartPtr<CPlayer> AddPlayer(const hkvVec3& position, const std::u16string& name, uint8_t classId,
-                                 uint32_t objectId);
     VSmartPtr<CPlayer> MakePlayerEntity(const hkvVec3& position, const std::u16string& name, uint8_t classId,
                                         uint32_t objectId);
     bool IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) const;
+    void RunDestroyRequests();
+    bool IsReadyToDestroy(const CMonster& monster) const;
+    void ExpireFinishedLoads();
+    void ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& record);
+    void ApplySpawnBox(const STMonsterInOutInfo& record, std::string& objectKey) const;
+    void RaiseSpawnEvent(const char* function, uint32_t objectId, CMoverEx* entity) const;
+    void RunDrawPass(const std::vector<CMoverEx*>& candidates, int32_t limit, float skipDistance);
+    void RunParticlePass(const std::vector<CMoverEx*>& candidates, int32_t limit) const;
+    std::vector<CMoverEx*> CollectVisibilityCandidates() const;
+    void CreateSelectedPlayer(const STCharInfoEx& record);
+    void RunTransportBoardings(float dt);
+
+    struct TransportBoarding
+    {
+        uint32_t playerId = 0;
+        uint16_t transportId = 0;
+        float seconds = 0.0f;
+    };
+    struct SocialAction
+    {
+        uint32_t playerId = 0;
+        uint16_t socialItemId = 0;
+    };
 
     std::unique_ptr<CMyPlayer> m_spMyPlayer;
     VSmartPtr<CPlayer> m_spMyCharacter;
@@ -243,4 +342,21 @@ private:
     std::set<std::string> m_entityKeys;
     uint8_t m_byPvPFlag = 0;
     uint32_t m_nextScriptMonsterId = kScriptMonsterIdBase;
+    std::vector<uint32_t> m_vecMonsterChange;
+    std::vector<SocialAction> m_vecSocialAction;
+    std::map<uint64_t, VSmartPtr<CDropObject>> m_mapDropObject;
+    std::list<CPlayerDynamicLoading*> m_listEntityLoader;
+    std::map<uint32_t, std::unique_ptr<CPlayerDynamicLoading>> m_mapEntityLoading;
+    std::map<uint32_t, std::unique_ptr<CPlayerDynamicLoading>> m_mapEntityLoaded;
+    std::unique_ptr<IVResourceCreator> m_ResourceCreator;
+    std::vector<std::unique_ptr<TransportBoarding>> m_vecTransportBoarding;
+    std::vector<int32_t> m_vecClipIgnoreMonster;
+    float m_fCellUpdateTime = 0.0f;
+    float m_fNpcTimer = 0.0f;
+    float m_fMonsterTimer = 0.0f;
+    float m_fPlayerTimer = 0.0f;
+    float m_fVisibilityTimer = 0.0f;
+    bool m_bFriendCandidate = false;
+    bool m_bPartyCandidate = false;
+    VisibilityCounts m_lastVisibility;
 };

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 
 namespace
 {
+constexpr int32_t kHelperEntry = 2;
+
 // The local player's id, or kNoLeader without one.
 uint32_t LocalPlayerId()
 {
@@ -75,4 +78,13 @@ int32_t CParty::IsPartyMember(uint32_t memberId, uint32_t excluded) const
 {
     const uint32_t skip = excluded == kNoLeader ? LocalPlayerId() : excluded;
     return memberId != skip && FindPartyMember(memberId) ? 1 : 0;
+}
+
+void CParty::AddHelperMember(const CMonster& monster)
+{
+    if (FindPartyMember(monster.GetID())) return;
+    SPartyInfo helper;
+    helper.entry = kHelperEntry;
+    helper.memberId = monster.GetID();
+    m_members.push_back(helper);
 }

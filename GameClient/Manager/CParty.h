@@ -7,6 +7,8 @@
 
 #include "GameClient/Manager/SPartyInfo.h"
 
+class CMonster;
+
 class CParty
 {
 public:
@@ -32,8 +34,14 @@ public:
     // 1 when another member than the excluded one (kNoLeader: the local player) has that id, else 0.
     int32_t IsPartyMember(uint32_t memberId, uint32_t excluded = kNoLeader) const;
     uint32_t GetPartyLeaderID() const { return m_leaderId; }
+    // A supporter monster joins the list once, as an entry of kind 2.
+    void AddHelperMember(const CMonster& monster);
+    // The party dialog and the HUD party frames are drawn again; counted until they exist.
+    void RefreshPartyUI() { ++m_refreshCount; }
+    int32_t GetRefreshCount() const { return m_refreshCount; }
 
 private:
     std::vector<SPartyInfo> m_members;
     uint32_t m_leaderId = kNoLeader;
+    int32_t m_refreshCount = 0;
 };

@@ -66,17 +66,6 @@ void DestroyAllPlayer(CObjectMng* manager)
     manager->DestroyAllPlayer(true);
 }
 
-CMonster* CreateMonster(CObjectMng* manager, hkvVec3 position, uint32_t objectId, uint32_t tableId, const char* name)
-{
-    const bool existed = manager->GetMonster(objectId) != nullptr;
-    CMonster* monster = manager->CreateMonster(position, objectId, tableId, 0, 0);
-    if (monster && !existed && name) monster->SetName(name);
-    return monster;
-}
-CMonster* CreateMonsterOfTable(CObjectMng* manager, hkvVec3 position, uint32_t objectId, uint32_t tableId)
-{
-    return CreateMonster(manager, position, objectId, tableId, nullptr);
-}
 int32_t DestroyMonster(CObjectMng* manager, uint32_t objectId)
 {
     return manager->DestroyMonster(objectId) ? 1 : 0;
@@ -92,6 +81,16 @@ CMonster* GetMonsterOfKind(CObjectMng* manager, uint32_t kind, uint32_t number)
 CMonster* GetMonsterByName(CObjectMng* manager, const char* name)
 {
     return name ? manager->GetMonster(std::string(name)) : nullptr;
+}
+
+CMonster* CreateMonster4(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId)
+{
+    return manager->CreateMonster(position, objectId, tableId, nullptr, nullptr);
+}
+CMonster* CreateMonster5(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId,
+                         const char* name)
+{
+    return manager->CreateMonster(position, objectId, tableId, name, nullptr);
 }
 
 CNpc* CreateNpc4(CObjectMng* manager, const hkvVec3& position, uint32_t objectId, uint32_t tableId)
@@ -140,8 +139,8 @@ const Row kObjectMngMethods[] = {
     O::Method<&GetPlayer>("GetPlayer", "DWORD"),
     O::Method<&GetPlayerByName>("GetPlayer", "TCHAR *"),
     O::Method<&DestroyAllPlayer>("DestroyAllPlayer"),
-    O::Method<&CreateMonster>("CreateMonster", "hkvVec3,DWORD,DWORD,TCHAR *"),
-    O::Method<&CreateMonsterOfTable>("CreateMonster", "hkvVec3,DWORD,DWORD"),
+    O::Method<&CreateMonster5>("CreateMonster", "hkvVec3,DWORD,DWORD,TCHAR *"),
+    O::Method<&CreateMonster4>("CreateMonster", "hkvVec3,DWORD,DWORD"),
     O::Method<&DestroyMonster>("DestroyMonster", "DWORD"),
     O::Method<&GetMonster>("GetMonster", "DWORD"),
     O::Method<&GetMonsterOfKind>("GetMonster", "DWORD,DWORD"),
@@ -159,6 +158,7 @@ const Row kObjectMngMethods[] = {
     O::Method<&CObjectMng::GetNextMonsterID>("GetNextMonsterID"),
     O::Method<&AddDestoryObject>("AddDestoryObject", "DWORD"),
     O::Method<&CObjectMng::InitNextMonsterID>("InitNextMonsterID", "DWORD"),
+    O::Method<&CObjectMng::AddClipCheckIgnoreMonster>("AddClipCheckIgnoreMonster", "char const *"),
 };
 } // namespace
 

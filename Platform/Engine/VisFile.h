@@ -48,6 +48,9 @@ public:
     // A file found nowhere is added to the missing-file record and gives null.
     std::unique_ptr<IVFileInStream> Open(std::string_view path);
     bool Exists(std::string_view path) const;
+    // Asks for the file to be cached in the background; the engine's loading task exists (true) only for a
+    // file found in the data directories. The stand-in reads on demand, so caching does nothing further.
+    bool PrecacheFile(std::string_view path) const { return Exists(path); }
     // The whole file as text, as Open finds it; false (text unchanged) when it is found nowhere.
     bool ReadText(std::string_view path, std::string& text);
     // The stored path of a file, or empty when it is found nowhere.

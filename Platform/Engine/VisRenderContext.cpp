@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/IVisRenderLoop_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisFrustum_cl.h"
 #include "Platform/Engine/VisRenderableTexture_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/VisionVisibilityCollector_cl.h"
@@ -120,6 +121,31 @@ bool VisRenderContext_cl::GetTraceDirFromScreenPos(float x, float y, hkvVec3& di
     direction = axes.getColumn(1) + axes.getColumn(0) * sideways + axes.getColumn(2) * upwards;
     direction.normalizeIfNotZero();
     direction *= length;
+    return true;
+}
+
+bool VisRenderContext_cl::GetViewFrustum(VisFrustum_cl& frustum) const
+{
+    const float width = static_cast<float>(m_width > 0 ? m_width : Vision::Video::GetXRes());
+    const float height = static_cast<float>(m_height > 0 ? m_height : Vision::Video::GetYRes());
+    if (!m_camera || width <= 0.0f || height <= 0.0f) return false;
+    const hkvMat3& axes = m_camera->GetRotationMatrix();
+    const hkvVec3 side = axes.getColumn(0);
+    const hkvVec3 forward = axes.getColumn(1);
+    const hkvVec3 up = axes.getColumn(2);
+    const hkvVec3& eye = m_camera->GetPosition();
+    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+    float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
+    float halfHeight = std::tan(m_fovY * 0.5f * kDegreesToRadians);
+    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
+    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
+    frustum.SetPlane(0, forward * -1.0f, eye + forward * m_near);
+    frustum.SetPlane(1, forward, eye + forward * m_far);
+    // Each side plane holds the eye and the view's edge; its normal points away from the view.
+    frustum.SetPlane(2, (side - forward * halfWidth).getNormalized(), eye);
+    frustum.SetPlane(3, (side * -1.0f - forward * halfWidth).getNormalized(), eye);
+    frustum.SetPlane(4, (up - forward * halfHeight).getNormalized(), eye);
+    frustum.SetPlane(5, (up * -1.0f - forward * halfHeight).getNormalized(), eye);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class IVisRenderLoop_cl;
+class VisFrustum_cl;
 class VisContextCamera_cl;
 class VisRenderableTexture_cl;
 class VisionVisibilityCollector_cl;
@@ -53,6 +54,9 @@ public:
     // The screen pixel of a world point and its distance along the viewing axis; false for a point behind the
     // near plane, without a camera or a size. The inverse of GetTraceDirFromScreenPos.
     bool Project2D(const hkvVec3& world, float& x, float& y, float& depth) const;
+    // The six planes of what the camera sees (near, far, the four sides by the field of view, one of 0
+    // following the other by the aspect); false without a camera or a size.
+    bool GetViewFrustum(VisFrustum_cl& frustum) const;
 
     void SetName(const char* name) { m_name = name; }
     const char* GetName() const { return m_name.AsChar(); }

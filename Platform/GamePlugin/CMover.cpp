@@ -44,6 +44,11 @@ int32_t CMover::CreateRandomTrapIndex() const
     return OS::Rand();
 }
 
+void CMover::RegisterHitCollision(const char* bone, float radius, int32_t parts, const hkvVec3& offset)
+{
+    m_hitSpheres.push_back({bone ? bone : "", radius, parts, offset});
+}
+
 void CMover::SetupPhysicsAndBound(float radius, float height, float)
 {
     m_controller = std::make_unique<vHavokCharacterController>(*this, radius, height);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class vHavokCharacterController;
@@ -251,6 +252,49 @@ public:
     float m_fLastMoveMsgTime = 0.0f;
     float m_fLastStopMsgTime = 0.0f;
     // ---- end motion, sequence and movement ----
+    // ---- what creation sets up and the object manager's passes change; kept as set ----
+    int32_t GetSectorID() const { return m_sectorId; }
+    void SetSectorID(int32_t sectorId) { m_sectorId = sectorId; }
+    float GetCurSuperArmorGage() const { return m_curSuperArmor; }
+    void SetCurSuperArmorGage(float gauge) { m_curSuperArmor = gauge; }
+    float GetMaxSuperArmorGage() const { return m_maxSuperArmor; }
+    void SetMaxSuperArmorGage(float gauge) { m_maxSuperArmor = gauge; }
+    float GetAnimSpeed() const { return m_animSpeed; }
+    void SetAnimSpeed(float speed) { m_animSpeed = speed; }
+    // The animation's frame skipping by distance (0 animates every frame).
+    float GetFrameSkip() const { return m_frameSkip; }
+    void SetFrameSkip(float seconds) { m_frameSkip = seconds; }
+    bool IsParticleVisible() const { return m_particleVisible; }
+    void SetParticleVisible(bool visible) { m_particleVisible = visible; }
+    bool IsComponentParticleForcedVisible() const { return m_componentParticlesVisible; }
+    void ForcedComponentParticleVisible(bool visible) { m_componentParticlesVisible = visible; }
+    int32_t GetCollisionLayer() const { return m_collisionLayer; }
+    int32_t GetCollisionGroup() const { return m_collisionGroup; }
+    void SetCollisionLayer(int32_t layer, int32_t group) { m_collisionLayer = layer, m_collisionGroup = group; }
+    uint8_t GetDmgMotionFlag() const { return m_dmgMotionFlag; }
+    void SetDmgMotionFlag(uint8_t flag) { m_dmgMotionFlag = flag; }
+    int32_t GetResourceIndex() const { return m_resourceIndex; }
+    void SetResourceIndex(int32_t index) { m_resourceIndex = index; }
+    // 0 until forced: the engine's own far clip distance applies.
+    float GetForcedMoverFarClipDist() const { return m_forcedFarClip; }
+    void SetForcedMoverFarClipDist(float distance) { m_forcedFarClip = distance; }
+    // The category word of the mover's mesh (2 the local player, 4 other players, 8 NPCs, 16 monsters).
+    int32_t m_iMeshCategory = 0;
+    const hkvVec3& GetCreatePos() const { return m_createPos; }
+    void SetCreatePos(const hkvVec3& position) { m_createPos = position; }
+    // The hit shapes of the hit-collision file: a cylinder and spheres at bones.
+    struct HitSphere
+    {
+        std::string bone;
+        float radius = 0.0f;
+        int32_t parts = 0;
+        hkvVec3 offset;
+    };
+    void SetHitCylinder(float radius, float height) { m_hitCylinderRadius = radius, m_hitCylinderHeight = height; }
+    float GetHitCylinderRadius() const { return m_hitCylinderRadius; }
+    float GetHitCylinderHeight() const { return m_hitCylinderHeight; }
+    void RegisterHitCollision(const char* bone, float radius, int32_t parts, const hkvVec3& offset);
+    const std::vector<HitSphere>& GetHitSpheres() const { return m_hitSpheres; }
 
     // ---- death timers (the death and its fade-out) ----
     float m_fDieFadeTime = 0.0f;
@@ -322,4 +366,20 @@ private:
     uint8_t m_byWeightRank = 0;
     uint8_t m_byDefenseType = 0;
     float m_fBodyRadius = 0.0f;
+    int32_t m_sectorId = 0;
+    float m_curSuperArmor = 0.0f;
+    float m_maxSuperArmor = 0.0f;
+    float m_animSpeed = 1.0f;
+    float m_frameSkip = 0.0f;
+    bool m_particleVisible = true;
+    bool m_componentParticlesVisible = true;
+    int32_t m_collisionLayer = 0;
+    int32_t m_collisionGroup = 0;
+    uint8_t m_dmgMotionFlag = 0;
+    int32_t m_resourceIndex = 0;
+    float m_forcedFarClip = 0.0f;
+    hkvVec3 m_createPos;
+    float m_hitCylinderRadius = 0.0f;
+    float m_hitCylinderHeight = 0.0f;
+    std::vector<HitSphere> m_hitSpheres;
 };

@@ -201,6 +201,13 @@ void VGamePlugInSceneManager::Tick(float, const hkvVec3& position)
     }
 }
 
+VMonsterSpawnBox* VGamePlugInSceneManager::SearchMonsterSpawnBoxID(int32_t id) const
+{
+    for (const auto& box : m_spawnBoxes)
+        if (box->GetID() == id) return box.get();
+    return nullptr;
+}
+
 VMonsterSpawnBox* VGamePlugInSceneManager::AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box)
 {
     if (!box) return nullptr;

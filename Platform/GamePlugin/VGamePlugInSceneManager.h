@@ -76,6 +76,8 @@ public:
     // Monster spawn boxes (event box list 1), in ascending id order.
     VMonsterSpawnBox* AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box);
     std::vector<VMonsterSpawnBox*> GetSortedMonsterSpawnBoxes() const;
+    // The monster spawn box of the id; null when no spawn box has it.
+    VMonsterSpawnBox* SearchMonsterSpawnBoxID(int32_t id) const;
 
     // Whether the line between two points was unblocked by the world's geometry in the last frame.
     bool CheckMoverVisibleLastFrame(const hkvVec3& from, const hkvVec3& to) const;

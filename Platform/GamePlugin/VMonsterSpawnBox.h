@@ -3,6 +3,7 @@
 // out of 10000, the delay before a monster is created and the box's position.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Platform/Engine/hkvVec3.h"
 
@@ -21,9 +22,14 @@ public:
     const hkvVec3& GetPosition() const { return m_position; }
     float GetWaitCreationDelayTime() const { return m_creationDelay; }
     const Slot& GetSlot(int32_t index) const { return m_slots[static_cast<size_t>(index)]; }
+    // The object key its monsters take and the effect file played where one is created; empty for none.
+    const char* GetMonsterObjectKey() const { return m_objectKey.c_str(); }
+    const char* GetCreationEffectFileName() const { return m_creationEffect.c_str(); }
 
     int32_t m_id = 0;
     hkvVec3 m_position;
     float m_creationDelay = 0.0f;
     std::array<Slot, kSlotCount> m_slots{};
+    std::string m_objectKey;
+    std::string m_creationEffect;
 };

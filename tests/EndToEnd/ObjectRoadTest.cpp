@@ -50,21 +50,23 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
 
     const auto blocks = ScreenBlocks(result.standardOutput);
     ASSERT_EQ(blocks.size(), 3u);
-    // The local player is not one of the other players; the test world spawns no monster or NPC and holds one
-    // event box.
+    // The local player is not one of the other players; the test world's scene script spawns two monsters that
+    // stay (a third goes at once) and two NPCs, and the world holds one event box.
     const std::vector<std::string> objectList = {
         "10 200 StartGameObjectList--------------------------------------------",
         "10 220 PlayerCount: 0",
-        "10 240 MonsterCount: 0",
-        "10 260 NPCCount: 0",
+        "10 240 MonsterCount: 2",
+        "10 260 NPCCount: 2",
         "10 280 DropObjectCount: 0",
         "10 300 ProjectionTileCount: 0",
         "10 320 EventObjectCount: 1",
         "10 340 EndGameObjectList--------------------------------------------",
     };
     const std::vector<std::string> monsterList = {
-        "10 200 StartMonsterList(0)--------------------------------------------",
-        "10 220 EndMonsterList--------------------------------------------",
+        "10 200 StartMonsterList(2)--------------------------------------------",
+        "10 220 Monster(-84967296): Pos(150.000000 -250.000000 110.000000) IsBoss(0) IsFlying(0)",
+        "10 240 Monster(-84967295): Pos(-150.000000 -250.000000 110.000000) IsBoss(0) IsFlying(0)",
+        "10 260 EndMonsterList--------------------------------------------",
     };
     EXPECT_EQ(blocks[0], objectList) << "GameObjectList on";
     EXPECT_EQ(blocks[1], monsterList) << "GameObjectList entered again is off; MonsterList on starts at the top";

@@ -14,6 +14,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
@@ -147,6 +148,7 @@ protected:
     }
 
     Testing::LogCapture log;
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}}};
     CObjectMng objects;
     CMonster* monster = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/ChainLightning.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -86,6 +87,8 @@ protected:
         return record;
     }
     Testing::LogCapture log;
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(100), Testing::MonsterRow(300), Testing::MonsterRow(301)}}};
     CObjectMng objects;
 };
 

@@ -106,6 +106,8 @@ protected:
         Testing::WriteTable<tb_NPC>(root, "tb_NPC",
                                     {NpcRecord(kServiceNpc, 0, 1), NpcRecord(kInteractionNpc, 1, 0),
                                      NpcRecord(kSilentNpc, 0, 0)});
+        // Every NPC needs the parts row its record names.
+        Testing::WriteTable<tb_NPC_Parts>(root, "tb_NPC_Parts", {tb_NPC_Parts{}});
         tb_Interaction_Object hidden = InteractionRecord(kHiddenInteraction, 3, 0);
         hidden.f10_12[1] = 1;
         Testing::WriteTable<tb_Interaction_Object>(

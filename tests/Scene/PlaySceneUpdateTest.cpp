@@ -1,4 +1,5 @@
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
@@ -147,6 +148,7 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
 
 TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)
 {
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(77)}}};
     EnterMaze(20001, 3);
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.GetPendingSpawns()[5] = PendingSpawn{77, 0.01f, hkvVec3(1, 2, 3)};
@@ -257,6 +259,7 @@ TEST_F(PlaySceneWorldTest, SpawnBoxesRollTheirChances)
 {
     EnterDistrict(2);
     monsterKinds = {{501, 9}, {502, 9}, {503, 4}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(501), Testing::MonsterRow(502)}}};
     auto addBox = [](int32_t id, float delay, std::vector<VMonsterSpawnBox::Slot> slots)
     {
         auto box = std::make_unique<VMonsterSpawnBox>();

@@ -1,5 +1,44 @@
 -- The scene script of the test-client world (maze 10001), run when the world has loaded with the local player
--- and the party.
+-- and the party. It peoples the marsh around the start: a mudcrab and two marsh wisps, of which the one on the
+-- far bank fades away at once, a ferryman and a guide who has no name of their own.
+local kMonsters = {
+    {table = 101, x = 150, y = -250, z = 110},
+    {table = 102, x = -150, y = -250, z = 110},
+    {table = 102, x = 0, y = 400, z = 110, leaves = true},
+}
+local kNpcs = {
+    {id = 5001, table = 201, x = 80, y = -200, z = 110},
+    {id = 5002, table = 202, x = -80, y = -200, z = 110},
+}
+
+local function At(place)
+    local position = Quillmarsh.hkvVec3()
+    position.x, position.y, position.z = place.x, place.y, place.z
+    return position
+end
+
 function OnStartSceneScript(player, party)
     print("[script] OnStartSceneScript: " .. swig_type(player) .. ", " .. swig_type(party))
+    local objects = Quillmarsh.ObjectManager()
+    for _, monster in ipairs(kMonsters) do
+        local spawned = objects:CreateMonster(At(monster), objects:GetNextMonsterID(), monster.table)
+        if spawned and monster.leaves then
+            objects:AddDestoryObject(spawned:GetID())
+        end
+    end
+    for _, npc in ipairs(kNpcs) do
+        objects:CreateNpc(At(npc), npc.id, npc.table)
+    end
+end
+
+function OnSpawnPlayer(id, player)
+    print("[script] OnSpawnPlayer " .. id .. " " .. player:GetName())
+end
+
+function OnSpawnMonster(id, monster)
+    print("[script] OnSpawnMonster " .. id .. " " .. monster:GetName())
+end
+
+function OnSpawnNpc(id, npc)
+    print("[script] OnSpawnNpc " .. id .. " " .. npc:GetName())
 end

@@ -1,0 +1,507 @@
+// The object manager's creation of characters from their table rows: players, monsters and NPCs, the
+// despawn lists that refuse a table id, the monsters that turn into other monsters, the records of objects
+// announced but not created yet, the social actions that wait for their player, and the stall nearby.
+#include "GameClient/GameObject/CObjectMng.h"
+
+#include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t kClassRowStep = 1000;
+constexpr int32_t kOutGameRowOffset = 100;
+constexpr uint8_t kFirstClass = 1;
+constexpr uint8_t kLastClass = 6;
+constexpr uint8_t kKindDefensiveWeapon = 5;
+constexpr uint8_t kKindLocalAi = 9;
+constexpr uint8_t kDisplayFarClip = 0x20;
+constexpr float kForcedFarClip = 1000000.0f;
+constexpr int32_t kMeshCategoryLocalPlayer = 2;
+constexpr int32_t kMeshCategoryPlayer = 4;
+constexpr int32_t kMeshCategoryNpc = 8;
+constexpr int32_t kMeshCategoryMonster = 16;
+constexpr int32_t kMazeKindPartyLayer = 5;
+constexpr int32_t kMazeKindSharedLayer = 6;
+constexpr int32_t kMazeLayer = 16;
+constexpr int32_t kWorldLayer = 15;
+constexpr int32_t kOwnGroup = 1;
+constexpr int32_t kStrangerGroup = 2;
+constexpr float kStallRange = 300.0f;
+// Wide names of monsters and NPCs are kept in buffers of this many characters with their terminator.
+constexpr size_t kNameCapacity = 32;
+constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
+constexpr float kDefaultBreakLoopTime = 5.0f;
+
+bool IsTestClient()
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    return general && general->m_iTestClient != 0;
+}
+
+// The effect file and the action-data file of a resource name for the current action-data set.
+struct CharacterFiles
+{
+    std::string effects;
+    std::string actionData;
+};
+CharacterFiles FilesFor(const std::string& resource, int32_t set)
+{
+    const char* suffix = set == 1 ? "_District" : set == 0 ? "_Lobby" : "";
+    return {OS::Format("FXs\\%s%s.XML", resource.c_str(), suffix),
+            OS::Format("Character\\ActionData\\%s%s", resource.c_str(), suffix)};
+}
+
+void AddCharacterComponents(CMover& mover, const CharacterFiles& files)
+{
+    mover.AddComponent(new VCharacterParticleComponent(files.effects.c_str()));
+    mover.AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
+}
+
+void InitParticles(CMover& mover)
+{
+    if (auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>()) particles->Initialize();
+}
+
+std::u16string BoundedWideName(const std::string& name)
+{
+    char16_t wide[kNameCapacity] = {};
+    MultiByteToWide(wide, kNameCapacity, name.c_str());
+    return wide;
+}
+
+template <class List> auto FindPending(List& list, uint32_t objectId, auto idOf)
+{
+    return std::find_if(list.begin(), list.end(), [&](const auto& record) { return idOf(record) == objectId; });
+}
+} // namespace
+
+// ---- creation through the engine ----
+
+bool CObjectMng::IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) const
+{
+    return std::find(list.begin(), list.end(), tableId) != list.end();
+}
+
+template <class T> T* CObjectMng::CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId)
+{
+    auto* object = dynamic_cast<T*>(Vision::Game.CreateEntity(className, position));
+    if (!object)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateWorldEntity>> Cannot create %s(%u)", className, objectId);
+        return nullptr;
+    }
+    object->SetID(objectId);
+    return object;
+}
+
+// ---- players ----
+
+VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
+                                            uint32_t objectId, bool localPlayer, int32_t)
+{
+    if (CPlayer* existing = GetPlayer(objectId))
+    {
+        existing->SetPosition(position);
+        return existing;
+    }
+    if (classId < kFirstClass || classId > kLastClass)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
+        return nullptr;
+    }
+    char16_t wideName[64] = {};
+    MultiByteToWide(wideName, name ? name : "");
+    VSmartPtr<CPlayer> player = MakePlayerEntity(position, wideName, classId, objectId);
+    if (localPlayer)
+    {
+        DestroyMyPlayer();
+        FileMyPlayer(player, MakeMyPlayer(*player));
+    }
+    AppendEntity(objectId, player.GetPtr());
+    const int32_t rowId = classId * kClassRowStep;
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "TB_CHARACTER_INFO not found!! (%d)", rowId);
+        return player;
+    }
+    const CharacterRowFields fields = CharacterFieldsOf(*row);
+    player->SetNation(fields.nation);
+    const CharacterFiles files = FilesFor(fields.resourceName, g_nActionDataSet);
+    AddCharacterComponents(*player, files);
+    player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
+    if (!localPlayer)
+        for (int32_t slot = 1; slot <= 6; ++slot)
+            player->ShowBaseItem(slot, false);
+    player->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, 1.0f);
+    const int32_t mazeKind = GameWorldManager::GetInstance().GetCurrentMazeType();
+    if (localPlayer)
+    {
+        if (mazeKind == kMazeKindPartyLayer) player->SetCollisionLayer(kMazeLayer, kOwnGroup);
+    }
+    else if (mazeKind == kMazeKindPartyLayer)
+    {
+        const CParty& party = CParty::GetInstance();
+        const bool own = party.IsParty() && party.IsPartyMember(objectId, GetMyPlayerID());
+        player->SetCollisionLayer(kMazeLayer, own ? kOwnGroup : kStrangerGroup);
+    }
+    else if (mazeKind == kMazeKindSharedLayer)
+        player->SetCollisionLayer(kMazeLayer, kOwnGroup);
+    else
+        player->SetCollisionLayer(kWorldLayer, kOwnGroup);
+    player->SetCollisionEnable(1);
+    player->SetLightInfluenceBitMask(1);
+    player->SetResourceIndex(0);
+    player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
+    player->SyncEquipAnimation();
+    LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
+    if (player->m_bLocalControl) player->SetObjectKey("MyPlayer");
+    player->SetLocationPos(position);
+    player->m_iMeshCategory = localPlayer ? kMeshCategoryLocalPlayer : kMeshCategoryPlayer;
+    InitParticles(*player);
+    return player;
+}
+
+// A player of the character screens and previews: plain files, base parts hidden, nothing of the world.
+CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId,
+                                         uint32_t objectId)
+{
+    if (CPlayer* existing = GetPlayer(objectId))
+    {
+        existing->SetPosition(position);
+        return existing;
+    }
+    if (classId < kFirstClass || classId > kLastClass)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateOutGamePlayer : Wrong class info.(%d)", classId);
+        return nullptr;
+    }
+    VSmartPtr<CPlayer> player = MakePlayerEntity(position, name ? name : u"", classId, objectId);
+    AppendEntity(objectId, player.GetPtr());
+    const int32_t rowId = classId * kClassRowStep + kOutGameRowOffset;
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateOutGamePlayer : TB_CHARACTER_INFO not found!! (%d)", rowId);
+        return player.GetPtr();
+    }
+    const CharacterRowFields fields = CharacterFieldsOf(*row);
+    player->SetNation(fields.nation);
+    const CharacterFiles files = FilesFor(fields.resourceName, -1);
+    player->AddComponent(new VCharacterParticleComponent(files.effects.c_str()));
+    InitParticles(*player);
+    player->AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
+    for (int32_t slot = 1; slot <= 6; ++slot)
+        player->ShowBaseItem(slot, false);
+    player->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, 1.0f);
+    player->SetCollisionEnable(1);
+    player->SetLightInfluenceBitMask(1);
+    player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
+    LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
+    player->m_iMeshCategory = kMeshCategoryPlayer;
+    return player.GetPtr();
+}
+
+// ---- monsters ----
+
+void CObjectMng::AddDespawnMonster(uint32_t tableId)
+{
+    if (!IsDespawned(m_listDespawnMonster, tableId)) m_listDespawnMonster.push_back(tableId);
+}
+
+void CObjectMng::AddDespawnNpc(uint32_t tableId)
+{
+    if (!IsDespawned(m_listDespawnNpc, tableId)) m_listDespawnNpc.push_back(tableId);
+}
+
+CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name,
+                                    const char* objectKey)
+{
+    if (IsDespawned(m_listDespawnMonster, tableId)) return nullptr;
+    if (CMonster* existing = GetMonster(objectId))
+    {
+        existing->SetPosition(position);
+        return existing;
+    }
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Monster* row = tables->FindMonster(tableId);
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> Wrong table ID(%d)", static_cast<int32_t>(tableId));
+        return nullptr;
+    }
+    const MonsterRowFields fields = MonsterFieldsOf(*row);
+    if (!tables->FindMonsterParts(fields.partsId))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> Wrong monter parts table ID(%d / %d)",
+                                          static_cast<int32_t>(tableId), static_cast<int32_t>(fields.partsId));
+        return nullptr;
+    }
+    std::string shownName = name ? name : "";
+    if (!name)
+        if (const tb_Monster_script* script = tables->FindMonsterScript(fields.scriptId))
+            shownName = WideToStdString(script->name.c_str());
+    CMonster* monster = CreateWorldEntity<CMonster>(
+        fields.kind == kKindDefensiveWeapon ? "CDefensiveWeaponObject" : "CMonster", position, objectId);
+    if (!monster) return nullptr;
+    // The reference held here lets a refused monster go again with nothing left behind.
+    VSmartPtr<CMonster> hold = monster;
+    monster->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), shownName.c_str());
+    monster->SetNameW(BoundedWideName(shownName).c_str());
+    AddCharacterComponents(*monster, FilesFor(fields.resourceName, -1));
+    monster->InitFromTable(row);
+    monster->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, fields.boundThird);
+    monster->SetCollisionEnable(1);
+    if (objectKey) monster->SetObjectKey(objectKey);
+    monster->SetWeightRank(fields.weightRank);
+    if (std::find(std::begin(kDestructibleKinds), std::end(kDestructibleKinds), fields.kind) !=
+        std::end(kDestructibleKinds))
+        monster->AddComponent(new VDestructionComponent(0));
+    LoadHitCollisionData(*monster, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
+    monster->SetLightInfluenceBitMask(1);
+    monster->SetResourceIndex(static_cast<int32_t>(tableId));
+    if ((IsTestClient() || fields.kind == kKindLocalAi) && fields.aiScriptName.size() > 1)
+    {
+        if (!monster->LoadAiScript(OS::Format("Scripts/AI/%s.lua", fields.aiScriptName.c_str()).c_str()))
+        {
+            // Nothing of a monster whose AI does not load stays in the engine.
+            CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> AI script failed(%s) of %d",
+                                              fields.aiScriptName.c_str(), static_cast<int32_t>(tableId));
+            RemoveFromEngine(monster);
+            return nullptr;
+        }
+        monster->m_bLocalControl = 1;
+    }
+    monster->SetLocationPos(position);
+    monster->m_iMeshCategory = kMeshCategoryMonster;
+    AppendEntity(objectId, monster);
+    InitParticles(*monster);
+    monster->CheckZoneLoaded();
+    // Without a break-table record the break loops 5 s; the break motions add nothing while they are not set.
+    monster->m_fSABreakLoopTime = kDefaultBreakLoopTime;
+    monster->m_fSABreakTime = kDefaultBreakLoopTime;
+    if (fields.displayFlags & kDisplayFarClip) monster->SetForcedMoverFarClipDist(kForcedFarClip);
+    return monster;
+}
+
+void CObjectMng::ProcessMonsterChanges()
+{
+    for (const uint32_t id : std::exchange(m_vecMonsterChange, {}))
+    {
+        CMonster* old = GetMonster(id);
+        if (!old) continue;
+        const float gauge = old->GetCurSuperArmorGage();
+        const float destYaw = old->GetDestYaw();
+        const float yaw = old->GetOrientationYaw();
+        const int32_t sector = old->GetSectorID();
+        const int32_t waypoint = old->m_iWaypointID;
+        const hkvVec3 position = old->GetPosition();
+        const float hp = old->GetHP();
+        const uint32_t targetId = old->m_dwChangeObjectID;
+        const uint32_t targetTable = static_cast<uint32_t>(old->m_iChangeTableID);
+        DestroyMonster(id);
+        CMonster* monster = CreateMonster(position, targetId, targetTable, nullptr, nullptr);
+        if (!monster) continue;
+        monster->SetOrientationYaw(yaw);
+        monster->SetDestYawMode(destYaw, 2);
+        if (waypoint > 0) monster->m_iWaypointID = waypoint;
+        monster->SetSectorID(sector);
+        monster->SetCurSuperArmorGage(std::min(gauge, monster->GetMaxSuperArmorGage()));
+        monster->SetHP(hp);
+    }
+}
+
+void CObjectMng::SetAllMonstersLocalControl()
+{
+    for (auto& [id, monster] : m_mapMonster)
+        monster->m_bLocalControl = 1;
+}
+
+// ---- NPCs ----
+
+CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name)
+{
+    if (IsDespawned(m_listDespawnNpc, tableId)) return nullptr;
+    if (CNpc* existing = GetNpc(objectId))
+    {
+        existing->SetPosition(position);
+        return existing;
+    }
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_NPC* row = tables->FindNpc(tableId);
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateNpc>> Wrong NPC table ID(%d)", static_cast<int32_t>(tableId));
+        return nullptr;
+    }
+    if (!tables->FindNpcParts(row->partsId))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateNpc>> Wrong NPC parts table ID(%d / %d)",
+                                          static_cast<int32_t>(tableId), static_cast<int32_t>(row->partsId));
+        return nullptr;
+    }
+    std::string shownName = name ? name : "";
+    if (shownName.empty())
+    {
+        if (const tb_NPC_Script* script = tables->FindNpcScript(row->nameScriptId))
+            shownName = WideToStdString(script->name.c_str());
+        else
+            shownName = OS::Format("nameless:NPC_Script_ID(%d)", static_cast<int32_t>(row->nameScriptId));
+    }
+    // The name is kept within the wide name buffer of an NPC.
+    shownName = OS::Utf16ToUtf8(BoundedWideName(shownName));
+    CNpc* npc = CreateWorldEntity<CNpc>("CNpc", position, objectId);
+    if (!npc) return nullptr;
+    npc->SetNpcRow(row);
+    npc->m_vSpawnPos = position;
+    npc->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), shownName.c_str());
+    npc->SetupPhysicsAndBound(row->boundSizes[0], row->boundSizes[1], 1.0f);
+    npc->SetCollisionEnable(1);
+    npc->SetNation(row->nation);
+    const std::string resource = WideToStdString(row->actionDataName.c_str());
+    AddCharacterComponents(*npc, FilesFor(resource, -1));
+    npc->SetLightInfluenceBitMask(1);
+    npc->SetResourceIndex(static_cast<int32_t>(tableId));
+    AppendEntity(objectId, npc);
+    npc->SetLocationPos(position);
+    npc->m_iMeshCategory = kMeshCategoryNpc;
+    npc->SetVisiblePlayer(npc->m_bNpcVisible);
+    if (npc->m_bNpcVisible) InitParticles(*npc);
+    return npc;
+}
+
+// ---- records of objects not created yet ----
+
+bool CObjectMng::UpdatePendingPosition(uint32_t objectId, const hkvVec3& position, int16_t motion)
+{
+    const auto player = FindPending(m_listPendingPlayer, objectId, [](const STCharInfoEx& r) { return r.charId; });
+    if (player != m_listPendingPlayer.end())
+    {
+        player->position.position = {position.x, position.y, position.z};
+        return true;
+    }
+    const auto monster =
+        FindPending(m_listPendingMonster, objectId, [](const STMonsterInOutInfo& r) { return r.npc.objectId; });
+    if (monster == m_listPendingMonster.end()) return false;
+    monster->npc.place[0] = position.x, monster->npc.place[1] = position.y, monster->npc.place[2] = position.z;
+    if (motion != -1) monster->values[2] = motion;
+    return true;
+}
+
+bool CObjectMng::SetPendingPlayerBuff(uint32_t objectId, uint16_t buffId, int32_t value1, uint8_t value2,
+                                      int32_t value3, uint8_t value4)
+{
+    const auto player = FindPending(m_listPendingPlayer, objectId, [](const STCharInfoEx& r) { return r.charId; });
+    if (player == m_listPendingPlayer.end()) return false;
+    auto buff = std::find_if(player->buffs.begin(), player->buffs.end(),
+                             [&](const STCharBuffInfo& b) { return b.buffId == buffId; });
+    if (buff == player->buffs.end()) buff = player->buffs.insert(player->buffs.end(), STCharBuffInfo{.buffId = buffId});
+    buff->remaining = static_cast<float>(value1);
+    buff->stack = value2;
+    buff->value = value3;
+    buff->flag = value4;
+    return true;
+}
+
+void CObjectMng::QueueSocialAction(uint32_t playerId, uint16_t socialItemId)
+{
+    if (!HasQueuedSocialAction(playerId)) m_vecSocialAction.push_back({playerId, socialItemId});
+}
+
+bool CObjectMng::HasQueuedSocialAction(uint32_t playerId) const
+{
+    return std::any_of(m_vecSocialAction.begin(), m_vecSocialAction.end(),
+                       [&](const SocialAction& a) { return a.playerId == playerId; });
+}
+
+uint16_t CObjectMng::TakeQueuedSocialAction(uint32_t playerId)
+{
+    const auto found = std::find_if(m_vecSocialAction.begin(), m_vecSocialAction.end(),
+                                    [&](const SocialAction& a) { return a.playerId == playerId; });
+    if (found == m_vecSocialAction.end()) return 0;
+    const uint16_t item = found->socialItemId;
+    m_vecSocialAction.erase(found);
+    return item;
+}
+
+bool CObjectMng::IsNearPersonalShop() const
+{
+    const CPlayer* me = GetMyCharacter();
+    if (!me) return false;
+    for (const auto& [id, player] : m_mapPlayer)
+    {
+        if (player->m_uPersonalShopID == kNoObjectID) continue;
+        const CPersonalShopObject* stall = GetPersonalShopObject(player->m_uPersonalShopID);
+        if (stall && (stall->GetPosition() - me->GetPosition()).getLength() <= kStallRange) return true;
+    }
+    return false;
+}
+
+// ---- world objects ----
+
+CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position, uint32_t objectId,
+                                                        uint32_t interactionId)
+{
+    if (CInteractiveObject* existing = GetInteractiveObject(objectId)) return existing;
+    if (!GameTableManager::GetInstance()->FindInteractionObject(interactionId))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CreateInteractiveObject>> Wrong interaction ID(%u)", interactionId);
+        return nullptr;
+    }
+    auto* object = CreateWorldEntity<CInteractiveObject>("CInteractiveObject", position, objectId);
+    if (!object) return nullptr;
+    object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
+    AppendEntity(objectId, object);
+    return object;
+}
+
+CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId,
+                                                          uint32_t tableId, const char* model, const char* name)
+{
+    if (CPersonalShopObject* existing = GetPersonalShopObject(ownerId))
+    {
+        existing->SetPosition(position);
+        return existing;
+    }
+    auto* stall = CreateWorldEntity<CPersonalShopObject>("CPersonalShopObject", position, ownerId);
+    if (!stall) return nullptr;
+    stall->InitialObjectInfo(ownerId, static_cast<int32_t>(tableId), name);
+    if (model && *model) stall->SetMesh(model);
+    AppendEntity(ownerId, stall);
+    if (const auto owner = m_mapPlayer.find(ownerId); owner != m_mapPlayer.end()) owner->second->m_uPersonalShopID = ownerId;
+    return stall;
+}
+
+CDefensiveWeaponObject* CObjectMng::CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId,
+                                                          uint32_t tableId)
+{
+    DestroyMonster(objectId);
+    auto* weapon = CreateWorldEntity<CDefensiveWeaponObject>("CDefensiveWeaponObject", position, objectId);
+    if (!weapon) return nullptr;
+    weapon->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), "CDefensiveWeaponObject");
+    AppendEntity(objectId, weapon);
+    return weapon;
+}

@@ -1,0 +1,232 @@
+// The object manager's filing of created objects and the creations that start from data: the monster the
+// server announces in a monster-info record, the monster or NPC a script spawns from a spawn box, and the hit
+// shapes a character reads from its hit-collision file.
+#include "GameClient/GameObject/CObjectMng.h"
+
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/TiXmlDocument.h"
+#include "Platform/Engine/TiXmlElement.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+
+namespace
+{
+constexpr uint8_t kSupporterKind = 10;
+constexpr float kSpawnBoxEffectRange = 10.0f;
+constexpr uint8_t kSpawnKindMonster = 0;
+constexpr uint8_t kSpawnKindNpc = 1;
+constexpr uint8_t kSpawnYawMode = 2;
+constexpr uint8_t kInfoYawMode = 0;
+// The supporter's shown name "<monster>(<supporter>)" fits this many wide characters with its terminator.
+constexpr size_t kSupporterNameCapacity = 128;
+constexpr uint32_t kNoOwner = 0xFFFFFFFFu;
+constexpr int32_t kOwnerAiMode = 3;
+
+// Where the monster-info record keeps the fields creation uses.
+struct MonsterInfoFields
+{
+    uint32_t objectId;
+    hkvVec3 position;
+    float yaw;
+    uint32_t tableId;
+    int32_t stat1;
+    int32_t sectorId;
+    uint8_t level;
+    uint32_t ownerId;
+    int32_t spawnBoxId;
+    uint16_t motion;
+    uint8_t battlePose;
+    float curSuperArmor;
+    float maxSuperArmor;
+    float timerValue;
+};
+MonsterInfoFields FieldsOf(const STMonsterInOutInfo& r)
+{
+    return {r.npc.objectId,
+            hkvVec3(r.npc.place[0], r.npc.place[1], r.npc.place[2]),
+            r.npc.place[3],
+            static_cast<uint32_t>(r.npc.values[0]),
+            r.npc.values[1],
+            r.npc.values[2],
+            r.npc.byteValue,
+            static_cast<uint32_t>(r.npc.value),
+            r.values[1],
+            static_cast<uint16_t>(r.values[2]),
+            r.byteValue,
+            r.floats[0],
+            r.floats[1],
+            r.lastValue};
+}
+} // namespace
+
+void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
+{
+    if (!entity) return;
+    // The local player's character is held apart and raises no spawn event.
+    if (entity == m_spMyCharacter.GetPtr())
+    {
+        AddToEntityOfAll(entity);
+        return;
+    }
+    const char* event = nullptr;
+    if (auto* monster = dynamic_cast<CMonster*>(entity))
+        m_mapMonster.emplace(objectId, monster), event = "OnSpawnMonster";
+    else if (auto* npc = dynamic_cast<CNpc*>(entity))
+        m_mapNpc.emplace(objectId, npc), event = "OnSpawnNpc";
+    else if (auto* player = dynamic_cast<CPlayer*>(entity))
+        m_mapPlayer.emplace(objectId, player), event = "OnSpawnPlayer";
+    else if (auto* stall = dynamic_cast<CPersonalShopObject*>(entity))
+        m_mapPersonalShopObject.emplace(objectId, stall);
+    else if (auto* interactive = dynamic_cast<CInteractiveObject*>(entity))
+        m_mapInteractiveObject.emplace(objectId, interactive);
+    if (!event) return;
+    RaiseSpawnEvent(event, objectId, entity);
+    AddToEntityOfAll(entity);
+}
+
+// The scene script hears of every player, monster and NPC once it is filed.
+void CObjectMng::RaiseSpawnEvent(const char* function, uint32_t objectId, CMoverEx* entity) const
+{
+    IVScriptManager* scripts = Vision::GetScriptManager();
+    VScriptInstance* scene = scripts ? scripts->GetSceneScript() : nullptr;
+    if (!scene) return;
+    scene->ExecuteFunctionArg(function, "io",
+                              {static_cast<int32_t>(objectId), static_cast<VTypedObject*>(entity)});
+}
+
+// The spawn box of the record lends its object key; one close to the monster also plays its creation effect.
+void CObjectMng::ApplySpawnBox(const STMonsterInOutInfo& record, std::string& objectKey) const
+{
+    const MonsterInfoFields r = FieldsOf(record);
+    if (r.spawnBoxId <= 0) return;
+    const VMonsterSpawnBox* box = VGamePlugInSceneManager::GetInstance().SearchMonsterSpawnBoxID(r.spawnBoxId);
+    if (!box) return;
+    objectKey = box->GetMonsterObjectKey();
+    if ((box->GetPosition() - r.position).getLength() >= kSpawnBoxEffectRange) return;
+    CreateParticleEffect(box->GetCreationEffectFileName(), box->GetPosition(), hkvVec3());
+}
+
+CMonster* CObjectMng::CreateMonsterFromInfo(const STMonsterInOutInfo& record)
+{
+    std::string objectKey;
+    ApplySpawnBox(record, objectKey);
+    const MonsterInfoFields r = FieldsOf(record);
+    CMonster* monster =
+        CreateMonster(r.position, r.objectId, r.tableId, nullptr, objectKey.empty() ? nullptr : objectKey.c_str());
+    if (!monster) return nullptr;
+    ApplyMonsterInfo(*monster, record);
+    return monster;
+}
+
+void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& record)
+{
+    const MonsterInfoFields r = FieldsOf(record);
+    uint8_t level = r.level;
+    if (monster.GetMonsterKind() == kSupporterKind)
+        if (const auto* helper = CHelperDatacontroller::GetInstance().FindFriendHelper(r.objectId))
+        {
+            char16_t name[kSupporterNameCapacity] = {};
+            const std::u16string own = OS::Utf8ToUtf16(monster.GetName());
+            OS::FormatWideTo(name, kSupporterNameCapacity, u"%s(%s)", own.c_str(), helper->name.c_str());
+            monster.SetNameW(name);
+            level = helper->level;
+            CParty::GetInstance().AddHelperMember(monster);
+            CParty::GetInstance().RefreshPartyUI();
+        }
+    monster.SetLevel(level);
+    monster.m_iStat1 = r.stat1;
+    monster.SetDestYawMode(r.yaw, kInfoYawMode);
+    monster.m_bBattlePose = r.battlePose;
+    monster.SetSectorID(r.sectorId);
+    monster.SetMaxSuperArmorGage(r.maxSuperArmor);
+    monster.SetCurSuperArmorGage(r.curSuperArmor);
+    monster.m_iStartMotion = r.motion;
+    monster.m_fTimerValue = r.timerValue;
+    if (r.ownerId != kNoOwner)
+        if (CMover* owner = GetMoverObject(r.ownerId))
+        {
+            monster.m_uSummonOwnerID = r.ownerId;
+            monster.SetTargetID(owner->GetTargetID());
+            if (monster.HasAi()) monster.SetAiMode(kOwnerAiMode);
+        }
+    for (const STHelperStatInfo& stat : record.stats)
+    {
+        // An index from the server outside the 77 stats would write past them.
+        if (stat.kind >= CMoverEx::kStatCount)
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "CreateMonsterFromInfo>> Wrong stat index(%d) of %d", stat.kind,
+                                              static_cast<int32_t>(r.objectId));
+            continue;
+        }
+        monster.m_arrStat[stat.kind] = stat.value;
+    }
+    if (const float rate = monster.GetAttackSpeedRate(); rate != 0.0f) monster.SetAnimSpeed(rate);
+}
+
+CMoverEx* CObjectMng::SpawnFromSpawnBox(uint8_t kind, int32_t tableId, const hkvVec3& position, float yaw,
+                                        int32_t waypoint, int32_t sectorId)
+{
+    if (tableId <= 0 || (kind != kSpawnKindMonster && kind != kSpawnKindNpc)) return nullptr;
+    const uint32_t objectId = static_cast<uint32_t>(CMover::m_sCreateMonsterID++);
+    if (kind == kSpawnKindNpc)
+    {
+        CNpc* npc = CreateNpc(position, objectId, static_cast<uint32_t>(tableId), nullptr);
+        if (!npc) return nullptr;
+        npc->SetDestYawMode(yaw, kSpawnYawMode);
+        npc->SetSectorID(sectorId);
+        return npc;
+    }
+    CMonster* monster = CreateMonster(position, objectId, static_cast<uint32_t>(tableId), nullptr, nullptr);
+    if (!monster) return nullptr;
+    monster->SetDestYawMode(yaw, kSpawnYawMode);
+    if (waypoint > 0) monster->m_iWaypointID = waypoint;
+    monster->SetSectorID(sectorId);
+    return monster;
+}
+
+bool CObjectMng::LoadHitCollisionData(CMover& mover, const char* fileName)
+{
+    TiXmlDocument document;
+    if (!fileName || !document.LoadFile(fileName, &Vision::File)) return false;
+    const TiXmlElement* root = document.RootElement();
+    if (!root) return false;
+    const TiXmlElement* element = root->FirstChildElement();
+    if (element && std::string_view(element->Value()) == "HitCollisionCylinder")
+    {
+        float radius = 0.0f, height = 0.0f;
+        if (element->QueryFloatAttribute("CylinderRadius", &radius) == TIXML_SUCCESS &&
+            element->QueryFloatAttribute("CylinderHeight", &height) == TIXML_SUCCESS && radius > 0.0f && height > 0.0f)
+            mover.SetHitCylinder(radius, height);
+        element = element->NextSiblingElement("HitCollisionData");
+    }
+    for (; element; element = element->NextSiblingElement("HitCollisionData"))
+    {
+        // A sphere without its radius or its parts takes 0 for them, as for a missing offset.
+        float radius = 0.0f;
+        int parts = 0;
+        hkvVec3 offset;
+        element->QueryFloatAttribute("Radius", &radius);
+        element->QueryIntAttribute("HitParts", &parts);
+        element->QueryFloatAttribute("BoneX", &offset.x);
+        element->QueryFloatAttribute("BoneY", &offset.y);
+        element->QueryFloatAttribute("BoneZ", &offset.z);
+        const char* bone = element->Attribute("BoneName");
+        mover.RegisterHitCollision(bone ? bone : "", radius, parts, offset);
+    }
+    return true;
+}

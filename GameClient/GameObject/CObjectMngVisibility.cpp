@@ -1,0 +1,252 @@
+// The object manager's visibility limit: how many other players exist as objects, how many players and
+// monsters are drawn, which of them animate at full rate and which show particles, all by the player's
+// graphic options; and the monsters exempted from the engine's view-distance clipping.
+#include "GameClient/GameObject/CObjectMng.h"
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisFrustum_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/SystemOption.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr int32_t kDrawLimits[] = {20, 40, 100};
+constexpr float kFrameSkipDistances[] = {4000000.0f, 9000000.0f, 25000000.0f};
+constexpr size_t kCreatedPlayerLimits[] = {15, 30, 50};
+constexpr int32_t kParticleLimits[] = {5, 10, 20};
+// Players beyond the created limit are removed only from this many ranks further down.
+constexpr size_t kRemoveMargin = 10;
+constexpr float kDrawInterval = 0.2f;
+constexpr float kPlayerInterval = 1.0f;
+constexpr float kFrameSkip = 0.1f;
+constexpr float kLargeMonsterHalfDiagonal = 200.0f;
+constexpr float kForcedFarClip = 1000000.0f;
+constexpr uint8_t kUnlimitedKinds[] = {6, 17};
+
+// Every table treats an option outside 0..2 as 0.
+template <class T, size_t N> T ByOption(const T (&table)[N], int32_t option)
+{
+    return table[option >= 0 && option < static_cast<int32_t>(N) ? option : 0];
+}
+
+// The box the view is tested against: the model's, else the capsule's, else the position alone.
+hkvAlignedBBox VisibilityBox(const CMover& mover)
+{
+    hkvAlignedBBox box = mover.GetCurrentVisBoundingBox();
+    if (box.isValid()) return box;
+    const hkvVec3& p = mover.GetPosition();
+    const float r = mover.GetHavokCapsuleRadius();
+    const float h = mover.GetHavokCapsuleHeight();
+    return hkvAlignedBBox(hkvVec3(p.x - r, p.y - r, p.z), hkvVec3(p.x + r, p.y + r, p.z + h));
+}
+
+bool IsUnlimitedMonster(const CMonster& monster)
+{
+    if (monster.m_iSummonKind == 0 || monster.IsBossMonster()) return true;
+    const uint8_t kind = monster.GetMonsterKind();
+    return std::find(std::begin(kUnlimitedKinds), std::end(kUnlimitedKinds), kind) != std::end(kUnlimitedKinds);
+}
+
+hkvVec3 PositionOf(const STCharInfoEx& record)
+{
+    return hkvVec3(record.position.position[0], record.position.position[1], record.position.position[2]);
+}
+
+// A list sort that moves the members of one group to the front and keeps the order within each part.
+void GroupFirst(std::list<STCharInfoEx>& candidates, auto inGroup)
+{
+    candidates.sort([&](const STCharInfoEx& a, const STCharInfoEx& b) { return inGroup(a) && !inGroup(b); });
+}
+} // namespace
+
+std::vector<CMoverEx*> CObjectMng::CollectVisibilityCandidates() const
+{
+    std::vector<CMoverEx*> candidates;
+    for (const auto& [id, player] : m_mapPlayer)
+        if (player.GetPtr() != GetMyCharacter()) candidates.push_back(player.GetPtr());
+    for (const auto& [id, monster] : m_mapMonster)
+        candidates.push_back(monster.GetPtr());
+    return candidates;
+}
+
+void CObjectMng::UpdateVisibility(float dt)
+{
+    const CMyPlayer* me = GetMyPlayer();
+    if (me && (me->m_permissionLevel > 0 || me->IsPlayingWinPose())) return;
+    SystemOption& options = SystemOption::GetInstance();
+    const int32_t objectOption = options.GetObjectVisibility();
+    m_fVisibilityTimer += dt;
+    if (m_fVisibilityTimer <= kDrawInterval) return;
+    m_fVisibilityTimer = 0.0f;
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetCurrentContext();
+    const CPlayer* character = GetMyCharacter();
+    VisFrustum_cl frustum;
+    if (!context || !character || !context->GetViewFrustum(frustum)) return;
+    std::vector<CMoverEx*> candidates = CollectVisibilityCandidates();
+    for (CMoverEx* candidate : candidates)
+        candidate->m_fDistanceToCamera = (candidate->GetPosition() - character->GetPosition()).getLengthSquared();
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CMoverEx* a, const CMoverEx* b) { return a->m_fDistanceToCamera < b->m_fDistanceToCamera; });
+    VisibilityCounts counts;
+    const int32_t limit = ByOption(kDrawLimits, objectOption);
+    const float skipDistance = ByOption(kFrameSkipDistances, objectOption);
+    const uint32_t myId = character->GetID();
+    int32_t shown = 0;
+    for (CMoverEx* candidate : candidates)
+    {
+        if (candidate->IsStatus(OBJ_STATUS_INVISIBLE)) continue;
+        const auto* monster = dynamic_cast<const CMonster*>(candidate);
+        if (monster && IsUnlimitedMonster(*monster)) continue;
+        const bool inView = frustum.Overlaps(VisibilityBox(*candidate));
+        const bool outOfSight = candidate->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) != 0;
+        const bool forced = candidate->GetTargetID() == myId || (monster && monster->m_fTargetDisplayTime > 0.0f);
+        if ((!outOfSight && shown < limit && inView) || forced)
+        {
+            float skip = 0.0f;
+            if (candidate->m_fDistanceToCamera > skipDistance)
+            {
+                const hkvAlignedBBox box = VisibilityBox(*candidate);
+                const bool large = monster && (box.m_vMax - box.m_vMin).getLength() * 0.5f > kLargeMonsterHalfDiagonal;
+                skip = large ? 0.0f : kFrameSkip;
+            }
+            candidate->SetFrameSkip(skip);
+            if (candidate->IsStatus(OBJ_STATUS_VIEW_LIMIT))
+            {
+                candidate->ClearStatus(OBJ_STATUS_VIEW_LIMIT);
+                candidate->SetVisiblePlayer(1);
+            }
+            ++shown;
+            continue;
+        }
+        ++counts.hidden;
+        if (candidate->IsStatus(OBJ_STATUS_VIEW_LIMIT)) continue;
+        candidate->SetStatus(OBJ_STATUS_VIEW_LIMIT);
+        candidate->SetVisiblePlayer(0);
+        candidate->ClearActionBuffer();
+    }
+    counts.shown = shown;
+    RunParticlePass(candidates, ByOption(kParticleLimits, options.GetParticleVisibility()));
+    if (counts != m_lastVisibility)
+        CDebugLog::GetInstance()->ShowLog(2, "UpdateVisibility>> shown %d hidden %d of %d", counts.shown, counts.hidden,
+                                          static_cast<int32_t>(candidates.size()));
+    m_lastVisibility = counts;
+}
+
+void CObjectMng::RunParticlePass(const std::vector<CMoverEx*>& candidates, int32_t limit) const
+{
+    int32_t lit = 0;
+    for (CMoverEx* candidate : candidates)
+    {
+        if (candidate->IsStatus(OBJ_STATUS_VIEW_LIMIT | OBJ_STATUS_INVISIBLE)) continue;
+        const bool light = lit < limit;
+        if (light) ++lit;
+        candidate->SetParticleVisible(light);
+    }
+}
+
+void CObjectMng::ProcessPendingPlayers(float dt)
+{
+    m_fPlayerTimer += dt;
+    const CPlayer* character = GetMyCharacter();
+    if (m_fPlayerTimer < kPlayerInterval || !character) return;
+    m_fPlayerTimer = 0.0f;
+    std::list<STCharInfoEx> candidates(m_listPendingPlayer.begin(), m_listPendingPlayer.end());
+    for (const auto& [id, player] : m_mapPlayer)
+        if (player->GetClassId() != 0 && player.GetPtr() != character)
+        {
+            STCharInfoEx own;
+            own.charId = id;
+            own.base.classId = player->GetClassId();
+            own.base.name = player->GetNameW();
+            const hkvVec3& p = player->GetPosition();
+            own.position.position = {p.x, p.y, p.z};
+            candidates.push_back(own);
+        }
+    if (candidates.empty()) return;
+    candidates.sort(DistanceLess{*character});
+    const uint32_t myId = character->GetID();
+    const CParty& party = CParty::GetInstance();
+    GroupFirst(candidates, [&](const STCharInfoEx& r) { return party.IsPartyMember(r.charId, myId); });
+    m_bFriendCandidate = false;
+    m_bPartyCandidate = std::any_of(candidates.begin(), candidates.end(),
+                                    [&](const STCharInfoEx& r) { return party.IsPartyMember(r.charId, myId); });
+    const size_t limit = ByOption(kCreatedPlayerLimits, SystemOption::GetInstance().GetObjectVisibility());
+    std::vector<STCharInfoEx> create;
+    std::vector<uint32_t> remove;
+    size_t rank = 0;
+    for (const STCharInfoEx& candidate : candidates)
+    {
+        const bool exists = GetPlayer(candidate.charId) != nullptr;
+        if (!exists && rank < limit) create.push_back(candidate);
+        if (exists && rank >= limit + kRemoveMargin) remove.push_back(candidate.charId);
+        ++rank;
+    }
+    for (const uint32_t id : remove)
+    {
+        const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                        [&](const STCharInfoEx& r) { return r.charId == id; });
+        const STCharInfoEx copy = *found;
+        DestroyPlayer(id);
+        AddPendingPlayer(copy);
+    }
+    if (!create.empty()) CreateSelectedPlayer(create.front());
+    RunTransportBoardings(dt);
+}
+
+void CObjectMng::CreateSelectedPlayer(const STCharInfoEx& record)
+{
+    const std::string name = WideToStdString(record.base.name.c_str());
+    VSmartPtr<CPlayer> player = CreatePlayer(PositionOf(record), name.c_str(), record.base.classId, record.charId,
+                                             false, -1);
+    std::erase_if(m_listPendingPlayer, [&](const STCharInfoEx& r) { return r.charId == record.charId; });
+    if (!player)
+    {
+        // The next frame selects again.
+        m_fPlayerTimer = kPlayerInterval;
+        return;
+    }
+    player->SetAppearance(record.base.custom, record.base.customOverride);
+    player->EquipCharInfoItems(record, 0);
+}
+
+void CObjectMng::AddTransportBoarding(uint32_t playerId, uint16_t transportId, float seconds)
+{
+    if (!IsPendingPlayer(playerId)) return;
+    m_vecTransportBoarding.push_back(std::make_unique<TransportBoarding>(TransportBoarding{playerId, transportId, seconds}));
+}
+
+void CObjectMng::RunTransportBoardings(float dt)
+{
+    std::erase_if(m_vecTransportBoarding,
+                  [&](const std::unique_ptr<TransportBoarding>& entry)
+                  {
+                      if (GetPlayer(entry->playerId)) return true;
+                      entry->seconds += dt;
+                      return false;
+                  });
+}
+
+void CObjectMng::AddClipCheckIgnoreMonster(const char* text)
+{
+    if (text) AddClipCheckIgnoreMonsterId(std::atoi(text));
+}
+
+void CObjectMng::AddClipCheckIgnoreMonsterId(int32_t tableId)
+{
+    if (std::find(m_vecClipIgnoreMonster.begin(), m_vecClipIgnoreMonster.end(), tableId) != m_vecClipIgnoreMonster.end())
+        return;
+    for (auto& [id, monster] : m_mapMonster)
+        if (monster->GetTableID() == tableId) monster->SetForcedMoverFarClipDist(kForcedFarClip);
+    m_vecClipIgnoreMonster.push_back(tableId);
+}

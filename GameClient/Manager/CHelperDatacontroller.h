@@ -1,0 +1,27 @@
+#pragma once
+// The supporters (helper companions) of the local player and of its friends. The process-wide instance keeps
+// the friends' supporter records by object id; the supporter messages fill it.
+#include <cstdint>
+#include <map>
+#include <string>
+
+class CHelperDatacontroller
+{
+public:
+    struct FriendHelper
+    {
+        uint32_t objectId = 0;
+        uint8_t level = 0;
+        std::u16string name;
+    };
+
+    static CHelperDatacontroller& GetInstance();
+
+    // Null when no friend's supporter has the id.
+    const FriendHelper* FindFriendHelper(uint32_t objectId) const;
+    void SetFriendHelper(const FriendHelper& helper) { m_friendHelpers[helper.objectId] = helper; }
+    void ClearFriendHelpers() { m_friendHelpers.clear(); }
+
+private:
+    std::map<uint32_t, FriendHelper> m_friendHelpers;
+};

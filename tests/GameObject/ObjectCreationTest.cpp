@@ -1,0 +1,456 @@
+// Creating and filing objects: what AppendEntity files and tells the scene script, the monsters the server
+// announces in monster-info records, players, monsters and NPCs from their rows, monster changes, drops and
+// the stall nearby.
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/TextConvert.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using Testing::MonsterRow;
+
+constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kSupporterTable = 110;
+constexpr uint32_t kAiTable = 120;
+constexpr uint32_t kChangedTable = 130;
+constexpr uint32_t kNpcTable = 200;
+constexpr uint32_t kNamelessNpcTable = 201;
+
+tb_Monster_script MonsterName(uint32_t id, const std::u16string& name)
+{
+    tb_Monster_script row;
+    row.id = id;
+    row.name = name;
+    return row;
+}
+
+tb_Character_Info CharacterRow(uint16_t id, const std::u16string& resource)
+{
+    tb_Character_Info row;
+    row.id = id;
+    row.texts[0] = resource;
+    return row;
+}
+
+tb_Monster NamedMonster(uint32_t id, uint8_t kind, uint32_t scriptId)
+{
+    tb_Monster row = MonsterRow(id, kind);
+    row.nameScriptId = scriptId;
+    return row;
+}
+
+tb_Monster AiMonster(uint32_t id)
+{
+    tb_Monster row = MonsterRow(id);
+    row.aiScriptName = u"Missing";
+    return row;
+}
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    rows.monsters = {MonsterRow(kMonsterTable), NamedMonster(kSupporterTable, 10, 11), AiMonster(kAiTable),
+                     MonsterRow(kChangedTable)};
+    rows.monsterNames = {MonsterName(11, u"Wisp")};
+    rows.npcs = {Testing::NpcRow(kNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
+    rows.characters = {CharacterRow(1000, u"Warrior"), CharacterRow(2000, u"Mage")};
+    tb_Item gold;
+    gold.id = 800000001;
+    gold.Item_Classify = 9;
+    tb_Item_Classify classify;
+    classify.id = 9;
+    rows.items = {gold};
+    rows.classifications = {classify};
+    return rows;
+}
+
+STMonsterInOutInfo MonsterInfo(uint32_t id, uint32_t table, const hkvVec3& position = hkvVec3())
+{
+    STMonsterInOutInfo r;
+    r.npc.objectId = id;
+    r.npc.place = {position.x, position.y, position.z, 0.0f};
+    r.npc.values = {static_cast<int32_t>(table), 0, 0};
+    r.npc.byteValue = 7;
+    r.npc.value = -1;
+    return r;
+}
+
+class ObjectCreationTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::GetScriptManager()->SetSceneScript(nullptr);
+        Vision::Game.FreeRemovedEntities();
+        VGamePlugInSceneManager::GetInstance().Reset();
+        CParty::GetInstance().DeleteParty();
+        CHelperDatacontroller::GetInstance().ClearFriendHelpers();
+        g_nActionDataSet = 0;
+    }
+    // A scene script that notes every spawn event as "<function> <id>;".
+    std::string ListenToSpawns()
+    {
+        VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+            "Scripts/Scene/Spawns.lua",
+            "heard = ''\n"
+            "function OnSpawnPlayer(id, o) heard = heard .. 'player ' .. id .. ';' end\n"
+            "function OnSpawnMonster(id, o) heard = heard .. 'monster ' .. id .. ':' .. type(o) .. ';' end\n"
+            "function OnSpawnNpc(id, o) heard = heard .. 'npc ' .. id .. ';' end\n"
+            "function Heard() return heard end\n");
+        Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+        return {};
+    }
+    std::string Heard()
+    {
+        std::string heard;
+        Vision::GetScriptManager()->GetSceneScript()->ExecuteFunctionArg("Heard", ">s", {&heard});
+        return heard;
+    }
+
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+};
+
+// ---- filing ----
+
+TEST_F(ObjectCreationTest, FilingRaisesOneSpawnEventPerKindAndTheLocalCharacterIsFiledNowhere)
+{
+    ListenToSpawns();
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Me", 1, 5, true, 0), nullptr);
+    EXPECT_EQ(objects.GetPlayerCount(), 0u) << "the local player's character stays apart";
+    EXPECT_EQ(Heard(), "");
+
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Ria", 2, 6, false, 0), nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), 7, kMonsterTable, nullptr, nullptr), nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(), 8, kNpcTable, nullptr), nullptr);
+    EXPECT_EQ(Heard(), "player 6;monster 7:userdata;npc 8;");
+    EXPECT_EQ(objects.GetPlayerCount(), 1u);
+}
+
+TEST_F(ObjectCreationTest, ASecondObjectUnderAFiledIdLeavesTheFirstInTheMap)
+{
+    auto* first = dynamic_cast<CMonster*>(Vision::Game.CreateEntity("CMonster", hkvVec3()));
+    auto* second = dynamic_cast<CMonster*>(Vision::Game.CreateEntity("CMonster", hkvVec3()));
+    ASSERT_TRUE(first && second);
+    objects.AppendEntity(60, first);
+    objects.AppendEntity(60, second);
+    EXPECT_EQ(objects.GetMonster(60), first);
+    second->Remove();
+}
+
+// ---- monsters announced by the server ----
+
+TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistance)
+{
+    auto box = std::make_unique<VMonsterSpawnBox>();
+    box->m_id = 12;
+    box->m_position = hkvVec3(15, 0, 0);
+    box->m_objectKey = "GateGuard";
+    VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
+    STMonsterInOutInfo far = MonsterInfo(21, kMonsterTable);
+    far.values[1] = 12;
+    STMonsterInOutInfo none = MonsterInfo(22, kMonsterTable);
+    none.values[1] = 13;
+    CMonster* keyed = objects.CreateMonsterFromInfo(far);
+    CMonster* plain = objects.CreateMonsterFromInfo(none);
+    ASSERT_TRUE(keyed && plain);
+    EXPECT_STREQ(keyed->GetObjectKey(), "GateGuard");
+    EXPECT_STREQ(plain->GetObjectKey(), "") << "a box id that names no spawn box gives no key";
+}
+
+TEST_F(ObjectCreationTest, TheRecordSetsLevelStatsAndGaugesAndStatIndicesPastTheStatsAreDropped)
+{
+    STMonsterInOutInfo r = MonsterInfo(30, kMonsterTable);
+    r.npc.values = {static_cast<int32_t>(kMonsterTable), 250, 4};
+    r.floats = {40.0f, 80.0f};
+    r.stats = {{19, 150.0f}, {77, 5.0f}, {255, 1.0f}, {1, 900.0f}};
+    CMonster* monster = objects.CreateMonsterFromInfo(r);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->GetLevel(), 7);
+    EXPECT_EQ(monster->m_iStat1, 250);
+    EXPECT_EQ(monster->GetSectorID(), 4);
+    EXPECT_EQ(monster->GetCurSuperArmorGage(), 40.0f);
+    EXPECT_EQ(monster->GetMaxSuperArmorGage(), 80.0f);
+    EXPECT_EQ(monster->GetHP(), 900.0f);
+    EXPECT_FLOAT_EQ(monster->GetAnimSpeed(), 1.5f);
+    EXPECT_TRUE(log.Contains("CreateMonsterFromInfo>> Wrong stat index(77) of 30"));
+    EXPECT_TRUE(log.Contains("CreateMonsterFromInfo>> Wrong stat index(255) of 30"));
+}
+
+TEST_F(ObjectCreationTest, AFriendsSupporterIsNamedAfterBothWithinItsBufferAndJoinsTheParty)
+{
+    CHelperDatacontroller::GetInstance().SetFriendHelper({40, 33, u"Ria"});
+    CMonster* supporter = objects.CreateMonsterFromInfo(MonsterInfo(40, kSupporterTable));
+    ASSERT_NE(supporter, nullptr);
+    EXPECT_EQ(supporter->GetName(), "Wisp(Ria)");
+    EXPECT_EQ(supporter->GetLevel(), 33);
+    EXPECT_TRUE(CParty::GetInstance().IsPartyMember(40, 0xFFFFFFFFu));
+
+    CHelperDatacontroller::GetInstance().SetFriendHelper({41, 1, std::u16string(300, u'x')});
+    CMonster* longName = objects.CreateMonsterFromInfo(MonsterInfo(41, kSupporterTable));
+    ASSERT_NE(longName, nullptr);
+    EXPECT_EQ(OS::Utf8ToUtf16(longName->GetName()).size(), 127u) << "cut to 128 wide characters with the end";
+
+    CMonster* stranger = objects.CreateMonsterFromInfo(MonsterInfo(42, kSupporterTable));
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_EQ(stranger->GetName(), "Wisp");
+    EXPECT_EQ(stranger->GetLevel(), 7) << "without a supporter record the record's level";
+}
+
+TEST_F(ObjectCreationTest, AMonsterWhoseAiDoesNotLoadLeavesNothingBehind)
+{
+    CGeneral general{""};
+    general.m_iTestClient = 1;
+    GeneralTesting::UseInstance(&general);
+    const int entities = Vision::Game.GetEntityCount();
+    EXPECT_EQ(objects.CreateMonster(hkvVec3(), 50, kAiTable, nullptr, nullptr), nullptr);
+    EXPECT_EQ(objects.GetMonster(50), nullptr);
+    Vision::Game.FreeRemovedEntities();
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entities) << "the entity made so far is removed";
+    GeneralTesting::UseInstance(nullptr);
+}
+
+// ---- players, monsters and NPCs from their rows ----
+
+TEST_F(ObjectCreationTest, APlayerOfAClassOutsideOneToSixIsRefusedAndOneWithoutItsRowIsFiledBare)
+{
+    EXPECT_EQ(objects.CreatePlayer(hkvVec3(), "A", 0, 70, false, 0), nullptr);
+    EXPECT_EQ(objects.CreatePlayer(hkvVec3(), "B", 7, 71, false, 0), nullptr);
+    EXPECT_TRUE(log.Contains("Wrong class info.(0)"));
+    EXPECT_TRUE(log.Contains("Wrong class info.(7)"));
+
+    VSmartPtr<CPlayer> bare = objects.CreatePlayer(hkvVec3(), "C", 6, 72, false, 0);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(log.Contains("TB_CHARACTER_INFO not found!! (6000)"));
+    EXPECT_EQ(objects.GetPlayer(72u), bare.GetPtr());
+    EXPECT_EQ(bare->GetComponentOfType<VCharacterParticleComponent>(), nullptr);
+
+    EXPECT_EQ(objects.CreatePlayer(hkvVec3(5, 5, 5), "C", 1, 72, false, 0), bare) << "a known id is only moved";
+    EXPECT_EQ(bare->GetPosition(), hkvVec3(5, 5, 5));
+}
+
+TEST_F(ObjectCreationTest, TheActionDataSetChoosesTheFilesAPlayerLoads)
+{
+    struct Case
+    {
+        int32_t set;
+        const char* effects;
+        const char* actionData;
+    };
+    const Case cases[] = {{0, "FXs\\Warrior_Lobby.XML", "Character\\ActionData\\Warrior_Lobby"},
+                          {1, "FXs\\Warrior_District.XML", "Character\\ActionData\\Warrior_District"},
+                          {2, "FXs\\Warrior.XML", "Character\\ActionData\\Warrior"}};
+    uint32_t id = 80;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.set);
+        g_nActionDataSet = c.set;
+        VSmartPtr<CPlayer> player = objects.CreatePlayer(hkvVec3(), "Me", 1, ++id, true, 0);
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(player->GetComponentOfType<VCharacterParticleComponent>(), nullptr);
+        EXPECT_EQ(player->GetComponentOfType<VCharacterParticleComponent>()->GetFileName(), c.effects);
+        const auto* triggers = player->GetComponentOfType<AnimationTriggerDetectorComponent>();
+        ASSERT_NE(triggers, nullptr);
+        EXPECT_EQ(triggers->GetActionDataName(), c.actionData);
+        EXPECT_EQ(triggers->GetJumpData(), std::vector<std::string>{"Character\\ActionData\\PC_Jump.jdf"});
+        EXPECT_EQ(player->m_iMeshCategory, 2);
+    }
+}
+
+TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupAndAStrangerDoesNot)
+{
+    WorldMazeRow maze{.id = 30005, .mazeType = 5};
+    GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
+    GameWorldManager::GetInstance().ChangeMaze(maze.id);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    ASSERT_EQ(GameWorldManager::GetInstance().GetCurrentMazeType(), 5);
+    objects.CreatePlayer(hkvVec3(), "Me", 1, 90, true, 0);
+    CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = 90});
+    CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = 91});
+    VSmartPtr<CPlayer> member = objects.CreatePlayer(hkvVec3(), "Ally", 1, 91, false, 0);
+    VSmartPtr<CPlayer> stranger = objects.CreatePlayer(hkvVec3(), "Other", 1, 92, false, 0);
+    ASSERT_TRUE(member && stranger);
+    EXPECT_EQ(member->GetCollisionLayer(), 16);
+    EXPECT_EQ(member->GetCollisionGroup(), 1);
+    EXPECT_EQ(stranger->GetCollisionLayer(), 16);
+    EXPECT_EQ(stranger->GetCollisionGroup(), 2);
+    GameWorldManager::s_currentWorldKind = 0;
+    GetWorldTables() = WorldTables{};
+}
+
+TEST_F(ObjectCreationTest, MissingRowsAreLoggedAndAnNpcWithoutANameOrScriptRowIsNamelessByItsScriptId)
+{
+    EXPECT_EQ(objects.CreateMonster(hkvVec3(), 1, 999, nullptr, nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("CreateMonster>> Wrong table ID(999)"));
+    EXPECT_EQ(objects.CreateNpc(hkvVec3(), 2, 998, nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("CreateNpc>> Wrong NPC table ID(998)"));
+
+    CNpc* nameless = objects.CreateNpc(hkvVec3(), 3, kNamelessNpcTable, nullptr);
+    ASSERT_NE(nameless, nullptr);
+    EXPECT_EQ(nameless->GetName(), "nameless:NPC_Script_ID(55)");
+    CNpc* named = objects.CreateNpc(hkvVec3(), 4, kNpcTable, "Mira Who Keeps The Longest Name In Town");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetName(), "Mira Who Keeps The Longest Name") << "31 wide characters and the end";
+}
+
+TEST_F(ObjectCreationTest, ADespawnedTableIdIsListedOnceAndNeverCreatedAgain)
+{
+    objects.AddDespawnMonster(kMonsterTable);
+    objects.AddDespawnMonster(kMonsterTable);
+    EXPECT_EQ(objects.CreateMonster(hkvVec3(), 1, kMonsterTable, nullptr, nullptr), nullptr);
+    EXPECT_NE(objects.CreateMonster(hkvVec3(), 2, kChangedTable, nullptr, nullptr), nullptr);
+    objects.AddDespawnNpc(kNpcTable);
+    EXPECT_EQ(objects.CreateNpc(hkvVec3(), 3, kNpcTable, nullptr), nullptr);
+}
+
+TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheGaugeToTheNewMaximum)
+{
+    CMonster* old = objects.CreateMonster(hkvVec3(10, 20, 0), 1, kMonsterTable, nullptr, nullptr);
+    ASSERT_NE(old, nullptr);
+    old->SetOrientationYaw(45.0f);
+    old->SetDestYawMode(60.0f, 0);
+    old->SetSectorID(3);
+    old->SetHP(321.0f);
+    old->SetCurSuperArmorGage(80.0f);
+    old->m_dwChangeObjectID = 2;
+    old->m_iChangeTableID = static_cast<int32_t>(kChangedTable);
+    objects.QueueMonsterChange(1);
+    objects.QueueMonsterChange(77);
+    objects.ProcessMonsterChanges();
+    EXPECT_EQ(objects.GetMonster(1), nullptr);
+    CMonster* changed = objects.GetMonster(2);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->GetTableID(), static_cast<int32_t>(kChangedTable));
+    EXPECT_EQ(changed->GetPosition(), hkvVec3(10, 20, 0));
+    EXPECT_FLOAT_EQ(changed->GetOrientationYaw(), 45.0f);
+    EXPECT_FLOAT_EQ(changed->GetDestYaw(), 60.0f);
+    EXPECT_EQ(changed->GetSectorID(), 3);
+    EXPECT_EQ(changed->GetHP(), 321.0f);
+    EXPECT_EQ(changed->GetCurSuperArmorGage(), 0.0f) << "the new monster's maximum is 0";
+    EXPECT_EQ(objects.GetMonsterChangeCount(), 0u);
+}
+
+TEST_F(ObjectCreationTest, ASpawnBoxSpawnTakesTheNextClientIdOnlyForMonstersAndNpcs)
+{
+    const int32_t next = CMover::m_sCreateMonsterID;
+    EXPECT_EQ(objects.SpawnFromSpawnBox(2, static_cast<int32_t>(kMonsterTable), hkvVec3(), 0, 0, 0), nullptr);
+    EXPECT_EQ(objects.SpawnFromSpawnBox(0, 0, hkvVec3(), 0, 0, 0), nullptr);
+    EXPECT_EQ(CMover::m_sCreateMonsterID, next);
+    CMoverEx* monster = objects.SpawnFromSpawnBox(0, static_cast<int32_t>(kMonsterTable), hkvVec3(), 90, 0, 6);
+    CMoverEx* npc = objects.SpawnFromSpawnBox(1, static_cast<int32_t>(kNpcTable), hkvVec3(), 180, 4, 7);
+    ASSERT_TRUE(monster && npc);
+    EXPECT_EQ(monster->GetID(), static_cast<uint32_t>(next));
+    EXPECT_EQ(npc->GetID(), static_cast<uint32_t>(next + 1));
+    EXPECT_EQ(dynamic_cast<CMonster*>(monster)->m_iWaypointID, 0) << "waypoint 0 leaves the follower alone";
+    EXPECT_EQ(monster->GetSectorID(), 6);
+    EXPECT_FLOAT_EQ(npc->GetDestYaw(), 180.0f);
+}
+
+// ---- the pending records and the social actions ----
+
+TEST_F(ObjectCreationTest, APendingPositionGoesToThePlayerRecordBeforeTheMonsterRecord)
+{
+    STCharInfoEx player;
+    player.charId = 5;
+    objects.AddPendingPlayer(player);
+    objects.AddPendingMonster(MonsterInfo(5, kMonsterTable));
+    objects.AddPendingMonster(MonsterInfo(6, kMonsterTable));
+    EXPECT_TRUE(objects.UpdatePendingPosition(5, hkvVec3(1, 2, 3), 9));
+    EXPECT_EQ(objects.GetPendingPlayers().front().position.position, (std::array<float, 3>{1, 2, 3}));
+    EXPECT_EQ(objects.GetPendingMonsters().front().npc.place[0], 0.0f);
+    EXPECT_TRUE(objects.UpdatePendingPosition(6, hkvVec3(4, 5, 6), 9));
+    EXPECT_EQ(objects.GetPendingMonsters().back().values[2], 9);
+    EXPECT_FALSE(objects.UpdatePendingPosition(7, hkvVec3(), -1));
+
+    EXPECT_TRUE(objects.SetPendingPlayerBuff(5, 12, 30, 1, 4, 0));
+    EXPECT_TRUE(objects.SetPendingPlayerBuff(5, 12, 31, 2, 5, 1));
+    ASSERT_EQ(objects.GetPendingPlayers().front().buffs.size(), 1u);
+    EXPECT_EQ(objects.GetPendingPlayers().front().buffs[0].value, 5);
+    EXPECT_FALSE(objects.SetPendingPlayerBuff(6, 12, 1, 1, 1, 1));
+}
+
+TEST_F(ObjectCreationTest, AQueuedSocialActionKeepsTheFirstItemAndIsTakenOnce)
+{
+    objects.QueueSocialAction(5, 300);
+    objects.QueueSocialAction(5, 301);
+    EXPECT_TRUE(objects.HasQueuedSocialAction(5));
+    EXPECT_EQ(objects.TakeQueuedSocialAction(5), 300);
+    EXPECT_EQ(objects.TakeQueuedSocialAction(5), 0);
+    EXPECT_FALSE(objects.HasQueuedSocialAction(5));
+}
+
+TEST_F(ObjectCreationTest, AStallCountsAsNearUpTo300Units)
+{
+    objects.CreateOutGamePlayer(hkvVec3(), u"Seller", 1, 60);
+    objects.GetPlayer(60u)->m_uPersonalShopID = 60;
+    CPersonalShopObject* stall = objects.CreatePersonalShopObject(hkvVec3(300, 0, 0), 60, 0, "", "shop");
+    ASSERT_NE(stall, nullptr);
+    EXPECT_FALSE(objects.IsNearPersonalShop()) << "no local player";
+    objects.CreatePlayer(hkvVec3(), "Me", 1, 61, true, 0);
+    EXPECT_TRUE(objects.IsNearPersonalShop());
+    stall->SetPosition(hkvVec3(300.01f, 0, 0));
+    EXPECT_FALSE(objects.IsNearPersonalShop());
+}
+
+// ---- drops ----
+
+TEST_F(ObjectCreationTest, TheSameDropSerialReusesTheDropAndGoldIsNamedByItsCount)
+{
+    const std::u16string goldText = u"{0} Gold";
+    GetUITextTables().findUIString = [&](uint16_t id) { return id == 391 ? &goldText : nullptr; };
+    DropObjectInfo gold{.itemId = 800000001, .count = 150, .serial = 1ull << 40};
+    CDropObject* first = objects.CreateDropObject(gold);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "150 Gold");
+    EXPECT_EQ(first->GetID(), 800000001u);
+    EXPECT_EQ(first->m_animationFile, "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.anim");
+    const int entities = Vision::Game.GetEntityCount();
+    EXPECT_EQ(objects.CreateDropObject(gold), first);
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entities) << "no second entity";
+
+    DropObjectInfo other = gold;
+    other.serial = 7;
+    CDropObject* second = objects.CreateDropObject(other);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetID(), first->GetID()) << "told apart only by their serials";
+    EXPECT_EQ(objects.GetDropObjectCount(), 2u);
+
+    EXPECT_EQ(objects.CreateDropObject(DropObjectInfo{.itemId = 5, .serial = 9}), nullptr) << "no item row";
+    EXPECT_TRUE(objects.DestroyDropObject(7));
+    EXPECT_FALSE(objects.DestroyDropObject(7));
+    EXPECT_EQ(objects.GetDropObject(gold.serial), first);
+    GetUITextTables() = UITextTables{};
+}
+} // namespace

@@ -1,0 +1,375 @@
+// The object manager's frame: the deferred destruction and its waits, the paced queues of NPCs and
+// monsters, the player resource loads and their expiry, the visibility limit and the player-count limit;
+// and the background loaders beneath them (the player's resource sets and the world's loader jobs).
+#include "GameClient/GameObject/CGameEntityDynamicLoading.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CPlayerDynamicLoading.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisAnimSequenceSet_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VDestructionComponent.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TableFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace
+{
+using Testing::MonsterRow;
+
+constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kBossTable = 101;
+constexpr uint32_t kDestructibleTable = 102;
+constexpr uint32_t kNpcTable = 200;
+constexpr uint32_t kMyId = 1;
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    rows.monsters = {MonsterRow(kMonsterTable), MonsterRow(kBossTable, 0, 4), MonsterRow(kDestructibleTable, 1)};
+    rows.npcs = {Testing::NpcRow(kNpcTable)};
+    tb_Character_Info warrior;
+    warrior.id = 1000;
+    rows.characters = {warrior};
+    return rows;
+}
+
+STMonsterInOutInfo MonsterInfo(uint32_t id)
+{
+    STMonsterInOutInfo r;
+    r.npc.objectId = id;
+    r.npc.values = {static_cast<int32_t>(kMonsterTable), 0, 0};
+    r.npc.value = -1;
+    return r;
+}
+
+STNpcInOutInfo NpcInfo(uint32_t id)
+{
+    STNpcInOutInfo r;
+    r.objectId = id;
+    r.values = {static_cast<int32_t>(kNpcTable), 0, 0};
+    return r;
+}
+
+STCharInfoEx PlayerInfo(uint32_t id, float distance)
+{
+    STCharInfoEx r;
+    r.charId = id;
+    r.base.classId = 1;
+    r.base.name = u"P";
+    r.position.position = {0.0f, distance, 0.0f};
+    return r;
+}
+
+class ObjectFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        objects.CreatePlayer(hkvVec3(), "Me", 1, kMyId, true, 0);
+        VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+        context->SetSize(1920, 1080);
+        context->GetCamera()->SetPosition(hkvVec3());
+        context->GetCamera()->SetRotationMatrix(hkvMat3());
+        SystemOption::GetInstance().SetObjectVisibility(0);
+        SystemOption::GetInstance().SetParticleVisibility(0);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
+        Vision::GetTimer()->SetTime(0.0f);
+    }
+    // One visibility pass (the pass runs once more than 0.2 s have gone by).
+    void VisibilityPass() { objects.UpdateVisibility(0.25f); }
+    CMonster* Monster(uint32_t id, const hkvVec3& at, uint32_t table = kMonsterTable)
+    {
+        return objects.CreateMonster(at, id, table, nullptr, nullptr);
+    }
+    static bool Hidden(const CMover* mover) { return mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0; }
+
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+};
+
+// ---- deferred destruction ----
+
+TEST_F(ObjectFrameTest, AFadingMonsterWaitsForItsFadeAndADestructibleOneForItsBreakApart)
+{
+    CMonster* fading = Monster(10, hkvVec3());
+    CMonster* breaking = Monster(11, hkvVec3(), kDestructibleTable);
+    ASSERT_TRUE(fading && breaking);
+    auto* destruction = breaking->GetComponentOfType<VDestructionComponent>();
+    ASSERT_NE(destruction, nullptr) << "kind 1 breaks apart";
+    fading->m_bBodyFade = 1;
+    objects.AddDestoryObject(10);
+    objects.AddDestoryObject(11);
+    objects.AddDestoryObject(10);
+    EXPECT_EQ(objects.GetDestroyList().size(), 2u);
+    objects.Update(0.01f);
+    EXPECT_NE(objects.GetMonster(10), nullptr) << "still fading";
+    EXPECT_NE(objects.GetMonster(11), nullptr) << "break-apart not complete";
+    EXPECT_TRUE(objects.GetDestroyList().empty()) << "what was not ready is forgotten until it asks again";
+
+    fading->m_bBodyFade = 0;
+    destruction->SetComplete(true);
+    objects.AddDestoryObject(10);
+    objects.AddDestoryObject(11);
+    objects.Update(0.01f);
+    EXPECT_EQ(objects.GetMonster(10), nullptr);
+    EXPECT_EQ(objects.GetMonster(11), nullptr);
+}
+
+TEST_F(ObjectFrameTest, ARequestForAnUnknownIdIsLoggedAndNothingIsQueued)
+{
+    objects.AddDestoryObject(99);
+    EXPECT_TRUE(log.Contains("Critical Error : ' CObjectMng:AddDestoryObject(99) ' is falied."));
+    EXPECT_TRUE(objects.GetDestroyList().empty());
+}
+
+// ---- the paced queues ----
+
+TEST_F(ObjectFrameTest, QueuedNpcsAppearHalfASecondApart)
+{
+    for (uint32_t id = 20; id < 24; ++id)
+        objects.AddPendingNpc(NpcInfo(id));
+    std::vector<int> createdAtFrame;
+    for (int frame = 1; frame <= 130; ++frame)
+    {
+        const size_t before = objects.GetNpcCount();
+        objects.ProcessPendingNpcs(1.0f / 60.0f);
+        if (objects.GetNpcCount() != before) createdAtFrame.push_back(frame);
+    }
+    ASSERT_EQ(createdAtFrame.size(), 4u);
+    for (size_t i = 0; i < createdAtFrame.size(); ++i)
+        EXPECT_NEAR(createdAtFrame[i], 30 * static_cast<int>(i + 1), 1) << "NPC " << i;
+}
+
+TEST_F(ObjectFrameTest, MonstersComeOneEveryTenthOfASecondOrAllInOneFrame)
+{
+    for (uint32_t id = 30; id < 33; ++id)
+        objects.AddPendingMonster(MonsterInfo(id));
+    objects.ProcessPendingMonsters(0.05f, false);
+    EXPECT_EQ(objects.GetMonsterCount(), 0u);
+    objects.ProcessPendingMonsters(0.05f, false);
+    EXPECT_EQ(objects.GetMonsterCount(), 1u);
+    objects.ProcessPendingMonsters(0.1f, false);
+    EXPECT_EQ(objects.GetMonsterCount(), 2u);
+
+    for (uint32_t id = 40; id < 43; ++id)
+        objects.AddPendingMonster(MonsterInfo(id));
+    objects.ProcessPendingMonsters(0.1f, true);
+    EXPECT_EQ(objects.GetMonsterCount(), 6u) << "a district takes every queued monster at once";
+    EXPECT_EQ(objects.GetPendingMonsterCount(), 0u);
+}
+
+TEST_F(ObjectFrameTest, AFinishedLoadIsKeptFor300SecondsAndHandedOutAgainMeanwhile)
+{
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    tb_Character_Parts part;
+    part.id = 77;
+    part.modelFile = u"Char/Body";
+    Testing::WriteTable(root, "tb_Character_Parts", std::vector<tb_Character_Parts>{part});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    EXPECT_EQ(objects.GetPlayerLoading(78, 0), nullptr) << "no part record";
+    Vision::GetTimer()->SetTime(10.0f);
+    CPlayerDynamicLoading* load = objects.GetPlayerLoading(77, 0);
+    ASSERT_NE(load, nullptr);
+    objects.Update(0.01f);
+    objects.Update(0.01f);
+    EXPECT_EQ(objects.GetLoadedCount(), 1u) << "its list is missing, so the one loader stopped and the set is done";
+    EXPECT_EQ(objects.GetPlayerLoading(77, 0), load);
+    Vision::GetTimer()->SetTime(309.9f);
+    objects.Update(0.01f);
+    EXPECT_EQ(objects.GetLoadedCount(), 1u);
+    Vision::GetTimer()->SetTime(310.0f);
+    objects.Update(0.01f);
+    EXPECT_EQ(objects.GetLoadedCount(), 0u);
+}
+
+// ---- the visibility limit ----
+
+TEST_F(ObjectFrameTest, TwentyOfTwentyFiveMonstersInViewAreDrawnAndOneThatTargetsTheLocalPlayerIsAdded)
+{
+    std::vector<CMonster*> monsters;
+    for (uint32_t i = 0; i < 25; ++i)
+        monsters.push_back(Monster(100 + i, hkvVec3(0, 100.0f + 10.0f * static_cast<float>(i), 0)));
+    VisibilityPass();
+    EXPECT_EQ(std::count_if(monsters.begin(), monsters.end(), Hidden), 5);
+    for (size_t i = 20; i < 25; ++i)
+        EXPECT_TRUE(Hidden(monsters[i])) << "the farthest are hidden: " << i;
+    EXPECT_EQ(objects.GetLastVisibility(), (CObjectMng::VisibilityCounts{20, 5}));
+
+    monsters[23]->SetTargetID(kMyId);
+    objects.UpdateVisibility(0.1f);
+    EXPECT_TRUE(Hidden(monsters[23])) << "the pass runs every 0.2 s";
+    objects.UpdateVisibility(0.15f);
+    EXPECT_FALSE(Hidden(monsters[23]));
+    EXPECT_EQ(objects.GetLastVisibility(), (CObjectMng::VisibilityCounts{21, 4}));
+}
+
+TEST_F(ObjectFrameTest, ABossIsNeverHiddenAndAMonsterOutOfViewIs)
+{
+    for (uint32_t i = 0; i < 25; ++i)
+        Monster(200 + i, hkvVec3(0, 100.0f + static_cast<float>(i), 0));
+    CMonster* boss = Monster(300, hkvVec3(0, 5000, 0), kBossTable);
+    CMonster* behind = Monster(301, hkvVec3(0, -50, 0));
+    ASSERT_TRUE(boss && behind);
+    VisibilityPass();
+    EXPECT_FALSE(Hidden(boss));
+    EXPECT_TRUE(Hidden(behind));
+    EXPECT_EQ(boss->GetFrameSkip(), 0.0f);
+}
+
+TEST_F(ObjectFrameTest, FarDrawnCandidatesSkipFramesAndOnlyTheNearestShowParticles)
+{
+    CMonster* near = Monster(400, hkvVec3(0, 500, 0));
+    CMonster* far = Monster(401, hkvVec3(0, 2500, 0));
+    VisibilityPass();
+    EXPECT_EQ(near->GetFrameSkip(), 0.0f);
+    EXPECT_FLOAT_EQ(far->GetFrameSkip(), 0.1f);
+    SystemOption::GetInstance().SetObjectVisibility(1);
+    VisibilityPass();
+    EXPECT_EQ(far->GetFrameSkip(), 0.0f) << "3000 units at option 1";
+    SystemOption::GetInstance().SetObjectVisibility(3);
+    VisibilityPass();
+    EXPECT_FLOAT_EQ(far->GetFrameSkip(), 0.1f) << "option 3 behaves as 0";
+
+    std::vector<CMonster*> lit;
+    for (uint32_t i = 0; i < 7; ++i)
+        lit.push_back(Monster(410 + i, hkvVec3(0, 100.0f + static_cast<float>(i), 0)));
+    VisibilityPass();
+    EXPECT_EQ(std::count_if(lit.begin(), lit.end(), [](const CMover* m) { return m->IsParticleVisible(); }), 5);
+    EXPECT_FALSE(far->IsParticleVisible());
+}
+
+TEST_F(ObjectFrameTest, SixtyPlayersAroundMakeFifteenObjectsAndOnlyFarRanksAreQueuedAgain)
+{
+    for (uint32_t i = 0; i < 60; ++i)
+        objects.AddPendingPlayer(PlayerInfo(1000 + i, 100.0f + 10.0f * static_cast<float>(i)));
+    for (int second = 0; second < 20; ++second)
+        objects.ProcessPendingPlayers(1.0f);
+    EXPECT_EQ(objects.GetPlayerCount(), 15u);
+    for (uint32_t i = 0; i < 15; ++i)
+        EXPECT_NE(objects.GetPlayer(1000 + i), nullptr) << "the nearest: " << i;
+
+    // Created players fall down the ranks when 30 newcomers stand nearer.
+    for (uint32_t i = 0; i < 15; ++i)
+        objects.DestroyPlayer(1000 + i);
+    for (uint32_t i = 0; i < 26; ++i)
+        objects.CreatePlayer(hkvVec3(0, 10.0f + static_cast<float>(i), 0), "Near", 1, 2000 + i, false, 0);
+    objects.ProcessPendingPlayers(1.0f);
+    EXPECT_NE(objects.GetPlayer(2020u), nullptr) << "rank 20 stays";
+    EXPECT_EQ(objects.GetPlayer(2025u), nullptr) << "rank 25 goes";
+    EXPECT_TRUE(objects.IsPendingPlayer(2025)) << "and waits in the queue again";
+}
+
+TEST_F(ObjectFrameTest, ATransportBoardingWaitsOnlyForAPendingPlayer)
+{
+    objects.AddTransportBoarding(5, 3, 1.0f);
+    EXPECT_EQ(objects.GetTransportBoardingCount(), 0u);
+    objects.AddPendingPlayer(PlayerInfo(5, 100));
+    objects.AddTransportBoarding(5, 3, 1.0f);
+    EXPECT_EQ(objects.GetTransportBoardingCount(), 1u);
+    objects.ProcessPendingPlayers(1.0f);
+    EXPECT_NE(objects.GetPlayer(5u), nullptr);
+    EXPECT_EQ(objects.GetTransportBoardingCount(), 0u);
+}
+
+// ---- background loaders ----
+
+class LoaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Vision::File.AddDataDirectory(root.Path()); }
+    void TearDown() override { Vision::File.RemoveDataDirectory(root.Path()); }
+    Testing::TempDir root;
+};
+
+TEST_F(LoaderTest, AnEmptySetIsDoneAtItsFirstPoll)
+{
+    CPlayerDynamicLoading load(5, 0);
+    EXPECT_TRUE(load.Poll(0.1f));
+    EXPECT_TRUE(load.IsDone());
+}
+
+TEST_F(LoaderTest, AMissingResourceListStopsItsLoaderButTheSetCompletes)
+{
+    root.Write("Char/Hair.model_data/resources.xml", "<resources/>");
+    CPlayerDynamicLoading load(5, 0);
+    ASSERT_TRUE(load.Prepare(nullptr) == false) << "no part record";
+
+    VSmartPtr<CGameEntityDynamicLoading> missing = new CGameEntityDynamicLoading();
+    missing->Setup("Char/Body", false);
+    EXPECT_FALSE(missing->Schedule(nullptr));
+    EXPECT_TRUE(missing->IsStopped());
+
+    VSmartPtr<CGameEntityDynamicLoading> listed = new CGameEntityDynamicLoading();
+    listed->Setup("Char/Hair", false);
+    EXPECT_EQ(listed->GetPath(), "Char/Hair.model");
+    EXPECT_TRUE(listed->Schedule(nullptr));
+    EXPECT_EQ(listed->GetState(), CGameEntityDynamicLoading::kStateLoading);
+    EXPECT_FALSE(listed->CheckLoaded(0.1f));
+    EXPECT_TRUE(listed->IsStopped()) << "the snapshot went through its entry without a mesh and animations";
+
+    VSmartPtr<CGameEntityDynamicLoading> loaded = new CGameEntityDynamicLoading();
+    loaded->Setup("Char/Hair", false);
+    ASSERT_TRUE(loaded->Schedule(nullptr));
+    VSmartPtr<VDynamicMesh> mesh = new VDynamicMesh("Char/Hair.model");
+    VSmartPtr<VisAnimSequenceSet_cl> animations = new VisAnimSequenceSet_cl("Char/Hair.anim");
+    loaded->OnResourceCreated(mesh.GetPtr());
+    loaded->OnResourceCreated(animations.GetPtr());
+    EXPECT_TRUE(loaded->CheckLoaded(0.1f));
+    EXPECT_EQ(loaded->GetState(), CGameEntityDynamicLoading::kStateFinished);
+}
+
+TEST_F(LoaderTest, AJobPerPathWithoutRegardToCaseKeptUntilTheWorldGoes)
+{
+    root.Write("Monsters/Orc.model_data/resources.xml", "<resources/>");
+    root.Write("Monsters/Orc.model", "bbox 0 0 0 1 1 1\n");
+    VLoaderTaskScheduler scheduler;
+    scheduler.Init();
+    IVLoaderJob* job = scheduler.AddJob("Monsters/Orc.model", 7, VLoaderTaskScheduler::kJobTypeEntity);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(scheduler.AddJob("MONSTERS/orc.MODEL", 8, VLoaderTaskScheduler::kJobTypeEntity), job);
+    EXPECT_EQ(scheduler.AddJob("Monsters/Elf.model", 9, VLoaderTaskScheduler::kJobTypeEntity), nullptr)
+        << "its resource list cannot be cached";
+    EXPECT_EQ(scheduler.AddJob("Monsters/Imp.model", 9, 2), nullptr);
+    EXPECT_EQ(job->GetID(), 7);
+
+    static_cast<VEntityLoaderJob*>(job)->Start();
+    scheduler.TickJobs(0.1f);
+    EXPECT_TRUE(job->IsFinished());
+    EXPECT_EQ(scheduler.GetResourceCount(), 1u) << "the finished job's mesh is kept";
+
+    IVisCallbackDataObject_cl deinit(&Vision::Callbacks.OnWorldDeInit);
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks(&deinit);
+    EXPECT_EQ(scheduler.GetJobCount(), 0u);
+    EXPECT_EQ(scheduler.GetResourceCount(), 0u);
+    scheduler.DeInit();
+}
+} // namespace

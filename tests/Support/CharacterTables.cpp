@@ -1,0 +1,59 @@
+#include "tests/Support/CharacterTables.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "tests/Support/TableFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing
+{
+namespace
+{
+constexpr uint32_t kPartsId = 1;
+} // namespace
+
+tb_Monster MonsterRow(uint32_t id, uint8_t kind, uint8_t grade)
+{
+    tb_Monster row;
+    row.id = id;
+    row.defaultPartIds[0] = kPartsId;
+    row.f18_21[1] = grade;
+    row.f18_21[2] = kind;
+    return row;
+}
+
+tb_NPC NpcRow(uint32_t id, uint32_t scriptId)
+{
+    tb_NPC row;
+    row.id = id;
+    row.partsId = kPartsId;
+    row.nameScriptId = scriptId;
+    return row;
+}
+
+CharacterTables::CharacterTables(const CharacterTableRows& rows)
+{
+    WriteEmptyTables(m_root);
+    tb_Monster_Parts part;
+    part.id = kPartsId;
+    tb_NPC_Parts npcPart;
+    npcPart.id = kPartsId;
+    WriteTable(m_root, "tb_Monster", rows.monsters);
+    WriteTable(m_root, "tb_Monster_Parts", std::vector<tb_Monster_Parts>{part});
+    WriteTable(m_root, "tb_Monster_script", rows.monsterNames);
+    WriteTable(m_root, "tb_NPC", rows.npcs);
+    WriteTable(m_root, "tb_NPC_Parts", std::vector<tb_NPC_Parts>{npcPart});
+    WriteTable(m_root, "tb_NPC_Script", rows.npcNames);
+    WriteTable(m_root, "tb_Character_Info", rows.characters);
+    WriteTable(m_root, "tb_Item", rows.items);
+    WriteTable(m_root, "tb_Item_Classify", rows.classifications);
+    EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
+}
+
+CharacterTables::~CharacterTables()
+{
+    TempDir empty;
+    WriteEmptyTables(empty);
+    GameTableManager::GetInstance()->LoadAll(TableRoot(empty));
+}
+} // namespace Testing

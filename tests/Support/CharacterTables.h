@@ -1,0 +1,40 @@
+#pragma once
+// Game tables for tests that create characters: every table empty but the monster, NPC and character rows a
+// test gives, each monster and NPC with a parts row, loaded into the table manager while the object lives.
+#include "GameClient/Table/TableRecords.h"
+#include "tests/Support/TempDir.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Testing
+{
+// A monster row of the kind and grade, its parts row 1 and its name through script row `id` when named.
+tb_Monster MonsterRow(uint32_t id, uint8_t kind = 0, uint8_t grade = 0);
+tb_NPC NpcRow(uint32_t id, uint32_t scriptId = 0);
+
+struct CharacterTableRows
+{
+    std::vector<tb_Monster> monsters{};
+    std::vector<tb_Monster_script> monsterNames{};
+    std::vector<tb_NPC> npcs{};
+    std::vector<tb_NPC_Script> npcNames{};
+    std::vector<tb_Character_Info> characters{};
+    std::vector<tb_Item> items{};
+    std::vector<tb_Item_Classify> classifications{};
+};
+
+class CharacterTables
+{
+public:
+    explicit CharacterTables(const CharacterTableRows& rows);
+    ~CharacterTables();
+    CharacterTables(const CharacterTables&) = delete;
+    CharacterTables& operator=(const CharacterTables&) = delete;
+    const TempDir& Root() const { return m_root; }
+
+private:
+    TempDir m_root;
+};
+} // namespace Testing
