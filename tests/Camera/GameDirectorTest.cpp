@@ -10,8 +10,11 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/TableFiles.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Camera/FollowCameraFixture.h"
 #include "tests/Support/CameraFiles.h"
@@ -30,6 +33,9 @@ protected:
     void SetUp() override
     {
         FollowCameraTest::SetUp();
+        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(1)});
+        Testing::WriteCharacterParts(root);
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Vision::File.AddDataDirectory(root.Path());
         Testing::WriteCameraAnimation(root, "Camera/BossCam.CAM", 2.0f);
         SceneEnvironment& environment = GetSceneEnvironment();

@@ -14,6 +14,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
+#include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ protected:
         mover.CMover::ThinkFunction();
     }
 
+    // Created monsters need their table row.
+    Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}}};
     CObjectMng objects;
 };
 

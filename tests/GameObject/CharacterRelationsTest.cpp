@@ -16,6 +16,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
@@ -52,9 +53,9 @@ protected:
         hostile.id = 1;
         hostile.f2_4 = {kNationA, kNationB, 1};
         Testing::WriteTable(root, "tb_Faction", std::vector<tb_Faction>{hostile});
-        tb_NPC npc;
-        npc.id = 500;
-        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{npc});
+        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(500)});
+        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(100)});
+        Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         objects.LoadNationRelations();
     }

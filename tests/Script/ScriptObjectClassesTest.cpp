@@ -2,6 +2,7 @@
 // destruction now and through the next frame; the characters' methods on the character operations, and the
 // NPC switch that reports to the scene script.
 #include "tests/Script/ScriptTestFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
@@ -26,10 +27,10 @@ protected:
     {
         ScriptTestFixture::SetUp();
         GeneralTesting::UseInstance(&general);
-        tb_NPC npc;
-        npc.id = kNpcTable;
         Testing::WriteEmptyTables(root);
-        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{npc});
+        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(kNpcTable)});
+        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(1)});
+        Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     }
     void TearDown() override

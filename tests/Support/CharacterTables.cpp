@@ -31,18 +31,23 @@ tb_NPC NpcRow(uint32_t id, uint32_t scriptId)
     return row;
 }
 
-CharacterTables::CharacterTables(const CharacterTableRows& rows)
+void WriteCharacterParts(const TempDir& root)
 {
-    WriteEmptyTables(m_root);
     tb_Monster_Parts part;
     part.id = kPartsId;
     tb_NPC_Parts npcPart;
     npcPart.id = kPartsId;
+    WriteTable(root, "tb_Monster_Parts", std::vector<tb_Monster_Parts>{part});
+    WriteTable(root, "tb_NPC_Parts", std::vector<tb_NPC_Parts>{npcPart});
+}
+
+CharacterTables::CharacterTables(const CharacterTableRows& rows)
+{
+    WriteEmptyTables(m_root);
+    WriteCharacterParts(m_root);
     WriteTable(m_root, "tb_Monster", rows.monsters);
-    WriteTable(m_root, "tb_Monster_Parts", std::vector<tb_Monster_Parts>{part});
     WriteTable(m_root, "tb_Monster_script", rows.monsterNames);
     WriteTable(m_root, "tb_NPC", rows.npcs);
-    WriteTable(m_root, "tb_NPC_Parts", std::vector<tb_NPC_Parts>{npcPart});
     WriteTable(m_root, "tb_NPC_Script", rows.npcNames);
     WriteTable(m_root, "tb_Character_Info", rows.characters);
     WriteTable(m_root, "tb_Item", rows.items);

@@ -10,6 +10,7 @@
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "Platform/Engine/VTypedObject.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -128,6 +129,7 @@ TEST_F(InGamePanelToggleTest, AnOnDemandDialogOpensWithTheFirstRequestsDataOnceI
 
 TEST_F(InGamePanelToggleTest, AReservedCharacterIsKeptByItsIdAndIsGoneOnceDestroyed)
 {
+    Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(1)}}};
     CObjectMng objects;
     CMonster* monster = objects.CreateMonster(hkvVec3(), 11, 1, 0, 0);
     ASSERT_NE(monster, nullptr);
