@@ -1,6 +1,5 @@
 #include "GameClient/GameObject/CMonster.h"
 
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -20,19 +19,25 @@ CMonster::CMonster()
 
 CMonster::~CMonster() = default;
 
+void CMonster::InitFromTable(const tb_Monster* row)
+{
+    m_pRow = row;
+    m_fields = row ? MonsterFieldsOf(*row) : MonsterRowFields{};
+}
+
 uint8_t CMonster::GetMonsterKind() const
 {
-    return m_pRow ? MonsterFieldsOf(*m_pRow).kind : 0;
+    return m_pRow ? m_fields.kind : 0;
 }
 
 int32_t CMonster::GetGrade() const
 {
-    return m_pRow ? MonsterFieldsOf(*m_pRow).grade : -1;
+    return m_pRow ? m_fields.grade : -1;
 }
 
 uint8_t CMonster::GetDisplayFlags() const
 {
-    return m_pRow ? MonsterFieldsOf(*m_pRow).displayFlags : 0;
+    return m_pRow ? m_fields.displayFlags : 0;
 }
 
 bool CMonster::LoadAiScript(const char* fileName)

@@ -4,6 +4,7 @@
 // motion to start, the timer display value, the target display time) and loads its AI script. The kinds of
 // monster (the defensive weapons among them) are engine classes of their own.
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/VRefCounter.h"
 
 #include <string>
@@ -24,8 +25,8 @@ public:
     CMonster();
     ~CMonster() override;
 
-    // The monster reads its row; null forgets it.
-    void InitFromTable(const tb_Monster* row) { m_pRow = row; }
+    // The monster reads its row (the fields it answers from are taken once); null forgets it.
+    void InitFromTable(const tb_Monster* row);
     const tb_Monster* GetRow() const { return m_pRow; }
     // 0 without a row.
     uint8_t GetMonsterKind() const;
@@ -54,6 +55,7 @@ public:
 
 private:
     const tb_Monster* m_pRow = nullptr;
+    MonsterRowFields m_fields;
     VSmartPtr<VScriptInstance> m_spAi;
     int32_t m_iAiMode = 0;
 };

@@ -82,11 +82,12 @@ public:
 
     // ---- players (the out-game previews build theirs here); they are entities of the engine's game, which
     // thinks them every frame ----
-    // A player of the class at the position under the object id (one of that id already there is replaced);
-    // null when the class has no character-info row. The local player's character also makes the local player.
+    // A player of the class (1 to 6, else null) at the position under the object id; a known id is only moved.
+    // Without its character-info row the player is filed bare. The local player's character also makes the
+    // local player.
     VSmartPtr<CPlayer> CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId, uint32_t objectId,
                                     bool localPlayer, int32_t setupFlag);
-    // A player outside the world for the character creation screens, with a display name.
+    // A player outside the world for the character screens and previews, with a display name.
     CPlayer* CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId, uint32_t objectId);
     // False when no player has the id (its pending record is forgotten all the same).
     bool DestroyPlayer(uint32_t objectId);
@@ -116,7 +117,7 @@ public:
     void AddDespawnNpc(uint32_t tableId);
 
     // ---- NPCs ----
-    // Null when tb_NPC has no row of the table id or the table id is despawned.
+    // Null when tb_NPC or tb_NPC_Parts has no row for it or the table id is despawned; a known id is only moved.
     CNpc* CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name);
     CNpc* GetNpc(uint32_t objectId) const;
     CNpc* GetNpc(const std::string& name) const;
