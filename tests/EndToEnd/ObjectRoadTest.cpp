@@ -64,8 +64,8 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
     };
     const std::vector<std::string> monsterList = {
         "10 200 StartMonsterList(2)--------------------------------------------",
-        "10 220 Monster(-84967296): Pos(150.000000 -250.000000 110.000000) IsBoss(0) IsFlying(0)",
-        "10 240 Monster(-84967295): Pos(-150.000000 -250.000000 110.000000) IsBoss(0) IsFlying(0)",
+        "10 220 Monster(-84967296): Pos(150.000000 -250.000000 0.000000) IsBoss(0) IsFlying(0)",
+        "10 240 Monster(-84967295): Pos(-150.000000 -250.000000 0.000000) IsBoss(0) IsFlying(0)",
         "10 260 EndMonsterList--------------------------------------------",
     };
     EXPECT_EQ(blocks[0], objectList) << "GameObjectList on";

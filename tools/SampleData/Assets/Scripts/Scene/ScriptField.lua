@@ -44,3 +44,12 @@ end
 function OnTimerComplete(id)
     print("[script] OnTimerComplete: " .. id)
 end
+
+-- The object manager reports every character it files.
+function OnSpawnMonster(id, monster)
+    print("[script] OnSpawnMonster " .. id .. " " .. monster:GetName())
+end
+
+function OnSpawnNpc(id, npc)
+    print("[script] OnSpawnNpc " .. id)
+end
