@@ -4,6 +4,7 @@
 
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -118,6 +119,20 @@ int32_t IsTableID(CMover* mover, const char* tableId)
     return GetObjectIndex(mover) == static_cast<uint32_t>(std::atoi(tableId ? tableId : "")) ? 1 : 0;
 }
 
+int32_t CheckMoveTick(CMover* mover, int16_t value)
+{
+    return mover->CheckMoveTick(value) ? 1 : 0;
+}
+void SetExtraMoving(CMover* mover, float x, float y, float speed, uint8_t mode)
+{
+    mover->SetExtraMoving(x, y, speed, mode);
+}
+// The plug-in moves an extra move by the frame's time.
+void ProcessExtraMoving(CMover* mover)
+{
+    mover->ProcessExtraMoving(Vision::GetTimer()->GetTimeDifference());
+}
+
 using M = For<CMover>;
 const Row kMoverMethods[] = {
     M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
@@ -138,6 +153,11 @@ const Row kMoverMethods[] = {
     M::Method<&GetObjectName>("GetObjectName"),
     M::Method<&GetObjectIndex>("GetTableID"),
     M::Method<&IsTableID>("IsTableID", "char const *"),
+    M::Method<&CMover::SetMovePosition>("SetMovePosition", "FLOAT,FLOAT"),
+    M::Method<&CMover::SetDirectionTo>("SetDirectionTo", "hkvVec3 const &"),
+    M::Method<&CheckMoveTick>("CheckMoveTick", "SHORT"),
+    M::Method<&SetExtraMoving>("SetExtraMoving", "FLOAT,FLOAT,FLOAT,BYTE"),
+    M::Method<&ProcessExtraMoving>("ProcessExtraMoving"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };

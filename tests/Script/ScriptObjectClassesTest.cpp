@@ -131,6 +131,9 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
         {"m:SetSlowTime(2.5) return m:IsFlying() .. ',' .. m:IsMoving() .. ',' .. m:GetMaxHP() .. ',' .. m:IsBoss()",
          "1,0,900,0"},
         {"m:SetSlowTime(1.5, 0.25) m:SetDieFadeTime(3) return 'set'", "set"},
+        {"local before = m:CheckMoveTick(0) m:SetMovePosition(30, 40) return before .. ',' .. m:CheckMoveTick(0)",
+         "0,1"},
+        {"m:SetExtraMoving(-20, 60, 300, 1) return 'pushed'", "pushed"},
         {"return m:SetSlowTime(1, 2, 3)", "Wrong arguments for overloaded function 'CMover_SetSlowTime'\n"
                                           "  Possible C/C++ prototypes are:\n"
                                           "    SetSlowTime(CMover *,FLOAT,FLOAT)\n"
@@ -144,6 +147,10 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
     EXPECT_EQ(weapon->GetSlowTime(), 1.5f);
     EXPECT_EQ(weapon->GetSlowRate(), 0.25f);
     EXPECT_EQ(weapon->m_fDieFadeTime, 3.0f);
+    EXPECT_EQ(weapon->GetMovePosition(), (CMover::MovePoint{30.0f, 40.0f}));
+    EXPECT_TRUE(weapon->IsExtraMoving());
+    EXPECT_EQ(weapon->GetExtraMoveDest(), (CMover::MovePoint{-20.0f, 60.0f}));
+    EXPECT_EQ(weapon->GetExtraMoveSpeed(), 300.0f);
 }
 
 TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
