@@ -7,6 +7,7 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "tests/Script/ScriptEval.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,7 @@ protected:
         Vision::Game.RemoveAllEntities();
     }
 
-    // Runs the lines as the body of a function; the text of what it returns, or of the error it raises.
-    std::string Eval(const std::string& body)
-    {
-        const std::string text = "function Test()\n local ok, result = pcall(function()\n" + body +
-                                 "\n end)\n return tostring(result)\nend\n";
-        VSmartPtr<VScriptInstance> instance =
-            Vision::GetScriptManager()->CreateScriptInstanceFromText("Test.lua", text);
-        std::string result = "(no instance)";
-        if (instance) instance->ExecuteFunctionArg("Test", ">s", {&result});
-        return result;
-    }
+    static std::string Eval(const std::string& body) { return EvalScript(body); }
 
     GameScriptManager& scripts = GameScriptManager::GetInstance();
     std::unique_ptr<CObjectMng> objects;
