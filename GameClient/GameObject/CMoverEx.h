@@ -502,6 +502,8 @@ protected:
     bool m_bHighlight = false;
 
 private:
+    // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
+    void MarkGrounded();
     void UpdateSafePosition();
     void UpdateFallCheck(float dt);
     void ReportFall();

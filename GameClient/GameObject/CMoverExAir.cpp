@@ -120,16 +120,7 @@ void CMoverEx::UpdateVerticalMove()
         if (CheckLandZPos(ground, landRange, 0.0f))
         {
             position.z = ground.z;
-            m_bGrounded = 1;
-            SendMoverMessage(0, 1.0f);
-            m_bJumping = 0;
-            if (m_iJumpState != 0)
-            {
-                m_iJumpState = 0;
-                m_fLandTime = EngineTime();
-            }
-            m_iJumpCount = 0;
-            m_fVerticalSpeed = 0.0f;
+            MarkGrounded();
             OnLanded();
         }
     }
@@ -269,10 +260,8 @@ void CMoverEx::OnLand()
     m_bSkipLandMotion = 0;
 }
 
-void CMoverEx::SnapToGround()
+void CMoverEx::MarkGrounded()
 {
-    hkvVec3 ground = GetPosition();
-    if (!CheckLandZPos(ground, kSnapRange, 0.0f)) return;
     m_bGrounded = 1;
     SendMoverMessage(0, 1.0f);
     m_bJumping = 0;
@@ -283,5 +272,12 @@ void CMoverEx::SnapToGround()
     }
     m_iJumpCount = 0;
     m_fVerticalSpeed = 0.0f;
+}
+
+void CMoverEx::SnapToGround()
+{
+    hkvVec3 ground = GetPosition();
+    if (!CheckLandZPos(ground, kSnapRange, 0.0f)) return;
+    MarkGrounded();
     SetPosition_ForLua(ground);
 }
