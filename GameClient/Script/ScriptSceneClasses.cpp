@@ -65,14 +65,6 @@ const auto kCutSceneUpcasts = C::Upcasts<VisTypedEngineObject_cl, VTypedObject>(
 // ---- SPartyInfo ----
 // The name of the entry is UTF-16; scripts read and write it as UTF-8, at most this many code units kept.
 constexpr size_t kNameUnits = 21;
-uint32_t GetMemberId(SPartyInfo* info)
-{
-    return info->memberId;
-}
-void SetMemberId(SPartyInfo* info, uint32_t value)
-{
-    info->memberId = value;
-}
 std::string GetName(SPartyInfo* info)
 {
     return OS::Utf16ToUtf8(info->name);
@@ -82,66 +74,37 @@ void SetName(SPartyInfo* info, const char* value)
     info->name = value ? OS::Utf8ToUtf16(value) : std::u16string();
     if (info->name.size() > kNameUnits) info->name.resize(kNameUnits);
 }
-uint8_t GetLevel(SPartyInfo* info)
+// The plain attributes read and write their field as it is.
+template <class T> struct MemberOf;
+template <class C, class T> struct MemberOf<T C::*>
 {
-    return info->level;
+    using Type = T;
+};
+template <auto Field> using FieldType = typename MemberOf<decltype(Field)>::Type;
+template <auto Field> FieldType<Field> GetField(SPartyInfo* info)
+{
+    return info->*Field;
 }
-void SetLevel(SPartyInfo* info, uint8_t value)
+template <auto Field> void SetField(SPartyInfo* info, FieldType<Field> value)
 {
-    info->level = value;
-}
-uint8_t GetClass(SPartyInfo* info)
-{
-    return info->classId;
-}
-void SetClass(SPartyInfo* info, uint8_t value)
-{
-    info->classId = value;
-}
-int32_t GetMapId(SPartyInfo* info)
-{
-    return info->mapId;
-}
-void SetMapId(SPartyInfo* info, int32_t value)
-{
-    info->mapId = value;
-}
-int32_t GetChannel(SPartyInfo* info)
-{
-    return info->channel;
-}
-void SetChannel(SPartyInfo* info, int32_t value)
-{
-    info->channel = value;
-}
-int32_t GetHp(SPartyInfo* info)
-{
-    return info->hp;
-}
-void SetHp(SPartyInfo* info, int32_t value)
-{
-    info->hp = value;
-}
-bool GetLogin(SPartyInfo* info)
-{
-    return info->login;
-}
-void SetLogin(SPartyInfo* info, bool value)
-{
-    info->login = value;
+    info->*Field = value;
 }
 
 using I = For<SPartyInfo>;
 const Row kPartyInfoConstructor = I::Constructor("SPartyInfo::SPartyInfo");
+template <auto Field> constexpr Attribute FieldProperty(const char* name, const char* type)
+{
+    return I::Property<&GetField<Field>, &SetField<Field>>(name, type);
+}
 const Attribute kPartyInfoAttributes[] = {
-    I::Property<&GetMemberId, &SetMemberId>("dwMemberID", "DWORD"),
+    FieldProperty<&SPartyInfo::memberId>("dwMemberID", "DWORD"),
     I::Property<&GetName, &SetName>("strName", "char [MAX_NAME_SIZE+1]"),
-    I::Property<&GetLevel, &SetLevel>("byLevel", "BYTE"),
-    I::Property<&GetClass, &SetClass>("byClass", "BYTE"),
-    I::Property<&GetMapId, &SetMapId>("nMapID", "int"),
-    I::Property<&GetChannel, &SetChannel>("nChannel", "int"),
-    I::Property<&GetHp, &SetHp>("nHP", "int"),
-    I::Property<&GetLogin, &SetLogin>("bLogin", "bool"),
+    FieldProperty<&SPartyInfo::level>("byLevel", "BYTE"),
+    FieldProperty<&SPartyInfo::classId>("byClass", "BYTE"),
+    FieldProperty<&SPartyInfo::mapId>("nMapID", "int"),
+    FieldProperty<&SPartyInfo::channel>("nChannel", "int"),
+    FieldProperty<&SPartyInfo::hp>("nHP", "int"),
+    FieldProperty<&SPartyInfo::login>("bLogin", "bool"),
 };
 
 // ---- CParty ----
