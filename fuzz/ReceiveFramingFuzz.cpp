@@ -8,6 +8,7 @@
 #include "GameClient/Network/XOverLab.h"
 #include "GameClient/Network/XPacket.h"
 #include "Platform/OS/CompletionPort.h"
+#include "tests/Support/PacketFieldWalk.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <string>
 #include <thread>
 
 namespace
@@ -59,19 +59,7 @@ public:
 
     bool OnPacket(XPacket& packet) override
     {
-        std::u16string wide;
-        std::string narrow;
-        while (packet.GetRemaining() > 0 && !packet.HasError())
-        {
-            switch (packet.ReadByte() % 5)
-            {
-            case 0: packet.ReadInt(); break;
-            case 1: packet.ReadInt64(); break;
-            case 2: packet.ReadWString(wide, 20); break;
-            case 3: packet.ReadString(narrow, 16); break;
-            default: packet.ReadFloat(); break;
-            }
-        }
+        Testing::ReadFieldsAsTheirBytesSay(packet);
         return true;
     }
 };

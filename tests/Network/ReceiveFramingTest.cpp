@@ -4,6 +4,7 @@
 #include "GameClient/Network/XSocket.h"
 #include "Platform/OS/CompletionPort.h"
 #include "tests/Network/NetworkFixture.h"
+#include "tests/Support/PacketFieldWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -58,21 +59,7 @@ TEST(ReceiveFramingTest, AnyReceivedBytesFrameReadAndDispatchWithoutHarm)
     Testing::RecordingScene scene;
     Testing::LogCapture log;
     // Every message is read field by field the way a handler might, driven by its own bytes.
-    scene.reaction = [](XPacket& packet, uint8_t, uint8_t) {
-        std::u16string wide;
-        std::string narrow;
-        while (packet.GetRemaining() > 0 && !packet.HasError())
-        {
-            switch (packet.ReadByte() % 5)
-            {
-            case 0: packet.ReadInt(); break;
-            case 1: packet.ReadInt64(); break;
-            case 2: packet.ReadWString(wide, 20); break;
-            case 3: packet.ReadString(narrow, 16); break;
-            default: packet.ReadFloat(); break;
-            }
-        }
-    };
+    scene.reaction = [](XPacket& packet, uint8_t, uint8_t) { Testing::ReadFieldsAsTheirBytesSay(packet); };
     auto harness = std::make_unique<FramingHarness>();
     ASSERT_TRUE(harness->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 16));
     uint32_t seed = 777;

@@ -15,6 +15,7 @@
 #include "GameClient/Scene/LoginScene.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TableFiles.h"
@@ -57,15 +58,7 @@ protected:
     {
         std::vector<uint8_t> payload = {main, sub};
         payload.insert(payload.end(), fields.Data().begin(), fields.Data().end());
-        const uint16_t total = static_cast<uint16_t>(XPacket::kHeaderSize + payload.size());
-        const std::array<uint8_t, 5> header = {2, 0, static_cast<uint8_t>(total & 0xFF),
-                                               static_cast<uint8_t>(total >> 8), 1};
-        XPacket packet;
-        packet.InitFromReceived(header.data(), payload.data(), payload.size());
-        RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
-        hub.SetCurrentPacket(&packet);
-        hub.Notify(main, sub);
-        hub.SetCurrentPacket(nullptr);
+        Testing::DeliverReceived(main, sub, payload);
     }
 
     LoginScene scene;

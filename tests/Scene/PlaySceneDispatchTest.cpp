@@ -10,6 +10,7 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/PlaySceneDispatch.h"
+#include "tests/Scene/DeliverReceived.h"
 
 namespace
 {
@@ -32,15 +33,7 @@ public:
 void Deliver(uint8_t main, uint8_t sub)
 {
     const std::array<uint8_t, 6> payload = {main, sub, 1, 2, 3, 4};
-    const uint16_t total = static_cast<uint16_t>(XPacket::kHeaderSize + payload.size());
-    const std::array<uint8_t, 5> header = {2, 0, static_cast<uint8_t>(total & 0xFF), static_cast<uint8_t>(total >> 8),
-                                           1};
-    XPacket packet;
-    packet.InitFromReceived(header.data(), payload.data(), payload.size());
-    RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
-    hub.SetCurrentPacket(&packet);
-    hub.Notify(main, sub);
-    hub.SetCurrentPacket(nullptr);
+    Testing::DeliverReceived(main, sub, payload);
 }
 
 class PlaySceneDispatchTest : public testing::Test
