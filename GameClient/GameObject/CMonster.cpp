@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CMonster.h"
 
+#include "GameClient/Manager/InterActionManager.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -7,14 +8,10 @@
 
 V_IMPLEMENT_DYNCREATE(CMonster, CMoverEx, &Vision::GetEngineModule())
 
-namespace
-{
-constexpr uint8_t kKindDestructible = 1;
-} // namespace
-
 CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
+    SetInteractionKind(InterActionManager::kKindMonster);
 }
 
 CMonster::~CMonster() = default;
@@ -54,10 +51,16 @@ bool CMonster::LoadAiScript(const char* fileName)
 
 bool CMonster::IsFading() const
 {
-    if (GetMonsterKind() == kKindDestructible)
+    if (GetMonsterKind() == kKindBreakable)
     {
         const auto* destruction = GetComponentOfType<VDestructionComponent>();
         return destruction && destruction->IsFadeOut();
     }
     return IsBodyFadeRunning();
+}
+
+void CMonster::SetAlwaysInForeground(bool value)
+{
+    m_bAlwaysInForeground = value ? 1 : 0;
+    if (!value) m_bForegroundResetPending = 1;
 }

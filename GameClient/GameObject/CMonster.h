@@ -19,6 +19,7 @@ class CMonster : public CMoverEx
 public:
     static constexpr uint8_t kObjectTypeMonster = 2;
     static constexpr uint8_t kGradeBoss = 4;
+    static constexpr uint8_t kKindBreakable = 1;
     // A monster that no summon trigger made.
     static constexpr int32_t kNoSummonKind = -1;
 
@@ -44,6 +45,14 @@ public:
 
     // Whether the monster is still fading out: the break-apart's fade for kind 1, else the body fade.
     bool IsFading() const;
+    // Kind 1 (a breakable object) has no target plate on the screen.
+    bool IsTargetPlateExcluded() const { return GetMonsterKind() == kKindBreakable; }
+    // Whether the camera may make the monster see-through while it blocks the view: a row that allows it.
+    bool IsCameraFadeAllowed() const { return m_pRow && m_fields.noCameraFade == 0; }
+    // True draws the monster in the foreground at once; false leaves it there until its alpha is back at 1.
+    void SetAlwaysInForeground(bool value);
+    bool IsAlwaysInForeground() const { return m_bAlwaysInForeground != 0; }
+    bool IsForegroundResetPending() const { return m_bForegroundResetPending != 0; }
 
     int32_t m_iSummonKind = kNoSummonKind;
     // Seconds the target display stays; above 0 while it shows.
@@ -58,4 +67,6 @@ private:
     MonsterRowFields m_fields;
     VSmartPtr<VScriptInstance> m_spAi;
     int32_t m_iAiMode = 0;
+    uint8_t m_bForegroundResetPending = 0;
+    uint8_t m_bAlwaysInForeground = 0;
 };

@@ -269,6 +269,19 @@ public:
     bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
+    // ---- alpha fade of the body ----
+    // Starts the body's fade from one alpha to another over `duration` seconds (0 takes one second); a fade
+    // that already runs towards the same alpha for at least as long is kept. Kinds 6, 7 and 8 fade the
+    // weapon instead, which this character leaves to the weapon's own fade. The kind of a fade towards
+    // transparency stays with the character while it is see-through.
+    void SetAlphaFade(float from, float to, float duration, int32_t kind);
+    // Advances the body fade; the alpha stays at its target once the fade has run.
+    void UpdateAlphaFade(float dt);
+    int32_t GetBodyFadeKind() const { return m_iBodyFadeKind; }
+    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
+    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
+    // ---- end alpha fade ----
+
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
     std::array<float, kStatCount> m_arrStat{};
@@ -484,6 +497,9 @@ public:
     int32_t m_bPreviewModel = 0;
     uint8_t m_bBodyFade = 0;
     uint8_t m_bWeaponFade = 0;
+    // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
+    // in any other state alone.
+    int32_t m_iMoverState = 0;
     hkvVec3 m_vFallCheckPos;
     int32_t m_iFallCount = 0;
     uint8_t m_bFallReported = 0;
@@ -512,6 +528,13 @@ private:
     bool RunDeathFade(float dt);
     void ReleaseGrabPartners(CObjectMng& objects);
 
+    float m_fBodyFadeFrom = 1.0f;
+    float m_fBodyFadeTo = 1.0f;
+    float m_fBodyFadeDuration = 0.0f;
+    float m_fBodyFadeRate = 1.0f;
+    float m_fBodyFadeElapsed = 0.0f;
+    float m_fBodyFadeProgress = 0.0f;
+    int32_t m_iBodyFadeKind = 0;
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
 

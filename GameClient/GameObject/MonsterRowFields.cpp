@@ -18,6 +18,7 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row)
     fields.boundThird = row.f97;
     fields.aiScriptName = WideToStdString(row.aiScriptName.c_str());
     fields.rimLightId = row.rimLightId;
+    fields.noCameraFade = row.f109;
     return fields;
 }
 

@@ -21,6 +21,8 @@ struct MonsterRowFields
     float boundThird = 0.0f;
     std::string aiScriptName;
     uint32_t rimLightId = 0;
+    // 1: the monster never turns see-through when it stands between the camera and the local player.
+    uint8_t noCameraFade = 0;
     bool operator==(const MonsterRowFields&) const = default;
 };
 MonsterRowFields MonsterFieldsOf(const tb_Monster& row);
