@@ -20,6 +20,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
 {
     m_pRow = row;
     m_fields = row ? MonsterFieldsOf(*row) : MonsterRowFields{};
+    if (row) ApplyTestStats();
 }
 
 uint8_t CMonster::GetMonsterKind() const

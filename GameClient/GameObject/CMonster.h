@@ -28,6 +28,8 @@ public:
 
     // The monster reads its row (the fields it answers from are taken once); null forgets it.
     void InitFromTable(const tb_Monster* row);
+    // In the local simulation a monster with a row takes fixed test stats (300 hit points).
+    void ApplyTestStats();
     const tb_Monster* GetRow() const { return m_pRow; }
     // 0 without a row.
     uint8_t GetMonsterKind() const;

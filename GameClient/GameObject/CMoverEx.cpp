@@ -267,6 +267,7 @@ void CMoverEx::RunDueActions(float dt)
 void CMoverEx::CountDownTimers(float dt)
 {
     RunDown(m_fSlowTime, dt);
+    RunDown(m_fHitSoundDelay, dt);
     if (GetSlowTime() > 0.0f)
     {
         float remaining = GetSlowTime() - dt;
