@@ -4,6 +4,7 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/AI/WaypointFollower.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -119,6 +120,8 @@ public:
     bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
     bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    // Goes on to the phase after the given one; only monsters have phases.
+    virtual void ChangePhase(uint8_t) {}
     // The local player's character; the object manager knows which one it is.
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
@@ -639,6 +642,19 @@ public:
     int32_t m_iFallCount = 0;
     uint8_t m_bFallReported = 0;
     float m_fFallCheckTime = 0.0f;
+    // ---- the phase a monster is in and the transition out of it ----
+    uint8_t m_byPhase = 0;
+    uint8_t m_byPhaseA = 0;
+    std::string m_strPhaseName;
+    uint8_t m_byStanceLetter = 0;
+    uint8_t m_byMovementType = 0;
+    uint8_t m_byPhaseTransitionKind = 0;
+    int32_t m_iPhaseTransitionValue = 0;
+    float m_fPhaseTransitionTimer = 0.0f;
+    std::string m_strPhaseTransitionAnim;
+    uint32_t m_uPendingActionDataID = 0;
+    // The walk along the scene's waypoints.
+    WaypointFollower m_waypoint;
 
 
 protected:
