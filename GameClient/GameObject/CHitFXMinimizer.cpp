@@ -1,20 +1,15 @@
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 
+#include "GameClient/GameObject/RandomRange.h"
+
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
-#include "Platform/OS/Random.h"
 
 namespace
 {
 float Now()
 {
     return Vision::GetTimer()->GetTime();
-}
-
-// lo + rand() mod (hi - lo)
-int32_t RandomIntRange(int32_t lo, int32_t hi)
-{
-    return lo + OS::Rand() % (hi - lo);
 }
 } // namespace
 

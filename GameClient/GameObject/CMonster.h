@@ -7,8 +7,10 @@
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/VRefCounter.h"
 
+#include <memory>
 #include <string>
 
+class CAi;
 struct tb_Monster;
 class VScriptInstance;
 
@@ -19,6 +21,7 @@ class CMonster : public CMoverEx
 public:
     static constexpr uint8_t kObjectTypeMonster = 2;
     static constexpr uint8_t kGradeBoss = 4;
+    static constexpr uint8_t kKindBreakable = 1;
     // A monster that no summon trigger made.
     static constexpr int32_t kNoSummonKind = -1;
 
@@ -37,15 +40,63 @@ public:
     uint8_t GetDisplayFlags() const;
     bool IsBossMonster() const override { return GetGrade() == kGradeBoss; }
 
-    // Loads "Scripts/AI/<name>.lua" as the monster's own script instance and runs its "Initial_Normal" with
-    // the monster; false when the file does not load or the call fails.
+    // ---- the AI that runs on this client (the offline mode, and monsters of kind 9) ----
+    // Loads the script file as the monster's own script instance and makes a new controller for it, which the
+    // script's "Initial_Normal" configures; false when the file does not load or "Initial_Normal" does not
+    // answer 1, and then the controller and script the monster had stay.
     bool LoadAiScript(const char* fileName);
-    bool HasAi() const { return static_cast<bool>(m_spAi); }
-    int32_t GetAiMode() const { return m_iAiMode; }
-    void SetAiMode(int32_t mode) { m_iAiMode = mode; }
+    // A new controller bound to the monster; the one it had goes.
+    void CreateAi();
+    void DestroyAi();
+    CAi* GetAi() const { return m_pAi.get(); }
+    bool HasAi() const { return static_cast<bool>(m_pAi); }
+    // The controller's state, 0 without one.
+    int32_t GetAiState() const;
+    void ChangeAiState(int32_t state);
+    // Whether the AI may decide this frame: it runs here, the monster is alive, free to act and not locked.
+    bool IsCanAI() const;
+    // Goes on to the phase after `phase`: its script, its names and stance, its body and the transition out.
+    void ChangePhase(uint8_t phase) override;
+    // The body of the parts row, with its effect description and action data when their files exist.
+    void LoadActionData(uint32_t partsId);
+    // The first waypoint of the monster's walk (spawn code and the object manager give it).
+    void SetWaypointID(int32_t waypointId);
+
+    // ---- what the AI moves and asks of the monster ----
+    // Gives up its place around its target, then the character's destruction, then the controller goes.
+    void Destroy() override;
+    void ThinkFunction() override;
+    bool IsCanMove() override;
+    bool IsCanAttack() override;
+    bool IsCanTurn() const;
+    // Sets the pose; with the motion flag a standing monster plays the pose change.
+    void ChangeBattlePose(uint8_t pose, int32_t playMotion);
+    void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
+    // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw.
+    void SetDirection(float yaw, int32_t mode);
+    // Gives up the place the monster held around its old target and takes the new one (kNoObjectID: none).
+    void ChangeTarget(uint32_t targetId);
+    // Starts the skill whose id the mover holds as its current skill; false without its row.
+    bool ActionAttack();
+    uint8_t GetMovementType() const { return m_byMovementType; }
+    uint8_t GetReactionClass() const;
+    // The monster's skill id of skill number index + 1 (index 0 to 9); 0 without a row.
+    uint32_t GetSkillId(int32_t index) const;
+    // Bit 1: a front gaze animation exists; bit 2: a side one.
+    uint8_t GetGazeFlags() const;
+    float GetTimeSinceSpawn() const;
+    int32_t m_iHitCount = 0;
 
     // Whether the monster is still fading out: the break-apart's fade for kind 1, else the body fade.
     bool IsFading() const;
+    // Kind 1 (a breakable object) has no target plate on the screen.
+    bool IsTargetPlateExcluded() const { return GetMonsterKind() == kKindBreakable; }
+    // Whether the camera may make the monster see-through while it blocks the view: a row that allows it.
+    bool IsCameraFadeAllowed() const { return m_pRow && m_fields.noCameraFade == 0; }
+    // True draws the monster in the foreground at once; false leaves it there until its alpha is back at 1.
+    void SetAlwaysInForeground(bool value);
+    bool IsAlwaysInForeground() const { return m_bAlwaysInForeground != 0; }
+    bool IsForegroundResetPending() const { return m_bForegroundResetPending != 0; }
 
     int32_t m_iSummonKind = kNoSummonKind;
     // Seconds the target display stays; above 0 while it shows.
@@ -58,6 +109,11 @@ public:
 private:
     const tb_Monster* m_pRow = nullptr;
     MonsterRowFields m_fields;
-    VSmartPtr<VScriptInstance> m_spAi;
-    int32_t m_iAiMode = 0;
+    VSmartPtr<VScriptInstance> m_spAiScript;
+    std::unique_ptr<CAi> m_pAi;
+    float m_fSpawnTime = 0.0f;
+    // Seconds left of the attack that ActionAttack started.
+    float m_fAttackTimeLeft = 0.0f;
+    uint8_t m_bForegroundResetPending = 0;
+    uint8_t m_bAlwaysInForeground = 0;
 };

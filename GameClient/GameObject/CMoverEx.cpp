@@ -245,6 +245,7 @@ void CMoverEx::ThinkFunction()
     if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
+    UpdateAlphaFade(dt);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
     UpdateWander(dt);

@@ -4,6 +4,7 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/AI/WaypointFollower.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -119,6 +120,8 @@ public:
     bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
     bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    // Goes on to the phase after the given one; only monsters have phases.
+    virtual void ChangePhase(uint8_t) {}
     // The local player's character; the object manager knows which one it is.
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
@@ -273,6 +276,18 @@ public:
     bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
+    // ---- alpha fade of the body ----
+    // Starts the body's fade from one alpha to another over `duration` seconds (0 takes one second); a fade
+    // that already runs towards the same alpha for at least as long is kept. Kinds 6, 7 and 8 fade the
+    // weapon instead, which this character leaves to the weapon's own fade. The kind of a fade towards
+    // transparency stays with the character while it is see-through.
+    void SetAlphaFade(float from, float to, float duration, int32_t kind);
+    // Advances the body fade; the alpha stays at its target once the fade has run.
+    void UpdateAlphaFade(float dt);
+    int32_t GetBodyFadeKind() const { return m_iBodyFadeKind; }
+    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
+    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
+    // ---- end alpha fade ----
     // ---- hits, damage, death, buffs and their effects ----
     // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
     virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
@@ -620,10 +635,26 @@ public:
     int32_t m_bPreviewModel = 0;
     uint8_t m_bBodyFade = 0;
     uint8_t m_bWeaponFade = 0;
+    // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
+    // in any other state alone.
+    int32_t m_iMoverState = 0;
     hkvVec3 m_vFallCheckPos;
     int32_t m_iFallCount = 0;
     uint8_t m_bFallReported = 0;
     float m_fFallCheckTime = 0.0f;
+    // ---- the phase a monster is in and the transition out of it ----
+    uint8_t m_byPhase = 0;
+    uint8_t m_byPhaseA = 0;
+    std::string m_strPhaseName;
+    uint8_t m_byStanceLetter = 0;
+    uint8_t m_byMovementType = 0;
+    uint8_t m_byPhaseTransitionKind = 0;
+    int32_t m_iPhaseTransitionValue = 0;
+    float m_fPhaseTransitionTimer = 0.0f;
+    std::string m_strPhaseTransitionAnim;
+    uint32_t m_uPendingActionDataID = 0;
+    // The walk along the scene's waypoints.
+    WaypointFollower m_waypoint;
 
 
 protected:
@@ -661,6 +692,13 @@ private:
     bool RunDeathFade(float dt);
     void ReleaseGrabPartners(CObjectMng& objects);
 
+    float m_fBodyFadeFrom = 1.0f;
+    float m_fBodyFadeTo = 1.0f;
+    float m_fBodyFadeDuration = 0.0f;
+    float m_fBodyFadeRate = 1.0f;
+    float m_fBodyFadeElapsed = 0.0f;
+    float m_fBodyFadeProgress = 0.0f;
+    int32_t m_iBodyFadeKind = 0;
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
 

@@ -262,6 +262,9 @@ public:
     // Every 0.2 s: the nearest players and monsters in view are drawn, far ones animate with frame skipping and
     // only the nearest show particles.
     void UpdateVisibility(float dt);
+    // Offline, once a second: the spacing grid of the monsters is rebuilt around the local player, the moving
+    // monsters out of it and each standing one in the nearest free cell.
+    void UpdateMonsterCells(float dt);
     // Every second: the other players of the highest priority exist as objects, one created per run.
     void ProcessPendingPlayers(float dt);
     bool IsPendingPlayer(uint32_t objectId) const;

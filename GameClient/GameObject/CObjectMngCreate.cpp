@@ -327,7 +327,7 @@ void CObjectMng::ProcessMonsterChanges()
         if (!monster) continue;
         monster->SetOrientationYaw(yaw);
         monster->SetDestYawMode(destYaw, 2);
-        if (waypoint > 0) monster->m_iWaypointID = waypoint;
+        if (waypoint > 0) monster->SetWaypointID(waypoint);
         monster->SetSectorID(sector);
         monster->SetCurSuperArmorGage(std::min(gauge, monster->GetMaxSuperArmorGage()));
         monster->SetHP(hp);

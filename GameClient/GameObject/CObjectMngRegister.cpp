@@ -3,6 +3,7 @@
 // shapes a character reads from its hit-collision file.
 #include "GameClient/GameObject/CObjectMng.h"
 
+#include "GameClient/AI/AiConstants.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -35,7 +36,6 @@ constexpr uint8_t kInfoYawMode = 0;
 // The supporter's shown name "<monster>(<supporter>)" fits this many wide characters with its terminator.
 constexpr size_t kSupporterNameCapacity = 128;
 constexpr uint32_t kNoOwner = 0xFFFFFFFFu;
-constexpr int32_t kOwnerAiMode = 3;
 
 // Where the monster-info record keeps the fields creation uses.
 struct MonsterInfoFields
@@ -162,7 +162,8 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
         {
             monster.m_uSummonOwnerID = r.ownerId;
             monster.SetTargetID(owner->GetTargetID());
-            if (monster.HasAi()) monster.SetAiMode(kOwnerAiMode);
+            // A summon takes over its summoner's target and goes into battle at once.
+            if (monster.HasAi()) monster.ChangeAiState(FSMSTATES_SELECT_ACTION);
         }
     for (const STHelperStatInfo& stat : record.stats)
     {
@@ -194,7 +195,7 @@ CMoverEx* CObjectMng::SpawnFromSpawnBox(uint8_t kind, int32_t tableId, const hkv
     CMonster* monster = CreateMonster(position, objectId, static_cast<uint32_t>(tableId), nullptr, nullptr);
     if (!monster) return nullptr;
     monster->SetDestYawMode(yaw, kSpawnYawMode);
-    if (waypoint > 0) monster->m_iWaypointID = waypoint;
+    if (waypoint > 0) monster->SetWaypointID(waypoint);
     monster->SetSectorID(sectorId);
     return monster;
 }

@@ -1,8 +1,9 @@
-// The object manager's frame update: the visibility limit, the destruction of the objects that asked to go
+// The object manager's frame update: the visibility limit, the monsters' spacing grid, the destruction of the objects that asked to go
 // once they are ready, the player resource loads, and the creation of queued players, NPCs and monsters at
 // their own paces; finished loads are kept for 300 s.
 #include "GameClient/GameObject/CObjectMng.h"
 
+#include "GameClient/AI/CMonsterCellGrid.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
@@ -11,6 +12,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VResourceSnapshot.h"
 #include "Platform/Engine/VisTimer.h"
@@ -23,6 +25,7 @@
 namespace
 {
 constexpr float kNpcInterval = 0.5f;
+constexpr float kCellUpdateInterval = 1.0f;
 constexpr float kMonsterInterval = 0.1f;
 constexpr float kLoadKeepSeconds = 300.0f;
 constexpr int32_t kMazeKindsOneByOne[] = {5, 11};
@@ -133,6 +136,7 @@ void CObjectMng::RunDestroyRequests()
 void CObjectMng::Update(float frameTime)
 {
     UpdateVisibility(frameTime);
+    UpdateMonsterCells(frameTime);
     RunDestroyRequests();
     if (!m_listEntityLoader.empty())
     {
@@ -156,6 +160,32 @@ void CObjectMng::Update(float frameTime)
     ProcessPendingMonsters(frameTime, !oneByOne);
     ExpireFinishedLoads();
     PrintDebugLists();
+}
+
+void CObjectMng::UpdateMonsterCells(float dt)
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    if (!general || general->m_iTestClient == 0) return;
+    m_fCellUpdateTime += dt;
+    if (m_fCellUpdateTime < kCellUpdateInterval) return;
+    m_fCellUpdateTime = 0.0f;
+    CMonsterCellGrid& grid = CMonsterCellGrid::GetInstance();
+    grid.Clear();
+    if (const CPlayer* character = GetMyCharacter())
+        grid.Bind(grid.GetCellKey(character->GetPosition()), character->GetID());
+    for (const auto& [id, monster] : m_mapMonster)
+    {
+        if (monster->CheckMoveTick(0))
+        {
+            grid.Unbind(id);
+            monster->SetCellID(CMonsterCellGrid::kNoCell);
+            continue;
+        }
+        int32_t moved = 0;
+        const int32_t cell = grid.FindFreeCell(monster->GetPosition(), moved);
+        if (moved) monster->SetCellID(cell);
+        if (cell != CMonsterCellGrid::kNoCell) grid.Bind(cell, id);
+    }
 }
 
 void CObjectMng::ProcessPendingNpcs(float dt)

@@ -18,6 +18,29 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row)
     fields.boundThird = row.f97;
     fields.aiScriptName = WideToStdString(row.aiScriptName.c_str());
     fields.rimLightId = row.rimLightId;
+    fields.noCameraFade = row.f109;
+    fields.reactionClass = row.f18_21[3];
+    fields.movementType = static_cast<uint8_t>(row.f54 & 0xFF);
+    fields.stanceLetter = row.f53;
+    fields.phaseA = row.f48_49[0];
+    fields.standAnimationSet = row.f45_46[0];
+    fields.phaseName = WideToStdString(row.f51_52[1].c_str());
+    for (size_t k = 0; k < MonsterRowFields::kSkillCount; ++k) fields.skillIds[k] = row.f85_96[k];
+    const int16_t phaseMoves[MonsterRowFields::kPhaseCount] = {row.f58, row.f83_84[0], row.f83_84[1]};
+    for (size_t k = 0; k < MonsterRowFields::kPhaseCount; ++k)
+    {
+        MonsterPhaseFields& phase = fields.phases[k];
+        phase.aiScriptName = WideToStdString(row.phaseAiScripts[k].c_str());
+        phase.movementType = static_cast<uint8_t>(phaseMoves[k] & 0xFF);
+        phase.stanceLetter = row.f55_57[k];
+        phase.phaseA = row.f62_64[k];
+        phase.name = WideToStdString(row.f65_67[k].c_str());
+        phase.partsId = row.f68_70[k];
+        phase.nextPhase = row.f77_79[k];
+        phase.transitionKind = row.f71_73[k];
+        phase.transitionValue = static_cast<int32_t>(row.f74_76[k]);
+        phase.transitionAnimation = WideToStdString(row.f80_82[k].c_str());
+    }
     return fields;
 }
 

@@ -1,14 +1,36 @@
 #pragma once
 // The fields of the character tables that creation reads, named once: the table records keep their fields
 // by place in the file, and these views give the places their meaning.
+#include <array>
 #include <cstdint>
 #include <string>
 
 struct tb_Character_Info;
 struct tb_Monster;
 
+// One of the three phases a monster can go through after its base configuration.
+struct MonsterPhaseFields
+{
+    std::string aiScriptName;
+    uint8_t movementType = 0;
+    uint8_t stanceLetter = 0;
+    uint8_t phaseA = 0;
+    std::string name;
+    // The parts row whose body and action data the phase loads; 0 none.
+    uint32_t partsId = 0;
+    // The phase after this one; 0 none.
+    uint8_t nextPhase = 0;
+    // The transition into this phase: its kind, value (milliseconds for kinds 3 and 5) and animation.
+    uint8_t transitionKind = 0;
+    int32_t transitionValue = 0;
+    std::string transitionAnimation;
+    bool operator==(const MonsterPhaseFields&) const = default;
+};
+
 struct MonsterRowFields
 {
+    static constexpr size_t kSkillCount = 10;
+    static constexpr size_t kPhaseCount = 3;
     std::string resourceName;
     uint32_t scriptId = 0;
     uint32_t partsId = 0;
@@ -21,6 +43,16 @@ struct MonsterRowFields
     float boundThird = 0.0f;
     std::string aiScriptName;
     uint32_t rimLightId = 0;
+    // 1: the monster never turns see-through when it stands between the camera and the local player.
+    uint8_t noCameraFade = 0;
+    uint8_t reactionClass = 0;
+    uint8_t movementType = 0;
+    uint8_t stanceLetter = 0;
+    uint8_t phaseA = 0;
+    uint8_t standAnimationSet = 0;
+    std::string phaseName;
+    std::array<uint32_t, kSkillCount> skillIds{};
+    std::array<MonsterPhaseFields, kPhaseCount> phases{};
     bool operator==(const MonsterRowFields&) const = default;
 };
 MonsterRowFields MonsterFieldsOf(const tb_Monster& row);

@@ -13,6 +13,11 @@ bool BothWithin(float a, float b, float limit)
 }
 } // namespace
 
+int32_t RandomIntRange(int32_t a, int32_t b)
+{
+    return b - a > 0 ? a + OS::Rand() % (b - a) : a;
+}
+
 float RandomFloatRange(float a, float b)
 {
     if (a == b) return a;

@@ -31,6 +31,14 @@ inline uint16_t BuffId(const tb_Skill& row) { return row.f22; }
 inline uint16_t MinRange(const tb_Skill& row) { return row.f47_48[0]; }
 inline uint16_t MaxRange(const tb_Skill& row) { return row.f47_48[1]; }
 inline uint8_t ActionAngle(const tb_Skill& row) { return row.f49_53[0]; }
+// A monster's use of the skill: 1 asks the target's hit permission with kind 2 (else 1) and the hit check
+// value; turn kind 1 turns the monster at once; the cool-down of the skill's group and the global one.
+inline uint8_t AttackKind(const tb_Skill& row) { return row.f30_32[0]; }
+inline uint8_t TurnKind(const tb_Skill& row) { return row.f49_53[1]; }
+inline uint8_t HitCheck(const tb_Skill& row) { return row.f49_53[2]; }
+inline uint32_t CoolTimeMs(const tb_Skill& row) { return row.f56; }
+inline uint32_t CoolTimeGroup(const tb_Skill& row) { return row.cooldownId; }
+inline uint16_t GlobalCoolTimeMs(const tb_Skill& row) { return row.f59; }
 
 // tb_Skill_Script
 inline const WText<2047>& Icon(const tb_Skill_Script& row) { return row.f4_5[1]; }

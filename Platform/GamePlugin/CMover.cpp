@@ -323,3 +323,94 @@ int32_t CMover::IsAttackDecision(const tagATTACK_AREA& area) const
                         (position.z + GetHavokCapsuleHeight() >= area.centre.z && position.z <= area.centre.z + area.height);
     return inRing && inBand ? 0 : 1;
 }
+
+namespace
+{
+constexpr int32_t kSlotsPerSide = CMover::kTargetSlotCount / 2;
+constexpr float kSlotStep = 30.0f;
+constexpr float kSlotFirstAngle = 15.0f;
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+bool IsSlot(int32_t slot)
+{
+    return slot >= 0 && slot < CMover::kTargetSlotCount;
+}
+
+// The slot's angle with its side: right positive, left negative.
+float SignedSlotAngle(int32_t slot)
+{
+    const float angle = kSlotFirstAngle + static_cast<float>(slot % kSlotsPerSide) * kSlotStep;
+    return slot < kSlotsPerSide ? angle : -angle;
+}
+
+float WrapDegrees(float angle)
+{
+    while (angle > 180.0f) angle -= 360.0f;
+    while (angle < -180.0f) angle += 360.0f;
+    return angle;
+}
+} // namespace
+
+int32_t CMover::FindTargetPos(float minAngle, float maxAngle, int32_t side) const
+{
+    for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
+    {
+        const bool right = slot < kSlotsPerSide;
+        if ((side == 2 && !right) || (side == 3 && right) || m_targetSlots[static_cast<size_t>(slot)]) continue;
+        const float angle = GetTargetAngle(slot);
+        if (angle >= minAngle && angle <= maxAngle) return slot;
+    }
+    return kNoTargetSlot;
+}
+
+int32_t CMover::FindTargetPos(const CMover& attacker) const
+{
+    const hkvVec3 toAttacker(attacker.GetPosition().x - GetPosition().x, attacker.GetPosition().y - GetPosition().y,
+                             0.0f);
+    const float bearing = toAttacker.isZero() ? GetOrientationYaw() : GetYawFromVector(toAttacker);
+    int32_t best = kNoTargetSlot;
+    float bestGap = 1000.0f;
+    for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
+    {
+        if (m_targetSlots[static_cast<size_t>(slot)]) continue;
+        const float gap = std::fabs(WrapDegrees(GetOrientationYaw() + SignedSlotAngle(slot) - bearing));
+        if (gap < bestGap)
+        {
+            bestGap = gap;
+            best = slot;
+        }
+    }
+    return best;
+}
+
+void CMover::SetTargetPosFlag(int32_t slot)
+{
+    if (IsSlot(slot)) m_targetSlots[static_cast<size_t>(slot)] = true;
+}
+
+void CMover::ClearTargetPosFlag(int32_t slot)
+{
+    if (IsSlot(slot)) m_targetSlots[static_cast<size_t>(slot)] = false;
+}
+
+bool CMover::IsTargetPosFlag(int32_t slot) const
+{
+    return IsSlot(slot) && m_targetSlots[static_cast<size_t>(slot)];
+}
+
+float CMover::GetTargetAngle(int32_t slot) const
+{
+    return IsSlot(slot) ? std::fabs(SignedSlotAngle(slot)) : 0.0f;
+}
+
+hkvVec3 CMover::GetTargetPos(int32_t slot, float distance) const
+{
+    if (!IsSlot(slot)) return hkvVec3();
+    const float yaw = (GetOrientationYaw() + SignedSlotAngle(slot)) * kDegreesToRadians;
+    return hkvVec3(std::sin(yaw) * distance, -std::cos(yaw) * distance, 0.0f);
+}
+
+int32_t CMover::GetAttackerCount() const
+{
+    return static_cast<int32_t>(std::count(m_targetSlots.begin(), m_targetSlots.end(), true));
+}

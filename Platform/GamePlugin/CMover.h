@@ -380,6 +380,35 @@ public:
     void RegisterHitCollision(const char* bone, float radius, int32_t parts, const hkvVec3& offset);
     const std::vector<HitSphere>& GetHitSpheres() const { return m_hitSpheres; }
 
+    // ---- places around the mover that its attackers reserve, and the spacing cell of a standing monster ----
+    // Twelve slots: six on the right and six on the left of the mover's facing, at 15, 45, ... 165 degrees.
+    static constexpr int32_t kTargetSlotCount = 12;
+    static constexpr int32_t kNoTargetSlot = -1;
+    // The slot this mover holds at its target when it holds none.
+    static constexpr int32_t kNoHeldSlot = 255;
+    // The first free slot whose angle lies in [minAngle, maxAngle] on the side asked (2 right, 3 left, any
+    // other both, right first); -1 when none is free.
+    int32_t FindTargetPos(float minAngle, float maxAngle, int32_t side) const;
+    // The free slot nearest to the attacker's bearing from the mover; -1 when every slot is taken.
+    int32_t FindTargetPos(const CMover& attacker) const;
+    void SetTargetPosFlag(int32_t slot);
+    void ClearTargetPosFlag(int32_t slot);
+    bool IsTargetPosFlag(int32_t slot) const;
+    // The slot's angle from the facing, without its side; 0 for no slot.
+    float GetTargetAngle(int32_t slot) const;
+    // The offset from the mover to the slot's place at the distance; zero for no slot.
+    hkvVec3 GetTargetPos(int32_t slot, float distance) const;
+    // The number of reserved slots.
+    int32_t GetAttackerCount() const;
+    int32_t GetTargetDestPos() const { return m_targetDestPos; }
+    void SetTargetDestPos(int32_t slot) { m_targetDestPos = slot; }
+    int32_t GetCellID() const { return m_cellId; }
+    void SetCellID(int32_t cellId) { m_cellId = cellId; }
+    void SetInvincibleActor(int32_t on) { m_invincibleActor = on != 0; }
+    bool IsInvincibleActor() const { return m_invincibleActor; }
+    uint32_t GetCurSkillTableIdx() const { return m_curSkillTableIdx; }
+    void SetCurSkillTableIdx(uint32_t skillId) { m_curSkillTableIdx = skillId; }
+
     // ---- death timers (the death and its fade-out) ----
     float m_fDieFadeTime = 0.0f;
     float m_fDeathDelay = 0.0f;
@@ -480,4 +509,9 @@ private:
     float m_hitCylinderRadius = 0.0f;
     float m_hitCylinderHeight = 0.0f;
     std::vector<HitSphere> m_hitSpheres;
+    std::array<bool, kTargetSlotCount> m_targetSlots{};
+    int32_t m_targetDestPos = kNoHeldSlot;
+    int32_t m_cellId = -1;
+    bool m_invincibleActor = false;
+    uint32_t m_curSkillTableIdx = 0;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/GamePlugin/VWayPoint.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 
 #include <algorithm>
@@ -91,6 +92,7 @@ int32_t VGamePlugInSceneManager::LoadBatch(const char* path, int32_t layer, int3
 {
     m_batchRequests.push_back({path ? path : "", layer, mask});
     ClearEventBoxes();
+    ClearEventPoints();
     std::unique_ptr<IVFileInStream> file = Vision::File.Open(path ? path : "");
     if (!file)
     {
@@ -120,6 +122,7 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     std::istringstream words(line.substr(0, line.find('#')));
     std::string word;
     if (!(words >> word)) return true;
+    if (word == "waypoint") return ParseWayPoint(words);
     if (word != "box") return false;
     int32_t type = 0;
     int32_t id = 0;
@@ -142,6 +145,59 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     }
     AddEventBox(std::move(box));
     return true;
+}
+
+bool VGamePlugInSceneManager::ParseWayPoint(std::istringstream& words)
+{
+    auto point = std::make_unique<VWayPoint>();
+    if (!(words >> point->m_id >> point->m_position.x >> point->m_position.y >> point->m_position.z)) return false;
+    std::string word;
+    while (words >> word)
+    {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos) return false;
+        const std::string key = word.substr(0, equals);
+        const std::string value = word.substr(equals + 1);
+        if (key == "idle")
+        {
+            point->m_strIdleAnimation = value;
+            continue;
+        }
+        int32_t number = 0;
+        if (!ParseInt(value, number)) return false;
+        if (key == "link")
+            point->m_iLinkType = number;
+        else if (key == "run")
+            point->m_iRun = number;
+        else if (key == "prev")
+            point->m_iPrevID = number;
+        else if (key == "next")
+            point->m_iNextID = number;
+        else if (key == "next1" || key == "next2" || key == "next3")
+            point->m_arrNextIDs[static_cast<size_t>(key[4] - '1')] = number;
+        else if (key == "idlechance")
+            point->m_iIdleChance = number;
+        else if (key == "wait" && number >= 0)
+            point->m_uWaitTime = static_cast<uint32_t>(number);
+        else
+            return false;
+    }
+    AddEventPoint(std::move(point));
+    return true;
+}
+
+VEventPoint* VGamePlugInSceneManager::AddEventPoint(std::unique_ptr<VEventPoint> point)
+{
+    if (!point) return nullptr;
+    m_eventPoints.push_back(std::move(point));
+    return m_eventPoints.back().get();
+}
+
+VEventPoint* VGamePlugInSceneManager::SearchEventPointID(int32_t id) const
+{
+    for (const auto& point : m_eventPoints)
+        if (point->GetID() == id) return point.get();
+    return nullptr;
 }
 
 VEventBox* VGamePlugInSceneManager::AddEventBox(std::unique_ptr<VEventBox> box)
@@ -228,6 +284,7 @@ std::vector<VMonsterSpawnBox*> VGamePlugInSceneManager::GetSortedMonsterSpawnBox
 void VGamePlugInSceneManager::Reset()
 {
     ClearEventBoxes();
+    ClearEventPoints();
     m_spawnBoxes.clear();
     m_batchRequests.clear();
     m_lastTickPosition = hkvVec3();

@@ -9,6 +9,7 @@
 // keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw. The box's position
 // is its centre; yaw is the first rotation component.
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
+#include "Platform/GamePlugin/VWayPoint.h"
 
 class VisBaseEntity_cl;
 
@@ -79,6 +81,12 @@ public:
     // The monster spawn box of the id; null when no spawn box has it.
     VMonsterSpawnBox* SearchMonsterSpawnBoxID(int32_t id) const;
 
+    // The scene's event points (waypoints among them); a batch's points replace the loaded ones.
+    VEventPoint* AddEventPoint(std::unique_ptr<VEventPoint> point);
+    // The event point of the id; null when none has it.
+    VEventPoint* SearchEventPointID(int32_t id) const;
+    void ClearEventPoints() { m_eventPoints.clear(); }
+
     // Whether the line between two points was unblocked by the world's geometry in the last frame.
     bool CheckMoverVisibleLastFrame(const hkvVec3& from, const hkvVec3& to) const;
 
@@ -112,9 +120,11 @@ public:
 
 private:
     bool ParseBatchLine(const std::string& line);
+    bool ParseWayPoint(std::istringstream& words);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
     std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;
+    std::vector<std::unique_ptr<VEventPoint>> m_eventPoints;
     std::vector<int32_t> m_inside; // ids of the boxes the watched position is in
     std::vector<BatchRequest> m_batchRequests;
     hkvVec3 m_lastTickPosition;

@@ -1,0 +1,313 @@
+// The monster's side of its AI: the script and the controller it configures, the phases that load another
+// script and body, and the operations the controller moves the monster with.
+#include "GameClient/GameObject/CMonster.h"
+
+#include "GameClient/AI/CAi.h"
+#include "GameClient/AI/CAiFsm.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <string>
+
+namespace
+{
+constexpr uint8_t kMovementNoTurn = 2;
+constexpr uint8_t kMovementFixed = 3;
+constexpr uint8_t kMovementStandsStill = 1;
+constexpr uint8_t kMovementOwnTurn1 = 4;
+constexpr uint8_t kMovementOwnTurn2 = 5;
+constexpr uint8_t kStandSetWithoutPoseMotion = 3;
+constexpr uint32_t kNoActionMask = OBJ_STATUS_NO_ACTION | OBJ_STATUS_BIND_MASK;
+constexpr int32_t kInvisibleAiFlag = 8;
+// A skill without an animation length keeps the monster attacking this long.
+constexpr float kDefaultAttackTime = 1.0f;
+
+float FrameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTimeDifference() : 0.0f;
+}
+
+bool IsUserLocked()
+{
+    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked();
+}
+
+// The part of a model name after its last "/".
+std::string BaseName(const std::string& model)
+{
+    const size_t slash = model.find_last_of('/');
+    return slash == std::string::npos ? model : model.substr(slash + 1);
+}
+} // namespace
+
+// ---- the AI script and its controller ----
+
+void CMonster::CreateAi()
+{
+    m_pAi = std::make_unique<CAi>();
+    m_pAi->Initialize(this);
+    // A monster the server gave no move speed walks at its base speed while its AI runs here.
+    if (GetStat(kStatMoveSpeed) == 0.0f) m_arrStat[kStatMoveSpeed] = 100.0f;
+    m_fSpawnTime = Vision::GetTimer()->GetTime();
+}
+
+void CMonster::DestroyAi()
+{
+    m_pAi.reset();
+}
+
+bool CMonster::LoadAiScript(const char* fileName)
+{
+    if (!fileName) return false;
+    VSmartPtr<VScriptInstance> instance = GameScriptManager::GetInstance().CreateScriptInstance(fileName);
+    if (!instance)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "LoadAiScript>> No script(%s) of %u", fileName, GetID());
+        return false;
+    }
+    instance->SetUniqueID(GetID());
+    std::unique_ptr<CAi> previous = std::move(m_pAi);
+    CreateAi();
+    std::string answer;
+    const bool ran = instance->HasFunction("Initial_Normal") &&
+                     instance->ExecuteFunctionArg("Initial_Normal", "*o>s", {static_cast<VTypedObject*>(this), &answer});
+    if (!ran || answer != "1")
+    {
+        // A script that does not set the monster up leaves it as it was: its controller and its script.
+        CDebugLog::GetInstance()->ShowLog(0, "LoadAiScript>> Initial_Normal failed(%s) of %u", fileName, GetID());
+        m_pAi = std::move(previous);
+        return false;
+    }
+    m_spAiScript = instance;
+    m_pAi->FinishSetup();
+    if (previous)
+    {
+        m_pAi->CopySettings(*previous);
+        previous.reset();
+        m_pAi->StartState(FSMSTATES_SELECT_ACTION);
+    }
+    else
+        m_pAi->StartState(FSMSTATES_WAIT);
+    return true;
+}
+
+int32_t CMonster::GetAiState() const
+{
+    return m_pAi ? m_pAi->GetCurrentState() : 0;
+}
+
+void CMonster::ChangeAiState(int32_t state)
+{
+    if (m_pAi) m_pAi->ChangeAiState(state);
+}
+
+bool CMonster::IsCanAI() const
+{
+    if (!m_bLocalControl || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleAiFlag)) return false;
+    return !IsUserLocked() && !IsSABreakMotionType(m_sMotion);
+}
+
+// ---- phases ----
+
+void CMonster::ChangePhase(uint8_t phase)
+{
+    if (!m_pRow) return;
+    const auto& phases = m_fields.phases;
+    const uint8_t next = phase == 0 ? 1 : phase <= phases.size() ? phases[phase - 1u].nextPhase : 0;
+    if (next == phase) return;
+    const size_t q = next == 0 ? 0 : static_cast<size_t>(next - 1);
+    if (q >= phases.size()) return;
+    const MonsterPhaseFields& target = phases[q];
+    if (m_bLocalControl && target.aiScriptName.size() > 1)
+        LoadAiScript(OS::Format("\\AI\\%s.lua", target.aiScriptName.c_str()).c_str());
+    m_byPhase = next;
+    m_byPhaseA = target.phaseA;
+    m_strPhaseName = target.name;
+    m_byStanceLetter = target.stanceLetter;
+    if (target.partsId != 0)
+    {
+        if (target.transitionAnimation.size() <= 1)
+            LoadActionData(target.partsId);
+        else
+            m_uPendingActionDataID = target.partsId;
+    }
+    m_byMovementType = target.movementType;
+    const uint8_t after = target.nextPhase;
+    if (after == 0 || after > phases.size())
+    {
+        m_byPhaseTransitionKind = 0;
+        m_iPhaseTransitionValue = 0;
+        m_strPhaseTransitionAnim.clear();
+        return;
+    }
+    const MonsterPhaseFields& into = phases[after - 1u];
+    m_byPhaseTransitionKind = into.transitionKind;
+    m_iPhaseTransitionValue = into.transitionValue;
+    m_strPhaseTransitionAnim = into.transitionAnimation;
+    if (into.transitionKind == 3 || into.transitionKind == 5)
+        m_fPhaseTransitionTimer = static_cast<float>(into.transitionValue) / 1000.0f;
+    if ((into.transitionKind == 5 || into.transitionKind == 6) && m_byPhase == 2) m_byPhase = 0;
+}
+
+void CMonster::LoadActionData(uint32_t partsId)
+{
+    if (partsId == 0) return;
+    const tb_Monster_Parts* parts = GameTableManager::GetInstance()->FindMonsterParts(partsId);
+    if (!parts) return;
+    const std::string base = BaseName(WideToStdString(parts->modelPath.c_str()));
+    const std::string effects = OS::Format("FXs\\%s.XML", base.c_str());
+    const std::string actions = OS::Format("Character\\ActionData\\%s", base.c_str());
+    if (Vision::File.Exists(effects)) m_actionDataNames.particleFile = effects;
+    if (Vision::File.Exists(actions + ".adf")) m_actionDataNames.triggerFile = actions;
+}
+
+void CMonster::SetWaypointID(int32_t waypointId)
+{
+    m_iWaypointID = waypointId;
+    m_waypoint.SetWaypoint(waypointId);
+}
+
+// ---- the frame and what the AI asks ----
+
+void CMonster::Destroy()
+{
+    const int32_t held = GetTargetDestPos();
+    if (held != kNoHeldSlot)
+    {
+        if (CObjectMng* objects = CObjectMng::GetInstance())
+            if (CMover* target = objects->GetMoverObject(GetTargetID())) target->ClearTargetPosFlag(held);
+        SetTargetDestPos(kNoHeldSlot);
+    }
+    CMoverEx::Destroy();
+    DestroyAi();
+}
+
+void CMonster::ThinkFunction()
+{
+    CMoverEx::ThinkFunction();
+    const float dt = FrameTime();
+    if (m_fAttackTimeLeft > 0.0f)
+    {
+        m_fAttackTimeLeft -= dt;
+        if (m_fAttackTimeLeft <= 0.0f)
+        {
+            ClearStatus(OBJ_STATUS_ATTACK);
+            SetCurAction(nullptr);
+        }
+    }
+    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (m_pAi && IsCanAI()) m_pAi->Update(dt);
+}
+
+bool CMonster::IsCanMove()
+{
+    if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
+    if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementFixed) return false;
+    return !(m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !m_bBattlePose);
+}
+
+bool CMonster::IsCanAttack()
+{
+    if (!CMoverEx::IsCanAttack() || IsKnockDown()) return false;
+    if (m_sMotion == eMotion_TurnL || m_sMotion == eMotion_TurnR) return false;
+    return !IsStatus(OBJ_STATUS_ATTACK);
+}
+
+bool CMonster::IsCanTurn() const
+{
+    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || m_byMovementType == kMovementNoTurn) return false;
+    if (m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !m_bBattlePose) return false;
+    if (IsKnockDown()) return false;
+    return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
+           m_sMotion == eMotion_TurnR;
+}
+
+void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
+{
+    if (pose == m_bBattlePose) return;
+    m_bBattlePose = pose;
+    const bool play = playMotion && IsBasicMotionType(m_sMotion);
+    if (play && m_fields.standAnimationSet != kStandSetWithoutPoseMotion)
+    {
+        MoveingValueClear();
+        ChangeMotion(pose ? eMotion_NormalToBattle : eMotion_BattleToNormal, 1, 1);
+    }
+    else if (m_sMotion == eMotion_Stand)
+        ChangeMotion(eMotion_Stand, 1, 1);
+}
+
+void CMonster::SetDirection(float yaw, int32_t mode)
+{
+    const bool ownTurn = m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2;
+    if (mode == 0 || (mode == 1 && !ownTurn))
+    {
+        SetDestYawMode(yaw, 1);
+        return;
+    }
+    if (mode == 1 || ownTurn) return;
+    if (mode == 3)
+    {
+        if (m_byMovementType != kMovementNoTurn) m_fDestYaw = yaw;
+        return;
+    }
+    SetDestYawMode(yaw, static_cast<uint8_t>(mode));
+}
+
+void CMonster::ChangeTarget(uint32_t targetId)
+{
+    const int32_t held = GetTargetDestPos();
+    if (held != kNoHeldSlot)
+    {
+        if (CObjectMng* objects = CObjectMng::GetInstance())
+            if (CMover* old = objects->GetMoverObject(GetTargetID())) old->ClearTargetPosFlag(held);
+        SetTargetDestPos(kNoHeldSlot);
+    }
+    SetTargetID(targetId);
+}
+
+bool CMonster::ActionAttack()
+{
+    const uint32_t skillId = GetCurSkillTableIdx();
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
+    if (!skill)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ActionAttack>> Wrong skill ID(%u) of %u", skillId, GetID());
+        return false;
+    }
+    SetStatus(OBJ_STATUS_ATTACK);
+    SetCurAction(skill);
+    const std::string animation = WideToStdString(skill->animationNames[0].c_str());
+    const int32_t key = animation.empty() ? -1 : GetAnimIndex(animation);
+    if (key != -1) PlaySequenceByName(animation, 1);
+    const float length = key != -1 ? GetAnimLength(key) : 0.0f;
+    m_fAttackTimeLeft = length > 0.0f ? length : kDefaultAttackTime;
+    CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> %u skill(%u) target(%d)", GetID(), skillId,
+                                      static_cast<int32_t>(GetTargetID()));
+    return true;
+}
+
+uint8_t CMonster::GetGazeFlags() const
+{
+    uint8_t flags = 0;
+    if (GetAnimIndex(eMotion_Gaze, 0, m_bBattlePose) != -1) flags |= 1;
+    if (GetAnimIndex(eMotion_Gaze, 2, m_bBattlePose) != -1) flags |= 2;
+    return flags;
+}
+
+float CMonster::GetTimeSinceSpawn() const
+{
+    return Vision::GetTimer()->GetTime() - m_fSpawnTime;
+}
