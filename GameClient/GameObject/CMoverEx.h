@@ -364,7 +364,6 @@ public:
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
     virtual void DecideDieType(const HitResult&) { m_iDieType = 0; }
     virtual void OnFatalHit(const HitResult&) {}
-    virtual void ChangePhase(uint8_t) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
