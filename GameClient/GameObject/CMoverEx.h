@@ -417,6 +417,8 @@ public:
     float m_fFlyDistance = 0.0f;
     float m_fFlyDistanceDone = 0.0f;
     float m_fHitYaw = 0.0f;
+    // The cancel of an action has faded the body back in.
+    uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
 
     // ---- fields; other parts of the character read and write them directly ----
