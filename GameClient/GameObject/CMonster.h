@@ -38,6 +38,8 @@ public:
     bool IsBossMonster() const override { return GetGrade() == kGradeBoss; }
 
     // ---- the AI that runs on this client (the offline mode, and monsters of kind 9) ----
+    // Where the AI scripts lie, by name: every phase's and the fuzzy scripts.
+    static constexpr const char* kAiScriptPath = "Scripts/AI/%s.lua";
     // Loads the script file as the monster's own script instance and makes a new controller for it, which the
     // script's "Initial_Normal" configures; false when the file does not load or "Initial_Normal" does not
     // answer 1, and then the controller and script the monster had stay.

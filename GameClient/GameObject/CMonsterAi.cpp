@@ -131,8 +131,9 @@ void CMonster::ChangePhase(uint8_t phase)
     const size_t q = next == 0 ? 0 : static_cast<size_t>(next - 1);
     if (q >= phases.size()) return;
     const MonsterPhaseFields& target = phases[q];
+    // A phase's script lies beside the first one's, in the scripts' AI folder.
     if (m_bLocalControl && target.aiScriptName.size() > 1)
-        LoadAiScript(OS::Format("\\AI\\%s.lua", target.aiScriptName.c_str()).c_str());
+        LoadAiScript(OS::Format(kAiScriptPath, target.aiScriptName.c_str()).c_str());
     m_byPhase = next;
     m_byPhaseA = target.phaseA;
     m_strPhaseName = target.name;

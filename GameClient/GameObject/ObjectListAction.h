@@ -26,5 +26,5 @@ public:
 using GameObjectAction = ObjectListAction<&g_bShowGameObjectList>;
 using MonsterListAction = ObjectListAction<&g_bShowMonsterList>;
 
-// Registers the object console names (these two and "MoverState") with the module once.
+// Registers the object console names (these two, "MoverState" and "MonsterAiState") with the module once.
 void RegisterObjectListActions(VModule& module);

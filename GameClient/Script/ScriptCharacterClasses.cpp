@@ -93,6 +93,10 @@ void SetNotifyToLua(CMonster* monster, bool notify)
     else
         monster->RemoveObjectFlag(kNotifyToLuaFlag);
 }
+CAi* GetAi(CMonster* monster)
+{
+    return monster->GetAi();
+}
 std::string MonsterText(CMonster& monster)
 {
     return OS::Format("CMonster: '%s' ", monster.GetObjectKey()) + PositionText(monster);
@@ -108,6 +112,7 @@ const Row kMonsterMethods[] = {
     Mo::Method<&GetMonsterHP>("GetHP"),
     Mo::Method<&GetMaxHP>("GetMaxHP"),
     Mo::Method<&IsBoss>("IsBoss"),
+    Mo::Method<&GetAi>("GetAi"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
