@@ -195,7 +195,10 @@ TEST_F(AiControllerTest, TheScriptClassStoresWhatItsMethodsGive)
     EXPECT_EQ(ai->GetGroupSkillList(4, 2)->GetConditions().size(), 1u);
     EXPECT_TRUE(ai->GetAfterSkillList(3, 1) && ai->GetAfterSkillList(3, 1)->m_iNextState == FSMSTATES_GAZE);
     for (int32_t group = 0; group < 10; ++group)
-        if (group != 3) EXPECT_TRUE(ai->GetAfterSkillList(group, 1)->IsEmpty()) << "the default group adds nothing";
+    {
+        if (group == 3) continue;
+        EXPECT_TRUE(ai->GetAfterSkillList(group, 1)->IsEmpty()) << "the default group adds nothing";
+    }
     EXPECT_EQ(ai->GetReservedCondition(19)->m_iOperator, CONDITION_LESS_THAN);
     EXPECT_EQ(ai->GetCommonAction(0), "Roar");
     EXPECT_EQ(ai->GetCommonAction(10), "");
@@ -224,6 +227,9 @@ TEST_F(AiControllerTest, ArgumentErrorsNameTheMethodAndItsPrototypes)
 TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPhaseKeepsTheController)
 {
     EXPECT_EQ(Spawn(1, kFailing), nullptr);
+    CMonster bare;
+    EXPECT_FALSE(bare.LoadAiScript("Scripts/AI/Failing.lua"));
+    EXPECT_EQ(bare.GetAiState(), 0) << "without a controller that started the state is 0";
     WriteScript("Plain", "function Initial_Normal(monster) monster:GetAi():SetReturnDistance(1234) return 1 end\n");
     CMonster* monster = Spawn(2, kPhased);
     ASSERT_NE(monster, nullptr);
