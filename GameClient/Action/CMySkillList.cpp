@@ -460,3 +460,19 @@ tagATTACK_AREA CMySkillList::CalcAttackOffset(const CMover&, const hkvVec3& posi
     result.height = static_cast<float>(area[3]);
     return result;
 }
+
+CMySkillList::StatOfKind CMySkillList::GetStatOfValueKind(int32_t kind)
+{
+    static constexpr int32_t kSecondBlock[] = {1, 10, 2, 12, 3, 14, 15, 16, 17};
+    static constexpr int32_t kMagicBlock[] = {21, 23};
+    const bool even = kind % 2 == 0;
+    if (kind < 1 || kind > 59) return {};
+    if (kind <= 12) return {(kind - 1) / 2 + 4, even};
+    if (kind <= 30) return {kSecondBlock[(kind - 13) / 2], even};
+    if (kind <= 32) return {kind - 13, true};
+    if (kind <= 36) return {kMagicBlock[(kind - 33) / 2], even};
+    if (kind <= 40) return {(kind - 37) / 2 + 24, even};
+    if (kind <= 49) return {kind - 15, false};
+    if (kind <= 53) return {(kind - 50) / 2 + 35, even};
+    return {kind - 17, false};
+}

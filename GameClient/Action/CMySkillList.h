@@ -72,6 +72,14 @@ public:
 
     static CMySkillList& GetInstance();
 
+    // The stat a buff value kind changes and whether it changes it in percent; index -1 for none.
+    struct StatOfKind
+    {
+        int32_t index = -1;
+        bool percent = false;
+        bool operator==(const StatOfKind&) const = default;
+    };
+    static StatOfKind GetStatOfValueKind(int32_t kind);
     // The attack area of a skill trigger's area parameters at the attacker's position: shape 0 is a circle whose
     // centre lies at the offset (first two values, turned by the yaw) with the radius and height band of the
     // third and fourth values.

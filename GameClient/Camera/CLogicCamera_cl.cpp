@@ -61,15 +61,6 @@ const CPlayer* FindLocalCharacter()
     return player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
 }
 
-// Where the local player stands: its character in the world, or the player itself while it has none.
-bool FindLocalPlayerPosition(hkvVec3& position)
-{
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return false;
-    const CPlayer* character = FindLocalCharacter();
-    position = character ? character->GetPosition() : player->GetPosition();
-    return true;
-}
 
 // The unit ray from the main camera through a screen point; false while the view has no camera or size.
 bool ScreenRay(float x, float y, hkvVec3& ray)
@@ -80,6 +71,15 @@ bool ScreenRay(float x, float y, hkvVec3& ray)
     return true;
 }
 } // namespace
+
+bool CLogicCamera_cl::FindLocalPlayerPosition(hkvVec3& position)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return false;
+    const CPlayer* character = FindLocalCharacter();
+    position = character ? character->GetPosition() : player->GetPosition();
+    return true;
+}
 
 CLogicCamera_cl::CLogicCamera_cl() = default;
 

@@ -93,6 +93,9 @@ public:
     // The main camera (found or created) follows the local player's character entity with its class (nothing
     // without a local player); false when there is no camera.
     static bool FollowLocalPlayer(bool loadClassSettings);
+    // Where the local player stands: its character in the world, or the player itself while it has none;
+    // false without a local player.
+    static bool FindLocalPlayerPosition(hkvVec3& position);
     void ResetCameraZoom();
     // The follow camera moves its distance and height by the deltas over the duration.
     void ChangeCameraDistance(float deltaDistance, float deltaHeight, float duration);

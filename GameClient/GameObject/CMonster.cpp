@@ -1,20 +1,17 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/AI/CAi.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
 
 V_IMPLEMENT_DYNCREATE(CMonster, CMoverEx, &Vision::GetEngineModule())
 
-namespace
-{
-constexpr uint8_t kKindDestructible = 1;
-} // namespace
-
 CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
+    SetInteractionKind(InterActionManager::kKindMonster);
     m_waypoint.SetOwner(this);
 }
 
@@ -25,6 +22,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     m_pRow = row;
     m_fields = row ? MonsterFieldsOf(*row) : MonsterRowFields{};
     if (!row) return;
+    ApplyTestStats();
     m_byMovementType = m_fields.movementType;
     m_byStanceLetter = m_fields.stanceLetter;
     m_byPhaseA = m_fields.phaseA;
@@ -65,10 +63,16 @@ uint8_t CMonster::GetDisplayFlags() const
 
 bool CMonster::IsFading() const
 {
-    if (GetMonsterKind() == kKindDestructible)
+    if (GetMonsterKind() == kKindBreakable)
     {
         const auto* destruction = GetComponentOfType<VDestructionComponent>();
         return destruction && destruction->IsFadeOut();
     }
     return IsBodyFadeRunning();
+}
+
+void CMonster::SetAlwaysInForeground(bool value)
+{
+    m_bAlwaysInForeground = value ? 1 : 0;
+    if (!value) m_bForegroundResetPending = 1;
 }

@@ -21,6 +21,7 @@ class CMonster : public CMoverEx
 public:
     static constexpr uint8_t kObjectTypeMonster = 2;
     static constexpr uint8_t kGradeBoss = 4;
+    static constexpr uint8_t kKindBreakable = 1;
     // A monster that no summon trigger made.
     static constexpr int32_t kNoSummonKind = -1;
 
@@ -29,6 +30,8 @@ public:
 
     // The monster reads its row (the fields it answers from are taken once); null forgets it.
     void InitFromTable(const tb_Monster* row);
+    // In the local simulation a monster with a row takes fixed test stats (300 hit points).
+    void ApplyTestStats();
     const tb_Monster* GetRow() const { return m_pRow; }
     // 0 without a row.
     uint8_t GetMonsterKind() const;
@@ -65,6 +68,8 @@ public:
     // Gives up its place around its target, then the character's destruction, then the controller goes.
     void Destroy() override;
     void ThinkFunction() override;
+    // The hit points' damage, after which the AI counts the hit: its aggression and its escape.
+    int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart) override;
     bool IsCanMove() override;
     bool IsCanAttack() override;
     bool IsCanTurn() const;
@@ -88,6 +93,14 @@ public:
 
     // Whether the monster is still fading out: the break-apart's fade for kind 1, else the body fade.
     bool IsFading() const;
+    // Kind 1 (a breakable object) has no target plate on the screen.
+    bool IsTargetPlateExcluded() const { return GetMonsterKind() == kKindBreakable; }
+    // Whether the camera may make the monster see-through while it blocks the view: a row that allows it.
+    bool IsCameraFadeAllowed() const { return m_pRow && m_fields.noCameraFade == 0; }
+    // True draws the monster in the foreground at once; false leaves it there until its alpha is back at 1.
+    void SetAlwaysInForeground(bool value);
+    bool IsAlwaysInForeground() const { return m_bAlwaysInForeground != 0; }
+    bool IsForegroundResetPending() const { return m_bForegroundResetPending != 0; }
 
     int32_t m_iSummonKind = kNoSummonKind;
     // Seconds the target display stays; above 0 while it shows.
@@ -105,4 +118,6 @@ private:
     float m_fSpawnTime = 0.0f;
     // Seconds left of the attack that ActionAttack started.
     float m_fAttackTimeLeft = 0.0f;
+    uint8_t m_bForegroundResetPending = 0;
+    uint8_t m_bAlwaysInForeground = 0;
 };

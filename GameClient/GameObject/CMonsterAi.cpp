@@ -213,6 +213,15 @@ void CMonster::ThinkFunction()
     if (m_pAi && IsCanAI()) m_pAi->Update(dt);
 }
 
+int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart)
+{
+    const int32_t dead = CMoverEx::DamageProcessHP(attackerId, damage, flags, hitPart);
+    if (!m_pAi) return dead;
+    if (damage > 0 && GetHP() > 0.0f) m_pAi->OnDamage();
+    m_pAi->CountEscapeHit(1.0f);
+    return dead;
+}
+
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;

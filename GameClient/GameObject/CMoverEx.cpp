@@ -239,6 +239,7 @@ void CMoverEx::ThinkFunction()
     if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
+    UpdateAlphaFade(dt);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
     UpdateWander(dt);
@@ -266,6 +267,7 @@ void CMoverEx::RunDueActions(float dt)
 void CMoverEx::CountDownTimers(float dt)
 {
     RunDown(m_fSlowTime, dt);
+    RunDown(m_fHitSoundDelay, dt);
     if (GetSlowTime() > 0.0f)
     {
         float remaining = GetSlowTime() - dt;

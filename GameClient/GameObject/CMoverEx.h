@@ -21,8 +21,14 @@
 #include <vector>
 
 class CObjectMng;
+class HeadUpDisplay_cl;
 class MovingInputTrigger;
+class VEventObject;
+struct AttackRecord;
+struct HitResult;
 struct JumpDataCurve;
+struct tb_Aura;
+struct tb_Buff;
 struct tb_HitVFX;
 struct tb_Skill;
 
@@ -163,8 +169,6 @@ public:
     void OnChargeTargets();
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
-    // The death is carried out with its motion (the death completion grows it).
-    virtual void RealDie(MotionType motion);
     // Evade and dash end when another motion starts; the player classes act on it.
     virtual void OnEvadeEnd(MotionType) {}
     virtual void OnDashEnd(MotionType) {}
@@ -271,6 +275,150 @@ public:
     void MoveTo(const hkvVec3& point);
     bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
+
+    // ---- alpha fade of the body ----
+    // Starts the body's fade from one alpha to another over `duration` seconds (0 takes one second); a fade
+    // that already runs towards the same alpha for at least as long is kept. Kinds 6, 7 and 8 fade the
+    // weapon instead, which this character leaves to the weapon's own fade. The kind of a fade towards
+    // transparency stays with the character while it is see-through.
+    void SetAlphaFade(float from, float to, float duration, int32_t kind);
+    // Advances the body fade; the alpha stays at its target once the fade has run.
+    void UpdateAlphaFade(float dt);
+    int32_t GetBodyFadeKind() const { return m_iBodyFadeKind; }
+    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
+    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
+    // ---- end alpha fade ----
+    // ---- hits, damage, death, buffs and their effects ----
+    // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
+    virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
+    void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
+    virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
+    virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
+    virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
+    bool IsBuffIconShown(uint16_t buffId) const;
+    bool HasBuffEffectType(uint8_t effectType) const;
+    bool IsBroochBuffEffectShown(uint16_t buffId) const;
+    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const;
+    bool CanStackBuff(int32_t slot, const tb_Buff& row) const;
+    // Re-application to an occupied group slot; false stops the application. `removedHere` tells whether it took
+    // the old effect off.
+    bool StackBuff(int32_t slot, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
+                   bool* removedHere = nullptr);
+    // A monster's buff immunity and type byte; other characters answer 0 and -1.
+    virtual uint8_t GetBuffImmunity() const { return 0; }
+    virtual int32_t GetMonsterType() const { return -1; }
+
+    // Buff effects on the character.
+    virtual void ApplyBuffEffect(int32_t slot, int32_t apply);
+    virtual void AddStatBuff(int32_t kind, float value);
+    virtual void RemoveStatBuff(int32_t kind, float value);
+    virtual void AddStatValue(int32_t index, float value);
+    virtual void RemoveStatValue(int32_t index, float value);
+    virtual void ApplyCasterAuraBuffs(uint32_t casterId);
+    virtual void RemoveCasterAuraBuffs(uint32_t casterId);
+    void ProcessBuffTick(int16_t slot, float dt) override;
+    virtual void SetFrozen(int32_t frozen);
+    void RefreshMoveSpeed();
+
+    // Link effects, buff visuals and auras; handles are -1 for none.
+    virtual int32_t CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
+                                     float timeA, float timeB, const hkvVec3& offset);
+    virtual void RemoveLinkEffect(int32_t handle);
+    virtual int32_t CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32_t detached);
+    virtual int32_t CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
+                                       int32_t detached);
+    virtual void PlayMoverSound(const std::u16string& eventName);
+    // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
+    void RefreshBuffEffects(int32_t slot);
+    void ReattachBuffEffects();
+    void ClearAllParticles();
+    bool SetAura(uint16_t auraId);
+    void EndStateEffect();
+    virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
+    virtual float GetLinkEffectScale() const { return 1.0f; }
+
+    // Damage, hit points and death.
+    virtual int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart);
+    virtual void Die(MotionType motion, int32_t);
+    virtual int32_t GetDamageCalc(int32_t attack, uint8_t kind, float factor);
+    virtual int32_t RollAttackPower(uint8_t kind);
+    virtual void CalcTargetDamage(CMoverEx& target, int32_t position, const AttackRecord& attack, float factor,
+                                  float scale);
+    virtual float CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor,
+                                       float scale);
+    int32_t GetHPValue() const { return static_cast<int32_t>(m_arrStat[kStatHP]); }
+    // The trace line's labels of the damage flags ("[평타]" for none).
+    static std::string DamageFlagLabels(uint8_t flags);
+
+    // Death completion: the death carried out once, the scene script told once.
+    virtual int32_t RealDie(MotionType motion);
+    virtual void OnRealDie();
+    virtual void OnDeath() {}
+    virtual int32_t OnAfterRealDie() { return 0; }
+    void RemoveOverheadMarkers();
+
+    // Hit reaction.
+    virtual void DamageReaction(HitResult& hit);
+    virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
+    int32_t CheckPhaseHitMotion(uint8_t grade);
+    virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
+    virtual void DecideDieType(const HitResult&) { m_iDieType = 0; }
+    virtual void OnFatalHit(const HitResult&) {}
+    virtual void ChangePhase(uint8_t) {}
+
+    // Hit reception, counter stance, action cancel and breakable parts.
+    virtual void ReceiveHit(const HitResult& hit, bool react);
+    // The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
+    uint8_t ChooseHitWord(const HitResult& hit) const;
+    void SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
+    bool TryCounterAttack();
+    void PlayCounterAttack();
+    virtual void CancelPendingActions();
+    virtual void FlushActionKind(uint8_t kind);
+    virtual void FlushMeshAttachmentEvents();
+    virtual void FlushAlphaBlendingEvents();
+    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp);
+    void CheckPartBreak();
+    void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
+    void StartTimedInvincibility();
+
+    // Hit effects, damage display and hit feedback.
+    virtual bool PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height);
+    virtual void PlayBattleMaterialEffect(uint8_t materialId, bool raise);
+    bool IsDamageShownFor(uint32_t attackerId) const;
+    virtual void ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWord);
+    void SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extra, float rotationX, float rotationY,
+                        int32_t forceLow);
+    void UpdateFlyMove();
+    void PlaySpawnMotion();
+    HeadUpDisplay_cl* GetHeadUpDisplay() const;
+    virtual int32_t GetArmorKind() const { return 0; }
+    // The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
+    hkvVec3 GetHitSurfacePoint(float angle, float height) const;
+
+    // Object interactions, defence type and the hit-effect row.
+    virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);
+    virtual void CancelInteraction();
+    virtual void FinishInteraction();
+    virtual void UpdateDefenseType();
+    bool GetHitVFXRecord();
+    virtual void DebugDrawMovePath();
+
+    // A monster's two breakable parts.
+    struct PartState
+    {
+        uint32_t tableId = 0;
+        uint8_t bodyPart = 0;
+        int32_t hp = 0;
+        int32_t maxHp = 0;
+    };
+    std::array<PartState, 2> m_arrPartState{};
+    const tb_Aura* m_pStateEffect = nullptr;
+    int32_t m_nLastDamage = 0;
+    float m_fFlyDistance = 0.0f;
+    float m_fFlyDistanceDone = 0.0f;
+    float m_fHitYaw = 0.0f;
+    // ---- end hits, damage, death, buffs and their effects ----
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
@@ -487,6 +635,9 @@ public:
     int32_t m_bPreviewModel = 0;
     uint8_t m_bBodyFade = 0;
     uint8_t m_bWeaponFade = 0;
+    // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
+    // in any other state alone.
+    int32_t m_iMoverState = 0;
     hkvVec3 m_vFallCheckPos;
     int32_t m_iFallCount = 0;
     uint8_t m_bFallReported = 0;
@@ -518,6 +669,19 @@ protected:
     bool m_bHighlight = false;
 
 private:
+    void StartBuffMotion(const tb_Buff& row);
+    void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
+    void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
+    void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
+    void GetBodyHeightRange(float& bottom, float& top) const;
+    void PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died);
+    void StartDelayedDeath();
+    bool StartKnockDownMove(const HitResult& hit, MotionType reaction);
+    void PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked);
+    void FlinchUpperBody();
+    void ShowDamageValue(int32_t amount, uint8_t hitKind, hkvVec3& position) const;
+    float RollHitPower(const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags);
+    void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
     void UpdateSafePosition();
@@ -528,6 +692,13 @@ private:
     bool RunDeathFade(float dt);
     void ReleaseGrabPartners(CObjectMng& objects);
 
+    float m_fBodyFadeFrom = 1.0f;
+    float m_fBodyFadeTo = 1.0f;
+    float m_fBodyFadeDuration = 0.0f;
+    float m_fBodyFadeRate = 1.0f;
+    float m_fBodyFadeElapsed = 0.0f;
+    float m_fBodyFadeProgress = 0.0f;
+    int32_t m_iBodyFadeKind = 0;
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
 

@@ -466,11 +466,6 @@ void CMoverEx::PopChargeTarget()
         target->m_bTargetingMark = 0;
 }
 
-void CMoverEx::RealDie(MotionType)
-{
-    SetStatus(OBJ_STATUS_DEATH);
-}
-
 void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
 {
     vHavokCharacterController* controller = GetPhysicsControl();

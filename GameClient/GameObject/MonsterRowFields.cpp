@@ -18,6 +18,7 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row)
     fields.boundThird = row.f97;
     fields.aiScriptName = WideToStdString(row.aiScriptName.c_str());
     fields.rimLightId = row.rimLightId;
+    fields.noCameraFade = row.f109;
     fields.reactionClass = row.f18_21[3];
     fields.movementType = static_cast<uint8_t>(row.f54 & 0xFF);
     fields.stanceLetter = row.f53;

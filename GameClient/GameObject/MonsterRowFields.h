@@ -43,6 +43,8 @@ struct MonsterRowFields
     float boundThird = 0.0f;
     std::string aiScriptName;
     uint32_t rimLightId = 0;
+    // 1: the monster never turns see-through when it stands between the camera and the local player.
+    uint8_t noCameraFade = 0;
     uint8_t reactionClass = 0;
     uint8_t movementType = 0;
     uint8_t stanceLetter = 0;

@@ -1,6 +1,7 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 
 #include "GameClient/AI/MonsterAiStateAction.h"
+#include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
 
@@ -20,6 +21,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MonsterList", &MonsterListAction::Create},
     {"MoverState", &MoverStateAction::Create},
     {"MonsterAiState", &MonsterAiStateAction::Create},
+    {"MoverAttack", &MoverAttackAction::Create},
 };
 } // namespace
 

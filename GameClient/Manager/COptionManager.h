@@ -57,6 +57,12 @@ public:
     static constexpr size_t kServerOptionTextSize = 64;
     // The server's copy: a version below this client's sends the client's own values instead.
     void ApplyServerOptionString(const char* text);
+    // The damage-number switches of the game options ("MyDamageInfo Show", "MyAttackInfo Show",
+    // "AllyDamageInfo Show", "AllyAttackInfo Show"); non-zero shows.
+    uint8_t m_byMyDamageInfoShow = 1;
+    uint8_t m_byMyAttackInfoShow = 1;
+    uint8_t m_byAllyDamageInfoShow = 1;
+    uint8_t m_byAllyAttackInfoShow = 1;
     // Items outside 1 to 27 are ignored; item 1 is always 1, switches store 1 only for 1.
     void SetServerOptionItem(int32_t item, int32_t value);
     // The item's value in decimal; empty outside 1 to 27.

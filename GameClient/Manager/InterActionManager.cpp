@@ -175,11 +175,20 @@ bool InterActionManager::AcceptsHit(VisBaseEntity_cl* entity) const
     return true;
 }
 
+int32_t InterActionManager::TraceLineEntities(const hkvVec3& start, const hkvVec3& end)
+{
+    if (m_entities.empty())
+    {
+        m_traceHits.clear();
+        return 0;
+    }
+    return VisCollisionToolkit_cl::TraceLineEntities(start, end, m_entities, m_traceHits);
+}
+
 VisBaseEntity_cl* InterActionManager::PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance)
 {
     distance = -1.0f;
-    if (m_entities.empty()) return nullptr;
-    VisCollisionToolkit_cl::TraceLineEntities(start, end, m_entities, m_traceHits);
+    if (TraceLineEntities(start, end) == 0) return nullptr;
     const VisTraceHit* chosen = nullptr;
     for (const VisTraceHit& hit : m_traceHits)
     {

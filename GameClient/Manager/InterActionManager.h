@@ -53,6 +53,10 @@ public:
     // The usable entity nearest the start among those the line from `start` to `end` passes through, or null.
     // `distance` is set to -1.
     VisBaseEntity_cl* PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance);
+    // Every listed entity the line from `start` to `end` passes through; the hits stay readable through
+    // GetTraceHits until the next trace. 0 when nothing is listed or nothing is hit.
+    int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end);
+    const std::vector<VisTraceHit>& GetTraceHits() const { return m_traceHits; }
 
     // Whether the event's interaction may be asked for now: its object exists, its box is open and, when its
     // runs are limited, has runs left.

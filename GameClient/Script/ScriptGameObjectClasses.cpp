@@ -133,6 +133,55 @@ void ProcessExtraMoving(CMover* mover)
     mover->ProcessExtraMoving(Vision::GetTimer()->GetTimeDifference());
 }
 
+// The link effects of a character, with the defaults of the shorter forms: attached, rotation-update mode 7,
+// no times and no offset. A mover that is not a character makes none.
+uint32_t CreateLinkEffectFull(CMover* mover, const char* effect, const char* bone, int32_t attach, int32_t rotation,
+                              float timeA, float timeB, const hkvVec3& offset)
+{
+    auto* character = dynamic_cast<CMoverEx*>(mover);
+    if (!character) return static_cast<uint32_t>(CMoverEx::kNoEffect);
+    return static_cast<uint32_t>(character->CreateLinkEffect(effect, bone, attach, rotation, timeA, timeB, offset));
+}
+uint32_t CreateLinkEffect7(CMover* m, const char* e, const char* b, int32_t a, int32_t r, float ta, float tb)
+{
+    return CreateLinkEffectFull(m, e, b, a, r, ta, tb, hkvVec3());
+}
+uint32_t CreateLinkEffect6(CMover* m, const char* e, const char* b, int32_t a, int32_t r, float ta)
+{
+    return CreateLinkEffectFull(m, e, b, a, r, ta, 0.0f, hkvVec3());
+}
+uint32_t CreateLinkEffect5(CMover* m, const char* e, const char* b, int32_t a, int32_t r)
+{
+    return CreateLinkEffectFull(m, e, b, a, r, 0.0f, 0.0f, hkvVec3());
+}
+uint32_t CreateLinkEffect4(CMover* m, const char* e, const char* b, int32_t a)
+{
+    return CreateLinkEffectFull(m, e, b, a, 7, 0.0f, 0.0f, hkvVec3());
+}
+uint32_t CreateLinkEffect3(CMover* m, const char* e, const char* b)
+{
+    return CreateLinkEffectFull(m, e, b, 1, 7, 0.0f, 0.0f, hkvVec3());
+}
+void RemoveLinkEffect(CMover* mover, uint32_t handle)
+{
+    if (auto* character = dynamic_cast<CMoverEx*>(mover)) character->RemoveLinkEffect(static_cast<int32_t>(handle));
+}
+int32_t GetMaxHP(CMover* mover)
+{
+    auto* character = dynamic_cast<CMoverEx*>(mover);
+    return character ? static_cast<int32_t>(character->GetMaxHP()) : 0;
+}
+int32_t DamageProcessHP(CMover* mover, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
+{
+    auto* character = dynamic_cast<CMoverEx*>(mover);
+    return character ? character->DamageProcessHP(attacker, damage, flags, part) : 0;
+}
+int32_t GetDamageCalc(CMover* mover, int32_t damage, uint8_t kind, float factor)
+{
+    auto* character = dynamic_cast<CMoverEx*>(mover);
+    return character ? character->GetDamageCalc(damage, kind, factor) : 0;
+}
+
 using M = For<CMover>;
 const Row kMoverMethods[] = {
     M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
@@ -158,6 +207,16 @@ const Row kMoverMethods[] = {
     M::Method<&CheckMoveTick>("CheckMoveTick", "SHORT"),
     M::Method<&SetExtraMoving>("SetExtraMoving", "FLOAT,FLOAT,FLOAT,BYTE"),
     M::Method<&ProcessExtraMoving>("ProcessExtraMoving"),
+    M::Method<&CreateLinkEffectFull>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT,hkvVec3"),
+    M::Method<&CreateLinkEffect7>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT"),
+    M::Method<&CreateLinkEffect6>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT"),
+    M::Method<&CreateLinkEffect5>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int"),
+    M::Method<&CreateLinkEffect4>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL"),
+    M::Method<&CreateLinkEffect3>("CreateLinkEffect", "TCHAR *,TCHAR *"),
+    M::Method<&RemoveLinkEffect>("RemoveLinkEffect", "UINT"),
+    M::Method<&GetMaxHP>("GetMaxHP"),
+    M::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
+    M::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };

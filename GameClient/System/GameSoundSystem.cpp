@@ -51,6 +51,17 @@ VFmodEvent* GameSoundSystem::PlayEvent2D(const char* project, const char* eventN
     return event;
 }
 
+VFmodEvent* GameSoundSystem::PlayEventAt(const char* project, const char* eventName, const hkvVec3&)
+{
+    if (!eventName || !*eventName) return nullptr;
+    VFmodEvent* event = VFmodManager::GlobalManager().CreateEvent(project ? project : "", eventName);
+    if (!event) return nullptr;
+    event->SetObjectKey(eventName);
+    event->Start();
+    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s", eventName);
+    return event;
+}
+
 VFmodEvent* GameSoundSystem::FindEventByKey(const char* name) const
 {
     return name ? VFmodManager::GlobalManager().FindEventByKey(name) : nullptr;

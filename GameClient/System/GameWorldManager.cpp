@@ -158,21 +158,32 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
 
 bool GameWorldManager::ChangeWorld(int32_t districtId)
 {
-    m_mazeRow = nullptr;
-    m_districtRow = GetWorldTables().District(static_cast<int16_t>(districtId));
+    m_mazeId = kNoRow;
+    m_districtId = districtId;
     return StartWorldChange(kDistrict, districtId);
-}
-
-int32_t GameWorldManager::GetCurrentMazeType() const
-{
-    return s_currentWorldKind == kMaze && m_mazeRow ? m_mazeRow->mazeType : 0;
 }
 
 bool GameWorldManager::ChangeMaze(int32_t mazeId)
 {
-    m_districtRow = nullptr;
-    m_mazeRow = GetWorldTables().Maze(static_cast<uint16_t>(mazeId));
+    m_districtId = kNoRow;
+    m_mazeId = mazeId;
     return StartWorldChange(kMaze, mazeId);
+}
+
+const WorldDistrictRow* GameWorldManager::GetDistrictRow() const
+{
+    return m_districtId == kNoRow ? nullptr : GetWorldTables().District(static_cast<int16_t>(m_districtId));
+}
+
+const WorldMazeRow* GameWorldManager::GetMazeRow() const
+{
+    return m_mazeId == kNoRow ? nullptr : GetWorldTables().Maze(static_cast<uint16_t>(m_mazeId));
+}
+
+int32_t GameWorldManager::GetCurrentMazeType() const
+{
+    const WorldMazeRow* maze = GetMazeRow();
+    return s_currentWorldKind == kMaze && maze ? maze->mazeType : 0;
 }
 
 void GameWorldManager::AddPortalNameDisplays()
@@ -225,14 +236,20 @@ void GameWorldManager::FinishWorld()
 void GameWorldManager::OnDistrictLoadedComplete()
 {
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete");
-    const std::string name = Narrow(m_districtRow->sceneName);
+    const WorldDistrictRow* district = GetDistrictRow();
+    if (!district)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "OnDistrictLoadedComplete>> No district row(%d)", m_districtId);
+        return;
+    }
+    const std::string name = Narrow(district->sceneName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (name.size() > 1)
     {
         const std::string path = "World\\Table\\" + name + ".bat";
         if (VGamePlugInSceneManager::GetInstance().LoadBatch(path.c_str(), world.m_highestLayer, 0) != 0) FinishBatch();
     }
-    s_currentWorldId = m_districtRow->id;
+    s_currentWorldId = district->id;
     s_previousWorldKind = s_currentWorldKind;
     s_currentWorldKind = kDistrict;
     world.m_zoneKind = kDistrict;
@@ -246,13 +263,19 @@ void GameWorldManager::OnDistrictLoadedComplete()
 void GameWorldManager::OnMazeLoadedComplete()
 {
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete");
-    const std::string batch = Narrow(m_mazeRow->batchName);
+    const WorldMazeRow* maze = GetMazeRow();
+    if (!maze)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "OnMazeLoadedComplete>> No maze row(%d)", m_mazeId);
+        return;
+    }
+    const std::string batch = Narrow(maze->batchName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (batch.size() > 1)
     {
         int32_t highestLayer = 0;
         int32_t mask = 0;
-        world.DecodeLayerCode(m_mazeRow->layerCode, highestLayer, mask);
+        world.DecodeLayerCode(maze->layerCode, highestLayer, mask);
         VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
         const std::string path = OS::Format("World\\Table\\%s.bat", batch.c_str());
         if (plugin.LoadBatch(path.c_str(), highestLayer, mask) != 0) FinishBatch();
@@ -260,16 +283,16 @@ void GameWorldManager::OnMazeLoadedComplete()
         VBatchLayerChange_cl change(&plugin.OnBatchLayerChange, highestLayer);
         plugin.OnBatchLayerChange.TriggerCallbacks(&change);
     }
-    s_mazeType5 = m_mazeRow->mazeType == 5 ? 1 : 0;
+    s_mazeType5 = maze->mazeType == 5 ? 1 : 0;
     world.m_zoneKind = kMaze;
     world.m_zoneState = 0;
-    world.m_mazeKind = m_mazeRow->mazeType;
-    s_currentWorldId = m_mazeRow->id;
+    world.m_mazeKind = maze->mazeType;
+    s_currentWorldId = maze->id;
     s_previousWorldKind = s_currentWorldKind;
     s_currentWorldKind = kMaze;
     CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
     FinishWorld();
-    const std::string script = Narrow(m_mazeRow->scriptPath);
+    const std::string script = Narrow(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.
     if (script.size() > 1) RunSceneScript(OS::FileNameWithoutExtension(script));
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete>> Done");
@@ -330,16 +353,16 @@ void GameWorldManager::ReleaseViewAnchor()
 
 const char16_t* GameWorldManager::GetWorldBGMName() const
 {
-    if (m_districtRow) return m_districtRow->musicName.c_str();
-    if (m_mazeRow) return m_mazeRow->musicName.c_str();
+    if (const WorldDistrictRow* district = GetDistrictRow()) return district->musicName.c_str();
+    if (const WorldMazeRow* maze = GetMazeRow()) return maze->musicName.c_str();
     return nullptr;
 }
 
 void GameWorldManager::PlayWorldBGM()
 {
-    const std::u16string* music = m_mazeRow       ? &m_mazeRow->musicName
-                                  : m_districtRow ? &m_districtRow->musicName
-                                                  : nullptr;
+    const WorldMazeRow* maze = GetMazeRow();
+    const WorldDistrictRow* district = GetDistrictRow();
+    const std::u16string* music = maze ? &maze->musicName : district ? &district->musicName : nullptr;
     if (!music) return;
     if (music->size() <= 1)
     {
@@ -347,7 +370,7 @@ void GameWorldManager::PlayWorldBGM()
         return;
     }
     const std::string name = Narrow(*music);
-    if (m_mazeRow && (m_mazeRow->mazeType == 5 || m_mazeRow->mazeType == 11))
+    if (maze && (maze->mazeType == 5 || maze->mazeType == 11))
     {
         Env().playMusicCue(name.c_str());
         Env().setMusicParameter("District6_Parameters", 0.0f);
@@ -383,7 +406,8 @@ void GameWorldManager::UpdateUnityEventStepCount()
     std::array<int16_t, kUnityStepCount> steps{};
     const WorldTables& tables = GetWorldTables();
     int32_t count = 1;
-    if (m_mazeRow && tables.unityEventSteps(m_mazeRow->id, steps))
+    const WorldMazeRow* maze = GetMazeRow();
+    if (maze && tables.unityEventSteps(maze->id, steps))
     {
         const auto firstZero = std::find(steps.begin(), steps.end(), 0);
         count = std::max<int32_t>(1, static_cast<int32_t>(firstZero - steps.begin()));

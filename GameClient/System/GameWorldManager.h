@@ -80,8 +80,10 @@ public:
     float GetStartYaw() const { return m_startYaw; }
     void SetStartYaw(float yaw) { m_startYaw = yaw; }
     int32_t GetLoadState() const { return m_loadState; }
-    const WorldDistrictRow* GetDistrictRow() const { return m_districtRow; }
-    const WorldMazeRow* GetMazeRow() const { return m_mazeRow; }
+    // The rows of the world being entered or current, looked up at each call: the tables may be reloaded
+    // while a world is set, and a kept row would then point into the freed table.
+    const WorldDistrictRow* GetDistrictRow() const;
+    const WorldMazeRow* GetMazeRow() const;
     // The maze type of the current world; 0 in a district or without a maze row.
     int32_t GetCurrentMazeType() const;
     int32_t GetCurrentPortalBoxId() const { return m_currentPortalBoxId; }
@@ -127,8 +129,9 @@ private:
     std::unique_ptr<DataDirectoryRegistrar> m_registrar;
     VSmartPtr<VisContextCamera_cl> m_contextCamera;
     bool m_viewAnchorHeld = false;
-    const WorldMazeRow* m_mazeRow = nullptr;
-    const WorldDistrictRow* m_districtRow = nullptr;
+    static constexpr int32_t kNoRow = -1;
+    int32_t m_mazeId = kNoRow;
+    int32_t m_districtId = kNoRow;
     hkvVec3 m_lastSettingPosition;
     float m_startYaw = 0.0f;
     int32_t m_loadState = kLoadNone;

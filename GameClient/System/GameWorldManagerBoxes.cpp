@@ -59,9 +59,9 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (sender == &WorldResourceHandler::GetInstance().OnSceneLoaded)
     {
         m_loadState = kSceneLoaded;
-        if (m_districtRow)
+        if (m_districtId != kNoRow)
             OnDistrictLoadedComplete();
-        else if (m_mazeRow)
+        else if (m_mazeId != kNoRow)
             OnMazeLoadedComplete();
     }
     else if (sender == &Vision::Callbacks.OnEngineDeInit)
@@ -76,7 +76,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (sender == &plugin.OnQuery)
     {
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-        const bool maze = world.m_zoneKind == kMaze && !(m_mazeRow && m_mazeRow->mazeType == kOpenWorldMazeType);
+        const WorldMazeRow* row = GetMazeRow();
+        const bool maze = world.m_zoneKind == kMaze && !(row && row->mazeType == kOpenWorldMazeType);
         static_cast<VGamePlugInQueryData*>(data)->m_answer = maze ? 1 : 0;
     }
     else if (sender == &plugin.OnCollisionEventObjectCallBack)
@@ -88,7 +89,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 bool GameWorldManager::IsInMazeOfType(int32_t mazeType) const
 {
-    return s_currentWorldKind == kMaze && m_mazeRow && m_mazeRow->mazeType == mazeType;
+    const WorldMazeRow* maze = GetMazeRow();
+    return s_currentWorldKind == kMaze && maze && maze->mazeType == mazeType;
 }
 
 void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Engine/VColorRef.h"
+
 class hkvVec3;
 class VisBaseEntity_cl;
 class VisTypedEngineObject_cl;
@@ -34,6 +36,10 @@ public:
     // Calls the receiver's MessageFunction at once. False for a null receiver.
     bool SendMsg(VisTypedEngineObject_cl* receiver, int32_t id, intptr_t paramA, intptr_t paramB);
 
+    // A debugging line of the frame (an effect): only counted.
+    void DrawSingleLine(const hkvVec3&, const hkvVec3&, VColorRef, float) { ++m_linesDrawn; }
+    int32_t GetDrawnLineCount() const { return m_linesDrawn; }
+
     // The pre-think functions of all entities, then their think functions, then the removed ones released.
     void RunThinkFunctions();
 
@@ -42,6 +48,7 @@ private:
     std::vector<VisBaseEntity_cl*> m_removed;
     // While think functions run, removed entities are kept until the walk has ended.
     bool m_thinking = false;
+    int32_t m_linesDrawn = 0;
 };
 
 namespace Vision

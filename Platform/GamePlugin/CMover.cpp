@@ -111,16 +111,6 @@ void CMover::SetSlowTime(float time, float rate)
     m_slowRate = time > 0.0f ? rate : 1.0f;
 }
 
-void CMover::ProcessBuffStatus(float dt)
-{
-    for (tagBUFF_STATE& slot : m_buffSlots)
-    {
-        if (slot.buffId == 0 || slot.remainTime <= 0.0f) continue;
-        slot.remainTime -= dt;
-        if (slot.remainTime <= 0.0f) slot = tagBUFF_STATE{};
-    }
-}
-
 bool CMover::AddAttackTarget(uint32_t objectId)
 {
     if (m_attackTargets.size() >= kMaxAttackTargets) return false;
@@ -132,6 +122,8 @@ void CMover::Destroy()
 {
     m_attackTargets.clear();
     m_buffSlots.fill(tagBUFF_STATE{});
+    m_buffCount = 0;
+    m_buffKindCounts.fill(0);
 }
 
 void CMover::SceneChanged()
@@ -174,7 +166,7 @@ void CMover::ThinkFunction()
 
 void CMover::AdvanceSequence(float dt)
 {
-    if (m_iAnimKey < 0 || m_fAnimLength <= 0.0f) return;
+    if (m_iAnimKey < 0 || m_fAnimLength <= 0.0f || m_bAnimPaused) return;
     m_fAnimTime += dt;
     if (m_fAnimTime >= m_fAnimLength)
     {

@@ -5,31 +5,23 @@
 // targets, the death timers and the plug-in's slow time.
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/ActionBufferQueue.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CGameObject.h"
 #include "Platform/GamePlugin/VPublicTransport_cl.h"
 #include "Platform/GamePlugin/CShaderFlags.h"
 #include "Platform/GamePlugin/VAnimationEntity_cl.h"
+#include "Platform/GamePlugin/tagBUFF_STATE.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class vHavokCharacterController;
 struct tagATTACK_AREA;
-
-// One buff slot of a character.
-struct tagBUFF_STATE
-{
-    uint16_t buffId = 0;
-    uint32_t casterId = 0xFFFFFFFFu;
-    float remainTime = 0.0f;
-    uint8_t stackCount = 0;
-    uint8_t effectShown = 0;
-    bool operator==(const tagBUFF_STATE&) const = default;
-};
 
 class CMover : public VisBaseEntity_cl, public CGameObject, public CShaderFlags, public VAnimationEntity_cl
 {
@@ -133,8 +125,43 @@ public:
     // ---- buffs and attack targets ----
     std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() { return m_buffSlots; }
     const std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() const { return m_buffSlots; }
-    // Counts the remaining buff times down; a slot whose time runs out is emptied.
+    // Every used slot gets its periodic tick (ProcessBuffTick) and then its time counted down; a slot whose
+    // time runs out is emptied through ClearBuffStatus, asking for its end skill. A slot with no time left
+    // from the start lasts until it is cleared.
     void ProcessBuffStatus(float dt);
+    // The character's removal of one buff; the plug-in's own empties the slot and counts it off.
+    virtual void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill);
+    // The periodic effect of one slot; the plug-in's own does nothing.
+    virtual void ProcessBuffTick(int16_t, float) {}
+    // Look-ups of a used slot; -1 when none matches.
+    int32_t FindBuffStatus(uint16_t buffId) const;
+    int32_t FindBuffByGroupID(uint16_t groupId) const;
+    int32_t FindBuffByEffectType(uint8_t effectType) const;
+    // The first free slot; -1 when all 30 are used.
+    int32_t GetEmptyBuffSlot() const;
+    tagBUFF_STATE* GetBuffSlot(int32_t slot);
+    const tagBUFF_STATE* GetBuffSlot(int32_t slot) const;
+    // The number of buffs held and the count per buff kind.
+    int32_t GetBuffCount() const { return m_buffCount; }
+    int32_t GetBuffKindCount(uint8_t kind) const { return m_buffKindCounts[kind]; }
+    void UpdateBuffCount(uint8_t kind, int32_t delta);
+    // The category of an effect type: 2 binds the body (types 121 to 124, 131, 132), 1 hurts over time
+    // (types 26, 111 to 114, 133), 0 any other.
+    static uint8_t GetBuffCategory(uint16_t effectType);
+    // Buffs the character lets pass unapplied; none unless set.
+    bool CheckPassDebuff(uint16_t buffId) const;
+    void SetPassDebuff(uint16_t buffId, bool pass);
+    void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
+    void SetBuffEffectShow(int16_t slot, uint8_t show);
+    // Every used slot is cleared through ClearBuffStatus (without end skills).
+    void AllBuffClear(int32_t flag);
+    // Whether a buff of effect type 6 (defence disabled) is held.
+    void UpdateDefenseDisableBuff() { m_bDefenseDisabled = FindBuffByEffectType(6) != -1; }
+    bool IsDefenseDisabled() const { return m_bDefenseDisabled; }
+    // The values the plug-in's own calculations read, entries 1 to 16; entries 4, 6, 8, 10 and 13 are
+    // integers (entry 6 starts at -1), the others floats.
+    std::array<float, 17> m_BuffEffectValues{};
+    std::array<int32_t, 17> m_BuffEffectInts{0, 0, 0, 0, 0, 0, -1};
     // At most 100 targets; false, and nothing added, past them.
     bool AddAttackTarget(uint32_t objectId);
     const std::vector<uint32_t>& GetAttackTargets() const { return m_attackTargets; }
@@ -204,6 +231,63 @@ public:
     // The defence type in force: 0 none, 1 guard, 2 super armour, 3 invincible, 5 endure.
     uint8_t GetDefenseType() const { return m_byDefenseType; }
     void SetDefenseType(uint8_t type) { m_byDefenseType = type; }
+    // The type for a time (0: until changed).
+    void SetDefenseType(uint8_t type, float time) { m_byDefenseType = type, m_fDefenseTime = time; }
+    // A super-armour break: the state leaves 4 until the defence type is recomputed.
+    void SetRestoreDefenseType() { m_byDefenseTypeState = 0; }
+    float m_fDefenseTime = 0.0f;
+    // Seconds before the next super-armour hit sound of another player's hit may play.
+    float m_fHitSoundDelay = 0.0f;
+    uint8_t m_byDefenseTypeState = 4;
+    int32_t m_iForcedImmunity = 0;
+    uint8_t m_byOverrideDefenseType = 0;
+    uint8_t m_bySavedDefenseType = 0;
+    // Bit 0 exempts type 1, bit 1 type 2, bit 4 type 5.
+    uint8_t m_byDefenseExemptMask = 0;
+    // The defence type of the playing action's description; none while no description plays.
+    bool m_bHasActionDesc = false;
+    int32_t m_iActionDescDefenseType = 0;
+    // Immunity and hit-effect status words.
+    void SetImmunityStatus(uint32_t bits) { m_immunityStatus |= bits; }
+    void ClearImmunityStatus(uint32_t bits) { m_immunityStatus &= ~bits; }
+    bool IsImmunityStatus(uint32_t bits) const { return (m_immunityStatus & bits) != 0; }
+    void SetHitEffectStatus(int32_t, int32_t value) { m_hitEffectStatus = value; }
+    bool IsHitEffectStatus(int32_t bits) const { return (m_hitEffectStatus & bits) != 0; }
+    // Whether the hit's grade moves the body (any grade but 0; 0 only flinches the upper body).
+    static bool IsDamageMotionDisplay(uint8_t hitGrade) { return hitGrade != 0; }
+    // In a hit reaction: the damage, knock-down, stun and super-armour-break motions (15 to 26).
+    bool IsHit() const { return m_sMotion >= 15 && m_sMotion <= 26; }
+    // Traced characters write every hit they take to the chat.
+    bool IsTraceUser() const { return m_bTraceUser; }
+    void SetTraceUser(bool trace) { m_bTraceUser = trace; }
+    // The animation stops advancing while paused.
+    void AnimPause() { m_bAnimPaused = true; }
+    void AnimPlay(int32_t) { m_bAnimPaused = false; }
+    bool IsAnimPaused() const { return m_bAnimPaused; }
+    // The short shake of the bones of a hit: how often it was asked for and its yaw.
+    void SetBaseBoneMove(float, int32_t, float, float yaw, int32_t) { ++m_iBoneShakeCount, m_fBoneShakeYaw = yaw; }
+    int32_t m_iBoneShakeCount = 0;
+    float m_fBoneShakeYaw = 0.0f;
+    // The flinch of the upper body.
+    void UpperDamageAnimation(float time, int32_t key) { BlendInUpperBodyAnimation(time, key, 0, 1.0f, 0.0f); }
+    void SetMoveingInFly(int32_t moving) { m_bMovingInFly = moving != 0; }
+    bool IsMovingInFly() const { return m_bMovingInFly; }
+    void SetDieFadeTime(float time) { m_fDieFadeTime = time; }
+    float GetCurrentAnimationLength() const { return m_fAnimLength; }
+    void SetInvincibleActor(int32_t on) { m_bInvincibleActor = on != 0; }
+    bool IsInvincibleActor() const { return m_bInvincibleActor; }
+    // The attacker of the last hit.
+    void SetHitID(uint32_t id) { m_hitId = id; }
+    uint32_t GetHitID() const { return m_hitId; }
+    // The model's bones by lower-case name, with their offsets from the character's position.
+    void AddBone(const std::string& lowerName, const hkvVec3& offset) { m_bones[lowerName] = offset; }
+    bool HasBone(const std::string& lowerName) const { return m_bones.count(lowerName) != 0; }
+    // The bone's world position (its offset from the position); false without such a bone.
+    bool GetBoneWorldPosition(const std::string& lowerName, hkvVec3& position) const;
+    // The items the character wears.
+    CEquipItem& GetEquipment() { return m_equipment; }
+    // The local player stands in a boss's darkness.
+    bool GetBackgroundDark() const { return false; }
     uint8_t GetWeightRank() const { return m_byWeightRank; }
     void SetWeightRank(uint8_t rank) { m_byWeightRank = rank; }
     // 0 when the mover's capsule reaches into the area (the plug-in's "hit"), 1 when it lies outside.
@@ -331,6 +415,7 @@ public:
     float m_fDeathDelayLimit = 0.0f;
     float m_fDeathFadeLimit = 0.0f;
     float m_fDeathFade = 0.0f;
+    int32_t m_bDieFadeFlag = 0;
     uint8_t m_bDeathDirection = 0;
     uint8_t m_bNeverRemove = 0;
 
@@ -373,6 +458,19 @@ private:
     float m_slowTime = 0.0f;
     float m_slowRate = 1.0f;
     std::array<tagBUFF_STATE, kBuffSlotCount> m_buffSlots{};
+    int32_t m_buffCount = 0;
+    std::array<int32_t, 256> m_buffKindCounts{};
+    std::vector<uint16_t> m_passDebuffs;
+    bool m_bDefenseDisabled = false;
+    uint32_t m_immunityStatus = 0;
+    int32_t m_hitEffectStatus = 0;
+    bool m_bTraceUser = false;
+    bool m_bAnimPaused = false;
+    bool m_bMovingInFly = false;
+    bool m_bInvincibleActor = false;
+    uint32_t m_hitId = 0xFFFFFFFFu;
+    std::map<std::string, hkvVec3> m_bones;
+    CEquipItem m_equipment;
     std::vector<uint32_t> m_attackTargets;
     bool m_destroyed = false;
 

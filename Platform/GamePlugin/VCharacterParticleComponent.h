@@ -1,8 +1,12 @@
 #pragma once
 // The plug-in's component that plays a character's effects from its effect file ("FXs\<name>.XML"). The
-// stand-in keeps the file name and whether the component was initialised; the effects themselves are effects.
+// stand-in keeps the file name, whether the component was initialised, and the extra particles the character
+// registers (link effects), each under a handle of its own; the effects themselves are effects.
 #include "Platform/Engine/IVObjectComponent.h"
+#include "Platform/Engine/hkvVec3.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 class VCharacterParticleComponent : public IVObjectComponent
@@ -10,13 +14,51 @@ class VCharacterParticleComponent : public IVObjectComponent
     V_DECLARE_DYNAMIC(VCharacterParticleComponent)
 
 public:
+    // A particle effect that follows the character or stands where it was placed.
+    struct ExtraParticle
+    {
+        std::string effectFile;
+        std::string bone;
+        bool attached = false;
+        bool updateRotation = false;
+        hkvVec3 position;
+        float scale = 1.0f;
+        float timeA = 0.0f;
+        float timeB = 0.0f;
+    };
+
     explicit VCharacterParticleComponent(const char* fileName) : m_fileName(fileName ? fileName : "") {}
 
     const std::string& GetFileName() const { return m_fileName; }
     void Initialize() { m_initialized = true; }
     bool IsInitialized() const { return m_initialized; }
 
+    // Handles count up from 1 for the component's life.
+    int32_t RegisterExtraParticle(const ExtraParticle& particle)
+    {
+        m_extraParticles[m_nextHandle] = particle;
+        return m_nextHandle++;
+    }
+    // False when no particle has the handle.
+    bool UnRegisterExtraParticle(int32_t handle) { return m_extraParticles.erase(handle) != 0; }
+    const ExtraParticle* FindParticleObject(int32_t handle) const
+    {
+        const auto found = m_extraParticles.find(handle);
+        return found == m_extraParticles.end() ? nullptr : &found->second;
+    }
+    const std::map<int32_t, ExtraParticle>& GetExtraParticles() const { return m_extraParticles; }
+    void ClearAllParticles() { m_extraParticles.clear(); }
+    // The owner died: its always-shown container effects go.
+    void NotifyEntityDied() { m_ownerDied = true; }
+    bool IsOwnerDead() const { return m_ownerDied; }
+    void ClearAlwaysContainerData(int32_t) { ++m_containerClears; }
+    int32_t GetContainerClearCount() const { return m_containerClears; }
+
 private:
     std::string m_fileName;
     bool m_initialized = false;
+    std::map<int32_t, ExtraParticle> m_extraParticles;
+    int32_t m_nextHandle = 1;
+    bool m_ownerDied = false;
+    int32_t m_containerClears = 0;
 };

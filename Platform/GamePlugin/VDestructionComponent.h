@@ -18,9 +18,13 @@ public:
     // The break-apart has run to its end.
     bool IsComplete() const { return m_complete; }
     void SetComplete(bool complete) { m_complete = complete; }
+    // Seconds the break-apart takes.
+    float GetDestructionTime() const { return m_destructionTime; }
+    void SetDestructionTime(float seconds) { m_destructionTime = seconds; }
 
 private:
     int32_t m_mode;
     bool m_fadeOut = false;
     bool m_complete = false;
+    float m_destructionTime = 0.0f;
 };

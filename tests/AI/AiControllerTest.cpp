@@ -455,6 +455,25 @@ TEST_F(AiControllerTest, TheFuzzyScoreOfAKindShiftsTheFinalWeights)
     EXPECT_EQ(text2, "A:100/M:0/R:0/P:0");
 }
 
+TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
+{
+    CMonster* monster = Spawn(1, kPlain);
+    ASSERT_NE(monster, nullptr);
+    CAi* ai = monster->GetAi();
+    ai->SetEscapeInfo(2.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_INVINCIBLE, "500");
+    EXPECT_LT(ai->GetEscapeCounter(), 1.0f) << "the count starts below half the hits";
+    EXPECT_EQ(ai->GetConditionFloatData(FSMVAR_LAST_DAMAGE_TIME, 0), -1.0f);
+    monster->DamageProcessHP(kMyId, 10, 0, 0);
+    EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 1);
+    EXPECT_EQ(ai->GetConditionFloatData(FSMVAR_LAST_DAMAGE_TIME, 0), 0.0f);
+    EXPECT_NE(monster->GetDefenseType(), 3) << "one hit is not enough";
+    monster->DamageProcessHP(kMyId, 10, 0, 0);
+    EXPECT_EQ(monster->GetDefenseType(), 3) << "the second hit makes it invincible";
+    EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 2);
+    ai->SetEscapeInfo(2.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SKILL, "five");
+    EXPECT_LT(ai->GetEscapeCounter(), 1.0f) << "a value that is no number leaves the escape as it was";
+}
+
 // ---- waypoints, the spacing grid and the labels ----
 
 TEST_F(AiControllerTest, AOneWayWaypointChainEndsInStateZero)

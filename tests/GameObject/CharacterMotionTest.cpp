@@ -188,10 +188,14 @@ TEST(MotionSequenceTest, TheNextMotionChainsKnockDownsJumpsAndBuffMotions)
     mover->m_sKnockDownPhase = eKnockDown_Start;
     mover->SetStatus(OBJ_STATUS_DIE);
     EXPECT_EQ(mover->GetNextMotion(), eMotion_DeathDown);
+    // The death carried out plays its motion; the knock-down is put back for the next case.
+    mover->ClearStatus(OBJ_STATUS_DEATH);
+    mover->m_sMotion = eMotion_KnockDownStr;
     mover->m_sKnockDownPhase = eKnockDown_Start;
     mover->m_byReactionImmunity = 0x2;
     EXPECT_EQ(mover->GetNextMotion(), eMotion_DeathStand);
     mover->ClearStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH);
+    mover->m_sMotion = eMotion_KnockDownStr;
     mover->m_byReactionImmunity = 0;
 
     // In the air the start turns into the air loop; kind 2 stays where it is.

@@ -70,6 +70,10 @@ protected:
     // Each row's request reaches the peer with its pair and field bytes, and its line (or none) is logged.
     void ExpectEachSends(const std::vector<SenderCase>& cases)
     {
+        // A send's buffer goes back to the pool when a worker thread takes its completion, which on a loaded
+        // machine can trail the peer's receipt: each case waits for it, so that the cases never run the test's
+        // small pool dry between them.
+        const size_t idleBuffers = socket->GetIoBuffersInUse();
         for (const SenderCase& c : cases)
         {
             SCOPED_TRACE(c.name);
@@ -78,6 +82,7 @@ protected:
             ASSERT_TRUE(c.send(*socket));
             const auto received = peer.WaitFor(c.main, c.sub);
             ASSERT_TRUE(received);
+            ASSERT_TRUE(Pump([&] { return socket->GetIoBuffersInUse() <= idleBuffers; }));
             EXPECT_EQ(received->Fields(), c.fields.Data());
             const std::string ownName = OwnName(c.name);
             if (c.logLine.empty())

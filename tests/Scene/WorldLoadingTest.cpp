@@ -113,6 +113,24 @@ TEST_F(WorldLoadingTest, ARefusedSceneLeavesLoadStateThreeWithTheRowSet)
     EXPECT_EQ(resources.GetRequestedScenes(), std::vector<std::string>{"World/Scenes/Missing.vscene"});
 }
 
+TEST_F(WorldLoadingTest, TheWorldRowsFollowTheTablesWhenTheyChangeUnderASetWorld)
+{
+    AddDistrict(4, u"Town");
+    ASSERT_TRUE(world.ChangeWorld(4));
+    districts.erase(4);
+    EXPECT_EQ(world.GetDistrictRow(), nullptr);
+    EXPECT_EQ(world.GetWorldBGMName(), nullptr);
+    districts[4] = WorldDistrictRow{4, u"Town", u"Town", u"Rain"};
+    EXPECT_EQ(world.GetDistrictRow(), &districts[4]);
+
+    AddMaze(20003, u"Cave", 2);
+    ASSERT_TRUE(world.ChangeMaze(20003));
+    mazes.erase(20003);
+    EXPECT_EQ(world.GetMazeRow(), nullptr);
+    EXPECT_EQ(world.GetDistrictRow(), nullptr);
+    EXPECT_EQ(world.GetCurrentMazeType(), 0);
+}
+
 TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
 {
     AddDistrict(4, u"X");

@@ -1,9 +1,38 @@
 #pragma once
-// Dialog type 9 of the in-game panel (movie "chatting"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 9 of the in-game panel (movie "chatting"). The window itself grows with its feature; the panel
+// creates it and gives it its movie. What is built of it yet is the program-wide message sink: the lines the
+// game posts, kept in order with their kind.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class ChattingDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 9;
+
+    struct Line
+    {
+        int32_t kind = 0;
+        int32_t style = 0;
+        std::u16string text;
+        bool operator==(const Line&) const = default;
+    };
+
     const char* GetClassName() const override { return "ChattingDialog_cl"; }
+
+    // A plain line of the game (the trace lines of hits).
+    void AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*);
+    // A system line: the UI text with its placeholders filled by the values.
+    void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
+    void ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text);
+    const std::vector<Line>& GetLines() const { return m_lines; }
+
+private:
+    std::vector<Line> m_lines;
 };
+
+// The chat dialog of the in-game panel, or null.
+ChattingDialog_cl* GetChattingDialog();

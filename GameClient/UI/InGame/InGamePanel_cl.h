@@ -81,6 +81,9 @@ public:
     // the dialogs are released.
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
+    // The targeting marks of an object leave the panel movie ("RemoveTargeting", "RemoveMonsterAutoTargeting").
+    void RemoveTargeting(uint32_t objectId) const;
+    void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
     // (the caller keeps it) out of range or when the slot is taken.
     bool SetDialog(int32_t type, QuillmarshUIBase_cl* dialog);

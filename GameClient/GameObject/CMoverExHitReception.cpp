@@ -1,0 +1,252 @@
+// What a character does around being hit and around an interrupted action: the reception of one hit record
+// (the word shown with the number, the reaction, the status particles of the attacker), the counter stance,
+// the cancel of the queued actions of an interrupted action, a monster's breakable parts and the timed
+// invincibility a server message starts.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/HitResult.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
+#include "Platform/OS/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr int32_t kInvisibleHitShown = 0x2;
+constexpr uint16_t kStatusParticleEffect = 106;
+constexpr uint8_t kKindBuff = 4;
+constexpr uint8_t kKindTrajectoryOff = 13;
+constexpr uint8_t kKindAlphaBlending = 17;
+constexpr uint8_t kKindUserData = 18;
+constexpr uint8_t kKindKept = 21;
+constexpr uint8_t kKindDeath = 23;
+constexpr uint8_t kKindSummonMonster = 26;
+constexpr uint8_t kKindMeshAttachment = 29;
+constexpr uint8_t kLastKind = 51;
+constexpr float kCounterReach = 200.0f;
+constexpr float kDefaultInvincibleTime = 5.0f;
+
+CMoverEx* FindMover(uint32_t id)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && id != kNoObjectID ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
+}
+
+// The status particle of the attacker exists: made again when it is gone.
+void KeepStatusParticle(CMoverEx& attacker)
+{
+    const auto* particles = attacker.GetComponentOfType<VCharacterParticleComponent>();
+    if (attacker.m_iStatusParticle != CMoverEx::kNoEffect && particles &&
+        particles->FindParticleObject(attacker.m_iStatusParticle))
+        return;
+    attacker.m_iStatusParticle = attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0);
+}
+} // namespace
+
+uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
+{
+    uint8_t word = 0;
+    if (hit.byDamageFlag & HitResult::kFlagFailed)
+        word = 4;
+    else if (hit.byDamageFlag & HitResult::kFlagCritical)
+        word = 1;
+    const uint8_t defence = GetDefenseType();
+    if (defence == 3) return 11;
+    if (word != 0) return word;
+    switch (defence)
+    {
+    case 2:
+        return (hit.byHitGrade == 3 || hit.byHitGrade == 4 || (GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
+                   ? 7
+                   : 9;
+    case 1: return (hit.byHitGrade == 2 || hit.byHitGrade == 4) ? 6 : 8;
+    case 5: return 10;
+    default: return IsFlying() ? 12 : 0;
+    }
+}
+
+void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
+{
+    CMoverEx* attacker = FindMover(hit.dwAttackerID);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_iInvisibleFlags & kInvisibleHitShown))
+    {
+        const uint8_t word = ChooseHitWord(hit);
+        if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
+            ShowDamageNumber(static_cast<int32_t>(hit.fShownDamage), word,
+                             IsMyPlayer() || (attacker && attacker->IsMyPlayer()) ? 1 : 0);
+        float angle = 0.0f;
+        if (attacker)
+        {
+            const hkvVec3 d = attacker->GetPosition() - GetPosition();
+            angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+            if (angle < 0.0f) angle += 360.0f;
+        }
+        if (react)
+        {
+            const float height = (attacker ? attacker->GetPosition().z : 0.0f) + hit.fHitHeight;
+            if (PlayHitVFX(hit.byDamageFlag, hit.byHitGrade, hit.fCurSuperArmorGage, attacker, angle, height))
+            {
+                const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
+                if (attacker)
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->m_fDestYaw, hit.fEffectRotation,
+                                   attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
+                else
+                    PlayBattleMaterialEffect(material, true);
+            }
+        }
+        if (react && attacker)
+        {
+            if (HasBuffEffectType(12)) KeepStatusParticle(*attacker);
+            if (attacker->HasBuffEffectType(9)) KeepStatusParticle(*attacker);
+        }
+    }
+    if (react && IsStatus(OBJ_STATUS_DIE) && m_iDieType != 1 && m_iDieType != 2)
+    {
+        OnFatalHit(hit);
+        return;
+    }
+    if (!m_bBattlePose) ChangeBattlePose(1);
+    SetHitID(hit.dwAttackerID);
+}
+
+void CMoverEx::SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance,
+                                float time)
+{
+    m_bCounterStance = 1;
+    m_fCounterValue1 = value1;
+    m_fCounterValue2 = value2;
+    m_fCounterValue3 = value3;
+    m_szCounterAnim = std::string(animation ? animation : "").substr(0, 127);
+    m_iCounterChance = chance;
+    m_fCounterStanceTime = time;
+}
+
+bool CMoverEx::TryCounterAttack()
+{
+    if (!m_bCounterStance) return false;
+    const int32_t roll = OS::Rand() % 10000;
+    if (m_iCounterChance < roll) return false;
+    const CMoverEx* attacker = FindMover(GetHitID());
+    if (!attacker) return false;
+    // The counter reaches an attacker within 200 units around the character, 200 high.
+    const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
+                                      static_cast<int32_t>(m_fCounterValue2 - m_fCounterValue1),
+                                      static_cast<int32_t>(m_fCounterValue3)};
+    return attacker->IsAttackDecision(CMySkillList::CalcAttackOffset(*this, GetPosition(), GetYaw(), 0, area)) == 0;
+}
+
+void CMoverEx::PlayCounterAttack()
+{
+    m_fCounterStanceTime = 0.0f;
+    m_bCounterStance = 0;
+    if (m_szCounterAnim.empty()) return;
+    ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_szCounterAnim)), 1, 1);
+    m_bExtraInput = 0;
+    m_fExtraInputWindow = 0.0f;
+    m_fExtraInputEndTime = 0.0f;
+    m_iExtraInputMax = -1;
+    m_iExtraInputCount = 0;
+    m_iExtraInputAnim = -1;
+}
+
+void CMoverEx::CancelPendingActions()
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    if (queue.GetCount() > 0)
+        for (uint8_t kind = 0; kind <= kLastKind; ++kind)
+            switch (kind)
+            {
+            case kKindKept:
+            // A pending death or summon stays: its trigger's conditions for dropping it are not read yet.
+            case kKindDeath:
+            case kKindSummonMonster: break;
+            case kKindBuff:
+            case kKindTrajectoryOff: FlushActionKind(kind); break;
+            case kKindMeshAttachment: FlushMeshAttachmentEvents(); break;
+            case kKindAlphaBlending:
+                if (IsStatus(OBJ_STATUS_DEATH) || IsInvisibleMode4()) break;
+                FlushAlphaBlendingEvents();
+                queue.RemoveKind(kind);
+                break;
+            case kKindUserData:
+                m_fTurnSpeed = m_fTurnSpeedBackup;
+                queue.RemoveKind(kind);
+                break;
+            default: queue.RemoveKind(kind); break;
+            }
+}
+
+void CMoverEx::FlushActionKind(uint8_t kind)
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    uint8_t position = 0;
+    while (tagACTION_BUFFER* entry = queue.FindKind(kind, position))
+    {
+        entry->fDelay = 0.0f;
+        tagACTION_BUFFER due = *entry;
+        queue.RemoveAt(position);
+        due.nLength = 0;
+        ActionBufferProcess(due);
+    }
+}
+
+// The attack animations' events of the kind run at once (their queue entries are flushed).
+void CMoverEx::FlushMeshAttachmentEvents()
+{
+    if (m_pCurAction) FlushActionKind(kKindMeshAttachment);
+}
+
+void CMoverEx::FlushAlphaBlendingEvents()
+{
+    if (m_pCurAction) FlushActionKind(kKindAlphaBlending);
+}
+
+void CMoverEx::SetPartHP(int32_t part, int32_t hp, int32_t maxHp)
+{
+    if (part != 0 && part != 1) return;
+    PartState& state = m_arrPartState[static_cast<size_t>(part)];
+    state.hp = std::min(hp, maxHp);
+    state.maxHp = maxHp;
+}
+
+void CMoverEx::CheckPartBreak()
+{
+    const auto broken = [](const PartState& part) { return part.maxHp > 0 && part.hp <= 0; };
+    const PartState* part = nullptr;
+    const PartState* other = nullptr;
+    if (broken(m_arrPartState[0]))
+        part = &m_arrPartState[0], other = &m_arrPartState[1];
+    else if (broken(m_arrPartState[1]))
+        part = &m_arrPartState[1], other = &m_arrPartState[0];
+    if (!part) return;
+    const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
+    if (!row) return;
+    // The one-part change while the other part stands, the both-parts change once it is broken too.
+    const CombatFields::PartChange change = other->hp > 0 ? CombatFields::OnePartChange(*row) : CombatFields::BothPartsChange(*row);
+    const auto tableId = static_cast<int32_t>(change.monsterId);
+    if (tableId <= 0) return;
+    SetChangeTarget(GetID(), tableId);
+    PlaySequenceByName(WideToStdString(change.motion->c_str()), 1);
+    m_bPartBreakMotion = 1;
+    SetInvincibleActor(1);
+}
+
+void CMoverEx::StartTimedInvincibility()
+{
+    m_bInvincible = 1;
+    SetInvincibleActor(1);
+    m_fInvincibleTime = kDefaultInvincibleTime;
+    m_bSABreakLoop = 0;
+    m_bSABreakLooping = 0;
+    m_bSABreakStarted = 0;
+    m_fSABreakLoopRemain = 0.0f;
+}

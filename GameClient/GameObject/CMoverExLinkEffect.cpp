@@ -1,0 +1,238 @@
+// Effects that follow a character: link effects registered with its particle component, the visual effects of
+// tb_ResVFX rows (particles, or small models through the mesh attachment manager), the three persistent effects
+// of each buff slot, and the character's aura.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+using namespace CombatFields;
+
+namespace
+{
+constexpr int32_t kInvisibleEffectsShown = 0x2;
+constexpr float kZeroOffset = 1e-5f;
+constexpr const char* kSoundProject = "Sounds/QM_Project";
+
+bool IsNearlyZero(const hkvVec3& v)
+{
+    return std::fabs(v.x) <= kZeroOffset && std::fabs(v.y) <= kZeroOffset && std::fabs(v.z) <= kZeroOffset;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool HasBoneName(const char* bone)
+{
+    return bone && *bone && std::string_view(bone) != "0";
+}
+
+hkvVec3 RowOffset(const tb_ResVFX& row)
+{
+    const std::array<int16_t, 3> offset = Offset(row);
+    return hkvVec3(offset[0], offset[1], offset[2]);
+}
+
+std::string Narrow(const std::u16string& text)
+{
+    return WideToStdString(text.c_str());
+}
+
+float EngineTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTime() : 0.0f;
+}
+} // namespace
+
+int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
+                                   float timeA, float timeB, const hkvVec3& offset)
+{
+    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return kNoEffect;
+    if (!IsParticleVisible()) return kNoEffect;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleEffectsShown)) return kNoEffect;
+    auto* component = GetComponentOfType<VCharacterParticleComponent>();
+    if (!component || !effectName || !*effectName) return kNoEffect;
+    VCharacterParticleComponent::ExtraParticle particle;
+    particle.effectFile = std::string(effectName) + ".xml";
+    const hkvVec3 placed = IsNearlyZero(offset) ? hkvVec3(0.0f, 0.0f, GetLinkEffectOffsetZ()) : offset;
+    const bool withBone = HasBoneName(boneName);
+    if (attach)
+    {
+        particle.attached = true;
+        if (withBone && HasBone(Lower(boneName)))
+            particle.bone = boneName;
+        else if (withBone)
+            CDebugLog::GetInstance()->ShowLog(0, "CreateLinkEffect>> Not found bone : %s.", boneName);
+        particle.position = placed;
+    }
+    else
+    {
+        hkvVec3 start = GetPosition();
+        if (withBone) GetBoneWorldPosition(Lower(boneName), start);
+        particle.position = start + placed;
+    }
+    particle.updateRotation = updateRotation != 0;
+    particle.scale = GetLinkEffectScale();
+    particle.timeA = timeA;
+    particle.timeB = timeB;
+    return component->RegisterExtraParticle(particle);
+}
+
+void CMoverEx::RemoveLinkEffect(int32_t handle)
+{
+    if (auto* component = GetComponentOfType<VCharacterParticleComponent>()) component->UnRegisterExtraParticle(handle);
+    MeshAttachmentManager::GetInstance().DetachEffect(handle);
+}
+
+int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32_t detached)
+{
+    if (!IsParticleVisible()) return kNoEffect;
+    const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
+    if (!row || (skipLooping && IsLooping(*row))) return kNoEffect;
+    if (IsModel(*row))
+    {
+        MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
+        const int32_t handle = attachments.GetUniqueHandle();
+        const std::string animation = Narrow(AnimationName(*row));
+        attachments.AttachEffect(handle, {GetID(), Narrow(FileName(*row)) + ".model", animation.size() > 1 ? animation : "",
+                                          Narrow(BoneName(*row)), AttachFlag(*row) != 0, RotationUpdate(*row) != 0,
+                                          !IsLooping(*row)});
+        return handle;
+    }
+    const std::string bone = Narrow(BoneName(*row));
+    const int32_t handle = CreateLinkEffect(Narrow(FileName(*row)).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
+                                            detached ? 0 : AttachFlag(*row), RotationUpdate(*row), 0.0f, 0.0f,
+                                            RowOffset(*row));
+    return IsLooping(*row) ? handle : kNoEffect;
+}
+
+int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
+                                     int32_t detached)
+{
+    if (!IsParticleVisible()) return kNoEffect;
+    const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
+    if (!row || (skipLooping && IsLooping(*row))) return kNoEffect;
+    if (IsModel(*row)) return CreateBuffEffect(effectId, skipLooping, detached);
+    hkvVec3 towards = target - GetPosition();
+    hkvVec3 direction = towards;
+    direction.normalizeIfNotZero();
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(GetYawFromVector(direction));
+    const hkvVec3 offset = rotation * RowOffset(*row) + towards;
+    return CreateLinkEffect(Narrow(FileName(*row)).c_str(), nullptr, detached ? 0 : AttachFlag(*row),
+                            RotationUpdate(*row), 0.0f, 0.0f, offset);
+}
+
+void CMoverEx::PlayMoverSound(const std::u16string& eventName)
+{
+    if (eventName.size() <= 1) return;
+    GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, Narrow(eventName).c_str(), GetPosition());
+}
+
+void CMoverEx::FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row)
+{
+    for (size_t pair = 0; pair < 3; ++pair)
+        if (slot.effectHandles[pair] == kNoEffect) slot.effectHandles[pair] = CreateBuffEffect(StartEffect(row, pair), 0, 0);
+}
+
+void CMoverEx::RemoveBuffEffects(tagBUFF_STATE& slot)
+{
+    for (int32_t& handle : slot.effectHandles)
+    {
+        RemoveLinkEffect(handle);
+        handle = kNoEffect;
+    }
+}
+
+void CMoverEx::RefreshBuffEffects(int32_t index)
+{
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    if (tagBUFF_STATE* slot = GetBuffSlot(index))
+    {
+        const tb_Buff* row = tables.FindBuff(slot->buffId);
+        if (row && !CMyBroachManager::IsBroachSetPart(slot->buffId)) FillBuffEffects(*slot, *row);
+        return;
+    }
+    // Of the brooch-set buffs only the first whose effects are to be shown keeps them.
+    bool shownTaken = false;
+    for (int32_t i = 0; i < kBuffSlotCount; ++i)
+    {
+        tagBUFF_STATE& slot = *GetBuffSlot(i);
+        if (!slot.IsUsed() || !CMyBroachManager::IsBroachSetPart(slot.buffId)) continue;
+        const bool shown = !shownTaken && slot.effectShown != 0;
+        shownTaken = shownTaken || shown;
+        const tb_Buff* row = tables.FindBuff(slot.buffId);
+        if (!row) continue;
+        if (shown)
+            FillBuffEffects(slot, *row);
+        else
+            RemoveBuffEffects(slot);
+    }
+}
+
+void CMoverEx::ReattachBuffEffects()
+{
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t i = 0; i < kBuffSlotCount; ++i)
+    {
+        tagBUFF_STATE& slot = *GetBuffSlot(i);
+        const tb_Buff* row = slot.IsUsed() ? tables.FindBuff(slot.buffId) : nullptr;
+        if (!row) continue;
+        RemoveBuffEffects(slot);
+        for (size_t pair = 0; pair < 3; ++pair)
+            if (StartEffect(*row, pair) != 0) slot.effectHandles[pair] = CreateBuffEffect(StartEffect(*row, pair), 0, 0);
+    }
+    RefreshBuffEffects(-1);
+}
+
+void CMoverEx::ClearAllParticles()
+{
+    if (auto* component = GetComponentOfType<VCharacterParticleComponent>()) component->ClearAllParticles();
+}
+
+bool CMoverEx::SetAura(uint16_t auraId)
+{
+    const tb_Aura* row = GameTableManager::GetInstance()->FindAura(auraId);
+    if (!row)
+    {
+        EndStateEffect();
+        return false;
+    }
+    EndStateEffect();
+    m_pStateEffect = row;
+    if (StartEffect(*row) != 0) m_iStateEffectHandle = CreateBuffEffect(StartEffect(*row), 0, 0);
+    m_fStateEffectTime = static_cast<float>(IntervalMs(*row)) * 0.001f;
+    m_fStateEffectEndTime = DurationMs(*row) == 0 ? 0.0f : EngineTime() + static_cast<float>(DurationMs(*row)) * 0.001f;
+    return true;
+}
+
+void CMoverEx::EndStateEffect()
+{
+    if (!m_pStateEffect) return;
+    if (m_iStateEffectHandle != kNoEffect)
+    {
+        RemoveLinkEffect(m_iStateEffectHandle);
+        m_iStateEffectHandle = kNoEffect;
+    }
+    if (EndEffect(*m_pStateEffect) != 0) CreateBuffEffect(EndEffect(*m_pStateEffect), 0, 0);
+    m_pStateEffect = nullptr;
+    m_fStateEffectTime = 0.0f;
+    m_fStateEffectEndTime = 0.0f;
+}

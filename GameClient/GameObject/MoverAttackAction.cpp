@@ -1,0 +1,61 @@
+#include "GameClient/GameObject/MoverAttackAction.h"
+
+#include "GameClient/Action/AttackRecord.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/HitResult.h"
+#include "Platform/Engine/VArgList.h"
+#include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr float kReach = 1000.0f;
+constexpr float kDefaultPower = 50.0f;
+
+CMonster* NearestLiveMonster(const CObjectMng& objects, const hkvVec3& from)
+{
+    CMonster* nearest = nullptr;
+    float best = kReach * kReach;
+    for (const auto& [id, monster] : objects.GetMonsters())
+    {
+        if (!monster || monster->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH)) continue;
+        const float distance = (monster->GetPosition() - from).getLengthSquared();
+        if (distance <= best) best = distance, nearest = monster.GetPtr();
+    }
+    return nearest;
+}
+} // namespace
+
+bool MoverAttackAction::Do(const VArgList& args)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* attacker = objects ? objects->GetMyCharacter() : nullptr;
+    CMonster* target = attacker ? NearestLiveMonster(*objects, attacker->GetPosition()) : nullptr;
+    if (!target)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "MoverAttack>> no target");
+        return true;
+    }
+    AttackRecord attack;
+    attack.flatPower1 = args.GetCount() > 0 ? static_cast<float>(std::atof(args.GetText(0).c_str())) : kDefaultPower;
+    g_nAttackTargetDamage[0] = 0;
+    g_bAttackTargetDamageFlag[0] = 0;
+    attacker->CalcTargetDamage(*target, 0, attack, 1.0f, 1.0f);
+    HitResult hit;
+    hit.dwAttackerID = attacker->GetID();
+    hit.byReactionType = HitResult::kReactLight;
+    hit.byHitGrade = 1;
+    hit.nDamage = g_nAttackTargetDamage[0];
+    hit.fShownDamage = static_cast<float>(hit.nDamage);
+    const hkvVec3 towards = attacker->GetPosition() - target->GetPosition();
+    hit.fHitYaw = CMover::GetYawFromVector(towards) + 180.0f;
+    target->ReceiveHit(hit, true);
+    target->DamageReaction(hit);
+    CDebugLog::GetInstance()->ShowLog(0, "MoverAttack>> target(%u) damage(%d) hp(%d/%d)", target->GetID(), hit.nDamage,
+                                      target->GetHPValue(), static_cast<int32_t>(target->GetMaxHP()));
+    return true;
+}

@@ -1,0 +1,17 @@
+// The in-game panel's targeting marks over characters.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include "Platform/UIRuntime/VScaleformValue.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
+
+void InGamePanel_cl::RemoveTargeting(uint32_t objectId) const
+{
+    InvokeRoot("RemoveTargeting", VScaleformValueArg{VScaleformValue(static_cast<double>(objectId))});
+}
+
+void InGamePanel_cl::RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const
+{
+    InvokeRoot("RemoveMonsterAutoTargeting",
+               VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)), VScaleformValue(static_cast<double>(x)),
+                                  VScaleformValue(static_cast<double>(y))});
+}

@@ -1,0 +1,46 @@
+// The local player's attacks on the offline road: in the local simulation the player strikes a monster of the
+// test world until it dies; each hit shows the hit points left, the death is carried out and the monster is
+// destroyed once its fade time has passed.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
+
+TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesAndItsDeathCompletes)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/combat.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const std::regex hitLine(R"(MoverAttack>> target\((\d+)\) damage\((-?\d+)\) hp\((-?\d+)/(\d+)\))");
+    std::vector<std::string> hitPoints;
+    std::string target;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), hitLine); it != std::sregex_iterator(); ++it)
+    {
+        if (target.empty()) target = (*it)[1];
+        EXPECT_EQ((*it)[1], target) << "every hit lands on the same monster";
+        EXPECT_EQ((*it)[2], "60");
+        EXPECT_EQ((*it)[4], "300");
+        hitPoints.push_back((*it)[3]);
+    }
+    EXPECT_EQ(hitPoints, (std::vector<std::string>{"240", "180", "120", "60", "0"}));
+    ASSERT_FALSE(target.empty());
+    const std::string signedId = std::to_string(static_cast<int32_t>(std::stoul(target)));
+    EXPECT_NE(console.find("RealDie>>> ID : " + signedId + " / Anim : 12"), std::string::npos);
+    EXPECT_NE(console.find("DestroyMonster Success( " + signedId + " )"), std::string::npos);
+    EXPECT_NE(console.find("StartMonsterList(1)"), std::string::npos) << "of the two monsters only the other stays";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace

@@ -1,0 +1,310 @@
+// A character's buffs: stacking, extending and replacing slots, clearing, the periodic ticks and the effects of
+// the effect types, the buff visuals with the brooch-set arbitration, and auras.
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "tests/GameObject/CombatFixture.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Testing;
+
+constexpr uint16_t kStacking = 4201;
+constexpr uint16_t kFullStack = 4202;
+constexpr uint16_t kExtending = 4203;
+
+TEST_F(CombatTest, StackModeOneRefusesTheFourthApplicationOrTurnsItIntoTheFullStackBuff)
+{
+    tb_Buff stacking = BuffRow(kStacking, 0, 1, 1, 3);
+    tb_Buff named = BuffRow(kStacking + 10, 0, 2, 1, 3);
+    named.f18_19 = {kFullStack, 0};
+    Load({stacking, named, BuffRow(kFullStack, 0, 3)});
+    for (const uint16_t id : {kStacking, static_cast<uint16_t>(kStacking + 10)})
+    {
+        SCOPED_TRACE(id);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        for (const uint8_t count : {1, 2, 3})
+        {
+            mover->SetBuffStatus(id, 0, 1);
+            const int32_t slot = mover->FindBuffStatus(id);
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(mover->GetBuffSlot(slot)->stackCount, count);
+        }
+        mover->SetBuffStatus(id, 0, 1);
+        if (id == kStacking)
+            EXPECT_EQ(mover->GetBuffSlot(mover->FindBuffStatus(id))->stackCount, 3) << "the fourth is refused";
+        else
+        {
+            EXPECT_EQ(mover->FindBuffStatus(id), -1) << "the full stack clears the buff";
+            EXPECT_GE(mover->FindBuffStatus(kFullStack), 0);
+            EXPECT_EQ(mover->GetBuffCount(), 1);
+        }
+    }
+}
+
+TEST_F(CombatTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
+{
+    Load({BuffRow(kExtending, 0, 1, 0, 5, 16000)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    const float expected[] = {16.0f, 24.0f, 28.0f, 30.0f, 31.0f};
+    for (const float remaining : expected)
+    {
+        mover->SetBuffStatus(kExtending, 0, 1);
+        EXPECT_FLOAT_EQ(mover->GetBuffSlot(mover->FindBuffStatus(kExtending))->remainTime, remaining);
+    }
+}
+
+TEST_F(CombatTest, ALowerLevelNeitherReplacesNorExtendsTheSlot)
+{
+    Load({BuffRow(kStacking, 0, 1, 1, 3, 10000, 2), BuffRow(kExtending, 0, 1, 1, 3, 20000, 1)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetBuffStatus(kStacking, 0, 1);
+    mover->GetBuffSlot(0)->remainTime = 4.0f;
+    mover->SetBuffStatus(kExtending, 0, 1);
+    EXPECT_EQ(mover->GetBuffSlot(0)->buffId, kStacking);
+    EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->remainTime, 4.0f);
+    EXPECT_EQ(mover->GetBuffSlot(0)->stackCount, 1);
+}
+
+TEST_F(CombatTest, ABindingBuffClearsTheDamageOverTimeBuffsInTheLocalSimulationOnly)
+{
+    std::vector<tb_Buff> rows;
+    for (uint16_t type = 111; type <= 114; ++type) rows.push_back(BuffRow(4210 + type - 111, type, 10 + type));
+    rows.push_back(BuffRow(4220, 123, 40));
+    for (const bool local : {true, false})
+    {
+        SCOPED_TRACE(local);
+        Load(rows, {}, {}, local);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        for (uint16_t id = 4210; id < 4214; ++id) mover->SetBuffStatus(id, 0, 1);
+        mover->SetBuffStatus(4220, 0, 1);
+        EXPECT_EQ(mover->GetBuffCount(), local ? 1 : 5);
+        EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_BUFF_123));
+    }
+}
+
+TEST_F(CombatTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
+{
+    tb_Buff dot = BuffRow(4230, 111, 1, 0, 1, 60000);
+    dot.f10_11 = {1000, 0};
+    dot.statKind1 = 13;
+    dot.statValue1 = 10;
+    Load({dot});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetBuffStatus(4230, 0, 1);
+    mover->ProcessBuffStatus(2.5f);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 980.0f);
+    EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->tickTimer, 0.5f);
+    mover->SetDefenseType(3);
+    mover->ProcessBuffStatus(2.0f);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 980.0f) << "an invincible character takes no periodic damage";
+}
+
+TEST_F(CombatTest, ABuffRunsOutThroughTheCharactersOwnClearing)
+{
+    Load({BuffRow(4240, 2, 1, 0, 1, 1000)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetBuffStatus(4240, 0, 1);
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_BUFF_2));
+    mover->ProcessBuffStatus(0.5f);
+    EXPECT_EQ(mover->GetBuffCount(), 1);
+    mover->ProcessBuffStatus(0.6f);
+    EXPECT_EQ(mover->GetBuffCount(), 0);
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_BUFF_2)) << "the effect was removed with the slot";
+}
+
+TEST_F(CombatTest, FreezingTwiceFreezesOnceAndThawingStandsTheCharacterUp)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetFrozen(1);
+    mover->SetFrozen(1);
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_FREEZE));
+    EXPECT_TRUE(mover->IsAnimPaused());
+    mover->SetFrozen(0);
+    mover->SetFrozen(0);
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_FREEZE));
+    EXPECT_FALSE(mover->IsAnimPaused());
+    EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stand})) << "thawed once";
+}
+
+TEST_F(CombatTest, AnHPThresholdBuffAppliesTheBuffOfTheStepReached)
+{
+    tb_Buff threshold = BuffRow(4250, 27, 1);
+    threshold.statKind1 = 50;
+    threshold.statValue1 = 10;
+    threshold.statKind2 = 200;
+    Load({threshold, BuffRow(202, 0, 2)});
+    for (const float hp : {250.0f, 600.0f, 0.0f})
+    {
+        SCOPED_TRACE(hp);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        mover->SetHP(hp);
+        if (hp == 0.0f) mover->SetMaxHP(0.0f);
+        mover->SetBuffStatus(4250, 0, 1);
+        EXPECT_EQ(mover->FindBuffStatus(202) >= 0, hp == 250.0f);
+    }
+}
+
+TEST_F(CombatTest, APercentStatBuffOnAStatStoresItsShareAndTakesItBackOnlyWithoutTicks)
+{
+    tb_Buff share = BuffRow(4260, 23, 1);
+    share.statKind1 = 3;
+    share.statValue1 = 20;
+    tb_Buff ticking = share;
+    ticking.id = 4261;
+    ticking.f5_6 = {23, 2};
+    ticking.f10_11 = {1000, 0};
+    Load({share, ticking});
+    for (const uint16_t id : {uint16_t{4260}, uint16_t{4261}})
+    {
+        SCOPED_TRACE(id);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        mover->m_arrStat[3] = 150.0f;
+        mover->SetBuffStatus(id, 0, 1);
+        EXPECT_FLOAT_EQ(mover->m_arrStat[3], 180.0f);
+        EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->values[0], 30.0f);
+        mover->ClearBuffStatus(id, 0);
+        EXPECT_FLOAT_EQ(mover->m_arrStat[3], id == 4260 ? 150.0f : 180.0f);
+    }
+}
+
+TEST_F(CombatTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStatsOutsideTheTable)
+{
+    tb_Buff outside = BuffRow(4270, 23, 1);
+    outside.statKind1 = 200;
+    outside.statValue1 = 20;
+    Load({outside}, {}, {}, false);
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    const auto before = mover->m_arrStat;
+    mover->AddStatBuff(1, 50.0f);
+    EXPECT_EQ(mover->m_arrStat, before);
+    Load({outside});
+    mover->SetBuffStatus(4270, 0, 1);
+    EXPECT_EQ(mover->m_arrStat, before) << "kind 200 names no stat";
+    mover->AddStatBuff(13, 50.0f);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 1050.0f) << "kind 13: hit points, flat";
+}
+
+TEST_F(CombatTest, ValueKindsNameTheirStats)
+{
+    struct Case
+    {
+        int32_t kind;
+        CMySkillList::StatOfKind stat;
+    };
+    const Case cases[] = {{1, {4, false}},  {2, {4, true}},   {13, {1, false}},  {14, {1, true}},  {16, {10, true}},
+                          {31, {18, true}}, {32, {19, true}}, {35, {23, false}}, {38, {24, true}}, {41, {26, false}},
+                          {50, {35, true}}, {59, {42, false}}, {60, {-1, false}}, {0, {-1, false}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(CMySkillList::GetStatOfValueKind(c.kind), c.stat);
+    }
+}
+
+TEST_F(CombatTest, ClearingAnUnheldBuffOrIdZeroDoesNothingAndLogsNothing)
+{
+    Load({BuffRow(4280, 2, 1)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    LogCapture log;
+    mover->ClearBuffStatus(0, 0);
+    mover->ClearBuffStatus(4280, 0);
+    mover->ClearBuffStatus(4999, 1);
+    EXPECT_TRUE(log.Lines().empty());
+    mover->SetBuffStatus(4999, 0, 1);
+    EXPECT_TRUE(log.Contains("SetBuffStatus>> not exist buff id. (4999)"));
+}
+
+TEST_F(CombatTest, BuffVisualsLiveWithTheirSlotAndARefreshWithTheSameTimePlaysNothing)
+{
+    tb_Buff glowing = BuffRow(4290, 0, 1);
+    glowing.f26_31 = {4291, 4292, 0, 0, 0, 0};
+    Load({glowing}, {ParticleRow(4291, u"glow", true), ParticleRow(4292, u"burst", false)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetBuffStatus(4290, 0, 1);
+    const tagBUFF_STATE& slot = *mover->GetBuffSlot(0);
+    EXPECT_NE(slot.effectHandles[0], CMoverEx::kNoEffect);
+    EXPECT_EQ(ParticleCount(*mover), 1u);
+    mover->SetBuffTime(0, slot.remainTime, slot.stackCount);
+    EXPECT_EQ(ParticleCount(*mover), 1u) << "nothing changed, nothing played";
+    mover->ClearBuffStatus(4290, 0);
+    EXPECT_EQ(ParticleCount(*mover), 1u) << "the glow went, the one-shot end effect was played untracked";
+}
+
+TEST_F(CombatTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
+{
+    tb_Buff first = BuffRow(27001, 0, 1);
+    first.f26_31 = {4301, 0, 0, 0, 0, 0};
+    tb_Buff second = BuffRow(27002, 0, 2);
+    second.f26_31 = {4302, 0, 0, 0, 0, 0};
+    Load({first, second}, {ParticleRow(4301, u"ring1", true), ParticleRow(4302, u"ring2", true)});
+    auto mover = Character(TYPE_OBJ_PLAYER);
+    mover->SetBuffStatus(27001, 0, 0);
+    mover->SetBuffStatus(27002, 0, 1);
+    mover->RefreshBuffEffects(-1);
+    EXPECT_EQ(mover->GetBuffSlot(0)->effectHandles[0], CMoverEx::kNoEffect);
+    EXPECT_NE(mover->GetBuffSlot(1)->effectHandles[0], CMoverEx::kNoEffect);
+    EXPECT_EQ(ParticleCount(*mover), 1u);
+}
+
+TEST_F(CombatTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
+{
+    tb_Aura aura;
+    aura.id = 4310;
+    aura.timeMs = 2000;
+    aura.f7_9 = {0, 4311, 4312};
+    Load({}, {ParticleRow(4311, u"aura", true), ParticleRow(4312, u"aura_end", false)}, {aura});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    EXPECT_TRUE(mover->SetAura(4310));
+    EXPECT_NE(mover->m_iStateEffectHandle, CMoverEx::kNoEffect);
+    EXPECT_FLOAT_EQ(mover->m_fStateEffectTime, 2.0f);
+    const int32_t handle = mover->m_iStateEffectHandle;
+    EXPECT_FALSE(mover->SetAura(4399));
+    EXPECT_EQ(mover->m_pStateEffect, nullptr);
+    EXPECT_EQ(mover->m_iStateEffectHandle, CMoverEx::kNoEffect);
+    const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
+    EXPECT_EQ(particles->FindParticleObject(handle), nullptr);
+    ASSERT_EQ(ParticleCount(*mover), 1u);
+    EXPECT_EQ(particles->GetExtraParticles().begin()->second.effectFile, "aura_end.xml");
+}
+
+TEST_F(CombatTest, LinkEffectsTakeABoneOnlyWhenTheModelHasIt)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->AddBone("fx_head", hkvVec3(0, 0, 150));
+    LogCapture log;
+    const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
+    const int32_t zero = mover->CreateLinkEffect("a", "0", 1, 0, 0, 0, hkvVec3());
+    const int32_t head = mover->CreateLinkEffect("b", "Fx_Head", 1, 0, 0, 0, hkvVec3());
+    const int32_t missing = mover->CreateLinkEffect("c", "Fx_Tail", 1, 0, 0, 0, hkvVec3());
+    EXPECT_EQ(particles->FindParticleObject(zero)->bone, "");
+    EXPECT_EQ(particles->FindParticleObject(head)->bone, "Fx_Head");
+    EXPECT_EQ(particles->FindParticleObject(missing)->bone, "");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("CreateLinkEffect>> Not found bone : Fx_Tail."));
+    mover->SetParticleVisible(false);
+    EXPECT_EQ(mover->CreateLinkEffect("d", nullptr, 1, 0, 0, 0, hkvVec3()), CMoverEx::kNoEffect);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CombatTest, ReapplyingAStatBuffAddsItsStatsOnce)
+{
+    tb_Buff health = BuffRow(4320, 0, 1, 0, 1);
+    health.statKind1 = 13;
+    health.statValue1 = 100;
+    Load({health});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetBuffStatus(4320, 0, 1);
+    mover->SetBuffStatus(4320, 0, 1);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 1100.0f);
+    mover->ClearBuffStatus(4320, 0);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 1000.0f);
+}
+} // namespace

@@ -1,0 +1,335 @@
+// A hit on a character: the hit points with shields and the local simulation, the damage calculation, the
+// death and its completion, the reaction chosen, the word shown and the numbers' distance, the cancel of
+// queued actions, the defence type and the interactions.
+#include "GameClient/GameObject/HitResult.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VEventObject.h"
+#include "tests/GameObject/CombatFixture.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+using namespace Testing;
+
+HitResult Hit(uint8_t reaction, int32_t damage, float launch = 0.0f)
+{
+    HitResult hit;
+    hit.byReactionType = reaction;
+    hit.byHitGrade = 1;
+    hit.nDamage = damage;
+    hit.vExtraMove[2] = launch;
+    hit.fShownDamage = static_cast<float>(damage);
+    return hit;
+}
+
+TEST_F(CombatTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER, 7, 100.0f);
+    mover->m_iShieldHP = 50;
+    mover->GetEquipment().SetEquipItem(0, std::make_unique<CItem>());
+    EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 0);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 70.0f);
+    EXPECT_EQ(mover->GetShieldHP(), 0);
+    EXPECT_FALSE(mover->GetEquipment().GetEquipItem(0)->IsEntityShown()) << "the spent shield is hidden";
+    EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 1) << "70 hit points do not take 80";
+    EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";
+}
+
+TEST_F(CombatTest, PlayersKeepTheirHitPointsAndANegativeDamageAnswersDead)
+{
+    Load({});
+    auto player = Character(TYPE_OBJ_PLAYER);
+    EXPECT_EQ(player->DamageProcessHP(1, 500, 0, 0), 0);
+    EXPECT_FLOAT_EQ(player->GetHP(), 1000.0f);
+    player->SetStatus(OBJ_STATUS_DEATH);
+    EXPECT_EQ(player->DamageProcessHP(1, 0, 0, 0), 1);
+    auto monster = Character(TYPE_OBJ_MONSTER);
+    EXPECT_EQ(monster->DamageProcessHP(1, -5, 0, 0), 1) << "callers read a negative damage as dead";
+}
+
+TEST_F(CombatTest, TheTraceLineLabelsTheFlagsInBitOrder)
+{
+    EXPECT_EQ(CMoverEx::DamageFlagLabels(0), "[평타]");
+    EXPECT_EQ(CMoverEx::DamageFlagLabels(5), "[공격실패][치명타]");
+    EXPECT_EQ(CMoverEx::DamageFlagLabels(0xA), "[감쇄][카운터]");
+}
+
+TEST_F(CombatTest, TheDamageTakenFollowsDefenceAndDefenceType)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_arrStat[24] = 100.0f;
+    mover->m_arrStat[25] = 10.0f;
+    struct Case
+    {
+        uint8_t defence;
+        int32_t attack;
+        uint8_t kind;
+        int32_t damage;
+    };
+    const Case cases[] = {{0, 150, 0, 50}, {0, 150, 2, 140}, {1, 150, 0, 10}, {1, 103, 0, 1},
+                          {3, 150, 0, 0},  {0, 50, 0, 1},    {0, 100, 0, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "defence " << int(c.defence) << " attack " << c.attack);
+        mover->SetDefenseType(c.defence);
+        EXPECT_EQ(mover->GetDamageCalc(c.attack, c.kind, 1.0f), c.damage);
+    }
+}
+
+TEST_F(CombatTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    LogCapture log;
+    mover->RealDie(eMotion_DeathStand);
+    mover->RealDie(eMotion_DeathDown);
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DEATH));
+    EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_DeathStand}));
+    EXPECT_TRUE(log.Contains("RealDie>>> ID : 7 / Anim : 12"));
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("RealDie>>>", 0) == 0; }),
+              1);
+    mover->OnRealDie();
+    EXPECT_EQ(mover->deathHooks, 1);
+    EXPECT_FALSE(mover->IsCollisionEnabled());
+}
+
+TEST_F(CombatTest, DieTypesKeepTheMotionOrTimeTheRemoval)
+{
+    Load({});
+    auto kept = Character(TYPE_OBJ_MONSTER);
+    kept->m_iDieType = 2;
+    kept->RealDie(eMotion_DeathStand);
+    EXPECT_TRUE(kept->motions.empty()) << "die type 2 keeps the current motion";
+    auto timed = Character(TYPE_OBJ_MONSTER);
+    timed->m_iDieType = 4;
+    timed->m_fAnimLength = 2.5f;
+    timed->RealDie(eMotion_DeathStand);
+    EXPECT_FLOAT_EQ(timed->m_fDieFadeTime, 2.5f);
+    auto normal = Character(TYPE_OBJ_MONSTER);
+    normal->m_fAnimLength = 2.5f;
+    normal->RealDie(eMotion_DeathStand);
+    EXPECT_FLOAT_EQ(normal->m_fDieFadeTime, 3.5f);
+}
+
+TEST_F(CombatTest, DyingWhileKnockedDownWaitsForTheRaisePhase)
+{
+    Load({});
+    for (const int16_t phase : {int16_t{eKnockDown_Start}, int16_t{eKnockDown_Raise}})
+    {
+        SCOPED_TRACE(phase);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        mover->m_sMotion = eMotion_KnockDownUpp;
+        mover->m_sKnockDownPhase = phase;
+        mover->Die(eMotion_DeathStand, 0);
+        EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE));
+        EXPECT_EQ(mover->IsStatus(OBJ_STATUS_DEATH) != 0, phase == eKnockDown_Raise);
+        EXPECT_FLOAT_EQ(mover->GetHP(), 0.0f);
+    }
+}
+
+TEST_F(CombatTest, ImmunityTurnsALaunchIntoALightHitUnlessThePowerIgnoresIt)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_byReactionImmunity = 0x1;
+    const MotionType light = mover->ChooseHitReaction(HitResult::kReactLaunch, 0, 1, 0);
+    EXPECT_TRUE(light == eMotion_DamageL || light == eMotion_DamageR);
+    mover->ignoresImmunity = true;
+    EXPECT_EQ(mover->ChooseHitReaction(HitResult::kReactLaunch, 0, 1, 0), eMotion_KnockDownUpp);
+}
+
+TEST_F(CombatTest, LightHitsInARowAlternate)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_sMotion = eMotion_DamageL;
+    EXPECT_EQ(mover->ChooseHitReaction(HitResult::kReactLight, 0, 1, 0), eMotion_DamageR);
+    mover->m_sMotion = eMotion_DamageR;
+    EXPECT_EQ(mover->ChooseHitReaction(HitResult::kReactLight, 0, 1, 0), eMotion_DamageL);
+    mover->m_sMotion = eMotion_KnockDownUpp;
+    mover->m_sKnockDownPhase = eKnockDown_Start;
+    EXPECT_EQ(mover->ChooseHitReaction(HitResult::kReactLight, 0, 1, 0), eMotion_KnockDownUpp)
+        << "knocked down but not lying";
+}
+
+TEST_F(CombatTest, ALaunchWithoutHeightIsPlayedAsALightHit)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    HitResult hit = Hit(HitResult::kReactLaunch, 10, 0.0f);
+    mover->DamageReaction(hit);
+    EXPECT_EQ(hit.byReactionType, HitResult::kReactLight);
+    ASSERT_EQ(mover->motions.size(), 1u);
+    EXPECT_TRUE(mover->motions[0] == eMotion_DamageL || mover->motions[0] == eMotion_DamageR);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 990.0f);
+    HitResult launch = Hit(HitResult::kReactLaunch, 10, 200.0f);
+    mover->DamageReaction(launch);
+    EXPECT_EQ(mover->motions.back(), eMotion_KnockDownUpp);
+    EXPECT_FLOAT_EQ(mover->m_fApexHangTime, 0.3f);
+}
+
+TEST_F(CombatTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)
+{
+    Load({});
+    auto player = Character(TYPE_OBJ_PLAYER);
+    player->SetStatus(OBJ_STATUS_DEATH);
+    player->SetDefenseType(2);
+    HitResult hit = Hit(HitResult::kReactLaunch, 10, 200.0f);
+    player->DamageReaction(hit);
+    EXPECT_EQ(player->GetDefenseType(), 0);
+    EXPECT_TRUE(player->motions.empty());
+    EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE));
+}
+
+TEST_F(CombatTest, AnUninterruptibleActionTakesTheDamageButPlaysNoReaction)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    tb_Skill action;
+    action.f30_32 = {0, 0, 8};
+    mover->SetCurAction(&action);
+    HitResult hit = Hit(HitResult::kReactLight, 25);
+    hit.fCurSuperArmorGage = 40.0f;
+    mover->DamageReaction(hit);
+    EXPECT_FLOAT_EQ(mover->GetHP(), 975.0f);
+    EXPECT_FLOAT_EQ(mover->GetCurSuperArmorGage(), 40.0f);
+    EXPECT_TRUE(mover->motions.empty());
+}
+
+TEST_F(CombatTest, InvincibleCharactersDoNotReactAndEnduringOnesOnlyShake)
+{
+    Load({}, {}, {}, false);
+    for (const uint8_t defence : {uint8_t{3}, uint8_t{5}})
+    {
+        SCOPED_TRACE(int(defence));
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        HitResult hit = Hit(HitResult::kReactKnockBack, 10);
+        hit.byDefenceType = defence;
+        hit.vExtraMove[0] = 50.0f;
+        mover->DamageReaction(hit);
+        EXPECT_TRUE(mover->motions.empty());
+        EXPECT_FALSE(mover->IsExtraMoving());
+        EXPECT_EQ(mover->m_iBoneShakeCount, defence == 5 ? 1 : 0);
+    }
+}
+
+TEST_F(CombatTest, TheWordOfAHitFollowsTheDefenceState)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    struct Case
+    {
+        uint8_t defence;
+        uint8_t flags;
+        uint8_t grade;
+        uint8_t word;
+    };
+    const Case cases[] = {{3, HitResult::kFlagFailed, 1, 11}, {3, HitResult::kFlagCritical, 1, 11},
+                          {1, HitResult::kFlagFailed, 1, 4},  {1, 0, 1, 8},
+                          {1, 0, 2, 6},                       {2, 0, 1, 9},
+                          {2, 0, 3, 7},                       {5, 0, 1, 10},
+                          {0, HitResult::kFlagCritical, 1, 1}, {0, 0, 1, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "defence " << int(c.defence) << " flags " << int(c.flags));
+        mover->SetDefenseType(c.defence);
+        HitResult hit = Hit(HitResult::kReactLight, 10);
+        hit.byDamageFlag = c.flags;
+        hit.byHitGrade = c.grade;
+        EXPECT_EQ(mover->ChooseHitWord(hit), c.word);
+    }
+}
+
+TEST_F(CombatTest, NumbersShowOnlyWithin5000UnitsOfTheLocalPlayer)
+{
+    Load({});
+    ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetPosition(hkvVec3(4999, 0, 0));
+    EXPECT_TRUE(mover->IsDamageShownFor(kNoObjectID));
+    mover->SetPosition(hkvVec3(5001, 0, 0));
+    EXPECT_FALSE(mover->IsDamageShownFor(kNoObjectID));
+}
+
+TEST_F(CombatTest, CancellingAnActionRunsPendingBuffsAndKeepsKind21)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    for (const uint8_t kind : {7, 4, 21, 4, 30})
+    {
+        tagACTION_BUFFER entry;
+        entry.nKind = kind;
+        entry.fDelay = 1.0f;
+        ASSERT_TRUE(mover->AddActionBuffer(entry));
+    }
+    mover->CancelPendingActions();
+    EXPECT_EQ(mover->processedKinds, (std::vector<uint8_t>{4, 4}));
+    const ActionBufferQueue& queue = mover->GetActionBuffer();
+    ASSERT_EQ(queue.GetCount(), 1);
+    EXPECT_EQ(queue.GetEntry(queue.GetHead()).nKind, 21);
+}
+
+TEST_F(CombatTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
+{
+    Load({BuffRow(4330, 5, 1)}, {}, {}, false);
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_bHasActionDesc = true;
+    mover->m_iActionDescDefenseType = 1;
+    mover->SetBuffStatus(4330, 0, 1);
+    mover->SetDefenseType(0);
+    mover->m_fDefenseTime = 2.0f;
+    mover->UpdateDefenseType();
+    EXPECT_EQ(mover->GetDefenseType(), 0) << "a timed type keeps its value";
+    mover->m_fDefenseTime = 0.0f;
+    mover->UpdateDefenseType();
+    EXPECT_EQ(mover->GetDefenseType(), 3);
+    mover->ClearBuffStatus(4330, 0);
+    EXPECT_EQ(mover->GetDefenseType(), 1) << "the action's own type comes back";
+    mover->m_iActionDescDefenseType = 2;
+    mover->SetMaxSuperArmorGage(100.0f);
+    mover->SetCurSuperArmorGage(0.0f);
+    mover->UpdateDefenseType();
+    EXPECT_EQ(mover->GetDefenseType(), 0) << "a broken super armour";
+}
+
+TEST_F(CombatTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_PLAYER);
+    VEventObject object;
+    mover->StartInteraction(0.0f, &object, 1);
+    mover->StartInteraction(2.0f, nullptr, 1);
+    EXPECT_EQ(mover->m_fInteractionTime, 0.0f);
+    EXPECT_TRUE(mover->motions.empty());
+    mover->m_sMotion = eMotion_Run;
+    mover->CancelInteraction();
+    EXPECT_TRUE(mover->motions.empty());
+}
+
+TEST_F(CombatTest, AHitHeightIsHeldInsideTheBody)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetPosition(hkvVec3(0, 0, 100));
+    EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(0.0f, 0.0f).z, 120.0f);
+    EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(0.0f, 1000.0f).z, 180.0f);
+    EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(90.0f, 150.0f).y, 20.0f);
+}
+
+TEST_F(CombatTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    EXPECT_FALSE(mover->PlayHitVFX(0, 1, 0.0f, nullptr, 0.0f, 50.0f));
+    EXPECT_EQ(mover->m_pHitVFX, nullptr);
+}
+} // namespace
