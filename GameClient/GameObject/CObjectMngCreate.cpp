@@ -285,7 +285,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->SetResourceIndex(static_cast<int32_t>(tableId));
     if ((IsTestClient() || fields.kind == kKindLocalAi) && fields.aiScriptName.size() > 1)
     {
-        if (!monster->LoadAiScript(OS::Format("Scripts/AI/%s.lua", fields.aiScriptName.c_str()).c_str()))
+        if (!monster->LoadAiScript(OS::Format(CMonster::kAiScriptPath, fields.aiScriptName.c_str()).c_str()))
         {
             // Nothing of a monster whose AI does not load stays in the engine.
             CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> AI script failed(%s) of %d",

@@ -30,7 +30,7 @@ using VScript::TypeOf;
 namespace
 {
 // ---- types of the module that have no native class here ----
-constexpr TypeGetter kCAi = &Opaque<"_p_CAi", "CAi *">;
+constexpr TypeGetter kCAi = &TypeOf<CAi>;
 constexpr TypeGetter kCutSceneManager = &TypeOf<CutSceneManager_cl>;
 constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
 constexpr TypeGetter kParty = &TypeOf<CParty>;
@@ -69,7 +69,7 @@ const TypeGetter kTypes[] = {
 const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
-    &ScriptClasses::kInGamePanel,
+    &ScriptClasses::kInGamePanel, &ScriptClasses::kAi,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 
