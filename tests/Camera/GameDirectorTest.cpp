@@ -16,6 +16,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Camera/FollowCameraFixture.h"
 #include "tests/Support/CameraFiles.h"
 #include "tests/Support/LogCapture.h"
@@ -96,14 +97,18 @@ TEST_F(GameDirectorTest, ARevivalOutsideAPlayersDeathDoesNothing)
     EXPECT_EQ(director.GetState(), DIRECTING_NONE);
     EXPECT_TRUE(director.GetSteps().empty());
 
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     TriggerDeathDirecting(followed);
     Frame(0.1f);
     EXPECT_EQ(director.GetState(), DIRECTING_PC_DEATH);
+    EXPECT_EQ(scene.GetScreenBlurKind(), 1) << "the screen blurs in while the player lies dead";
+    EXPECT_FLOAT_EQ(scene.GetScreenBlurDuration(), 1.0f);
     Frames(10, 1.0f);
     EXPECT_EQ(director.GetState(), DIRECTING_PC_DEATH) << "the death lasts until the revival";
     TriggerReviveDirecting(followed);
     Frame(0.1f);
     EXPECT_EQ(director.GetState(), DIRECTING_NONE);
+    EXPECT_EQ(scene.GetScreenBlurKind(), 2) << "and out with the revival";
     EXPECT_TRUE(director.GetSteps().empty());
 }
 
