@@ -124,6 +124,7 @@ public:
     bool DestroyNpc(uint32_t objectId);
     void DestroyAllNpc();
     size_t GetNpcCount() const { return m_mapNpc.size(); }
+    const std::map<uint32_t, VSmartPtr<CNpc>>& GetNpcs() const { return m_mapNpc; }
 
     // ---- world objects: interactive objects, personal shop stalls, defensive weapons ----
     // The interactive object of an interaction box; an existing one of the id is returned as it is; null when
