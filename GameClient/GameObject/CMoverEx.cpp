@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -83,13 +84,15 @@ void CMoverEx::InitFunction()
     CMover::InitFunction();
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
+    CheckTurnAnimations();
+    ResetAlphaFade();
     SetTraceAccuracy(1);
     if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
 }
 
 void CMoverEx::DeInitFunction()
 {
-    SetAlpha(1.0f);
+    RestoreVisibility();
     CMover::DeInitFunction();
     if (m_interactionKind >= 0) InterActionManager::GetInstance().RemoveEntity(this, m_interactionKind);
 }
@@ -155,6 +158,7 @@ void CMoverEx::PreThinkFunction()
     VLocationSnapshot_cl::Update();
     if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
     UpdateFollowTarget();
+    UpdateAttachToAttacker();
     if (m_bActionArea)
     {
         m_fActionAreaTime -= dt;
@@ -239,6 +243,8 @@ void CMoverEx::ThinkFunction()
     if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
+    UpdateInvisibility(dt);
+    UpdateAlphaFade(dt);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
     UpdateWander(dt);
@@ -248,6 +254,8 @@ void CMoverEx::ThinkFunction()
     CheckEventBoxes();
     RunDown(m_fSkillPlayLockTime, dt);
     RunDown(m_fAkashicTime, dt);
+    // Once a frame, after the characters have moved.
+    if (IsMyPlayer()) MeshAttachmentManager::GetInstance().Update();
 }
 
 // The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
@@ -265,15 +273,7 @@ void CMoverEx::RunDueActions(float dt)
 
 void CMoverEx::CountDownTimers(float dt)
 {
-    RunDown(m_fSlowTime, dt);
-    if (GetSlowTime() > 0.0f)
-    {
-        float remaining = GetSlowTime() - dt;
-        if (remaining <= 0.0f)
-            SetSlowTime(0.0f, 1.0f);
-        else
-            SetSlowTime(remaining, GetSlowRate());
-    }
+    UpdateSlowTimes(dt);
     if (m_bCounterStance)
     {
         m_fCounterStanceTime -= dt;
@@ -340,11 +340,11 @@ void CMoverEx::Destroy()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
-    if (objects)
-    {
-        objects->RemoveChainsOfOwner(this);
-        ReleaseGrabPartners(*objects);
-    }
+    if (objects) objects->RemoveChainsOfOwner(this);
+    // A grab outlives neither of its two characters: the one left behind is free again.
+    FreeAttachPartners();
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
+    MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     CMover::Destroy();
     if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
     // Summons go with their summoner whether or not a local player exists.
@@ -360,22 +360,6 @@ void CMoverEx::Destroy()
     m_attachedEntities.clear();
 }
 
-// A grab outlives neither of its two characters: the one left behind is free again.
-void CMoverEx::ReleaseGrabPartners(CObjectMng& objects)
-{
-    if (auto* victim = dynamic_cast<CMoverEx*>(objects.GetMoverObject(m_uAttachVictimID)))
-        if (victim->m_uAttachAttackerID == GetID())
-        {
-            victim->m_uAttachAttackerID = kNoObjectID;
-            victim->m_byAttachState = 0;
-        }
-    if (auto* attacker = dynamic_cast<CMoverEx*>(objects.GetMoverObject(m_uAttachAttackerID)))
-        if (attacker->m_uAttachVictimID == GetID()) attacker->m_uAttachVictimID = kNoObjectID;
-    m_uAttachVictimID = kNoObjectID;
-    m_uAttachAttackerID = kNoObjectID;
-    m_byAttachState = 0;
-}
-
 void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
@@ -388,6 +372,9 @@ void CMoverEx::SceneChanged()
     ClearAttackTargets();
     m_fInteractionTime = 0.0f;
     m_uInteractionObjectID = 0;
+    // The attached entities go with the old world.
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
+    MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
     m_iStatusParticle = kNoEffect;
     m_sBuffMotion = -1;

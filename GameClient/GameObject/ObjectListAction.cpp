@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 
+#include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
 
@@ -18,6 +19,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"GameObjectList", &GameObjectAction::Create},
     {"MonsterList", &MonsterListAction::Create},
     {"MoverState", &MoverStateAction::Create},
+    {"EquipmentState", &EquipmentStateAction::Create},
 };
 } // namespace
 

@@ -52,6 +52,10 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Character_Info", rows.characters);
     WriteTable(m_root, "tb_Item", rows.items);
     WriteTable(m_root, "tb_Item_Classify", rows.classifications);
+    WriteTable(m_root, "tb_item_model", rows.itemModels);
+    WriteTable(m_root, "tb_Item_SubModel", rows.itemSubModels);
+    WriteTable(m_root, "tb_Item_SetItem", rows.itemSets);
+    WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -25,6 +25,10 @@ struct CharacterTableRows
     std::vector<tb_Character_Info> characters{};
     std::vector<tb_Item> items{};
     std::vector<tb_Item_Classify> classifications{};
+    std::vector<tb_item_model> itemModels{};
+    std::vector<tb_Item_SubModel> itemSubModels{};
+    std::vector<tb_Item_SetItem> itemSets{};
+    std::vector<tb_SubWeapon> subWeapons{};
 };
 
 class CharacterTables
