@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -89,13 +90,15 @@ void CMoverEx::InitFunction()
     CMover::InitFunction();
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
+    CheckTurnAnimations();
+    ResetAlphaFade();
     SetTraceAccuracy(1);
     if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
 }
 
 void CMoverEx::DeInitFunction()
 {
-    SetAlpha(1.0f);
+    RestoreVisibility();
     CMover::DeInitFunction();
     if (m_interactionKind >= 0) InterActionManager::GetInstance().RemoveEntity(this, m_interactionKind);
 }
@@ -161,6 +164,7 @@ void CMoverEx::PreThinkFunction()
     VLocationSnapshot_cl::Update();
     if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
     UpdateFollowTarget();
+    UpdateAttachToAttacker();
     if (m_bActionArea)
     {
         m_fActionAreaTime -= dt;
@@ -245,6 +249,7 @@ void CMoverEx::ThinkFunction()
     if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
+    UpdateInvisibility(dt);
     UpdateAlphaFade(dt);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
@@ -255,6 +260,8 @@ void CMoverEx::ThinkFunction()
     CheckEventBoxes();
     RunDown(m_fSkillPlayLockTime, dt);
     RunDown(m_fAkashicTime, dt);
+    // Once a frame, after the characters have moved.
+    if (IsMyPlayer()) MeshAttachmentManager::GetInstance().Update();
 }
 
 // The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
@@ -272,16 +279,8 @@ void CMoverEx::RunDueActions(float dt)
 
 void CMoverEx::CountDownTimers(float dt)
 {
-    RunDown(m_fSlowTime, dt);
+    UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
-    if (GetSlowTime() > 0.0f)
-    {
-        float remaining = GetSlowTime() - dt;
-        if (remaining <= 0.0f)
-            SetSlowTime(0.0f, 1.0f);
-        else
-            SetSlowTime(remaining, GetSlowRate());
-    }
     // An aura with an end time ends once the engine's time has passed it (local simulation only).
     if (m_pStateEffect && m_fStateEffectEndTime > 0.0f && IsLocalSimulation() && EngineTime() > m_fStateEffectEndTime)
         EndStateEffect();
@@ -351,11 +350,11 @@ void CMoverEx::Destroy()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
-    if (objects)
-    {
-        objects->RemoveChainsOfOwner(this);
-        ReleaseGrabPartners(*objects);
-    }
+    if (objects) objects->RemoveChainsOfOwner(this);
+    // A grab outlives neither of its two characters: the one left behind is free again.
+    FreeAttachPartners();
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
+    MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     CMover::Destroy();
     if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
     // Summons go with their summoner whether or not a local player exists.
@@ -371,22 +370,6 @@ void CMoverEx::Destroy()
     m_attachedEntities.clear();
 }
 
-// A grab outlives neither of its two characters: the one left behind is free again.
-void CMoverEx::ReleaseGrabPartners(CObjectMng& objects)
-{
-    if (auto* victim = dynamic_cast<CMoverEx*>(objects.GetMoverObject(m_uAttachVictimID)))
-        if (victim->m_uAttachAttackerID == GetID())
-        {
-            victim->m_uAttachAttackerID = kNoObjectID;
-            victim->m_byAttachState = 0;
-        }
-    if (auto* attacker = dynamic_cast<CMoverEx*>(objects.GetMoverObject(m_uAttachAttackerID)))
-        if (attacker->m_uAttachVictimID == GetID()) attacker->m_uAttachVictimID = kNoObjectID;
-    m_uAttachVictimID = kNoObjectID;
-    m_uAttachAttackerID = kNoObjectID;
-    m_byAttachState = 0;
-}
-
 void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
@@ -399,6 +382,9 @@ void CMoverEx::SceneChanged()
     ClearAttackTargets();
     m_fInteractionTime = 0.0f;
     m_uInteractionObjectID = 0;
+    // The attached entities go with the old world.
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
+    MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
     m_iStatusParticle = kNoEffect;
     m_sBuffMotion = -1;

@@ -10,6 +10,8 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvQuat.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
 
@@ -20,8 +22,11 @@
 #include <string>
 #include <vector>
 
+class CEquipItem;
+class CItem;
 class CObjectMng;
 class HeadUpDisplay_cl;
+class VDynamicMesh;
 class MovingInputTrigger;
 class VEventObject;
 struct AttackRecord;
@@ -30,6 +35,8 @@ struct JumpDataCurve;
 struct tb_Aura;
 struct tb_Buff;
 struct tb_HitVFX;
+struct tb_Item;
+struct tb_item_model;
 struct tb_Skill;
 
 class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
@@ -209,7 +216,7 @@ public:
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
     const JumpDataCurve* FindJumpLine() const;
-    bool IsAttachFree() const { return m_uAttachAttackerID == kNoObjectID; }
+    bool IsAttachFree() const { return m_byAttachState == 0; }
 
     // Skill movement, vertical moves and collision-limited steps.
     void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
@@ -276,18 +283,6 @@ public:
     bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
-    // ---- alpha fade of the body ----
-    // Starts the body's fade from one alpha to another over `duration` seconds (0 takes one second); a fade
-    // that already runs towards the same alpha for at least as long is kept. Kinds 6, 7 and 8 fade the
-    // weapon instead, which this character leaves to the weapon's own fade. The kind of a fade towards
-    // transparency stays with the character while it is see-through.
-    void SetAlphaFade(float from, float to, float duration, int32_t kind);
-    // Advances the body fade; the alpha stays at its target once the fade has run.
-    void UpdateAlphaFade(float dt);
-    int32_t GetBodyFadeKind() const { return m_iBodyFadeKind; }
-    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
-    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
-    // ---- end alpha fade ----
     // ---- hits, damage, death, buffs and their effects ----
     // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
     virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
@@ -420,6 +415,137 @@ public:
     // The cancel of an action has faded the body back in.
     uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
+    // ---- slow time, hit slow-down and slow-motion charge ----
+    // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
+    using CMover::SetSlowTime;
+    void SetSlowTime(float time);
+    // One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
+    void AddHitSlow(float rate, float time, float delay);
+    // The slow-down time that a hit of the slow type gives against the defence type: 0 against any defence.
+    static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
+    void UpdateHitSlow(float dt);
+    void ResetHitSlow();
+    void InitSlowMotion();
+    void StartSlowMotion(float rate, float maxBonus, float duration);
+    void FinishSlowMotionCharge();
+    void UpdateSlowMotion();
+    void ResetSlowMotion();
+    // The think's countdowns of all three.
+    void UpdateSlowTimes(float dt);
+    // ---- end slow time ----
+
+    // ---- alpha fades and invisibility ----
+    // Kinds 6, 7 and 8 fade the weapon's main entities, its sub entity or both; any other kind fades the body.
+    void SetAlphaFade(float from, float to, float duration, int32_t kind);
+    void UpdateAlphaFade(float dt);
+    // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and
+    // length.
+    int32_t GetBodyFadeKind() const;
+    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
+    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
+    void ResetAlphaFade();
+    void RestoreVisibility();
+    // The alpha at once on the body, its shadows and every equipped item.
+    void ApplyAlpha(float alpha);
+    // Part 0: the item's main and second entities; part 1: its promotion sub item.
+    void ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part);
+    static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
+    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param);
+    void UpdateInvisibility(float dt);
+    virtual void OnWeaponVisibilityChanging(bool) {}
+    virtual void OnWeaponVisibilityChanged(bool) {}
+    virtual void OnSubWeaponVisibilityChanged(bool) {}
+    float m_fBodyFadeElapsed = 0.0f;
+    float m_fBodyFadeProgress = 0.0f;
+    float m_fBodyFadeDuration = 0.0f;
+    float m_fBodyFadeRate = 0.0f;
+    float m_fBodyFadeFrom = 0.0f;
+    float m_fBodyFadeTo = 0.0f;
+    float m_fWeaponFadeElapsed = 0.0f;
+    float m_fWeaponFadeProgress = 0.0f;
+    float m_fWeaponFadeDuration = 0.0f;
+    float m_fWeaponFadeRate = 0.0f;
+    float m_fWeaponFadeFrom = 0.0f;
+    float m_fWeaponFadeTo = 0.0f;
+    uint8_t m_bWeaponSubFade = 0;
+    // ---- end alpha fades ----
+
+    // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
+    // Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
+    // the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
+    void LoadItem(CItem* item, int32_t setIndex);
+    // Weapons show by stance and status; the left-hand item never shows.
+    void UpdateWeaponVisibility();
+    virtual void OnWeaponVisibilityUpdated(int32_t) {}
+    void SyncEquipAnimation();
+    void SetEquipAnimationsAlwaysUpdated(bool always);
+    void SetDamageEffect(int32_t kind) override;
+    void ClearDamageEffect() override;
+    void SetMouseOverEffect() override;
+    void ClearMouseOverEffect() override;
+    // Every surface remembers its transparency, which a fade gives back at alpha 1.
+    static void ResetMeshSurfaces(VDynamicMesh* mesh);
+    void GenerateItemEntity(CItem* item);
+    // The character's render settings on its own entity and the item's.
+    void ApplyItemRendering(CItem* item);
+    void SyncItemAnimation(CItem* item);
+    void ApplyItemAnimationSet(CItem* item, int32_t animSetType);
+    // Whether an item's effect covers the whole body: the accessory slots, and others by their model row.
+    static bool IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model);
+    static constexpr size_t kOptionTypeCount = 255;
+    using OptionTotals = std::array<float, kOptionTypeCount>;
+    // The options of the worn gear (slots 2 to 16) and of their sets' reached tiers, by option type; options of
+    // a kind other than 0 go to the special map, the last one of a type winning.
+    virtual void CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, float>& special);
+    // ---- end equipment ----
+
+    // ---- character messages ----
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    virtual void OnCarrierRelease(intptr_t) {}
+    // ---- end messages ----
+
+    // ---- grabs at the attacker's bone, throws and landing ----
+    // What the grabbing damage trigger gives: the bone, the victim's place and turn on it (degrees), and the
+    // landing point relative to the attacker's facing.
+    struct GrabInfo
+    {
+        std::string bone;
+        hkvVec3 holdOffset;
+        hkvVec3 landingOffset;
+        hkvVec3 holdRotation;
+    };
+    // What the throw trigger gives: the flight time and the attacker's follow-up once the victim has landed.
+    struct ThrowInfo
+    {
+        float flightTime = 0.0f;
+        std::string followUpAction;
+        int32_t followUpSkillIndex = -1;
+        int32_t followUpEventIndex = -1;
+    };
+    void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
+    void SetAttachDest(const hkvVec3& landing);
+    void UpdateAttachToAttacker();
+    void FollowAttachBone();
+    void ReleaseFromAttacker(const ThrowInfo* info, float flightTime);
+    void UpdateAttachFlight();
+    void RunAttachFollowUp();
+    void ReleaseAttachToAttacker();
+    // The attacker's follow-up once its thrown victim has landed; the action processing of the attacker's
+    // class carries it out.
+    virtual void RunFollowUpAction(const ThrowInfo&) {}
+    CMoverEx* GetAttachAttacker() const;
+    CMoverEx* GetAttachVictim() const;
+    hkvQuat m_qAttachRotation;
+    hkvMat3 m_matAttachSaved = hkvMat3::ZeroMatrix();
+    ThrowInfo m_attachThrow;
+    uint8_t m_bAttachThrow = 0;
+    uint8_t m_bAttachTriggerPending = 0;
+    // ---- end grabs ----
+
+    // ---- presentation effects ----
+    // Whether the character has a turn and a big-turn animation; only ever switched on.
+    virtual void CheckTurnAnimations();
+    // ---- end presentation ----
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
@@ -691,15 +817,7 @@ private:
     void RunDueActions(float dt);
     void CountDownTimers(float dt);
     bool RunDeathFade(float dt);
-    void ReleaseGrabPartners(CObjectMng& objects);
 
-    float m_fBodyFadeFrom = 1.0f;
-    float m_fBodyFadeTo = 1.0f;
-    float m_fBodyFadeDuration = 0.0f;
-    float m_fBodyFadeRate = 1.0f;
-    float m_fBodyFadeElapsed = 0.0f;
-    float m_fBodyFadeProgress = 0.0f;
-    int32_t m_iBodyFadeKind = 0;
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
 
@@ -715,4 +833,27 @@ private:
     void LandIfDue();
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
+
+    void ResetBodyFade();
+    void ResetWeaponFade();
+    void UpdateWeaponFade(float dt);
+    bool ApplyShadows(bool shadows);
+    void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
+    void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
+    void AttachItemModel(CItem& item, const tb_Item& row, const tb_item_model& model);
+    // The animation set of an item: the world kind for a player, -1 for other characters.
+    int32_t ItemAnimSetType() const;
+    CItem PromotionWeapon() const;
+    static void SetEntityFarClip(VisBaseEntity_cl* entity, float distance);
+    void ShowItem(CItem& item, bool visible);
+    // Messages.
+    void QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, float to);
+    void ScreenFade(intptr_t time, intptr_t colour, int32_t kind);
+    static void ShowPlayers(uint8_t show);
+    static void ShowMonsters(uint8_t show);
+    static void SetPerformanceVisible(bool visible);
+    void CheckSafeHeight();
+    void SetFlyState(int32_t fly, int32_t gravity);
+    // Grabs: the victim follows its attacker's bone, and both are freed together.
+    void FreeAttachPartners();
 };

@@ -9,6 +9,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Random.h"
 #include "Platform/OS/WinFormat.h"
@@ -59,10 +60,11 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
             if (local) SetHP(static_cast<float>(hp));
             m_iShieldHP = 0;
         }
-        if (CItem* shield = GetEquipment().GetEquipItem(0); shield && shield->HasEntity())
+        CItem* shield = GetEquip() ? GetEquip()->GetEquipItem(0) : nullptr;
+        if (shield && shield->GetEntity())
         {
             shield->UpdateHealth(m_iShieldHP);
-            if (m_iShieldHP <= 0) shield->ShowEntity(0, 1);
+            if (m_iShieldHP <= 0) shield->ShowEntity(false, true);
         }
     }
     else if (local && damage > 0)

@@ -11,6 +11,7 @@
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -98,7 +99,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
 void CMoverEx::RemoveLinkEffect(int32_t handle)
 {
     if (auto* component = GetComponentOfType<VCharacterParticleComponent>()) component->UnRegisterExtraParticle(handle);
-    MeshAttachmentManager::GetInstance().DetachEffect(handle);
+    MeshAttachmentManager::GetInstance().DetachEffect(this, handle);
 }
 
 int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32_t detached)
@@ -108,12 +109,14 @@ int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32
     if (!row || (skipLooping && IsLooping(*row))) return kNoEffect;
     if (IsModel(*row))
     {
+        const std::string model = Narrow(FileName(*row)) + ".model";
+        VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", GetPosition(), model.c_str());
+        if (!entity) return kNoEffect;
         MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
         const int32_t handle = attachments.GetUniqueHandle();
-        const std::string animation = Narrow(AnimationName(*row));
-        attachments.AttachEffect(handle, {GetID(), Narrow(FileName(*row)) + ".model", animation.size() > 1 ? animation : "",
-                                          Narrow(BoneName(*row)), AttachFlag(*row) != 0, RotationUpdate(*row) != 0,
-                                          !IsLooping(*row)});
+        const std::string bone = Narrow(BoneName(*row));
+        attachments.AttachEffect(this, handle, hkvVec3(), AttachFlag(*row), RotationUpdate(*row), IsLooping(*row) ? 0 : 1,
+                                 bone.size() > 1 ? bone : "", entity);
         return handle;
     }
     const std::string bone = Narrow(BoneName(*row));

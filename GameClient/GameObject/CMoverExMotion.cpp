@@ -465,18 +465,3 @@ void CMoverEx::PopChargeTarget()
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
         target->m_bTargetingMark = 0;
 }
-
-void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
-{
-    vHavokCharacterController* controller = GetPhysicsControl();
-    if (!controller) return;
-    if (!HasLocationState(LOCATION_PLACED))
-    {
-        controller->SetFly(true);
-        SetFlying(true);
-        return;
-    }
-    controller->SetFly(fly > 0);
-    controller->m_fGravityScale = static_cast<float>(static_cast<int32_t>(gravity));
-    SetFlying(fly > 0);
-}

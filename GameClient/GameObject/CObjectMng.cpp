@@ -597,6 +597,20 @@ bool CObjectMng::RemoveProjectionTile(uint32_t id)
     return m_mapProjectionTile.erase(id) != 0;
 }
 
+uint32_t CObjectMng::FindChainID(const VisTypedEngineObject_cl* chain) const
+{
+    for (const auto& [id, filed] : m_mapChain)
+        if (filed.GetPtr() == chain) return id;
+    return kNoObjectID;
+}
+
+uint32_t CObjectMng::FindProjectionTileID(const VisTypedEngineObject_cl* tile) const
+{
+    for (const auto& [id, filed] : m_mapProjectionTile)
+        if (filed.GetPtr() == tile) return id;
+    return kNoObjectID;
+}
+
 void CObjectMng::ClearProjectionTiles()
 {
     m_mapProjectionTile.clear();

@@ -249,6 +249,9 @@ public:
     void RemoveChainsOfOwner(const CMover* owner);
     void ClearChains(bool endChains);
     size_t GetChainCount() const { return m_mapChain.size(); }
+    // The id a chain or a projection tile is filed under; kNoObjectID when it is not filed.
+    uint32_t FindChainID(const VisTypedEngineObject_cl* chain) const;
+    uint32_t FindProjectionTileID(const VisTypedEngineObject_cl* tile) const;
 
     // Projectiles by id; the registry keeps a reference but never touches them.
     VisTypedEngineObject_cl* GetProjectionTile(uint32_t id) const;
@@ -388,6 +391,7 @@ private:
     void ForgetDestroyRequest(uint32_t objectId);
 
     static std::unique_ptr<CMyPlayer> MakeMyPlayer(const CPlayer& character);
+    void WearMyRecord(CPlayer& player);
     void FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player);
     VSmartPtr<CPlayer> MakePlayerEntity(const hkvVec3& position, const std::u16string& name, uint8_t classId,
                                         uint32_t objectId);

@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
@@ -102,6 +103,14 @@ CMover* CObjectMng::CreateMoverEntity(const char* className, const hkvVec3& posi
 
 // ---- players ----
 
+void CObjectMng::WearMyRecord(CPlayer& player)
+{
+    const STMyCharInfoEx& record = CPacketParser::GetInstance().GetMyCharInfo();
+    player.EquipCharInfoItems(record, 0);
+    player.EquipCharInfoItems(record, 1);
+    player.EquipCharInfoWeapons(record);
+}
+
 VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
                                             uint32_t objectId, bool localPlayer, int32_t)
 {
@@ -159,6 +168,8 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);
     player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
+    // The local player wears what its own character record lists.
+    if (localPlayer) WearMyRecord(*player);
     player->SyncEquipAnimation();
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
     if (player->m_bLocalControl) player->SetObjectKey("MyPlayer");

@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/OS/TextConvert.h"
 
 V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
@@ -97,14 +98,21 @@ void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::arr
 
 void CPlayer::EquipChange(int32_t slot, int32_t itemId, uint8_t upgrade)
 {
+    const bool inEquipment = slot >= 0 && slot < CEquipItem::kSlotCount;
     if (itemId <= 0)
     {
         m_equipment.erase(slot);
         m_upgrades.erase(slot);
+        if (inEquipment && GetEquip()) GetEquip()->ClearEquipItem(static_cast<uint8_t>(slot));
         return;
     }
     m_equipment[slot] = itemId;
     m_upgrades[slot] = upgrade;
+    if (!inEquipment) return;
+    CEquipItem& equip = CreateEquip();
+    const auto type = static_cast<uint8_t>(slot);
+    equip.SetEquipItem(type, CItem(type, static_cast<uint32_t>(itemId), upgrade));
+    LoadItem(equip.GetEquipItem(type), -1);
 }
 
 int32_t CPlayer::GetEquippedItem(int32_t slot) const
@@ -122,8 +130,20 @@ uint8_t CPlayer::GetEquippedUpgrade(int32_t slot) const
 void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
 {
     const auto& items = list == 0 ? character.equipItems : character.costumeItems;
-    for (size_t slot = 0; slot < items.size(); ++slot)
-        if (items[slot] > 0) EquipChange(static_cast<int32_t>(slot), items[slot]);
+    const uint8_t selector = list == 0 ? CEquipItem::kSelectorGear : CEquipItem::kSelectorCostume;
+    for (size_t position = 0; position < items.size(); ++position)
+    {
+        const uint8_t slot = CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(position));
+        if (items[position] > 0 && slot != CEquipItem::kNone) EquipChange(slot, items[position]);
+    }
+}
+
+void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
+{
+    if (character.shownItem1.itemId > 0)
+        EquipChange(kWeaponSlot, character.shownItem1.itemId, character.shownItem1.upgrade);
+    if (character.shownItem2.itemId > 0)
+        EquipChange(kSecondWeaponSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
 }
 
 void CPlayer::EquipSubModels(int32_t setId, int32_t itemId)

@@ -30,6 +30,8 @@ public:
     };
     // Base part slot of the hair.
     static constexpr int32_t kHairSlot = 12;
+    static constexpr int32_t kWeaponSlot = 0;
+    static constexpr int32_t kSecondWeaponSlot = 1;
 
     CPlayer();
     // The identity of a new player: object id, display name, class.
@@ -74,14 +76,18 @@ public:
     void SetAppearanceVariant(uint8_t variant) { m_appearanceVariant = variant; }
     uint8_t GetAppearanceVariant() const { return m_appearanceVariant; }
 
-    // Equipment: an item id per slot; -1 or 0 empties the slot.
+    // Equipment: an item id per slot (equipment type 0 to 16); -1 or 0 empties the slot. The worn item goes into
+    // the character's equipment with its model.
     void EquipChange(int32_t slot, int32_t itemId, uint8_t upgrade = 0);
     int32_t GetEquippedItem(int32_t slot) const;
     uint8_t GetEquippedUpgrade(int32_t slot) const;
     bool IsEquip(int32_t slot) const { return GetEquippedItem(slot) > 0; }
     const std::map<int32_t, int32_t>& GetEquipment() const { return m_equipment; }
-    // One item list of a character record (0 equipment, 1 costume), slot by slot.
+    // One item list of a character record (0 equipment, 1 costume), position by position into the equipment
+    // slots of the positions.
     void EquipCharInfoItems(const STCharInfo& character, int32_t list);
+    // The record's weapon and second weapon, into slots 0 and 1.
+    void EquipCharInfoWeapons(const STCharInfo& character);
     void EquipSubModels(int32_t setId, int32_t itemId);
     const std::vector<std::pair<int32_t, int32_t>>& GetSubModels() const { return m_subModels; }
     void ChangePartsBaseEquip(int32_t partId, int32_t flag, int32_t slot);
@@ -108,8 +114,6 @@ public:
     int32_t GetMotionType() const { return m_motionType; }
     void PlayAnimationByName(const std::string& name, int32_t, int32_t) { m_playedAnimations.push_back(name); }
     const std::vector<std::string>& GetPlayedAnimations() const { return m_playedAnimations; }
-    void SyncEquipAnimation() { ++m_equipAnimationSyncs; }
-    int32_t GetEquipAnimationSyncCount() const { return m_equipAnimationSyncs; }
 
     // Render effects are taken off around every equipment change.
     void DetachRenderEffects() { ++m_renderEffectsDetached; }
@@ -152,7 +156,6 @@ private:
     int32_t m_motionType = kMotionStand;
     bool m_battleMode = false;
     std::vector<std::string> m_playedAnimations;
-    int32_t m_equipAnimationSyncs = 0;
     int32_t m_renderEffectsDetached = 0;
     std::map<int32_t, uint16_t> m_extraParticles;
     int32_t m_nextParticleHandle = 1;

@@ -2,6 +2,7 @@
 
 #include "GameClient/AI/MonsterAiStateAction.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
+#include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
 
@@ -22,6 +23,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverState", &MoverStateAction::Create},
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
+    {"EquipmentState", &EquipmentStateAction::Create},
 };
 } // namespace
 

@@ -22,11 +22,21 @@ void ParseLine(VDynamicMesh& mesh, const std::string& line)
     {
         std::string name;
         std::string effect;
+        int transparency = 0;
         if (in >> name)
         {
-            in >> effect;
-            mesh.AddSurface(name.c_str(), effect.c_str());
+            in >> effect >> transparency;
+            mesh.AddSurface(name.c_str(), effect.c_str(), static_cast<uint8_t>(transparency));
+            // A surface remembers its own transparency from the start, so that a fade finds it before anything
+            // else has remembered it.
+            mesh.GetSurface(mesh.GetSurfaceCount() - 1).userValue = transparency;
         }
+    }
+    else if (kind == "bone")
+    {
+        std::string name;
+        VDynamicMesh::Bone bone;
+        if (in >> name >> bone.position.x >> bone.position.y >> bone.position.z) mesh.SetBone(name, bone);
     }
 }
 } // namespace
@@ -50,4 +60,10 @@ bool VDynamicMesh::UsesShaderEffect(const char* effectName) const
         if (!surface.effectName.IsEmpty() && surface.effectName.CompareNoCase(effectName) == 0) return true;
     }
     return false;
+}
+
+const VDynamicMesh::Bone* VDynamicMesh::FindBone(const std::string& name) const
+{
+    const auto found = m_bones.find(name);
+    return found == m_bones.end() ? nullptr : &found->second;
 }

@@ -2,21 +2,36 @@
 // An entity's model. The model format is the middleware's; the stand-in reads a text file of ours under the
 // model's name, one item per line, unknown lines ignored:
 //     bbox <min x y z> <max x y z>      the model's bounding box (invalid when absent)
-//     surface <name> <shader effect>    a surface and the shader effect its technique comes from
+//     surface <name> <shader effect> [transparency]   a surface, the shader effect its technique comes from
+//                                       and its transparency type (0 opaque by default, 2 alpha blending)
+//     bone <name> <x y z>               a bone of the skeleton at its place relative to the model
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
+#include "Platform/Engine/hkvQuat.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 class VDynamicMesh : public VRefCounter
 {
 public:
+    static constexpr uint8_t kTransparencyAlphaBlend = 2;
+
     struct Surface
     {
         VString name;
         VString effectName;
+        uint8_t transparency = 0;
+        // A spare integer of the surface that the program keeps for itself (the transparency to restore).
+        int32_t userValue = 0;
+    };
+    struct Bone
+    {
+        hkvVec3 position;
+        hkvQuat rotation;
     };
 
     explicit VDynamicMesh(const char* fileName) : m_fileName(fileName) {}
@@ -30,7 +45,19 @@ public:
 
     int GetSurfaceCount() const { return static_cast<int>(m_surfaces.size()); }
     const Surface& GetSurface(int index) const { return m_surfaces[static_cast<size_t>(index)]; }
-    void AddSurface(const char* name, const char* effectName) { m_surfaces.push_back({name, effectName}); }
+    Surface& GetSurface(int index) { return m_surfaces[static_cast<size_t>(index)]; }
+    void AddSurface(const char* name, const char* effectName, uint8_t transparency = 0)
+    {
+        m_surfaces.push_back({name, effectName, transparency, 0});
+    }
+    // The renderer takes the surfaces' changed settings; counted, as drawing is not done here.
+    void UpdateMaterialFlags() { ++m_materialUpdates; }
+    int32_t GetMaterialUpdateCount() const { return m_materialUpdates; }
+
+    // The skeleton: null for a bone the model does not have.
+    const Bone* FindBone(const std::string& name) const;
+    void SetBone(const std::string& name, const Bone& bone) { m_bones[name] = bone; }
+    bool HasSkeleton() const { return !m_bones.empty(); }
     // Whether any surface's technique comes from the named shader effect (names compared without case).
     bool UsesShaderEffect(const char* effectName) const;
 
@@ -43,4 +70,6 @@ private:
     VString m_fileName;
     hkvAlignedBBox m_boundingBox;
     std::vector<Surface> m_surfaces;
+    std::map<std::string, Bone> m_bones;
+    int32_t m_materialUpdates = 0;
 };

@@ -36,3 +36,9 @@ void VisBaseEntity_cl::Remove()
 {
     Vision::Game.RemoveEntity(this);
 }
+
+void VisBaseEntity_cl::DisposeObject()
+{
+    SetObjectFlag(kDisposedFlag);
+    Vision::Game.RemoveEntity(this);
+}

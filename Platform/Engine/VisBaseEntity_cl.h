@@ -39,6 +39,9 @@ public:
     const hkvVec3& GetScaling() const { return m_scaling; }
     void SetScaling(const hkvVec3& scaling) { m_scaling = scaling; }
     void SetScaling(float uniform) { m_scaling.set(uniform, uniform, uniform); }
+    // The distance beyond which the entity is not drawn; 0 leaves the engine's own.
+    float GetFarClipDistance() const { return m_farClip; }
+    void SetFarClipDistance(float distance) { m_farClip = distance; }
     float GetAlpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = alpha; }
     int32_t GetTraceAccuracy() const { return m_traceAccuracy; }
@@ -61,8 +64,18 @@ public:
     // the model's current box.
     hkvAlignedBBox GetTraceBoundingBox() const;
 
+    // The entity's main animation control: its current time and its sequence's length (0 without a sequence).
+    bool HasAnimationControl() const { return m_hasAnimControl; }
+    void SetAnimationControl(float time, float length) { m_hasAnimControl = true, m_animTime = time, m_animLength = length; }
+    float GetAnimationTime() const { return m_animTime; }
+    float GetAnimationLength() const { return m_animLength; }
+
     // Takes the entity out of the game (as Vision::Game.RemoveEntity).
     void Remove();
+    // The object flag of an entity that has been disposed of.
+    static constexpr uint32_t kDisposedFlag = 0x40;
+    // Marks the entity disposed and takes it out of the game when it is in it.
+    void DisposeObject();
     // True once removed from the game.
     bool IsRemoved() const { return m_removed; }
 
@@ -75,8 +88,12 @@ private:
     uint32_t m_lightInfluenceMask = 0xFFFFFFFFu;
     hkvVec3 m_scaling{1.0f, 1.0f, 1.0f};
     float m_alpha = 1.0f;
+    float m_farClip = 0.0f;
     int32_t m_traceAccuracy = 0;
     hkvVec3 m_motionDelta;
     hkvAlignedBBox m_customTraceBox;
     bool m_removed = false;
+    bool m_hasAnimControl = false;
+    float m_animTime = 0.0f;
+    float m_animLength = 0.0f;
 };

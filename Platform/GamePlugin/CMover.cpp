@@ -1,6 +1,7 @@
 #include "Platform/GamePlugin/CMover.h"
 
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
@@ -109,6 +110,7 @@ void CMover::SetSlowTime(float time, float rate)
 {
     m_slowTime = time > 0.0f ? time : 0.0f;
     m_slowRate = time > 0.0f ? rate : 1.0f;
+    m_timeScale = rate;
 }
 
 bool CMover::AddAttackTarget(uint32_t objectId)
@@ -413,4 +415,29 @@ hkvVec3 CMover::GetTargetPos(int32_t slot, float distance) const
 int32_t CMover::GetAttackerCount() const
 {
     return static_cast<int32_t>(std::count(m_targetSlots.begin(), m_targetSlots.end(), true));
+}
+
+bool CMover::GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvQuat& rotation, bool) const
+{
+    const VDynamicMesh* mesh = GetMesh();
+    const VDynamicMesh::Bone* found = mesh && bone ? mesh->FindBone(bone) : nullptr;
+    if (!found) return false;
+    hkvQuat body;
+    body.setFromMat3(GetRotationMatrix());
+    position = GetPosition() + GetRotationMatrix() * found->position;
+    rotation = body * found->rotation;
+    return true;
+}
+
+CEquipItem& CMover::CreateEquip()
+{
+    if (!m_equip) m_equip = std::make_unique<CEquipItem>();
+    return *m_equip;
+}
+
+void CMover::SetMeshData(const std::string& modelPath, const std::string& animPath, int32_t useAnimation)
+{
+    SetMesh(modelPath.c_str());
+    m_meshAnimPath = animPath;
+    m_meshUsesAnimation = useAnimation;
 }

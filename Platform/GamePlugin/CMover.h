@@ -5,7 +5,6 @@
 // targets, the death timers and the plug-in's slow time.
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/ActionBufferQueue.h"
-#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CGameObject.h"
 #include "Platform/GamePlugin/VPublicTransport_cl.h"
 #include "Platform/GamePlugin/CShaderFlags.h"
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class CEquipItem;
 class vHavokCharacterController;
 struct tagATTACK_AREA;
 
@@ -118,9 +118,14 @@ public:
     void SetTimeScale(float scale) { m_timeScale = scale; }
 
     // ---- slow time: with a time above 0 the animation runs at the rate until the time has run down ----
+    // The character's clock (its time scale) runs at the rate given, also when the time is 0: the caller then
+    // hands back the normal animation speed.
     void SetSlowTime(float time, float rate);
     float GetSlowTime() const { return m_slowTime; }
     float GetSlowRate() const { return m_slowRate; }
+    // The rate at which hit reactions play.
+    void SetReactionRate(float rate) { m_reactionRate = rate; }
+    float GetReactionRate() const { return m_reactionRate; }
 
     // ---- buffs and attack targets ----
     std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() { return m_buffSlots; }
@@ -284,8 +289,6 @@ public:
     bool HasBone(const std::string& lowerName) const { return m_bones.count(lowerName) != 0; }
     // The bone's world position (its offset from the position); false without such a bone.
     bool GetBoneWorldPosition(const std::string& lowerName, hkvVec3& position) const;
-    // The items the character wears.
-    CEquipItem& GetEquipment() { return m_equipment; }
     // The local player stands in a boss's darkness.
     bool GetBackgroundDark() const { return false; }
     uint8_t GetWeightRank() const { return m_byWeightRank; }
@@ -318,6 +321,8 @@ public:
     // The active animation control; -1 for none.
     int32_t m_iActionControl = -1;
     int32_t m_iAirAttack = 0;
+    // The mark the knock-down state handling sets and tests.
+    int32_t m_iKnockDownMark = 0;
     uint8_t m_byReactionImmunity = 0;
     // The last hit was a counter attack.
     uint8_t m_bCounterAttackHit = 0;
@@ -406,6 +411,58 @@ public:
     void SetCellID(int32_t cellId) { m_cellId = cellId; }
     uint32_t GetCurSkillTableIdx() const { return m_curSkillTableIdx; }
     void SetCurSkillTableIdx(uint32_t skillId) { m_curSkillTableIdx = skillId; }
+    // ---- equipment: none until the character's class puts it on ----
+    CEquipItem* GetEquip() const { return m_equip.get(); }
+    CEquipItem& CreateEquip();
+
+    // The promotion of the character's class, and its row of promotion sub-weapons (-1 for none).
+    uint8_t GetPromotionLevel() const { return m_promotionLevel; }
+    void SetPromotionLevel(uint8_t level) { m_promotionLevel = level; }
+    int32_t GetPromotionSubWeaponIndex() const { return m_promotionSubWeaponIndex; }
+    void SetPromotionSubWeaponIndex(int32_t index) { m_promotionSubWeaponIndex = index; }
+    // The body's model and its animation file; the animation is used unless the flag is 0.
+    void SetMeshData(const std::string& modelPath, const std::string& animPath, int32_t useAnimation);
+    const std::string& GetMeshAnimPath() const { return m_meshAnimPath; }
+    int32_t GetMeshUsesAnimation() const { return m_meshUsesAnimation; }
+    // The flags of the sequence that plays (looping and the like).
+    uint32_t GetCurrentSequenceFlags() const { return m_sequenceFlags; }
+    void SetCurrentSequenceFlags(uint32_t flags) { m_sequenceFlags = flags; }
+
+    // ---- shader effects of a character: the damage flash, the mouse-over outline, escape damage ----
+    virtual void SetDamageEffect(int32_t kind) { m_damageEffectKind = kind; }
+    virtual void ClearDamageEffect() { m_damageEffectKind = -1; }
+    int32_t GetDamageEffectKind() const { return m_damageEffectKind; }
+    virtual void SetMouseOverEffect() { m_mouseOverEffect = true; }
+    virtual void ClearMouseOverEffect() { m_mouseOverEffect = false; }
+    bool HasMouseOverEffect() const { return m_mouseOverEffect; }
+    virtual void SetEscapeDamage(float time) { m_escapeDamageTime = time; }
+    virtual void ClearEscapeDamage() { m_escapeDamageTime = 0.0f; }
+    float GetEscapeDamageTime() const { return m_escapeDamageTime; }
+    // While this byte is set the character's turn animations are not looked at again.
+    uint8_t m_bTurnAnimHold = 0;
+    // The boss death directing: on, and the seconds it still runs.
+    uint8_t m_bBossDirecting = 0;
+    float m_fBossDirectingTime = 0.0f;
+
+    // ---- transparency and shadows ----
+    // A character with this byte set stays shown at alpha 0 (the fades then leave it alone).
+    uint8_t m_bKeepWhileFading = 0;
+    // A mesh the plug-in marks invisible ignores every fade.
+    bool IsInvisibleMesh() const { return m_invisibleMesh; }
+    void SetInvisibleMesh(bool invisible) { m_invisibleMesh = invisible; }
+    void CreateBlobShadowComponent() { m_hasBlobShadow = true; }
+    bool HasBlobShadowComponent() const { return m_hasBlobShadow; }
+    void EnableShadow(int32_t on) { m_shadowEnabled = on != 0; }
+    bool IsShadowEnabled() const { return m_shadowEnabled; }
+    void EnableBlobShadow(int32_t on) { m_blobShadowEnabled = on != 0; }
+    bool IsBlobShadowEnabled() const { return m_blobShadowEnabled; }
+
+    // ---- skeleton ----
+    // The bone's world transform (the model's bone turned and moved with the character); false, and the
+    // outputs untouched, when the model has no such bone.
+    virtual bool GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvQuat& rotation,
+                                                  bool) const;
+    bool HasSkeleton() const { return GetMesh() && GetMesh()->HasSkeleton(); }
 
     // ---- death timers (the death and its fade-out) ----
     float m_fDieFadeTime = 0.0f;
@@ -455,6 +512,20 @@ private:
     float m_timeScale = 1.0f;
     float m_slowTime = 0.0f;
     float m_slowRate = 1.0f;
+    float m_reactionRate = 1.0f;
+    bool m_invisibleMesh = false;
+    uint8_t m_promotionLevel = 0;
+    int32_t m_promotionSubWeaponIndex = -1;
+    std::string m_meshAnimPath;
+    int32_t m_meshUsesAnimation = 1;
+    uint32_t m_sequenceFlags = 0;
+    int32_t m_damageEffectKind = -1;
+    bool m_mouseOverEffect = false;
+    float m_escapeDamageTime = 0.0f;
+    std::unique_ptr<CEquipItem> m_equip;
+    bool m_hasBlobShadow = false;
+    bool m_shadowEnabled = true;
+    bool m_blobShadowEnabled = false;
     std::array<tagBUFF_STATE, kBuffSlotCount> m_buffSlots{};
     int32_t m_buffCount = 0;
     std::array<int32_t, 256> m_buffKindCounts{};
@@ -468,7 +539,6 @@ private:
     bool m_bInvincibleActor = false;
     uint32_t m_hitId = 0xFFFFFFFFu;
     std::map<std::string, hkvVec3> m_bones;
-    CEquipItem m_equipment;
     std::vector<uint32_t> m_attackTargets;
     bool m_destroyed = false;
 

@@ -19,12 +19,17 @@ public:
     float GetObjectVisibilityValue() const { return m_objectVisibilityValue; }
     void SetObjectVisibilityValue(float distance) { m_objectVisibilityValue = distance; }
 
+    // How characters cast shadows: 1 real shadows, any other value blob shadows.
+    int32_t GetShadowExpression() const { return m_shadowExpression; }
+    void SetShadowExpression(int32_t expression) { m_shadowExpression = expression; }
+
     // Whether the world asks for the high look whatever the chosen quality.
     bool IsForceHighOption() const { return m_forceHighOption; }
     void SetForceHighOption(bool on) { m_forceHighOption = on; }
 
 private:
     bool m_forceHighOption = false;
+    int32_t m_shadowExpression = 1;
     int32_t m_particleVisibility = 2;
     float m_particleVisibilityValue = 5000.0f;
     int32_t m_objectVisibility = 2;

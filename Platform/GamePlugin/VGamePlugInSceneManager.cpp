@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VWayPoint.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -293,6 +294,7 @@ void VGamePlugInSceneManager::Reset()
     m_state = 0;
     m_gates.clear();
     m_targetGate = nullptr;
+    m_fakeHDREntities.clear();
     m_criticalBlurShown = false;
     m_screenBlurKind = 0;
     m_screenBlurDuration = 0.0f;
@@ -349,4 +351,24 @@ bool VGamePlugInSceneManager::CheckMoverVisibleLastFrame(const hkvVec3& from, co
 {
     VisTraceLineInfo_t hit;
     return VisCollisionToolkit_cl::GetInstance().TraceLine(from, to, -1, hit);
+}
+
+void VGamePlugInSceneManager::AddFakeHDREntity(VisBaseEntity_cl* entity)
+{
+    if (entity && !IsFakeHDREntity(entity)) m_fakeHDREntities.push_back(entity);
+}
+
+void VGamePlugInSceneManager::DeleteFakeHDREntity(VisBaseEntity_cl* entity)
+{
+    std::erase(m_fakeHDREntities, entity);
+}
+
+bool VGamePlugInSceneManager::IsFakeHDREntity(const VisBaseEntity_cl* entity) const
+{
+    return std::find(m_fakeHDREntities.begin(), m_fakeHDREntities.end(), entity) != m_fakeHDREntities.end();
+}
+
+uint8_t VGamePlugInSceneManager::GenerateCItemType(uint8_t kind)
+{
+    return CEquipItem::ItemTableIDToItemType(kind);
 }

@@ -63,6 +63,8 @@ public:
     };
 
     static VGamePlugInSceneManager& GetInstance();
+    // The equipment slot type of a tb_Item_Classify slot kind (CEquipItem::ItemTableIDToItemType); 255 for none.
+    static uint8_t GenerateCItemType(uint8_t kind);
 
     // Replaces the boxes with the batch's; 0 when the file is missing or holds a malformed line (then no box).
     int32_t LoadBatch(const char* path, int32_t layer, int32_t mask);
@@ -109,6 +111,11 @@ public:
     uint32_t GetState() const { return m_state; }
     void SetState(uint32_t state) { m_state = state; }
 
+    // Entities drawn with the fake HDR look; an entity about to be disposed is forgotten first.
+    void AddFakeHDREntity(VisBaseEntity_cl* entity);
+    void DeleteFakeHDREntity(VisBaseEntity_cl* entity);
+    bool IsFakeHDREntity(const VisBaseEntity_cl* entity) const;
+
     void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
     bool GetRenderLoopLock() const { return m_renderLoopLock; }
 
@@ -149,4 +156,5 @@ private:
     int32_t m_screenBlurKind = 0;
     float m_screenBlurDuration = 0.0f;
     bool m_cinematic = false;
+    std::vector<VisBaseEntity_cl*> m_fakeHDREntities;
 };

@@ -20,6 +20,7 @@ public:
     bool GetUpdateOwner() const { return m_updateOwner; }
     // The controller stops moving its owner (objects that stand where they are put).
     void NoUpdateOwner() { m_updateOwner = false; }
+    void SetUpdateOwner(bool update) { m_updateOwner = update; }
     // The owner takes the controller's position.
     void UpdateOwner();
 

@@ -32,11 +32,13 @@ TEST_F(CombatTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER, 7, 100.0f);
     mover->m_iShieldHP = 50;
-    mover->GetEquipment().SetEquipItem(0, std::make_unique<CItem>());
+    CEquipItem& equip = mover->CreateEquip();
+    ASSERT_TRUE(equip.SetEquipItem(0, CItem(0, 1)));
+    equip.GetEquipItem(0)->GenerateRenderingEntity(*mover);
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 0);
     EXPECT_FLOAT_EQ(mover->GetHP(), 70.0f);
     EXPECT_EQ(mover->GetShieldHP(), 0);
-    EXPECT_FALSE(mover->GetEquipment().GetEquipItem(0)->IsEntityShown()) << "the spent shield is hidden";
+    EXPECT_FALSE(equip.GetEquipItem(0)->GetVisible()) << "the spent shield is hidden";
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 1) << "70 hit points do not take 80";
     EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";
 }

@@ -57,6 +57,10 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Akashic_Records", rows.akashicRecords);
     WriteTable(m_root, "tb_Akashic_Parts", rows.akashicParts);
     WriteTable(m_root, "tb_Social_Item", rows.socialItems);
+    WriteTable(m_root, "tb_item_model", rows.itemModels);
+    WriteTable(m_root, "tb_Item_SubModel", rows.itemSubModels);
+    WriteTable(m_root, "tb_Item_SetItem", rows.itemSets);
+    WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -30,6 +30,10 @@ struct CharacterTableRows
     std::vector<tb_Akashic_Records> akashicRecords{};
     std::vector<tb_Akashic_Parts> akashicParts{};
     std::vector<tb_Social_Item> socialItems{};
+    std::vector<tb_item_model> itemModels{};
+    std::vector<tb_Item_SubModel> itemSubModels{};
+    std::vector<tb_Item_SetItem> itemSets{};
+    std::vector<tb_SubWeapon> subWeapons{};
 };
 
 class CharacterTables

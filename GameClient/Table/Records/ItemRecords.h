@@ -12,7 +12,8 @@ struct tb_Item
 {
     uint32_t id = 0;
     uint32_t Item_Classify = 0;
-    uint8_t f3 = 0;
+    uint8_t weaponKind = 0; // 2 and 4 two-handed, 3 a left-hand weapon
+
     uint8_t grade = 0;
     uint16_t repairId = 0;
     uint32_t salePrice = 0;
@@ -51,11 +52,11 @@ struct tb_Item
     std::array<uint8_t, 2> f60_61{};
     uint32_t f62 = 0;
     uint8_t rollup = 0;
-    uint32_t Alter = 0;
+    uint32_t Alter = 0; // also: 1 keeps a head accessory of slot 3 off the whole body
     std::array<uint8_t, 2> f65_66{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.Item_Classify, r.f3, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9, r.maxStack,
+        io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9, r.maxStack,
            r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19, r.costumeSetId,
            r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds, r.optionValues,
            r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId, r.coolTimeGroup,
@@ -154,10 +155,10 @@ struct tb_item_model
     WText<2047> modelName;
     WText<2047> secondModelName;
     WText<2047> animationName;
-    int16_t f5 = 0;
-    uint16_t f6 = 0;
+    int16_t accActive = 0; // 1: an accessory that plays "ACC_Active" and attaches to a bone
+    uint16_t effectId = 0; // the tb_ResVFX row of the item's effect; 0 for none
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.modelName, r.secondModelName, r.animationName, r.f5, r.f6); };
+    { io(r.id, r.modelName, r.secondModelName, r.animationName, r.accActive, r.effectId); };
     bool operator==(const tb_item_model&) const = default;
 };
 

@@ -22,8 +22,8 @@ struct tb_SubWeapon
 {
     uint32_t id = 0;
     WText<2047> f2;
-    uint32_t f3 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3); };
+    uint32_t modelId = 0; // the tb_item_model row of the promotion weapon
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.modelId); };
     bool operator==(const tb_SubWeapon&) const = default;
 };
 

@@ -1,0 +1,422 @@
+// What a character wears, in the world: each item's model attached to the hand, a bone or the body, or the
+// body's own mesh; the item entities' surfaces, render settings and animation set; the weapons' visibility by
+// stance; the damage-flash and outline switches; and the option totals of the worn gear and its sets.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr uint8_t kTypeWeapon = 0;
+constexpr uint8_t kTypeLeftHand = 1;
+constexpr uint8_t kTypeBody = 8;
+constexpr uint8_t kTypeCostumeWeapon = 14;
+constexpr uint8_t kWeaponKindTwoHanded = 2;
+constexpr uint8_t kWeaponKindLeftHand = 3;
+constexpr uint8_t kWeaponKindBow = 4;
+constexpr int32_t kWorldKindNoAnimation = 3;
+constexpr uint32_t kDamageFlashFlag = 2;
+constexpr uint32_t kLocalDamageFlashFlag = 16;
+constexpr uint32_t kMouseOverFlag = 32;
+constexpr uint32_t kLocalEntityFlag = 0x10;
+constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
+constexpr const char* kHeadAccessoryBone = "FaceUpperAcc_Bone01";
+constexpr const char* kWaistBone = "Bip01 Pelvis";
+constexpr const char* kBodyAccessoryBone = "Bip01 Spine1";
+constexpr uint8_t kFirstOptionSlot = 2;
+constexpr size_t kSetTiers = 5;
+constexpr const char* kNoName = "0";
+
+std::string Narrow(const std::u16string& text)
+{
+    return OS::Utf16ToUtf8(text);
+}
+
+// A table name of "0" names nothing.
+std::string NameOrEmpty(const std::u16string& text)
+{
+    std::string name = Narrow(text);
+    return name == kNoName ? std::string() : name;
+}
+
+const tb_item_model* ModelOf(const tb_Item& item)
+{
+    return GameTableManager::GetInstance()->FindItemModel(item.Item_Model_ID);
+}
+
+bool IsWeaponType(uint8_t type)
+{
+    return type == kTypeWeapon || type == kTypeCostumeWeapon;
+}
+
+const char* AccessoryBone(uint8_t type)
+{
+    if (type >= 2 && type <= 5) return kHeadAccessoryBone;
+    if (type == 16) return kWaistBone;
+    return kBodyAccessoryBone;
+}
+
+void AddOption(CMoverEx::OptionTotals& totals, uint32_t type, float value)
+{
+    if (type >= 1 && type < CMoverEx::kOptionTypeCount) totals[type] += value;
+}
+
+// The kind, type and value of one tier of one of a set row's four effect groups.
+struct SetEffect
+{
+    uint8_t kind;
+    uint16_t type;
+    float value;
+};
+SetEffect SetEffectOf(const tb_Item_SetItem& set, size_t group, size_t tier)
+{
+    switch (group)
+    {
+    case 0: return {set.stepCounts[kSetTiers + tier], set.f20_24[tier], set.f25_29[tier]};
+    case 1: return {set.f30_34[tier], set.f35_39[tier], set.f40_44[tier]};
+    case 2: return {set.f45_49[tier], set.f50_54[tier], set.f55_59[tier]};
+    default: return {set.f60_64[tier], set.f65_69[tier], set.f70_74[tier]};
+    }
+}
+} // namespace
+
+void CMoverEx::LoadItem(CItem* item, int32_t setIndex)
+{
+    if (!item) return;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Item* row = tables.GetItem(item->GetID());
+    if (!row || row->Item_Model_ID == 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CMoverEx::LoadItem>> Not exist item. ItemID(%d)",
+                                          static_cast<int32_t>(item->GetID()));
+        return;
+    }
+    item->ReleaseResource();
+    const tb_item_model* model = ModelOf(*row);
+    // A set part, and an item whose set is not used, cast no shadows.
+    bool castsNoShadows = setIndex == 0;
+    if (setIndex >= 1 && setIndex <= 5)
+    {
+        const tb_Item_SubModel* set = tables.FindItemSubModel(row->subModelId);
+        const tb_Item* part = set ? tables.GetItem(set->partItemIds[static_cast<size_t>(setIndex - 1)]) : nullptr;
+        const tb_Item_Classify* classify = part ? tables.FindItemClassify(part->Item_Classify) : nullptr;
+        if (classify)
+        {
+            item->SetType(CEquipItem::ItemTableIDToItemType(classify->SlotType));
+            model = ModelOf(*part);
+            if (model) item->InitSetItem(true);
+            castsNoShadows = model != nullptr;
+        }
+    }
+    else if (setIndex == 0)
+        item->InitSetItem(false);
+    if (!model)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CMoverEx::LoadItem>> Not exist item model. ItemID(%d) / ModelID(%d)",
+                                          static_cast<int32_t>(item->GetID()),
+                                          static_cast<int32_t>(row->Item_Model_ID));
+        return;
+    }
+    item->SetModelPath(Narrow(model->modelName));
+    item->SetOriginAnimPath(NameOrEmpty(model->animationName));
+    AttachItemModel(*item, *row, *model);
+    if (VisBaseEntity_cl* entity = item->GetEntity(); entity && castsNoShadows) entity->SetCastShadows(false);
+    const std::string subModel = NameOrEmpty(model->secondModelName);
+    if (subModel.empty()) return;
+    if (item->GenerateSubItem(subModel, item->GetOriginAnimPath(), *this, ItemAnimSetType()) == 1)
+        ResetMeshSurfaces(item->GetSubItem()->GetEntity()->GetMesh());
+}
+
+int32_t CMoverEx::ItemAnimSetType() const
+{
+    return GetType() == TYPE_OBJ_PLAYER ? GameWorldManager::s_currentWorldKind : -1;
+}
+
+void CMoverEx::AttachItemModel(CItem& item, const tb_Item& row, const tb_item_model& model)
+{
+    const uint8_t type = item.GetType();
+    const std::string& animPath = item.GetOriginAnimPath();
+    const float farClip = COptionManager::GetInstance().GetObjectVisibilityValue();
+    if (IsWeaponType(type))
+    {
+        const bool twoHanded = row.weaponKind == kWeaponKindTwoHanded || row.weaponKind == kWeaponKindBow;
+        const CItem promotion = PromotionWeapon();
+        const bool promoted = promotion.IsValid();
+        item.WeaponAttach(*this, nullptr, animPath, twoHanded, row.weaponKind != kWeaponKindBow,
+                          promoted && row.weaponKind == kWeaponKindTwoHanded ? &promotion : nullptr);
+        if (promoted && row.weaponKind != kWeaponKindTwoHanded) item.SubWeaponAttach(*this, promotion);
+        SetEntityFarClip(item.GetEntity(), farClip);
+        if (item.GetEntity()) ResetMeshSurfaces(item.GetEntity()->GetMesh());
+        UpdateWeaponVisibility();
+        return;
+    }
+    if (type == kTypeLeftHand)
+    {
+        if (row.weaponKind == kWeaponKindLeftHand)
+            item.WeaponAttach(*this, kLeftWeaponBone, animPath, false, true, nullptr);
+        else
+            item.GenerateRenderingEntity(*this);
+        SetEntityFarClip(item.GetEntity(), farClip);
+        if (item.GetEntity()) ResetMeshSurfaces(item.GetEntity()->GetMesh());
+        item.ShowEntity(false, true);
+        return;
+    }
+    if (IsWholeBodyEffect(type, row, model))
+    {
+        item.AttachItem(*this, AccessoryBone(type), nullptr, nullptr, -1);
+        item.AnimPlay(false);
+        if (item.GetEntity()) ResetMeshSurfaces(item.GetEntity()->GetMesh());
+        return;
+    }
+    item.SetAnimPath(animPath, ItemAnimSetType());
+    if (type == kTypeBody)
+    {
+        const bool noAnimation = GetType() == TYPE_OBJ_PLAYER && GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+        SetMeshData(item.GetModelPath(), item.GetAnimPath(), noAnimation ? 0 : 1);
+        ResetMeshSurfaces(GetMesh());
+        return;
+    }
+    GenerateItemEntity(&item);
+    item.ShowEntity(true, true);
+}
+
+// The promotion weapon of the character's class: the model of its promotion sub-weapon row; none below the
+// first promotion or without a row.
+CItem CMoverEx::PromotionWeapon() const
+{
+    if (GetPromotionLevel() == 0) return {};
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_SubWeapon* sub = tables.FindPromotionSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
+    const tb_item_model* model = sub ? tables.FindItemModel(sub->modelId) : nullptr;
+    if (!model) return {};
+    CItem promotion(kTypeWeapon, sub->modelId);
+    promotion.SetModelPath(Narrow(model->modelName));
+    promotion.SetOriginAnimPath(NameOrEmpty(model->animationName));
+    return promotion;
+}
+
+void CMoverEx::SetEntityFarClip(VisBaseEntity_cl* entity, float distance)
+{
+    if (entity) entity->SetFarClipDistance(distance);
+}
+
+void CMoverEx::UpdateWeaponVisibility()
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    if (equip->IsEquip(kTypeWeapon))
+    {
+        const bool hidden = IsStatus(OBJ_STATUS_INVISIBLE) || IsStatus(OBJ_STATUS_VIEW_LIMIT);
+        const bool visible = !hidden && (GetType() == TYPE_OBJ_MONSTER || m_bBattlePose != 0);
+        CItem& weapon = *equip->GetEquipItem(kTypeWeapon);
+        if (equip->IsEquip(kTypeCostumeWeapon))
+        {
+            ShowItem(*equip->GetEquipItem(kTypeCostumeWeapon), visible);
+            weapon.HideUpgradeEffect();
+        }
+        else
+        {
+            ShowItem(weapon, visible);
+            if (!visible)
+                weapon.HideUpgradeEffect();
+            else if (m_sMotion != eMotion_NormalToBattle)
+                weapon.ShowUpgradeEffect(this, static_cast<uint8_t>(GetCharacterKind()));
+        }
+        OnWeaponVisibilityUpdated(visible ? 1 : 0);
+    }
+    else if (equip->IsEquip(kTypeCostumeWeapon))
+        equip->GetEquipItem(kTypeCostumeWeapon)->ShowEntity(false, true);
+    if (equip->IsEquip(kTypeLeftHand)) equip->GetEquipItem(kTypeLeftHand)->ShowEntity(false, true);
+}
+
+void CMoverEx::ShowItem(CItem& item, bool visible)
+{
+    item.ShowEntity(visible, true);
+    if (!item.GetParent()) item.SetParent(this);
+    if (item.HasTransitionMachine()) return;
+    item.ReloadRenderingEntity();
+    if (CItem* sub = item.GetSubItem()) sub->ReloadRenderingEntity();
+}
+
+void CMoverEx::SyncEquipAnimation()
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip || GetCurrentAnimKey() < 0) return;
+    const float length = GetCurrentSequenceLength();
+    equip->SetCurrentSequencePosition(length > 0.0f ? m_fAnimTime / length : 0.0f, 0);
+}
+
+void CMoverEx::SetEquipAnimationsAlwaysUpdated(bool always)
+{
+    if (CEquipItem* equip = GetEquip()) equip->SetAlwaysUpdateAnimations(always);
+}
+
+void CMoverEx::SetDamageEffect(int32_t kind)
+{
+    SetShaderFlag(kDamageFlashFlag);
+    SetShaderFlagValue(kDamageFlashFlag, 0);
+    CMover::SetDamageEffect(kind);
+}
+
+void CMoverEx::ClearDamageEffect()
+{
+    ClearShaderFlag(kDamageFlashFlag);
+    SetShaderFlagValue(kDamageFlashFlag, 0);
+    if (IsMyPlayer())
+    {
+        ClearShaderFlag(kLocalDamageFlashFlag);
+        SetShaderFlagValue(kLocalDamageFlashFlag, 0);
+    }
+    CMover::ClearDamageEffect();
+}
+
+void CMoverEx::SetMouseOverEffect()
+{
+    SetShaderFlag(kMouseOverFlag);
+    SetShaderFlagValue(kMouseOverFlag, 0);
+    CMover::SetMouseOverEffect();
+}
+
+void CMoverEx::ClearMouseOverEffect()
+{
+    ClearShaderFlag(kMouseOverFlag);
+    SetShaderFlagValue(kMouseOverFlag, 0);
+    CMover::ClearMouseOverEffect();
+}
+
+// ---- item entities ----
+
+void CMoverEx::ResetMeshSurfaces(VDynamicMesh* mesh)
+{
+    if (!mesh) return;
+    for (int index = 0; index < mesh->GetSurfaceCount(); ++index)
+    {
+        VDynamicMesh::Surface& surface = mesh->GetSurface(index);
+        surface.userValue = surface.transparency;
+    }
+}
+
+void CMoverEx::GenerateItemEntity(CItem* item)
+{
+    if (!item) return;
+    item->GenerateRenderingEntity(*this);
+    if (VisBaseEntity_cl* entity = item->GetEntity()) ResetMeshSurfaces(entity->GetMesh());
+}
+
+void CMoverEx::ApplyItemRendering(CItem* item)
+{
+    if (!item) return;
+    const bool local = IsMyPlayer();
+    const float distance = COptionManager::GetInstance().GetObjectVisibilityValue();
+    CItem* promo = item->GetPromoSubItem();
+    for (VisBaseEntity_cl* entity : {static_cast<VisBaseEntity_cl*>(this), item->GetEntity(), item->GetSecondEntity(),
+                                     promo ? promo->GetEntity() : nullptr})
+    {
+        if (!entity) continue;
+        if (local)
+            entity->SetObjectFlag(kLocalEntityFlag);
+        else
+            entity->RemoveObjectFlag(kLocalEntityFlag);
+        SetEntityFarClip(entity, distance);
+    }
+}
+
+// The item plays what the character plays, from the same time.
+void CMoverEx::SyncItemAnimation(CItem* item)
+{
+    if (!item || GetCurrentAnimKey() < 0) return;
+    item->ChangeAnimation(GetAnimName(GetCurrentAnimKey()), 1);
+    if (!item->HasTransitionMachine()) return;
+    if (VisBaseEntity_cl* entity = item->GetEntity())
+        entity->SetAnimationControl(m_fAnimTime, GetCurrentSequenceLength());
+}
+
+void CMoverEx::ApplyItemAnimationSet(CItem* item, int32_t animSetType)
+{
+    if (!item || !item->IsValid()) return;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Item* row = tables.GetItem(item->GetID());
+    const tb_item_model* model = row ? ModelOf(*row) : nullptr;
+    std::string path = item->GetOriginAnimPath();
+    if (path.empty() && model) path = NameOrEmpty(model->animationName);
+    const std::string ownAnimation = item->GetModelPath() + ".anim";
+    const bool modelHasAnimation = Vision::File.Exists(ownAnimation);
+    if (path.empty() && modelHasAnimation) path = item->GetModelPath();
+    if (row && model && IsWholeBodyEffect(item->GetType(), *row, *model) && modelHasAnimation)
+        item->SetAnimPath(item->GetModelPath(), -1);
+    else
+        item->SetAnimPath(path, animSetType);
+    if (item->GetType() == kTypeBody)
+        SetMeshData(GetMesh() ? GetMesh()->GetFilename() : "", item->GetAnimPath(), animSetType != kWorldKindNoAnimation);
+    else
+        item->ReloadRenderingEntity();
+    if (CItem* sub = item->GetSubItem())
+    {
+        sub->SetAnimPath(sub->GetOriginAnimPath(), animSetType);
+        sub->ReloadRenderingEntity();
+    }
+}
+
+// ---- equipment options ----
+
+bool CMoverEx::IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model)
+{
+    if (slot == 2 || slot == 4 || slot == 5 || slot == 16) return true;
+    if (slot == 3) return item.Alter != 1;
+    return model.accActive == 1;
+}
+
+void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, float>& special)
+{
+    totals.fill(0.0f);
+    special.clear();
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    std::map<uint32_t, uint32_t> setPieces;
+    for (uint8_t slot = kFirstOptionSlot; slot < CEquipItem::kSlotCount; ++slot)
+    {
+        const CItem& item = *equip->GetEquipItem(slot);
+        const tb_Item* row = item.IsValid() && item.GetEntity() ? tables.GetItem(item.GetID()) : nullptr;
+        if (!row) continue;
+        if (row->setItemId != 0) ++setPieces[row->setItemId];
+        for (size_t i = 0; i < row->optionFlags.size(); ++i)
+        {
+            if (row->optionFlags[i] == 0)
+                AddOption(totals, row->optionKinds[i], static_cast<float>(row->optionValues[i]));
+            else
+                special[row->optionKinds[i]] = static_cast<float>(row->optionValues[i]);
+        }
+        // The item's own options take their types from the row's option kinds.
+        for (int32_t option = 0; option < item.GetOptionCount(); ++option)
+            if (static_cast<size_t>(option) < row->optionFlags.size())
+                AddOption(totals, row->optionFlags[static_cast<size_t>(option)],
+                          static_cast<float>(item.GetOptionValue(option)));
+    }
+    for (const auto& [setId, pieces] : setPieces)
+    {
+        const tb_Item_SetItem* set = tables.FindItemSetItem(setId);
+        if (!set) continue;
+        for (size_t tier = 0; tier < kSetTiers; ++tier)
+        {
+            const uint8_t required = set->stepCounts[tier];
+            if (required == 0 || required > pieces) continue;
+            for (size_t group = 0; group < 4; ++group)
+            {
+                const SetEffect effect = SetEffectOf(*set, group, tier);
+                if (effect.kind == 0)
+                    AddOption(totals, effect.type, effect.value);
+                else
+                    special[effect.type] = effect.value;
+            }
+        }
+    }
+}

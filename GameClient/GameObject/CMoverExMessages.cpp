@@ -1,0 +1,224 @@
+// The engine messages a character takes: fades, visibility of whole object groups, screen fades, the camera's
+// vectors, the carrier, projection tiles and chains, the safe height and the fly state. The plug-in's own
+// handling runs first. Every pointer parameter is checked: a message that arrives without the data it needs
+// does nothing.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+
+#include <bit>
+
+namespace
+{
+constexpr float kSafeHeightMargin = 10.0f;
+constexpr int32_t kDirectionStoppedByPerformance = 4;
+
+template <class T> const T* As(intptr_t parameter)
+{
+    return reinterpret_cast<const T*>(parameter);
+}
+
+// A byte flag message without its byte does nothing.
+bool ReadFlag(intptr_t parameter, uint8_t& flag)
+{
+    const auto* value = As<uint8_t>(parameter);
+    if (!value) return false;
+    flag = *value;
+    return true;
+}
+
+const VisTypedEngineObject_cl* EngineObjectOf(intptr_t parameter)
+{
+    return reinterpret_cast<const VisTypedEngineObject_cl*>(parameter);
+}
+
+// Object ids of the carrying entity and other senders: 0xFFFFFFFF for an entity that is no game object.
+uint32_t ObjectIdOf(intptr_t parameter)
+{
+    auto* object = reinterpret_cast<VisTypedEngineObject_cl*>(parameter);
+    const auto* game = dynamic_cast<const CGameObject*>(object);
+    return game ? game->GetID() : kNoObjectID;
+}
+
+bool AppendFloat(tagACTION_BUFFER& entry, float value)
+{
+    return entry.AppendInt32(std::bit_cast<int32_t>(value));
+}
+
+// Through the character's own show and hide, whatever a subclass names its other visibility setters.
+void ShowCharacter(CMoverEx& character, int32_t show)
+{
+    character.SetVisiblePlayer(show);
+}
+
+GameCommonScene* CurrentGameScene()
+{
+    return dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetCurrentScene());
+}
+} // namespace
+
+void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
+{
+    Vision::Game.SendMsg(this, GAME_MSG_SET_FLY, fly, static_cast<intptr_t>(static_cast<int32_t>(gravity)));
+}
+
+void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    CMover::MessageFunction(id, paramA, paramB);
+    switch (id)
+    {
+    case GAME_MSG_ALPHA_IN: QueueAlphaBlend(paramA, paramB, 0.0f, 1.0f); break;
+    case GAME_MSG_ALPHA_OUT: QueueAlphaBlend(paramA, paramB, 1.0f, 0.0f); break;
+    case GAME_MSG_PROJECTION_TILE_END:
+        if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
+            objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
+        break;
+    case GAME_MSG_CARRIER_RELEASE:
+        if (paramA && ObjectIdOf(paramA) == m_uCarrierID) m_uCarrierID = kNoObjectID;
+        OnCarrierRelease(paramA);
+        break;
+    case GAME_MSG_CARRIER_CLEAR:
+        if (paramA && ObjectIdOf(paramA) == m_uCarrierID) m_uCarrierID = kNoObjectID;
+        break;
+    case GAME_MSG_CHAIN_END:
+        if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
+            objects->RemoveChain(objects->FindChainID(EngineObjectOf(paramA)));
+        break;
+    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, ScreenFadeRequest::kHalfFade); break;
+    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, ScreenFadeRequest::kFadeIn); break;
+    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, ScreenFadeRequest::kFadeOut); break;
+    case GAME_MSG_SHOW_PLAYERS:
+        if (uint8_t show = 0; ReadFlag(paramA, show)) ShowPlayers(show);
+        break;
+    case GAME_MSG_SHOW_MONSTERS:
+        if (uint8_t show = 0; ReadFlag(paramA, show)) ShowMonsters(show);
+        break;
+    case GAME_MSG_PERFORMANCETRAVELER:
+        if (uint8_t visible = 0; ReadFlag(paramA, visible)) SetPerformanceVisible(visible != 0);
+        break;
+    case GAME_MSG_CAMERA_VECTORS:
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && paramA && paramB)
+        {
+            camera->m_vEyePos = *As<hkvVec3>(paramA);
+            camera->m_vTargetPos = *As<hkvVec3>(paramB);
+        }
+        break;
+    case GAME_MSG_CHECK_SAFE_HEIGHT: CheckSafeHeight(); break;
+    case GAME_MSG_SET_FLY: SetFlyState(static_cast<int32_t>(paramA), static_cast<int32_t>(paramB)); break;
+    default: break;
+    }
+}
+
+// An alpha blend from one value to the other over the duration, after the delay, through the delayed actions.
+void CMoverEx::QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, float to)
+{
+    const auto* delaySeconds = As<float>(delay);
+    const auto* durationSeconds = As<float>(duration);
+    if (!delaySeconds || !durationSeconds) return;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_ALPHA_BLENDING;
+    entry.fDelay = *delaySeconds;
+    if (AppendFloat(entry, from) && AppendFloat(entry, to) && AppendFloat(entry, *durationSeconds))
+        AddActionBuffer(entry);
+}
+
+void CMoverEx::ScreenFade(intptr_t time, intptr_t colour, int32_t kind)
+{
+    const auto* seconds = As<float>(time);
+    const auto* rgba = As<uint32_t>(colour);
+    GameCommonScene* scene = CurrentGameScene();
+    if (!seconds || !rgba || !scene) return;
+    const VColorRef copy = VColorRef::FromARGB(*rgba);
+    scene->DoScreenFadeInOut(ScreenFadeRequest{*seconds, kind, &copy, false, {}});
+}
+
+void CMoverEx::ShowPlayers(uint8_t show)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [id, player] : objects->GetPlayers())
+        ShowCharacter(*player, show);
+    if (CPlayer* me = objects->GetMyCharacter()) ShowCharacter(*me, show);
+}
+
+void CMoverEx::ShowMonsters(uint8_t show)
+{
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [id, monster] : objects->GetMonsters())
+            monster->SetVisiblePlayer(show);
+}
+
+// A performance that takes over the screen hides the game around it and locks the player's input; its end
+// shows players and monsters again but leaves the NPCs faded out (only their quest marks are refreshed).
+void CMoverEx::SetPerformanceVisible(bool visible)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetVisible(visible);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    if (CPlayer* character = objects ? objects->GetMyCharacter() : nullptr; me && character)
+    {
+        character->StopMoving();
+        CDebugLog::GetInstance()->ShowLog(
+            1,
+            "GetMyPlayer()->SetEnableInputProcess(bVisible) => from 'CMoverEx::MessageFunction( INT iID, INT_PTR "
+            "iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, bVisible:%s",
+            visible ? "true" : "false");
+        me->SetEnableInputProcess(visible);
+        ShowCharacter(*character, visible ? 1 : 0);
+    }
+    ShowMonsters(visible ? 1 : 0);
+    if (objects && !visible)
+        for (const auto& [id, npc] : objects->GetNpcs())
+            npc->SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
+    if (objects)
+        for (const auto& [id, player] : objects->GetPlayers())
+            ShowCharacter(*player, visible ? 1 : 0);
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(!visible);
+    if (visible) EventDirectionManager::GetInstance().StopDirection(kDirectionStoppedByPerformance);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->SetInputCameraEnabled(visible);
+}
+
+// A character high above its last safe floor stops colliding; a monster is put back onto that floor's height.
+void CMoverEx::CheckSafeHeight()
+{
+    const hkvVec3& safe = GetSafePos();
+    if (safe.x == 0.0f && safe.y == 0.0f && safe.z == 0.0f) return;
+    const hkvVec3 position = GetPosition();
+    if (position.z - safe.z <= kSafeHeightMargin) return;
+    SetCollisionEnable(0);
+    m_bCollisionOff = 1;
+    if (GetType() == TYPE_OBJ_MONSTER) SetPosition_ForLua(hkvVec3(position.x, position.y, safe.z));
+}
+
+// A character that is not placed yet only flies: it must not fall through a floor that is still loading.
+void CMoverEx::SetFlyState(int32_t fly, int32_t gravity)
+{
+    vHavokCharacterController* controller = GetPhysicsControl();
+    if (!controller) return;
+    if (!HasLocationState(LOCATION_PLACED))
+    {
+        controller->SetFly(true);
+        SetFlying(true);
+        return;
+    }
+    controller->SetFly(fly > 0);
+    controller->m_fGravityScale = static_cast<float>(gravity);
+    SetFlying(fly > 0);
+}

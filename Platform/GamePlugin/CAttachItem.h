@@ -1,0 +1,25 @@
+#pragma once
+// The entity of an equipped item's model: a weapon in a hand, an accessory on a bone, a body part. It keeps
+// where it hangs (the bone; empty for the character's own frame) and its alpha.
+#include "Platform/Engine/VisBaseEntity_cl.h"
+
+#include <string>
+
+class CItem;
+
+class CAttachItem : public VisBaseEntity_cl
+{
+    V_DECLARE_DYNCREATE(CAttachItem)
+
+public:
+    CAttachItem() = default;
+    // The item's model (a missing file leaves the entity without a mesh) at the bone.
+    CAttachItem(const std::string& modelPath, const std::string& bone);
+
+    const std::string& GetBoneName() const { return m_bone; }
+    // The alpha of the item's entity; the flag is the plug-in's.
+    void SetAlphaValue(CItem*, float alpha, bool) { SetAlpha(alpha); }
+
+private:
+    std::string m_bone;
+};

@@ -1,0 +1,75 @@
+// The local player's equipment on the offline road, played by the sample root's presentation script: the test
+// character of the test client wears the test class's twelve items, each turned into its model: the weapon in
+// the right hand and hidden outside the battle stance, the second weapon on the left and never shown, the head
+// accessories on the face bone, the body item as the body's own mesh, and the other gear as entities of their
+// own. Each slot's state comes from the program's own "EquipmentState" log lines.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace
+{
+using namespace Testing;
+
+const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n[Class_1]\r\n"
+                                "ItemID_0=111000002\r\nItemID_1=121000001\r\nItemID_2=131000001\r\n"
+                                "ItemID_3=131000002\r\nItemID_4=131000003\r\nItemID_5=131000004\r\n"
+                                "ItemID_6=131000005\r\nItemID_7=131000006\r\nItemID_8=131000007\r\n"
+                                "ItemID_9=131000008\r\nItemID_10=131000009\r\nItemID_11=131000010\r\n";
+
+// The text after "EquipmentState>> slot(N) " of each logged slot, by slot.
+std::map<int, std::string> WornSlots(const std::string& console, std::string& body)
+{
+    std::map<int, std::string> slots;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t start = line.find("EquipmentState>> ");
+        if (start == std::string::npos) continue;
+        const std::string rest = line.substr(start + 17);
+        int slot = -1;
+        if (std::sscanf(rest.c_str(), "slot(%d)", &slot) == 1)
+            slots[slot] = rest.substr(rest.find(' ') + 1);
+        else if (rest.rfind("body(", 0) == 0)
+            body = rest;
+    }
+    return slots;
+}
+
+TEST(PresentationRoadTest, TheTestPlayerWearsTheModelsOfItsTestItems)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/presentation.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_EQ(console.find("CMoverEx::LoadItem>>"), std::string::npos) << "every test item has its row and model";
+
+    std::string body;
+    const std::map<int, std::string> worn = WornSlots(console, body);
+    const std::string armour = "model(Character\\Item\\Test_Armour.model) entity(1) ";
+    const std::map<int, std::string> expected = {
+        {0, "item(111000002) model(Character\\Item\\Test_Sword.model) entity(1) bone(RightWeapon_Bone01) visible(0) "
+            "alpha(1.00)"},
+        {1, "item(121000001) model(Character\\Item\\Test_Shield.model) entity(1) bone() visible(0) alpha(1.00)"},
+        {2, "item(131000001) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},
+        {3, "item(131000002) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},
+        {4, "item(131000003) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},
+        {5, "item(131000004) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},
+        {6, "item(131000005) " + armour + "bone() visible(1) alpha(1.00)"},
+        {7, "item(131000006) " + armour + "bone() visible(1) alpha(1.00)"},
+        {8, "item(131000007) model(Character\\Item\\Test_Armour.model) entity(0) bone() visible(1) alpha(0.00)"},
+        {9, "item(131000008) " + armour + "bone() visible(1) alpha(1.00)"},
+        {10, "item(131000009) " + armour + "bone() visible(1) alpha(1.00)"},
+        {11, "item(131000010) " + armour + "bone() visible(1) alpha(1.00)"},
+    };
+    EXPECT_EQ(worn, expected) << console;
+    // The body item is the body's own mesh.
+    EXPECT_EQ(body, "body(Character\\Item\\Test_Armour.model) alpha(1.00)");
+}
+} // namespace

@@ -1,0 +1,215 @@
+// The engine messages a character takes: fades through its delayed actions, the fly state, group visibility,
+// the performance that takes over the screen, the safe height, the carrier, chains and projection tiles, and
+// messages that arrive without their data.
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/ChainLightning.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr uint32_t kMonsterTable = 150;
+constexpr uint32_t kNpcTable = 151;
+
+// A character that keeps the delayed actions that come due.
+class RecordingMover : public CMoverEx
+{
+public:
+    void ActionBufferProcess(tagACTION_BUFFER& entry) override { due.push_back(entry); }
+    std::vector<tagACTION_BUFFER> due;
+};
+
+float FloatAt(tagACTION_BUFFER& entry)
+{
+    int32_t bits = 0;
+    entry.ReadInt32(bits);
+    return std::bit_cast<float>(bits);
+}
+
+intptr_t Param(const void* value)
+{
+    return reinterpret_cast<intptr_t>(value);
+}
+
+TEST(CharacterMessageTest, AnAlphaMessageWithoutDelayRunsInTheSameFrame)
+{
+    RecordingMover mover;
+    Vision::GetTimer()->SetTimeDifference(0.016f);
+    const float delay = 0.0f;
+    const float duration = 0.4f;
+    Vision::Game.SendMsg(&mover, GAME_MSG_ALPHA_IN, Param(&delay), Param(&duration));
+    Vision::Game.SendMsg(&mover, GAME_MSG_ALPHA_OUT, Param(&duration), Param(&duration));
+    mover.ThinkFunction();
+    ASSERT_EQ(mover.due.size(), 1u);
+    tagACTION_BUFFER& entry = mover.due.front();
+    EXPECT_EQ(entry.nKind, ACT_ALPHA_BLENDING);
+    entry.nLength = 0;
+    EXPECT_EQ(FloatAt(entry), 0.0f);
+    EXPECT_EQ(FloatAt(entry), 1.0f);
+    EXPECT_FLOAT_EQ(FloatAt(entry), 0.4f);
+    EXPECT_EQ(mover.GetActionBuffer().GetCount(), 1);
+}
+
+TEST(CharacterMessageTest, TheFlyMessageFliesAnUnplacedCharacterAndSetsGravityOnAPlacedOne)
+{
+    CMoverEx mover;
+    mover.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
+    vHavokCharacterController& controller = *mover.GetPhysicsControl();
+    controller.m_fGravityScale = 0.0f;
+    mover.SendMoverMessage(0, 1.0f);
+    EXPECT_TRUE(controller.IsFlying());
+    EXPECT_EQ(controller.m_fGravityScale, 0.0f);
+    mover.SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
+    mover.SendMoverMessage(0, 1.0f);
+    EXPECT_FALSE(controller.IsFlying());
+    EXPECT_EQ(controller.m_fGravityScale, 1.0f);
+    // The gravity factor is cut to a whole number.
+    mover.SendMoverMessage(1, 2.7f);
+    EXPECT_TRUE(controller.IsFlying());
+    EXPECT_EQ(controller.m_fGravityScale, 2.0f);
+}
+
+TEST(CharacterMessageTest, MessagesWithoutTheirDataDoNothing)
+{
+    CMoverEx mover;
+    const float delay = 0.0f;
+    for (const int32_t id : std::initializer_list<int32_t>{GAME_MSG_ALPHA_IN, GAME_MSG_ALPHA_OUT, GAME_MSG_PROJECTION_TILE_END, GAME_MSG_CHAIN_END,
+                             GAME_MSG_SCREEN_FADE, GAME_MSG_SHOW_PLAYERS, GAME_MSG_SHOW_MONSTERS,
+                             GAME_MSG_PERFORMANCETRAVELER, GAME_MSG_CAMERA_VECTORS, GAME_MSG_SCREEN_FADE_IN,
+                             GAME_MSG_SCREEN_FADE_OUT, GAME_MSG_PLAY_SOUND, GAME_MSG_ENTITY_HIT, 999})
+    {
+        SCOPED_TRACE(id);
+        mover.MessageFunction(id, 0, 0);
+        mover.MessageFunction(id, Param(&delay), 0);
+    }
+    EXPECT_EQ(mover.GetActionBuffer().GetCount(), 0);
+}
+
+// A monster whose last safe floor a test sets.
+class SafeMonster : public CMonster
+{
+public:
+    void SetSafePos(const hkvVec3& position) { m_vSafePos = position; }
+};
+
+TEST(CharacterMessageTest, ACharacterFarAboveItsSafeFloorStopsCollidingAndAMonsterReturns)
+{
+    SafeMonster monster;
+    monster.SetPosition(hkvVec3(5, 6, 500));
+    monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
+    EXPECT_TRUE(monster.IsCollisionEnabled());
+    EXPECT_EQ(monster.GetPosition().z, 500.0f);
+
+    monster.SetSafePos(hkvVec3(0, 0, 100));
+    monster.SetPosition(hkvVec3(5, 6, 110));
+    monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
+    EXPECT_TRUE(monster.IsCollisionEnabled());
+    monster.SetPosition(hkvVec3(5, 6, 111));
+    monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
+    EXPECT_FALSE(monster.IsCollisionEnabled());
+    EXPECT_EQ(monster.m_bCollisionOff, 1);
+    EXPECT_EQ(monster.GetPosition(), hkvVec3(5, 6, 100));
+}
+
+class CharacterGroupMessageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        monster = objects.CreateMonster(hkvVec3(), 1, kMonsterTable, "", "");
+        npc = objects.CreateNpc(hkvVec3(), 2, kNpcTable, "");
+        me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
+        player = objects.GetMyCharacter();
+        ASSERT_TRUE(monster && npc && player);
+        g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    }
+    void TearDown() override
+    {
+        g_Process.cutSceneManager.reset();
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(kMonsterTable)}, .npcs = {Testing::NpcRow(kNpcTable)}}};
+    CObjectMng objects;
+    CMonster* monster = nullptr;
+    CNpc* npc = nullptr;
+    CMyPlayer* me = nullptr;
+    CPlayer* player = nullptr;
+};
+
+TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFaded)
+{
+    Testing::LogCapture log;
+    const uint8_t hide = 0;
+    const uint8_t show = 1;
+    monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&hide), 0);
+    EXPECT_EQ(player->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(me->IsInputEnabled());
+    EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
+    EXPECT_TRUE(npc->IsBodyFadeRunning());
+    EXPECT_EQ(npc->m_fBodyFadeTo, 0.0f);
+    EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(bVisible) => from 'CMoverEx::MessageFunction( INT "
+                             "iID, INT_PTR iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, "
+                             "bVisible:false"));
+    for (int frame = 0; frame < 10; ++frame)
+        npc->UpdateAlphaFade(0.1f);
+    EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
+
+    monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);
+    EXPECT_NE(player->GetVisibleBitmask(), 0u);
+    EXPECT_NE(monster->GetVisibleBitmask(), 0u);
+    EXPECT_TRUE(me->IsInputEnabled());
+    EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
+    EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
+}
+
+TEST_F(CharacterGroupMessageTest, GroupsAreShownAndHiddenByTheirMessages)
+{
+    const uint8_t hide = 0;
+    npc->MessageFunction(GAME_MSG_SHOW_MONSTERS, Param(&hide), 0);
+    EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
+    EXPECT_NE(player->GetVisibleBitmask(), 0u);
+    npc->MessageFunction(GAME_MSG_SHOW_PLAYERS, Param(&hide), 0);
+    EXPECT_EQ(player->GetVisibleBitmask(), 0u);
+}
+
+TEST_F(CharacterGroupMessageTest, ChainsTilesAndTheCarrierAreForgotten)
+{
+    VSmartPtr<ChainLightning> chain = new ChainLightning;
+    objects.AddChain(9, chain.GetPtr());
+    VSmartPtr<VisBaseEntity_cl> tile = new VisBaseEntity_cl;
+    objects.AddProjectionTile(4, tile.GetPtr());
+    monster->MessageFunction(GAME_MSG_CHAIN_END, Param(chain.GetPtr()), 0);
+    monster->MessageFunction(GAME_MSG_PROJECTION_TILE_END, Param(tile.GetPtr()), 0);
+    EXPECT_EQ(objects.GetChain(9), nullptr);
+    EXPECT_TRUE(chain->IsEnded());
+    EXPECT_EQ(objects.GetProjectionTile(4), nullptr);
+
+    player->m_uCarrierID = monster->GetID();
+    player->MessageFunction(GAME_MSG_CARRIER_CLEAR, Param(static_cast<VisTypedEngineObject_cl*>(npc)), 0);
+    EXPECT_EQ(player->m_uCarrierID, monster->GetID());
+    player->MessageFunction(GAME_MSG_CARRIER_RELEASE, Param(static_cast<VisTypedEngineObject_cl*>(monster)), 0);
+    EXPECT_EQ(player->m_uCarrierID, kNoObjectID);
+}
+} // namespace
