@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer (build-fuzz, QM_FUZZ=ON) and fuzzes one of them:
 #   scripts/fuzz.sh <Target> [seconds] [libFuzzer options...]
+# QM_BUILD_JOBS limits the build's parallel jobs (all cores by default; set it on a machine others share).
 # New inputs go to build-fuzz/fuzz/found/<Target>/ beside the seed corpus, which is only read; a crash leaves its
 # input in build-fuzz/fuzz/crashes/<Target>/ (add it to fuzz/corpus/<Target>/ once mended, so that it stays so).
 set -euo pipefail
@@ -11,7 +12,7 @@ shift $(( $# > 1 ? 2 : 1 ))
 build="${QM_BUILD_DIR:-$root/build-fuzz}"
 "$root/scripts/bootstrap.sh" fuzz
 cmake -S "$root" -B "$build" -G Ninja -DQM_FUZZ=ON
-cmake --build "$build" --parallel "$(nproc)" --target "$target"
+cmake --build "$build" --parallel "${QM_BUILD_JOBS:-$(nproc)}" --target "$target"
 found="$build/fuzz/found/$target"
 crashes="$build/fuzz/crashes/$target"
 mkdir -p "$found" "$crashes"

@@ -357,6 +357,9 @@ public:
     // An action plays the animation on the owner's summons of the monster table id; unless the life is kept,
     // each summon ends with the animation.
     void PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const char* name, bool keepLife);
+    // Every player's, monster's and NPC's trigger detector reads its action-trigger file again (the local
+    // player's first).
+    void ReloadAllActionTriggerFiles();
     // The model name of each open class's default part, from its tb_Character_Info and tb_Character_Parts rows.
     void LoadDefaultPartNames();
     // Empty for a class outside 1 to 6, one that is not open, or one without its rows.

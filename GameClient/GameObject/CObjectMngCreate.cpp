@@ -4,12 +4,12 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
-#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"

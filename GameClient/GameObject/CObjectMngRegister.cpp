@@ -27,6 +27,7 @@
 #include "Platform/Engine/TiXmlElement.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -259,6 +260,22 @@ void CObjectMng::PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const c
     }
 }
 
+void CObjectMng::ReloadAllActionTriggerFiles()
+{
+    const auto reload = [](CMover& mover)
+    {
+        if (auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
+            triggers->SetVariable("OnReload", "True");
+    };
+    if (CPlayer* character = GetMyCharacter()) reload(*character);
+    for (const auto& [id, player] : m_mapPlayer)
+        reload(*player);
+    for (const auto& [id, monster] : m_mapMonster)
+        reload(*monster);
+    for (const auto& [id, npc] : m_mapNpc)
+        reload(*npc);
+}
+
 void CObjectMng::LoadDefaultPartNames()
 {
     m_szDefaultPartName = {};
@@ -274,7 +291,8 @@ void CObjectMng::LoadDefaultPartNames()
         const tb_Character_Parts* part = tables->FindCharacterParts(fields.defaultPartId);
         if (!part) part = tables->FindCharacterParts(fields.secondPartId);
         // The name keeps within its buffer of 260 characters with the terminator.
-        if (part) m_szDefaultPartName[classId] = WideToStdString(part->modelFile.c_str()).substr(0, kPartNameCapacity - 1);
+        if (part)
+            m_szDefaultPartName[classId] = WideToStdString(part->modelFile.c_str()).substr(0, kPartNameCapacity - 1);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
@@ -35,6 +36,18 @@ void PlaceEntityOnGround(VisObject3D_cl& entity)
     hkvVec3 position = entity.GetPosition();
     if (GameWorldManager::GetInstance().GetGroundHeight(position, kGroundRange)) entity.SetPosition(position);
 }
+// The camera's modifiers forget the objects of the old scene. The local player stays through the reset, so a
+// camera that followed its character goes on following it (a scene that pointed the camera at it before its
+// world had finished loading keeps it so).
+void NotifyCameraOfReset(CPlayer* character)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    const bool followsMe = character && lookAt && lookAt->GetFollowTarget() == character;
+    camera->NotifyObjectsCleared();
+    if (followsMe) camera->SetFollowTarget(character, character->GetClassId(), false);
+}
 } // namespace
 
 void CObjectMng::PrepareSceneChange()
@@ -51,7 +64,7 @@ void CObjectMng::PrepareSceneChange()
 
 void CObjectMng::ResetSceneObjects()
 {
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->NotifyObjectsCleared();
+    NotifyCameraOfReset(GetMyCharacter());
     if (CPlayer* character = GetMyCharacter()) character->SceneChanged();
     m_listDespawnNpc.clear();
     m_listDespawnMonster.clear();

@@ -86,8 +86,8 @@ bool CObjectMng::DestroyAkashicObject(uint32_t objectId)
 
 // ---- personal shop stalls ----
 
-CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId,
-                                                          uint32_t tableId, const char* model, const char* name)
+CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId, uint32_t tableId,
+                                                          const char* model, const char* name)
 {
     if (CPersonalShopObject* existing = GetPersonalShopObject(ownerId))
     {
@@ -103,7 +103,8 @@ CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& positio
     stall->SetCollisionEnable(1);
     stall->SetLocationPos(position);
     AppendEntity(ownerId, stall);
-    if (const auto owner = m_mapPlayer.find(ownerId); owner != m_mapPlayer.end()) owner->second->m_uPersonalShopID = ownerId;
+    if (const auto owner = m_mapPlayer.find(ownerId); owner != m_mapPlayer.end())
+        owner->second->m_uPersonalShopID = ownerId;
     return stall;
 }
 

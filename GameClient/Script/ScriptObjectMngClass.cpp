@@ -154,6 +154,7 @@ const Row kObjectMngMethods[] = {
     O::Method<&CObjectMng::DestroyAllNpc>("DestroyAllNpc"),
     O::Method<&GetMoverObject>("GetMoverObject", "DWORD"),
     O::Method<&GetMyPlayerID>("GetMyPlayerID"),
+    O::Method<&CObjectMng::ReloadAllActionTriggerFiles>("ReloadAllActionTriggerFiles"),
     O::Method<&CObjectMng::GetMyPlayer>("GetMyPlayer"),
     O::Method<&CObjectMng::GetNextMonsterID>("GetNextMonsterID"),
     O::Method<&AddDestoryObject>("AddDestoryObject", "DWORD"),

@@ -2,6 +2,7 @@
 // loaded, what stays, everything put back on the ground when the play scene becomes active, and the forced
 // visibility of the characters while a cut-scene holds the player.
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CGachaEffectObject.h"
@@ -151,6 +152,23 @@ TEST_F(SceneTransitionTest, TheResetAfterALoadKeepsTheLocalPlayerStallsSocialIte
         << "the despawn list of the old scene is gone";
 }
 
+TEST_F(SceneTransitionTest, AfterTheResetTheCameraFollowsTheLocalPlayerStillButNoOtherPlayer)
+{
+    FillTheWorld();
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    const auto lookAt = [&] { return camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT); };
+    ASSERT_NE(lookAt(), nullptr);
+    camera->SetFollowTarget(objects.GetMyCharacter(), 1, false);
+    objects.ResetSceneObjects();
+    EXPECT_EQ(lookAt()->GetFollowTarget(), objects.GetMyCharacter());
+
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Other", 1, 2, false, 0), nullptr);
+    camera->SetFollowTarget(objects.GetPlayer(2u), 1, false);
+    objects.ResetSceneObjects();
+    EXPECT_EQ(lookAt()->GetFollowTarget(), nullptr);
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
 TEST_F(SceneTransitionTest, ActivationPutsCharactersAndWorldObjectsOnTheGroundWithin200Units)
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(100.0f));
@@ -179,8 +197,8 @@ TEST_F(SceneTransitionTest, ACutSceneHidesEveryCharactersParticlesAndAnInvisible
     CPlayer* ghost = objects.CreatePlayer(hkvVec3(), "Ghost", 1, 13, false, 0).GetPtr();
     ASSERT_NE(ghost, nullptr);
     ghost->SetStatus(OBJ_STATUS_INVISIBLE);
-    CMoverEx* const everyone[] = {objects.GetMyCharacter(), objects.GetPlayer(2u), ghost, objects.GetMonster(3),
-                                  objects.GetNpc(4), objects.GetAkashicObject(9)};
+    CMoverEx* const everyone[] = {objects.GetMyCharacter(), objects.GetPlayer(2u), ghost,
+                                  objects.GetMonster(3),    objects.GetNpc(4),     objects.GetAkashicObject(9)};
     objects.SetMyPlayerParticlesVisible(false);
     objects.SetOthersParticlesVisible(false);
     for (const CMoverEx* mover : everyone)

@@ -80,7 +80,10 @@ VisGroundSurface Floor(float height)
 
 SocialItemPlacement Placement(uint32_t objectId, const hkvVec3& position)
 {
-    return {.position = position, .yaw = 30.0f, .objectId = objectId, .itemId = kSocialItemItem,
+    return {.position = position,
+            .yaw = 30.0f,
+            .objectId = objectId,
+            .itemId = kSocialItemItem,
             .socialItemId = kSocialItem};
 }
 
@@ -239,9 +242,8 @@ TEST_F(SpecialObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableA
         uint32_t owner;
         bool reached;
     };
-    const Case cases[] = {{20, kSummonTable, kOwner, true},
-                          {21, kSummonTable, kOwner + 1, false},
-                          {22, kSummonTable + 1, kOwner, false}};
+    const Case cases[] = {
+        {20, kSummonTable, kOwner, true}, {21, kSummonTable, kOwner + 1, false}, {22, kSummonTable + 1, kOwner, false}};
     for (const Case& c : cases)
     {
         CMonster* summon = objects.CreateMonster(hkvVec3(), c.id, c.table, nullptr, nullptr);

@@ -3,12 +3,17 @@
 #include "tests/Script/ScriptTestFixture.h"
 
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Script/QuillmarshModule.h"
 #include "GameClient/Script/ScriptTypes.h"
 
 #include "Platform/Engine/VScriptBinding.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/OS/Testing.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +134,22 @@ TEST_F(QuillmarshModuleTest, TheScriptMonsterIdsAreExactAndConsecutive)
               "15032704");
     EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():GetMyPlayerID()"), "4294967295");
     EXPECT_EQ(Eval("return tostring(Quillmarsh.ObjectManager():GetMyPlayer())"), "nil");
+}
+
+TEST_F(QuillmarshModuleTest, ReloadingTheActionTriggerFilesReachesEveryCharactersTriggerDetector)
+{
+    CMonster* monster = dynamic_cast<CMonster*>(Vision::Game.CreateEntity("CMonster", hkvVec3()));
+    CNpc* npc = dynamic_cast<CNpc*>(Vision::Game.CreateEntity("CNpc", hkvVec3()));
+    ASSERT_TRUE(monster && npc);
+    monster->AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Wolf"));
+    npc->AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Guide"));
+    objects->AppendEntity(70, monster);
+    objects->AppendEntity(71, npc);
+    EXPECT_EQ(Eval("Quillmarsh.ObjectManager():ReloadAllActionTriggerFiles() return 'done'"), "done");
+    EXPECT_EQ(monster->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetVariable("OnReload"), "True");
+    EXPECT_EQ(npc->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetVariable("OnReload"), "True");
+    objects->DestroyMonster(70);
+    objects->DestroyNpc(71);
 }
 
 TEST_F(QuillmarshModuleTest, IsTableIDComparesWithTheNumberOfTheLeadingDigits)
