@@ -582,7 +582,10 @@ void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (sender == &PlugIn(GamePlugInCallback::kScriptFunction))
     {
         const auto* call = static_cast<VScriptFunctionDataObject_cl*>(data);
-        Log()->ShowLog(0, "Could not execute function: %s", call->m_szFunction ? call->m_szFunction : "");
+        const auto text = [](const char* value) { return value ? value : ""; };
+        if (!m_Receiver.Execute(text(call->m_szFunction), text(call->m_szArgs[0]), text(call->m_szArgs[1]),
+                                text(call->m_szArgs[2]), text(call->m_szArgs[3])))
+            Log()->ShowLog(0, "Could not execute function: %s", text(call->m_szFunction));
     }
     else if (sender == &PlugIn(GamePlugInCallback::kPlayerDouble))
         OnPlayerDouble(data);

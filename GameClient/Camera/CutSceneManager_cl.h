@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/UI/Widgets/CutSceneUIFunctions.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
@@ -121,4 +122,6 @@ private:
     int32_t m_iReadyFrames = 0;
     bool m_bUserLock = false;
     bool m_bFrameRegistered = false;
+    // Where the cut-scenes' script calls reach the UI.
+    CutSceneUIFunctions m_Receiver;
 };

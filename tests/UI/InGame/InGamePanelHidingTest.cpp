@@ -2,6 +2,7 @@
 // dialogs close and reopen, what the container is told, the overhead displays and the cross-hair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
@@ -12,9 +13,12 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -194,5 +198,26 @@ TEST_F(InGamePanelHidingTest, ThePanelsVisibilityCarriesTheOverheadDisplays)
     hud->SetHeadUpDisplayVisible(11, 1, false);
     EXPECT_TRUE(hud->GetOverheadDisplays()[0].visible) << "only the display of that list kind";
     EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible);
+}
+TEST_F(InGamePanelHidingTest, ACutScenesScriptCallsReachThePanelsTextsAndOnlyUnknownOnesAreLogged)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->RegisterCallbacks();
+    root.Write("Cut/Texts.cut", "duration 1\nat 0.1 script ShowBossString 7\nat 0.2 script ShowSub 5 1500\n"
+                                "at 0.3 script Dance\n");
+    Testing::LogCapture log;
+    g_Process.cutSceneManager->Start("Cut/Texts.cut");
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        Vision::GetTimer()->SetTimeDifference(0.1f);
+        Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
+    }
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Could not execute function: Dance"), 1);
+    for (const char* known : {"ShowBossString", "ShowSub"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Could not execute function: ") + known), 0)
+            << known;
+    g_Process.cutSceneManager->UnregisterCallbacks();
 }
 } // namespace
