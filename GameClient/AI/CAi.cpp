@@ -136,7 +136,7 @@ void CAi::FinishSetup()
 {
     if (!m_strFuzzyScript.empty() && m_pOwner)
     {
-        const std::string path = OS::Format("Scripts/AI/%s.lua", m_strFuzzyScript.c_str());
+        const std::string path = OS::Format(CMonster::kAiScriptPath, m_strFuzzyScript.c_str());
         VSmartPtr<VScriptInstance> fuzzy = GameScriptManager::GetInstance().CreateScriptInstance(path.c_str());
         if (fuzzy)
         {

@@ -131,10 +131,9 @@ int32_t CAiFsm::Evaluate(float seconds)
         RevertState(state);
         return m_iCurrentState;
     }
-    // A state's own actions may reorder its list while a condition is read, so the walk goes by index.
-    for (size_t i = 0; i < record->transitions.size(); ++i)
+    for (auto& entry : record->transitions)
     {
-        CAiTransition& transition = *record->transitions[i];
+        CAiTransition& transition = *entry;
         transition.m_fTimer += seconds;
         if (transition.IsEmpty() || !Passes(transition)) continue;
         if (transition.m_iNextState == FSMSTATES_BEFORESTATE)

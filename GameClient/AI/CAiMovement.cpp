@@ -306,8 +306,9 @@ void CAi::EnterPatrol()
             float angle = RandomFloatRange(m_fAngleMin, m_fAngleMax);
             if ((OS::Rand() & 1) == 0) angle = -angle;
             const float distance = RandomFloatRange(m_fMoveDistMin, m_fMoveDistMax);
-            const float yaw = WrapAngle180(m_pOwner->GetYaw() + angle);
-            destination = m_pOwner->GetPosition() + RotatedAboutZ(hkvVec3(0.0f, -distance, 0.0f), yaw);
+            // The facing of that yaw, as the yaw of a vector measures it.
+            const float yaw = WrapAngle180(m_pOwner->GetYaw() + angle) * kDegreesToRadians;
+            destination = m_pOwner->GetPosition() + hkvVec3(std::sin(yaw) * distance, -std::cos(yaw) * distance, 0.0f);
             const float reach = m_fTargetDistMax;
             const float clampedX = std::clamp(destination.x, home.x - reach, home.x + reach);
             const float clampedY = std::clamp(destination.y, home.y - reach, home.y + reach);

@@ -39,7 +39,6 @@ constexpr int32_t kKindStates[CAi::kActionKindCount] = {FSMSTATES_ATTACK,      F
 constexpr int32_t kKindRunaway = 2;
 constexpr uint8_t kStanceNoTurn = 2;
 constexpr uint8_t kStanceNoApproach = 3;
-constexpr uint8_t kRestoreSuperArmour = 4;
 constexpr uint8_t kDefenseSuperArmour = 2;
 constexpr uint8_t kDefenseInvincible = 3;
 
@@ -477,17 +476,16 @@ void CAi::CountEscapeHit(float hits)
     if (m_fEscapeCounter < threshold) return;
     m_fEscapeCounter = RandomFloatRange(0.0f, threshold / 2.0f);
     if (OS::Rand() % 10000 >= m_settings.escapeChance) return;
-    const float value = static_cast<float>(m_settings.escapeValue) * 0.001f;
+    // The defence that an escape gives lasts as long as the monster's defence timers say; those come with its
+    // combat, so here the defence type changes and the hit motion ends.
     switch (m_settings.escapeKind)
     {
     case FSMVAR_ESCAPE_TYPE_SUPERAMMOR:
         m_pOwner->SetDefenseType(kDefenseSuperArmour);
-        m_pOwner->m_fInvincibleTime = value;
         if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_INVINCIBLE:
         m_pOwner->SetDefenseType(kDefenseInvincible);
-        m_pOwner->m_fInvincibleTime = value;
         if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_SKILL:

@@ -227,7 +227,7 @@ void CAi::EnterSuicide()
     if (!m_strDeathAction.empty())
         if (const int32_t key = m_pOwner->GetAnimIndex(m_strDeathAction); key != -1)
             motion = m_pOwner->AnimKeyToMotion(key);
-    m_pOwner->RealDie(motion);
+    m_pOwner->Die(motion, 0);
 }
 
 // ---- help ----

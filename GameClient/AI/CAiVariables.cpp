@@ -367,10 +367,7 @@ int32_t CAi::VarTargetMoveState(int32_t)
 int32_t CAi::VarTargetBuffIndex(int32_t buffId)
 {
     const CMoverEx* target = GetTarget();
-    if (!target) return 0;
-    for (const tagBUFF_STATE& slot : target->GetBuffSlots())
-        if (slot.buffId != 0 && slot.buffId == buffId) return 1;
-    return 0;
+    return target && buffId > 0 && target->FindBuffStatus(static_cast<uint16_t>(buffId)) != -1 ? 1 : 0;
 }
 
 int32_t CAi::VarTargetAttacker(int32_t)

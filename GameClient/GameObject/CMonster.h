@@ -41,6 +41,8 @@ public:
     bool IsBossMonster() const override { return GetGrade() == kGradeBoss; }
 
     // ---- the AI that runs on this client (the offline mode, and monsters of kind 9) ----
+    // Where the AI scripts lie, by name: every phase's and the fuzzy scripts.
+    static constexpr const char* kAiScriptPath = "Scripts/AI/%s.lua";
     // Loads the script file as the monster's own script instance and makes a new controller for it, which the
     // script's "Initial_Normal" configures; false when the file does not load or "Initial_Normal" does not
     // answer 1, and then the controller and script the monster had stay.
@@ -66,6 +68,8 @@ public:
     // Gives up its place around its target, then the character's destruction, then the controller goes.
     void Destroy() override;
     void ThinkFunction() override;
+    // The hit points' damage, after which the AI counts the hit: its aggression and its escape.
+    int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart) override;
     bool IsCanMove() override;
     bool IsCanAttack() override;
     bool IsCanTurn() const;
@@ -104,6 +108,8 @@ public:
     int32_t m_iWaypointID = 0;
     int32_t m_iStartMotion = -1;
     float m_fTimerValue = 0.0f;
+    // Seconds a summon has left; at 0 it fades out.
+    float m_fSummonLife = 0.0f;
     int32_t m_iStat1 = 0;
 
 private:

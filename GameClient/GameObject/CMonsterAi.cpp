@@ -131,8 +131,9 @@ void CMonster::ChangePhase(uint8_t phase)
     const size_t q = next == 0 ? 0 : static_cast<size_t>(next - 1);
     if (q >= phases.size()) return;
     const MonsterPhaseFields& target = phases[q];
+    // A phase's script lies beside the first one's, in the scripts' AI folder.
     if (m_bLocalControl && target.aiScriptName.size() > 1)
-        LoadAiScript(OS::Format("\\AI\\%s.lua", target.aiScriptName.c_str()).c_str());
+        LoadAiScript(OS::Format(kAiScriptPath, target.aiScriptName.c_str()).c_str());
     m_byPhase = next;
     m_byPhaseA = target.phaseA;
     m_strPhaseName = target.name;
@@ -210,6 +211,15 @@ void CMonster::ThinkFunction()
     }
     if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
     if (m_pAi && IsCanAI()) m_pAi->Update(dt);
+}
+
+int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart)
+{
+    const int32_t dead = CMoverEx::DamageProcessHP(attackerId, damage, flags, hitPart);
+    if (!m_pAi) return dead;
+    if (damage > 0 && GetHP() > 0.0f) m_pAi->OnDamage();
+    m_pAi->CountEscapeHit(1.0f);
+    return dead;
 }
 
 bool CMonster::IsCanMove()

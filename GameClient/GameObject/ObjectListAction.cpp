@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 
+#include "GameClient/AI/MonsterAiStateAction.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
@@ -19,6 +20,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"GameObjectList", &GameObjectAction::Create},
     {"MonsterList", &MonsterListAction::Create},
     {"MoverState", &MoverStateAction::Create},
+    {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
 };
 } // namespace

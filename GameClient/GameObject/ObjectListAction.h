@@ -26,5 +26,6 @@ public:
 using GameObjectAction = ObjectListAction<&g_bShowGameObjectList>;
 using MonsterListAction = ObjectListAction<&g_bShowMonsterList>;
 
-// Registers the object console names (these two and "MoverState") with the module once.
+// Registers the object console names (these two, "MoverState", "MonsterAiState" and "MoverAttack") with the
+// module once.
 void RegisterObjectListActions(VModule& module);

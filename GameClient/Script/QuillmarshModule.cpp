@@ -30,7 +30,7 @@ using VScript::TypeOf;
 namespace
 {
 // ---- types of the module that have no native class here ----
-constexpr TypeGetter kCAi = &Opaque<"_p_CAi", "CAi *">;
+constexpr TypeGetter kCAi = &TypeOf<CAi>;
 constexpr TypeGetter kCutSceneManager = &TypeOf<CutSceneManager_cl>;
 constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
 constexpr TypeGetter kParty = &TypeOf<CParty>;
@@ -57,7 +57,7 @@ const TypeGetter kTypes[] = {
     &TypeOf<hkvMat3>, &TypeOf<hkvAlignedBBox>, &TypeOf<VColorRef>, &VScript::TypeOfVBitmask,
     &Opaque<"_p_CItem", "CItem *">, &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
     &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
-    &Opaque<"_p_ST_PARTY_MEMBER", "ST_PARTY_MEMBER *">, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
+    &TypeOf<STPartyMemberInfo>, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
     &Opaque<"_p_VString", "VString *">, &Opaque<"_p_VTextureObject", "VTextureObject *">,
     &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
     &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">, &TypeOf<long long>, &TypeOf<char>, &TypeOf<float>,
@@ -69,7 +69,7 @@ const TypeGetter kTypes[] = {
 const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
-    &ScriptClasses::kInGamePanel,
+    &ScriptClasses::kInGamePanel, &ScriptClasses::kAi,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 

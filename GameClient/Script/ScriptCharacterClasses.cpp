@@ -101,6 +101,10 @@ void SetNotifyToLua(CMonster* monster, bool notify)
     else
         monster->RemoveObjectFlag(kNotifyToLuaFlag);
 }
+CAi* GetAi(CMonster* monster)
+{
+    return monster->GetAi();
+}
 std::string MonsterText(CMonster& monster)
 {
     return OS::Format("CMonster: '%s' ", monster.GetObjectKey()) + PositionText(monster);
@@ -118,6 +122,7 @@ const Row kMonsterMethods[] = {
     Mo::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
     Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
     Mo::Method<&IsBoss>("IsBoss"),
+    Mo::Method<&GetAi>("GetAi"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),

@@ -4,6 +4,7 @@
 // every use, and a removed object raises "object destroyed" instead of being touched.
 #include "Platform/Engine/VScriptEngineModule.h"
 
+class CAi;
 class CGameObject;
 class CMover;
 class CNpc;
@@ -23,6 +24,7 @@ template <> Type& TypeOf<CPlayer>();
 template <> Type& TypeOf<CMyPlayer>();
 template <> Type& TypeOf<CObjectMng>();
 template <> Type& TypeOf<InGamePanel_cl>();
+template <> Type& TypeOf<CAi>();
 } // namespace VScript
 
 namespace ScriptClasses
@@ -35,6 +37,7 @@ extern const VScript::Class kPlayer;
 extern const VScript::Class kMyPlayer;
 extern const VScript::Class kObjectMng;
 extern const VScript::Class kInGamePanel;
+extern const VScript::Class kAi;
 
 // The local player's character entity, which stands for the local player where an engine object is needed;
 // null without either.

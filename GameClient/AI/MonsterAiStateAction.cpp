@@ -1,0 +1,30 @@
+#include "GameClient/AI/MonsterAiStateAction.h"
+
+#include "GameClient/AI/AiStateLabels.h"
+#include "GameClient/AI/CAi.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+bool MonsterAiStateAction::Do(const VArgList&)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CDebugLog* log = CDebugLog::GetInstance();
+    int32_t shown = 0;
+    if (objects)
+        for (const auto& [id, monster] : objects->GetMonsters())
+        {
+            const CAi* ai = monster->GetAi();
+            if (!ai) continue;
+            const int32_t state = ai->GetCurrentState();
+            const CMover* target = objects->GetMoverObject(monster->GetTargetID());
+            const hkvVec3& position = monster->GetPosition();
+            const float distance = target ? (target->GetPosition() - position).getLength() : -1.0f;
+            log->ShowLog(0, "MonsterAiState>> id(%u) state(%d %s) target(%d) pos(%.2f, %.2f, %.2f) distance(%.2f)", id,
+                         state, GetAiStateString(state), static_cast<int32_t>(monster->GetTargetID()), position.x,
+                         position.y, position.z, distance);
+            ++shown;
+        }
+    if (shown == 0) log->ShowLog(0, "MonsterAiState>> none");
+    return true;
+}

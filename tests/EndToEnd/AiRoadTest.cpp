@@ -1,0 +1,54 @@
+// The AI road: offline, the AI road's world places a monster whose AI runs on this client. Its AI script
+// configures the controller, the monster takes the local player as its target, comes closer and attacks with
+// its skill; the console's AI state lines show it waiting far away at first and near the player at the end.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+const char* const kAiWorldIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
+
+struct AiStateLine
+{
+    std::string label;
+    float distance = 0.0f;
+};
+
+std::vector<AiStateLine> AiStates(const std::string& console)
+{
+    static const std::regex line(R"(MonsterAiState>> id\(\d+\) state\(\d+ ([^)]*)\) target\(\d+\) pos\([^)]*\) distance\(([-0-9.]+)\))");
+    std::vector<AiStateLine> states;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), line); it != std::sregex_iterator(); ++it)
+        states.push_back({(*it)[1].str(), std::stof((*it)[2].str())});
+    return states;
+}
+
+TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kAiWorldIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    const auto has = [&](const std::string& text) { return console.find(text) != std::string::npos; };
+    ExpectExit(result, 0);
+    EXPECT_TRUE(has("[script] Hunter AI configured"));
+    EXPECT_TRUE(has("[script] the hunter waits: CAi *")) << "the monster's controller reaches scripts";
+    EXPECT_TRUE(has("ActionAttack>> ")) << "the hunter used its skill";
+    const std::vector<AiStateLine> states = AiStates(console);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_GT(states[0].distance, 500.0f) << "the hunter starts far from the player";
+    EXPECT_LT(states[1].distance, 200.0f) << "it came within its skill's range";
+    EXPECT_EQ(states[1].label, "Skill_1");
+    EXPECT_FALSE(has("Lua Error"));
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace
