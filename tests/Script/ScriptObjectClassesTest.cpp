@@ -190,4 +190,27 @@ TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
               "Error in SetSwitchStatus (arg 2), expected 'bool' got 'number'");
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
+
+TEST_F(ScriptObjectClassesTest, ADirectedDeathTellsTheSceneScriptOnceAndAnUndirectedOneNever)
+{
+    CMonster* directed = objects->CreateMonster(hkvVec3(), 41, 1, 0, 0);
+    CMonster* plain = objects->CreateMonster(hkvVec3(), 42, 1, 0, 0);
+    ASSERT_TRUE(directed && plain);
+    directed->SetObjectFlag(0x200000);
+    VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Scene/Deaths.lua", "deaths = ''\n"
+                                    "function OnRealDie(m) deaths = deaths .. m:GetObjectID() .. ';' end\n"
+                                    "function Deaths() return deaths end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    for (CMonster* monster : {directed, plain, directed})
+    {
+        monster->RealDie(eMotion_DeathStand);
+        monster->ClearStatus(OBJ_STATUS_DEATH);
+    }
+    std::string deaths;
+    ASSERT_TRUE(scene->ExecuteFunctionArg("Deaths", ">s", {&deaths}));
+    EXPECT_EQ(deaths, "41;");
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
 } // namespace
