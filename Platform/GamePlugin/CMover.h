@@ -404,8 +404,6 @@ public:
     void SetTargetDestPos(int32_t slot) { m_targetDestPos = slot; }
     int32_t GetCellID() const { return m_cellId; }
     void SetCellID(int32_t cellId) { m_cellId = cellId; }
-    void SetInvincibleActor(int32_t on) { m_invincibleActor = on != 0; }
-    bool IsInvincibleActor() const { return m_invincibleActor; }
     uint32_t GetCurSkillTableIdx() const { return m_curSkillTableIdx; }
     void SetCurSkillTableIdx(uint32_t skillId) { m_curSkillTableIdx = skillId; }
 
@@ -512,6 +510,5 @@ private:
     std::array<bool, kTargetSlotCount> m_targetSlots{};
     int32_t m_targetDestPos = kNoHeldSlot;
     int32_t m_cellId = -1;
-    bool m_invincibleActor = false;
     uint32_t m_curSkillTableIdx = 0;
 };
