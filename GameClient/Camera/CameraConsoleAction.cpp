@@ -4,7 +4,14 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -30,6 +37,23 @@ void LogState(CLogicCamera_cl& camera)
         followed ? followed->GetDestYaw() : 0.0f, followed ? followed->GetYaw() : 0.0f);
 }
 
+// What a cut-scene does to the world around it: whether one plays, the scene's cinematic notice, where sound
+// is heard from, the music's mute and the local player's cut-scene double.
+void LogCinema(CLogicCamera_cl&)
+{
+    const CutSceneManager_cl* cuts = g_Process.cutSceneManager.get();
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* character = player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
+    const VisBaseEntity_cl* stand = character ? character->GetCutsceneDouble() : nullptr;
+    CDebugLog::GetInstance()->ShowLog(
+        0, "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s)",
+        cuts && cuts->IsPlay() ? 1 : 0, VGamePlugInSceneManager::GetInstance().IsCinematic() ? 1 : 0,
+        VFmodManager::GlobalManager().GetListenerObject() ? "object" : "camera",
+        GameSoundSystem::GetInstance().IsBGMMuted() ? 1 : 0,
+        !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"));
+}
+
 struct CommandRow
 {
     const char* word;
@@ -40,6 +64,7 @@ constexpr CommandRow kCommands[] = {
     {"behind", [](CLogicCamera_cl& camera) { camera.ReturnCameraBehind(); }},
     {"film", [](CLogicCamera_cl& camera) { camera.StartFilmingCamera(); }},
     {"follow", [](CLogicCamera_cl& camera) { camera.ResetModifiers(true); }},
+    {"cinema", &LogCinema},
 };
 } // namespace
 

@@ -7,15 +7,19 @@
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -25,7 +29,9 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CutScene.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokAiModule.h"
+#include "Platform/Sound/VFmodManager.h"
 
 VisCallback_cl CutSceneEventCallback;
 
@@ -42,6 +48,11 @@ constexpr int32_t kCameraAtEntity = 2;
 // The directing that plays a cut-scene's camera: a plain play, the camera file placed at the origin.
 constexpr int32_t kCameraDirectionValue = 2;
 constexpr int32_t kVideoDirection = 3;
+constexpr int32_t kVideoFullScreen = 2;
+// Characters with this status (invisible) keep their overhead plate hidden.
+constexpr uint32_t kStatusInvisible = 0x2000;
+constexpr int32_t kPlateList = 0;
+constexpr float kNavMeshProbe = 200.0f;
 
 // The plug-in's requests the manager answers while the play scene is active.
 constexpr int32_t kPlugInCallbacks[] = {GamePlugInCallback::kScreenFade, GamePlugInCallback::kScriptFunction,
@@ -264,6 +275,10 @@ void CutSceneManager_cl::StartCut(const char* fileName)
     }
     if (!m_bNextCutPending)
     {
+        VFmodManager& sound = VFmodManager::GlobalManager();
+        m_spSavedListener = sound.GetListenerObject();
+        sound.SetListenerObject(nullptr);
+        VGamePlugInSceneManager::GetInstance().BeginCinematic();
         VCutsceneEventDataObject_cl started(&CutSceneEventCallback, 0);
         CutSceneEventCallback.TriggerCallbacks(&started);
     }
@@ -273,6 +288,7 @@ void CutSceneManager_cl::EnterCinematicState()
 {
     SetUserLock(true);
     vHavokAiModule::GetInstance().SetSimulationPaused(true);
+    SetOverheadDisplaysVisible(false);
     if (!m_bFrameRegistered) Vision::Callbacks.OnUpdateSceneBegin += this;
     m_bFrameRegistered = true;
 }
@@ -330,6 +346,7 @@ void CutSceneManager_cl::LeaveCinematicState()
 
 void CutSceneManager_cl::RestorePlayer(bool skipped)
 {
+    RemoveDouble();
     CPlayer* character = LocalCharacter();
     if (character)
     {
@@ -343,11 +360,53 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
         if (!skipped) Log()->ShowLog(1, "my player visible true");
     }
     m_bDoubleShown = false;
+    SetOverheadDisplaysVisible(true);
+    VisObject3D_cl* listener = m_spSavedListener.GetPtr();
+    const auto* entity = dynamic_cast<const VisBaseEntity_cl*>(listener);
+    VFmodManager::GlobalManager().SetListenerObject(entity && entity->IsRemoved() ? nullptr : listener);
+    m_spSavedListener = nullptr;
+}
+
+void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    HeadUpDisplay_cl* hud = panel ? panel->GetHeadUpDisplay() : nullptr;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!hud || !objects) return;
+    const CPlayer* me = LocalCharacter();
+    auto showPlate = [hud, visible](const CMoverEx& character)
+    { hud->SetHeadUpDisplayVisible(character.GetID(), kPlateList, visible && !character.IsStatus(kStatusInvisible)); };
+    for (const auto& [id, player] : objects->GetPlayers())
+        if (player && player.GetPtr() != me) showPlate(*player);
+    if (me) showPlate(*me);
+    for (const auto& [id, monster] : objects->GetMonsters())
+        if (monster && !monster->IsBossMonster()) hud->SetHeadUpDisplayVisible(id, kPlateList, visible);
+    for (const auto& [id, npc] : objects->GetNpcs())
+        if (npc) hud->SetHeadUpDisplayVisible(id, kPlateList, visible);
+    hud->SetMonsterTargetsVisible(visible);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (!visible)
+    {
+        m_bBlurWasOn = scene.GetCriticalShotedBlurType() == 0;
+        if (m_bBlurWasOn) scene.ShowCriticalShotedBlur(false, 0);
+    }
+    else
+    {
+        scene.ShowCriticalShotedBlur(m_bBlurWasOn, 0);
+    }
+}
+
+void CutSceneManager_cl::RemoveDouble()
+{
+    CPlayer* character = LocalCharacter();
+    if (character && m_bDoubleShown) character->RemoveCutsceneDouble();
+    m_bDoubleShown = false;
 }
 
 void CutSceneManager_cl::EndRanOutCut()
 {
     m_bPlaying = false;
+    RemoveDouble();
     const CutSceneGroup_cl* group = FindGroup(m_sGroupName);
     m_bNextCutPending = group && group->PeekNextCut();
     if (!m_bNextCutPending)
@@ -358,8 +417,10 @@ void CutSceneManager_cl::EndRanOutCut()
     Log()->ShowLog(1, "cutscene end %s", m_sCutName.c_str());
     const std::string cutName = m_sCutName;
     const std::string groupName = m_sGroupName;
+    const bool sequenceEnds = !m_bNextCutPending;
     PlayNextCut();
     CallCloseHook(groupName, cutName);
+    if (sequenceEnds) VGamePlugInSceneManager::GetInstance().EndCinematic();
 }
 
 void CutSceneManager_cl::EndSkippedCut()
@@ -373,6 +434,7 @@ void CutSceneManager_cl::EndSkippedCut()
     // The cut-scene may have been its group's: the group is gone with it.
     m_pCurrentCut = nullptr;
     FinishGroup(true);
+    VGamePlugInSceneManager::GetInstance().EndCinematic();
 }
 
 void CutSceneManager_cl::PlayNextCut()
@@ -426,9 +488,15 @@ void CutSceneManager_cl::SetUserLock(bool lock)
     if (!lock && m_bPlaying) return;
     m_bUserLock = lock;
     if (!CObjectMng::GetInstance()) return;
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->HideForCutScene(lock);
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        panel->HideInGameUIForCutScene(lock);
+        if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCrossHairVisible(!lock);
+    }
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
+    // The player comes back standing on the navigation mesh.
+    if (!lock) vHavokAiModule::GetInstance().GetHeight(m_vSavedPlayerPos, kNavMeshProbe);
     if (lock) player->StopMoving();
     Log()->ShowLog(0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
                              "bool bEnable )' bEnable == true "
@@ -482,9 +550,23 @@ void CutSceneManager_cl::OnScreenFade(IVisCallbackDataObject_cl* data)
 void CutSceneManager_cl::OnPlayerDouble(IVisCallbackDataObject_cl* data)
 {
     const auto* request = static_cast<VPlayerDoubleDataObject_cl*>(data);
-    if (!CObjectMng::FindMyPlayer()) return;
-    // The double itself is the player character's; the manager keeps only whether one was placed.
-    m_bDoubleShown = request->m_bShow == 1;
+    CPlayer* character = LocalCharacter();
+    if (!CObjectMng::FindMyPlayer() || !character) return;
+    if (request->m_bShow != 1)
+    {
+        character->HideCutsceneDouble();
+        return;
+    }
+    character->ShowCutsceneDouble();
+    hkvVec3 position = request->m_vOffset;
+    // Without an anchor key the offset is a world position.
+    const VisBaseEntity_cl* anchor =
+        request->m_sAnchorKey.empty() ? nullptr : Vision::Game.SearchEntity(request->m_sAnchorKey.c_str());
+    if (anchor) position += anchor->GetPosition();
+    character->SetCutsceneDoublePosition(position);
+    character->SetCutsceneDoubleYaw(request->m_fYaw);
+    character->PlayCutsceneDoubleAnimation(request->m_sAnimation.c_str(), false);
+    m_bDoubleShown = true;
 }
 
 void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
@@ -512,6 +594,12 @@ void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (sender == &PlugIn(GamePlugInCallback::kVideoPlay))
     {
         const auto* video = static_cast<VGamePlugInNameDataObject*>(data);
-        EventDirectionManager::GetInstance().PlayVideo(video->m_szName ? video->m_szName : "", 2, OS::Rect{}, true);
+        EventDirectionManager& direction = EventDirectionManager::GetInstance();
+        if (direction.PlayVideo(video->m_szName ? video->m_szName : "", kVideoFullScreen, OS::Rect{}, true) == 1)
+            direction.SetVideoFlag(true);
     }
+    else if (sender == &PlugIn(GamePlugInCallback::kVideoEnd))
+        EventDirectionManager::GetInstance().SetVideoFlag(false);
+    else if (sender == &PlugIn(GamePlugInCallback::kMuteBgm))
+        GameSoundSystem::GetInstance().SetMuteBGM(static_cast<VMuteBgmDataObject_cl*>(data)->m_bMute != 0);
 }

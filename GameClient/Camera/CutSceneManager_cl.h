@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CutScene;
 class CutSceneGroup_cl;
+class VisObject3D_cl;
 
 // Triggered when a cut-scene sequence starts (data 0) and when it has ended (data 1).
 extern VisCallback_cl CutSceneEventCallback;
@@ -87,6 +89,11 @@ private:
     void EndSkippedCut();
     void LeaveCinematicState();
     void RestorePlayer(bool skipped);
+    // The player's cut-scene double goes when the cut that placed it ends.
+    void RemoveDouble();
+    // The overhead plates of characters (bosses keep theirs), the monster-target plates and the critical-shot
+    // blur, hidden through a cinematic sequence.
+    void SetOverheadDisplaysVisible(bool visible);
     void CallCloseHook(const std::string& groupName, const std::string& cutName);
     void PlayNextCut();
     void FinishGroup(bool skipped);
@@ -105,6 +112,9 @@ private:
     std::string m_sGroupName;
     std::string m_sStartedGroupName;
     bool m_bDoubleShown = false;
+    bool m_bBlurWasOn = false;
+    // Where sound was heard from before the sequence; the main camera hears it meanwhile.
+    VSmartPtr<VisObject3D_cl> m_spSavedListener;
     bool m_bPlaying = false;
     bool m_bPrepareFirst = false;
     bool m_bNextCutPending = false;

@@ -13,14 +13,21 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
 {
+constexpr int32_t kBlurIn = 1;
+constexpr int32_t kBlurOut = 2;
+constexpr float kBlurSeconds = 1.0f;
+constexpr int32_t kCinemaTalkDialog = 11;
+constexpr int32_t kDeathGroupTalk = 10000;
 using Step = GameDirector::StatusOfDirect_t;
 
 MaxCameraAnimationModifier* CameraAnimation()
@@ -132,7 +139,7 @@ void GameDirector::OnReviveOrDeath(IVisCallbackDataObject_cl* data)
     if (!object->IsOfType(CMonster::GetClassTypeId())) return;
     const auto* monster = static_cast<const CMonster*>(object);
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!environment.isBossMonster(monster->GetID())) return;
+    if (!monster->IsBossMonster()) return;
     // A boss that dies while the local player lies dead gets no sequence: its drops appear at once.
     if (m_iState == DIRECTING_PC_DEATH)
         environment.spawnQueuedBossDrops();
@@ -147,15 +154,23 @@ void GameDirector::AddStep(float duration, Step::Callable start, Step::Callable 
 
 void GameDirector::StartPCDeathDirecting()
 {
-    auto start = [this](Step&)
+    auto start = [this](Step& step)
     {
         m_iState = DIRECTING_PC_DEATH;
         CDebugLog::GetInstance()->ShowLog(1, "GameDirecting : PC 사망 연출 시작");
+        VGamePlugInSceneManager::GetInstance().ShowScreenBlur(kBlurIn, kBlurSeconds);
+        InGamePanel_cl* panel = GetInGamePanel();
+        if (auto* talk = panel ? panel->GetDialogAs<CinemaTalkDialog_cl>(kCinemaTalkDialog) : nullptr)
+        {
+            step.m_iParam = kDeathGroupTalk;
+            talk->NotifyGroupTalk(step.m_iParam);
+        }
         return false;
     };
     auto end = [this](Step&)
     {
         m_iState = DIRECTING_NONE;
+        VGamePlugInSceneManager::GetInstance().ShowScreenBlur(kBlurOut, kBlurSeconds);
         return true;
     };
     AddStep(kNoTimeLimit, start, end, &ReturnFinished);

@@ -108,6 +108,8 @@ public:
     int32_t m_iWaypointID = 0;
     int32_t m_iStartMotion = -1;
     float m_fTimerValue = 0.0f;
+    // Seconds a summon has left; at 0 it fades out.
+    float m_fSummonLife = 0.0f;
     int32_t m_iStat1 = 0;
 
 private:

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -41,6 +42,11 @@ constexpr uint32_t kBoxTestsOff = 0x2;
 float FrameTime()
 {
     return Vision::GetTimer()->GetTimeDifference();
+}
+
+float EngineTime()
+{
+    return Vision::GetTimer()->GetTime();
 }
 
 // Counts the timer down by dt; true when it was running and has now run out (it is then 0).
@@ -276,6 +282,9 @@ void CMoverEx::CountDownTimers(float dt)
         else
             SetSlowTime(remaining, GetSlowRate());
     }
+    // An aura with an end time ends once the engine's time has passed it (local simulation only).
+    if (m_pStateEffect && m_fStateEffectEndTime > 0.0f && IsLocalSimulation() && EngineTime() > m_fStateEffectEndTime)
+        EndStateEffect();
     if (m_bCounterStance)
     {
         m_fCounterStanceTime -= dt;

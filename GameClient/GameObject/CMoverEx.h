@@ -362,7 +362,6 @@ public:
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
     virtual void DecideDieType(const HitResult&) { m_iDieType = 0; }
     virtual void OnFatalHit(const HitResult&) {}
-    virtual void ChangePhase(uint8_t) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
@@ -416,6 +415,8 @@ public:
     float m_fFlyDistance = 0.0f;
     float m_fFlyDistanceDone = 0.0f;
     float m_fHitYaw = 0.0f;
+    // The cancel of an action has faded the body back in.
+    uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
 
     // ---- fields; other parts of the character read and write them directly ----

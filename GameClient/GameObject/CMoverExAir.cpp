@@ -154,10 +154,12 @@ void CMoverEx::UpdateAirMotion()
         UpdateVerticalMove();
         if (m_fVerticalVelocity < 0.0f && !IsFlying() && m_bGrounded)
             ChangeMotion(motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand, 1, 1);
+        if (IsMovingInFly()) UpdateFlyMove();
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
         UpdateVerticalMove();
+        if (IsMovingInFly()) UpdateFlyMove();
         if (!IsFlying() && m_bGrounded)
             ChangeMotion(motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand, 1, 1);
     }
@@ -197,9 +199,14 @@ void CMoverEx::UpdateKnockDownAir()
             }
         }
         UpdateVerticalMove();
+        if (IsMovingInFly()) UpdateFlyMove();
         return;
     }
-    if (IsFlying()) UpdateVerticalMove();
+    if (IsFlying())
+    {
+        UpdateVerticalMove();
+        UpdateFlyMove();
+    }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
     if (IsStatus(OBJ_STATUS_DIE))
     {

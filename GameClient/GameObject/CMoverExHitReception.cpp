@@ -33,6 +33,7 @@ constexpr uint8_t kKindSummonMonster = 26;
 constexpr uint8_t kKindMeshAttachment = 29;
 constexpr uint8_t kLastKind = 51;
 constexpr float kCounterReach = 200.0f;
+constexpr int32_t kCancelFadeKind = 6;
 constexpr float kDefaultInvincibleTime = 5.0f;
 
 CMoverEx* FindMover(uint32_t id)
@@ -183,6 +184,12 @@ void CMoverEx::CancelPendingActions()
                 break;
             default: queue.RemoveKind(kind); break;
             }
+    // A body an action faded out comes back once, when no action runs any more.
+    if (!m_pCurAction && !m_bCancelFadeBack)
+    {
+        m_bCancelFadeBack = 1;
+        SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    }
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)

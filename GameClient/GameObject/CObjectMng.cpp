@@ -1,8 +1,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CGachaEffectObject.h"
 #include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -10,6 +12,7 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/ObjectListAction.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
@@ -143,6 +146,9 @@ CObjectMng::CObjectMng()
 CObjectMng::~CObjectMng()
 {
     DeleteAll();
+    // No world clearing removes record-card summons (each ends itself); none outlives the manager in the engine.
+    for (const auto& [id, summon] : std::exchange(m_mapAkashicObject, {}))
+        RemoveFromEngine(summon.GetPtr());
     DestroyMyPlayer();
     Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
     if (GetInstance() == this) SetInstance(nullptr);
@@ -162,6 +168,7 @@ CMyPlayer* CObjectMng::FindMyPlayer()
 void CObjectMng::Init()
 {
     LoadNationRelations();
+    LoadDefaultPartNames();
 }
 
 void CObjectMng::LoadResources() {}
@@ -176,18 +183,6 @@ void CObjectMng::RemoveFromEngine(CMover* mover)
 void CObjectMng::ForgetDestroyRequest(uint32_t objectId)
 {
     std::erase(m_listDestroyObject, objectId);
-}
-
-template <class Map> bool CObjectMng::DestroyFiled(Map& map, typename Map::key_type id)
-{
-    const auto found = map.find(id);
-    if (found == map.end()) return false;
-    // The reference held here keeps the object alive until the engine has let it go. The entry goes first, so
-    // that what the object's Destroy removes in turn (its summons) cannot reach it again.
-    auto object = found->second;
-    map.erase(found);
-    RemoveFromEngine(object.GetPtr());
-    return true;
 }
 
 // ---- the local player ----
@@ -418,7 +413,7 @@ bool CObjectMng::DestroyInteractiveObject(uint32_t objectId)
     return DestroyFiled(m_mapInteractiveObject, objectId);
 }
 
-void CObjectMng::DestroyAllInteractiveObject()
+void CObjectMng::DestroyAllInteractiveObjects()
 {
     const auto interactives = std::exchange(m_mapInteractiveObject, {});
     for (const auto& [id, object] : interactives)
@@ -453,9 +448,12 @@ void CObjectMng::DeleteAll()
     DestroyAllPlayer(true);
     DestroyAllMonster();
     DestroyAllNpc();
-    DestroyAllPersonalShopObject();
-    DestroyAllInteractiveObject();
     ClearDropObjects();
+    DestroyAllPersonalShopObject();
+    DestroyAllSocialItemObject();
+    DestroyAllGachaEffectObject();
+    DestroyAllInteractiveObjects();
+    ClearMonsterChanges();
 }
 
 void CObjectMng::DeleteAllObjects()
@@ -470,7 +468,11 @@ void CObjectMng::DeleteAllForChannelChange()
     DestroyAllPlayer(true);
     if (CPacketParser::GetInstance().IsInMaze()) DestroyAllMonster();
     DestroyAllNpc();
+    ClearDropObjects();
     DestroyAllPersonalShopObject();
+    DestroyAllSocialItemObject();
+    DestroyAllGachaEffectObject();
+    ClearMonsterChanges();
 }
 
 // ---- look-ups and proximity ----
@@ -481,7 +483,9 @@ CMover* CObjectMng::GetMoverObject(uint32_t objectId) const
     if (CPlayer* player = Find(m_mapPlayer, objectId)) return player;
     if (CMonster* monster = Find(m_mapMonster, objectId)) return monster;
     if (CNpc* npc = Find(m_mapNpc, objectId)) return npc;
-    return Find(m_mapInteractiveObject, objectId);
+    if (CAkashicObject* summon = Find(m_mapAkashicObject, objectId)) return summon;
+    if (CInteractiveObject* interactive = Find(m_mapInteractiveObject, objectId)) return interactive;
+    return Find(m_mapSocialItemObject, objectId);
 }
 
 void CObjectMng::CollectMovers(std::vector<CMover*>& out, const CMover* except) const

@@ -6,6 +6,7 @@
 // creates the one instance and shutdown deletes it; the instance that exists is the one GetInstance answers
 // (null before start-up and after shutdown). It is also the plug-in's object manager, through whose
 // RemoveEntity every removal runs Destroy, then DeInitFunction, then the release, once each.
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -19,7 +20,9 @@
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/VObjectManagerBase_cl.h"
 
+class CAkashicObject;
 class CDropObject;
+class CGachaEffectObject;
 class CPlayerDynamicLoading;
 class ChainLightning;
 class CDefensiveWeaponObject;
@@ -31,10 +34,21 @@ class CMyPlayer;
 class CNpc;
 class CPersonalShopObject;
 class CPlayer;
+class CSocialItemObject;
 class IVResourceCreator;
 class VisObject3D_cl;
 class VisTypedEngineObject_cl;
 struct DropObjectInfo;
+
+// A social item placed by a player, as the social-item messages hand it to its creation.
+struct SocialItemPlacement
+{
+    hkvVec3 position;
+    float yaw = 0.0f;
+    uint32_t objectId = 0;
+    uint32_t itemId = 0;
+    uint16_t socialItemId = 0;
+};
 
 class CObjectMng : public VObjectManagerBase_cl
 {
@@ -52,10 +66,25 @@ public:
     // The local player of the object manager that exists; null without either.
     static CMyPlayer* FindMyPlayer();
 
+    // Start-up: the nation relations and the default part names.
     void Init();
     void LoadResources();
     // The frame update: the deferred destruction of the objects that asked to go, then the debug lists.
     void Update(float frameTime);
+
+    // ---- scene transitions ----
+    // Before the world manager changes to another district or maze: the trigger detectors are told, the local
+    // player stops, the interactive objects go and the clipping exemptions are forgotten.
+    void PrepareSceneChange();
+    // After a district or maze has loaded: the camera's modifiers and the local player hear of it; monsters,
+    // NPCs, interactive objects, gacha displays, the other players and every player resource load go. The
+    // local player, stalls, social items, record-card summons and drops stay.
+    void ResetSceneObjects();
+    // When the play scene becomes active: every character on the ground within 200 units, and drops,
+    // interactive objects and social items too.
+    void PlaceAllOnGround();
+    // False, and the mover where it is, without ground within 200 units of its controller.
+    bool PlaceOnGround(CMover& mover);
 
     // ---- the local player: its own part and its character entity, held apart from the other players ----
     // The local player's object id; 0xFFFFFFFF while there is none.
@@ -124,6 +153,7 @@ public:
     bool DestroyNpc(uint32_t objectId);
     void DestroyAllNpc();
     size_t GetNpcCount() const { return m_mapNpc.size(); }
+    const std::map<uint32_t, VSmartPtr<CNpc>>& GetNpcs() const { return m_mapNpc; }
 
     // ---- world objects: interactive objects, personal shop stalls, defensive weapons ----
     // The interactive object of an interaction box; an existing one of the id is returned as it is; null when
@@ -138,13 +168,48 @@ public:
     void DestroyAllPersonalShopObject();
     CInteractiveObject* GetInteractiveObject(uint32_t objectId) const;
     bool DestroyInteractiveObject(uint32_t objectId);
-    void DestroyAllInteractiveObject();
+    void DestroyAllInteractiveObjects();
     // A defensive weapon is a monster: it is filed with them.
     CDefensiveWeaponObject* CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId, uint32_t tableId);
     // Removes the NPC, monster, interactive object or stall of the id.
     void DestroyObject(uint32_t objectId);
     // An interactive object, a stall or a monster of the id; null when none.
     CMoverEx* GetWorldObject(uint32_t objectId) const;
+
+    // ---- special world objects: record-card summons, social items and gacha displays ----
+    // A record card's summon; an existing one of the id is only moved. Null, with no log line, without the
+    // card's tb_Akashic_Records row or its body part's tb_Akashic_Parts row. Without a name the card's UI text.
+    CAkashicObject* CreateAkashicObject(const hkvVec3& position, uint32_t objectId, uint32_t recordId,
+                                        const char* name);
+    CAkashicObject* GetAkashicObject(uint32_t objectId) const;
+    bool DestroyAkashicObject(uint32_t objectId);
+    size_t GetAkashicObjectCount() const { return m_mapAkashicObject.size(); }
+    // A placed social item on the ground near the local player; an existing one of the id is only moved. Null
+    // without its tb_Social_Item row.
+    CSocialItemObject* CreateSocialItemObject(SocialItemPlacement record);
+    CSocialItemObject* GetSocialItemObject(uint32_t objectId) const;
+    bool DestroySocialItemObject(uint32_t objectId);
+    // The local player's social-item use ends first, the queued social actions and the local player's own
+    // item are forgotten.
+    void DestroyAllSocialItemObject();
+    size_t GetSocialItemObjectCount() const { return m_mapSocialItemObject.size(); }
+    // Some placed social item lies closer to the position than its radius plus the margin.
+    bool IsNearSocialItem(const hkvVec3& position, float margin) const;
+    // The object id of the social item the local player started; 0 for none.
+    uint32_t GetMySocialItemID() const { return m_dwMySocialItemID; }
+    void SetMySocialItemID(uint32_t objectId) { m_dwMySocialItemID = objectId; }
+    // The gacha result's display object; an existing one of the id is only moved.
+    CGachaEffectObject* CreateGachaEffectObject(const hkvVec3& position, uint32_t objectId, uint32_t tableId,
+                                                const char* model, const char* name);
+    CGachaEffectObject* GetGachaEffectObject(uint32_t objectId) const;
+    void DestroyAllGachaEffectObject();
+    size_t GetGachaEffectObjectCount() const { return m_mapGachaEffectObject.size(); }
+
+    // ---- forced visibility during cut-scenes ----
+    // The local player's particles and body, then every other player's (an invisible one stays hidden).
+    void SetMyPlayerParticlesVisible(bool show);
+    // Every monster's, NPC's and record-card summon's particles and body.
+    void SetOthersParticlesVisible(bool show);
 
     // ---- clearing the world ----
     // Everything, the local player's summons and engaged targets first (the destructor and the scripts).
@@ -286,14 +351,38 @@ public:
     // ---- debug overlays, switched by the console commands ----
     void PrintDebugLists() const;
 
+    // An action plays the animation on the owner's summons of the monster table id; unless the life is kept,
+    // each summon ends with the animation.
+    void PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const char* name, bool keepLife);
+    // The model name of each open class's default part, from its tb_Character_Info and tb_Character_Parts rows.
+    void LoadDefaultPartNames();
+    // Empty for a class outside 1 to 6, one that is not open, or one without its rows.
+    const std::string& GetDefaultPartName(uint8_t classId) const;
+
     // Ids of the monsters that scripts create on the client: a counter from 4,210,000,000 that wraps at 2^32.
     static constexpr uint32_t kScriptMonsterIdBase = 4210000000u;
     uint32_t GetNextMonsterID() { return m_nextScriptMonsterId++; }
     void InitNextMonsterID(uint32_t offset) { m_nextScriptMonsterId = kScriptMonsterIdBase + offset; }
 
 private:
-    template <class T> T* CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId);
-    template <class Map> bool DestroyFiled(Map& map, typename Map::key_type id);
+    // The engine entity of the class at the position under the id; null, with a log line, when the engine
+    // makes none.
+    CMover* CreateMoverEntity(const char* className, const hkvVec3& position, uint32_t objectId);
+    template <class T> T* CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId)
+    {
+        return dynamic_cast<T*>(CreateMoverEntity(className, position, objectId));
+    }
+    template <class Map> bool DestroyFiled(Map& map, typename Map::key_type id)
+    {
+        const auto found = map.find(id);
+        if (found == map.end()) return false;
+        // The reference held here keeps the object alive until the engine has let it go. The entry goes
+        // first, so that what the object's Destroy removes in turn (its summons) cannot reach it again.
+        auto object = found->second;
+        map.erase(found);
+        RemoveFromEngine(object.GetPtr());
+        return true;
+    }
     // Out of the engine (Destroy, DeInitFunction) before the map's reference is dropped.
     void RemoveFromEngine(CMover* mover);
     void ForgetDestroyRequest(uint32_t objectId);
@@ -314,6 +403,8 @@ private:
     std::vector<CMoverEx*> CollectVisibilityCandidates() const;
     void CreateSelectedPlayer(const STCharInfoEx& record);
     void RunTransportBoardings(float dt);
+    void RemoveOtherPlayersForSceneReset();
+    void PlaceEntitiesOnGround();
 
     struct TransportBoarding
     {
@@ -332,7 +423,10 @@ private:
     std::map<uint32_t, VSmartPtr<CPlayer>> m_mapPlayer;
     std::map<uint32_t, VSmartPtr<CMonster>> m_mapMonster;
     std::map<uint32_t, VSmartPtr<CNpc>> m_mapNpc;
+    std::map<uint32_t, VSmartPtr<CAkashicObject>> m_mapAkashicObject;
     std::map<uint32_t, VSmartPtr<CPersonalShopObject>> m_mapPersonalShopObject;
+    std::map<uint32_t, VSmartPtr<CSocialItemObject>> m_mapSocialItemObject;
+    std::map<uint32_t, VSmartPtr<CGachaEffectObject>> m_mapGachaEffectObject;
     std::map<uint32_t, VSmartPtr<CInteractiveObject>> m_mapInteractiveObject;
     std::list<uint32_t> m_listDestroyObject;
     std::list<uint32_t> m_listDespawnMonster;
@@ -356,6 +450,9 @@ private:
     std::vector<std::unique_ptr<TransportBoarding>> m_vecTransportBoarding;
     std::vector<int32_t> m_vecClipIgnoreMonster;
     float m_fCellUpdateTime = 0.0f;
+    // Index 0 is not a class.
+    std::array<std::string, 7> m_szDefaultPartName{};
+    uint32_t m_dwMySocialItemID = 0;
     float m_fNpcTimer = 0.0f;
     float m_fMonsterTimer = 0.0f;
     float m_fPlayerTimer = 0.0f;

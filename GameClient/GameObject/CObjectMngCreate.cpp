@@ -1,14 +1,14 @@
 // The object manager's creation of characters from their table rows: players, monsters and NPCs, the
 // despawn lists that refuse a table id, the monsters that turn into other monsters, the records of objects
-// announced but not created yet, the social actions that wait for their player, and the stall nearby.
+// announced but not created yet and the social actions that wait for their player.
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
-#include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CParty.h"
@@ -49,7 +49,6 @@ constexpr int32_t kMazeLayer = 16;
 constexpr int32_t kWorldLayer = 15;
 constexpr int32_t kOwnGroup = 1;
 constexpr int32_t kStrangerGroup = 2;
-constexpr float kStallRange = 300.0f;
 // Wide names of monsters and NPCs are kept in buffers of this many characters with their terminator.
 constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
@@ -62,27 +61,11 @@ bool IsTestClient()
 }
 
 // The effect file and the action-data file of a resource name for the current action-data set.
-struct CharacterFiles
-{
-    std::string effects;
-    std::string actionData;
-};
 CharacterFiles FilesFor(const std::string& resource, int32_t set)
 {
     const char* suffix = set == 1 ? "_District" : set == 0 ? "_Lobby" : "";
     return {OS::Format("FXs\\%s%s.XML", resource.c_str(), suffix),
             OS::Format("Character\\ActionData\\%s%s", resource.c_str(), suffix)};
-}
-
-void AddCharacterComponents(CMover& mover, const CharacterFiles& files)
-{
-    mover.AddComponent(new VCharacterParticleComponent(files.effects.c_str()));
-    mover.AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
-}
-
-void InitParticles(CMover& mover)
-{
-    if (auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>()) particles->Initialize();
 }
 
 std::u16string BoundedWideName(const std::string& name)
@@ -105,9 +88,9 @@ bool CObjectMng::IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) 
     return std::find(list.begin(), list.end(), tableId) != list.end();
 }
 
-template <class T> T* CObjectMng::CreateWorldEntity(const char* className, const hkvVec3& position, uint32_t objectId)
+CMover* CObjectMng::CreateMoverEntity(const char* className, const hkvVec3& position, uint32_t objectId)
 {
-    auto* object = dynamic_cast<T*>(Vision::Game.CreateEntity(className, position));
+    auto* object = dynamic_cast<CMover*>(Vision::Game.CreateEntity(className, position));
     if (!object)
     {
         CDebugLog::GetInstance()->ShowLog(0, "CreateWorldEntity>> Cannot create %s(%u)", className, objectId);
@@ -447,19 +430,6 @@ uint16_t CObjectMng::TakeQueuedSocialAction(uint32_t playerId)
     return item;
 }
 
-bool CObjectMng::IsNearPersonalShop() const
-{
-    const CPlayer* me = GetMyCharacter();
-    if (!me) return false;
-    for (const auto& [id, player] : m_mapPlayer)
-    {
-        if (player->m_uPersonalShopID == kNoObjectID) continue;
-        const CPersonalShopObject* stall = GetPersonalShopObject(player->m_uPersonalShopID);
-        if (stall && (stall->GetPosition() - me->GetPosition()).getLength() <= kStallRange) return true;
-    }
-    return false;
-}
-
 // ---- world objects ----
 
 CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position, uint32_t objectId,
@@ -476,23 +446,6 @@ CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position,
     object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
     AppendEntity(objectId, object);
     return object;
-}
-
-CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& position, uint32_t ownerId,
-                                                          uint32_t tableId, const char* model, const char* name)
-{
-    if (CPersonalShopObject* existing = GetPersonalShopObject(ownerId))
-    {
-        existing->SetPosition(position);
-        return existing;
-    }
-    auto* stall = CreateWorldEntity<CPersonalShopObject>("CPersonalShopObject", position, ownerId);
-    if (!stall) return nullptr;
-    stall->InitialObjectInfo(ownerId, static_cast<int32_t>(tableId), name);
-    if (model && *model) stall->SetMesh(model);
-    AppendEntity(ownerId, stall);
-    if (const auto owner = m_mapPlayer.find(ownerId); owner != m_mapPlayer.end()) owner->second->m_uPersonalShopID = ownerId;
-    return stall;
 }
 
 CDefensiveWeaponObject* CObjectMng::CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId,

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -38,15 +39,9 @@ std::string CountText(uint16_t textId, int16_t count)
     return WideToStdString(FormatUIString(textId, {number}).c_str());
 }
 
-std::string ItemName(const tb_Item& item)
-{
-    const tb_item_script* script = GameTableManager::GetInstance()->FindItemScript(item.Item_Script_ID);
-    return script ? WideToStdString(script->itemName.c_str()) : std::string();
-}
-
 void ApplySymbol(CDropObject& drop, const Tb_Drop_Symbol& symbol, const tb_Item& item)
 {
-    drop.SetName(ItemName(item).c_str());
+    drop.SetName(ItemDisplayName(item).c_str());
     drop.m_modelFile = WideToStdString(symbol.modelName.c_str()) + ".model";
     drop.m_appearEffect = Present(symbol.f4);
     drop.m_loopEffect = Present(symbol.loopEffect);
@@ -106,7 +101,7 @@ CDropObject* CObjectMng::CreateDropObject(DropObjectInfo r)
             ApplySymbol(*drop, *symbol, *item);
         else
         {
-            drop->SetName(ItemName(*item).c_str());
+            drop->SetName(ItemDisplayName(*item).c_str());
             drop->m_modelFile = kCommonModel;
             drop->m_bDefaultAnimation = true;
         }

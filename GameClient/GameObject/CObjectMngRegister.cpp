@@ -4,16 +4,23 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/AI/AiConstants.h"
+#include "GameClient/GameObject/CAkashicObject.h"
+#include "GameClient/GameObject/CGachaEffectObject.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ParticleEffects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/TiXmlDocument.h"
@@ -36,6 +43,7 @@ constexpr uint8_t kInfoYawMode = 0;
 // The supporter's shown name "<monster>(<supporter>)" fits this many wide characters with its terminator.
 constexpr size_t kSupporterNameCapacity = 128;
 constexpr uint32_t kNoOwner = 0xFFFFFFFFu;
+constexpr size_t kPartNameCapacity = 260;
 
 // Where the monster-info record keeps the fields creation uses.
 struct MonsterInfoFields
@@ -90,23 +98,29 @@ void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
         m_mapNpc.emplace(objectId, npc), event = "OnSpawnNpc";
     else if (auto* player = dynamic_cast<CPlayer*>(entity))
         m_mapPlayer.emplace(objectId, player), event = "OnSpawnPlayer";
+    else if (auto* summon = dynamic_cast<CAkashicObject*>(entity))
+        m_mapAkashicObject.emplace(objectId, summon);
     else if (auto* stall = dynamic_cast<CPersonalShopObject*>(entity))
         m_mapPersonalShopObject.emplace(objectId, stall);
+    else if (auto* display = dynamic_cast<CGachaEffectObject*>(entity))
+        m_mapGachaEffectObject.emplace(objectId, display);
     else if (auto* interactive = dynamic_cast<CInteractiveObject*>(entity))
         m_mapInteractiveObject.emplace(objectId, interactive);
+    else if (auto* item = dynamic_cast<CSocialItemObject*>(entity))
+        m_mapSocialItemObject.emplace(objectId, item);
     if (!event) return;
     RaiseSpawnEvent(event, objectId, entity);
     AddToEntityOfAll(entity);
 }
 
-// The scene script hears of every player, monster and NPC once it is filed.
+// The scene script hears of every player, monster and NPC once it is filed, with the id as it is (the ids
+// that scripts create start above 2^31).
 void CObjectMng::RaiseSpawnEvent(const char* function, uint32_t objectId, CMoverEx* entity) const
 {
     IVScriptManager* scripts = Vision::GetScriptManager();
     VScriptInstance* scene = scripts ? scripts->GetSceneScript() : nullptr;
     if (!scene) return;
-    scene->ExecuteFunctionArg(function, "io",
-                              {static_cast<int32_t>(objectId), static_cast<VTypedObject*>(entity)});
+    scene->ExecuteFunctionArg(function, "io", {objectId, static_cast<VTypedObject*>(entity)});
 }
 
 // The spawn box of the record lends its object key; one close to the monster also plays its creation effect.
@@ -230,4 +244,41 @@ bool CObjectMng::LoadHitCollisionData(CMover& mover, const char* fileName)
         mover.RegisterHitCollision(bone ? bone : "", radius, parts, offset);
     }
     return true;
+}
+
+void CObjectMng::PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const char* name, bool keepLife)
+{
+    const std::string animation = name ? name : "";
+    for (const auto& [id, monster] : m_mapMonster)
+    {
+        if (static_cast<uint32_t>(monster->GetTableID()) != tableId || monster->m_uSummonOwnerID != ownerId) continue;
+        monster->ForcedComponentParticleVisible(false);
+        monster->EndUpperBodyAction();
+        monster->PlaySequenceByName(animation, 1);
+        if (!keepLife) monster->m_fSummonLife = monster->GetCurrentSequenceLength();
+    }
+}
+
+void CObjectMng::LoadDefaultPartNames()
+{
+    m_szDefaultPartName = {};
+    CGeneral* general = CGeneral::GetInstance();
+    if (!general) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    for (uint8_t classId = 1; classId < m_szDefaultPartName.size(); ++classId)
+    {
+        if (!general->IsClassOpen(classId)) continue;
+        const tb_Character_Info* row = tables->FindCharacterInfo(static_cast<uint16_t>(classId * 1000));
+        if (!row) continue;
+        const CharacterRowFields fields = CharacterFieldsOf(*row);
+        const tb_Character_Parts* part = tables->FindCharacterParts(fields.defaultPartId);
+        if (!part) part = tables->FindCharacterParts(fields.secondPartId);
+        // The name keeps within its buffer of 260 characters with the terminator.
+        if (part) m_szDefaultPartName[classId] = WideToStdString(part->modelFile.c_str()).substr(0, kPartNameCapacity - 1);
+    }
+}
+
+const std::string& CObjectMng::GetDefaultPartName(uint8_t classId) const
+{
+    return m_szDefaultPartName[classId < m_szDefaultPartName.size() ? classId : 0];
 }

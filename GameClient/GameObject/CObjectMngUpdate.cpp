@@ -125,6 +125,9 @@ void CObjectMng::RunDestroyRequests()
         case TYPE_OBJ_NPC:
             DestroyNpc(id);
             break;
+        case TYPE_OBJ_AKASHIC:
+            DestroyAkashicObject(id);
+            break;
         default:
             break;
         }

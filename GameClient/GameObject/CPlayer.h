@@ -39,6 +39,18 @@ public:
     std::u16string GetNameW() const;
 
 
+    // ---- cut-scene double: a plain entity the cut-scenes place and turn instead of the character ----
+    // Creates the double on first use and shows it.
+    void ShowCutsceneDouble();
+    void HideCutsceneDouble();
+    void RemoveCutsceneDouble();
+    // Each does nothing without a double.
+    void SetCutsceneDoublePosition(const hkvVec3& position);
+    void SetCutsceneDoubleYaw(float degrees);
+    void PlayCutsceneDoubleAnimation(const char* name, bool loop);
+    VisBaseEntity_cl* GetCutsceneDouble() const { return m_spCutsceneDouble.GetPtr(); }
+    // ---- end cut-scene double ----
+
     // The my-room item the player uses (sits on); all ones when none.
     static constexpr uint64_t kNoRoomItem = ~0ull;
     uint64_t GetUsedRoomItemId() const { return m_usedRoomItemId; }
@@ -150,4 +162,5 @@ private:
     uint32_t m_moverStateFlags = 0;
     std::array<float, 2> m_outline{};
     std::array<int32_t, 2> m_outlineDistances{};
+    VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
 };

@@ -51,5 +51,7 @@ CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row)
     fields.nation = row.f31;
     fields.boundRadius = row.f18_19[0];
     fields.boundHeight = row.f18_19[1];
+    fields.defaultPartId = static_cast<uint16_t>(row.defaultParts[0]);
+    fields.secondPartId = static_cast<uint16_t>(row.partsId);
     return fields;
 }

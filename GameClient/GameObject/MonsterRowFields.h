@@ -63,6 +63,9 @@ struct CharacterRowFields
     uint8_t nation = 0;
     uint16_t boundRadius = 0;
     uint16_t boundHeight = 0;
+    // The default part's tb_Character_Parts id, and the one to use when it has no row.
+    uint16_t defaultPartId = 0;
+    uint16_t secondPartId = 0;
     bool operator==(const CharacterRowFields&) const = default;
 };
 CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row);

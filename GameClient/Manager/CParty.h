@@ -8,6 +8,7 @@
 #include "GameClient/Manager/SPartyInfo.h"
 
 class CMonster;
+struct STPartyMemberInfo;
 
 class CParty
 {
@@ -36,12 +37,21 @@ public:
     uint32_t GetPartyLeaderID() const { return m_leaderId; }
     // A supporter monster joins the list once, as an entry of kind 2.
     void AddHelperMember(const CMonster& monster);
-    // The party dialog and the HUD party frames are drawn again; counted until they exist.
-    void RefreshPartyUI() { ++m_refreshCount; }
-    int32_t GetRefreshCount() const { return m_refreshCount; }
+    // A member of a party message: the local player's own record only updates the party's copy of where the
+    // local player is; any other is appended (the caller refreshes the frame afterwards).
+    void AddPartyUser(const STPartyMemberInfo& record);
+    // The party frame drawn again from the entries, their display states recomputed, the frame opened while
+    // there are members and closed without; only while the local player exists.
+    void RefreshPartyUI();
+    // The display state of every member but the local player, the frame told of each change; only while the
+    // party frame and the local player exist.
+    void UpdatePartyMemberStatus();
+    uint64_t GetOwnLocation() const { return m_ownLocation; }
+    int32_t GetOwnMapId() const { return m_ownMapId; }
 
 private:
     std::vector<SPartyInfo> m_members;
     uint32_t m_leaderId = kNoLeader;
-    int32_t m_refreshCount = 0;
+    uint64_t m_ownLocation = 0;
+    int32_t m_ownMapId = 0;
 };

@@ -1,12 +1,32 @@
 #pragma once
-// Quests and episodes: the quest index built from the quest tables and the player's quest state.
+// Quests and episodes: the player's quest state as the quest messages report it (the episodes with their
+// statuses, the completed ones, the quest tracker's registrations, the quest entries and conditions with
+// their states) and the hidden quest that runs.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <map>
 #include <set>
 
 class CQuestMgr
 {
 public:
+    // Episode statuses; 0 is "the player does not have it".
+    enum EpisodeStatus : int32_t
+    {
+        kEpisodeNone = 0,
+        kEpisodeComplete = 1,
+        kEpisodePreIssue = 2,
+        kEpisodeIssue = 3,
+        kEpisodeReady = 4,
+        kEpisodeProgress = 5,
+        kEpisodeDone = 7
+    };
+    // States of quest entries and conditions.
+    static constexpr int32_t kConditionComplete = 1;
+    static constexpr int32_t kEntryInProgress = 4;
+    static constexpr int32_t kConditionDone = 7;
+    static constexpr uint32_t kNoPrerequisite = 0;
+
     virtual ~CQuestMgr() = default;
 
     static CQuestMgr& GetInstance();
@@ -16,9 +36,38 @@ public:
 
     // Whether the player has the episode (in progress or done); the quest handlers record them.
     bool HasEpisode(uint32_t episodeId) const { return m_episodes.count(episodeId) != 0; }
-    void AddEpisode(uint32_t episodeId) { m_episodes.insert(episodeId); }
-    void RemoveEpisode(uint32_t episodeId) { m_episodes.erase(episodeId); }
+    void AddEpisode(uint32_t episodeId, int32_t status = kEpisodeProgress);
+    void RemoveEpisode(uint32_t episodeId);
+    // 0 when the player does not have the episode, else its status.
+    int32_t GetEpisodeStatus(uint32_t episodeId) const;
+    // 1 when the episode's status is complete or it is among the completed episodes, else 0.
+    int32_t IsCompleteEpisode(uint32_t episodeId) const;
+    void AddCompletedEpisode(uint32_t episodeId) { m_completedEpisodes.insert(episodeId); }
+    // 1 when the quest tracker holds the episode with its tracking flag set, else 0.
+    int32_t IsRegisterEpisodeAlarm(uint32_t episodeId) const;
+    void SetEpisodeAlarm(uint32_t episodeId, bool tracked) { m_episodeAlarms[episodeId] = tracked; }
+    // 1 when the condition is held in state 1 or 7, else 0.
+    int32_t IsCompleteCondition(uint32_t conditionId) const;
+    void SetConditionState(uint32_t conditionId, int32_t state) { m_conditions[conditionId] = state; }
+    // 1 when the quest entry is in progress and its prerequisite, if any, is complete, else 0.
+    int32_t IsProgressCondition(uint32_t entryId) const;
+    void SetQuestEntry(uint32_t entryId, int32_t state, uint32_t prerequisite = kNoPrerequisite);
+
+    // A hidden quest the player runs, shown by the panel's hidden-quest effect.
+    bool IsHiddenQuestRunning() const { return m_hiddenQuestRunning; }
+    void SetHiddenQuestRunning(bool running) { m_hiddenQuestRunning = running; }
 
 private:
-    std::set<uint32_t> m_episodes;
+    struct QuestEntry
+    {
+        int32_t state = 0;
+        uint32_t prerequisite = kNoPrerequisite;
+    };
+
+    std::map<uint32_t, int32_t> m_episodes;
+    std::set<uint32_t> m_completedEpisodes;
+    std::map<uint32_t, bool> m_episodeAlarms;
+    std::map<uint32_t, int32_t> m_conditions;
+    std::map<uint32_t, QuestEntry> m_entries;
+    bool m_hiddenQuestRunning = false;
 };

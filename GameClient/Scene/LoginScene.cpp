@@ -1,5 +1,6 @@
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -123,8 +124,7 @@ void LoginScene::LoadLobbyWorld()
 {
     CGeneral* general = CGeneral::GetInstance();
     general->m_iWorldReady = 0;
-    const SceneEnvironment& scenes = GetSceneEnvironment();
-    scenes.clearObjectsForWorldChange();
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DeleteAllObjects();
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const std::string sceneFile = world.GetSceneFileName(0, kLobbyDistrict);
     if (sceneFile.empty())

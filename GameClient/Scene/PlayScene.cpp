@@ -214,6 +214,7 @@ int32_t PlayScene::ActivateScene()
             m_arenaStartTimer = 0.0f;
         }
     }
+    objects->PlaceAllOnGround();
     SetCollisionGroups();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {

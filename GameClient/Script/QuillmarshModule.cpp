@@ -57,7 +57,7 @@ const TypeGetter kTypes[] = {
     &TypeOf<hkvMat3>, &TypeOf<hkvAlignedBBox>, &TypeOf<VColorRef>, &VScript::TypeOfVBitmask,
     &Opaque<"_p_CItem", "CItem *">, &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
     &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
-    &Opaque<"_p_ST_PARTY_MEMBER", "ST_PARTY_MEMBER *">, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
+    &TypeOf<STPartyMemberInfo>, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
     &Opaque<"_p_VString", "VString *">, &Opaque<"_p_VTextureObject", "VTextureObject *">,
     &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
     &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">, &TypeOf<long long>, &TypeOf<char>, &TypeOf<float>,

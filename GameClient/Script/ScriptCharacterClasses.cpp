@@ -78,6 +78,14 @@ int32_t GetMonsterHP(CMonster* monster)
 {
     return static_cast<int32_t>(monster->GetHP());
 }
+int32_t DamageProcessHP(CMonster* monster, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
+{
+    return monster->DamageProcessHP(attacker, damage, flags, part);
+}
+int32_t GetDamageCalc(CMonster* monster, int32_t damage, uint8_t kind, float factor)
+{
+    return monster->GetDamageCalc(damage, kind, factor);
+}
 int32_t GetMaxHP(CMonster* monster)
 {
     return static_cast<int32_t>(monster->GetMaxHP());
@@ -111,6 +119,8 @@ const Row kMonsterMethods[] = {
     Mo::Method<&DestroyMonster>("Destroy"),
     Mo::Method<&GetMonsterHP>("GetHP"),
     Mo::Method<&GetMaxHP>("GetMaxHP"),
+    Mo::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
+    Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
     Mo::Method<&IsBoss>("IsBoss"),
     Mo::Method<&GetAi>("GetAi"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),

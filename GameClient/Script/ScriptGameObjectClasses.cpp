@@ -166,22 +166,6 @@ void RemoveLinkEffect(CMover* mover, uint32_t handle)
 {
     if (auto* character = dynamic_cast<CMoverEx*>(mover)) character->RemoveLinkEffect(static_cast<int32_t>(handle));
 }
-int32_t GetMaxHP(CMover* mover)
-{
-    auto* character = dynamic_cast<CMoverEx*>(mover);
-    return character ? static_cast<int32_t>(character->GetMaxHP()) : 0;
-}
-int32_t DamageProcessHP(CMover* mover, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
-{
-    auto* character = dynamic_cast<CMoverEx*>(mover);
-    return character ? character->DamageProcessHP(attacker, damage, flags, part) : 0;
-}
-int32_t GetDamageCalc(CMover* mover, int32_t damage, uint8_t kind, float factor)
-{
-    auto* character = dynamic_cast<CMoverEx*>(mover);
-    return character ? character->GetDamageCalc(damage, kind, factor) : 0;
-}
-
 using M = For<CMover>;
 const Row kMoverMethods[] = {
     M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
@@ -214,9 +198,6 @@ const Row kMoverMethods[] = {
     M::Method<&CreateLinkEffect4>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL"),
     M::Method<&CreateLinkEffect3>("CreateLinkEffect", "TCHAR *,TCHAR *"),
     M::Method<&RemoveLinkEffect>("RemoveLinkEffect", "UINT"),
-    M::Method<&GetMaxHP>("GetMaxHP"),
-    M::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
-    M::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };

@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "Platform/Engine/VScriptEngineModule.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
@@ -33,6 +34,11 @@ template <> Type& TypeOf<CParty>()
 {
     static Type type{"_p_CParty", "CParty *"};
     return type;
+}
+// The party messages' member record: scripts hold and pass it and call nothing on it.
+template <> Type& TypeOf<STPartyMemberInfo>()
+{
+    return Opaque<"_p_ST_PARTY_MEMBER", "ST_PARTY_MEMBER *">();
 }
 template <> Type& TypeOf<CQuestMgr>()
 {
@@ -133,15 +139,24 @@ std::unique_ptr<SPartyInfo> GetPartyMember(CParty* party, int32_t index)
     return member ? std::make_unique<SPartyInfo>(*member) : nullptr;
 }
 
+// A null record adds nothing.
+void AddPartyUser(CParty* party, STPartyMemberInfo* record)
+{
+    if (record) party->AddPartyUser(*record);
+}
+
 using P = For<CParty>;
 const Row kPartyMethods[] = {
     VScript::ToStringRow(),
+    P::Method<&AddPartyUser>("AddPartyUser", "ST_PARTY_MEMBER *"),
     P::Method<&CParty::DeletePartyUser>("DeletePartyUser", "DWORD"),
     P::Method<&CParty::DeleteParty>("DeleteParty"),
     P::Method<&CParty::ChangePartyLeader>("ChangePartyLeader", "DWORD"),
     P::Method<&CParty::IsPartyLeader>("IsPartyLeader"),
     P::Method<&IsParty>("IsParty"),
+    P::Method<&CParty::RefreshPartyUI>("RefreshPartyUI"),
     P::Method<&IsPartyMember>("IsPartyMember", "DWORD"),
+    P::Method<&CParty::UpdatePartyMemberStatus>("UpdatePartyMemberStatus"),
     P::Method<&CParty::GetPartyLeaderID>("GetPartyLeaderID"),
     P::Method<&GetPartyMemberCount>("GetPartyMemberCount"),
     P::Method<&GetPartyMember>("GetPartyMember", "int"),
@@ -154,7 +169,12 @@ int32_t HasEpisode(CQuestMgr* quests, uint32_t episodeId)
 }
 using Q = For<CQuestMgr>;
 const Row kQuestMethods[] = {
+    Q::Method<&CQuestMgr::IsRegisterEpisodeAlarm>("IsRegisterEpisodeAlarm", "DWORD"),
     Q::Method<&HasEpisode>("HasEpisode", "DWORD"),
+    Q::Method<&CQuestMgr::GetEpisodeStatus>("GetEpisodeStatus", "DWORD"),
+    Q::Method<&CQuestMgr::IsCompleteEpisode>("IsCompleteEpisode", "DWORD"),
+    Q::Method<&CQuestMgr::IsProgressCondition>("IsProgressCondition", "DWORD"),
+    Q::Method<&CQuestMgr::IsCompleteCondition>("IsCompleteCondition", "DWORD"),
 };
 } // namespace
 

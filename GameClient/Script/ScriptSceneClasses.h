@@ -6,12 +6,14 @@ class CutSceneManager_cl;
 class CParty;
 class CQuestMgr;
 struct SPartyInfo;
+struct STPartyMemberInfo;
 
 namespace VScript
 {
 template <> Type& TypeOf<CutSceneManager_cl>();
 template <> Type& TypeOf<SPartyInfo>();
 template <> Type& TypeOf<CParty>();
+template <> Type& TypeOf<STPartyMemberInfo>();
 template <> Type& TypeOf<CQuestMgr>();
 } // namespace VScript
 

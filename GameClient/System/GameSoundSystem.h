@@ -21,6 +21,10 @@ public:
     // Back to hearing from the main camera.
     void ClearListener();
 
+    // The background music stays silent while muted (the cut-scenes mute it around their own sound).
+    void SetMuteBGM(bool mute) { m_bgmMuted = mute; }
+    bool IsBGMMuted() const { return m_bgmMuted; }
+
     // A 2D event of the project, heard where the listener is, started at once; its object key is the event name.
     // A negative volume is the category's own; null for an empty name or a volume of 0.
     VFmodEvent* PlayEvent2D(const char* project, const char* eventName, float volume);
@@ -28,4 +32,7 @@ public:
     VFmodEvent* PlayEventAt(const char* project, const char* eventName, const hkvVec3& position);
     // The first event of the plug-in's collection whose key is the name; null for a null or empty name.
     VFmodEvent* FindEventByKey(const char* name) const;
+
+private:
+    bool m_bgmMuted = false;
 };

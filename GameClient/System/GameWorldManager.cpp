@@ -140,7 +140,7 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     m_currentPortalBoxId = -1;
     SetWorldLoading(true);
     Env().stopMusic();
-    Env().clearObjectsForWorldChange();
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->PrepareSceneChange();
     InterActionManager::GetInstance().Reset();
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->UILoadByType(kind == kDistrict ? InGamePanel_cl::kLoadOnDistrict : InGamePanel_cl::kLoadOnMaze);
@@ -228,7 +228,7 @@ void GameWorldManager::RunSceneScript(const std::string& name)
 
 void GameWorldManager::FinishWorld()
 {
-    Env().onWorldLoaded();
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetSceneObjects();
     InterActionManager::GetInstance().SetupInteractionBoxes();
     SetWorldLoading(false);
 }

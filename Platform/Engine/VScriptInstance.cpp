@@ -83,8 +83,9 @@ bool PushArguments(lua_State* state, const char*& format, std::span<const VScrip
         if (letter == 'i')
         {
             const int32_t* value = ValueOf<int32_t>(values, index);
-            if (!value) return false;
-            lua_pushnumber(state, *value);
+            const uint32_t* unsignedValue = ValueOf<uint32_t>(values, index);
+            if (!value && !unsignedValue) return false;
+            lua_pushnumber(state, value ? static_cast<lua_Number>(*value) : static_cast<lua_Number>(*unsignedValue));
         }
         else if (letter == 'b')
         {

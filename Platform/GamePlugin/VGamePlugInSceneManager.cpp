@@ -293,6 +293,21 @@ void VGamePlugInSceneManager::Reset()
     m_state = 0;
     m_gates.clear();
     m_targetGate = nullptr;
+    m_criticalBlurShown = false;
+    m_screenBlurKind = 0;
+    m_screenBlurDuration = 0.0f;
+    m_cinematic = false;
+}
+
+void VGamePlugInSceneManager::ShowCriticalShotedBlur(bool show, int32_t)
+{
+    m_criticalBlurShown = show;
+}
+
+void VGamePlugInSceneManager::ShowScreenBlur(int32_t kind, float duration)
+{
+    m_screenBlurKind = kind;
+    m_screenBlurDuration = duration;
 }
 
 void VGamePlugInSceneManager::AddCollisionGate(VisBaseEntity_cl* gate, const hkvAlignedBBox& box)

@@ -112,6 +112,18 @@ public:
     void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
     bool GetRenderLoopLock() const { return m_renderLoopLock; }
 
+    // Screen effects of the plug-in, recorded: the critical-shot blur (its type is 0 while it shows, -1
+    // otherwise), the screen blur's last animation kind (1 in, 2 out) with its duration, and whether a cinematic
+    // runs between the begin and the end notice.
+    void ShowCriticalShotedBlur(bool show, int32_t kind);
+    int32_t GetCriticalShotedBlurType() const { return m_criticalBlurShown ? 0 : -1; }
+    void ShowScreenBlur(int32_t kind, float duration);
+    int32_t GetScreenBlurKind() const { return m_screenBlurKind; }
+    float GetScreenBlurDuration() const { return m_screenBlurDuration; }
+    void BeginCinematic() { m_cinematic = true; }
+    void EndCinematic() { m_cinematic = false; }
+    bool IsCinematic() const { return m_cinematic; }
+
     void Reset();
 
     VisCallback_cl OnCollisionEventObjectCallBack;
@@ -133,4 +145,8 @@ private:
     uint32_t m_state = 0;
     std::vector<std::pair<VisBaseEntity_cl*, hkvAlignedBBox>> m_gates;
     VisBaseEntity_cl* m_targetGate = nullptr;
+    bool m_criticalBlurShown = false;
+    int32_t m_screenBlurKind = 0;
+    float m_screenBlurDuration = 0.0f;
+    bool m_cinematic = false;
 };

@@ -16,6 +16,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Camera/FollowCameraFixture.h"
 #include "tests/Support/CameraFiles.h"
 #include "tests/Support/LogCapture.h"
@@ -25,6 +26,8 @@ namespace
 constexpr uint32_t kBossA = 501;
 constexpr uint32_t kBossB = 502;
 constexpr uint32_t kMinion = 503;
+constexpr uint32_t kMinionRow = 1;
+constexpr uint32_t kBossRow = 2;
 constexpr const char* kBossLog = "GameDirecting : Boss 사망 연출 시작";
 
 class GameDirectorTest : public Testing::FollowCameraTest
@@ -33,18 +36,19 @@ protected:
     void SetUp() override
     {
         FollowCameraTest::SetUp();
-        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(1)});
+        Testing::WriteTable(root, "tb_Monster",
+                            std::vector<tb_Monster>{Testing::MonsterRow(kMinionRow),
+                                                    Testing::MonsterRow(kBossRow, 0, CMonster::kGradeBoss)});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Vision::File.AddDataDirectory(root.Path());
         Testing::WriteCameraAnimation(root, "Camera/BossCam.CAM", 2.0f);
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.isBossMonster = [](uint32_t id) { return id == kBossA || id == kBossB; };
         environment.bossCameraName = [this](uint32_t id) { return id == kBossA ? bossCamera : std::u16string(); };
         environment.bossDirectingTime = [](uint32_t) { return 500u; };
         environment.spawnQueuedBossDrops = [this] { events.push_back("drops"); };
         for (uint32_t id : {kBossA, kBossB, kMinion})
-            monsters.push_back(objects.CreateMonster(hkvVec3(100, 0, 0), id, 1, 0, 0));
+            monsters.push_back(objects.CreateMonster(hkvVec3(100, 0, 0), id, id == kMinion ? kMinionRow : kBossRow, 0, 0));
         director.RegisterCallbacks();
     }
     void TearDown() override
@@ -93,14 +97,18 @@ TEST_F(GameDirectorTest, ARevivalOutsideAPlayersDeathDoesNothing)
     EXPECT_EQ(director.GetState(), DIRECTING_NONE);
     EXPECT_TRUE(director.GetSteps().empty());
 
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     TriggerDeathDirecting(followed);
     Frame(0.1f);
     EXPECT_EQ(director.GetState(), DIRECTING_PC_DEATH);
+    EXPECT_EQ(scene.GetScreenBlurKind(), 1) << "the screen blurs in while the player lies dead";
+    EXPECT_FLOAT_EQ(scene.GetScreenBlurDuration(), 1.0f);
     Frames(10, 1.0f);
     EXPECT_EQ(director.GetState(), DIRECTING_PC_DEATH) << "the death lasts until the revival";
     TriggerReviveDirecting(followed);
     Frame(0.1f);
     EXPECT_EQ(director.GetState(), DIRECTING_NONE);
+    EXPECT_EQ(scene.GetScreenBlurKind(), 2) << "and out with the revival";
     EXPECT_TRUE(director.GetSteps().empty());
 }
 

@@ -1,7 +1,8 @@
 // The cut-scenes on the offline road: the shipped program, started on the sample data root in the cut-scene
 // world, plays that world's intro when the player arrives in its cut-scene box: the intro camera flies from the
-// player's position while the player's input is locked, and afterwards the scene script hears of the cut-scene
-// and the player has the input and the follow camera back.
+// player's position while the player's input is locked, the music is muted and the player's double stands in,
+// and afterwards the scene script hears of the cut-scene and the player has the input, the follow camera, the
+// music and the listener back.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,16 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     ASSERT_EQ(modes.size(), 2u);
     EXPECT_EQ(modes[0], 1) << "the camera animation";
     EXPECT_EQ(modes[1], 0) << "following the player again";
+
+    // Meanwhile the main camera heard the world, the music was silent and the player's double stood in; all of it
+    // went back with the cut-scene's end.
+    const size_t during = console.Find("CinemaState>> playing(1) cinematic(1) listener(camera) music muted(1) "
+                                       "double(shown)");
+    const size_t after = console.Find("CinemaState>> playing(0) cinematic(0)");
+    ASSERT_NE(during, std::string::npos);
+    ASSERT_NE(after, std::string::npos);
+    EXPECT_GT(after, final);
+    EXPECT_NE(console.lines[after].find("music muted(0) double(none)"), std::string::npos) << console.lines[after];
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

@@ -21,6 +21,11 @@ std::string ScriptMonsterId(int n)
 {
     return std::to_string(static_cast<int32_t>(4210000000u + static_cast<uint32_t>(n)));
 }
+// The same id as the scene script hears it: exact, above 2^31.
+std::string HeardMonsterId(int n)
+{
+    return std::to_string(4210000000u + static_cast<uint32_t>(n));
+}
 
 TEST(SpawnRoadTest, TheTestWorldIsPeopledByItsSceneScriptAndTheWispThatLeavesIsDestroyedByTheFrameUpdate)
 {
@@ -30,9 +35,9 @@ TEST(SpawnRoadTest, TheTestWorldIsPeopledByItsSceneScriptAndTheWispThatLeavesIsD
     const std::string console = result.standardOutput + result.standardError;
     const auto has = [&](const std::string& text) { return console.find(text) != std::string::npos; };
     ExpectExit(result, 0);
-    for (const std::string& line : {"[script] OnSpawnMonster " + ScriptMonsterId(0) + " Mudcrab",
-                                    "[script] OnSpawnMonster " + ScriptMonsterId(1) + " Marsh Wisp",
-                                    "[script] OnSpawnMonster " + ScriptMonsterId(2) + " Marsh Wisp",
+    for (const std::string& line : {"[script] OnSpawnMonster " + HeardMonsterId(0) + " Mudcrab",
+                                    "[script] OnSpawnMonster " + HeardMonsterId(1) + " Marsh Wisp",
+                                    "[script] OnSpawnMonster " + HeardMonsterId(2) + " Marsh Wisp",
                                     std::string("[script] OnSpawnNpc 5001 Ferryman Oren"),
                                     std::string("[script] OnSpawnNpc 5002 nameless:NPC_Script_ID(202)"),
                                     "DestroyMonster Success( " + ScriptMonsterId(2) + " )"})

@@ -158,6 +158,15 @@ TEST_F(ObjectCreationTest, FilingRaisesOneSpawnEventPerKindAndTheLocalCharacterI
     EXPECT_EQ(objects.GetPlayerCount(), 1u);
 }
 
+TEST_F(ObjectCreationTest, ASpawnEventPassesAnIdAbove2To31AsItIs)
+{
+    ListenToSpawns();
+    const uint32_t scriptMade = CObjectMng::kScriptMonsterIdBase;
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), scriptMade, kMonsterTable, nullptr, nullptr), nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(), 0xFFFFFFFEu, kNpcTable, nullptr), nullptr);
+    EXPECT_EQ(Heard(), "monster 4210000000:userdata;npc 4294967294;");
+}
+
 TEST_F(ObjectCreationTest, ASecondObjectUnderAFiledIdLeavesTheFirstInTheMap)
 {
     auto* first = dynamic_cast<CMonster*>(Vision::Game.CreateEntity("CMonster", hkvVec3()));

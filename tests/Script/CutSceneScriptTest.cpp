@@ -9,7 +9,10 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -19,6 +22,8 @@
 #include "Platform/Engine/VisScreenMask_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CutScene.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -236,6 +241,54 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMaskTheScreenClearItAndReachTheUI)
     CLogicCamera_cl::RemoveMainCamera();
 }
 
+TEST_F(CutSceneScriptTest, ASequenceHearsFromTheCameraAndGivesTheListenerBack)
+{
+    VFmodManager& sound = VFmodManager::GlobalManager();
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    sound.SetListenerObject(character);
+    Eval("CinematicHandler:AddGroup('G', 'Cut/A.cut') CinematicHandler:AddGroup('G', 'Cut/B.cut') "
+         "CinematicHandler:StartGroup('G')");
+    EXPECT_EQ(sound.GetListenerObject(), nullptr) << "the main camera hears";
+    EXPECT_TRUE(scene.IsCinematic());
+    for (int frame = 0; frame < 2; ++frame)
+        Frame(0.3f);
+    ASSERT_TRUE(manager->IsCutPlay("Cut/B.cut"));
+    EXPECT_EQ(sound.GetListenerObject(), nullptr) << "the sequence goes on between its cuts";
+    EXPECT_TRUE(scene.IsCinematic());
+    Frame(0.3f);
+    Frame(0.3f);
+    ASSERT_FALSE(manager->IsPlay());
+    EXPECT_EQ(sound.GetListenerObject(), character);
+    EXPECT_FALSE(scene.IsCinematic());
+    sound.SetListenerObject(nullptr);
+}
+
+TEST_F(CutSceneScriptTest, TheCutsEventsMuteTheMusicPlaceTheDoubleAndTheEndRemovesIt)
+{
+    root.Write("Cut/Double.cut", "duration 1\nat 0.1 mute 1\nat 0.2 double 1 Idle - 5 6 7 90\n"
+                                 "at 0.3 double 0 Idle - 0 0 0 0\nat 0.4 double 1 Idle - 1 2 3 45\nat 0.5 mute 0\n");
+    manager->Start("Cut/Double.cut");
+    Frame(0.15f);
+    EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted());
+    Frame(0.1f);
+    const VisBaseEntity_cl* stand = character->GetCutsceneDouble();
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->GetPosition(), hkvVec3(5, 6, 7));
+    EXPECT_FLOAT_EQ(stand->GetOrientation().x, 90.0f);
+    EXPECT_NE(stand->GetVisibleBitmask(), 0u);
+    Frame(0.1f);
+    EXPECT_EQ(stand->GetVisibleBitmask(), 0u) << "hidden, not removed";
+    Frame(0.1f);
+    EXPECT_EQ(character->GetCutsceneDouble(), stand) << "shown again, not made twice";
+    EXPECT_EQ(stand->GetPosition(), hkvVec3(1, 2, 3));
+    Frame(0.1f);
+    EXPECT_FALSE(GameSoundSystem::GetInstance().IsBGMMuted());
+    EXPECT_EQ(character->GetPosition(), hkvVec3(10, 20, 30)) << "the character itself never moved";
+    Frame(0.6f);
+    ASSERT_FALSE(manager->IsPlay());
+    EXPECT_EQ(character->GetCutsceneDouble(), nullptr) << "the end removes the double";
+}
+
 TEST_F(CutSceneScriptTest, PartyRecordsConvertTheirFieldsAsTheirTypesSay)
 {
     EXPECT_EQ(Eval("local m = Quillmarsh.SPartyInfo() m.byLevel = 300 return m.byLevel"), "44");
@@ -270,5 +323,74 @@ TEST_F(CutSceneScriptTest, WithoutAPartyThePartyAnswersNoneAndABadIndexGivesNil)
     EXPECT_EQ(Eval("return PartyHandler:GetPartyMember(-1)"), "nil");
     Eval("PartyHandler:DeletePartyUser(77)");
     EXPECT_EQ(Eval("return PartyHandler:GetPartyMemberCount()"), "0") << "the local player's id ends the party";
+}
+TEST_F(CutSceneScriptTest, MembersFromThePartyMessagesJoinTheListAndTheirStatesFollowWhereTheyAre)
+{
+    const std::string wrongType = Eval("PartyHandler:AddPartyUser(Quillmarsh.SPartyInfo())");
+    EXPECT_NE(wrongType.find("ST_PARTY_MEMBER *"), std::string::npos) << wrongType;
+    EXPECT_EQ(Eval("PartyHandler:AddPartyUser(nil) return PartyHandler:GetPartyMemberCount()"), "0");
+
+    CParty& party = CParty::GetInstance();
+    constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
+    STPartyMemberInfo me;
+    me.charId = kLocalPlayerId;
+    me.mapKey = kHere;
+    party.AddPartyUser(me);
+    EXPECT_EQ(party.GetMemberCount(), 0u) << "the local player's record only says where it is";
+    EXPECT_EQ(party.GetOwnLocation(), static_cast<uint64_t>(kHere));
+
+    STPartyMemberInfo other;
+    other.charId = 9;
+    other.name = u"Ria";
+    other.level = 30;
+    other.online = 1;
+    other.values = {0, 0, 500, 120};
+    other.mapKey = (int64_t{0xFFFE} << 32) | (int64_t{0xFF} << 24);
+    party.AddPartyUser(other);
+    ASSERT_EQ(party.GetMemberCount(), 1u);
+    EXPECT_EQ(Eval("local m = PartyHandler:GetPartyMember(0) return m.strName .. m.nMapID .. ',' .. m.nChannel .. ',' "
+                   ".. m.nHP"),
+              "Ria-2,-1,120");
+    EXPECT_EQ(party.GetMember(0)->displayStatus, SPartyInfo::kNotShown);
+    Eval("PartyHandler:RefreshPartyUI()");
+    EXPECT_EQ(party.GetMember(0)->displayStatus, 2) << "elsewhere than the local player";
+
+    other.charId = 10;
+    other.mapKey = kHere;
+    other.values[3] = 0;
+    party.AddPartyUser(other);
+    other.charId = 11;
+    other.online = 0;
+    party.AddPartyUser(other);
+    party.RefreshPartyUI();
+    EXPECT_EQ(party.GetMember(1)->displayStatus, 1) << "down";
+    EXPECT_EQ(party.GetMember(2)->displayStatus, 3) << "offline";
+}
+
+TEST_F(CutSceneScriptTest, TheQuestManagerAnswersFromThePlayersQuestState)
+{
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.AddEpisode(100, CQuestMgr::kEpisodeReady);
+    quests.AddCompletedEpisode(101);
+    quests.SetEpisodeAlarm(100, true);
+    quests.SetEpisodeAlarm(102, false);
+    quests.SetConditionState(7, CQuestMgr::kConditionDone);
+    quests.SetConditionState(8, 5);
+    quests.SetQuestEntry(20, CQuestMgr::kEntryInProgress, 7);
+    quests.SetQuestEntry(21, CQuestMgr::kEntryInProgress, 8);
+    quests.SetQuestEntry(22, 5);
+    const auto ask = [](const std::string& calls) { return Eval("return " + calls); };
+    EXPECT_EQ(ask("QuestHandler:HasEpisode(100) .. QuestHandler:GetEpisodeStatus(100) .. "
+                  "QuestHandler:GetEpisodeStatus(999)"),
+              "140");
+    EXPECT_EQ(ask("QuestHandler:IsCompleteEpisode(100) .. QuestHandler:IsCompleteEpisode(101)"), "01");
+    EXPECT_EQ(ask("QuestHandler:IsRegisterEpisodeAlarm(100) .. QuestHandler:IsRegisterEpisodeAlarm(102)"), "10");
+    EXPECT_EQ(ask("QuestHandler:IsCompleteCondition(7) .. QuestHandler:IsCompleteCondition(8)"), "10");
+    EXPECT_EQ(ask("QuestHandler:IsProgressCondition(20) .. QuestHandler:IsProgressCondition(21) .. "
+                  "QuestHandler:IsProgressCondition(22)"),
+              "100");
+    const std::string negative = Eval("return QuestHandler:GetEpisodeStatus(-1)");
+    EXPECT_NE(negative.find("number must not be negative"), std::string::npos) << negative;
+    quests.Release();
 }
 } // namespace

@@ -138,6 +138,17 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
                                           "  Possible C/C++ prototypes are:\n"
                                           "    SetSlowTime(CMover *,FLOAT,FLOAT)\n"
                                           "    SetSlowTime(CMover *,FLOAT)\n"},
+        {"return m:GetDamageCalc(150, 0, 1.0) .. ',' .. m:DamageProcessHP(1, -5, 0, 0)", "150,1"},
+        {"m:RemoveLinkEffect(5) return 'removed'", "removed"},
+        {"return m:CreateLinkEffect('a', 'b', 1, 7, 0, 0, Quillmarsh.hkvVec3(), 1)",
+         "Wrong arguments for overloaded function 'CMover_CreateLinkEffect'\n"
+         "  Possible C/C++ prototypes are:\n"
+         "    CreateLinkEffect(CMover *,TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT,hkvVec3)\n"
+         "    CreateLinkEffect(CMover *,TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT)\n"
+         "    CreateLinkEffect(CMover *,TCHAR *,TCHAR *,BOOL,int,FLOAT)\n"
+         "    CreateLinkEffect(CMover *,TCHAR *,TCHAR *,BOOL,int)\n"
+         "    CreateLinkEffect(CMover *,TCHAR *,TCHAR *,BOOL)\n"
+         "    CreateLinkEffect(CMover *,TCHAR *,TCHAR *)\n"},
     };
     for (const auto& c : kCases)
     {

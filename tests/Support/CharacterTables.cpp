@@ -52,6 +52,11 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Character_Info", rows.characters);
     WriteTable(m_root, "tb_Item", rows.items);
     WriteTable(m_root, "tb_Item_Classify", rows.classifications);
+    WriteTable(m_root, "tb_item_script", rows.itemScripts);
+    WriteTable(m_root, "tb_Character_Parts", rows.characterParts);
+    WriteTable(m_root, "tb_Akashic_Records", rows.akashicRecords);
+    WriteTable(m_root, "tb_Akashic_Parts", rows.akashicParts);
+    WriteTable(m_root, "tb_Social_Item", rows.socialItems);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -25,6 +25,11 @@ struct CharacterTableRows
     std::vector<tb_Character_Info> characters{};
     std::vector<tb_Item> items{};
     std::vector<tb_Item_Classify> classifications{};
+    std::vector<tb_item_script> itemScripts{};
+    std::vector<tb_Character_Parts> characterParts{};
+    std::vector<tb_Akashic_Records> akashicRecords{};
+    std::vector<tb_Akashic_Parts> akashicParts{};
+    std::vector<tb_Social_Item> socialItems{};
 };
 
 class CharacterTables

@@ -6,4 +6,6 @@ class QuickSlotDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
     const char* GetClassName() const override { return "QuickSlotDialog_cl"; }
+    // Shows or hides the bar's hot-key toggle.
+    void SetHotKeyUseToggle(bool use) { InvokeRoot("SetHotKeyToggleUI", VScaleformValueArg{use}); }
 };

@@ -1,6 +1,8 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 
 void HeadUpDisplay_cl::Initialize()
 {
@@ -50,4 +52,47 @@ HeadUpDisplay_cl* HeadUpDisplay_cl::Find()
 void HeadUpDisplay_cl::SetPanelCrossHairType(int32_t type)
 {
     if (HeadUpDisplay_cl* hud = Find()) hud->SetCrossHairType(type);
+}
+
+void HeadUpDisplay_cl::SetCrossHairVisible(bool visible)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    VUserInterfaceUpdater* updater = panel ? panel->GetUpdater() : nullptr;
+    const VScaleformValue clip = GetMovieValue(kCrossHairClip);
+    if ((!updater || !updater->HasOrders()) && clip.IsDisplayObject())
+        clip.SetDisplayVisible(visible);
+    else if (updater)
+        updater->AddVisibleOrder(kCrossHairClip, this, visible ? 1 : 0);
+}
+
+void HeadUpDisplay_cl::SetMonsterTargetsVisible(bool visible)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const VScaleformValue root = panel ? panel->GetMovieValue(InGamePanel_cl::kRootClip) : VScaleformValue();
+    VScaleformValue targets;
+    if (!root.GetMember("m_MonsterTargetArr", targets) || !targets.IsArray()) return;
+    for (uint32_t i = 0; i < targets.GetArraySize(); ++i)
+    {
+        VScaleformValue plate;
+        VScaleformValue idle;
+        if (!targets.GetElement(i, plate) || !plate.IsDisplayObject()) continue;
+        if (!plate.GetMember("bIsIdle", idle) || !idle.IsBool() || idle.GetBool()) continue;
+        plate.SetDisplayVisible(visible);
+    }
+}
+
+void HeadUpDisplay_cl::SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible)
+{
+    for (OverheadDisplay& display : m_overheadDisplays)
+    {
+        if (display.key != key || display.kind != kind) continue;
+        display.visible = visible;
+        return;
+    }
+}
+
+void HeadUpDisplay_cl::SetOverheadDisplayItemsVisible(bool visible)
+{
+    for (OverheadDisplay& display : m_overheadDisplays)
+        if (!visible || !display.hideOnly) display.visible = visible;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The in-game panel's first HUD widget, the head-up display. What is built of it yet is the cross-hair's
 // look: the type that world objects ask for under the cursor, the override the local player sets for its
-// own states, and the type last sent to the "CrossHair" clip, so that a look is sent only when it changes.
+// own states, and the type last sent to the "CrossHair" clip, so that a look is sent only when it changes;
+// the cross-hair's and the monster-target plates' visibility; and the list of overhead displays (plates over
+// characters by key and list kind), which the plates' own code fills.
 #include <cstdint>
+#include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 
@@ -37,6 +40,28 @@ public:
     // The cross-hair's progress circle of a timed interaction.
     void StartInteractionGauge(uint32_t durationMs);
 
+    // At once when nothing waits on the panel's updater and the clip is there; otherwise queued behind the
+    // waiting changes.
+    void SetCrossHairVisible(bool visible);
+    // The monster-target plates of the container's "m_MonsterTargetArr" that are not idle.
+    void SetMonsterTargetsVisible(bool visible);
+
+    // One overhead display: a character's plate (list kind 0), speech bubble (1) and the like.
+    struct OverheadDisplay
+    {
+        uint32_t key = 0;
+        int32_t kind = 0;
+        bool visible = true;
+        // Displays of one mode are only ever hidden by the panel's visibility, never shown by it.
+        bool hideOnly = false;
+    };
+    void AddHeadUpDisplay(const OverheadDisplay& display) { m_overheadDisplays.push_back(display); }
+    // The first display with the key and list kind; nothing when there is none.
+    void SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible);
+    // Every overhead display item at once (the in-game panel shown or hidden).
+    void SetOverheadDisplayItemsVisible(bool visible);
+    const std::vector<OverheadDisplay>& GetOverheadDisplays() const { return m_overheadDisplays; }
+
     int32_t GetCrossHairType() const { return m_crossHairCurrentType; }
     int32_t GetDefaultCrossHairType() const { return m_crossHairDefaultType; }
     int32_t GetCrossHairTypeOverride() const { return m_crossHairOverrideType; }
@@ -47,4 +72,5 @@ private:
     int32_t m_crossHairOverrideType = 0;
     int32_t m_crossHairDefaultType = 0;
     int32_t m_crossHairCurrentType = -1;
+    std::vector<OverheadDisplay> m_overheadDisplays;
 };

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -111,9 +115,19 @@ void InGamePanel_cl::ClearAllTimers()
     m_timers.clear();
 }
 
+// The local player's character hears of the expiry as an engine message with the timer's id.
+void InGamePanel_cl::SendExpiryToLocalPlayer(int32_t id)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* character = player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
+    if (character) Vision::Game.SendMsg(character, id, 0, 0);
+}
+
 void InGamePanel_cl::TickTimer(LogicTimer& timer, float dt)
 {
     if (timer.Update(dt) != 1) return;
+    if (timer.IsParameterFlagSet(kTimerPlayerMessage)) SendExpiryToLocalPlayer(timer.GetID());
     RunExpiryScript(timer);
     m_pendingRemovals.push_back({timer.GetID(), &timer});
 }

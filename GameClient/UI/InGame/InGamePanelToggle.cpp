@@ -107,17 +107,6 @@ QuillmarshDialogBase_cl* InGamePanel_cl::SearchDialog(int32_t inventoryKind) con
     return nullptr;
 }
 
-void InGamePanel_cl::HideForCutScene(bool hide)
-{
-    m_bHiddenForCutScene = hide;
-    if (!hide) return;
-    for (int32_t type = 0; type < kDialogTypeCount; ++type)
-    {
-        QuillmarshDialogBase_cl* dialog = FindDialog(type);
-        if (IsOpen(dialog) && (dialog->GetDialogFlags() & DIALOGFLAG_HIDE_CUTSCENE)) dialog->DialogToggle(nullptr);
-    }
-}
-
 void InGamePanel_cl::SetVisibleDialog(int32_t type, bool visible)
 {
     if (QuillmarshDialogBase_cl* dialog = FindDialog(type)) dialog->SetVisible(visible);

@@ -84,6 +84,8 @@ public:
     // The targeting marks of an object leave the panel movie ("RemoveTargeting", "RemoveMonsterAutoTargeting").
     void RemoveTargeting(uint32_t objectId) const;
     void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
+    // The deferred clip changes; null once the panel is released.
+    VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
     // (the caller keeps it) out of range or when the slot is taken.
     bool SetDialog(int32_t type, QuillmarshUIBase_cl* dialog);
@@ -95,9 +97,16 @@ public:
     // The dialog that shows items of an inventory kind, or null.
     QuillmarshDialogBase_cl* SearchDialog(int32_t inventoryKind) const;
     void SetVisibleDialog(int32_t type, bool visible);
-    // A cut-scene hides the in-game UI: every open dialog that a cut-scene closes is closed; false gives the UI back.
-    void HideForCutScene(bool hide);
+    // Hides the in-game UI (the HUD, the dialogs of the situation, the hidden-quest effect, the hot-key
+    // toggle, the tutorial end button) and gives it back: for full-screen windows, around a cut-scene or a
+    // video (also the overhead displays and the wait message), and around the maze result (no dialog closed).
+    // The HUD stays hidden while a cut-scene plays.
+    void HideInGameUI(bool hide);
+    void HideInGameUIForCutScene(bool hide);
+    void HideInGameUIForResult(bool hide);
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
+    // The panel with its overhead displays.
+    void SetVisible(bool visible) override;
 
     // Movie loading into the game container. `container` is the container clip its load notice handed over;
     // undefined means the panel's registered root clip.
@@ -200,6 +209,10 @@ private:
     // Dialog of a type that the panel's own operations may reach (0 to 96, not while released), or null.
     QuillmarshDialogBase_cl* FindDialog(int32_t type) const;
     QuillmarshDialogBase_cl* OpenDialogWithFlags(uint32_t flags) const;
+    bool IsDialogOpen(int32_t type) const;
+    void ToggleDialogsWithFlag(uint32_t flag, bool open);
+    void SetHudExtrasVisible(bool visible);
+    void ReopenArenaMatching();
     bool LoadSlot(int32_t index, const VScaleformValue& container);
     bool InvokeContainer(const VScaleformValue& container, const char* function, const VScaleformValueArg& args);
     void LoadContainerEffects(const VScaleformValue& container);
@@ -213,6 +226,7 @@ private:
     void OnWorldDeinitialized();
     void SizeToScreen();
     void TickTimer(LogicTimer& timer, float dt);
+    static void SendExpiryToLocalPlayer(int32_t id);
     void RemoveTimerNow(int32_t id);
     void EraseExpiredTimer(const LogicTimer* timer);
     void FinishTimerPass();

@@ -1,0 +1,36 @@
+#pragma once
+// The creature a record card summons for a character: a mover with the card's body model, its own particle
+// and action data, that plays the card's actions for its owner and removes itself when they run out. The
+// object manager creates it from the card's tb_Akashic_Records row and destroys it.
+#include <cstdint>
+#include <string>
+
+#include "GameClient/GameObject/CMoverEx.h"
+
+struct tb_Akashic_Records;
+
+class CAkashicObject : public CMoverEx
+{
+    V_DECLARE_DYNCREATE(CAkashicObject)
+
+public:
+    // Record summons collide in their own layer (players 17, NPCs 21, monsters 22).
+    static constexpr int32_t kCollisionLayer = 20;
+
+    CAkashicObject();
+
+    void SetRecord(const tb_Akashic_Records* record) { m_pRecord = record; }
+    const tb_Akashic_Records* GetRecord() const { return m_pRecord; }
+    // The card's body part (its tb_Akashic_Parts row) becomes the summon's mesh; a part id without a row is
+    // skipped.
+    void EquipParts();
+    // The animation set "<name>.anim" with its transitions "<name>.vTransition".
+    void SetupAnimationSet(const std::string& name);
+    const std::string& GetAnimationFile() const { return m_animationFile; }
+    const std::string& GetTransitionFile() const { return m_transitionFile; }
+
+private:
+    const tb_Akashic_Records* m_pRecord = nullptr;
+    std::string m_animationFile;
+    std::string m_transitionFile;
+};

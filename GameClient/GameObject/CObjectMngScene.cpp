@@ -1,0 +1,131 @@
+// The object manager's scene transitions: what happens before the world manager changes the scene, the reset
+// once a district or maze has loaded, placing everything on the ground when the play scene becomes active,
+// and the forced visibility of every character while a cut-scene holds the player.
+#include "GameClient/GameObject/CObjectMng.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CAkashicObject.h"
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+
+namespace
+{
+constexpr float kGroundRange = 200.0f;
+
+// The character's particle components and its body, shown or hidden together.
+void ForceShown(CMoverEx& mover, bool show)
+{
+    mover.ForcedComponentParticleVisible(show);
+    mover.SetVisiblePlayer(show ? 1 : 0);
+}
+
+// A world object without a character controller stands on the ground found near it, when there is some.
+void PlaceEntityOnGround(VisObject3D_cl& entity)
+{
+    hkvVec3 position = entity.GetPosition();
+    if (GameWorldManager::GetInstance().GetGroundHeight(position, kGroundRange)) entity.SetPosition(position);
+}
+} // namespace
+
+void CObjectMng::PrepareSceneChange()
+{
+    AnimationTriggerDetectorComponent::OnBeforeSceneChange();
+    if (m_spMyPlayer)
+    {
+        m_spMyPlayer->StopMoving();
+        if (CPlayer* character = GetMyCharacter()) character->MoveingValueClear();
+    }
+    DestroyAllInteractiveObjects();
+    m_vecClipIgnoreMonster.clear();
+}
+
+void CObjectMng::ResetSceneObjects()
+{
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->NotifyObjectsCleared();
+    if (CPlayer* character = GetMyCharacter()) character->SceneChanged();
+    m_listDespawnNpc.clear();
+    m_listDespawnMonster.clear();
+    ClearProjectionTiles();
+    ClearChains(true);
+    DestroyAllMonster();
+    DestroyAllNpc();
+    DestroyAllInteractiveObjects();
+    DestroyAllGachaEffectObject();
+    RemoveOtherPlayersForSceneReset();
+    CancelPlayerLoadings();
+}
+
+// The other players of the old scene go without the rest of a player's removal: the server announces the
+// players of the new one afresh.
+void CObjectMng::RemoveOtherPlayersForSceneReset()
+{
+    const auto players = std::exchange(m_mapPlayer, {});
+    for (const auto& [id, player] : players)
+    {
+        CMySkillList::GetInstance().ForgetMover(player.GetPtr());
+        ForgetDestroyRequest(id);
+        RemoveFromEngine(player.GetPtr());
+    }
+}
+
+bool CObjectMng::PlaceOnGround(CMover& mover)
+{
+    vHavokCharacterController* controller = mover.GetPhysicsControl();
+    if (!controller) return false;
+    hkvVec3 position = controller->GetPosition();
+    if (!GameWorldManager::GetInstance().GetGroundHeight(position, kGroundRange)) return false;
+    controller->SetPosition(position);
+    // What the physics step does for a controller that carries its owner.
+    if (controller->GetUpdateOwner()) controller->UpdateOwner();
+    mover.SetCreatePos(position);
+    return true;
+}
+
+void CObjectMng::PlaceAllOnGround()
+{
+    if (CPlayer* character = GetMyCharacter()) PlaceOnGround(*character);
+    for (const auto& [id, player] : m_mapPlayer)
+        PlaceOnGround(*player);
+    for (const auto& [id, monster] : m_mapMonster)
+        PlaceOnGround(*monster);
+    for (const auto& [id, npc] : m_mapNpc)
+        PlaceOnGround(*npc);
+    PlaceEntitiesOnGround();
+}
+
+void CObjectMng::PlaceEntitiesOnGround()
+{
+    for (const auto& [serial, drop] : m_mapDropObject)
+        PlaceEntityOnGround(*drop);
+    for (const auto& [id, interactive] : m_mapInteractiveObject)
+        PlaceEntityOnGround(*interactive);
+    for (const auto& [id, item] : m_mapSocialItemObject)
+        PlaceEntityOnGround(*item);
+}
+
+void CObjectMng::SetMyPlayerParticlesVisible(bool show)
+{
+    if (CPlayer* character = GetMyCharacter()) ForceShown(*character, show);
+    for (const auto& [id, player] : m_mapPlayer)
+        ForceShown(*player, show && !player->IsStatus(OBJ_STATUS_INVISIBLE));
+}
+
+void CObjectMng::SetOthersParticlesVisible(bool show)
+{
+    for (const auto& [id, monster] : m_mapMonster)
+        ForceShown(*monster, show);
+    for (const auto& [id, npc] : m_mapNpc)
+        ForceShown(*npc, show);
+    for (const auto& [id, summon] : m_mapAkashicObject)
+        ForceShown(*summon, show);
+}

@@ -1,0 +1,25 @@
+#include "GameClient/GameObject/CharacterComponents.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+
+void AddCharacterComponents(CMover& mover, const CharacterFiles& files)
+{
+    mover.AddComponent(new VCharacterParticleComponent(files.effects.c_str()));
+    mover.AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
+}
+
+void InitParticles(CMover& mover)
+{
+    if (auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>()) particles->Initialize();
+}
+
+std::string ItemDisplayName(const tb_Item& item)
+{
+    const tb_item_script* script = GameTableManager::GetInstance()->FindItemScript(item.Item_Script_ID);
+    return script ? WideToStdString(script->itemName.c_str()) : std::string();
+}

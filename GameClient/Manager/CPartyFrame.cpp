@@ -1,0 +1,129 @@
+// The party's entries from the party messages and the party frame (the party dialog) drawn from them.
+#include "GameClient/Manager/CParty.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr int32_t kMessageEntry = 1;
+constexpr int32_t kHelperEntry = 2;
+constexpr int32_t kPartyDialog = 10;
+constexpr size_t kMaxNameUnits = 40;
+// The record's words: map id, channel, maximum HP, HP.
+constexpr size_t kMapIdWord = 0;
+constexpr size_t kMaxHpWord = 2;
+constexpr size_t kHpWord = 3;
+
+enum DisplayStatus : int32_t
+{
+    kNormal = 0,
+    kDown = 1,
+    kElsewhere = 2,
+    kOffline = 3
+};
+
+const CMyPlayer* LocalPlayer()
+{
+    return CObjectMng::FindMyPlayer();
+}
+
+PartyDialog_cl* PartyFrame()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetDialogAs<PartyDialog_cl>(kPartyDialog) : nullptr;
+}
+
+// Bits 32 to 47 of the location word, and bits 24 to 31, each sign-extended.
+int32_t LocationMap(uint64_t location)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(location >> 32));
+}
+
+int32_t LocationChannel(uint64_t location)
+{
+    return static_cast<int8_t>(static_cast<uint8_t>(location >> 24));
+}
+
+int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
+{
+    if (member.entry == kHelperEntry) return kNormal;
+    if (!member.login) return kOffline;
+    if (member.location != ownLocation) return kElsewhere;
+    return member.hp <= 0 ? kDown : kNormal;
+}
+} // namespace
+
+void CParty::AddPartyUser(const STPartyMemberInfo& record)
+{
+    const CMyPlayer* me = LocalPlayer();
+    if (me && record.charId == static_cast<uint32_t>(me->GetObjectId()))
+    {
+        m_ownLocation = static_cast<uint64_t>(record.mapKey);
+        m_ownMapId = record.values[kMapIdWord];
+        return;
+    }
+    SPartyInfo member;
+    member.entry = kMessageEntry;
+    member.memberId = record.charId;
+    member.name = record.name.substr(0, kMaxNameUnits);
+    member.level = record.level;
+    member.classId = record.classId;
+    member.classVariant = record.value1;
+    member.location = static_cast<uint64_t>(record.mapKey);
+    member.mapId = LocationMap(member.location);
+    member.channel = LocationChannel(member.location);
+    member.word = static_cast<uint32_t>(record.values[kMaxHpWord]);
+    member.hp = record.values[kHpWord];
+    member.login = record.online != 0;
+    member.displayStatus = SPartyInfo::kNotShown;
+    m_members.push_back(member);
+}
+
+void CParty::RefreshPartyUI()
+{
+    PartyDialog_cl* frame = PartyFrame();
+    if (frame) frame->InvokeRoot("AllClearParty");
+    const CMyPlayer* me = LocalPlayer();
+    if (!me) return;
+    const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
+    const bool iLead = IsPartyLeader() == 1;
+    size_t shown = 0;
+    for (SPartyInfo& member : m_members)
+    {
+        if (member.memberId == myId) continue;
+        ++shown;
+        if (frame)
+            frame->InvokeRoot("AddParty", VScaleformValueArg{member.memberId, !iLead && member.memberId == m_leaderId});
+        member.displayStatus = StatusOf(member, m_ownLocation);
+        if (member.displayStatus == kElsewhere)
+            CDebugLog::GetInstance()->ShowLog(1, "Party Report : <<PartyStatue_DisableExp>> bLoginStatus(%s), MapID(%lld, %lld)",
+                                              member.login ? "true" : "false", static_cast<long long>(member.location),
+                                              static_cast<long long>(m_ownLocation));
+        if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, member.displayStatus});
+    }
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(kPartyDialog, nullptr);
+    if (m_leaderId != kNoLeader) ChangePartyLeader(m_leaderId);
+}
+
+void CParty::UpdatePartyMemberStatus()
+{
+    PartyDialog_cl* frame = PartyFrame();
+    const CMyPlayer* me = LocalPlayer();
+    if (!frame || !me) return;
+    const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
+    for (SPartyInfo& member : m_members)
+    {
+        if (member.memberId == myId) continue;
+        const int32_t status = StatusOf(member, m_ownLocation);
+        if (status == member.displayStatus) continue;
+        member.displayStatus = status;
+        frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});
+    }
+}

@@ -1,0 +1,118 @@
+// The in-game panel hides its UI around full-screen windows, cut-scenes and videos, and the maze result, and
+// gives it back afterwards; the panel's own visibility carries the overhead displays with it.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr int32_t kQuickSlotDialog = 4;
+constexpr int32_t kNpcTalkDialog = 13;
+constexpr int32_t kArenaAutoMatchingDialog = 91;
+constexpr int32_t kMessageAlarmWidget = 15;
+constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
+constexpr uint16_t kWaitMessageTitle = 49629;
+constexpr uint16_t kWaitMessageText = 49628;
+
+bool IsCutScenePlaying()
+{
+    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
+}
+} // namespace
+
+bool InGamePanel_cl::IsDialogOpen(int32_t type) const
+{
+    const QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    return dialog && dialog->IsOpen();
+}
+
+// Closes every open dialog that has any of the flags, or opens every closed one, through Toggle.
+void InGamePanel_cl::ToggleDialogsWithFlag(uint32_t flag, bool open)
+{
+    for (int32_t type = 0; type < kDialogTypeCount; ++type)
+    {
+        const QuillmarshDialogBase_cl* dialog = FindDialog(type);
+        if (dialog && (dialog->GetDialogFlags() & flag) && dialog->IsOpen() != open) Toggle(type, nullptr);
+    }
+}
+
+void InGamePanel_cl::SetHudExtrasVisible(bool visible)
+{
+    // The alarm widget comes back with the queued alarms; without a queue it stays hidden.
+    if (!visible)
+        if (QuillmarshUIBase_cl* alarm = GetHudWidget(kMessageAlarmWidget)) alarm->SetVisible(false);
+    if (!visible || CQuestMgr::GetInstance().IsHiddenQuestRunning())
+        InvokeMovie(kHiddenQuestClip, "SetVisible", VScaleformValueArg{visible});
+    if (!visible)
+    {
+        if (auto* quickSlot = dynamic_cast<QuickSlotDialog_cl*>(FindDialog(kQuickSlotDialog)))
+            quickSlot->SetHotKeyUseToggle(false);
+        ShowTutorialEndButton(false);
+    }
+}
+
+void InGamePanel_cl::ReopenArenaMatching()
+{
+    if (BattleArenaMatchState::GetInstance().GetMatchingState() != 0 && !IsDialogOpen(kArenaAutoMatchingDialog))
+        Toggle(kArenaAutoMatchingDialog, nullptr);
+}
+
+void InGamePanel_cl::HideInGameUI(bool hide)
+{
+    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsCutScenePlaying()});
+    if (hide)
+    {
+        ToggleDialogsWithFlag(DIALOGFLAG_HIDE_NPCTALK, false);
+        SetHudExtrasVisible(false);
+        return;
+    }
+    ToggleDialogsWithFlag(DIALOGFLAG_REOPEN_UI, true);
+    ReopenArenaMatching();
+    SetHudExtrasVisible(true);
+}
+
+void InGamePanel_cl::HideInGameUIForCutScene(bool hide)
+{
+    m_bHiddenForCutScene = hide;
+    const bool inGroup = CParty::GetInstance().IsParty() || CForceMgr::GetInstance().GetForceID() != 0;
+    InvokeRoot("SetCutSceneUIVisible", VScaleformValueArg{!hide && !IsDialogOpen(kNpcTalkDialog), inGroup});
+    HeadUpDisplay_cl* hud = GetHeadUpDisplay();
+    if (hide)
+    {
+        ToggleDialogsWithFlag(DIALOGFLAG_HIDE_CUTSCENE, false);
+        SetHudExtrasVisible(false);
+        if (hud) hud->SetOverheadDisplayItemsVisible(false);
+        if (m_waitMessage != 0) SetWaitMessageVisible(false);
+        return;
+    }
+    ToggleDialogsWithFlag(DIALOGFLAG_REOPEN, true);
+    ReopenArenaMatching();
+    SetHudExtrasVisible(true);
+    if (hud) hud->SetOverheadDisplayItemsVisible(true);
+    if (m_waitMessage != 0)
+        InvokeRoot("StartWaitMessage",
+                   VScaleformValueArg{OS::Utf16ToUtf8(GetUIString(kWaitMessageTitle)),
+                                      OS::Utf16ToUtf8(GetUIString(kWaitMessageText))});
+}
+
+void InGamePanel_cl::HideInGameUIForResult(bool hide)
+{
+    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsCutScenePlaying() && !IsDialogOpen(kNpcTalkDialog)});
+    SetHudExtrasVisible(!hide);
+}
+
+void InGamePanel_cl::SetVisible(bool visible)
+{
+    QuillmarshPanelBase_cl::SetVisible(visible);
+    if (HeadUpDisplay_cl* hud = GetHeadUpDisplay()) hud->SetOverheadDisplayItemsVisible(visible);
+}

@@ -1,0 +1,303 @@
+// The special world objects of the object manager: record-card summons, social items, gacha displays and
+// stalls, filed in maps of their own and found or removed like the characters; the motion an action plays on
+// a mover's summons; and the default part names read at start-up.
+#include "GameClient/GameObject/CAkashicObject.h"
+#include "GameClient/GameObject/CGachaEffectObject.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "tests/Support/CharacterTables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr uint32_t kCard = 60001;
+constexpr uint32_t kCardWithoutParts = 60002;
+constexpr uint16_t kCardBody = 61;
+constexpr uint16_t kCardName = 60003;
+constexpr uint16_t kSocialItem = 60004;
+constexpr uint32_t kSocialItemItem = 960000001;
+constexpr uint32_t kSummonTable = 160;
+constexpr uint32_t kOwner = 7;
+
+tb_Akashic_Records Card(uint32_t id, uint16_t bodyPart)
+{
+    tb_Akashic_Records row;
+    row.id = id;
+    row.nameTextId = kCardName;
+    row.f14_16 = {bodyPart, 0, 0};
+    row.f17 = u"Card_Wolf";
+    return row;
+}
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    rows.monsters = {Testing::MonsterRow(kSummonTable), Testing::MonsterRow(kSummonTable + 1)};
+    tb_Akashic_Parts body;
+    body.id = kCardBody;
+    body.texts = {u"Character/Card/Wolf.model", u"Character/Card/Wolf"};
+    rows.akashicParts = {body};
+    rows.akashicRecords = {Card(kCard, kCardBody), Card(kCardWithoutParts, kCardBody + 1)};
+    tb_Social_Item social;
+    social.id = kSocialItem;
+    social.actionDataFile = u"Social_Tent";
+    social.modelName = u"Item/Social/Tent.model";
+    rows.socialItems = {social};
+    tb_Item item;
+    item.id = kSocialItemItem;
+    item.Item_Script_ID = kSocialItemItem;
+    rows.items = {item};
+    tb_item_script script;
+    script.id = kSocialItemItem;
+    script.itemName = u"Camp Tent";
+    rows.itemScripts = {script};
+    return rows;
+}
+
+VisGroundSurface Floor(float height)
+{
+    VisGroundSurface floor;
+    floor.minX = floor.minY = -10000.0f;
+    floor.maxX = floor.maxY = 10000.0f;
+    floor.height = height;
+    return floor;
+}
+
+SocialItemPlacement Placement(uint32_t objectId, const hkvVec3& position)
+{
+    return {.position = position, .yaw = 30.0f, .objectId = objectId, .itemId = kSocialItemItem,
+            .socialItemId = kSocialItem};
+}
+
+class SpecialObjectTest : public ::testing::Test
+{
+protected:
+    SpecialObjectTest()
+    {
+        GetUITextTables().findUIString = [this](uint16_t id) { return id == kCardName ? &cardName : nullptr; };
+    }
+    ~SpecialObjectTest() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        GetUITextTables() = UITextTables{};
+    }
+
+    const std::u16string cardName = u"Moon Wolf";
+    Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+};
+
+// ---- record-card summons ----
+
+TEST_F(SpecialObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTextWithoutAName)
+{
+    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(5, 0, 0), 900, kCard, nullptr);
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(summon->GetName(), "Moon Wolf");
+    EXPECT_EQ(summon->GetType(), TYPE_OBJ_AKASHIC);
+    EXPECT_EQ(summon->GetCollisionLayer(), 20);
+    EXPECT_FALSE(summon->IsCollisionEnabled());
+    EXPECT_EQ(summon->GetResourceIndex(), static_cast<int32_t>(kCard));
+    ASSERT_NE(summon->GetComponentOfType<VCharacterParticleComponent>(), nullptr);
+    EXPECT_EQ(summon->GetComponentOfType<VCharacterParticleComponent>()->GetFileName(), "FXs\\Card_Wolf.XML");
+    EXPECT_EQ(summon->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetActionDataName(),
+              "Character\\ActionData\\Card_Wolf");
+    EXPECT_EQ(summon->GetAnimationFile(), "Character/Card/Wolf.anim");
+    EXPECT_EQ(summon->GetTransitionFile(), "Character/Card/Wolf.vTransition");
+    EXPECT_EQ(objects.GetAkashicObject(900), summon);
+    EXPECT_EQ(objects.GetMoverObject(900), summon);
+
+    CAkashicObject* named = objects.CreateAkashicObject(hkvVec3(), 901, kCard, "Rex");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetName(), "Rex");
+
+    EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(9, 9, 0), 900, kCard, nullptr), summon) << "a known id only moves";
+    EXPECT_EQ(summon->GetPhysicsControl()->GetPosition(), hkvVec3(9, 9, 0));
+    EXPECT_EQ(objects.GetAkashicObjectCount(), 2u);
+}
+
+TEST_F(SpecialObjectTest, ACardWhosePartsRowIsMissingCreatesNothing)
+{
+    const int entities = Vision::Game.GetEntityCount();
+    EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(), 902, kCardWithoutParts, nullptr), nullptr);
+    EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(), 903, 12345, nullptr), nullptr);
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entities);
+    EXPECT_EQ(objects.GetAkashicObjectCount(), 0u);
+}
+
+TEST_F(SpecialObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
+{
+    ASSERT_NE(objects.CreateAkashicObject(hkvVec3(), 904, kCard, nullptr), nullptr);
+    objects.AddDestoryObject(904);
+    objects.Update(0.016f);
+    EXPECT_EQ(objects.GetAkashicObject(904), nullptr);
+    EXPECT_EQ(objects.GetMoverObject(904), nullptr);
+}
+
+// ---- social items ----
+
+TEST_F(SpecialObjectTest, ASocialItemStandsOnTheGroundNearTheLocalPlayerFacingItsYawAndNamedByItsItem)
+{
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(50.0f));
+    objects.CreatePlayer(hkvVec3(0, 0, 50), "Me", 1, 1, true, 0);
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(910, hkvVec3(100, 0, 120)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetName(), "Camp Tent");
+    EXPECT_FLOAT_EQ(item->GetPosition().z, 50.0f) << "the landing height near the local player";
+    EXPECT_EQ(item->GetHomePosition(), item->GetPosition());
+    EXPECT_FLOAT_EQ(item->GetHomeYaw(), 30.0f);
+    EXPECT_FLOAT_EQ(item->GetOrientationYaw(), 30.0f) << "turned at once";
+    EXPECT_FALSE(item->IsCollisionEnabled());
+    EXPECT_FALSE(item->GetPhysicsControl()->GetUpdateOwner());
+    EXPECT_EQ(item->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetActionDataName(),
+              "Character\\ActionData\\Social_Tent");
+    EXPECT_EQ(objects.GetMoverObject(910), item);
+
+    CSocialItemObject* again = objects.CreateSocialItemObject(Placement(910, hkvVec3(200, 0, 130)));
+    EXPECT_EQ(again, item) << "a known id only moves";
+    EXPECT_EQ(item->GetPosition(), hkvVec3(200, 0, 50)) << "after the landing-height adjustment";
+    EXPECT_EQ(objects.GetSocialItemObjectCount(), 1u);
+
+    SocialItemPlacement unknown = Placement(911, hkvVec3());
+    unknown.socialItemId = 1;
+    EXPECT_EQ(objects.CreateSocialItemObject(unknown), nullptr);
+}
+
+TEST_F(SpecialObjectTest, ASocialItemIsNearOnlyStrictlyWithinItsRadiusPlusTheMargin)
+{
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(912, hkvVec3(100, 0, 0)));
+    ASSERT_NE(item, nullptr);
+    item->m_fUseRadius = 40.0f;
+    EXPECT_TRUE(objects.IsNearSocialItem(hkvVec3(50.5f, 0, 0), 10.0f));
+    EXPECT_FALSE(objects.IsNearSocialItem(hkvVec3(50, 0, 0), 10.0f)) << "exactly at radius plus margin";
+    EXPECT_FALSE(objects.IsNearSocialItem(hkvVec3(0, 0, 0), 10.0f));
+}
+
+TEST_F(SpecialObjectTest, ClearingTheSocialItemsForgetsTheLocalPlayersItemAndTheQueuedActions)
+{
+    ASSERT_NE(objects.CreateSocialItemObject(Placement(913, hkvVec3())), nullptr);
+    objects.SetMySocialItemID(913);
+    objects.QueueSocialAction(44, 1);
+    objects.DestroyAllSocialItemObject();
+    EXPECT_EQ(objects.GetSocialItemObjectCount(), 0u);
+    EXPECT_EQ(objects.GetMySocialItemID(), 0u);
+    EXPECT_FALSE(objects.HasQueuedSocialAction(44));
+}
+
+// ---- gacha displays, stalls and the world clearings ----
+
+TEST_F(SpecialObjectTest, EveryWorldClearingRemovesSocialItemsGachaDisplaysAndStallsFromTheEngine)
+{
+    const int entities = Vision::Game.GetEntityCount();
+    for (const bool channelChange : {false, true})
+    {
+        SCOPED_TRACE(channelChange);
+        CGachaEffectObject* display = objects.CreateGachaEffectObject(hkvVec3(), 99991, 0, "", "gacha");
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(objects.CreateGachaEffectObject(hkvVec3(3, 0, 0), 99991, 0, "", "gacha"), display);
+        EXPECT_EQ(display->GetPosition(), hkvVec3(3, 0, 0));
+        EXPECT_EQ(objects.GetMoverObject(99991), nullptr) << "never a mover object";
+        CPersonalShopObject* stall = objects.CreatePersonalShopObject(hkvVec3(), 50, 0, "", "shop");
+        ASSERT_NE(stall, nullptr);
+        EXPECT_TRUE(stall->IsCollisionEnabled());
+        ASSERT_NE(objects.CreateSocialItemObject(Placement(914, hkvVec3())), nullptr);
+        channelChange ? objects.DeleteAllForChannelChange() : objects.DeleteAll();
+        EXPECT_EQ(objects.GetGachaEffectObjectCount(), 0u);
+        EXPECT_EQ(objects.GetPersonalShopObject(50), nullptr);
+        EXPECT_EQ(objects.GetSocialItemObjectCount(), 0u);
+        Vision::Game.FreeRemovedEntities();
+        EXPECT_EQ(Vision::Game.GetEntityCount(), entities);
+    }
+}
+
+// ---- summons' motions ----
+
+TEST_F(SpecialObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableAndEndsTheirLife)
+{
+    struct Case
+    {
+        uint32_t id;
+        uint32_t table;
+        uint32_t owner;
+        bool reached;
+    };
+    const Case cases[] = {{20, kSummonTable, kOwner, true},
+                          {21, kSummonTable, kOwner + 1, false},
+                          {22, kSummonTable + 1, kOwner, false}};
+    for (const Case& c : cases)
+    {
+        CMonster* summon = objects.CreateMonster(hkvVec3(), c.id, c.table, nullptr, nullptr);
+        ASSERT_NE(summon, nullptr);
+        summon->m_uSummonOwnerID = c.owner;
+        summon->RegisterAnimInfo(40, 0, "Summon_Leave", 0);
+        summon->SetAnimSequence("Summon_Leave", 2.5f, false);
+        summon->m_fSummonLife = 30.0f;
+    }
+    objects.PlayMotionOnSummons(kSummonTable, kOwner, "Summon_Leave", false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const CMonster* summon = objects.GetMonster(c.id);
+        EXPECT_EQ(summon->m_fSummonLife, c.reached ? 2.5f : 30.0f);
+        EXPECT_EQ(summon->IsComponentParticleForcedVisible(), !c.reached);
+        EXPECT_EQ(summon->GetAnimName(summon->GetCurrentAnimKey()) == "Summon_Leave", c.reached);
+    }
+    objects.GetMonster(20)->m_fSummonLife = 30.0f;
+    objects.PlayMotionOnSummons(kSummonTable, kOwner, "Summon_Leave", true);
+    EXPECT_EQ(objects.GetMonster(20)->m_fSummonLife, 30.0f) << "the life is kept";
+}
+
+// ---- default part names ----
+
+TEST_F(SpecialObjectTest, TheDefaultPartNameOfAnOpenClassComesFromItsFirstPartRowOrElseItsSecond)
+{
+    Testing::CharacterTableRows rows = Rows();
+    const auto character = [](uint16_t id, uint32_t first, uint32_t second, uint8_t open)
+    {
+        tb_Character_Info row;
+        row.id = id;
+        row.defaultParts[0] = first;
+        row.partsId = second;
+        row.classOpen = open;
+        return row;
+    };
+    const auto part = [](uint16_t id, const std::u16string& model)
+    {
+        tb_Character_Parts row;
+        row.id = id;
+        row.modelFile = model;
+        return row;
+    };
+    rows.characters = {character(1000, 11, 12, 1), character(2000, 99, 22, 1), character(3000, 31, 0, 0)};
+    rows.characterParts = {part(11, u"PC_Warrior_Body"), part(12, u"unused"), part(22, u"PC_Mage_Body"),
+                           part(31, u"PC_Closed_Body")};
+    Testing::CharacterTables own{rows};
+    CGeneral general{""};
+    GeneralTesting::UseInstance(&general);
+    objects.LoadDefaultPartNames();
+    GeneralTesting::UseInstance(nullptr);
+    EXPECT_EQ(objects.GetDefaultPartName(1), "PC_Warrior_Body");
+    EXPECT_EQ(objects.GetDefaultPartName(2), "PC_Mage_Body") << "the first column names no row";
+    EXPECT_EQ(objects.GetDefaultPartName(3), "") << "a class that is not open";
+    EXPECT_EQ(objects.GetDefaultPartName(6), "");
+    EXPECT_EQ(objects.GetDefaultPartName(200), "");
+}
+} // namespace

@@ -1,0 +1,198 @@
+// The panel hides its UI around full-screen windows, cut-scenes and the maze result and gives it back: which
+// dialogs close and reopen, what the container is told, the overhead displays and the cross-hair.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kStatus = 16;   // 0xa7: closed for full-screen windows and cut-scenes, never reopened
+constexpr int32_t kNpcTalk = 13;  // 0x87
+constexpr int32_t kQuickMenu = 32; // 0x1f0: closed and reopened both ways
+constexpr uint32_t kMe = 7;
+constexpr uint32_t kMinion = 21;
+constexpr uint32_t kBoss = 22;
+constexpr uint32_t kMinionRow = 1;
+constexpr uint32_t kBossRow = 2;
+
+class InGamePanelHidingTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Vision::File.AddDataDirectory(root.Path());
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable(root, "tb_Monster",
+                            std::vector<tb_Monster>{Testing::MonsterRow(kMinionRow),
+                                                    Testing::MonsterRow(kBossRow, 0, CMonster::kGradeBoss)});
+        Testing::WriteCharacterParts(root);
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", HidingContainerScript());
+        Activate();
+        PumpAndUpdate();
+        panel->ToggleUIMode(false);
+        for (const int32_t type : {kStatus, kNpcTalk, kQuickMenu})
+            Loaded(type);
+        hud = panel->GetHeadUpDisplay();
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override
+    {
+        g_Process.cutSceneManager.reset();
+        Vision::File.RemoveDataDirectory(root.Path());
+        InGamePanelFixture::TearDown();
+    }
+    static ScaleformMovieScript HidingContainerScript()
+    {
+        ScaleformMovieScript script = ContainerScript();
+        for (const char* function : {"ShowHudUI", "SetCutSceneUIVisible", "SetWaitMessageVisible", "StartWaitMessage"})
+            script.Define("InGamePanel", function);
+        return script;
+    }
+    void Open(int32_t type)
+    {
+        if (!Dialog(type)->IsOpen()) panel->Toggle(type, nullptr);
+        ASSERT_TRUE(Dialog(type)->IsOpen());
+    }
+    // The arguments of the container's last call of the function, as texts.
+    std::vector<std::string> LastCall(const std::string& function) const
+    {
+        std::vector<std::string> args{"(not called)"};
+        for (const auto& call : Container()->Invocations())
+        {
+            if (call.function != function) continue;
+            args.clear();
+            for (const VScaleformValue& arg : call.args)
+                args.push_back(arg.IsBool() ? (arg.GetBool() ? "true" : "false") : arg.GetString());
+        }
+        return args;
+    }
+
+    Testing::TempDir root;
+    CObjectMng objects;
+    HeadUpDisplay_cl* hud = nullptr;
+};
+
+TEST_F(InGamePanelHidingTest, ACutSceneClosesItsDialogsAndTheOverheadDisplaysAndTheRestoreReopensSome)
+{
+    Open(kStatus);
+    Open(kQuickMenu);
+    hud->AddHeadUpDisplay({11, 0});
+    hud->AddHeadUpDisplay({12, 1, true, true});
+    panel->SetWaitMessage(1);
+
+    panel->HideInGameUIForCutScene(true);
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen());
+    EXPECT_FALSE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_EQ(LastCall("SetCutSceneUIVisible"), (std::vector<std::string>{"false", "false"}));
+    EXPECT_EQ(CountCalls("SetWaitMessageVisible"), 1u);
+    for (const auto& display : hud->GetOverheadDisplays())
+        EXPECT_FALSE(display.visible);
+
+    panel->HideInGameUIForCutScene(false);
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen()) << "not marked for reopening";
+    EXPECT_TRUE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_EQ(LastCall("SetCutSceneUIVisible"), (std::vector<std::string>{"true", "false"}));
+    EXPECT_EQ(CountCalls("StartWaitMessage"), 1u) << "the wait message starts again";
+    EXPECT_TRUE(hud->GetOverheadDisplays()[0].visible);
+    EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible) << "a display that is only ever hidden stays hidden";
+}
+
+TEST_F(InGamePanelHidingTest, TheHudStaysHiddenWhileACutScenePlaysButTheDialogsComeBack)
+{
+    // A window that full-screen windows close and give back, and that a cut-scene leaves alone.
+    Dialog(kQuickMenu)->SetDialogFlags(InGamePanel_cl::DIALOGFLAG_HIDE_NPCTALK | InGamePanel_cl::DIALOGFLAG_REOPEN_UI);
+    Open(kQuickMenu);
+    panel->HideInGameUI(true);
+    EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
+    EXPECT_FALSE(Dialog(kQuickMenu)->IsOpen());
+
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    root.Write("Cut/Long.cut", "duration 10\n");
+    g_Process.cutSceneManager->Start("Cut/Long.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    panel->HideInGameUI(false);
+    EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
+    EXPECT_TRUE(Dialog(kQuickMenu)->IsOpen());
+    g_Process.cutSceneManager->Skip();
+    panel->HideInGameUI(false);
+    EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"true"});
+}
+
+TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGivesThemBack)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    scene.ShowCriticalShotedBlur(true, 0);
+    objects.SetMyPlayer(std::make_unique<CMyPlayer>(kMe, "me"));
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(), "me", 3, kMe, false, 0).GetPtr(), nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), kMinion, kMinionRow, nullptr, nullptr), nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), kBoss, kBossRow, nullptr, nullptr), nullptr);
+    for (const uint32_t key : {kMe, kMinion, kBoss})
+        hud->AddHeadUpDisplay({key, 0});
+    hud->AddHeadUpDisplay({kMinion, 1});
+
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    root.Write("Cut/Long.cut", "duration 10\n");
+    g_Process.cutSceneManager->Start("Cut/Long.cut");
+    const auto& displays = hud->GetOverheadDisplays();
+    // The panel hides every overhead display item for the cut-scene, the boss's plate among them.
+    for (const auto& display : displays)
+        EXPECT_FALSE(display.visible);
+    EXPECT_NE(scene.GetCriticalShotedBlurType(), 0);
+
+    g_Process.cutSceneManager->Skip();
+    for (const auto& display : displays)
+        EXPECT_TRUE(display.visible);
+    EXPECT_EQ(scene.GetCriticalShotedBlurType(), 0) << "the blur that showed shows again";
+    scene.ShowCriticalShotedBlur(false, 0);
+    objects.DestroyAllMonster();
+    objects.DestroyPlayer(kMe);
+    objects.SetMyPlayer(nullptr);
+}
+
+TEST_F(InGamePanelHidingTest, TheResultKeepsTheHudHiddenWhileNpcTalkIsOpenAndClosesNoDialog)
+{
+    Open(kStatus);
+    panel->HideInGameUIForResult(true);
+    EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
+    EXPECT_TRUE(Dialog(kStatus)->IsOpen());
+    Dialog(kNpcTalk)->SetVisible(true);
+    panel->HideInGameUIForResult(false);
+    EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
+    Dialog(kNpcTalk)->SetVisible(false);
+    panel->HideInGameUIForResult(false);
+    EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"true"});
+}
+
+TEST_F(InGamePanelHidingTest, ThePanelsVisibilityCarriesTheOverheadDisplays)
+{
+    hud->AddHeadUpDisplay({11, 0});
+    hud->AddHeadUpDisplay({11, 1});
+    panel->SetVisible(false);
+    EXPECT_FALSE(hud->GetOverheadDisplays()[0].visible);
+    EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible);
+    panel->SetVisible(true);
+    EXPECT_TRUE(hud->GetOverheadDisplays()[1].visible);
+    hud->SetHeadUpDisplayVisible(11, 1, false);
+    EXPECT_TRUE(hud->GetOverheadDisplays()[0].visible) << "only the display of that list kind";
+    EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible);
+}
+} // namespace
