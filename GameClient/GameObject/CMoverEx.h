@@ -120,6 +120,8 @@ public:
     bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
     bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    // Goes on to the phase after the given one; only monsters have phases.
+    virtual void ChangePhase(uint8_t) {}
     // The local player's character; the object manager knows which one it is.
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
