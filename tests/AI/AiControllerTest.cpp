@@ -470,8 +470,10 @@ TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
     monster->DamageProcessHP(kMyId, 10, 0, 0);
     EXPECT_EQ(monster->GetDefenseType(), 3) << "the second hit makes it invincible";
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 2);
-    ai->SetEscapeInfo(2.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SKILL, "five");
-    EXPECT_LT(ai->GetEscapeCounter(), 1.0f) << "a value that is no number leaves the escape as it was";
+    monster->DamageProcessHP(kMyId, 10, 0, 0);
+    const float counted = ai->GetEscapeCounter();
+    ai->SetEscapeInfo(20.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SKILL, "five");
+    EXPECT_EQ(ai->GetEscapeCounter(), counted) << "a value that is no number leaves the escape as it was";
 }
 
 // ---- waypoints, the spacing grid and the labels ----
