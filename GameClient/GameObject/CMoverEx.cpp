@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"

@@ -182,6 +182,8 @@ public:
     void AddChain(uint32_t chainId, ChainLightning* chain);
     bool RemoveChain(uint32_t chainId);
     void RemoveChainsOfOwner(const CMover* owner);
+    // The summons of that table id and owner play the named animation; without keepLife they end with it.
+    void PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const char* name, bool keepLife);
     void ClearChains(bool endChains);
     size_t GetChainCount() const { return m_mapChain.size(); }
 

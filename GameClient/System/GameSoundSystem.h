@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class VFmodEvent;
+class hkvVec3;
 
 class GameSoundSystem
 {
@@ -23,6 +24,12 @@ public:
     // A 2D event of the project, heard where the listener is, started at once; its object key is the event name.
     // A negative volume is the category's own; null for an empty name or a volume of 0.
     VFmodEvent* PlayEvent2D(const char* project, const char* eventName, float volume);
+    // A 3-D event of the project at the position, started at once; null for an empty name.
+    VFmodEvent* PlayEventAt(const char* project, const char* eventName, const hkvVec3& position);
+    // The same with the armour parameter of a material sound; a negative volume is the category's own, a
+    // negative distance the event's own.
+    VFmodEvent* PlayMaterialSound(const char* project, const char* eventName, int32_t armour, float volume,
+                                  const hkvVec3& position, float distance);
     // The first event of the plug-in's collection whose key is the name; null for a null or empty name.
     VFmodEvent* FindEventByKey(const char* name) const;
 };

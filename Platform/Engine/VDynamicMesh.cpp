@@ -22,10 +22,11 @@ void ParseLine(VDynamicMesh& mesh, const std::string& line)
     {
         std::string name;
         std::string effect;
+        std::string parameters;
         if (in >> name)
         {
-            in >> effect;
-            mesh.AddSurface(name.c_str(), effect.c_str());
+            in >> effect >> parameters;
+            mesh.AddSurface(name.c_str(), effect.c_str(), parameters.c_str());
         }
     }
 }
@@ -41,6 +42,15 @@ VDynamicMesh* VDynamicMesh::LoadDynamicMesh(const char* fileName)
     for (std::string line; std::getline(lines, line);)
         ParseLine(*mesh, line);
     return mesh;
+}
+
+void VDynamicMesh::SetTechnique(int index, VCompiledTechnique* technique)
+{
+    if (index < 0 || index >= GetSurfaceCount() || !technique) return;
+    Surface& surface = m_surfaces[static_cast<size_t>(index)];
+    surface.technique = technique;
+    surface.effectName = technique->GetEffectName();
+    surface.parameters = technique->GetParameters();
 }
 
 bool VDynamicMesh::UsesShaderEffect(const char* effectName) const

@@ -2,7 +2,10 @@
 // An entity's model. The model format is the middleware's; the stand-in reads a text file of ours under the
 // model's name, one item per line, unknown lines ignored:
 //     bbox <min x y z> <max x y z>      the model's bounding box (invalid when absent)
-//     surface <name> <shader effect>    a surface and the shader effect its technique comes from
+//     surface <name> <shader effect> [parameters]
+//                                       a surface, the shader effect its technique comes from and the
+//                                       technique's parameter text ("a=1;b=2;")
+#include "Platform/Engine/VCompiledTechnique.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
@@ -17,6 +20,9 @@ public:
     {
         VString name;
         VString effectName;
+        VString parameters;
+        // The technique set on the surface since the model was read; null until then.
+        VSmartPtr<VCompiledTechnique> technique;
     };
 
     explicit VDynamicMesh(const char* fileName) : m_fileName(fileName) {}
@@ -30,7 +36,12 @@ public:
 
     int GetSurfaceCount() const { return static_cast<int>(m_surfaces.size()); }
     const Surface& GetSurface(int index) const { return m_surfaces[static_cast<size_t>(index)]; }
-    void AddSurface(const char* name, const char* effectName) { m_surfaces.push_back({name, effectName}); }
+    void AddSurface(const char* name, const char* effectName, const char* parameters = "")
+    {
+        m_surfaces.push_back({name, effectName, parameters, nullptr});
+    }
+    // The surface takes the technique: its effect and parameter text are the technique's from now on.
+    void SetTechnique(int index, VCompiledTechnique* technique);
     // Whether any surface's technique comes from the named shader effect (names compared without case).
     bool UsesShaderEffect(const char* effectName) const;
 

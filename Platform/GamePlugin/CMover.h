@@ -13,10 +13,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class hkvMat3;
 class vHavokCharacterController;
 struct tagATTACK_AREA;
 
@@ -87,6 +89,43 @@ public:
     bool AddActionBuffer(const tagACTION_BUFFER& entry) { return m_actionBuffer.Append(entry); }
     void ClearActionBuffer() { m_actionBuffer.Clear(); }
     ActionBufferQueue& GetActionBuffer() { return m_actionBuffer; }
+    // The skill whose action the mover plays (0 for none) and the plug-in's processing of one action of it, which
+    // the character classes give their meaning.
+    int32_t GetCurSkillTableIdx() const { return m_curSkillTableIdx; }
+    void SetCurSkillTableIdx(int32_t skillId) { m_curSkillTableIdx = skillId; }
+    virtual void ActionProcess(int16_t) {}
+    // The weapon trail of the numbered trail; players show one.
+    virtual void SetVisibleWeaponTrajectory(int32_t, int32_t) {}
+    uint8_t GetPromotionLevel() const { return m_promotionLevel; }
+    void SetPromotionLevel(uint8_t level) { m_promotionLevel = level; }
+    // The plug-in's hit-effect and immunity switches of the defence type (bit numbers and values as given).
+    void SetImmunityStatus(int32_t status) { m_immunityStatus = status; }
+    int32_t GetImmunityStatus() const { return m_immunityStatus; }
+    void SetHitEffectStatus(int32_t status, int32_t value);
+    bool IsHitEffectStatus(int32_t status) const;
+    // A bone's place in the world: false for a bone the model does not have. The stand-in's bones are offsets
+    // from the mover's position, turned with its yaw, with the mover's rotation as theirs.
+    bool GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvMat3& rotation) const;
+    void SetBoneOffset(const std::string& bone, const hkvVec3& offset) { m_boneOffsets[bone] = offset; }
+
+    // An effect that plays while its sequence condition holds, and the effect of a death: the stand-in keeps the
+    // requests in order.
+    struct VSequenceConditionParticle_t
+    {
+        std::string effect;
+        std::string bone;
+        std::array<std::string, 4> parameters;
+        std::string furtherName;
+        hkvVec3 offset;
+        hkvVec3 rotation;
+        uint8_t flag = 0;
+        float value = 0.0f;
+    };
+    void CreateConditionEffect(const VSequenceConditionParticle_t& effect) { m_conditionEffects.push_back(effect); }
+    const std::vector<VSequenceConditionParticle_t>& GetConditionEffects() const { return m_conditionEffects; }
+    void AttachDeadEffect(const char* name, float duration);
+    const std::string& GetDeadEffect() const { return m_deadEffect; }
+
     // The public-transport route the character rides; null while it rides none.
     VPublicTransport_cl* GetPublicTransportPath() const { return m_spPublicTransport.GetPtr(); }
     void SetPublicTransportPath(VPublicTransport_cl* path) { m_spPublicTransport = path; }
@@ -171,6 +210,9 @@ public:
     void BlendInUpperBodyAnimation(float time, int32_t key, int32_t mode, float speed, float offset);
     void BlendOutUpperBodyAnimation();
     bool IsUpperBodyAnimationPlaying() const { return m_fUpperBodyTime > 0.0f; }
+    // Whether the animation's motion delta alone moves the body (attacks and evades).
+    void SetFixedMotionDelta(int32_t fixed) { m_fixedMotionDelta = fixed != 0; }
+    bool IsFixedMotionDelta() const { return m_fixedMotionDelta; }
 
     // The move destination; SetMovePosition records the direction of the move from the body.
     virtual void SetMovePosition(float x, float y);
@@ -204,6 +246,11 @@ public:
     // The defence type in force: 0 none, 1 guard, 2 super armour, 3 invincible, 5 endure.
     uint8_t GetDefenseType() const { return m_byDefenseType; }
     void SetDefenseType(uint8_t type) { m_byDefenseType = type; }
+    // The type for a time: the stand-in keeps the time as set.
+    void SetDefenseType(uint8_t type, float duration) { m_byDefenseType = type, m_fDefenseTime = duration; }
+    float GetDefenseTime() const { return m_fDefenseTime; }
+    // The state of the defence type: 4 while the character's own type is in force (no timed type runs).
+    uint8_t m_byDefenseTypeState = 4;
     uint8_t GetWeightRank() const { return m_byWeightRank; }
     void SetWeightRank(uint8_t rank) { m_byWeightRank = rank; }
     // 0 when the mover's capsule reaches into the area (the plug-in's "hit"), 1 when it lies outside.
@@ -355,6 +402,16 @@ private:
     void AdvanceSequence(float dt);
     void ApplyMotionDelta();
 
+    int32_t m_curSkillTableIdx = 0;
+    std::vector<VSequenceConditionParticle_t> m_conditionEffects;
+    std::string m_deadEffect;
+    float m_deadEffectTime = 0.0f;
+    bool m_fixedMotionDelta = false;
+    uint8_t m_promotionLevel = 0;
+    int32_t m_immunityStatus = 0;
+    std::map<int32_t, int32_t> m_hitEffectStatus;
+    std::map<std::string, hkvVec3> m_boneOffsets;
+    float m_fDefenseTime = 0.0f;
     int32_t m_iAnimKey = -1;
     bool m_animLooping = false;
     bool m_animEnded = false;

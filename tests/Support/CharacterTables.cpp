@@ -52,6 +52,8 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Character_Info", rows.characters);
     WriteTable(m_root, "tb_Item", rows.items);
     WriteTable(m_root, "tb_Item_Classify", rows.classifications);
+    WriteTable(m_root, "tb_Skill", rows.skills);
+    WriteTable(m_root, "tb_Divergence", rows.divergences);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -25,6 +25,8 @@ struct CharacterTableRows
     std::vector<tb_Character_Info> characters{};
     std::vector<tb_Item> items{};
     std::vector<tb_Item_Classify> classifications{};
+    std::vector<tb_Skill> skills{};
+    std::vector<tb_Divergence> divergences{};
 };
 
 class CharacterTables
