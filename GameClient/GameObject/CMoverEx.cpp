@@ -170,6 +170,8 @@ void CMoverEx::PreThinkFunction()
     UpdateMovement();
     ProcessExtraMoving(dt);
     UpdateAirMotion();
+    UpdateActionTime(dt);
+    UpdateSummonFollow();
     UpdateFallCheck(dt);
 }
 
@@ -240,6 +242,7 @@ void CMoverEx::ThinkFunction()
     if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
+    CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
     UpdateWander(dt);
@@ -262,6 +265,20 @@ void CMoverEx::RunDueActions(float dt)
         if (!entry) break;
         ActionBufferProcess(*entry);
     }
+}
+
+// An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
+void CMoverEx::CloseExtraInputWindowWhenDue()
+{
+    if (!m_bExtraInput || m_fExtraInputEndTime <= 0.0f) return;
+    const IVTimer* timer = Vision::GetTimer();
+    if (!timer || timer->GetTime() < m_fExtraInputEndTime) return;
+    m_fChargeTime = 0.0f;
+    m_fExtraInputEndTime = 0.0f;
+    m_iExtraInputCount = 0;
+    m_iExtraInputMax = -1;
+    m_bExtraInput = 0;
+    if (m_byChargeMode != 3) ClearMotion();
 }
 
 void CMoverEx::CountDownTimers(float dt)

@@ -641,6 +641,7 @@ private:
     void ReportFall();
     void RunDueActions(float dt);
     void CountDownTimers(float dt);
+    void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
     void ReleaseGrabPartners(CObjectMng& objects);
 
