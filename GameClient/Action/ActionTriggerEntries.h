@@ -11,3 +11,10 @@ struct tagACTION_BUFFER;
 bool MakeTriggerEntry(ActionTrigger& trigger, int32_t skillId, int32_t callerValue, tagACTION_BUFFER& entry);
 // The entry kind a trigger kind becomes, or -1.
 int32_t GetTriggerEntryKind(int32_t triggerKind);
+
+// The entries a trigger of a sequence that begins becomes on the character that plays it: the skill-start entry
+// where the trigger kind has one, else the kind's own entry carrying only the trigger, due at the trigger's start;
+// a weapon trail is switched on at its start and off at its end. Fills up to two entries and answers how many
+// (0 for a kind that the character's queue does not carry).
+int32_t MakeSequenceEntries(ActionTrigger& trigger, int32_t skillId, int32_t callerValue,
+                            tagACTION_BUFFER (&entries)[2]);

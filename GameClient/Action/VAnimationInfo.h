@@ -16,6 +16,7 @@ struct VAnimationInfo
     float m_fParam = 0.0f;
     int32_t m_nParamC = 0;
     int32_t m_nParamE = 0;
+    // 1 marks an attack animation: while it plays the character attacks (its skill action lives on).
     int32_t m_nParamA = 0;
     int32_t m_nParamB = 0;
     int32_t m_nParamF = 1;

@@ -108,9 +108,25 @@ public:
     int32_t m_iWaypointID = 0;
     int32_t m_iStartMotion = -1;
     float m_fTimerValue = 0.0f;
-    // Seconds a summon has left; at 0 it fades out.
-    float m_fSummonLife = 0.0f;
     int32_t m_iStat1 = 0;
+
+    // What a summon takes over from the trigger that made it: whether and where it follows its owner (in the
+    // owner's frame), whether it fades away, two values handed on and a setting byte.
+    struct SummonValues
+    {
+        uint8_t follow = 0;
+        hkvVec3 followOffset;
+        uint8_t fadeAway = 0;
+        float handedFloat = -1.0f;
+        int32_t handedInt = 0;
+        uint8_t setting = 0;
+        // Seconds the summon has left; 0 for no end.
+        float life = 0.0f;
+    };
+    SummonValues m_summon;
+    void SetSummonSetting(uint8_t setting) { m_summon.setting = setting; }
+    // A summon that fades out with its owner.
+    bool IsFadeWithOwner() const override { return m_summon.fadeAway != 0; }
 
 private:
     const tb_Monster* m_pRow = nullptr;

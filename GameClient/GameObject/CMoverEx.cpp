@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -179,6 +180,8 @@ void CMoverEx::PreThinkFunction()
     UpdateMovement();
     ProcessExtraMoving(dt);
     UpdateAirMotion();
+    UpdateActionTime(dt);
+    UpdateSummonFollow();
     UpdateFallCheck(dt);
 }
 
@@ -251,6 +254,7 @@ void CMoverEx::ThinkFunction()
     CountDownTimers(dt);
     UpdateInvisibility(dt);
     UpdateAlphaFade(dt);
+    CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
     UpdateWander(dt);
@@ -275,6 +279,20 @@ void CMoverEx::RunDueActions(float dt)
         if (!entry) break;
         ActionBufferProcess(*entry);
     }
+}
+
+// An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
+void CMoverEx::CloseExtraInputWindowWhenDue()
+{
+    if (!m_bExtraInput || m_fExtraInputEndTime <= 0.0f) return;
+    const IVTimer* timer = Vision::GetTimer();
+    if (!timer || timer->GetTime() < m_fExtraInputEndTime) return;
+    m_fChargeTime = 0.0f;
+    m_fExtraInputEndTime = 0.0f;
+    m_iExtraInputCount = 0;
+    m_iExtraInputMax = -1;
+    m_bExtraInput = 0;
+    if (m_byChargeMode != 3) ClearMotion();
 }
 
 void CMoverEx::CountDownTimers(float dt)

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ struct HitResult;
 struct JumpDataCurve;
 struct tb_Aura;
 struct tb_Buff;
+class AttackJudgmentTrigger;
+class CheckAttackSkillTrigger;
+class LinkSkillTrigger;
+class SubordinationComboTrigger;
+class ActionTrigger;
+class ExtraInputTrigger;
+class SummonMonsterTrigger;
+class VActionResourceLump;
+struct VAnimationInfo;
+struct tb_Akashic_Records;
+struct tb_Divergence;
 struct tb_HitVFX;
 struct tb_Item;
 struct tb_item_model;
@@ -103,9 +115,9 @@ public:
     virtual void SetVisibleSimple(int32_t show);
     // Enter and leave reports of the event boxes the character tests.
     virtual void CheckEventBoxes();
-    // Carries out one due entry of the delayed-action queue by its kind; the kinds come with the delayed-action
-    // handling of the character classes.
-    virtual void ActionBufferProcess(tagACTION_BUFFER&) {}
+    // Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a
+    // kind this class leaves to the character classes, which run this first and stop on any other answer.
+    virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
     float GetHP() const { return m_arrStat[kStatHP]; }
@@ -118,7 +130,7 @@ public:
     int32_t GetShieldHP() const { return m_iShieldHP; }
     void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
     const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
-    uint8_t GetComboIndex() const { return m_byComboIndex; }
+    virtual uint8_t GetComboIndex() const { return m_byComboIndex; }
     void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
     void SetCurAction(const tb_Skill* action) { m_pCurAction = action; }
     const tb_Skill* GetCurAction() const { return m_pCurAction; }
@@ -201,8 +213,6 @@ public:
     MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
-    // An ability total of the character in percent (the equipment options grow it; none yet).
-    virtual float GetAbilityValue(int32_t) const { return 0.0f; }
 
     // Air motion, landing and knock-down phases.
     virtual void UpdateAirMotion();
@@ -546,6 +556,124 @@ public:
     // Whether the character has a turn and a big-turn animation; only ever switched on.
     virtual void CheckTurnAnimations();
     // ---- end presentation ----
+    // ---- delayed actions ----
+    // One user-data command of an action; b carries the bits of a float for the commands that take one.
+    virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);
+    // Hooks of the user-data commands for the player classes.
+    virtual void OnUserCommandValue(int32_t) {}
+    virtual void OnUserCommandHookA() {}
+    virtual void OnUserCommandHookB() {}
+    virtual void OnUserCommandTimed(int32_t, float) {}
+    virtual void OnUserCommandPair(int32_t, float) {}
+    // The action description of an animation in the character's action data; null without one.
+    const VAnimationInfo* GetActionDesc(const std::string& animationName);
+    // The client takes the server's part for characters (the "TestClient" switch).
+    static bool IsLocalSimulation();
+    // ---- end delayed actions ----
+
+    // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
+    // The action's type, sub type and flags as an active divergence changes them; 0 for no action.
+    uint8_t GetActionType(const tb_Skill* action) const;
+    uint8_t GetActionSubType(const tb_Skill* action) const;
+    uint8_t GetActionFlags(const tb_Skill* action) const;
+    // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
+    virtual int32_t GetDivergenceCode() const;
+    // The extra-input block of an action: two lists of animations a further press chains into the action.
+    void SetExtraInputData(const SubordinationComboTrigger* block);
+    bool IsExtraInputAnimation() const;
+    bool PlayExtraInput(bool advance, bool listA);
+    bool PlayExtraInputAnimation(int32_t key);
+    // The distance of a charged move, by how long the charge was held.
+    float GetChargeDistance();
+    // A move straight ahead along the destination yaw, over the time.
+    void MoveForward(float distance, float time);
+    void AddAttackGauge(bool first);
+    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
+    // Special option values by index 0 to 54, or by their type code 100 to 154; others are ignored or 0.
+    void SetAbilityValue(int32_t index, float value);
+    static int32_t GetAbilityIndex(int32_t code);
+    virtual float GetAbilityValue(int32_t code) const;
+    // Arms the sight trigger once the target stands in its distance band outside the front cone.
+    void CheckSightTrigger(const CMover& target);
+    const tb_Divergence* m_pDivergence = nullptr;
+    const SubordinationComboTrigger* m_pExtraInputData = nullptr;
+    const CheckAttackSkillTrigger* m_pSightTrigger = nullptr;
+    const LinkSkillTrigger* m_pLinkSkillTrigger = nullptr;
+    // ---- end action details ----
+
+    // ---- skill actions: start, timing, charge input and end ----
+    // Starts the skill's attack animation as the character's action; the row, or null without one.
+    virtual const tb_Skill* StartSkillAction(int32_t skillId, int32_t);
+    virtual void EndSkillAction();
+    virtual bool CanStartSkill(int32_t skillId);
+    // Offline, the local player's attack plays the skill's own triggers on the character.
+    virtual void PlaySkillTriggers(int32_t skillId, float yaw);
+    virtual void UpdateActionTime(float dt);
+    void SetCharging(int32_t on);
+    // A sequence begins: the action follows whether it is an attack.
+    virtual void RefreshActionState(const VAnimationInfo* description);
+    static bool IsPlayableTriggerType(uint8_t type);
+    // True when a trigger's conditions leave it out for the masks.
+    static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
+    virtual bool UseAlternativeSkill() const { return false; }
+    virtual void OnAttackAnimName(const std::string&) {}
+    virtual int32_t GetWeaponSetIndex() const { return m_iWeaponSetIndex; }
+    // The plug-in's trigger machinery: the triggers of the sequence that begins become queued actions.
+    void ChangeActionTrigger(const std::string& sequenceName);
+    // The actions of the character's action data become animations it can play.
+    void RegisterActionSequences();
+    void BeginSequence(const std::string& sequenceName);
+    int32_t m_iWeaponSetIndex = -1;
+
+    // ---- stage animations, cast steps and attack events ----
+    std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
+    void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
+    virtual void StartCastStage();
+    virtual void NextCastStep();
+    virtual void EndCastStage(int32_t force);
+    const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
+    const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
+    const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
+    const ActionTrigger* GetAttackEvent(int32_t n);
+    const ExtraInputTrigger* FindResumeTrigger(const std::string& name);
+    bool IsInExtraInputWindow(const VAnimationInfo* description, float t) const;
+    bool IsInExtraInputWindow(const std::string& name, float t);
+    bool IsInExtraInputResumeWindow(const VAnimationInfo* description, float t) const;
+    bool IsInExtraInputResumeWindow(const std::string& name, float t);
+    bool HasResumeTrigger(const VAnimationInfo* description) const;
+    bool HasResumeTrigger(const std::string& name);
+
+    // ---- upper-body split and foot height ----
+    virtual void SetUpperBodyAction(const VAnimationInfo& description);
+    void SnapToFootHeight();
+
+    // ---- summons and record cards ----
+    static constexpr int32_t kSummonTurnWithOwner = 1;
+    static constexpr int32_t kSummonDropToGround = 2;
+    static constexpr int32_t kSummonRememberOwner = 4;
+    void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
+    void UpdateSummonFollow();
+    void TurnSummonsWithOwner();
+    void FadeOutSummons(bool all);
+    void SetSummonsVisibleWhileSummoning(bool visible);
+    void DestroySummons();
+    virtual bool IsFadeWithOwner() const { return false; }
+    void ClearAkashicLink();
+    void ClearAkashicData();
+    void ChangeToAkashicData(const char* actionName, int32_t recordId);
+    const tb_Akashic_Records* m_pAkashicData = nullptr;
+
+    // ---- event boxes and position boxes ----
+    // Rebuilds the lists of the scene's boxes that concern the entity type (and id; 0 for any).
+    void CollectEventBoxes(int32_t entityType, int32_t entityId);
+    // Mode 0 the first box, 2 any but the last one, others the next group; a yaw of -1 takes the box's own.
+    void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
+
+    // ---- trigger services ----
+    void ApplyCameraFov(float change, float time);
+    void UpdateTriggerHold();
+    virtual float GetBlockingCollision() const;
+    virtual bool IsGroundTargetAction() const;
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
@@ -816,10 +944,33 @@ private:
     void ReportFall();
     void RunDueActions(float dt);
     void CountDownTimers(float dt);
+    void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
 
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
+    const VActionResourceLump* LoadActionLump();
+    // The action-data file the character's action descriptions come from, held while the character lives.
+    std::string m_actionLumpName;
+    VSmartPtr<VRefCounter> m_spActionLump;
+    // Actions this character plays differently from its action data (record cards), by name.
+    std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
+
+    void CloseExtraInputWindow();
+    void PlayActionAnimation(int32_t key);
+    int32_t SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
+                           int32_t& key);
+    void StartAtResumePoint(const std::string& name, int32_t upper, float resume);
+    void StartJumpSkill();
+    void ArmSightTriggersOfOthers();
+    void DropCurrentAction();
+    void PlayStageAnimation(uint8_t stage);
+    MotionType NextStageMotion(bool& answered);
+    MotionType StageAnimationMotion(const std::string& name);
+    bool IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const;
+    void PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags);
+    // The kinds that action-data triggers bring (19 to 50).
+    int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
 
     // ---- motions and movement ----
     void OnAnimationEnd() override { ClearMotion(); }

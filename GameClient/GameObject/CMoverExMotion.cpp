@@ -138,6 +138,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 
 int32_t CMoverEx::RegisterAnimations()
 {
+    RegisterActionSequences();
     int32_t result = kNoAnimation;
     for (const Registration& r : kSharedBefore) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     const bool player = GetType() == TYPE_OBJ_PLAYER;
@@ -223,12 +224,14 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
     const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_bBattlePose);
+    const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
     m_vKnockBackDir.setZero();
     m_fIdleCheckTime = EngineTime();
     m_sMotion = AnimKeyToMotion(played);
     m_fCounterStanceTime = 0.0f;
     m_bCounterStance = 0;
+    if (begins) BeginSequence(GetAnimName(played));
     return true;
 }
 
@@ -379,6 +382,12 @@ MotionType CMoverEx::GetNextMotion()
             }
             break;
         }
+    }
+    else if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && m_byChargeMode != 3)
+    {
+        bool answered = false;
+        next = NextStageMotion(answered);
+        if (answered) return next;
     }
     else if (current == eMotion_JumpStart || current == eMotion_JumpAirHit)
         next = IsFlying() ? eMotion_JumpLoop : eMotion_JumpLand;

@@ -256,7 +256,7 @@ void CObjectMng::PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const c
         monster->ForcedComponentParticleVisible(false);
         monster->EndUpperBodyAction();
         monster->PlaySequenceByName(animation, 1);
-        if (!keepLife) monster->m_fSummonLife = monster->GetCurrentSequenceLength();
+        if (!keepLife) monster->m_summon.life = monster->GetCurrentSequenceLength();
     }
 }
 

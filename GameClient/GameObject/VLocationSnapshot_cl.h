@@ -62,6 +62,8 @@ public:
     void StartWait(uint32_t milliseconds);
     // Entering the standing motion ends the wait.
     void ResetWait() { m_dwWaitStart = 0; }
+    uint32_t GetWaitStart() const { return m_dwWaitStart; }
+    uint32_t GetWaitTime() const { return m_dwWaitTime; }
 
 protected:
     // Whether the owner is the local player, for whom the world streams the zone at the wanted position.

@@ -82,6 +82,9 @@ public:
     // The game option "CameraSensitivity" (2 by default): the cameras' key turning factor.
     int32_t GetCameraSensitivity() const { return m_iCameraSensitivity; }
     void SetCameraSensitivity(int32_t value) { m_iCameraSensitivity = value; }
+    // The game option "CameraShake" (on by default): attacks may shake the camera.
+    bool IsCameraShakeOn() const { return m_byCameraShake != 0; }
+    void SetCameraShake(uint8_t value) { m_byCameraShake = value; }
     // The control option "UseCameraInversion" (1 by default): 0 makes the cameras negate the pitch input.
     int32_t GetUseCameraInversion() const { return m_iUseCameraInversion; }
     void SetUseCameraInversion(int32_t value) { m_iUseCameraInversion = value; }
@@ -127,6 +130,7 @@ private:
     int32_t m_iScreenShotKeyCode = 188;
     int32_t m_iUseGamePad = 1;
     int32_t m_iCameraSensitivity = 2;
+    uint8_t m_byCameraShake = 1;
     int32_t m_iUseCameraInversion = 1;
     // Index 0 unused; item 1 (the camera mode) is always 1.
     std::array<int32_t, kServerOptionItemCount + 1> m_serverOptionItems{0, 1};

@@ -51,14 +51,25 @@ VFmodEvent* GameSoundSystem::PlayEvent2D(const char* project, const char* eventN
     return event;
 }
 
-VFmodEvent* GameSoundSystem::PlayEventAt(const char* project, const char* eventName, const hkvVec3&)
+VFmodEvent* GameSoundSystem::PlayEventAt(const char* project, const char* eventName, const hkvVec3& position)
 {
     if (!eventName || !*eventName) return nullptr;
     VFmodEvent* event = VFmodManager::GlobalManager().CreateEvent(project ? project : "", eventName);
     if (!event) return nullptr;
     event->SetObjectKey(eventName);
+    event->SetPosition(position);
     event->Start();
     CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s", eventName);
+    return event;
+}
+
+VFmodEvent* GameSoundSystem::PlayMaterialSound(const char* project, const char* eventName, int32_t armour, float volume,
+                                               const hkvVec3& position, float)
+{
+    VFmodEvent* event = PlayEventAt(project, eventName, position);
+    if (!event) return nullptr;
+    event->SetParameterValue(armour);
+    event->SetVolume(volume < 0.0f ? kCategoryVolume : volume);
     return event;
 }
 

@@ -30,6 +30,10 @@ public:
     VFmodEvent* PlayEvent2D(const char* project, const char* eventName, float volume);
     // A positioned event of the project, started at once; its object key is the event name. Null for an empty name.
     VFmodEvent* PlayEventAt(const char* project, const char* eventName, const hkvVec3& position);
+    // The same with the armour parameter of a material sound; a negative volume is the category's own, a
+    // negative distance the event's own.
+    VFmodEvent* PlayMaterialSound(const char* project, const char* eventName, int32_t armour, float volume,
+                                  const hkvVec3& position, float distance);
     // The first event of the plug-in's collection whose key is the name; null for a null or empty name.
     VFmodEvent* FindEventByKey(const char* name) const;
 

@@ -445,7 +445,7 @@ void ReleaseWorldServices()
     AkashicRecordManager::GetInstance().ReleaseAll();
     PlayerActionData::GetInstance().Release();
     MeshAttachmentManager::GetInstance().Release();
-    SummonMonsterManager::GetInstance().Release();
+    SummonMonsterManager::GetInstance().Clear();
     ContentsSnapshot::GetInstance().DeInit();
 }
 

@@ -39,6 +39,64 @@ inline uint8_t HitCheck(const tb_Skill& row) { return row.f49_53[2]; }
 inline uint32_t CoolTimeMs(const tb_Skill& row) { return row.f56; }
 inline uint32_t CoolTimeGroup(const tb_Skill& row) { return row.cooldownId; }
 inline uint16_t GlobalCoolTimeMs(const tb_Skill& row) { return row.f59; }
+// What a skill action reads of its row. The places of these fields are the skill code's own reading of the
+// layout: the layout names neither their columns nor their neighbours.
+inline uint32_t AlternativeSkillId(const tb_Skill& row)
+{
+    return row.f17;
+}
+// The step of a combo (from 1; 0: none) whose triggers apply.
+inline uint8_t StepNumber(const tb_Skill& row)
+{
+    return row.f28;
+}
+// Above 1: the legs run on while the upper body acts.
+inline uint8_t UpperBodyClass(const tb_Skill& row)
+{
+    return row.f30_32[1];
+}
+// 3: a record-card action; 8: an action whose hold time does not run down.
+inline uint8_t ActionKind(const tb_Skill& row)
+{
+    return row.f30_32[2];
+}
+inline uint8_t JumpFlag(const tb_Skill& row)
+{
+    return row.f34_35[0];
+}
+// 1: the character passes through others during the action.
+inline uint8_t CollisionOff(const tb_Skill& row)
+{
+    return row.f34_35[1];
+}
+// When the skill may start: 1 during an attack, 2 from standing or moving, 3 always.
+inline uint8_t UsableState(const tb_Skill& row)
+{
+    return row.f46;
+}
+inline uint8_t NoLanding(const tb_Skill& row)
+{
+    return row.f49_53[2];
+}
+// 1: each stage animation has four move-direction variants.
+inline uint8_t DirectionFlag(const tb_Skill& row)
+{
+    return row.f49_53[3];
+}
+// 1: the action holds the character while it moves by skill.
+inline uint8_t HoldByMovement(const tb_Skill& row)
+{
+    return row.f49_53[4];
+}
+inline const WText<2047>& DirectingVideo(const tb_Skill& row)
+{
+    return row.f74;
+}
+// Milliseconds a hold stage lasts.
+inline uint32_t HoldTime(const tb_Skill& row)
+{
+    return row.f62;
+}
 
 // tb_Skill_Script
 inline const WText<2047>& Icon(const tb_Skill_Script& row) { return row.f4_5[1]; }

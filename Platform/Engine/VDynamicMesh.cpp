@@ -22,11 +22,26 @@ void ParseLine(VDynamicMesh& mesh, const std::string& line)
     {
         std::string name;
         std::string effect;
-        int transparency = 0;
         if (in >> name)
         {
-            in >> effect >> transparency;
-            mesh.AddSurface(name.c_str(), effect.c_str(), static_cast<uint8_t>(transparency));
+            in >> effect;
+            // An optional transparency number, then the optional parameter text.
+            std::string token;
+            int transparency = 0;
+            std::string parameters;
+            if (in >> token)
+            {
+                if (!token.empty() && token.find_first_not_of("0123456789") == std::string::npos)
+                {
+                    transparency = std::stoi(token.substr(0, 3));
+                    in >> parameters;
+                }
+                else
+                {
+                    parameters = token;
+                }
+            }
+            mesh.AddSurface(name.c_str(), effect.c_str(), static_cast<uint8_t>(transparency), parameters.c_str());
             // A surface remembers its own transparency from the start, so that a fade finds it before anything
             // else has remembered it.
             mesh.GetSurface(mesh.GetSurfaceCount() - 1).userValue = transparency;
@@ -51,6 +66,15 @@ VDynamicMesh* VDynamicMesh::LoadDynamicMesh(const char* fileName)
     for (std::string line; std::getline(lines, line);)
         ParseLine(*mesh, line);
     return mesh;
+}
+
+void VDynamicMesh::SetTechnique(int index, VCompiledTechnique* technique)
+{
+    if (index < 0 || index >= GetSurfaceCount() || !technique) return;
+    Surface& surface = m_surfaces[static_cast<size_t>(index)];
+    surface.technique = technique;
+    surface.effectName = technique->GetEffectName();
+    surface.parameters = technique->GetParameters();
 }
 
 bool VDynamicMesh::UsesShaderEffect(const char* effectName) const

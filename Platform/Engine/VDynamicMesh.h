@@ -2,9 +2,12 @@
 // An entity's model. The model format is the middleware's; the stand-in reads a text file of ours under the
 // model's name, one item per line, unknown lines ignored:
 //     bbox <min x y z> <max x y z>      the model's bounding box (invalid when absent)
-//     surface <name> <shader effect> [transparency]   a surface, the shader effect its technique comes from
-//                                       and its transparency type (0 opaque by default, 2 alpha blending)
+//     surface <name> <shader effect> [transparency] [parameters]
+//                                       a surface, the shader effect its technique comes from, its
+//                                       transparency type (0 opaque by default, 2 alpha blending) and the
+//                                       technique's parameter text ("a=1;b=2;", which has no number before it)
 //     bone <name> <x y z>               a bone of the skeleton at its place relative to the model
+#include "Platform/Engine/VCompiledTechnique.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
@@ -27,6 +30,9 @@ public:
         uint8_t transparency = 0;
         // A spare integer of the surface that the program keeps for itself (the transparency to restore).
         int32_t userValue = 0;
+        VString parameters;
+        // The technique set on the surface since the model was read; null until then.
+        VSmartPtr<VCompiledTechnique> technique;
     };
     struct Bone
     {
@@ -46,9 +52,9 @@ public:
     int GetSurfaceCount() const { return static_cast<int>(m_surfaces.size()); }
     const Surface& GetSurface(int index) const { return m_surfaces[static_cast<size_t>(index)]; }
     Surface& GetSurface(int index) { return m_surfaces[static_cast<size_t>(index)]; }
-    void AddSurface(const char* name, const char* effectName, uint8_t transparency = 0)
+    void AddSurface(const char* name, const char* effectName, uint8_t transparency = 0, const char* parameters = "")
     {
-        m_surfaces.push_back({name, effectName, transparency, 0});
+        m_surfaces.push_back({name, effectName, transparency, 0, parameters, nullptr});
     }
     // The renderer takes the surfaces' changed settings; counted, as drawing is not done here.
     void UpdateMaterialFlags() { ++m_materialUpdates; }
@@ -58,6 +64,8 @@ public:
     const Bone* FindBone(const std::string& name) const;
     void SetBone(const std::string& name, const Bone& bone) { m_bones[name] = bone; }
     bool HasSkeleton() const { return !m_bones.empty(); }
+    // The surface takes the technique: its effect and parameter text are the technique's from now on.
+    void SetTechnique(int index, VCompiledTechnique* technique);
     // Whether any surface's technique comes from the named shader effect (names compared without case).
     bool UsesShaderEffect(const char* effectName) const;
 

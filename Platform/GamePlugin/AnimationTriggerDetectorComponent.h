@@ -3,11 +3,15 @@
 // ("Character\ActionData\<name>"). The stand-in keeps the file name, the jump-data files loaded into its
 // action list and the variables set on it ("OnReload" = "True" asks for the file to be read again).
 #include "Platform/Engine/IVObjectComponent.h"
+#include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+class ActionTrigger;
+class VisBaseEntity_cl;
 
 class AnimationTriggerDetectorComponent : public IVObjectComponent
 {
@@ -29,9 +33,36 @@ public:
     static void OnBeforeSceneChange() { ++s_sceneChangeNotices; }
     static int32_t GetSceneChangeNoticeCount() { return s_sceneChangeNotices; }
 
+    // The hit scopes the plug-in builds for attack judgments, recorded in order: the judgment and its range, or
+    // for a scope at a bone its place and yaw.
+    struct ScopeRequest
+    {
+        const ActionTrigger* trigger = nullptr;
+        float range = 0.0f;
+        bool atBone = false;
+        hkvVec3 position;
+        float yaw = 0.0f;
+    };
+    void BuildScopeObject(const ActionTrigger* trigger, int32_t, bool, float range);
+    void BuildExtraScopeObject(const hkvVec3& position, float yaw, const ActionTrigger* trigger, VisBaseEntity_cl*);
+    const std::vector<ScopeRequest>& GetScopeRequests() const { return m_scopeRequests; }
+
+    // The condition masks the plug-in tests triggers with: a trigger is filtered out when one of its condition
+    // words is set and shares no bit with its mask. Every bit passes until the character's masks are set.
+    void SetFilterMasks(uint32_t maskA, uint32_t maskB) { m_filterMaskA = maskA, m_filterMaskB = maskB; }
+    bool IsFiltering(uint32_t condition1, uint32_t condition2) const;
+
+    // The sequence whose events the component runs; a refresh names it again.
+    void RefreshEvents(const char* sequenceName) { m_eventSequence = sequenceName ? sequenceName : ""; }
+    const std::string& GetEventSequence() const { return m_eventSequence; }
+
 private:
     static inline int32_t s_sceneChangeNotices = 0;
     std::string m_actionDataName;
     std::vector<std::string> m_jumpData;
     std::map<std::string, std::string> m_variables;
+    std::vector<ScopeRequest> m_scopeRequests;
+    uint32_t m_filterMaskA = 0xFFFFFFFFu;
+    uint32_t m_filterMaskB = 0xFFFFFFFFu;
+    std::string m_eventSequence;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -91,6 +92,21 @@ bool CMover::CheckLandZPos(hkvVec3& position, float range, float) const
 bool CMover::GetHeight(hkvVec3& position, float length, const VisBaseEntity_cl*, int32_t) const
 {
     return TraceGround(position, length, 0.0f);
+}
+
+void CMover::AttachDeadEffect(const char* name, float duration)
+{
+    m_deadEffect = name ? name : "";
+    m_deadEffectTime = duration;
+}
+
+bool CMover::GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvMat3& rotation) const
+{
+    const auto found = m_boneOffsets.find(bone ? bone : "");
+    if (found == m_boneOffsets.end()) return false;
+    rotation = GetRotationMatrix();
+    position = GetPosition() + rotation * found->second;
+    return true;
 }
 
 float CMover::IsCollision(const CMover& other) const

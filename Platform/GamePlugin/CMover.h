@@ -20,6 +20,7 @@
 #include <vector>
 
 class CEquipItem;
+class hkvMat3;
 class vHavokCharacterController;
 struct tagATTACK_AREA;
 
@@ -79,6 +80,34 @@ public:
     bool AddActionBuffer(const tagACTION_BUFFER& entry) { return m_actionBuffer.Append(entry); }
     void ClearActionBuffer() { m_actionBuffer.Clear(); }
     ActionBufferQueue& GetActionBuffer() { return m_actionBuffer; }
+    // The skill whose action the mover plays (0 for none) and the plug-in's processing of one action of it, which
+    // the character classes give their meaning.
+    virtual void ActionProcess(int16_t) {}
+    // The weapon trail of the numbered trail; players show one.
+    virtual void SetVisibleWeaponTrajectory(int32_t, int32_t) {}
+    // A bone's place in the world: false for a bone the model does not have. The stand-in's bones are offsets
+    // from the mover's position, turned with its yaw, with the mover's rotation as theirs.
+    bool GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvMat3& rotation) const;
+    void SetBoneOffset(const std::string& bone, const hkvVec3& offset) { m_boneOffsets[bone] = offset; }
+
+    // An effect that plays while its sequence condition holds, and the effect of a death: the stand-in keeps the
+    // requests in order.
+    struct VSequenceConditionParticle_t
+    {
+        std::string effect;
+        std::string bone;
+        std::array<std::string, 4> parameters;
+        std::string furtherName;
+        hkvVec3 offset;
+        hkvVec3 rotation;
+        uint8_t flag = 0;
+        float value = 0.0f;
+    };
+    void CreateConditionEffect(const VSequenceConditionParticle_t& effect) { m_conditionEffects.push_back(effect); }
+    const std::vector<VSequenceConditionParticle_t>& GetConditionEffects() const { return m_conditionEffects; }
+    void AttachDeadEffect(const char* name, float duration);
+    const std::string& GetDeadEffect() const { return m_deadEffect; }
+
     // The public-transport route the character rides; null while it rides none.
     VPublicTransport_cl* GetPublicTransportPath() const { return m_spPublicTransport.GetPtr(); }
     void SetPublicTransportPath(VPublicTransport_cl* path) { m_spPublicTransport = path; }
@@ -203,6 +232,9 @@ public:
     void BlendInUpperBodyAnimation(float time, int32_t key, int32_t mode, float speed, float offset);
     void BlendOutUpperBodyAnimation();
     bool IsUpperBodyAnimationPlaying() const { return m_fUpperBodyTime > 0.0f; }
+    // Whether the animation's motion delta alone moves the body (attacks and evades).
+    void SetFixedMotionDelta(int32_t fixed) { m_fixedMotionDelta = fixed != 0; }
+    bool IsFixedMotionDelta() const { return m_fixedMotionDelta; }
 
     // The move destination; SetMovePosition records the direction of the move from the body.
     virtual void SetMovePosition(float x, float y);
@@ -240,6 +272,7 @@ public:
     void SetDefenseType(uint8_t type, float time) { m_byDefenseType = type, m_fDefenseTime = time; }
     // A super-armour break: the state leaves 4 until the defence type is recomputed.
     void SetRestoreDefenseType() { m_byDefenseTypeState = 0; }
+    float GetDefenseTime() const { return m_fDefenseTime; }
     float m_fDefenseTime = 0.0f;
     // Seconds before the next super-armour hit sound of another player's hit may play.
     float m_fHitSoundDelay = 0.0f;
@@ -256,6 +289,7 @@ public:
     void SetImmunityStatus(uint32_t bits) { m_immunityStatus |= bits; }
     void ClearImmunityStatus(uint32_t bits) { m_immunityStatus &= ~bits; }
     bool IsImmunityStatus(uint32_t bits) const { return (m_immunityStatus & bits) != 0; }
+    uint32_t GetImmunityStatus() const { return m_immunityStatus; }
     void SetHitEffectStatus(int32_t, int32_t value) { m_hitEffectStatus = value; }
     bool IsHitEffectStatus(int32_t bits) const { return (m_hitEffectStatus & bits) != 0; }
     // Whether the hit's grade moves the body (any grade but 0; 0 only flinches the upper body).
@@ -550,6 +584,11 @@ private:
     void AdvanceSequence(float dt);
     void ApplyMotionDelta();
 
+    std::vector<VSequenceConditionParticle_t> m_conditionEffects;
+    std::string m_deadEffect;
+    float m_deadEffectTime = 0.0f;
+    bool m_fixedMotionDelta = false;
+    std::map<std::string, hkvVec3> m_boneOffsets;
     int32_t m_iAnimKey = -1;
     bool m_animLooping = false;
     bool m_animEnded = false;

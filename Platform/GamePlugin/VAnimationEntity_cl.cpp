@@ -75,3 +75,12 @@ bool VAnimationEntity_cl::IsAnimLooping(int32_t key) const
     const auto found = m_sequences.find(*name);
     return found != m_sequences.end() && found->second.looping;
 }
+
+std::string VAnimationEntity_cl::GetUpperMotionName(const std::string& name, uint8_t moveDirType,
+                                                    uint8_t& variant) const
+{
+    static constexpr const char* kDirections[] = {"F", "L", "R", "B"};
+    const std::string upper = name + "_Upper" + kDirections[moveDirType < 4 ? moveDirType : 0];
+    variant = GetAnimIndex(upper) != kNoAnimation ? 1 : 0;
+    return variant ? upper : name;
+}

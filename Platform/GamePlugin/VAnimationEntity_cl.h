@@ -27,6 +27,9 @@ public:
     // The animation name of a key; empty for an unknown key.
     std::string GetAnimName(int32_t key) const;
     void ClearAnimInfo();
+    // The upper-body animation of an action for a move direction: "<name>_Upper<F|L|R|B>" when the table has it,
+    // else the action itself; the second byte tells which (1 for a variant).
+    std::string GetUpperMotionName(const std::string& name, uint8_t moveDirType, uint8_t& variant) const;
     // The sequence of a named animation: its length in seconds (1 until set) and whether it loops (not until
     // set). Set for a name not registered yet, it holds once the name is registered.
     void SetAnimSequence(const std::string& name, float length, bool looping);

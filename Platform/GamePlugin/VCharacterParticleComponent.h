@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <map>
+#include "Platform/GamePlugin/CharacterParticleDataManager.h"
+
+#include <cstdint>
 #include <string>
 
 class VCharacterParticleComponent : public IVObjectComponent
@@ -32,6 +35,24 @@ public:
     const std::string& GetFileName() const { return m_fileName; }
     void Initialize() { m_initialized = true; }
     bool IsInitialized() const { return m_initialized; }
+    // The sequence whose particle events the component plays, from a time on.
+    void UpdateParticleEventList(const char* sequenceName, float, bool)
+    {
+        m_eventSequence = sequenceName ? sequenceName : "";
+    }
+    const std::string& GetEventSequence() const { return m_eventSequence; }
+    // The component's effects are drawn or not.
+    void SetVisible(bool visible) { m_visible = visible; }
+    bool IsVisible() const { return m_visible; }
+    // The effects an action plays, replacing those of its effect file.
+    void SetParticleDataList(const std::string& actionName, const std::vector<VCharacterParticleDataInfo_t>& data)
+    {
+        m_particleData[actionName] = data;
+    }
+    const VCharacterParticleDataDictionary& GetParticleDataLists() const { return m_particleData; }
+    // Drops the effects the component keeps playing whatever the animation; counted.
+    void ClearAlwaysContainerData(bool) { ++m_alwaysClearCount; }
+    int32_t GetAlwaysClearCount() const { return m_alwaysClearCount; }
 
     // Handles count up from 1 for the component's life.
     int32_t RegisterExtraParticle(const ExtraParticle& particle)
@@ -61,4 +82,8 @@ private:
     int32_t m_nextHandle = 1;
     bool m_ownerDied = false;
     int32_t m_containerClears = 0;
+    int32_t m_alwaysClearCount = 0;
+    std::string m_eventSequence;
+    bool m_visible = true;
+    VCharacterParticleDataDictionary m_particleData;
 };

@@ -19,6 +19,7 @@ public:
         kSpawn = 2,
         kSceneDirecting = 4,
         kPortal = 5,
+        kCommonPosition = 6,
         kServerBox = 8,
         kQuest = 9,
         kLuaFunction = 11,
@@ -52,6 +53,16 @@ public:
     // Cut-scene boxes.
     std::string m_cutSceneName;
     int32_t m_played = 0;
+    // Monster-spawn check, scene-directing check and common position boxes: the kind and id of the entity the
+    // box concerns (directing boxes by their check id), and a position box's group.
+    int32_t GetEntityType() const { return m_entityType; }
+    int32_t GetEntityID() const { return m_entityId; }
+    int32_t GetCheckID() const { return m_checkId; }
+    int32_t GetGroup() const { return m_group; }
+    int32_t m_entityType = 0;
+    int32_t m_entityId = 0;
+    int32_t m_checkId = 0;
+    int32_t m_group = 0;
     // Check-spawn boxes.
     bool GetCheckedBox() const { return m_checked; }
     void SetCheckedBox(bool checked) { m_checked = checked; }

@@ -77,6 +77,14 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
         box.m_uiString = static_cast<uint16_t>(number);
     else if (key == "kind")
         box.m_luaKind = number;
+    else if (key == "entitytype")
+        box.m_entityType = number;
+    else if (key == "entityid")
+        box.m_entityId = number;
+    else if (key == "checkid")
+        box.m_checkId = number;
+    else if (key == "group")
+        box.m_group = number;
     else
         return false;
     return true;

@@ -25,6 +25,11 @@ public:
     // The object key its monsters take and the effect file played where one is created; empty for none.
     const char* GetMonsterObjectKey() const { return m_objectKey.c_str(); }
     const char* GetCreationEffectFileName() const { return m_creationEffect.c_str(); }
+    // The box type of its first slot (0: a box summons may be placed at), its rotation (yaw first) and the
+    // waypoint its monsters follow.
+    int32_t GetMonsterBoxType1() const { return m_slots[0].boxType; }
+    const hkvVec3& GetRotation() const { return m_rotation; }
+    int32_t GetWaypoint() const { return m_waypoint; }
 
     int32_t m_id = 0;
     hkvVec3 m_position;
@@ -32,4 +37,6 @@ public:
     std::array<Slot, kSlotCount> m_slots{};
     std::string m_objectKey;
     std::string m_creationEffect;
+    hkvVec3 m_rotation;
+    int32_t m_waypoint = 0;
 };

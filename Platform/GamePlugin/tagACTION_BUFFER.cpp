@@ -63,6 +63,35 @@ bool tagACTION_BUFFER::ReadInt32(int32_t& value)
     return Read(&value, sizeof value);
 }
 
+bool tagACTION_BUFFER::AppendFloat(float value)
+{
+    return Append(&value, sizeof value);
+}
+
+bool tagACTION_BUFFER::AppendString(const std::string& text)
+{
+    if (text.size() > static_cast<size_t>(INT16_MAX)) return false;
+    const auto size = static_cast<uint16_t>(text.size());
+    if (nLength > UsableCapacity(nCapacity) || sizeof(int16_t) + size > UsableCapacity(nCapacity) - nLength)
+        return false;
+    AppendInt16(static_cast<int16_t>(size));
+    return Append(text.data(), size);
+}
+
+bool tagACTION_BUFFER::ReadFloat(float& value)
+{
+    return Read(&value, sizeof value);
+}
+
+std::string tagACTION_BUFFER::ReadString()
+{
+    int16_t length = 0;
+    if (!ReadInt16(length) || length <= 0 || static_cast<int32_t>(length) >= static_cast<int32_t>(nCapacity)) return {};
+    std::string text(static_cast<size_t>(length), '\0');
+    if (!Read(text.data(), static_cast<uint16_t>(length))) return {};
+    return text;
+}
+
 void tagACTION_BUFFER::Reset()
 {
     *this = tagACTION_BUFFER{};

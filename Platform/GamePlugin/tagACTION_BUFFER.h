@@ -3,6 +3,7 @@
 // another (little-endian) and, for an action that comes from an action-data trigger, that trigger. The record is
 // packed because the ring copies it whole; the program builds one on its own stack, appends it and resets it.
 #include <cstdint>
+#include <string>
 
 class ActionTrigger;
 
@@ -24,12 +25,24 @@ struct tagACTION_BUFFER
     bool AppendByte(uint8_t value);
     bool AppendInt16(int16_t value);
     bool AppendInt32(int32_t value);
+    bool AppendFloat(float value);
+    // A signed 16-bit length and the bytes without a terminator; false (nothing written) when either would pass
+    // the capacity or the text is longer than a length can say.
+    bool AppendString(const std::string& text);
 
     // Each reader takes the value at the read position and advances it; false (value and position unchanged) when
     // the value would pass the capacity.
     bool ReadByte(uint8_t& value);
     bool ReadInt16(int16_t& value);
     bool ReadInt32(int32_t& value);
+    bool ReadFloat(float& value);
+    // The length, then that many bytes when 0 < length < capacity and they lie within the block; any other
+    // length reads as empty text, the position having moved past the length only.
+    std::string ReadString();
+
+    // A block of bytes as it stands (a packed record), with the same refusals.
+    bool AppendBytes(const void* bytes, uint16_t size) { return Append(bytes, size); }
+    bool ReadBytes(void* bytes, uint16_t size) { return Read(bytes, size); }
 
     // Back to a fresh entry: kind 0, no arguments, no delay, no trigger.
     void Reset();

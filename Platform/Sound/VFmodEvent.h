@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/hkvVec3.h"
 
 class VFmodEvent : public VRefCounter
 {
@@ -22,6 +23,12 @@ public:
     void SetVolume(float volume) { m_volume = volume; }
     float GetVolume() const { return m_volume; }
 
+    // Where a 3-D event sounds, and the value of its numbered parameter (a material event's armour).
+    void SetPosition(const hkvVec3& position) { m_position = position; }
+    const hkvVec3& GetPosition() const { return m_position; }
+    void SetParameterValue(int32_t value) { m_parameter = value; }
+    int32_t GetParameterValue() const { return m_parameter; }
+
     void Start() { m_playing = true; }
     // Stops at once.
     void Stop() { m_playing = false; }
@@ -33,4 +40,6 @@ private:
     std::string m_key;
     float m_volume = 1.0f;
     bool m_playing = false;
+    hkvVec3 m_position;
+    int32_t m_parameter = -1;
 };

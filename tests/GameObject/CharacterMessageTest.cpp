@@ -32,7 +32,11 @@ constexpr uint32_t kNpcTable = 151;
 class RecordingMover : public CMoverEx
 {
 public:
-    void ActionBufferProcess(tagACTION_BUFFER& entry) override { due.push_back(entry); }
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override
+    {
+        due.push_back(entry);
+        return 1;
+    }
     std::vector<tagACTION_BUFFER> due;
 };
 

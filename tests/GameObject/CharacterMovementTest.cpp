@@ -15,6 +15,7 @@
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,7 @@ void SetFrameTime(float dt)
     Vision::GetTimer()->SetTimeDifference(dt);
 }
 
-VisGroundSurface Floor(float height, float minX = -10000.0f, float maxX = 10000.0f)
-{
-    VisGroundSurface floor;
-    floor.minX = minX;
-    floor.maxX = maxX;
-    floor.minY = -10000.0f;
-    floor.maxY = 10000.0f;
-    floor.height = height;
-    return floor;
-}
+using Testing::Floor;
 
 // Monsters of an object manager on a floor at height 0; frames of 0.1 s.
 class MovementTest : public ::testing::Test

@@ -23,7 +23,11 @@ public:
         motions.push_back(motion);
         m_sMotion = motion;
     }
-    void ActionBufferProcess(tagACTION_BUFFER& entry) override { processedKinds.push_back(entry.nKind); }
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override
+    {
+        processedKinds.push_back(entry.nKind);
+        return 1;
+    }
     bool IgnoresReactionImmunity(uint8_t) const override { return ignoresImmunity; }
     void OnDeath() override { ++deathHooks; }
 

@@ -19,6 +19,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,7 @@ Testing::CharacterTableRows Rows()
     return rows;
 }
 
-VisGroundSurface Floor(float height)
-{
-    VisGroundSurface floor;
-    floor.minX = floor.minY = -10000.0f;
-    floor.maxX = floor.maxY = 10000.0f;
-    floor.height = height;
-    return floor;
-}
+using Testing::Floor;
 
 class SceneTransitionTest : public ::testing::Test
 {

@@ -18,6 +18,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -69,14 +70,7 @@ Testing::CharacterTableRows Rows()
     return rows;
 }
 
-VisGroundSurface Floor(float height)
-{
-    VisGroundSurface floor;
-    floor.minX = floor.minY = -10000.0f;
-    floor.maxX = floor.maxY = 10000.0f;
-    floor.height = height;
-    return floor;
-}
+using Testing::Floor;
 
 SocialItemPlacement Placement(uint32_t objectId, const hkvVec3& position)
 {
@@ -251,20 +245,20 @@ TEST_F(SpecialObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableA
         summon->m_uSummonOwnerID = c.owner;
         summon->RegisterAnimInfo(40, 0, "Summon_Leave", 0);
         summon->SetAnimSequence("Summon_Leave", 2.5f, false);
-        summon->m_fSummonLife = 30.0f;
+        summon->m_summon.life = 30.0f;
     }
     objects.PlayMotionOnSummons(kSummonTable, kOwner, "Summon_Leave", false);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.id);
         const CMonster* summon = objects.GetMonster(c.id);
-        EXPECT_EQ(summon->m_fSummonLife, c.reached ? 2.5f : 30.0f);
+        EXPECT_EQ(summon->m_summon.life, c.reached ? 2.5f : 30.0f);
         EXPECT_EQ(summon->IsComponentParticleForcedVisible(), !c.reached);
         EXPECT_EQ(summon->GetAnimName(summon->GetCurrentAnimKey()) == "Summon_Leave", c.reached);
     }
-    objects.GetMonster(20)->m_fSummonLife = 30.0f;
+    objects.GetMonster(20)->m_summon.life = 30.0f;
     objects.PlayMotionOnSummons(kSummonTable, kOwner, "Summon_Leave", true);
-    EXPECT_EQ(objects.GetMonster(20)->m_fSummonLife, 30.0f) << "the life is kept";
+    EXPECT_EQ(objects.GetMonster(20)->m_summon.life, 30.0f) << "the life is kept";
 }
 
 // ---- default part names ----

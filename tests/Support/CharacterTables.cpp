@@ -61,6 +61,8 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Item_SubModel", rows.itemSubModels);
     WriteTable(m_root, "tb_Item_SetItem", rows.itemSets);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
+    WriteTable(m_root, "tb_Skill", rows.skills);
+    WriteTable(m_root, "tb_Divergence", rows.divergences);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -34,6 +34,8 @@ struct CharacterTableRows
     std::vector<tb_Item_SubModel> itemSubModels{};
     std::vector<tb_Item_SetItem> itemSets{};
     std::vector<tb_SubWeapon> subWeapons{};
+    std::vector<tb_Skill> skills{};
+    std::vector<tb_Divergence> divergences{};
 };
 
 class CharacterTables

@@ -100,6 +100,43 @@ TEST(tagACTION_BUFFERTest, WritesAndReadsPastTheCapacityAreRefused)
     EXPECT_FALSE(corrupted.AppendByte(1));
 }
 
+TEST(tagACTION_BUFFERTest, FloatsAndTextsReadBackAndALengthOutsideTheBlockReadsAsEmpty)
+{
+    tagACTION_BUFFER entry;
+    ASSERT_TRUE(entry.AppendFloat(-1000.0f));
+    ASSERT_TRUE(entry.AppendString("Fx_Hit"));
+    EXPECT_EQ(Field(entry.nLength), 4 + 2 + 6) << "a text is its 16-bit length and its bytes, no terminator";
+    entry.nLength = 0;
+    float value = 0.0f;
+    EXPECT_TRUE(entry.ReadFloat(value));
+    EXPECT_EQ(value, -1000.0f);
+    EXPECT_EQ(entry.ReadString(), "Fx_Hit");
+
+    const struct
+    {
+        const char* name;
+        int16_t length;
+    } cases[] = {{"no length", 0},
+                 {"a negative length", -5},
+                 {"the capacity itself", 512},
+                 {"longer than the block", 600},
+                 {"one that would pass the block's end", 511}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tagACTION_BUFFER text;
+        text.AppendInt16(c.length);
+        text.nLength = 0;
+        EXPECT_EQ(text.ReadString(), "");
+        EXPECT_EQ(Field(text.nLength), 2) << "the length was read, nothing after it";
+    }
+
+    tagACTION_BUFFER full;
+    full.nLength = 508;
+    EXPECT_FALSE(full.AppendString("abc")) << "length and text must both fit";
+    EXPECT_EQ(Field(full.nLength), 508);
+}
+
 TEST(ActionBufferQueueTest, PopTakesTheOldestAndResetsItsReadPosition)
 {
     ActionBufferQueue queue;

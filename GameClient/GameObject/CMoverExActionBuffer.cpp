@@ -1,0 +1,267 @@
+// The delayed actions of a character: each due entry of its queue is carried out by its kind, the arguments read
+// back in the order their builder wrote them.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/VActionResourceLump.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraShake.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/HitResult.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VString.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <bit>
+#include <cmath>
+#include <iterator>
+
+uint8_t g_byActionProcessMode = 1;
+uint8_t g_byActionProcessSwitch = 1;
+
+namespace
+{
+constexpr float kKeepYaw = -1000.0f;
+constexpr int32_t kCameraShakeModifier = CAMERA_MODIFIER_SHAKE;
+constexpr float kRadToDeg = 57.295776f;
+
+using KindHandler = int32_t (*)(CMoverEx&, tagACTION_BUFFER&);
+
+// The skill of an entry is the character's current one while the entry runs; the character's own comes back after.
+class ScopedEntrySkill
+{
+public:
+    ScopedEntrySkill(CMoverEx& mover, int32_t skillId)
+        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.m_pCurAction)
+    {
+        if (skillId < 1) return;
+        mover.SetCurSkillTableIdx(skillId);
+        if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
+            mover.m_pCurAction = row;
+    }
+    ~ScopedEntrySkill()
+    {
+        m_mover.SetCurSkillTableIdx(m_skillId);
+        m_mover.m_pCurAction = m_action;
+    }
+    ScopedEntrySkill(const ScopedEntrySkill&) = delete;
+    ScopedEntrySkill& operator=(const ScopedEntrySkill&) = delete;
+
+private:
+    CMoverEx& m_mover;
+    int32_t m_skillId;
+    const tb_Skill* m_action;
+};
+
+// An 86-byte hit record for the hit reaction.
+int32_t ProcessDamage(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    HitResult hit;
+    if (!entry.ReadBytes(&hit, sizeof hit)) return 1;
+    mover.DamageReaction(hit);
+    return 1;
+}
+
+// The hit scope of an attack judgment, at its bone when it names one the model has.
+void BuildAttackScope(CMoverEx& mover, const AttackJudgmentTrigger* judgment)
+{
+    auto* detector = mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
+    if (!detector || !judgment) return;
+    const float range = judgment->m_fScopeRange;
+    hkvVec3 bonePosition;
+    hkvMat3 boneRotation;
+    if (judgment->m_nJudgmentType != 0 || judgment->m_szName[0] == '\0' ||
+        !mover.GetBoneWorldSpaceTransformation2(judgment->m_szName, bonePosition, boneRotation))
+    {
+        detector->BuildScopeObject(judgment, 0, false, range);
+        return;
+    }
+    float roll = 0.0f;
+    float pitch = 0.0f;
+    float boneYaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad(boneRotation, roll, pitch, boneYaw);
+    detector->BuildExtraScopeObject(bonePosition, boneYaw * kRadToDeg + 90.0f, judgment, &mover);
+}
+
+// The damage frame of an attack: the action runs with the entry's skill and yaw, then the hit scope of its attack
+// judgment is built.
+int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    int16_t actionIndex = 0;
+    int32_t skillId = 0;
+    uint8_t switchA = 1;
+    uint8_t switchB = 1;
+    float yaw = kKeepYaw;
+    entry.ReadInt16(actionIndex);
+    entry.ReadInt32(skillId);
+    entry.ReadByte(switchA);
+    entry.ReadByte(switchB);
+    entry.ReadFloat(yaw);
+    {
+        ScopedEntrySkill skill(mover, skillId);
+        g_byActionProcessMode = switchA;
+        g_byActionProcessSwitch = switchB;
+        const float destYaw = mover.m_fDestYaw;
+        mover.SetDestYawMode(yaw == kKeepYaw ? destYaw : yaw, 1);
+        mover.ActionProcess(actionIndex);
+        mover.SetDestYawMode(destYaw, 1);
+    }
+    g_byActionProcessMode = 1;
+    g_byActionProcessSwitch = 1;
+    BuildAttackScope(mover, static_cast<const AttackJudgmentTrigger*>(entry.pTrigger));
+    return 1;
+}
+
+// Full up to the near distance, none from the far one, and rising from 0 just past the near distance to the full
+// amplitude at the far one; without a far distance beyond the near one, full within the near distance only.
+float ShakeFalloff(float distance, float nearDistance, float farDistance)
+{
+    if (farDistance <= nearDistance) return distance > nearDistance ? 0.0f : 1.0f;
+    if (distance >= farDistance) return 0.0f;
+    if (distance <= nearDistance) return 1.0f;
+    return (distance - nearDistance) / (farDistance - nearDistance);
+}
+
+// The camera shakes with an amplitude that falls off with the local player's distance from this character.
+int32_t ProcessCameraVibrate(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const CameraShakingTrigger*>(entry.pTrigger);
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* player = objects ? objects->GetMyCharacter() : nullptr;
+    if (!trigger || !camera || !player || !COptionManager::GetInstance().IsCameraShakeOn()) return 1;
+    const float nearDistance = trigger->m_fValue[2];
+    if (nearDistance <= 0.0f) return 1;
+    const float amplitude =
+        trigger->m_fValue[1] *
+        ShakeFalloff(player->GetPosition().getDistanceTo(mover.GetPosition()), nearDistance, trigger->m_fValue[3]);
+    if (amplitude <= 0.0f) return 1;
+    auto* shake = camera->GetModifierAs<CameraShake>(kCameraShakeModifier);
+    if (!shake) return 1;
+    shake->m_fPeriod = trigger->m_fValue[0];
+    shake->m_fAmplitude = amplitude;
+    shake->m_iAxis = trigger->m_aValue[0];
+    shake->Start(trigger->m_fEnd - trigger->m_fStart);
+    return 1;
+}
+
+// A particle effect at the middle of the character's model.
+int32_t ProcessDelayEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const std::string name = entry.ReadString();
+    hkvVec3 position = mover.GetPosition();
+    if (const VDynamicMesh* mesh = mover.GetMesh(); mesh && mesh->GetBoundingBox().isValid())
+        position.z += (mesh->GetBoundingBox().m_vMax.z - mesh->GetBoundingBox().m_vMin.z) * 0.5f;
+    CreateParticleEffect(OS::Format("FXs/%s", name.c_str()).c_str(), position, hkvVec3());
+    return 1;
+}
+
+// Sounds play through the character's effect handler, which characters do not have yet: the entry is done.
+int32_t ProcessPlaySound(CMoverEx&, tagACTION_BUFFER&)
+{
+    return 1;
+}
+
+int32_t ProcessTrajectoryOn(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const TrajectoryTrigger*>(entry.pTrigger);
+    mover.SetVisibleWeaponTrajectory(1, trigger ? trigger->m_aByte[0] : 0);
+    return 1;
+}
+
+int32_t ProcessTrajectoryOff(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const TrajectoryTrigger*>(entry.pTrigger);
+    mover.SetVisibleWeaponTrajectory(0, trigger ? trigger->m_aByte[0] : 0);
+    return 1;
+}
+
+// The trigger's command, its value and its duration.
+int32_t ProcessUserData(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const UserDataTrigger*>(entry.pTrigger);
+    if (!trigger) return 1;
+    // The duration goes as the bits of a float, as the commands that take a float read it.
+    mover.ProcessUserCommand(trigger->m_aValue[0], trigger->m_aValue[1],
+                             std::bit_cast<int32_t>(trigger->m_fEnd - trigger->m_fStart));
+    return 1;
+}
+
+} // namespace
+
+int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
+{
+    static constexpr KindHandler kHandlers[] = {
+        &ProcessDamage,        // 0
+        &ProcessDamageFrame,   // 1
+        &ProcessCameraVibrate, // 2
+        &ProcessDelayEffect,   // 3
+        nullptr,               // 4 the buff
+        nullptr,               // 5
+        nullptr,               // 6
+        &ProcessPlaySound,     // 7
+        nullptr,               // 8
+        nullptr,               // 9
+        nullptr,               // 10
+        nullptr,               // 11 monsters
+        &ProcessTrajectoryOn,  // 12
+        &ProcessTrajectoryOff, // 13
+        nullptr,               // 14 the local player
+        nullptr,               // 15 players
+        nullptr,               // 16 players and monsters
+        nullptr,               // 17 the fade
+        &ProcessUserData,      // 18
+    };
+    static_assert(std::size(kHandlers) == ACT_USER_DATA + 1);
+    if (entry.nKind >= std::size(kHandlers)) return ProcessTriggerAction(entry);
+    if (!kHandlers[entry.nKind]) return 0;
+    return kHandlers[entry.nKind](*this, entry);
+}
+
+// ---- the character's action data ----
+
+bool CMoverEx::IsLocalSimulation()
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    return general && general->m_iTestClient != 0;
+}
+
+// The action-data file the character's trigger component names, loaded once per name and held.
+const VActionResourceLump* CMoverEx::LoadActionLump()
+{
+    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
+    if (!detector) return nullptr;
+    std::string file = detector->GetActionDataName();
+    if (file.empty()) return nullptr;
+    if (file.find('.') == std::string::npos) file += ".adf";
+    if (file != m_actionLumpName)
+    {
+        VActionResourceManager* manager = VActionResourceManager::Find();
+        m_spActionLump = manager ? manager->CreateActionLump(file.c_str()) : nullptr;
+        m_actionLumpName = file;
+    }
+    return static_cast<const VActionResourceLump*>(m_spActionLump.GetPtr());
+}
+
+const VAnimationInfo* CMoverEx::GetActionDesc(const std::string& animationName)
+{
+    if (animationName.empty()) return nullptr;
+    for (const auto& [name, own] : m_mapOwnActions)
+        if (VString(name.c_str()).CompareNoCase(animationName.c_str()) == 0) return own.get();
+    const VActionResourceLump* lump = LoadActionLump();
+    if (!lump) return nullptr;
+    for (const VAnimationInfo& action : lump->GetActions())
+        if (VString(action.m_szName).CompareNoCase(animationName.c_str()) == 0) return &action;
+    return nullptr;
+}

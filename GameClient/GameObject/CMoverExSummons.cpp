@@ -1,0 +1,243 @@
+// The monsters a character summons through its action data, which stay with it (follow, turn, fade and go with
+// it), and the record-card objects and data a character calls up.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AkashicRecordManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+constexpr float kGroundProbe = 2000.0f;
+constexpr float kGroundProbeSecond = 200.0f;
+constexpr int32_t kInteractionSummonKind = 2;
+constexpr int32_t kRecordCardTable = 1;
+constexpr uint32_t kShowAll = 0xFFFFFFFFu;
+
+// The fields of a summon trigger by their meaning.
+struct SummonFields
+{
+    const SummonMonsterTrigger& t;
+    float TargetAlpha() const { return t.m_fScale[0]; }
+    float FadeTime() const { return t.m_fScale[1]; }
+    int32_t MonsterId() const { return t.m_nMonsterId; }
+    const char* ActionName() const { return t.m_aText[0].c_str(); }
+    hkvVec3 Offset() const { return {t.m_fValue[0], t.m_fValue[1], t.m_fValue[2]}; }
+    int32_t SummonKey() const { return t.m_aValue[2]; }
+    uint8_t Setting() const { return t.m_aByte[2]; }
+    uint8_t Follow() const { return t.m_aByte[4]; }
+    float HandedFloat() const { return t.m_fValue[5]; }
+    int32_t HandedInt() const { return t.m_nRepeatCount; }
+    int32_t SkillId() const { return t.m_aValue[4]; }
+};
+
+hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
+{
+    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+bool IsCutScenePlaying()
+{
+    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
+}
+} // namespace
+
+void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags)
+{
+    const SummonFields fields{trigger};
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const auto known = m_mapSummons.find(static_cast<uint32_t>(fields.SummonKey()));
+    CMoverEx* summon = known != m_mapSummons.end() ? objects->GetMonster(known->second) : nullptr;
+    if (!summon)
+    {
+        if (fields.MonsterId() == 0) return;
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetOrientationYaw());
+        CMonster* created = SummonMonsterManager::GetInstance().Summon(
+            fields.SummonKey(), GetCharacterKind(), static_cast<uint32_t>(fields.MonsterId()), position, *this);
+        if (!created) return;
+        if ((flags & kSummonDropToGround) && CheckLandZPos(position, kGroundProbe, kGroundProbeSecond))
+            created->SetPosition_ForLua(position);
+        created->m_bPreviewModel = m_bPreviewModel;
+        created->m_bLocalControl = 0;
+        created->SetDestYawMode(m_fDestYaw, 0);
+        created->SetCollisionEnable(0);
+        created->SendMoverMessage(1, 0.0f);
+        created->SetLocationState(LOCATION_LOCKED);
+        m_mapSummons[static_cast<uint32_t>(fields.SummonKey())] = created->GetID();
+        InterActionManager::GetInstance().RemoveEntity(created, kInteractionSummonKind);
+        summon = created;
+    }
+    else if (fields.MonsterId() > 0)
+    {
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_fDestYaw);
+        if (flags & kSummonDropToGround) CheckLandZPos(position, kGroundProbe, kGroundProbeSecond);
+        summon->SetPosition_ForLua(position);
+        summon->SetDestYawMode(m_fDestYaw, 2);
+    }
+    PrepareSummon(*summon, trigger, flags);
+}
+
+void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags)
+{
+    const SummonFields fields{trigger};
+    const bool ownerVisible = GetVisibleBitmask() != 0;
+    summon.ClearActionBuffer();
+    if (!ownerVisible)
+        summon.SetVisiblePlayer(0);
+    else if (fields.TargetAlpha() != 0.0f)
+    {
+        summon.SetVisibleBitmask(kShowAll);
+        summon.SetAlpha(0.0f);
+        if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
+    }
+    if (GetCurAction()) summon.SetCurAction(GetCurAction());
+    summon.m_iWeaponSetIndex = GetWeaponSetIndex();
+    summon.m_bTurnWithOwner = flags & kSummonTurnWithOwner;
+    if (fields.SkillId() > 0)
+        summon.SendMoverMessage(1, 1.0f);
+    else if (fields.ActionName()[0] != '\0')
+    {
+        summon.PlaySequenceByName(fields.ActionName(), 1);
+        summon.SetAnimSpeed(GetAnimSpeed());
+        summon.SendMoverMessage(1, 1.0f);
+    }
+    summon.m_uSummonOwnerID = fields.MonsterId() > 0 && (flags & kSummonRememberOwner) ? GetID() : kNoObjectID;
+    if (auto* monster = dynamic_cast<CMonster*>(&summon))
+    {
+        monster->m_summon.handedInt = 0;
+        monster->m_summon.handedFloat = fields.HandedFloat();
+        monster->m_summon.handedInt = fields.HandedInt();
+        monster->SetSummonSetting(fields.Setting());
+        monster->m_summon.follow = fields.Follow();
+        monster->m_summon.followOffset = fields.Offset();
+        if (fields.TargetAlpha() == 1.0f)
+            monster->m_summon.fadeAway = 0;
+        else if (fields.TargetAlpha() == 0.0f)
+            monster->m_summon.fadeAway = 1;
+    }
+    if (fields.SkillId() > 0 && IsLocalSimulation())
+    {
+        summon.SetCurSkillTableIdx(fields.SkillId());
+        summon.StartSkillAction(fields.SkillId(), 0);
+    }
+    if (ownerVisible) summon.SetAlpha(fields.TargetAlpha());
+    if (IsCutScenePlaying()) summon.SetVisiblePlayer(0);
+}
+
+void CMoverEx::UpdateSummonFollow()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [key, id] : m_mapSummons)
+    {
+        CMonster* summon = objects->GetMonster(id);
+        if (!summon || !summon->m_summon.follow) continue;
+        const hkvVec3& offset = summon->m_summon.followOffset;
+        const bool atOwner = offset.x == 0.0f && offset.y == 0.0f && offset.z == 0.0f;
+        summon->SetPosition_ForLua(atOwner ? GetPosition()
+                                           : GetPosition() + RotatedAboutUp(offset, GetOrientationYaw()));
+    }
+}
+
+void CMoverEx::TurnSummonsWithOwner()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [key, id] : m_mapSummons)
+        if (CMonster* summon = objects->GetMonster(id); summon && summon->m_bTurnWithOwner)
+            summon->SetYaw(GetOrientationYaw());
+}
+
+void CMoverEx::FadeOutSummons(bool all)
+{
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_mapSummons)
+        {
+            CMonster* summon = objects->GetMonster(id);
+            if (!summon) continue;
+            summon->m_uSummonOwnerID = kNoObjectID;
+            if (!summon->IsFadeWithOwner() && !all) continue;
+            summon->m_summon.fadeAway = 1;
+            summon->SetAlpha(0.0f);
+        }
+    GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
+}
+
+void CMoverEx::SetSummonsVisibleWhileSummoning(bool visible)
+{
+    uint8_t position = 0;
+    if (m_mapSummons.empty() || !GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_mapSummons)
+            if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
+}
+
+void CMoverEx::DestroySummons()
+{
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_mapSummons)
+            objects->DestroyMonster(id);
+    m_mapSummons.clear();
+}
+
+// ---- record cards ----
+
+void CMoverEx::ClearAkashicLink()
+{
+    m_uAkashicLinkID = kNoObjectID;
+    ClearAkashicData();
+}
+
+void CMoverEx::ClearAkashicData()
+{
+    m_pAkashicData = nullptr;
+    m_fAkashicTime = 0.0f;
+}
+
+// The record card's triggers replace those of the action on this character; its effects, the action's effects.
+void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
+{
+    const std::string key = OS::Format("%d:%s", recordId, actionName ? actionName : "");
+    const AkashicRecordManager& records = AkashicRecordManager::GetInstance();
+    const std::vector<VSmartPtr<ActionTrigger>>* triggers = records.GetTriggers(kRecordCardTable, key.c_str());
+    if (!triggers)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No action data found. Key:%s", key.c_str());
+        return;
+    }
+    // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
+    if (const VAnimationInfo* shared = GetActionDesc(actionName ? actionName : ""))
+    {
+        auto own = std::make_unique<VAnimationInfo>(*shared);
+        own->m_aTriggers.assign(triggers->begin(), triggers->end());
+        m_mapOwnActions[shared->m_szName] = std::move(own);
+    }
+    const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());
+    if (!particles)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No particle data found. Key:%s", key.c_str());
+        return;
+    }
+    if (auto* component = GetComponentOfType<VCharacterParticleComponent>())
+        component->SetParticleDataList(actionName ? actionName : "", *particles);
+}

@@ -1,0 +1,52 @@
+// Small services of a character that action triggers and the aiming code use: the field-of-view change of the
+// camera for this character, the hold of a character-camera lock, and answers read from one field or another
+// part.
+#include "GameClient/GameObject/CMoverEx.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/CObjectMng.h"
+
+namespace
+{
+constexpr uint8_t kGroundTargetAction = 4;
+} // namespace
+
+// A change of the field of view by `change` over `time`, or (change 0) back to the default; a character whose
+// change is in force makes no second one, and none starts while one runs.
+void CMoverEx::ApplyCameraFov(float change, float time)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* look = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!look || look->m_fFovTime > 0.0f) return;
+    if (change != 0.0f)
+    {
+        if (m_bZoomApplied) return;
+        m_bZoomApplied = 1;
+        look->StartFovTransition(look->m_fDefaultFov + change, time);
+        return;
+    }
+    if (!m_bZoomApplied) return;
+    m_bZoomApplied = 0;
+    look->RestoreFov();
+}
+
+void CMoverEx::UpdateTriggerHold()
+{
+    if (m_fTriggerHoldEnd >= 0.0f && m_fAnimTime > m_fTriggerHoldEnd)
+    {
+        m_bTriggerHold = 0;
+        m_fTriggerHoldEnd = 0.0f;
+    }
+}
+
+float CMoverEx::GetBlockingCollision() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetBlockingCollision(*this) : 0.0f;
+}
+
+bool CMoverEx::IsGroundTargetAction() const
+{
+    return m_pCurAction && GetActionType(m_pCurAction) == kGroundTargetAction;
+}

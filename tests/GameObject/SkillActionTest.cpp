@@ -1,0 +1,382 @@
+// Skill actions on a character with real action data: the start with its stage animation and resume point, the
+// jump skill, the trigger filter, the cast steps and their names, the usability test, the charge input and the
+// sight trigger of the characters that watch it.
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr uint32_t kPlainSkill = 3101;
+constexpr uint32_t kJumpSkill = 3102;
+constexpr uint32_t kCastSkill = 3103;
+constexpr uint32_t kGaugeSkill = 3104;
+constexpr uint32_t kDirectionSkill = 3105;
+constexpr uint32_t kHoldSkill = 3106;
+
+tb_Skill Skill(uint32_t id, const char16_t* start, const char16_t* hold, const char16_t* release, const char16_t* end)
+{
+    tb_Skill skill;
+    skill.id = id;
+    skill.animationNames = {WText<2047>(start), WText<2047>(hold), WText<2047>(release), WText<2047>(end)};
+    return skill;
+}
+
+std::vector<tb_Skill> Skills()
+{
+    tb_Skill jump = Skill(kJumpSkill, u"0", u"0", u"0", u"Attack01");
+    jump.f34_35[0] = 1; // the jump flag
+    tb_Skill cast = Skill(kCastSkill, u"Cast_Start", u"Cast_Hold", u"Cast_Release", u"Cast");
+    cast.actionType = 2;
+    cast.chargeStepCount = 3;
+    cast.chargeStepTimes = {500, 400, 300, 0};
+    tb_Skill gauge = Skill(kGaugeSkill, u"0", u"0", u"0", u"Cast");
+    gauge.actionType = 8;
+    gauge.gaugeThreshold = 10;
+    tb_Skill direction = Skill(kDirectionSkill, u"0", u"0", u"0", u"Dash");
+    direction.f49_53[3] = 1; // stage animations in four move directions
+    tb_Skill hold = Skill(kHoldSkill, u"Cast_Start", u"Cast_Hold", u"0", u"Cast");
+    return {Skill(kPlainSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold};
+}
+
+VAnimationInfo Action(const char* name, float duration, std::vector<VSmartPtr<ActionTrigger>> triggers = {})
+{
+    VAnimationInfo action;
+    std::strncpy(action.m_szName, name, sizeof action.m_szName - 1);
+    action.m_fDuration = duration;
+    action.m_nParamA = 1;
+    action.m_aTriggers = std::move(triggers);
+    return action;
+}
+
+VSmartPtr<ActionTrigger> ResumeAt(float from)
+{
+    VSmartPtr<ActionTrigger> resume(new ExtraInputTrigger);
+    resume->m_eKind = eTRIGGER_EXTRA_INPUT;
+    resume->m_fStart = 0.0f;
+    resume->m_fEnd = 1.0f;
+    static_cast<ExtraInputTrigger&>(*resume).m_fInputFrom = from;
+    return resume;
+}
+
+class SkillActionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vision::File.AddDataDirectory(root.Path());
+        Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+        ActionDataFile data;
+        data.actions = {Action("Attack01", 1.2f, {ResumeAt(0.4f)}),
+                        Action("Cast_Start", 0.5f),
+                        Action("Cast_Hold", 0.5f),
+                        Action("Cast_Release", 0.4f),
+                        Action("Cast", 0.6f),
+                        Action("Cast_02", 0.6f),
+                        Action("Cast_03", 0.6f),
+                        Action("Cast_Attack01", 0.6f),
+                        Action("Cast_Attack02", 0.6f)};
+        std::filesystem::create_directories(root.File("Character/ActionData"));
+        VChunkFile file;
+        file.BeginWriting();
+        WriteActionDataFile(file, data);
+        ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/Test.adf")));
+        mover = objects.CreateMonster(hkvVec3(), 50, 100, nullptr, nullptr);
+        ASSERT_NE(mover, nullptr);
+        mover->RemoveComponent(mover->GetComponentOfType<AnimationTriggerDetectorComponent>());
+        mover->AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
+        mover->ClearAnimInfo();
+        mover->RegisterAnimations();
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        Vision::Game.FreeRemovedEntities();
+        Vision::ResourceSystem.UnregisterResourceManager(&manager);
+        manager.UnloadAll();
+        Vision::File.RemoveDataDirectory(root.Path());
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+    }
+    std::string Playing() const { return mover->GetAnimName(mover->GetCurrentAnimKey()); }
+
+    Testing::TempDir root;
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}, .skills = Skills()}};
+    VActionResourceManager manager;
+    CObjectMng objects;
+    CMonster* mover = nullptr;
+    Testing::LogCapture log;
+};
+
+TEST_F(SkillActionTest, AnUnknownSkillStartsNothing)
+{
+    EXPECT_EQ(mover->StartSkillAction(999, 0), nullptr);
+    EXPECT_EQ(mover->m_pCurAction, nullptr);
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_SKILL));
+    EXPECT_FALSE(mover->CanStartSkill(999));
+}
+
+TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
+{
+    const tb_Skill* row = mover->StartSkillAction(kPlainSkill, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(mover->m_pCurAction, row);
+    EXPECT_EQ(Playing(), "Attack01");
+    EXPECT_EQ(mover->m_byChargeState, 1) << "only an end stage";
+    EXPECT_EQ(mover->m_byChargeMode, 3);
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_SKILL));
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "an attack animation began";
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+}
+
+TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsTheEntriesDueBefore)
+{
+    mover->StartSkillAction(kPlainSkill, 0);
+    mover->ClearActionBuffer();
+    for (const float delay : {0.1f, 0.3f, 0.6f})
+    {
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_TRAJECTORY_ON;
+        entry.fDelay = delay;
+        mover->AddActionBuffer(entry);
+    }
+    mover->StartSkillAction(kPlainSkill, 0);
+    EXPECT_FLOAT_EQ(mover->m_fAnimTime, 0.4f) << "the sequence goes on at the resume time";
+    EXPECT_FLOAT_EQ(mover->m_fActionEndTime, -0.4f);
+    const ActionBufferQueue& queue = mover->GetActionBuffer();
+    ASSERT_EQ(queue.GetCount(), 1) << "the entries due by then were dropped unprocessed";
+    EXPECT_FLOAT_EQ(queue.GetEntry(queue.GetHead()).fDelay, 0.2f);
+}
+
+TEST_F(SkillActionTest, AJumpSkillFliesLogsItsStartAndWaitsTenSeconds)
+{
+    OS::Testing::SetTickCount(123456);
+    const int32_t level = CDebugLog::GetInstance()->GetNormalLogLv();
+    CDebugLog::GetInstance()->SetNormalLogLv(1);
+    mover->StartSkillAction(kJumpSkill, 0);
+    CDebugLog::GetInstance()->SetNormalLogLv(level);
+    EXPECT_TRUE(log.Contains("SetLocatime-JumpSkill : 123456"));
+    EXPECT_EQ(mover->GetWaitStart(), 123456u);
+    EXPECT_EQ(mover->GetWaitTime(), 10000u);
+    EXPECT_EQ(mover->m_fLandTimer, 0.0f);
+}
+
+TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedEarlierWithItsOwn)
+{
+    mover->StartSkillAction(kCastSkill, 0);
+    EXPECT_EQ(Playing(), "Cast_Start");
+    EXPECT_EQ(mover->m_byChargeState, 4);
+    EXPECT_EQ(mover->m_bCharging, 1);
+    EXPECT_EQ(mover->m_byComboCount, 3);
+    EXPECT_FLOAT_EQ(mover->m_fCastTime, 0.5f);
+    mover->UpdateActionTime(0.5f);
+    EXPECT_EQ(Playing(), "Cast_Release") << "the second step plays the release again";
+    EXPECT_EQ(mover->m_byComboIndex, 1);
+    EXPECT_FLOAT_EQ(mover->m_fCastTime, 0.4f);
+    mover->UpdateActionTime(0.4f);
+    EXPECT_EQ(mover->m_byComboIndex, 2);
+    mover->UpdateActionTime(0.3f);
+    EXPECT_EQ(Playing(), "Cast_03");
+    EXPECT_EQ(mover->m_byChargeMode, 3);
+    EXPECT_EQ(mover->m_bCharging, 0);
+
+    mover->StartSkillAction(kCastSkill, 0);
+    mover->UpdateActionTime(0.5f);
+    mover->EndCastStage(0);
+    EXPECT_EQ(Playing(), "Cast_02") << "released during the second step";
+}
+
+TEST_F(SkillActionTest, ReleasingTheCastDuringItsStartAnimationAsksAgainAMomentLater)
+{
+    mover->StartSkillAction(kCastSkill, 0);
+    ASSERT_EQ(mover->m_byChargeMode, 0);
+    mover->EndCastStage(0);
+    EXPECT_EQ(mover->m_bCharging, 1);
+    EXPECT_EQ(mover->m_byComboCount, 1);
+    EXPECT_FLOAT_EQ(mover->m_fCastTime, 0.05f);
+    EXPECT_EQ(Playing(), "Cast_Start");
+    mover->EndCastStage(1);
+    EXPECT_EQ(mover->m_byChargeMode, 3) << "a forced end ends the cast in place";
+    EXPECT_EQ(Playing(), "Cast_Start");
+}
+
+TEST_F(SkillActionTest, TheStageNamesFollowTheGaugesTheDirectionAndTheStepVariants)
+{
+    const tb_Skill* gauge = GameTableManager::GetInstance()->FindSkill(kGaugeSkill);
+    ASSERT_NE(gauge, nullptr);
+    mover->m_fAttackGauge1 = 10.0f;
+    mover->m_fAttackGauge2 = 10.0f;
+    EXPECT_EQ(mover->GetAttackAnimName(*gauge, 3), "Cast_Attack01") << "gauge 1 wins when both are full";
+    mover->m_fAttackGauge1 = 9.0f;
+    EXPECT_EQ(mover->GetAttackAnimName(*gauge, 3), "Cast_Attack02");
+    mover->m_fAttackGauge2 = 0.0f;
+    EXPECT_EQ(mover->GetAttackAnimName(*gauge, 3), "Cast");
+
+    const tb_Skill* direction = GameTableManager::GetInstance()->FindSkill(kDirectionSkill);
+    mover->m_byMoveDirType = 1;
+    EXPECT_EQ(mover->GetAttackAnimName(*direction, 3), "Dash_L") << "whether or not the animation exists";
+
+    tb_Skill missing = Skill(1, u"0", u"0", u"0", u"Plain");
+    missing.actionType = 2;
+    EXPECT_EQ(mover->GetAttackAnimName(missing, 3), "Plain") << "no numbered variant: the plain end name";
+}
+
+TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
+{
+    const struct
+    {
+        const char16_t* start;
+        const char16_t* hold;
+        const char16_t* release;
+        uint8_t layout;
+        uint8_t first;
+    } cases[] = {
+        {u"S", u"H", u"R", 4, 0}, {u"0", u"0", u"R", 4, 0}, {u"0", u"0", u"0", 1, 3},
+        {u"S", u"0", u"0", 2, 0}, {u"S", u"H", u"0", 3, 0}, {u"", u"0", u"0", 2, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.layout));
+        uint8_t layout = 0;
+        uint8_t first = 0;
+        mover->InitChargeStage(Skill(1, c.start, c.hold, c.release, u"E"), layout, first);
+        EXPECT_EQ(layout, c.layout);
+        EXPECT_EQ(first, c.first);
+    }
+}
+
+TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)
+{
+    mover->StartSkillAction(kHoldSkill, 0);
+    ASSERT_EQ(mover->m_byChargeMode, 0);
+    mover->m_bCharging = 1;
+    mover->SetCharging(0);
+    EXPECT_EQ(mover->m_bCharging, 0);
+    EXPECT_EQ(Playing(), "Cast_Start") << "in the start stage a release changes only the flag";
+    mover->m_byChargeMode = 1;
+    mover->m_bCharging = 1;
+    mover->SetCharging(0);
+    EXPECT_EQ(Playing(), "Cast") << "in the hold stage a release ends the hold";
+}
+
+TEST_F(SkillActionTest, WhenASkillMayStartDependsOnItsUsableState)
+{
+    const struct
+    {
+        uint8_t state;
+        MotionType motion;
+        bool attacking;
+        bool expected;
+    } cases[] = {
+        {1, eMotion_Stand, true, true}, {1, eMotion_Stand, false, false}, {2, eMotion_Idle, false, false},
+        {2, eMotion_Walk, false, true}, {2, eMotion_RunEnd, false, true}, {2, eMotion_Stand, false, true},
+        {3, eMotion_Stun, false, true},
+    };
+    std::vector<tb_Skill> skills = Skills();
+    for (uint8_t state = 1; state <= 3; ++state)
+    {
+        tb_Skill row = Skill(3190 + state, u"0", u"0", u"0", u"E");
+        row.f46 = state;
+        skills.push_back(row);
+    }
+    const Testing::CharacterTables usable{{.monsters = {Testing::MonsterRow(100)}, .skills = skills}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.state) << " " << c.motion);
+        mover->m_sMotion = c.motion;
+        if (c.attacking)
+            mover->SetStatus(OBJ_STATUS_ATTACK);
+        else
+            mover->ClearStatus(OBJ_STATUS_ATTACK);
+        EXPECT_EQ(mover->CanStartSkill(3190 + c.state), c.expected);
+    }
+}
+
+TEST(TriggerFilterTest, ATriggersConditionsLeaveItOutByTheMasks)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t a;
+        int32_t b;
+        uint32_t c1;
+        int32_t c2;
+        bool filtered;
+    } cases[] = {
+        {"no conditions", 0x1, 0, 0, 0, false},
+        {"no masks", 0, 0, 0x1, 0x1, false},
+        {"a step the masks lack", 0x2, 0, 0x1, 0, true},
+        {"a step the masks have", 0x3, 0, 0x1, 0, false},
+        {"a weapon set the masks lack", 0x10000, 0, 0x20000, 0, true},
+        {"a top byte without the mask's", 0x1000001, 0, 0x2000001, 0, true},
+        {"condition 2 with bit 30 and no mask B", 0x1, 0, 0x1, 0x40000000, false},
+        {"condition 2 with bit 30 and a mask B", 0x1, 0x4, 0x1, 0x40000000, true},
+        {"condition 2 without bit 30 and no mask B", 0x1, 0, 0x1, 0x4, true},
+        {"condition 2 sharing a low bit with mask B", 0x1, 0x4, 0x1, 0x4, false},
+        {"condition 2 sharing a high bit with mask B", 0x1, 0x10000, 0x1, 0x10000, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CMoverEx::IsTriggerFiltered(c.a, c.b, c.c1, c.c2), c.filtered);
+    }
+}
+
+TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
+{
+    CMoverEx watcher;
+    CMoverEx target;
+    CheckAttackSkillTrigger trigger;
+    trigger.m_aValue = {90, 100, 500, 0, 0};
+    const struct
+    {
+        const char* name;
+        hkvVec3 position;
+        int32_t angle;
+        bool fires;
+    } cases[] = {
+        {"in front", hkvVec3(0, -300, 0), 90, false},
+        {"beside", hkvVec3(300, 0, 0), 90, false},
+        {"behind", hkvVec3(0, 300, 0), 90, true},
+        {"behind but too close", hkvVec3(0, 50, 0), 90, false},
+        {"behind but too far", hkvVec3(0, 600, 0), 90, false},
+        {"in front with the angle 0", hkvVec3(0, -300, 0), 0, true},
+        {"in front with the angle 180", hkvVec3(0, -300, 0), 180, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        trigger.m_aValue[0] = c.angle;
+        watcher.m_pSightTrigger = &trigger;
+        watcher.m_fSightTriggerTime = 1.0f;
+        watcher.m_bSightTriggered = 0;
+        target.SetPosition(c.position);
+        watcher.CheckSightTrigger(target);
+        EXPECT_EQ(watcher.m_bSightTriggered, c.fires ? 1 : 0);
+    }
+}
+} // namespace

@@ -1,0 +1,288 @@
+// The trigger-driven delayed actions and the character services they use: summons and their chance, the Lua
+// call, the surface parameter change, the position boxes, the user-data commands and the trigger hold.
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/CGeneral.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/Random.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+
+namespace
+{
+// Seeds of the runtime's sequence whose first rand() % 10001 is 10000 and 0.
+constexpr uint32_t kSeedDrawing10000 = 2847995457u;
+constexpr uint32_t kSeedDrawing0 = 2708534849u;
+
+tagACTION_BUFFER Entry(uint8_t kind, ActionTrigger* trigger)
+{
+    tagACTION_BUFFER entry;
+    entry.nKind = kind;
+    entry.fDelay = -1.0f;
+    entry.pTrigger = trigger;
+    return entry;
+}
+
+class TriggerActionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CGeneral::GetInstance()->m_iTestClient = 1;
+        owner = objects.CreateMonster(hkvVec3(100, 0, 0), 70, 100, nullptr, nullptr);
+        ASSERT_NE(owner, nullptr);
+    }
+    void TearDown() override
+    {
+        CGeneral::GetInstance()->m_iTestClient = 0;
+        VGamePlugInSceneManager::GetInstance().Reset();
+        objects.DeleteAll();
+        Vision::Game.FreeRemovedEntities();
+    }
+    int32_t Run(uint8_t kind, ActionTrigger& trigger)
+    {
+        tagACTION_BUFFER entry = Entry(kind, &trigger);
+        return owner->ActionBufferProcess(entry);
+    }
+
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100), Testing::MonsterRow(110)}}};
+    CObjectMng objects;
+    CMonster* owner = nullptr;
+    Testing::LogCapture log;
+};
+
+TEST_F(TriggerActionTest, ASummonOfChance10000HappensUnlessTheDrawIs10000AndOfChance0OnlyOnADrawOf0)
+{
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = 110;
+    trigger.m_aValue[0] = 1; // mode: a chance
+    trigger.m_aByte[5] = 1;  // made by the client itself
+    const struct
+    {
+        int32_t chance;
+        uint32_t seed;
+        bool summons;
+    } cases[] = {{10000, kSeedDrawing0, true},
+                 {10000, kSeedDrawing10000, true},
+                 {9999, kSeedDrawing10000, false},
+                 {0, kSeedDrawing0, true},
+                 {0, kSeedDrawing10000, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.chance << " " << c.seed);
+        trigger.m_aValue[1] = c.chance;
+        const size_t before = objects.GetMonsterCount();
+        OS::SeedRand(c.seed);
+        EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
+        EXPECT_EQ(objects.GetMonsterCount(), before + (c.summons ? 1 : 0));
+    }
+}
+
+TEST_F(TriggerActionTest, ASummonTriggerOfMonsterZeroCreatesNothing)
+{
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = 0;
+    EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
+    EXPECT_EQ(objects.GetMonsterCount(), 1u);
+    EXPECT_TRUE(owner->m_mapSummons.empty());
+}
+
+TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFollowsIt)
+{
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = 110;
+    trigger.m_fValue[0] = 50.0f; // the offset
+    trigger.m_aByte[4] = 1;      // it follows its owner
+    trigger.m_aByte[3] = 1;      // it remembers its owner
+    owner->SetVisibleBitmask(0);
+    owner->SummonByTrigger(trigger, CMoverEx::kSummonRememberOwner);
+    ASSERT_EQ(owner->m_mapSummons.size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->m_mapSummons.begin()->second);
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "hidden with its owner";
+    EXPECT_EQ(summon->m_uSummonOwnerID, owner->GetID());
+    EXPECT_EQ(summon->GetPosition().x, 150.0f);
+
+    owner->SetPosition(hkvVec3(0, 300, 0));
+    owner->UpdateSummonFollow();
+    EXPECT_EQ(summon->GetPosition().x, 50.0f);
+    EXPECT_EQ(summon->GetPosition().y, 300.0f);
+
+    owner->SummonByTrigger(trigger, 0);
+    EXPECT_EQ(owner->m_mapSummons.size(), 1u) << "the same key moves the summon it has";
+    EXPECT_EQ(summon->m_uSummonOwnerID, kNoObjectID) << "without the flag it forgets its owner";
+}
+
+TEST_F(TriggerActionTest, ALuaFunctionTriggerNamesAFunctionThatMustExist)
+{
+    LuaFunctionCallTrigger trigger;
+    std::strncpy(trigger.m_szArgument.sz, "NoSuchFunction", sizeof trigger.m_szArgument.sz - 1);
+    EXPECT_EQ(Run(ACT_LUA_FUNCTION_CALL, trigger), 0);
+    EXPECT_TRUE(log.Contains("Debugging(ActionBuffer) : 'NoSuchFunction' has not LuaFunction"));
+}
+
+TEST_F(TriggerActionTest, AShaderChangeReplacesOneValueOfTheSurfaceParametersAndAMissingLibraryOnlyLogs)
+{
+    Testing::TempDir root;
+    Vision::File.AddDataDirectory(root.Path());
+    std::ofstream(root.File("Shaders.lib")) << "effect Skin\n";
+    VSmartPtr<VDynamicMesh> mesh(new VDynamicMesh("Body.model"));
+    mesh->AddSurface("body", "Skin", 0, "a=1;b=2;");
+    mesh->AddSurface("eyes", "Eyes", 0, "b=2;");
+    owner->SetMesh(mesh.GetPtr());
+    ShaderChangeTrigger trigger;
+    std::strncpy(trigger.m_aText[0].sz, "Missing.lib", 127);
+    std::strncpy(trigger.m_aText[1].sz, "Skin", 127);
+    std::strncpy(trigger.m_aText[2].sz, "b", 127);
+    trigger.m_aValue[0] = 3;
+    EXPECT_EQ(Run(ACT_SHADER_CHANGE, trigger), 0);
+    EXPECT_TRUE(log.Contains("Not Found ShaderLib: Missing.lib"));
+    EXPECT_STREQ(mesh->GetSurface(0).parameters.AsChar(), "a=1;b=2;");
+
+    std::strncpy(trigger.m_aText[0].sz, "Shaders.lib", 127);
+    EXPECT_EQ(Run(ACT_SHADER_CHANGE, trigger), 1);
+    EXPECT_STREQ(mesh->GetSurface(0).parameters.AsChar(), "a=1;b=3.000000;");
+    EXPECT_STREQ(mesh->GetSurface(1).parameters.AsChar(), "b=2;") << "another effect's surface is left alone";
+    Vision::Shaders.UnloadAll();
+    Vision::File.RemoveDataDirectory(root.Path());
+}
+
+TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfterGroup)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_type = VEventBox::kCommonPosition;
+        box->m_id = 10 + i;
+        box->m_entityType = 2;
+        box->m_group = i;
+        box->m_position = hkvVec3(1000.0f * i, 0, 0);
+        box->m_rotation = hkvVec3(45.0f * i, 0, 0);
+        scene.AddEventBox(std::move(box));
+    }
+    owner->CollectEventBoxes(2, 0);
+    ASSERT_EQ(owner->m_listEventBoxes2.size(), 3u);
+
+    OS::SeedRand(7);
+    int32_t previous = -1;
+    for (int i = 0; i < 30; ++i)
+    {
+        owner->MoveToPositionBox(2, 0, 10.0f);
+        const auto taken = static_cast<int32_t>(owner->GetPosition().x / 1000.0f);
+        EXPECT_NE(taken, previous) << "draw " << i;
+        previous = taken;
+    }
+
+    owner->m_iLastPositionBox = -1;
+    std::vector<float> walked;
+    for (int i = 0; i < 4; ++i)
+    {
+        owner->MoveToPositionBox(1, 1, -1.0f);
+        walked.push_back(owner->GetPosition().x);
+    }
+    EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
+    EXPECT_EQ(owner->m_fDestYaw, 45.0f) << "a yaw of -1 takes the box's own";
+}
+
+TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
+{
+    owner->m_fTurnSpeed = 720.0f;
+    owner->ProcessUserCommand(18, 1000, 0);
+    EXPECT_EQ(owner->m_fTurnSpeed, 720.0f) << "1000 turns to the target, which there is none of";
+    EXPECT_EQ(owner->m_bFaceTargetInAttack, 0);
+    owner->ProcessUserCommand(18, 360, 0);
+    EXPECT_EQ(owner->m_fTurnSpeed, 360.0f);
+    EXPECT_EQ(owner->m_bFaceTargetInAttack, 1);
+    owner->ProcessUserCommand(18, 0, 0);
+    EXPECT_EQ(owner->m_fTurnSpeed, 720.0f) << "the saved speed comes back";
+
+    owner->ProcessUserCommand(12, 1, std::bit_cast<int32_t>(2.0f));
+    EXPECT_EQ(owner->m_bCounterStance, 0) << "outside the play scene command 12 does nothing";
+
+    owner->m_byDefenseTypeState = 1;
+    owner->ProcessUserCommand(3, 2, 0);
+    EXPECT_EQ(owner->GetDefenseType(), 0) << "only while the own defence type is in force";
+    owner->m_byDefenseTypeState = 4;
+    owner->ProcessUserCommand(3, 2, 0);
+    EXPECT_EQ(owner->GetDefenseType(), 2);
+
+    for (const int32_t outside : {0, 23, -1})
+        owner->ProcessUserCommand(outside, 1, 1);
+}
+
+TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
+{
+    CharacterCameraLockTrigger trigger;
+    trigger.m_fEnd = 1.5f;
+    EXPECT_EQ(Run(ACT_CHARACTER_CAMERA_LOCK, trigger), 0);
+    EXPECT_EQ(owner->m_bTriggerHold, 1);
+    EXPECT_EQ(owner->m_fTriggerHoldEnd, 1.5f);
+    owner->m_fAnimTime = 1.5f;
+    owner->UpdateTriggerHold();
+    EXPECT_EQ(owner->m_bTriggerHold, 1) << "still held at 1.5";
+    owner->m_fAnimTime = 1.51f;
+    owner->UpdateTriggerHold();
+    EXPECT_EQ(owner->m_bTriggerHold, 0);
+    EXPECT_EQ(owner->m_fTriggerHoldEnd, 0.0f);
+}
+
+TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
+{
+    tb_Skill skill;
+    skill.actionType = 1;
+    skill.crossHairKind = 6;
+    skill.actionFlags = 0x11;
+    tb_Divergence divergence;
+    divergence.kind = 2;
+    divergence.value = 0x105;
+    owner->m_pDivergence = &divergence;
+    EXPECT_EQ(owner->GetActionType(&skill), 5);
+    EXPECT_EQ(owner->GetActionSubType(&skill), 5);
+    EXPECT_EQ(owner->GetActionFlags(&skill), 0x11);
+    divergence.kind = 3;
+    EXPECT_EQ(owner->GetActionFlags(&skill), 5);
+    EXPECT_EQ(owner->GetActionType(&skill), 1);
+    EXPECT_EQ(owner->GetActionType(nullptr), 0);
+    owner->m_pDivergence = nullptr;
+}
+
+TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialOptionsKeepTheirRange)
+{
+    tb_Skill skill;
+    skill.chargeDistanceMin = 100;
+    skill.chargeDistanceMax = 500;
+    skill.chargeStepTimes[0] = 2000;
+    owner->m_pCurAction = &skill;
+    owner->SetStatus(OBJ_STATUS_ATTACK);
+    owner->m_fChargeHeldTime = 1.0f;
+    EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 300.0f);
+    owner->m_fChargeHeldTime = 5.0f;
+    EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 500.0f);
+    EXPECT_FLOAT_EQ(owner->m_fChargeHeldTime, 2.0f) << "the held time itself is lowered";
+    owner->m_pCurAction = nullptr;
+
+    owner->SetAbilityValue(50, 7.5f);
+    owner->SetAbilityValue(55, 9.0f);
+    EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
+    EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
+    EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);
+}
+} // namespace
