@@ -567,8 +567,6 @@ public:
     virtual void OnUserCommandPair(int32_t, float) {}
     // The action description of an animation in the character's action data; null without one.
     const VAnimationInfo* GetActionDesc(const std::string& animationName);
-    // The client takes the server's part for characters (the "TestClient" switch).
-    static bool IsLocalSimulation();
     // ---- end delayed actions ----
 
     // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----

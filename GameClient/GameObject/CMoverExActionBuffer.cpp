@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ParticleEffects.h"
@@ -230,12 +231,6 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
 }
 
 // ---- the character's action data ----
-
-bool CMoverEx::IsLocalSimulation()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
-}
 
 // The action-data file the character's trigger component names, loaded once per name and held.
 const VActionResourceLump* CMoverEx::LoadActionLump()

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/JumpDataCurve.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
@@ -33,11 +34,6 @@ float EngineTime()
     return timer ? timer->GetTime() : 0.0f;
 }
 
-bool LocalSimulation()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
-}
 } // namespace
 
 float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
@@ -138,7 +134,7 @@ void CMoverEx::UpdateAirMotion()
     const float previousProgress = m_fAnimProgress;
     CheckAnimationEnd();
     if (GetCurrentAnimKey() == kNoAnimation) return;
-    if (LocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
+    if (IsLocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
         GetBodyOverlap(GetPosition() + GetMotionDelta()) != 0.0f)
     {
         SetAnimMotionDelta(false);

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -21,12 +22,6 @@ constexpr uint32_t kFollowRayFilter = static_cast<uint32_t>(-159);
 constexpr float kContactSlack = 5.0f + 5.0f;
 constexpr float kDropDepth = 200.0f;
 constexpr int32_t kReactionKindSweep = 3;
-
-bool LocalSimulation()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
-}
 
 bool Touches(const CMover& a, const CMover& b)
 {
@@ -55,7 +50,7 @@ void CMoverEx::UpdateActionArea()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    const bool local = LocalSimulation();
+    const bool local = IsLocalSimulation();
     // Taking a follower changes the monsters' state: the walk runs over a copy taken first.
     const auto monsters = objects->GetMonsters();
     std::vector<CMoverEx*> touched;
@@ -82,7 +77,7 @@ void CMoverEx::UpdateActionArea()
 void CMoverEx::EndActionArea()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects || !LocalSimulation()) return;
+    if (!objects || !IsLocalSimulation()) return;
     const auto monsters = objects->GetMonsters();
     const auto id = static_cast<int32_t>(GetID());
     for (const auto& [monsterId, monster] : monsters)

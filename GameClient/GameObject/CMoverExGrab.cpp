@@ -6,6 +6,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VisTimer.h"
@@ -30,12 +31,6 @@ constexpr uint8_t kStateHeld = 1;
 constexpr uint8_t kStateThrown = 2;
 constexpr uint8_t kStateLanded = 3;
 constexpr int16_t kKnockDownLoopPhase = 6;
-
-bool LocalSimulation()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
-}
 
 bool IsZero(const hkvVec3& v)
 {
@@ -112,7 +107,7 @@ void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
     m_bAttachTriggerPending = 1;
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(false);
     StopMoving();
-    if (LocalSimulation())
+    if (IsLocalSimulation())
     {
         const hkvVec3 landing = attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->m_fDestYaw);
         if (!IsZero(landing)) SetAttachDest(landing);
@@ -185,7 +180,7 @@ void CMoverEx::UpdateAttachFlight()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (IsZero(m_vAttachDest) || dt <= 0.0f) return;
     const hkvVec3 position = GetPosition();
-    const bool local = LocalSimulation();
+    const bool local = IsLocalSimulation();
     if (local)
     {
         m_fStuckCheckTime += dt;
@@ -230,7 +225,7 @@ void CMoverEx::UpdateAttachFlight()
 
 void CMoverEx::RunAttachFollowUp()
 {
-    if (!LocalSimulation() || !m_bAttachThrow || m_byAttachState != kStateLanded) return;
+    if (!IsLocalSimulation() || !m_bAttachThrow || m_byAttachState != kStateLanded) return;
     CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
     m_byAttachState = kStateFree;

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -41,12 +42,6 @@ hkvVec3 ForwardOfYaw(float yaw)
     hkvMat3 rotation;
     rotation.setRotationMatrixZ(yaw);
     return rotation * hkvVec3(0.0f, -1.0f, 0.0f);
-}
-
-bool LocalSimulation()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
 }
 
 CMoverEx* FindMover(uint32_t id)
@@ -211,7 +206,7 @@ void CMoverEx::MarkTrapAtTarget(int32_t)
 void CMoverEx::ApplySkillMove(const MovingInputTrigger* trigger)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!trigger || !objects || !LocalSimulation()) return;
+    if (!trigger || !objects || !IsLocalSimulation()) return;
     const tagATTACK_AREA area =
         CMySkillList::CalcAttackOffset(*this, GetPosition(), GetOrientationYaw(), 0, trigger->m_aValueC);
     std::vector<CMoverEx*> candidates;

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -231,7 +232,7 @@ int32_t ShaderChange(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Death(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<DeathTrigger>(entry);
-    if (trigger && (CMoverEx::IsLocalSimulation() || trigger->m_aByte[0]))
+    if (trigger && (IsLocalSimulation() || trigger->m_aByte[0]))
         mover.RealDie(mover.AnimKeyToMotion(mover.GetAnimIndex(trigger->m_aText[0].c_str())));
     return 1;
 }
@@ -239,7 +240,7 @@ int32_t Death(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t WarpToPoint(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<WarpToPointTrigger>(entry);
-    if (trigger && CMoverEx::IsLocalSimulation())
+    if (trigger && IsLocalSimulation())
         mover.MoveToPositionBox(trigger->m_aValue[0], trigger->m_aValue[1], trigger->m_fValue);
     return 1;
 }
@@ -314,7 +315,7 @@ int32_t SummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
         const int32_t draw = OS::Rand() % kSummonChanceRange;
         if (fields.Chance() < draw) break;
         // Without the create-locally flag the skill list summons, which it does not do yet.
-        if (CMoverEx::IsLocalSimulation() && fields.CreateLocally()) SummonLocally(mover, *trigger);
+        if (IsLocalSimulation() && fields.CreateLocally()) SummonLocally(mover, *trigger);
         break;
     }
     default:
@@ -441,7 +442,7 @@ int32_t AutoRotation(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<LinkSkillTrigger>(entry);
-    if (!trigger || !CMoverEx::IsLocalSimulation()) return 1;
+    if (!trigger || !IsLocalSimulation()) return 1;
     mover.m_fLinkSkillWindow = trigger->m_fValue;
     mover.m_pLinkSkillTrigger = trigger;
     mover.m_bLinkSkillHit = trigger->m_aValue[0] == 0 ? 1 : 0;
@@ -451,7 +452,7 @@ int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CheckAttackSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CheckAttackSkillTrigger>(entry);
-    if (!trigger || !CMoverEx::IsLocalSimulation()) return 1;
+    if (!trigger || !IsLocalSimulation()) return 1;
     mover.m_fSightTriggerTime = trigger->m_fValue;
     mover.m_pSightTrigger = trigger;
     mover.m_bSightTriggered = 0;
@@ -464,7 +465,7 @@ int32_t DelSummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (trigger && objects)
         objects->PlayMotionOnSummons(trigger->m_aValue[0], mover.GetID(), trigger->m_aText[0].c_str(),
-                                     !CMoverEx::IsLocalSimulation());
+                                     !IsLocalSimulation());
     return 0;
 }
 

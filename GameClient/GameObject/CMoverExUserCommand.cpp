@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
@@ -35,7 +36,7 @@ void EndAirHang(CMoverEx& mover, int32_t, int32_t)
 // Towards the target: at once for -1 (dropped onto the ground, stopping short of it), else at the given speed.
 void MoveTowardsTarget(CMoverEx& mover, int32_t a, int32_t b)
 {
-    if (!mover.IsMyPlayer() && !CMoverEx::IsLocalSimulation()) return;
+    if (!mover.IsMyPlayer() && !IsLocalSimulation()) return;
     if (a == -1)
         mover.ComputeSkillMovePosition(0.0f, 0.0f, kInstantMoveGap, false);
     else
@@ -107,7 +108,7 @@ void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (CMoverEx::IsLocalSimulation()) mover.MoveForward(mover.GetChargeDistance(), AsFloat(b));
+    if (IsLocalSimulation()) mover.MoveForward(mover.GetChargeDistance(), AsFloat(b));
 }
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
@@ -133,7 +134,7 @@ void FaceTargetInAttack(CMoverEx& mover, int32_t a, int32_t)
 {
     if (a == kFaceTargetNow)
     {
-        if (!CMoverEx::IsLocalSimulation()) return;
+        if (!IsLocalSimulation()) return;
         const CObjectMng* objects = CObjectMng::GetInstance();
         const CMover* target = objects ? objects->GetMoverObject(mover.GetTargetID()) : nullptr;
         if (!target) return;

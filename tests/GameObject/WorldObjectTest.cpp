@@ -81,14 +81,14 @@ SocialItemPlacement Placement(uint32_t objectId, const hkvVec3& position)
             .socialItemId = kSocialItem};
 }
 
-class SpecialObjectTest : public ::testing::Test
+class WorldObjectTest : public ::testing::Test
 {
 protected:
-    SpecialObjectTest()
+    WorldObjectTest()
     {
         GetUITextTables().findUIString = [this](uint16_t id) { return id == kCardName ? &cardName : nullptr; };
     }
-    ~SpecialObjectTest() override
+    ~WorldObjectTest() override
     {
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -104,7 +104,7 @@ protected:
 
 // ---- record-card summons ----
 
-TEST_F(SpecialObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTextWithoutAName)
+TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTextWithoutAName)
 {
     CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(5, 0, 0), 900, kCard, nullptr);
     ASSERT_NE(summon, nullptr);
@@ -131,7 +131,7 @@ TEST_F(SpecialObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsT
     EXPECT_EQ(objects.GetAkashicObjectCount(), 2u);
 }
 
-TEST_F(SpecialObjectTest, ACardWhosePartsRowIsMissingCreatesNothing)
+TEST_F(WorldObjectTest, ACardWhosePartsRowIsMissingCreatesNothing)
 {
     const int entities = Vision::Game.GetEntityCount();
     EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(), 902, kCardWithoutParts, nullptr), nullptr);
@@ -140,7 +140,7 @@ TEST_F(SpecialObjectTest, ACardWhosePartsRowIsMissingCreatesNothing)
     EXPECT_EQ(objects.GetAkashicObjectCount(), 0u);
 }
 
-TEST_F(SpecialObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
+TEST_F(WorldObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
 {
     ASSERT_NE(objects.CreateAkashicObject(hkvVec3(), 904, kCard, nullptr), nullptr);
     objects.AddDestoryObject(904);
@@ -151,7 +151,7 @@ TEST_F(SpecialObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
 
 // ---- social items ----
 
-TEST_F(SpecialObjectTest, ASocialItemStandsOnTheGroundNearTheLocalPlayerFacingItsYawAndNamedByItsItem)
+TEST_F(WorldObjectTest, ASocialItemStandsOnTheGroundNearTheLocalPlayerFacingItsYawAndNamedByItsItem)
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(50.0f));
     objects.CreatePlayer(hkvVec3(0, 0, 50), "Me", 1, 1, true, 0);
@@ -178,7 +178,7 @@ TEST_F(SpecialObjectTest, ASocialItemStandsOnTheGroundNearTheLocalPlayerFacingIt
     EXPECT_EQ(objects.CreateSocialItemObject(unknown), nullptr);
 }
 
-TEST_F(SpecialObjectTest, ASocialItemIsNearOnlyStrictlyWithinItsRadiusPlusTheMargin)
+TEST_F(WorldObjectTest, ASocialItemIsNearOnlyStrictlyWithinItsRadiusPlusTheMargin)
 {
     CSocialItemObject* item = objects.CreateSocialItemObject(Placement(912, hkvVec3(100, 0, 0)));
     ASSERT_NE(item, nullptr);
@@ -188,7 +188,7 @@ TEST_F(SpecialObjectTest, ASocialItemIsNearOnlyStrictlyWithinItsRadiusPlusTheMar
     EXPECT_FALSE(objects.IsNearSocialItem(hkvVec3(0, 0, 0), 10.0f));
 }
 
-TEST_F(SpecialObjectTest, ClearingTheSocialItemsForgetsTheLocalPlayersItemAndTheQueuedActions)
+TEST_F(WorldObjectTest, ClearingTheSocialItemsForgetsTheLocalPlayersItemAndTheQueuedActions)
 {
     ASSERT_NE(objects.CreateSocialItemObject(Placement(913, hkvVec3())), nullptr);
     objects.SetMySocialItemID(913);
@@ -201,7 +201,7 @@ TEST_F(SpecialObjectTest, ClearingTheSocialItemsForgetsTheLocalPlayersItemAndThe
 
 // ---- gacha displays, stalls and the world clearings ----
 
-TEST_F(SpecialObjectTest, EveryWorldClearingRemovesSocialItemsGachaDisplaysAndStallsFromTheEngine)
+TEST_F(WorldObjectTest, EveryWorldClearingRemovesSocialItemsGachaDisplaysAndStallsFromTheEngine)
 {
     const int entities = Vision::Game.GetEntityCount();
     for (const bool channelChange : {false, true})
@@ -227,7 +227,7 @@ TEST_F(SpecialObjectTest, EveryWorldClearingRemovesSocialItemsGachaDisplaysAndSt
 
 // ---- summons' motions ----
 
-TEST_F(SpecialObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableAndEndsTheirLife)
+TEST_F(WorldObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableAndEndsTheirLife)
 {
     struct Case
     {
@@ -263,7 +263,7 @@ TEST_F(SpecialObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableA
 
 // ---- default part names ----
 
-TEST_F(SpecialObjectTest, TheDefaultPartNameOfAnOpenClassComesFromItsFirstPartRowOrElseItsSecond)
+TEST_F(WorldObjectTest, TheDefaultPartNameOfAnOpenClassComesFromItsFirstPartRowOrElseItsSecond)
 {
     Testing::CharacterTableRows rows = Rows();
     const auto character = [](uint16_t id, uint32_t first, uint32_t second, uint8_t open)
