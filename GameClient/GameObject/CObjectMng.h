@@ -311,6 +311,7 @@ public:
     bool DestroyDropObject(uint64_t serial);
     void ClearDropObjects();
     size_t GetDropObjectCount() const { return m_mapDropObject.size(); }
+    const std::map<uint64_t, VSmartPtr<CDropObject>>& GetDropObjects() const { return m_mapDropObject; }
 
     // ---- the frame update's queues ----
     bool RemovePendingNpc(uint32_t objectId);
