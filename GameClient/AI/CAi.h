@@ -235,6 +235,8 @@ public:
     const SkillGroup& GetSkillGroup(int32_t group) const { return m_arrSkillGroups[static_cast<size_t>(group)]; }
 
 private:
+    // The mover's escape damage for that long after an escape.
+    void ApplyEscape(float seconds);
     struct ConditionLists;
     struct CoolTime
     {

@@ -41,6 +41,10 @@ constexpr uint8_t kStanceNoTurn = 2;
 constexpr uint8_t kStanceNoApproach = 3;
 constexpr uint8_t kDefenseSuperArmour = 2;
 constexpr uint8_t kDefenseInvincible = 3;
+constexpr uint8_t kDefenceUnbroken = 4;
+constexpr float kMillisecond = 0.001f;
+constexpr float kEscapeSkillArmourSeconds = 0.5f;
+constexpr float kEscapeDamageSeconds = 0.5f;
 
 float Now()
 {
@@ -476,25 +480,32 @@ void CAi::CountEscapeHit(float hits)
     if (m_fEscapeCounter < threshold) return;
     m_fEscapeCounter = RandomFloatRange(0.0f, threshold / 2.0f);
     if (OS::Rand() % 10000 >= m_settings.escapeChance) return;
-    // The defence that an escape gives lasts as long as the monster's defence timers say; those come with its
-    // combat, so here the defence type changes and the hit motion ends.
+    const float defenceSeconds = static_cast<float>(m_settings.escapeValue) * kMillisecond;
+    const bool unbroken = m_pOwner->m_byDefenseTypeState == kDefenceUnbroken;
     switch (m_settings.escapeKind)
     {
     case FSMVAR_ESCAPE_TYPE_SUPERAMMOR:
-        m_pOwner->SetDefenseType(kDefenseSuperArmour);
+        if (unbroken) m_pOwner->SetDefenseType(kDefenseSuperArmour, defenceSeconds);
         if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_INVINCIBLE:
-        m_pOwner->SetDefenseType(kDefenseInvincible);
+        m_pOwner->SetDefenseType(kDefenseInvincible, defenceSeconds);
         if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_SKILL:
+        if (unbroken) m_pOwner->SetDefenseType(kDefenseSuperArmour, kEscapeSkillArmourSeconds);
         m_pOwner->SetCurSkillTableIdx(static_cast<uint32_t>(m_settings.escapeValue));
         m_pOwner->ActionAttack();
         break;
     default:
         break;
     }
+    ApplyEscape(kEscapeDamageSeconds);
+}
+
+void CAi::ApplyEscape(float seconds)
+{
+    m_pOwner->SetEscapeDamage(seconds);
 }
 
 void CAi::UpdateEscapeCalm(float seconds)

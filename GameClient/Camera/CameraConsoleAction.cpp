@@ -5,6 +5,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/ActionFreeze.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -38,7 +39,8 @@ void LogState(CLogicCamera_cl& camera)
 }
 
 // What a cut-scene does to the world around it: whether one plays, the scene's cinematic notice, where sound
-// is heard from, the music's mute and the local player's cut-scene double.
+// is heard from, the music's mute, the local player's cut-scene double, the action freeze and whether the
+// player's particles show.
 void LogCinema(CLogicCamera_cl&)
 {
     const CutSceneManager_cl* cuts = g_Process.cutSceneManager.get();
@@ -47,11 +49,12 @@ void LogCinema(CLogicCamera_cl&)
     const CPlayer* character = player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
     const VisBaseEntity_cl* stand = character ? character->GetCutsceneDouble() : nullptr;
     CDebugLog::GetInstance()->ShowLog(
-        0, "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s)",
+        0, "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s) freeze(%d) particles(%d)",
         cuts && cuts->IsPlay() ? 1 : 0, VGamePlugInSceneManager::GetInstance().IsCinematic() ? 1 : 0,
         VFmodManager::GlobalManager().GetListenerObject() ? "object" : "camera",
         GameSoundSystem::GetInstance().IsBGMMuted() ? 1 : 0,
-        !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"));
+        !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"), g_bActionFreeze ? 1 : 0,
+        character && character->IsComponentParticleForcedVisible() ? 1 : 0);
 }
 
 struct CommandRow

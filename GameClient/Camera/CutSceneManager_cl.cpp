@@ -5,12 +5,14 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneGroup_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/ActionFreeze.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
@@ -420,7 +422,7 @@ void CutSceneManager_cl::EndRanOutCut()
     const bool sequenceEnds = !m_bNextCutPending;
     PlayNextCut();
     CallCloseHook(groupName, cutName);
-    if (sequenceEnds) VGamePlugInSceneManager::GetInstance().EndCinematic();
+    if (sequenceEnds) EndCinematicNotice();
 }
 
 void CutSceneManager_cl::EndSkippedCut()
@@ -434,7 +436,13 @@ void CutSceneManager_cl::EndSkippedCut()
     // The cut-scene may have been its group's: the group is gone with it.
     m_pCurrentCut = nullptr;
     FinishGroup(true);
+    EndCinematicNotice();
+}
+
+void CutSceneManager_cl::EndCinematicNotice()
+{
     VGamePlugInSceneManager::GetInstance().EndCinematic();
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->DeleteSubtitle();
 }
 
 void CutSceneManager_cl::PlayNextCut()
@@ -493,16 +501,25 @@ void CutSceneManager_cl::SetUserLock(bool lock)
         panel->HideInGameUIForCutScene(lock);
         if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCrossHairVisible(!lock);
     }
-    CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) LockPlayerInput(*player, lock);
+    g_bActionFreeze = lock;
+    // The world's effects and drops would show through the cut-scene's own pictures.
+    CObjectMng* objects = CObjectMng::GetInstance();
+    objects->SetMyPlayerParticlesVisible(!lock);
+    objects->SetOthersParticlesVisible(!lock);
+    ContentsSnapshot::GetInstance().GetDropObjectHandler().SetDropObjectsVisible(!lock);
+}
+
+void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
+{
     // The player comes back standing on the navigation mesh.
     if (!lock) vHavokAiModule::GetInstance().GetHeight(m_vSavedPlayerPos, kNavMeshProbe);
-    if (lock) player->StopMoving();
+    if (lock) player.StopMoving();
     Log()->ShowLog(0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
                              "bool bEnable )' bEnable == true "
                            : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
                              "bool bEnable )' bEnable == false");
-    player->SetEnableInputProcess(!lock);
+    player.SetEnableInputProcess(!lock);
 }
 
 void CutSceneManager_cl::RegisterCallbacks()

@@ -16,6 +16,7 @@
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CMyPlayer;
 class CutScene;
 class CutSceneGroup_cl;
 class VisObject3D_cl;
@@ -89,7 +90,10 @@ private:
     void EndRanOutCut();
     void EndSkippedCut();
     void LeaveCinematicState();
+    // The scene manager told that the sequence ended, and the subtitle removed.
+    void EndCinematicNotice();
     void RestorePlayer(bool skipped);
+    void LockPlayerInput(CMyPlayer& player, bool lock);
     // The player's cut-scene double goes when the cut that placed it ends.
     void RemoveDouble();
     // The overhead plates of characters (bosses keep theirs), the monster-target plates and the critical-shot

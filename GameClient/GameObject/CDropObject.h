@@ -30,6 +30,9 @@ class CDropObject : public VisBaseEntity_cl, public CGameObject
 public:
     void SetItemRow(const tb_Item* row);
     const tb_Item* GetItemRow() const { return m_pItemRow; }
+    // Shown or hidden; soul-point and ether drops keep their mesh hidden and show only their effect.
+    void SetVisible(bool visible);
+    bool IsVisible() const { return m_bVisible; }
 
     uint64_t m_serial = 0;
     int16_t m_count = 0;
@@ -48,4 +51,5 @@ public:
 
 private:
     const tb_Item* m_pItemRow = nullptr;
+    bool m_bVisible = true;
 };

@@ -311,6 +311,7 @@ public:
     bool DestroyDropObject(uint64_t serial);
     void ClearDropObjects();
     size_t GetDropObjectCount() const { return m_mapDropObject.size(); }
+    const std::map<uint64_t, VSmartPtr<CDropObject>>& GetDropObjects() const { return m_mapDropObject; }
 
     // ---- the frame update's queues ----
     bool RemovePendingNpc(uint32_t objectId);
@@ -340,6 +341,8 @@ public:
     size_t GetTransportBoardingCount() const { return m_vecTransportBoarding.size(); }
     void AddClipCheckIgnoreMonsterId(int32_t tableId);
     void AddClipCheckIgnoreMonster(const char* text);
+    // The engine entity with that object key is never clipped by distance; nothing for none or no such entity.
+    void AddClipCheckIgnoreEntityByObjectKey(const char* objectKey);
     bool HasFriendCandidate() const { return m_bFriendCandidate; }
     bool HasPartyCandidate() const { return m_bPartyCandidate; }
     // The visibility pass's own view of the world; the program's is the engine's current render context.

@@ -12,6 +12,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisFrustum_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/SystemOption.h"
@@ -240,6 +241,12 @@ void CObjectMng::RunTransportBoardings(float dt)
 void CObjectMng::AddClipCheckIgnoreMonster(const char* text)
 {
     if (text) AddClipCheckIgnoreMonsterId(std::atoi(text));
+}
+
+void CObjectMng::AddClipCheckIgnoreEntityByObjectKey(const char* objectKey)
+{
+    if (!objectKey) return;
+    if (VisBaseEntity_cl* entity = Vision::Game.SearchEntity(objectKey)) entity->SetFarClipDistance(kForcedFarClip);
 }
 
 void CObjectMng::AddClipCheckIgnoreMonsterId(int32_t tableId)

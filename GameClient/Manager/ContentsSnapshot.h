@@ -1,6 +1,8 @@
 #pragma once
 // World contents: drops, pick-up pop-ups and portal directing, driven by engine callbacks.
 // Start-up and shutdown already call it; its features grow with their subsystem.
+#include "GameClient/Manager/DropObjectHandler.h"
+
 #include <cstdint>
 
 class ContentsSnapshot
@@ -12,4 +14,9 @@ public:
 
     void Init();
     void DeInit();
+
+    DropObjectHandler& GetDropObjectHandler() { return m_dropObjectHandler; }
+
+private:
+    DropObjectHandler m_dropObjectHandler;
 };

@@ -160,6 +160,8 @@ const Row kObjectMngMethods[] = {
     O::Method<&AddDestoryObject>("AddDestoryObject", "DWORD"),
     O::Method<&CObjectMng::InitNextMonsterID>("InitNextMonsterID", "DWORD"),
     O::Method<&CObjectMng::AddClipCheckIgnoreMonster>("AddClipCheckIgnoreMonster", "char const *"),
+    O::Method<&CObjectMng::AddClipCheckIgnoreEntityByObjectKey>("AddClipCheckIgnoreEntityByObjectKey",
+                                                                "char const *"),
 };
 } // namespace
 

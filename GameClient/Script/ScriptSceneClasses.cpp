@@ -167,11 +167,22 @@ int32_t HasEpisode(CQuestMgr* quests, uint32_t episodeId)
 {
     return quests->HasEpisode(episodeId) ? 1 : 0;
 }
+// The cell is the script's "unsigned long *" proxy; it gets the episode, 0 when the NPC shows nothing.
+int32_t GetEpisodeStatusByNPCID(CQuestMgr* quests, uint32_t npcId, unsigned long* cell)
+{
+    uint32_t episodeId = 0;
+    const int32_t status = quests->GetEpisodeStatusByNPCID(npcId, episodeId);
+    if (cell) *cell = episodeId;
+    return status;
+}
 using Q = For<CQuestMgr>;
 const Row kQuestMethods[] = {
     Q::Method<&CQuestMgr::IsRegisterEpisodeAlarm>("IsRegisterEpisodeAlarm", "DWORD"),
     Q::Method<&HasEpisode>("HasEpisode", "DWORD"),
     Q::Method<&CQuestMgr::GetEpisodeStatus>("GetEpisodeStatus", "DWORD"),
+    Q::Method<&CQuestMgr::GetIssueEpisodeFromNPC>("GetIssueEpisodeFromNPC", "DWORD"),
+    Q::Method<&GetEpisodeStatusByNPCID>("GetEpisodeStatusByNPCID", "DWORD,DWORD &"),
+    Q::Method<&CQuestMgr::GetEpisodeTalkFromNPC>("GetEpisodeTalkFromNPC", "DWORD"),
     Q::Method<&CQuestMgr::IsCompleteEpisode>("IsCompleteEpisode", "DWORD"),
     Q::Method<&CQuestMgr::IsProgressCondition>("IsProgressCondition", "DWORD"),
     Q::Method<&CQuestMgr::IsCompleteCondition>("IsCompleteCondition", "DWORD"),

@@ -469,11 +469,26 @@ TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
     EXPECT_NE(monster->GetDefenseType(), 3) << "one hit is not enough";
     monster->DamageProcessHP(kMyId, 10, 0, 0);
     EXPECT_EQ(monster->GetDefenseType(), 3) << "the second hit makes it invincible";
+    EXPECT_FLOAT_EQ(monster->GetDefenseTime(), 0.5f) << "for the escape value's 500 ms";
+    EXPECT_FLOAT_EQ(monster->GetEscapeDamageTime(), 0.5f);
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 2);
     monster->DamageProcessHP(kMyId, 10, 0, 0);
     const float counted = ai->GetEscapeCounter();
     ai->SetEscapeInfo(20.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SKILL, "five");
     EXPECT_EQ(ai->GetEscapeCounter(), counted) << "a value that is no number leaves the escape as it was";
+}
+
+TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
+{
+    CMonster* monster = Spawn(1, kPlain);
+    ASSERT_NE(monster, nullptr);
+    CAi* ai = monster->GetAi();
+    ai->SetEscapeInfo(1.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SUPERAMMOR, "2000");
+    monster->SetRestoreDefenseType();
+    monster->SetDefenseType(0, 0.0f);
+    ai->CountEscapeHit(1.0f);
+    EXPECT_EQ(monster->GetDefenseType(), 0) << "a broken armour is not put back by an escape";
+    EXPECT_FLOAT_EQ(monster->GetEscapeDamageTime(), 0.5f) << "the escape itself still happens";
 }
 
 // ---- waypoints, the spacing grid and the labels ----

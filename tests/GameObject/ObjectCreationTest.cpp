@@ -333,6 +333,14 @@ TEST_F(ObjectCreationTest, MissingRowsAreLoggedAndAnNpcWithoutANameOrScriptRowIs
     EXPECT_EQ(named->GetName(), "Mira Who Keeps The Longest Name") << "31 wide characters and the end";
 }
 
+TEST_F(ObjectCreationTest, AMonstersNameIsKeptWithinItsBufferToo)
+{
+    CMonster* named =
+        objects.CreateMonster(hkvVec3(), 5, kMonsterTable, "Gob Who Keeps The Longest Name Of All", nullptr);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetName(), "Gob Who Keeps The Longest Name ") << "31 wide characters and the end";
+}
+
 TEST_F(ObjectCreationTest, ADespawnedTableIdIsListedOnceAndNeverCreatedAgain)
 {
     objects.AddDespawnMonster(kMonsterTable);

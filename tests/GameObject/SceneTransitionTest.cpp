@@ -212,3 +212,20 @@ TEST_F(SceneTransitionTest, ACutSceneHidesEveryCharactersParticlesAndAnInvisible
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(SceneTransitionTest, AnEntityNamedByItsKeyIsNeverClippedByDistance)
+{
+    VisBaseEntity_cl* gate = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+    ASSERT_NE(gate, nullptr);
+    gate->SetObjectKey("CastleGate");
+    gate->SetFarClipDistance(3000.0f);
+    objects.AddClipCheckIgnoreEntityByObjectKey(nullptr);
+    objects.AddClipCheckIgnoreEntityByObjectKey("NoSuchGate");
+    EXPECT_EQ(gate->GetFarClipDistance(), 3000.0f);
+    objects.AddClipCheckIgnoreEntityByObjectKey("CastleGate");
+    EXPECT_EQ(gate->GetFarClipDistance(), 1000000.0f);
+    Vision::Game.RemoveEntity(gate);
+}
+} // namespace

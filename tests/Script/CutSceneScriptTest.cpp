@@ -6,6 +6,8 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/ActionFreeze.h"
+#include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
@@ -17,6 +19,9 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "Platform/Engine/VScriptEngineModule.h"
+#include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisScreenMask_cl.h"
@@ -30,12 +35,15 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include <algorithm>
 #include <string>
 
 namespace
 {
 constexpr uint32_t kLocalPlayerId = 77;
+constexpr uint32_t kDropItem = 700;
 
 constexpr const char* kSceneScript = R"(
 closed = {}
@@ -54,6 +62,13 @@ protected:
         warrior.id = 3000;
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{warrior});
+        tb_Item dropItem{};
+        dropItem.id = kDropItem;
+        dropItem.Item_Classify = 1;
+        tb_Item_Classify classify{};
+        classify.id = 1;
+        Testing::WriteTable(root, "tb_Item", std::vector<tb_Item>{dropItem});
+        Testing::WriteTable(root, "tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Vision::File.AddDataDirectory(root.Path());
         for (const char* cut : {"Cut/A.cut", "Cut/B.cut", "Cut/C.cut"})
@@ -132,6 +147,30 @@ TEST_F(CutSceneScriptTest, AGroupPlaysItsCutsInOrderUnderOneLock)
     EXPECT_EQ(Logged("cutscene final"), 1u);
     EXPECT_EQ(manager->GetGroupCount(), 0u);
     EXPECT_EQ(character->GetPosition(), hkvVec3(500, 500, 0)) << "back where the last cut started";
+}
+
+TEST_F(CutSceneScriptTest, TheLockFreezesActionsAndHidesTheWorldsParticlesAndDrops)
+{
+    CDropObject* drop = objects->CreateDropObject(DropObjectInfo{.itemId = kDropItem, .count = 1, .serial = 900});
+    ASSERT_NE(drop, nullptr);
+    const auto dropLines = [this](const char* shown)
+    {
+        const std::vector<std::string> lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(), [shown](const std::string& line)
+                             { return line.starts_with("dropobject visible [") && line.ends_with(shown); });
+    };
+    Eval("CinematicHandler:Start('Cut/Plain.cut')");
+    ASSERT_TRUE(manager->IsPlay());
+    EXPECT_TRUE(g_bActionFreeze);
+    EXPECT_FALSE(character->IsComponentParticleForcedVisible());
+    EXPECT_FALSE(drop->IsVisible());
+    EXPECT_EQ(dropLines("][False]"), 1);
+    manager->Clear();
+    EXPECT_FALSE(g_bActionFreeze);
+    EXPECT_TRUE(character->IsComponentParticleForcedVisible());
+    EXPECT_TRUE(drop->IsVisible());
+    EXPECT_EQ(dropLines("][True]"), 1);
+    objects->ClearDropObjects();
 }
 
 TEST_F(CutSceneScriptTest, ASkipEndsTheWholeGroupAndALaterStartLocksAgain)
@@ -392,5 +431,19 @@ TEST_F(CutSceneScriptTest, TheQuestManagerAnswersFromThePlayersQuestState)
     const std::string negative = Eval("return QuestHandler:GetEpisodeStatus(-1)");
     EXPECT_NE(negative.find("number must not be negative"), std::string::npos) << negative;
     quests.Release();
+}
+
+TEST_F(CutSceneScriptTest, AnNpcWithoutQuestsAnswersScriptsWithNothing)
+{
+    unsigned long cell = 77;
+    lua_State* state = Vision::GetScriptManager()->GetMasterState();
+    VScript::PushObject(state, &cell, VScript::TypeOf<unsigned long>(), false);
+    lua_setglobal(state, "cell");
+    EXPECT_EQ(Eval("return QuestHandler:GetEpisodeStatusByNPCID(999, cell)"), "0");
+    EXPECT_EQ(cell, 0u);
+    EXPECT_EQ(Eval("return QuestHandler:GetEpisodeTalkFromNPC(999)"), "4294967295");
+    EXPECT_EQ(Eval("return QuestHandler:GetIssueEpisodeFromNPC(999)"), "false");
+    const std::string noCell = Eval("return QuestHandler:GetEpisodeStatusByNPCID(999, 5)");
+    EXPECT_NE(noCell.find("GetEpisodeStatusByNPCID"), std::string::npos) << noCell;
 }
 } // namespace

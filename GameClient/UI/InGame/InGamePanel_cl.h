@@ -105,6 +105,8 @@ public:
     void HideInGameUIForCutScene(bool hide);
     void HideInGameUIForResult(bool hide);
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
+    // The subtitle a cut-scene left on the panel movie.
+    void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
 

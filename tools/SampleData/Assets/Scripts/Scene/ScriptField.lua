@@ -1,7 +1,8 @@
 -- The scene script of the script road's world (maze 10003), a test-client world like maze 10001. When the world
 -- has loaded it creates a guide and a monster through the object manager, finds them by name, switches the
--- guide and asks the monster to go; when the player stands in the start's script box, it opens the item
--- information window for the guide and starts two panel timers.
+-- guide, exempts the local player from distance clipping, asks the quest handler what the guide has for the
+-- player (nothing: no quest has come) and asks the monster to go; when the player stands in the start's script
+-- box, it opens the item information window for the guide and starts two panel timers.
 local kGuide = 900001
 local kMonster = 900002
 
@@ -12,6 +13,10 @@ function OnStartSceneScript(player, party)
     local guide = objects:CreateNpc(here, kGuide, 1, "Guide")
     print("[script] guide found by name: " .. objects:GetNpc("Guide"):GetID())
     guide:SetSwitchStatus(true)
+    objects:AddClipCheckIgnoreEntityByObjectKey("MyPlayer")
+    print("[script] the local player is never clipped by distance")
+    print("[script] guide's quests: talk " .. QuestHandler:GetEpisodeTalkFromNPC(kGuide) .. ", something to give "
+          .. tostring(QuestHandler:GetIssueEpisodeFromNPC(kGuide)))
     local monster = objects:CreateMonster(here, kMonster, 101, "Gob")
     print("[script] monster found by name: " .. objects:GetMonster("Gob"):GetID())
     monster:Destroy()

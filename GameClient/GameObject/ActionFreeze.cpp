@@ -1,0 +1,3 @@
+#include "GameClient/GameObject/ActionFreeze.h"
+
+bool g_bActionFreeze = false;

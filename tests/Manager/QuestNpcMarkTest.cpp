@@ -1,0 +1,167 @@
+// What the quest state tells about an NPC: the mark it shows, whether it has something for the player and the
+// talk quest addressed to it, over real episode and quest tables in a temporary data root.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+
+namespace
+{
+constexpr uint32_t kGiver = 500;
+constexpr uint32_t kStranger = 999;
+
+struct EpisodeRow
+{
+    uint32_t id;
+    uint8_t type;
+    uint32_t giver;
+    std::initializer_list<uint32_t> quests = {};
+    uint32_t reporter = 0;
+    uint8_t requiredLevel = 0;
+    uint8_t maxRepeats = 0;
+    uint32_t prerequisite = 0;
+};
+
+tb_Quest_Episode Episode(const EpisodeRow& in)
+{
+    tb_Quest_Episode row{};
+    row.id = in.id;
+    row.f5_7[0] = in.type;
+    row.f5_7[2] = in.maxRepeats;
+    row.f8_28[0] = in.prerequisite;
+    row.requiredLevel = in.requiredLevel;
+    row.f35 = in.giver;
+    row.f38 = in.reporter;
+    size_t slot = 0;
+    for (uint32_t quest : in.quests)
+        row.f109_118[slot++] = quest;
+    return row;
+}
+
+tb_Quest_Condition Quest(uint32_t id, uint8_t kind, uint32_t target, uint32_t prerequisite = 0)
+{
+    tb_Quest_Condition row{};
+    row.id = id;
+    row.f4 = kind;
+    row.f5_6[0] = prerequisite;
+    row.f8_37[0] = target;
+    return row;
+}
+
+class QuestNpcMarkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable(root, "tb_Quest_Episode",
+                            std::vector<tb_Quest_Episode>{
+                                Episode({.id = 10, .type = 0, .giver = kGiver, .quests = {1001, 1002}}),
+                                Episode({.id = 20, .type = 3, .giver = kGiver}),
+                                Episode({.id = 30, .type = 1, .giver = 1, .reporter = kGiver}),
+                                Episode({.id = 40, .type = 2, .giver = 501, .maxRepeats = 2}),
+                                Episode({.id = 50, .type = 0, .giver = 502, .requiredLevel = 30}),
+                                Episode({.id = 55, .type = 0, .giver = 503}),
+                                Episode({.id = 60, .type = 0, .giver = 504, .prerequisite = 61}),
+                                Episode({.id = 70, .type = 0, .giver = 1, .quests = {1005}}),
+                            });
+        Testing::WriteTable(root, "tb_Quest_Condition",
+                            std::vector<tb_Quest_Condition>{
+                                Quest(1001, 0, kGiver),
+                                Quest(1002, 0, kGiver, 1001),
+                                Quest(1005, 5, 505),
+                            });
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    }
+    void TearDown() override { quests.Release(); }
+
+    std::pair<int32_t, uint32_t> Mark(uint32_t npcId) const
+    {
+        uint32_t episode = 12345;
+        const int32_t status = quests.GetEpisodeStatusByNPCID(npcId, episode);
+        return {status, episode};
+    }
+
+    Testing::TempDir root;
+    CQuestMgr quests;
+};
+
+TEST_F(QuestNpcMarkTest, TheMarkFollowsItsPriorityAcrossTheEpisodeTypes)
+{
+    quests.AddEpisode(10, CQuestMgr::kEpisodeProgress);
+    quests.AddEpisode(20, CQuestMgr::kEpisodeIssue);
+    EXPECT_EQ(Mark(kGiver), std::make_pair(6, 10u)) << "a talk condition comes before an episode to take";
+    EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), 1001u) << "the second quest waits for the first";
+
+    quests.SetConditionState(1001, CQuestMgr::kConditionDone);
+    EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), 1002u);
+    quests.SetConditionState(1002, CQuestMgr::kConditionDone);
+    EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), CQuestMgr::kNoQuest);
+    EXPECT_EQ(Mark(kGiver), std::make_pair(3, 20u)) << "an episode to take comes before one in progress";
+
+    quests.AddEpisode(30, CQuestMgr::kEpisodeDone);
+    EXPECT_EQ(Mark(kGiver), std::make_pair(7, 30u)) << "an episode to report comes before one to take";
+    quests.RemoveEpisode(30);
+    quests.RemoveEpisode(20);
+    EXPECT_EQ(Mark(kGiver), std::make_pair(5, 10u));
+}
+
+TEST_F(QuestNpcMarkTest, AFurtherNpcQuestMarksTheNpcButIsNoTalkQuest)
+{
+    quests.AddEpisode(70, CQuestMgr::kEpisodeProgress);
+    EXPECT_EQ(Mark(505), std::make_pair(6, 70u));
+    EXPECT_EQ(quests.GetEpisodeTalkFromNPC(505), CQuestMgr::kNoQuest);
+}
+
+TEST_F(QuestNpcMarkTest, ARepeatableEpisodeIsCompleteOnceItsRepeatsAreUsedUp)
+{
+    quests.AddEpisode(40, CQuestMgr::kEpisodeIssue);
+    quests.SetEpisodeRepeatCount(40, 1);
+    EXPECT_EQ(quests.GetEpisodeStatus(40), CQuestMgr::kEpisodeIssue);
+    EXPECT_EQ(Mark(501), std::make_pair(3, 40u));
+    quests.SetEpisodeRepeatCount(40, 2);
+    EXPECT_EQ(quests.GetEpisodeStatus(40), CQuestMgr::kEpisodeComplete);
+    EXPECT_EQ(quests.IsCompleteEpisode(40), 1);
+    EXPECT_EQ(Mark(501), std::make_pair(0, 0u));
+}
+
+TEST_F(QuestNpcMarkTest, LevelsPrerequisitesAndUnavailableEpisodes)
+{
+    quests.AddEpisode(50, CQuestMgr::kEpisodePreIssue);
+    quests.AddEpisode(55, CQuestMgr::kEpisodeReady);
+    quests.AddEpisode(60, CQuestMgr::kEpisodeIssue);
+    quests.SetPlayerLevel(29);
+    EXPECT_EQ(Mark(502), std::make_pair(2, 50u));
+    EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(502)) << "level 30 is not reached";
+    quests.SetPlayerLevel(30);
+    EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(502));
+
+    EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(503)) << "an unavailable episode gives nothing";
+    EXPECT_EQ(Mark(503), std::make_pair(0, 0u));
+
+    EXPECT_EQ(Mark(504), std::make_pair(0, 0u)) << "its prerequisite episode is not complete";
+    quests.AddCompletedEpisode(61);
+    EXPECT_EQ(Mark(504), std::make_pair(3, 60u));
+
+    EXPECT_EQ(Mark(kStranger), std::make_pair(0, 0u));
+    EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(kStranger));
+    EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kStranger), CQuestMgr::kNoQuest);
+}
+
+TEST_F(QuestNpcMarkTest, GivingAndReportingNpcsHaveSomethingForThePlayer)
+{
+    quests.AddEpisode(10, CQuestMgr::kEpisodeProgress);
+    quests.AddEpisode(30, CQuestMgr::kEpisodeDone);
+    EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(kGiver)) << "the giver of an episode in progress";
+    EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(1)) << "the giver of an episode to report";
+    quests.RemoveEpisode(10);
+    EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(kGiver)) << "the reporter of an episode to report";
+}
+} // namespace
