@@ -1,0 +1,157 @@
+// The quick-slot bar's bookkeeping in the skill list: its rows by slot, the alternative rows and back, removing
+// a skill or gestures wherever they are slotted, the quick cards, the kind-9 list, and the per-frame work the
+// attack code queues.
+#include "GameClient/Action/CMySkillList.h"
+
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/BattleRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr size_t kAltRowPlaces = CMySkillList::kSkillSlotCount * 4;
+
+const tb_Skill* FindSkillRow(int32_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+}
+
+bool IsAltRowSkill(int32_t skillId)
+{
+    const tb_Skill* row = FindSkillRow(skillId);
+    return row && SkillFields::AltRowSkill(*row) == 1 && SkillFields::SkillKind(*row) == 0;
+}
+
+void ClearId(CMySkillList::SkillRows& rows, int32_t skillId)
+{
+    for (auto& row : rows) std::replace(row.begin(), row.end(), skillId, 0);
+}
+} // namespace
+
+int32_t CMySkillList::GetQuickSkill(int32_t slot) const
+{
+    if (slot < 0) return 0;
+    return QuickRow(slot % kSkillSlotCount)[static_cast<size_t>(std::min(slot / kSkillSlotCount, 3))];
+}
+
+void CMySkillList::SetQuickAltMode(bool on)
+{
+    QuickSlotDialog_cl* bar = GetQuickSlotDialog();
+    if (static_cast<bool>(m_bQuickAltMode) == on || !bar) return;
+    m_bQuickAltMode = on ? 1 : 0;
+    if (on)
+    {
+        for (int32_t row = 0; row < kSkillSlotCount; ++row) m_aQuickSkillSaved[row] = QuickRow(row);
+        if (m_aQuickSkillAlt[0][0] == 0) BuildQuickAltRows();
+    }
+    for (int32_t row = 0; row < kSkillSlotCount; ++row)
+    {
+        if (m_aQuickSkillAlt[row][0] == 0) continue;
+        QuickRow(row) = on ? m_aQuickSkillAlt[row] : m_aQuickSkillSaved[row];
+        bar->RefreshSkillKey(row);
+    }
+    if (!on && m_nNaviRow != -1 && m_nNaviStep + 1 < 4 && m_aNaviSkill[static_cast<size_t>(m_nNaviStep + 1)] > 0)
+        bar->ShowKeySkill(m_nNaviRow, m_aNaviSkill[static_cast<size_t>(m_nNaviStep + 1)]);
+    bar->m_dwPendingKey = 0;
+    bar->m_wPendingKeyValue = 0;
+}
+
+void CMySkillList::BuildQuickAltRows()
+{
+    size_t n = 0;
+    for (const SkillTreeSlot& slot : m_aSkillTreeSlot)
+    {
+        if (slot.m_nLevel == 0 || !IsAltRowSkill(slot.m_nSkillId)) continue;
+        // Six rows of four hold 24; a further skill has no place.
+        if (n >= kAltRowPlaces) break;
+        m_aQuickSkillAlt[n % kSkillSlotCount][n / kSkillSlotCount] = slot.m_nSkillId;
+        ++n;
+    }
+    for (int32_t row = 0; row < kSkillSlotCount; ++row)
+        for (int32_t& id : QuickRow(row))
+            if (IsAltRowSkill(id)) id = 0;
+}
+
+int32_t CMySkillList::FindFreeQuickCard() const
+{
+    for (size_t i = 0; i < m_aQuickCard.size(); ++i)
+        if (m_aQuickCard[i].nCardId <= 0) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void CMySkillList::RemoveSkill(int32_t skillId)
+{
+    if (!FindSkillRow(skillId)) return;
+    for (SkillTreeSlot& slot : m_aSkillTreeSlot)
+        if (slot.m_nSkillId == skillId) slot.Reset();
+    for (int32_t row = 0; row < kSkillSlotCount; ++row) std::replace(QuickRow(row).begin(), QuickRow(row).end(), skillId, 0);
+    ClearId(m_aQuickSkillSaved, skillId);
+    ClearId(m_aQuickSkillAlt, skillId);
+}
+
+void CMySkillList::RemoveGestures(const std::vector<uint16_t>& ids)
+{
+    if (ids.empty()) return;
+    STGestureSlotInfo slots;
+    for (size_t i = 0; i < m_aGestureSlot.size(); ++i)
+    {
+        if (std::find(ids.begin(), ids.end(), m_aGestureSlot[i]) != ids.end()) m_aGestureSlot[i] = 0;
+        slots.gestureIds[i] = m_aGestureSlot[i];
+    }
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_GESTURE_SLOT_UPDATE(slots);
+}
+
+bool CMySkillList::IsKind9Skill(int32_t skillId) const
+{
+    return std::find(m_vecKind9Skill.begin(), m_vecKind9Skill.end(), skillId) != m_vecKind9Skill.end();
+}
+
+bool CMySkillList::FindKind9SkillByBuff(int32_t buffId, int32_t& skillId) const
+{
+    for (const int32_t id : m_vecKind9Skill)
+    {
+        const tb_Skill* row = FindSkillRow(id);
+        if (row && static_cast<int32_t>(SkillFields::GroupId(*row)) == buffId)
+        {
+            skillId = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMySkillList::Update(float dt)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    for (size_t i = 0; i < m_vecPendingTrap.size();)
+    {
+        PendingTrapJudgment& pending = *m_vecPendingTrap[i];
+        pending.fElapsed += dt;
+        if (pending.fElapsed < pending.fInterval)
+        {
+            ++i;
+            continue;
+        }
+        auto* mover = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(pending.nAttackerId)) : nullptr;
+        const auto* trigger = dynamic_cast<const AttackJudgmentTrigger*>(pending.spTrigger.GetPtr());
+        if (mover && trigger)
+            PlaceTrapBatch(*mover, pending.vBase, *trigger, FindSkillRow(pending.nValueA), 1,
+                           trigger->m_nRepeatCount - pending.nRemaining);
+        pending.fElapsed -= pending.fInterval;
+        if (--pending.nRemaining <= 0)
+            m_vecPendingTrap.erase(m_vecPendingTrap.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    // Each trap hit is handed on once; the follow-up judgments of a hit run from the character's own actions.
+    m_vecPendingTrapHit.clear();
+}
