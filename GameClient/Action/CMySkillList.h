@@ -158,20 +158,24 @@ public:
     };
     // The resource cost of a skill for the local player after its reductions (never clamped).
     float GetSkillCost(const tb_Skill& row) const;
-    int32_t CheckUseSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost) const;
+    // Not const: the cool-time query drops an entry it finds over.
+    int32_t CheckUseSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost);
     // The same check for the special action: the player's special-action state (the player code's own test)
     // stands in for its attack permission, and the cost is always checked.
     int32_t CheckUseSpecialSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime,
-                                 bool inSpecialActionState) const;
+                                 bool inSpecialActionState);
     // The skill a special-slot variant (0 or 1) stands for now; 0 for none.
     int32_t SelectSkillVariant(int32_t variant) const;
     // The first usable skill of a quick-slot row, else the id in the fallback column.
-    int32_t GetUsableRowSkill(int32_t row, int32_t fallbackColumn) const;
+    int32_t GetUsableRowSkill(int32_t row, int32_t fallbackColumn);
     bool RowHasSeveralSkills(int32_t row) const;
     static int32_t GetReplacedSkillId(int32_t skillId);
     static int32_t GetSkillHitKind(const CMover* mover, const tb_Skill& row);
     // The quick-slot row (row mod 6): its four skill ids, 0 empty.
-    std::array<int32_t, 4>& QuickRow(int32_t row) { return m_pendingSlots[static_cast<size_t>(((row % 6) + 6) % 6)].entries; }
+    std::array<int32_t, 4>& QuickRow(int32_t row)
+    {
+        return m_pendingSlots[static_cast<size_t>(((row % 6) + 6) % 6)].entries;
+    }
     const std::array<int32_t, 4>& QuickRow(int32_t row) const
     {
         return m_pendingSlots[static_cast<size_t>(((row % 6) + 6) % 6)].entries;
@@ -235,7 +239,8 @@ public:
         int32_t distance = 0;
         int32_t angle = 0;
     };
-    static RandomTrapPlace CalcRandomTrapPlace(const AttackJudgmentTrigger& trigger, int32_t r1, int32_t r2, int32_t r3);
+    static RandomTrapPlace CalcRandomTrapPlace(const AttackJudgmentTrigger& trigger, int32_t r1, int32_t r2,
+                                               int32_t r3);
     // The engine class of a judgment's projectile.
     static const char* ProjectileClassName(const AttackJudgmentTrigger& trigger);
     static hkvVec3 CalcLaunchDirection(const hkvVec3& angles, float yaw, float pitch, int32_t spreadX,
@@ -250,6 +255,9 @@ public:
                        const tb_Skill* row);
     void QueueTrapHit(const CMoverEx& mover, const hkvVec3& position, int32_t skillId,
                       const AttackJudgmentTrigger& trigger, const CMoverEx* target);
+    // Runs the follow-up trap judgments (type 4) of the hitting judgment's action, after it, once per hit.
+    void UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int32_t skillId, const AttackJudgmentTrigger& source,
+                     const CMoverEx* target);
     // The first attack-judgment number of the action that holds a judgment number (numbers run per 50).
     static int32_t FirstJudgmentNumberOfAction(int32_t number);
 
@@ -269,7 +277,14 @@ public:
     bool FindKind9SkillByBuff(int32_t buffId, int32_t& skillId) const;
     int32_t GetKind9Skill(size_t index) const { return index < m_vecKind9Skill.size() ? m_vecKind9Skill[index] : 0; }
     void ClearKind9Skills() { m_vecKind9Skill.clear(); }
-    // Every frame: the pending trap repeats and trap hits of the attack code.
+    // The skill a key offers now: the first usable one of its row, or the navigation's next skill on the
+    // navigation row; 0 for none.
+    int32_t GetUsableSkillOfRow(int32_t row);
+    bool IsNaviRow(int32_t row) const { return !m_bQuickAltMode && row == m_nNaviRow; }
+    // Whether the skill a special-slot variant takes is usable now.
+    bool CanUseSkillVariant(int32_t variant);
+    // Every frame: the pending trap repeats and the trap hits of the attack code, then each key shows the skill
+    // of its row that is usable now.
     void Update(float dt);
 
     // ---- the members the dialogs and handlers use directly ----
@@ -306,6 +321,9 @@ public:
     uint8_t m_bFireDelayedProjectile = 1;
 
 private:
+    // The first skill of a row usable now, counting one that only waits for the shared cool-time; 0 for none.
+    int32_t FirstUsableOfRow(CPlayer& player, int32_t row, bool sharedCoolingCounts);
+    void ShowUsableKeySkills();
     int32_t JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                             const tb_Skill* row, uint8_t& hitCount);
     int32_t JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
@@ -314,7 +332,7 @@ private:
     // Places count traps now; a line's traps stand from step firstStep on.
     int32_t PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                            const tb_Skill* row, int32_t count, int32_t firstStep);
-    int32_t CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct) const;
+    int32_t CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct);
     // Adds the id to the kind-9 list unless it is there.
     void AddKind9Skill(int32_t skillId);
     // The special slot a skill row of slot kind 4 or 5 goes to; -1 for other rows.

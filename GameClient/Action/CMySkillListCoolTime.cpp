@@ -169,8 +169,7 @@ void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
     const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(gesture);
     const int32_t key = gesture.id;
     const float now = Now();
-    StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now,
-               CoolTimeEntry::eKIND_GESTURE);
+    StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now, CoolTimeEntry::eKIND_GESTURE);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_GESTURE], sharedMs * kMsToSeconds + now);
     if (QuickSlotDialog_cl* bar = GetQuickSlotDialog())
     {

@@ -84,21 +84,26 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
     if (reaction == 6)
         v.y = 0.0f;
     else if (trigger.m_aByte[2] && IsFlyingReaction(reaction))
-        v *= WeightPushScale(static_cast<int32_t>(attacker.GetWeightRank()) - static_cast<int32_t>(target.GetWeightRank()));
+        v *= WeightPushScale(static_cast<int32_t>(attacker.GetWeightRank()) -
+                             static_cast<int32_t>(target.GetWeightRank()));
     if (target.GetDefenseType() == 1) v *= 0.5f;
     if (IsFlyingReaction(reaction) || reaction == 6) return v;
     switch (trigger.m_nPushDirMode)
     {
-    case 1: return Rotate(v, yaw + static_cast<float>(RandomBelow(31) - 15) * 0.5f);
+    case 1:
+        return Rotate(v, yaw + static_cast<float>(RandomBelow(31) - 15) * 0.5f);
     case 2:
     {
-        float angle = std::atan2(hitPoint.y - target.GetPosition().y, hitPoint.x - target.GetPosition().x) /
-                          kRadiansPerDegree - 90.0f;
+        float angle =
+            std::atan2(hitPoint.y - target.GetPosition().y, hitPoint.x - target.GetPosition().x) / kRadiansPerDegree -
+            90.0f;
         if (angle < 0.0f) angle += 360.0f;
         return Rotate(v, angle);
     }
-    case 3: return Rotate(v, yaw);
-    default: return v;
+    case 3:
+        return Rotate(v, yaw);
+    default:
+        return v;
     }
 }
 

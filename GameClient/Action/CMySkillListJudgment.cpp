@@ -120,12 +120,24 @@ void CMySkillList::GatherCandidates(const CMoverEx& attacker, int32_t targetKind
         bool take = false;
         switch (targetKind)
         {
-        case 1: take = self; break;
-        case 4: take = !self; break;
-        case 5: take = true; break;
-        case 3: take = hostile; break;
-        case 6: take = !self && !hostile; break;
-        default: take = !hostile; break;
+        case 1:
+            take = self;
+            break;
+        case 4:
+            take = !self;
+            break;
+        case 5:
+            take = true;
+            break;
+        case 3:
+            take = hostile;
+            break;
+        case 6:
+            take = !self && !hostile;
+            break;
+        default:
+            take = !hostile;
+            break;
         }
         if (take) list.push_back(candidate);
     }
@@ -207,11 +219,16 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
     switch (trigger.m_nJudgmentType)
     {
     case 1:
-    case 6: return JudgeProjectile(mover, origin, trigger, row, hitCount);
-    case 2: return JudgeTrapPlacement(mover, origin, trigger, row);
-    case 3: return JudgeSummon(mover, trigger);
-    case 4: return -1;
-    default: break;
+    case 6:
+        return JudgeProjectile(mover, origin, trigger, row, hitCount);
+    case 2:
+        return JudgeTrapPlacement(mover, origin, trigger, row);
+    case 3:
+        return JudgeSummon(mover, trigger);
+    case 4:
+        return -1;
+    default:
+        break;
     }
     if (!row) return 0;
     const tagATTACK_AREA area = CalcAttackOffset(mover, origin, mover.GetOrientationYaw(), trigger);
@@ -278,7 +295,8 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
 {
     const tagATTACK_AREA area = CalcAttackOffset(mover, mover.GetPosition(), mover.GetOrientationYaw(), trigger);
     hkvVec3 position = area.centre;
-    const int32_t r = static_cast<int32_t>(area.reach) + 1;
+    // A reach below zero from the data still scatters by at least one unit.
+    const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
     float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
@@ -286,13 +304,15 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     if (!IsLocalSimulation())
     {
         if (mover.m_bLocalControl)
-            Socket().send_eSUB_CMD_MONSTER_CLIENT_SPAWN(position.x, position.y, position.z, yaw, trigger.m_nTargetValue);
+            Socket().send_eSUB_CMD_MONSTER_CLIENT_SPAWN(position.x, position.y, position.z, yaw,
+                                                        trigger.m_nTargetValue);
         return 0;
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return 0;
     const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID++);
-    CMonster* monster = objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nTargetValue), nullptr, nullptr);
+    CMonster* monster =
+        objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nTargetValue), nullptr, nullptr);
     if (!monster) return 0;
     monster->SetOrientationYaw(yaw);
     monster->m_uSummonOwnerID = mover.GetID();

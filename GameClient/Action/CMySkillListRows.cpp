@@ -6,6 +6,7 @@
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/BattleRecords.h"
@@ -33,7 +34,8 @@ bool IsAltRowSkill(int32_t skillId)
 
 void ClearId(CMySkillList::SkillRows& rows, int32_t skillId)
 {
-    for (auto& row : rows) std::replace(row.begin(), row.end(), skillId, 0);
+    for (auto& row : rows)
+        std::replace(row.begin(), row.end(), skillId, 0);
 }
 } // namespace
 
@@ -50,7 +52,8 @@ void CMySkillList::SetQuickAltMode(bool on)
     m_bQuickAltMode = on ? 1 : 0;
     if (on)
     {
-        for (int32_t row = 0; row < kSkillSlotCount; ++row) m_aQuickSkillSaved[row] = QuickRow(row);
+        for (int32_t row = 0; row < kSkillSlotCount; ++row)
+            m_aQuickSkillSaved[row] = QuickRow(row);
         if (m_aQuickSkillAlt[0][0] == 0) BuildQuickAltRows();
     }
     for (int32_t row = 0; row < kSkillSlotCount; ++row)
@@ -93,7 +96,8 @@ void CMySkillList::RemoveSkill(int32_t skillId)
     if (!FindSkillRow(skillId)) return;
     for (SkillTreeSlot& slot : m_aSkillTreeSlot)
         if (slot.m_nSkillId == skillId) slot.Reset();
-    for (int32_t row = 0; row < kSkillSlotCount; ++row) std::replace(QuickRow(row).begin(), QuickRow(row).end(), skillId, 0);
+    for (int32_t row = 0; row < kSkillSlotCount; ++row)
+        std::replace(QuickRow(row).begin(), QuickRow(row).end(), skillId, 0);
     ClearId(m_aQuickSkillSaved, skillId);
     ClearId(m_aQuickSkillAlt, skillId);
 }
@@ -129,6 +133,60 @@ bool CMySkillList::FindKind9SkillByBuff(int32_t buffId, int32_t& skillId) const
     return false;
 }
 
+int32_t CMySkillList::FirstUsableOfRow(CPlayer& player, int32_t row, bool sharedCoolingCounts)
+{
+    for (const int32_t id : QuickRow(row))
+    {
+        const tb_Skill* skill = FindSkillRow(id);
+        if (!skill) continue;
+        const int32_t check = CheckUseSkill(player, *skill, true, true);
+        if (check == eUSE_OK) return id;
+        const auto key = static_cast<int32_t>(SkillFields::CoolTimeGroup(*skill));
+        if (sharedCoolingCounts && check == eUSE_COOLING_DOWN && GetRemainSkillCoolTime(key) <= 0.0f) return id;
+    }
+    return 0;
+}
+
+int32_t CMySkillList::GetUsableSkillOfRow(int32_t row)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = objects ? objects->GetMyCharacter() : nullptr;
+    if (row < 0 || row >= kSkillSlotCount || !player) return 0;
+    if (!IsNaviRow(row)) return FirstUsableOfRow(*player, row, false);
+    const int32_t next = m_nNaviStep + 1;
+    return next >= 0 && next < 4 ? m_aNaviSkill[static_cast<size_t>(next)] : 0;
+}
+
+bool CMySkillList::CanUseSkillVariant(int32_t variant)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = objects ? objects->GetMyCharacter() : nullptr;
+    if (!player) return false;
+    int32_t id = 0;
+    if (variant == 0)
+        id = m_aSpecialSlot[0].m_nSkillId > 0 ? m_aSpecialSlot[0].m_nSkillId : m_aSpecialSlot[1].m_nSkillId;
+    else if (variant == 1)
+        id = m_aSpecialSlot[2].m_nSkillId;
+    const tb_Skill* skill = FindSkillRow(id);
+    return skill && CheckUseSkill(*player, *skill, true, true) == eUSE_OK;
+}
+
+void CMySkillList::ShowUsableKeySkills()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = objects ? objects->GetMyCharacter() : nullptr;
+    QuickSlotDialog_cl* bar = GetQuickSlotDialog();
+    if (!player || !bar) return;
+    for (int32_t row = 0; row < kSkillSlotCount; ++row)
+    {
+        if (row == m_nNaviRow) continue;
+        const int32_t id = FirstUsableOfRow(*player, row, true);
+        if (id == 0 || bar->GetShownKeySkill(row) == id) continue;
+        m_aLastRowSkill[static_cast<size_t>(row)] = id;
+        bar->ShowKeySkill(row, id);
+    }
+}
+
 void CMySkillList::Update(float dt)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -152,6 +210,19 @@ void CMySkillList::Update(float dt)
         else
             ++i;
     }
-    // Each trap hit is handed on once; the follow-up judgments of a hit run from the character's own actions.
-    m_vecPendingTrapHit.clear();
+    // Each trap hit runs its follow-up judgments once; the list is handed over first, as they may queue more.
+    std::vector<std::unique_ptr<PendingTrapHit>> hits;
+    hits.swap(m_vecPendingTrapHit);
+    for (const std::unique_ptr<PendingTrapHit>& hit : hits)
+    {
+        auto* mover = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(hit->nAttackerId)) : nullptr;
+        const auto* source = dynamic_cast<const AttackJudgmentTrigger*>(hit->spTrigger.GetPtr());
+        if (!mover || !source) continue;
+        const auto* target =
+            hit->nValueC >= 0
+                ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(static_cast<uint32_t>(hit->nValueC)))
+                : nullptr;
+        UpdateTraps(*mover, hit->vPosition, hit->nValueA, *source, target);
+    }
+    ShowUsableKeySkills();
 }

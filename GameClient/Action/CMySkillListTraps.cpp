@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/AttackTargets.h"
@@ -162,11 +163,43 @@ void CMySkillList::QueueTrapHit(const CMoverEx& mover, const hkvVec3& position, 
 {
     auto hit = std::make_unique<PendingTrapHit>();
     hit->nAttackerId = mover.GetID();
+    hit->spTrigger = const_cast<AttackJudgmentTrigger*>(&trigger);
     hit->vPosition = position;
     hit->nValueA = skillId;
     hit->nValueB = trigger.m_nIndex;
     hit->nValueC = target ? static_cast<int32_t>(target->GetID()) : -1;
     m_vecPendingTrapHit.push_back(std::move(hit));
+}
+
+void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int32_t skillId,
+                               const AttackJudgmentTrigger& source, const CMoverEx* target)
+{
+    if (!source.m_bHasFollowUp) return;
+    const tb_Skill* row =
+        skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
+    const int32_t first = FirstJudgmentNumberOfAction(source.m_nIndex);
+    // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
+    for (int32_t number = first;; ++number)
+    {
+        const auto* follow = dynamic_cast<const AttackJudgmentTrigger*>(mover.GetAttackEvent(number - first));
+        if (!follow) break;
+        if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
+        if (source.m_nTrapTargetMode == 0 &&
+            !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))
+            continue;
+        if ((source.m_nTrapTargetMode == 1 || source.m_nTrapTargetMode == 3) && target) continue;
+        if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(*follow))
+        {
+            if (mover.m_bLocalControl)
+                CPacketParser::GetInstance().GetSocket().SendProjectile(
+                    mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), mover.GetOrientation(),
+                    Rotate(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(), mover.GetPitch(),
+                    0, 0);
+            continue;
+        }
+        PlaceTraps(mover, follow->m_nRepeatType == 0 ? hitPosition : mover.GetPosition(), *follow, row);
+    }
 }
 
 const char* CMySkillList::ProjectileClassName(const AttackJudgmentTrigger& trigger)
@@ -220,7 +253,8 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     }
     dir.normalizeIfNotZero();
     const VType* kind = ProjectileType(className);
-    auto* projectile = kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
+    auto* projectile =
+        kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
     if (!projectile) return;
     projectile->Launch(dir * trigger.m_fProjectileSpeed, mover.GetID());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
@@ -249,7 +283,8 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
         nearestAlong = along;
         nearest = monster.GetPtr();
     }
-    if (nearest && SetAttackTarget(hitCount, nearest->GetID(), static_cast<uint8_t>(trigger.m_nReactionType), kNoHitPart))
+    if (nearest &&
+        SetAttackTarget(hitCount, nearest->GetID(), static_cast<uint8_t>(trigger.m_nReactionType), kNoHitPart))
         ++hitCount;
 }
 

@@ -55,19 +55,18 @@ float CMySkillList::GetSkillCost(const tb_Skill& row) const
     return cost - cost * rate;
 }
 
-int32_t CMySkillList::CheckUseSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost) const
+int32_t CMySkillList::CheckUseSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost)
 {
     return CheckUse(player, row, checkCoolTime, checkCost, player.IsCanAttack());
 }
 
 int32_t CMySkillList::CheckUseSpecialSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime,
-                                           bool inSpecialActionState) const
+                                           bool inSpecialActionState)
 {
     return CheckUse(player, row, checkCoolTime, true, inSpecialActionState);
 }
 
-int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost,
-                               bool mayAct) const
+int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct)
 {
     if (player.GetLevel() < SkillFields::ReqLevel(row)) return eUSE_LEVEL_TOO_LOW;
     const uint8_t classId = SkillFields::ClassId(row);
@@ -83,10 +82,9 @@ int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkC
         const auto have = static_cast<int32_t>(player.GetStat(stat));
         if (cost > static_cast<float>(have)) return ResourceRefusal(costType);
     }
-    // The cool-time query may drop an entry it finds over; that changes no answer.
-    auto& self = const_cast<CMySkillList&>(*this);
     const auto coolKey = static_cast<int32_t>(SkillFields::CoolTimeGroup(row));
-    if (checkCoolTime && self.GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, coolKey, SkillFields::GlobalCoolTimeMs(row)) > 0.0f)
+    if (checkCoolTime &&
+        GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, coolKey, SkillFields::GlobalCoolTimeMs(row)) > 0.0f)
         return eUSE_COOLING_DOWN;
     return eUSE_OK;
 }
@@ -105,7 +103,7 @@ int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
     return variant == 1 ? m_aSpecialSlot[2].m_nSkillId : 0;
 }
 
-int32_t CMySkillList::GetUsableRowSkill(int32_t row, int32_t fallbackColumn) const
+int32_t CMySkillList::GetUsableRowSkill(int32_t row, int32_t fallbackColumn)
 {
     CPlayer* player = LocalCharacter();
     if (!player) return 0;

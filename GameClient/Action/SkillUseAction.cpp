@@ -27,10 +27,12 @@ constexpr float kConsolePower = 60.0f;
 const AttackJudgmentTrigger* FindJudgment(int32_t number)
 {
     PlayerActionData& data = PlayerActionData::GetInstance();
-    for (const int32_t mode : {PlayerActionData::eMODE_MAZE, PlayerActionData::eMODE_DISTRICT, PlayerActionData::eMODE_LOBBY})
+    for (const int32_t mode :
+         {PlayerActionData::eMODE_MAZE, PlayerActionData::eMODE_DISTRICT, PlayerActionData::eMODE_LOBBY})
     {
         const VActionResourceLump* lump = data.GetLump(mode);
-        if (const AttackJudgmentTrigger* found = lump ? lump->FindAttackJudgment(static_cast<int16_t>(number)) : nullptr)
+        if (const AttackJudgmentTrigger* found =
+                lump ? lump->FindAttackJudgment(static_cast<int16_t>(number)) : nullptr)
             return found;
     }
     return nullptr;
@@ -54,7 +56,7 @@ void FaceNearestMonster(CPlayer& character, const CObjectMng& objects)
 }
 
 // The damage of each target the judgment put into the arrays, and the hit shown on it.
-void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t hitCount)
+void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t hitCount, int32_t skillId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -68,6 +70,8 @@ void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t 
                                   1.0f);
         const float yaw = CMover::GetYawFromVector(attacker.GetPosition() - target->GetPosition()) + 180.0f;
         skills.ApplyHitResult(attacker, *target, trigger, attacker.GetPosition(), yaw, i, true);
+        // As a scope report of the hit does: the judgment's follow-up traps run from the skill list's update.
+        skills.QueueTrapHit(attacker, target->GetPosition(), skillId, trigger, target);
         CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> hit target(%u) damage(%d) hp(%d/%d)", target->GetID(),
                                           g_nAttackTargetDamage[i], target->GetHPValue(),
                                           static_cast<int32_t>(target->GetMaxHP()));
@@ -81,7 +85,8 @@ bool SkillUseAction::Do(const VArgList& args)
     CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
     const int32_t skillId = args.GetCount() > 0 ? std::atoi(args.GetText(0).c_str()) : 0;
     const int32_t number = args.GetCount() > 1 ? std::atoi(args.GetText(1).c_str()) : 0;
-    const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    const tb_Skill* row =
+        skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
     if (!character || !row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> no skill(%d)", skillId);
@@ -95,16 +100,17 @@ bool SkillUseAction::Do(const VArgList& args)
         return true;
     }
     skills.StartSkillCoolTime(row, 0);
-    CDebugLog::GetInstance()->ShowLog(
-        0, "SkillUse>> skill(%d) cooltime(%.1f)", skillId,
-        skills.GetRemainCoolTime(0, static_cast<int32_t>(SkillFields::CoolTimeGroup(*row)),
-                                 SkillFields::GlobalCoolTimeMs(*row)));
+    CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> skill(%d) cooltime(%.1f)", skillId,
+                                      skills.GetRemainCoolTime(0,
+                                                               static_cast<int32_t>(SkillFields::CoolTimeGroup(*row)),
+                                                               SkillFields::GlobalCoolTimeMs(*row)));
     FaceNearestMonster(*character, *objects);
+    character->SetCurSkillTableIdx(static_cast<uint32_t>(skillId));
     const AttackJudgmentTrigger* trigger = FindJudgment(number);
     CMySkillList::ClearAttackTargetArrays();
     uint8_t hitCount = 0;
     const int32_t result = skills.ProcessSkillTargets(*character, trigger, row, hitCount);
-    if (trigger && IsLocalSimulation()) ApplyHits(*character, *trigger, hitCount);
+    if (trigger && IsLocalSimulation()) ApplyHits(*character, *trigger, hitCount, skillId);
     CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> skill(%d) judgment(%d) result(%d) hits(%d)", skillId, number,
                                       result, static_cast<int32_t>(hitCount));
     return true;

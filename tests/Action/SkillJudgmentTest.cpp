@@ -74,7 +74,8 @@ protected:
     }
     const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kSkill); }
 
-    Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterRow)}, .skills = {SkillRow(2), AltRow()}}};
+    Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(kMonsterRow)}, .skills = {SkillRow(2), AltRow()}}};
     CObjectMng objects;
     CPlayer* player = nullptr;
     // Pending work holds a reference on its trigger, as on those of an action file.
@@ -100,7 +101,8 @@ TEST_F(SkillJudgmentTest, TheNearestTargetsStayWhenMoreStandInTheArea)
 TEST_F(SkillJudgmentTest, NeverMoreTargetsThanTheArraysHoldWhateverTheTableAsks)
 {
     tb_Skill many = SkillRow(250);
-    for (uint32_t id = 0; id < 120; ++id) Monster(100 + id, hkvVec3(static_cast<float>(id % 11), 0.0f, 0.0f));
+    for (uint32_t id = 0; id < 120; ++id)
+        Monster(100 + id, hkvVec3(static_cast<float>(id % 11), 0.0f, 0.0f));
     const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
     uint8_t count = 0;
     skills.CollectAreaTargets(*player, area, trigger, count, many);
@@ -178,7 +180,8 @@ TEST_F(SkillJudgmentTest, WeightRankDifferenceScalesThePush)
         int32_t difference;
         float scale;
     };
-    for (const Case c : {Case{2, 1.35f}, Case{1, 1.0f}, Case{-1, 1.0f}, Case{-2, 0.65f}, Case{-3, 0.65f}, Case{-4, 0.0f}})
+    for (const Case c :
+         {Case{2, 1.35f}, Case{1, 1.0f}, Case{-1, 1.0f}, Case{-2, 0.65f}, Case{-3, 0.65f}, Case{-4, 0.0f}})
         EXPECT_FLOAT_EQ(CMySkillList::WeightPushScale(c.difference), c.scale) << c.difference;
     CMonster* heavy = Monster(31, hkvVec3(50.0f, 0.0f, 0.0f));
     heavy->SetDefenseType(2);
@@ -216,7 +219,8 @@ TEST_F(SkillJudgmentTest, ALineOfTrapsPlacesAllAtOnceWithoutIntervalOrOneAndQueu
     EXPECT_EQ(skills.PlaceTraps(*player, player->GetPosition(), trigger, &Row()), 1);
     ASSERT_EQ(skills.m_vecPendingTrap.size(), 1u);
     EXPECT_EQ(skills.m_vecPendingTrap[0]->nRemaining, 3);
-    for (int32_t frame = 0; frame < 3; ++frame) skills.Update(0.5f);
+    for (int32_t frame = 0; frame < 3; ++frame)
+        skills.Update(0.5f);
     EXPECT_TRUE(skills.m_vecPendingTrap.empty());
 }
 
@@ -294,12 +298,45 @@ TEST_F(SkillJudgmentTest, AlternativeRowsHoldTwentyFourSkillsAndAFreeCardMayHold
     // Forty qualifying skills: the first 24 fill the six rows of four, the rest have no place.
     skills.BuildQuickAltRows();
     for (const auto& alt : skills.m_aQuickSkillAlt)
-        for (const int32_t id : alt) EXPECT_EQ(id, static_cast<int32_t>(kAltSkill));
+        for (const int32_t id : alt)
+            EXPECT_EQ(id, static_cast<int32_t>(kAltSkill));
     EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{static_cast<int32_t>(kSkill), 0, 0, 0}));
     skills.m_aQuickCard = {{{3, 0}, {-1, 0}, {0, 0}, {4, 0}, {5, 0}}};
     EXPECT_EQ(skills.FindFreeQuickCard(), 1);
     skills.m_vecKind9Skill = {kSkill};
     EXPECT_EQ(skills.GetKind9Skill(1), 0);
     EXPECT_TRUE(skills.IsKind9Skill(kSkill));
+}
+} // namespace
+
+namespace
+{
+TEST_F(SkillJudgmentTest, ASummonScattersByAtLeastOneUnitEvenWithAReachBelowZero)
+{
+    trigger.m_nJudgmentType = 3;
+    trigger.m_nTargetValue = static_cast<int32_t>(kMonsterRow);
+    trigger.m_vScopeOffset = hkvVec3(0.0f, 0.0f, 0.0f);
+    // Reach 0 scatters by rand() mod 2 - 1; a reach of -5 (which would divide by zero) the same.
+    for (const float reach : {0.0f, -5.0f})
+    {
+        trigger.m_fScopeRange = reach;
+        const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID);
+        uint8_t count = 0;
+        EXPECT_EQ(skills.ProcessAttackJudgment(*player, hkvVec3(), trigger, &Row(), count), 0);
+        const CMonster* summoned = objects.GetMonster(id);
+        ASSERT_NE(summoned, nullptr) << reach;
+        EXPECT_GE(summoned->GetPosition().x, -1.0f);
+        EXPECT_LE(summoned->GetPosition().x, 0.0f);
+        EXPECT_EQ(summoned->m_uSummonOwnerID, player->GetID());
+    }
+}
+
+TEST_F(SkillJudgmentTest, TrapHitsAreHandedOnOnceAndAJudgmentWithoutFollowUpsPlacesNothing)
+{
+    skills.QueueTrapHit(*player, hkvVec3(), static_cast<int32_t>(kSkill), trigger, nullptr);
+    ASSERT_EQ(skills.m_vecPendingTrapHit.size(), 1u);
+    skills.Update(0.1f);
+    EXPECT_TRUE(skills.m_vecPendingTrapHit.empty());
+    EXPECT_TRUE(skills.m_vecPendingTrap.empty());
 }
 } // namespace

@@ -18,10 +18,10 @@
 
 namespace
 {
-constexpr uint32_t kPlain = 3001;      // 10 s cool-time, group 30, shared 500 ms
-constexpr uint32_t kCostly = 3002;     // costs 100 of resource type 1, level 10, class 2
-constexpr uint32_t kStamina = 3003;    // costs 40 of resource type 4
-constexpr uint32_t kShort = 3004;      // 5 s cool-time of group 30
+constexpr uint32_t kPlain = 3001;   // 10 s cool-time, group 30, shared 500 ms
+constexpr uint32_t kCostly = 3002;  // costs 100 of resource type 1, level 10, class 2
+constexpr uint32_t kStamina = 3003; // costs 40 of resource type 4
+constexpr uint32_t kShort = 3004;   // 5 s cool-time of group 30
 constexpr uint8_t kClass = 1;
 
 tb_Skill SkillRow(uint32_t id, uint32_t coolMs, uint32_t group, uint16_t sharedMs = 0)
@@ -231,5 +231,29 @@ TEST_F(SkillUseCoolTimeTest, ARowAnswersItsFirstUsableSkillOrTheFallbackColumn)
     EXPECT_EQ(skills.GetUsableRowSkill(2, 0), static_cast<int32_t>(kCostly));
     skills.QuickRow(2) = {0, 0, 0, static_cast<int32_t>(kPlain)};
     EXPECT_FALSE(skills.RowHasSeveralSkills(2));
+}
+} // namespace
+
+namespace
+{
+TEST_F(SkillUseCoolTimeTest, EachKeyShowsTheFirstSkillOfItsRowThatOnlyTheSharedTimeHoldsBack)
+{
+    InGamePanel_cl panel("GameContainer");
+    panel.Initialize();
+    skills.SetInGamePanel(&panel);
+    skills.QuickRow(0) = {static_cast<int32_t>(kCostly), static_cast<int32_t>(kPlain), 0, 0};
+    skills.QuickRow(1) = {static_cast<int32_t>(kShort), 0, 0, 0};
+    skills.Update(0.0f);
+    const QuickSlotDialog_cl* bar = skills.GetQuickSlotDialog();
+    EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kPlain));
+    EXPECT_EQ(skills.GetUsableSkillOfRow(0), static_cast<int32_t>(kPlain));
+    // The plain skill's own 10 s run: row 0 has nothing usable and keeps what it shows; row 1's skill shares the
+    // group and waits as well.
+    skills.StartSkillCoolTime(&Row(kPlain), 0);
+    skills.Update(0.0f);
+    EXPECT_EQ(skills.GetUsableSkillOfRow(0), 0);
+    EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kPlain));
+    EXPECT_EQ(skills.GetUsableSkillOfRow(1), 0);
+    skills.SetInGamePanel(nullptr);
 }
 } // namespace

@@ -55,8 +55,9 @@ void QuickSlotDialog_cl::SetSharedCoolTime(int32_t kind, int32_t ms)
 
 int32_t QuickSlotDialog_cl::GetSharedCoolTime(int32_t kind) const
 {
-    return kind >= 0 && kind < static_cast<int32_t>(m_aSharedCoolTime.size()) ? m_aSharedCoolTime[static_cast<size_t>(kind)]
-                                                                               : 0;
+    return kind >= 0 && kind < static_cast<int32_t>(m_aSharedCoolTime.size())
+               ? m_aSharedCoolTime[static_cast<size_t>(kind)]
+               : 0;
 }
 
 void QuickSlotDialog_cl::ShowSkillCoolTime(const tb_Skill& row, float ms)
