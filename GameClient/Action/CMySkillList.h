@@ -214,6 +214,8 @@ public:
     // One entry of the arrays; false (and one log line) for a position outside them.
     static bool SetAttackTarget(int32_t position, uint32_t targetId, uint8_t reactionType, uint8_t hitPart);
     static void ClearAttackTargetArrays();
+    // A projectile's random spread in -spread..spread-1; none below 1.
+    static int16_t DrawSpread(int16_t spread);
 
     // ---- hit results ----
     // Shows the hit at an array position on its target: the combat log line, the push, the hit record and the

@@ -34,13 +34,6 @@ hkvVec3 Rotate(const hkvVec3& v, float yaw)
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-// A random spread in -spread..spread-1; none below 1.
-int16_t RandomSpread(int16_t spread)
-{
-    if (spread < 1) return 0;
-    return static_cast<int16_t>(OS::Rand() % (2 * spread) - spread);
-}
-
 CQMSocket& Socket()
 {
     return CPacketParser::GetInstance().GetSocket();
@@ -51,6 +44,12 @@ uint32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
     return row ? row->id : mover.GetCurSkillTableIdx();
 }
 } // namespace
+
+int16_t CMySkillList::DrawSpread(int16_t spread)
+{
+    if (spread < 1) return 0;
+    return static_cast<int16_t>(OS::Rand() % (2 * spread) - spread);
+}
 
 void CMySkillList::ClearAttackTargetArrays()
 {
@@ -271,8 +270,8 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
             mover.DeleteDelayedProjectile(parked);
         }
     }
-    const int16_t spreadX = RandomSpread(trigger.m_nSpreadX);
-    const int16_t spreadY = RandomSpread(trigger.m_nSpreadY);
+    const int16_t spreadX = DrawSpread(trigger.m_nSpreadX);
+    const int16_t spreadY = DrawSpread(trigger.m_nSpreadY);
     if (IsLocalSimulation() || !mover.IsAttackJudgmentEnabled(trigger))
     {
         mover.SetCurRandomShootProjectileDirX(spreadX);
