@@ -165,16 +165,6 @@ TEST_F(SkillJudgmentTest, AMissingTriggerIsReportedAndAFollowUpJudgmentWaits)
     EXPECT_EQ(skills.ProcessAttackJudgment(*player, hkvVec3(), trigger, &Row(), count), -1);
 }
 
-TEST_F(SkillJudgmentTest, TheAttributeDamageIsLoggedInBracketsWithItsKindsText)
-{
-    EXPECT_EQ(CMySkillList::HitLogText(120, 0, 0x20), u"120");
-    // Attribute kind 2 (high bits of the flag) names UI text 48332; without a string table the text is its
-    // argument alone.
-    const std::u16string text = CMySkillList::HitLogText(120, 15, 0x20);
-    EXPECT_EQ(text.substr(0, 4), u"120(");
-    EXPECT_EQ(text.back(), u')');
-}
-
 TEST_F(SkillJudgmentTest, BuffChanceAgainstResistanceLandsBelowTheDifference)
 {
     EXPECT_TRUE(CMySkillList::IsBuffLanding(3000, 1000.0f, 1999));

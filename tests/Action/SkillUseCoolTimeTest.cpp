@@ -9,7 +9,10 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/UITableBinding.h"
+#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/TableFiles.h"
@@ -52,6 +55,10 @@ protected:
         Testing::WriteTable<tb_Skill>(root, "tb_Skill",
                                       {SkillRow(kPlain, 10000, 30, 500), CostRow(kCostly, 1, 100, 10, 2),
                                        CostRow(kStamina, 4, 40), SkillRow(kShort, 5000, 30)});
+        tb_UI_String fire{};
+        fire.id = 48332;
+        fire.text = u"Fire {0}";
+        Testing::WriteTable<tb_UI_String>(root, "tb_UI_String", {fire});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
         player = objects.GetMyCharacter();
@@ -255,5 +262,17 @@ TEST_F(SkillUseCoolTimeTest, EachKeyShowsTheFirstSkillOfItsRowThatOnlyTheSharedT
     EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kPlain));
     EXPECT_EQ(skills.GetUsableSkillOfRow(1), 0);
     skills.SetInGamePanel(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(SkillUseCoolTimeTest, TheCombatLogShowsTheAttributeDamageOfItsKindInBrackets)
+{
+    BindUITextTables(*GameTableManager::GetInstance());
+    EXPECT_EQ(CMySkillList::HitLogText(120, 0, 0x20), u"120");
+    // Attribute kind 2 is the flag's high four bits and names UI text 48330 + 2.
+    EXPECT_EQ(CMySkillList::HitLogText(120, 15, 0x20), u"120(Fire +15)");
+    GetUITextTables() = UITextTables{};
 }
 } // namespace
