@@ -151,7 +151,8 @@ TEST_F(SkillJudgmentTest, ADelayedProjectileParksAndLaterFiresFromWhereItWasPark
 TEST_F(SkillJudgmentTest, ASpreadOfFiveStaysWithinMinusFiveToFour)
 {
     std::set<int16_t> seen;
-    for (int32_t draw = 0; draw < 2000; ++draw) seen.insert(CMySkillList::DrawSpread(5));
+    for (int32_t draw = 0; draw < 2000; ++draw)
+        seen.insert(CMySkillList::DrawSpread(5));
     EXPECT_EQ(*seen.begin(), -5);
     EXPECT_EQ(*seen.rbegin(), 4);
     EXPECT_EQ(CMySkillList::DrawSpread(0), 0);
