@@ -9,12 +9,14 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/SkillFields.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -441,7 +443,11 @@ bool CMySkillList::CompactSkillSlot(int32_t slot)
     if (slot < 0 || slot >= kSkillSlotCount)
         return false;
     std::array<int32_t, 4>& entries = m_pendingSlots[slot].entries;
+    const std::array<int32_t, 4> before = entries;
     std::stable_partition(entries.begin(), entries.end(), [](int32_t entry) { return entry > 0; });
+    std::fill(std::find_if(entries.begin(), entries.end(), [](int32_t entry) { return entry <= 0; }), entries.end(), 0);
+    if (entries != before)
+        if (QuickSlotDialog_cl* bar = GetQuickSlotDialog()) bar->RefreshSkillKey(slot);
     return true;
 }
 
@@ -451,13 +457,17 @@ tagATTACK_AREA CMySkillList::CalcAttackOffset(const CMover&, const hkvVec3& posi
     const float radians = yaw * 3.14159265358979f / 180.0f;
     const float offsetX = static_cast<float>(area[0]);
     const float offsetY = static_cast<float>(area[1]);
+    const float height = static_cast<float>(area[3]);
     tagATTACK_AREA result;
-    result.shape = shape;
+    result.shape = static_cast<uint8_t>(shape);
     result.yaw = yaw;
     result.centre = position + hkvVec3(offsetX * std::cos(radians) - offsetY * std::sin(radians),
                                        offsetX * std::sin(radians) + offsetY * std::cos(radians), 0.0f);
-    result.radius = static_cast<float>(area[2]);
-    result.height = static_cast<float>(area[3]);
+    result.reach = static_cast<float>(area[2]);
+    // A circle: the whole turn around its centre; no height band reaches every height.
+    result.halfAngle = 180.0f;
+    result.base = height > 0.0f ? position.z : -std::numeric_limits<float>::max();
+    result.top = height > 0.0f ? position.z + height : std::numeric_limits<float>::max();
     return result;
 }
 

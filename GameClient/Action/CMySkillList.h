@@ -10,10 +10,18 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+class AttackJudgmentTrigger;
 class CMover;
+class CMoverEx;
+class CPlayer;
 class InGamePanel_cl;
+class QuickSlotDialog_cl;
+struct tb_Akashic_Records;
+struct tb_Gesture;
+struct tb_Item;
 struct tb_Skill;
 struct tagATTACK_AREA;
 class hkvVec3;
@@ -123,7 +131,8 @@ public:
 
     // ---- quick-slot rows as the senders report them ----
     std::array<PendingSkillSlot, kSkillSlotCount>& GetPendingSkillSlots() { return m_pendingSlots; }
-    // Moves the row's set entries (above 0) to its front, keeping their order; false for a row out of range.
+    // Moves the row's set entries (above 0) to its front, keeping their order, and asks the quick-slot bar to
+    // redraw the key when anything moved; false for a row out of range.
     bool CompactSkillSlot(int32_t slot);
 
     // The tree slot at an index given by a table, the server or a dialog; null (and one log line) outside 0..39.
@@ -131,6 +140,154 @@ public:
     const SkillTreeSlot* GetTreeSlot(int32_t slotIndex) const;
     uint8_t GetPassiveLevel(int32_t passiveType) const;
     int32_t GetPassiveStat(int32_t statType) const;
+
+    // ---- use checks and skill variants ----
+    // What a use check answers: 0 the skill may be used, else the UI text of the refusal.
+    enum eUseCheck : int32_t
+    {
+        eUSE_OK = 0,
+        eUSE_WRONG_CLASS = 56002,
+        eUSE_LEVEL_TOO_LOW = 56003,
+        eUSE_NO_RESOURCE_1 = 56004,
+        eUSE_NO_RESOURCE_2 = 56005,
+        eUSE_NO_RESOURCE_3 = 56006,
+        eUSE_NO_RESOURCE_4 = 56007,
+        eUSE_CANNOT_ATTACK = 56009,
+        eUSE_COOLING_DOWN = 56010,
+        eUSE_NO_TARGET_DATA = 56011,
+    };
+    // The resource cost of a skill for the local player after its reductions (never clamped).
+    float GetSkillCost(const tb_Skill& row) const;
+    // Not const: the cool-time query drops an entry it finds over.
+    int32_t CheckUseSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost);
+    // The same check for the special action: the player's special-action state (the player code's own test)
+    // stands in for its attack permission, and the cost is always checked.
+    int32_t CheckUseSpecialSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime,
+                                 bool inSpecialActionState);
+    // The skill a special-slot variant (0 or 1) stands for now; 0 for none.
+    int32_t SelectSkillVariant(int32_t variant) const;
+    // The first usable skill of a quick-slot row, else the id in the fallback column.
+    int32_t GetUsableRowSkill(int32_t row, int32_t fallbackColumn);
+    bool RowHasSeveralSkills(int32_t row) const;
+    static int32_t GetReplacedSkillId(int32_t skillId);
+    static int32_t GetSkillHitKind(const CMover* mover, const tb_Skill& row);
+    // The quick-slot row (row mod 6): its four skill ids, 0 empty.
+    std::array<int32_t, 4>& QuickRow(int32_t row)
+    {
+        return m_pendingSlots[static_cast<size_t>(((row % 6) + 6) % 6)].entries;
+    }
+    const std::array<int32_t, 4>& QuickRow(int32_t row) const
+    {
+        return m_pendingSlots[static_cast<size_t>(((row % 6) + 6) % 6)].entries;
+    }
+
+    // ---- cool-times (engine seconds) ----
+    // Seconds left of a cool-time of a kind (0 skill, 1 record card, 2 gesture, 3 item) under a key; 0 when ready.
+    float GetRemainCoolTime(int32_t kind, int32_t key, int32_t sharedCoolTime);
+    float GetRemainSkillCoolTime(int32_t key) const;
+    float GetItemCoolTimeTotal(int32_t group) const;
+    void StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent);
+    void StartRecordCardCoolTime(const tb_Akashic_Records* record);
+    void StartGestureCoolTime(const tb_Gesture& gesture);
+    void StartItemCoolTime(const tb_Item& item);
+    // Shortens every running skill cool-time by a percentage of its total (a new cool-down rate).
+    void RescaleSkillCoolTimes(float percent);
+    // The panel's quick-slot bar, or null outside play.
+    QuickSlotDialog_cl* GetQuickSlotDialog() const;
+
+    // ---- attack judgment (the attack-target arrays of the game plug-in hold the hits) ----
+    // The entry from a character's action step: judges from the named bone when there is one and keeps the
+    // character's facing. 0 done, -1 nothing to do now (a follow-up, a parked projectile), 56011 no trigger.
+    int32_t ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentTrigger* trigger, const tb_Skill* row,
+                                uint8_t& hitCount);
+    int32_t ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                                  const tb_Skill* row, uint8_t& hitCount);
+    // The hit area of a judgment at an origin, turned by the yaw (the attacker's reach option applied).
+    static tagATTACK_AREA CalcAttackOffset(const CMover& mover, const hkvVec3& origin, float yaw,
+                                           const AttackJudgmentTrigger& trigger);
+    // Fills the arrays from position hitCount with the nearest targets inside the area, at most the skill's
+    // target count and never more than the arrays hold.
+    void CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& area, const AttackJudgmentTrigger& trigger,
+                            uint8_t& hitCount, const tb_Skill& row);
+    static void GatherCandidates(const CMoverEx& attacker, int32_t targetKind, std::vector<CMoverEx*>& list);
+    static bool IsTargetInArea(CMoverEx& target, const tagATTACK_AREA& area, int32_t hitFilter, uint8_t skillKind);
+    // One entry of the arrays; false (and one log line) for a position outside them.
+    static bool SetAttackTarget(int32_t position, uint32_t targetId, uint8_t reactionType, uint8_t hitPart);
+    static void ClearAttackTargetArrays();
+    // A projectile's random spread in -spread..spread-1; none below 1.
+    static int16_t DrawSpread(int16_t spread);
+
+    // ---- hit results ----
+    // Shows the hit at an array position on its target: the combat log line, the push, the hit record and the
+    // target's reaction. The push is computed here in the local simulation and read from the arrays otherwise.
+    void ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,
+                        const hkvVec3& hitPoint, float yaw, int32_t position, bool show);
+    // The combat-log text of a hit: the damage, and the attribute damage of its kind in brackets.
+    static std::u16string HitLogText(int32_t damage, int32_t attrDamage, uint8_t damageFlag);
+    // The push of a hit in the local simulation (before it is made absolute), with the yaw it turns by.
+    static hkvVec3 CalcPushVector(const CMoverEx& attacker, const CMoverEx& target,
+                                  const AttackJudgmentTrigger& trigger, const hkvVec3& hitPoint, float& yaw);
+    // The weight scaling of a push by the attacker's and the target's weight ranks.
+    static float WeightPushScale(int32_t rankDifference);
+    // The local simulation's buff roll: whether a roll of 0..9999 lands the buff against the resistance.
+    static bool IsBuffLanding(int32_t chance, float resist, int32_t roll);
+    void CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId);
+
+    // ---- traps, projectiles and chains ----
+    // The place of a random trap from three shared random numbers: the distance within the trigger's band and
+    // the angle within its range, negated when the third number is even.
+    struct RandomTrapPlace
+    {
+        int32_t distance = 0;
+        int32_t angle = 0;
+    };
+    static RandomTrapPlace CalcRandomTrapPlace(const AttackJudgmentTrigger& trigger, int32_t r1, int32_t r2,
+                                               int32_t r3);
+    // The engine class of a judgment's projectile.
+    static const char* ProjectileClassName(const AttackJudgmentTrigger& trigger);
+    static hkvVec3 CalcLaunchDirection(const hkvVec3& angles, float yaw, float pitch, int32_t spreadX,
+                                       int32_t spreadY);
+    void ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger& trigger, const tb_Skill* row,
+                          const hkvVec3& origin, const hkvVec3& direction, float yaw, float pitch, uint8_t& hitCount);
+    void CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA& area, const AttackJudgmentTrigger& trigger,
+                           uint8_t& hitCount, const tb_Skill& row);
+    // Places a judgment's traps: at random places, along a line or at one point; the repeats are queued.
+    // Answers how many traps were placed now.
+    int32_t PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                       const tb_Skill* row);
+    void QueueTrapHit(const CMoverEx& mover, const hkvVec3& position, int32_t skillId,
+                      const AttackJudgmentTrigger& trigger, const CMoverEx* target);
+    // Runs the follow-up trap judgments (type 4) of the hitting judgment's action, after it, once per hit.
+    void UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int32_t skillId, const AttackJudgmentTrigger& source,
+                     const CMoverEx* target);
+    // The first attack-judgment number of the action that holds a judgment number (numbers run per 50).
+    static int32_t FirstJudgmentNumberOfAction(int32_t number);
+
+    // ---- quick rows, alternative rows, gestures, cards and kind-9 skills ----
+    // The id at row (slot mod 6), column (slot / 6, at most 3).
+    int32_t GetQuickSkill(int32_t slot) const;
+    void SetQuickAltMode(bool on);
+    // Fills the alternative rows from the learned tree skills that belong to them (at most 24: six rows of
+    // four) and takes those skills out of the current rows.
+    void BuildQuickAltRows();
+    int32_t FindFreeQuickCard() const;
+    void RemoveSkill(int32_t skillId);
+    // Clears the gesture slots holding one of the ids and reports the six slots to the server.
+    void RemoveGestures(const std::vector<uint16_t>& ids);
+    bool HasKind9Skill() const { return !m_vecKind9Skill.empty(); }
+    bool IsKind9Skill(int32_t skillId) const;
+    bool FindKind9SkillByBuff(int32_t buffId, int32_t& skillId) const;
+    int32_t GetKind9Skill(size_t index) const { return index < m_vecKind9Skill.size() ? m_vecKind9Skill[index] : 0; }
+    void ClearKind9Skills() { m_vecKind9Skill.clear(); }
+    // The skill a key offers now: the first usable one of its row, or the navigation's next skill on the
+    // navigation row; 0 for none.
+    int32_t GetUsableSkillOfRow(int32_t row);
+    bool IsNaviRow(int32_t row) const { return !m_bQuickAltMode && row == m_nNaviRow; }
+    // Whether the skill a special-slot variant takes is usable now.
+    bool CanUseSkillVariant(int32_t variant);
+    // Every frame: the pending trap repeats and the trap hits of the attack code, then each key shows the skill
+    // of its row that is usable now.
+    void Update(float dt);
 
     // ---- the members the dialogs and handlers use directly ----
     std::array<SkillTreeSlot, kSpecialSlotCount> m_aSpecialSlot{};
@@ -166,6 +323,18 @@ public:
     uint8_t m_bFireDelayedProjectile = 1;
 
 private:
+    // The first skill of a row usable now, counting one that only waits for the shared cool-time; 0 for none.
+    int32_t FirstUsableOfRow(CPlayer& player, int32_t row, bool sharedCoolingCounts);
+    void ShowUsableKeySkills();
+    int32_t JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                            const tb_Skill* row, uint8_t& hitCount);
+    int32_t JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                               const tb_Skill* row);
+    int32_t JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& trigger);
+    // Places count traps now; a line's traps stand from step firstStep on.
+    int32_t PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                           const tb_Skill* row, int32_t count, int32_t firstStep);
+    int32_t CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct);
     // Adds the id to the kind-9 list unless it is there.
     void AddKind9Skill(int32_t skillId);
     // The special slot a skill row of slot kind 4 or 5 goes to; -1 for other rows.

@@ -54,6 +54,8 @@ struct PendingSummon
 struct PendingTrapHit
 {
     uint32_t nAttackerId = kNoMoverId;
+    // The attack judgment that hit (its follow-ups run from the same action).
+    VSmartPtr<ActionTrigger> spTrigger;
     hkvVec3 vPosition{0.0f, 0.0f, 0.0f};
     int32_t nValueA = 0;
     int32_t nValueB = 0;

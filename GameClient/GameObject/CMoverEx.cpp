@@ -143,6 +143,11 @@ float CMoverEx::GetStat(int32_t stat) const
     return m_arrStat[static_cast<size_t>(stat)];
 }
 
+void CMoverEx::SetStat(int32_t stat, float value)
+{
+    if (stat >= 0 && static_cast<size_t>(stat) < kStatCount) m_arrStat[static_cast<size_t>(stat)] = value;
+}
+
 bool CMoverEx::IsMyPlayer() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();

@@ -125,6 +125,8 @@ public:
     void SetHP(float hp) { m_arrStat[kStatHP] = hp; }
     void SetMaxHP(float hp) { m_arrStat[kStatMaxHP] = hp; }
     float GetStat(int32_t stat) const;
+    // Sets one stat value (a stat number outside 0..76 is ignored), as the server's stat messages do.
+    void SetStat(int32_t stat, float value);
     float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
     float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
     int32_t GetShieldHP() const { return m_iShieldHP; }

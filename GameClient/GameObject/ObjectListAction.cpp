@@ -2,6 +2,7 @@
 
 #include "GameClient/AI/MonsterAiStateAction.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
+#include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
@@ -23,6 +24,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverState", &MoverStateAction::Create},
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
+    {"SkillUse", &SkillUseAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
 };
 } // namespace

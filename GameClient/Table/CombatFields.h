@@ -15,6 +15,9 @@ namespace CombatFields
 // tb_Buff
 inline uint8_t TargetRestriction(const tb_Buff& row) { return row.f2_4[0]; }
 inline uint8_t BuffKind(const tb_Buff& row) { return row.f2_4[1]; }
+// The stat number of the target's resistance to the buff (0: none) and the chance it lands, in 1/10000.
+inline uint8_t ResistStat(const tb_Buff& row) { return row.f2_4[2]; }
+inline int32_t Chance(const tb_Buff& row) { return row.f7; }
 inline uint16_t EffectType(const tb_Buff& row) { return row.f5_6[0]; }
 inline uint16_t GroupId(const tb_Buff& row) { return row.f5_6[1]; }
 inline uint8_t Level(const tb_Buff& row) { return row.f8; }

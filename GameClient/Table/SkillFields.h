@@ -98,6 +98,36 @@ inline uint32_t HoldTime(const tb_Skill& row)
     return row.f62;
 }
 
+// The use check, cost, targets and aim of a skill. The places of these fields are the skill code's own reading
+// of the layout, which names neither their columns nor their neighbours.
+// The class that may use the skill (0: every class).
+inline uint8_t ClassId(const tb_Skill& row) { return row.f6_7[0]; }
+// The resource the skill costs: 1, 2, 3 or 4 (stats 1, 2, 3 and 16); 0 none.
+inline uint8_t CostType(const tb_Skill& row) { return row.f6_7[1]; }
+inline uint32_t Cost(const tb_Skill& row) { return row.f4; }
+// 1: the skill hits with hit kind 2, else hit kind 1.
+inline uint8_t HitKindFlag(const tb_Skill& row) { return row.f20_21[1]; }
+inline uint32_t ReplaceSkillId(const tb_Skill& row) { return row.f33; }
+// How many targets one judgment of the skill keeps at most (the nearest).
+inline uint8_t MaxTarget(const tb_Skill& row) { return row.f58; }
+// 1 together with skill kind 0: the skill belongs to the alternative quick-slot rows.
+inline uint8_t AltRowSkill(const tb_Skill& row) { return row.f71_72[0]; }
+// 2: the skill judges from the player's skill start position.
+inline uint8_t StartPosMode(const tb_Skill& row) { return row.f71_72[1]; }
+// 1: the skill always aims with the camera.
+inline uint8_t AimFlag(const tb_Skill& row) { return row.f82; }
+// The length of a chain's start vector and the value handed to every projectile of the skill.
+inline uint16_t ChainRange(const tb_Skill& row) { return row.f29; }
+inline uint8_t ProjectileValue(const tb_Skill& row) { return row.f85; }
+
+// tb_Akashic_Records and tb_Gesture: a use's cool-time (ms), its key and the shared cool-time (ms) of its kind.
+// The record-card places are the skill code's own reading; the gesture's follow its id.
+inline uint32_t CoolTimeMs(const tb_Akashic_Records& row) { return row.f23_25[0]; }
+inline int32_t CoolTimeKey(const tb_Akashic_Records& row) { return static_cast<int32_t>(row.f23_25[1]); }
+inline uint16_t SharedCoolTimeMs(const tb_Akashic_Records& row) { return row.f27; }
+inline uint32_t CoolTimeMs(const tb_Gesture& row) { return row.f5; }
+inline uint16_t SharedCoolTimeMs(const tb_Gesture& row) { return row.f6; }
+
 // tb_Skill_Script
 inline const WText<2047>& Icon(const tb_Skill_Script& row) { return row.f4_5[1]; }
 inline const WText<2047>& Icon2(const tb_Skill_Script& row) { return row.f8; }

@@ -46,6 +46,19 @@ int32_t CMover::CreateRandomTrapIndex() const
     return OS::Rand();
 }
 
+const CMover::SDelayedProjectile* CMover::GetUsedDelayedProjectile(const void* trigger) const
+{
+    const float now = Vision::GetTimer()->GetTime();
+    for (const SDelayedProjectile& record : m_delayedProjectiles)
+        if (record.trigger == trigger && now >= record.dueTime) return &record;
+    return nullptr;
+}
+
+void CMover::DeleteDelayedProjectile(const SDelayedProjectile* record)
+{
+    std::erase_if(m_delayedProjectiles, [record](const SDelayedProjectile& parked) { return &parked == record; });
+}
+
 void CMover::RegisterHitCollision(const char* bone, float radius, int32_t parts, const hkvVec3& offset)
 {
     m_hitSpheres.push_back({bone ? bone : "", radius, parts, offset});
@@ -332,14 +345,41 @@ int32_t CMover::CheckReactionTarget(int32_t, const CMover* other, bool) const
     return other && other != this && other->GetNation() != GetNation() ? 1 : 0;
 }
 
+namespace
+{
+constexpr uint8_t kBodyPart = 0;
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+// Whether a point lies in the area's ground shape, widened by a radius.
+bool IsInShape(const tagATTACK_AREA& area, const hkvVec3& position, float radius)
+{
+    const float dx = position.x - area.centre.x;
+    const float dy = position.y - area.centre.y;
+    const float forward = dx * area.facingX + dy * area.facingY;
+    if (area.shape == tagATTACK_AREA::kBox)
+    {
+        const float side = dx * area.facingY - dy * area.facingX;
+        return std::fabs(side) <= area.width * 0.5f + radius && std::fabs(forward) <= area.length * 0.5f + radius;
+    }
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (distance > area.reach + radius) return false;
+    if (area.halfAngle >= 180.0f || distance <= radius) return true;
+    return forward >= distance * std::cos(area.halfAngle * kRadiansPerDegree);
+}
+} // namespace
+
+int32_t CMover::IsAttackHeight(const tagATTACK_AREA& area, const hkvVec3& position) const
+{
+    const bool inBand = position.z + GetHavokCapsuleHeight() >= area.base && position.z <= area.top;
+    if (!inBand) return 1;
+    area.hitPart = kBodyPart;
+    return 0;
+}
+
 int32_t CMover::IsAttackDecision(const tagATTACK_AREA& area) const
 {
-    const hkvVec3& position = GetPosition();
-    const hkvVec3 apart(position.x - area.centre.x, position.y - area.centre.y, 0.0f);
-    const bool inRing = apart.getLength() <= area.radius + GetHavokCapsuleRadius();
-    const bool inBand = area.height <= 0.0f ||
-                        (position.z + GetHavokCapsuleHeight() >= area.centre.z && position.z <= area.centre.z + area.height);
-    return inRing && inBand ? 0 : 1;
+    if (!IsInShape(area, GetPosition(), GetHavokCapsuleRadius())) return 1;
+    return IsAttackHeight(area, GetPosition());
 }
 
 namespace

@@ -72,6 +72,54 @@ public:
     // each kind of mover has its own.
     virtual void OnPicked(int32_t) {}
 
+    // What the skill code reads of the mover's skill state: the current skill-modifier buff record (kind 1
+    // cool-down, 2 cost, 0 none), the current skill-option record (kind 1 reach, 6 super-armour value; operation 0
+    // multiplies, 1 adds) with its count, the cool-down rate in percent and the random spread of the
+    // projectile being fired.
+    struct SkillModifier
+    {
+        uint8_t kind = 0;
+        float value = 0.0f;
+    };
+    struct SkillOption
+    {
+        uint8_t kind = 0;
+        uint8_t operation = 0;
+        float value = 0.0f;
+        int32_t count = 0;
+    };
+    SkillModifier m_skillModifier;
+    SkillOption m_skillOption;
+    const SkillModifier* GetSkillModifier() const { return m_skillModifier.kind ? &m_skillModifier : nullptr; }
+    const SkillOption* GetSkillOption() const { return m_skillOption.kind ? &m_skillOption : nullptr; }
+    float GetSkillCoolDownRate() const { return m_fSkillCoolDownRate; }
+    void SetSkillCoolDownRate(float percent) { m_fSkillCoolDownRate = percent; }
+    float GetCurRandomShootProjectileDirX() const { return m_fRandomShootDirX; }
+    float GetCurRandomShootProjectileDirY() const { return m_fRandomShootDirY; }
+    void SetCurRandomShootProjectileDirX(float spread) { m_fRandomShootDirX = spread; }
+    void SetCurRandomShootProjectileDirY(float spread) { m_fRandomShootDirY = spread; }
+
+    // A projectile judgment parked on the mover until its delay has run: the judgment it belongs to (kept as an
+    // opaque key), the skill, when it is due and the aim it was made with.
+    struct SDelayedProjectile
+    {
+        const void* trigger = nullptr;
+        int32_t skillId = 0;
+        float dueTime = 0.0f;
+        float delay = 0.0f;
+        hkvVec3 origin{0.0f, 0.0f, 0.0f};
+        hkvVec3 direction{0.0f, 0.0f, 0.0f};
+        hkvVec3 orientation{0.0f, 0.0f, 0.0f};
+        float yaw = 0.0f;
+        float pitch = 0.0f;
+        uint8_t flag = 0;
+    };
+    void SetDelayedProjectile(const SDelayedProjectile& record) { m_delayedProjectiles.push_back(record); }
+    // The parked record of that judgment whose time has come, or null.
+    const SDelayedProjectile* GetUsedDelayedProjectile(const void* trigger) const;
+    void DeleteDelayedProjectile(const SDelayedProjectile* record);
+    size_t GetDelayedProjectileCount() const { return m_delayedProjectiles.size(); }
+
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
 
@@ -327,8 +375,11 @@ public:
     bool GetBackgroundDark() const { return false; }
     uint8_t GetWeightRank() const { return m_byWeightRank; }
     void SetWeightRank(uint8_t rank) { m_byWeightRank = rank; }
-    // 0 when the mover's capsule reaches into the area (the plug-in's "hit"), 1 when it lies outside.
+    // 0 when the mover's capsule reaches into the area (the plug-in's "hit"), 1 when it lies outside; a hit
+    // writes the part hit into the area (0, the body: the stand-in knows no parts).
     int32_t IsAttackDecision(const tagATTACK_AREA& area) const;
+    // The same for the height band alone, at a position.
+    int32_t IsAttackHeight(const tagATTACK_AREA& area, const hkvVec3& position) const;
     // Whether the other mover is one the character reacts to as an enemy: another nation.
     int32_t CheckReactionTarget(int32_t kind, const CMover* other, bool) const;
     // The radius of the collision mesh's bounds; the capsule radius while none is set.
@@ -598,6 +649,10 @@ private:
     MovePoint m_vExtraDest;
     float m_fExtraSpeed = 0.0f;
     uint8_t m_byWeightRank = 0;
+    float m_fSkillCoolDownRate = 0.0f;
+    std::vector<SDelayedProjectile> m_delayedProjectiles;
+    float m_fRandomShootDirX = 0.0f;
+    float m_fRandomShootDirY = 0.0f;
     uint8_t m_byDefenseType = 0;
     float m_fBodyRadius = 0.0f;
     int32_t m_sectorId = 0;

@@ -7,8 +7,15 @@
 #include <algorithm>
 
 std::array<uint32_t, kAttackTargetCount> g_dwAttackTarget{};
+std::array<uint8_t, kAttackTargetCount> g_bAttackTargetReactionType{};
+std::array<uint8_t, kAttackTargetCount> g_byAttackTargetHitPart{};
 std::array<int32_t, kAttackTargetCount> g_nAttackTargetDamage{};
+std::array<int32_t, kAttackTargetCount> g_nAttackTargetAttrDamage{};
 std::array<uint8_t, kAttackTargetCount> g_bAttackTargetDamageFlag{};
+std::array<hkvVec3, kAttackTargetCount> g_vAttackTargetExtraMove{};
+std::array<float, kAttackTargetCount> g_fAttackTargetFlySpeed{};
+std::array<uint8_t, kAttackTargetCount> g_byDefenceType{};
+std::array<float, kAttackTargetCount> g_fCurSuperArmorGage{};
 
 namespace
 {

@@ -2,6 +2,7 @@
 // The game plug-in's graphic settings. The plug-in applies them to rendering; the stand-in keeps each value
 // as it was set and answers with it.
 #include <cstdint>
+#include <vector>
 
 class SystemOption
 {
@@ -27,7 +28,13 @@ public:
     bool IsForceHighOption() const { return m_forceHighOption; }
     void SetForceHighOption(bool on) { m_forceHighOption = on; }
 
+    // The random numbers every client shares for placing random traps, read by a mover's running index (any
+    // index, wrapped into the table); the server sends the table, the stand-in starts with a fixed one.
+    int32_t nTrapRand(int32_t index) const;
+    void SetTrapRandomTable(std::vector<int32_t> table) { m_trapRand = std::move(table); }
+
 private:
+    std::vector<int32_t> m_trapRand;
     bool m_forceHighOption = false;
     int32_t m_shadowExpression = 1;
     int32_t m_particleVisibility = 2;

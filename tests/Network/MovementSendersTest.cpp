@@ -366,9 +366,9 @@ TEST_F(MovementSendersTest, TheSkillSlotsMarkedChangedGoOutCompactedAndUnmarked)
     ASSERT_TRUE(socket->SendSkillSlotChanges());
     const auto changes = peer.WaitFor(6, 117);
     ASSERT_TRUE(changes);
-    EXPECT_EQ(
-        changes->Fields(),
-        PeerFields().U8(2).U16(1).U32(11).U32(12).U32(0).U32(0xFFFFFFFF).U16(4).U32(13).U32(14).U32(0).U32(0).Data());
+    // Compacting empties every place behind the set ids, the -1 as well.
+    EXPECT_EQ(changes->Fields(),
+              PeerFields().U8(2).U16(1).U32(11).U32(12).U32(0).U32(0).U16(4).U32(13).U32(14).U32(0).U32(0).Data());
     EXPECT_FALSE(slots[1].changed);
     EXPECT_FALSE(slots[4].changed);
     EXPECT_FALSE(socket->SendSkillSlotChanges());

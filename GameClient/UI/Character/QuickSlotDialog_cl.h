@@ -1,11 +1,55 @@
 #pragma once
 // Dialog type 4 of the in-game panel (movie "hotkey"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// For now it keeps what the skill list tells it to draw (the skill each key shows, the cool-times by key and the
+// shared cool-time of each kind) and passes each call on to its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+struct tb_Skill;
 
 class QuickSlotDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 4;
+    static constexpr int32_t kSkillKeyCount = 6;
+
+    // A cool-time as the bar draws it: its length and how much of it had run when it was given.
+    struct CoolTimeShown
+    {
+        int32_t nTotalMs = 0;
+        int32_t nElapsedMs = 0;
+        bool operator==(const CoolTimeShown&) const = default;
+    };
+
     const char* GetClassName() const override { return "QuickSlotDialog_cl"; }
     // Shows or hides the bar's hot-key toggle.
     void SetHotKeyUseToggle(bool use) { InvokeRoot("SetHotKeyToggleUI", VScaleformValueArg{use}); }
+
+    // The skill a key (0..5) shows; 0 shows the key's own skill; a key outside the bar does nothing.
+    void ShowKeySkill(int32_t key, int32_t skillId);
+    int32_t GetShownKeySkill(int32_t key) const;
+    // Redraws the four entries of one key; counted so that a caller can tell whether a redraw was asked.
+    void RefreshSkillKey(int32_t key);
+    int32_t GetRefreshCount(int32_t key) const;
+    // Starts the cool-time display of the slots whose cool-time key matches.
+    void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
+    const CoolTimeShown* FindCoolTime(int32_t coolKey) const;
+    // The shared cool-time of kind 0 (skills), 1 (record cards) or 2 (gestures).
+    void SetSharedCoolTime(int32_t kind, int32_t ms);
+    int32_t GetSharedCoolTime(int32_t kind) const;
+    // A skill's cool-time on its skill-window entry.
+    void ShowSkillCoolTime(const tb_Skill& row, float ms);
+
+    // The pending key press the skill list resets when the alternative rows are switched.
+    uint32_t m_dwPendingKey = 0;
+    uint16_t m_wPendingKeyValue = 0;
+
+private:
+    std::array<int32_t, kSkillKeyCount> m_aKeySkill{};
+    std::array<int32_t, kSkillKeyCount> m_aRefreshCount{};
+    std::map<int32_t, CoolTimeShown> m_mapCoolTime;
+    std::array<int32_t, 3> m_aSharedCoolTime{};
 };

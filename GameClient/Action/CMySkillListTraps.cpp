@@ -1,0 +1,311 @@
+// Traps, projectiles and chains of the attack judgments: where a trap goes (random places from the shared
+// table, a line, one point), which projectile a judgment fires and where it flies, and the chains' ids. The
+// entities themselves are the game plug-in's; they report their hits back as trap hits and scope messages.
+#include "GameClient/Action/CMySkillList.h"
+
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/ChainLightning.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/GamePlugin/GameProjectile.h"
+#include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr float kBulletLaunchHeight = 120.0f;
+constexpr float kMinimumInterval = 0.1f;
+// How close to a bullet's line a monster's capsule must come to be hit.
+constexpr float kBulletHitRadius = 30.0f;
+constexpr int32_t kJudgmentsPerAction = 50;
+
+hkvVec3 Rotate(const hkvVec3& v, float yaw)
+{
+    const float c = std::cos(yaw * kRadiansPerDegree);
+    const float s = std::sin(yaw * kRadiansPerDegree);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+int32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
+{
+    return static_cast<int32_t>(row ? row->id : mover.GetCurSkillTableIdx());
+}
+
+// The projectile kinds by class name; naming their types also keeps them in the program.
+const VType* ProjectileType(const char* className)
+{
+    static const VType* const kKinds[] = {Bullet::GetClassTypeId(), GuidedMissile::GetClassTypeId(),
+                                          CurveMissile::GetClassTypeId(), GroundMissile::GetClassTypeId(),
+                                          Missile::GetClassTypeId()};
+    for (const VType* kind : kKinds)
+        if (std::strcmp(kind->GetClassName(), className) == 0) return kind;
+    return nullptr;
+}
+
+FlareHole_cl* CreateFlareHole(const hkvVec3& position, const CMoverEx& owner, const AttackJudgmentTrigger& trigger,
+                              int32_t skillId)
+{
+    auto* trap = dynamic_cast<FlareHole_cl*>(
+        Vision::Game.CreateEntity(FlareHole_cl::GetClassTypeId()->GetClassName(), hkvVec3(0.0f, 0.0f, 0.0f)));
+    if (!trap) return nullptr;
+    trap->m_fLife = trigger.m_fProjectileLife;
+    trap->m_fInfluenceInterval = trigger.m_bUseInterval ? trigger.m_fInterval : 0.0f;
+    trap->m_fInfluenceRadius = trigger.m_fScopeRange;
+    trap->m_nFlareValue = trigger.m_nFlareValue;
+    trap->m_nExplodeType = trigger.m_nExplodeType;
+    trap->m_byHitFilter = static_cast<uint8_t>(trigger.m_nHitFilter);
+    trap->m_byShape = static_cast<uint8_t>(trigger.m_nScopeShape);
+    trap->Start(position, owner.GetID());
+    trap->SetOwnerInfo(skillId, &trigger, CGeneral::GetInstance() ? CGeneral::GetInstance()->m_iTestClient : 0);
+    return trap;
+}
+} // namespace
+
+CMySkillList::RandomTrapPlace CMySkillList::CalcRandomTrapPlace(const AttackJudgmentTrigger& trigger, int32_t r1,
+                                                                int32_t r2, int32_t r3)
+{
+    // A band or range narrower than one unit still divides by one.
+    const int32_t band = std::max(1, static_cast<int32_t>(trigger.m_fTrapMaxDist - trigger.m_fTrapMinDist) + 1);
+    const int32_t range = std::max(1, static_cast<int32_t>(trigger.m_fTrapAngleRange + 1.0f));
+    RandomTrapPlace place;
+    place.distance = r1 % band + static_cast<int32_t>(trigger.m_fTrapMinDist);
+    place.angle = r2 % range;
+    if (r3 % 2 == 0) place.angle = -place.angle;
+    return place;
+}
+
+int32_t CMySkillList::FirstJudgmentNumberOfAction(int32_t number)
+{
+    // Numbers run 1..50, 51..100: counted from 0 the fiftieth judgment stays in its own action.
+    const int32_t fromZero = number - 1;
+    return fromZero - fromZero % kJudgmentsPerAction + 1;
+}
+
+int32_t CMySkillList::PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                                 const tb_Skill* row)
+{
+    const int32_t skillId = SkillIdOf(row, mover);
+    const bool repeated = trigger.m_fRepeatInterval > 0.0f;
+    const int32_t count = repeated ? 1 : trigger.m_nRepeatCount;
+    if ((trigger.m_nRepeatType == 1 || trigger.m_nRepeatType == 2) && repeated && trigger.m_nRepeatCount >= 2)
+    {
+        auto pending = std::make_unique<PendingTrapJudgment>();
+        pending->nAttackerId = mover.GetID();
+        pending->spTrigger = const_cast<AttackJudgmentTrigger*>(&trigger);
+        pending->fInterval = trigger.m_fRepeatInterval;
+        pending->nRemaining = trigger.m_nRepeatCount - 1;
+        pending->vBase = origin;
+        pending->fYaw = trigger.m_nRepeatType == 1 ? mover.GetDestYaw() : mover.GetOrientationYaw();
+        pending->nValueA = skillId;
+        m_vecPendingTrap.push_back(std::move(pending));
+    }
+    return PlaceTrapBatch(mover, origin, trigger, row, count, 0);
+}
+
+int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+                                     const tb_Skill* row, int32_t count, int32_t firstStep)
+{
+    const int32_t skillId = SkillIdOf(row, mover);
+    int32_t placed = 0;
+    if (trigger.m_nRepeatType == 1)
+    {
+        const float yaw = mover.GetDestYaw();
+        const SystemOption& option = SystemOption::GetInstance();
+        for (int32_t index = 0; index < count; ++index)
+        {
+            const int32_t i1 = mover.CreateRandomTrapIndex();
+            const int32_t i2 = mover.CreateRandomTrapIndex();
+            const int32_t i3 = mover.CreateRandomTrapIndex();
+            const int32_t r1 = option.nTrapRand(i1);
+            const int32_t r2 = option.nTrapRand(i2);
+            const int32_t r3 = option.nTrapRand(i3);
+            CDebugLog::GetInstance()->ShowLog(1, "CreateRandomTrap > [%d] %d, %d, %d ", i3, r1, r2, r3);
+            const RandomTrapPlace place = CalcRandomTrapPlace(trigger, r1, r2, r3);
+            const hkvVec3 centre = origin + Rotate(trigger.m_vTrapOffset, yaw);
+            const hkvVec3 position =
+                centre + Rotate(hkvVec3(0.0f, -static_cast<float>(place.distance), 0.0f), yaw + place.angle);
+            if (CreateFlareHole(position, mover, trigger, skillId)) ++placed;
+        }
+        return placed;
+    }
+    const float yaw = mover.GetOrientationYaw();
+    const tagATTACK_AREA area = CalcAttackOffset(mover, origin, yaw, trigger);
+    if (trigger.m_nRepeatType == 2)
+    {
+        const hkvVec3 step = Rotate(trigger.m_vTrapOffset, yaw);
+        for (int32_t k = firstStep; k < firstStep + count; ++k)
+            if (CreateFlareHole(area.centre + step * static_cast<float>(k), mover, trigger, skillId)) ++placed;
+        return placed;
+    }
+    hkvVec3 point = area.centre;
+    if (!IsLocalSimulation()) point.z = origin.z;
+    return CreateFlareHole(point, mover, trigger, skillId) ? 1 : 0;
+}
+
+void CMySkillList::QueueTrapHit(const CMoverEx& mover, const hkvVec3& position, int32_t skillId,
+                                const AttackJudgmentTrigger& trigger, const CMoverEx* target)
+{
+    auto hit = std::make_unique<PendingTrapHit>();
+    hit->nAttackerId = mover.GetID();
+    hit->spTrigger = const_cast<AttackJudgmentTrigger*>(&trigger);
+    hit->vPosition = position;
+    hit->nValueA = skillId;
+    hit->nValueB = trigger.m_nIndex;
+    hit->nValueC = target ? static_cast<int32_t>(target->GetID()) : -1;
+    m_vecPendingTrapHit.push_back(std::move(hit));
+}
+
+void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int32_t skillId,
+                               const AttackJudgmentTrigger& source, const CMoverEx* target)
+{
+    if (!source.m_bHasFollowUp) return;
+    const tb_Skill* row =
+        skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
+    const int32_t first = FirstJudgmentNumberOfAction(source.m_nIndex);
+    // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
+    for (int32_t number = first;; ++number)
+    {
+        const auto* follow = dynamic_cast<const AttackJudgmentTrigger*>(mover.GetAttackEvent(number - first));
+        if (!follow) break;
+        if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
+        if (source.m_nTrapTargetMode == 0 &&
+            !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))
+            continue;
+        if ((source.m_nTrapTargetMode == 1 || source.m_nTrapTargetMode == 3) && target) continue;
+        if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(*follow))
+        {
+            if (mover.m_bLocalControl)
+                CPacketParser::GetInstance().GetSocket().SendProjectile(
+                    mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), mover.GetOrientation(),
+                    Rotate(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(), mover.GetPitch(),
+                    0, 0);
+            continue;
+        }
+        PlaceTraps(mover, follow->m_nRepeatType == 0 ? hitPosition : mover.GetPosition(), *follow, row);
+    }
+}
+
+const char* CMySkillList::ProjectileClassName(const AttackJudgmentTrigger& trigger)
+{
+    if (trigger.m_fScopeAngle <= 1.0f) return "Bullet";
+    if (trigger.m_bGuided) return "GuidedMissile";
+    if (trigger.m_bCurveMissile) return "CurveMissile";
+    return trigger.m_nAimMode == 2 ? "GroundMissile" : "Missile";
+}
+
+hkvVec3 CMySkillList::CalcLaunchDirection(const hkvVec3& angles, float yaw, float pitch, int32_t spreadX,
+                                          int32_t spreadY)
+{
+    float a = angles.x + yaw - 90.0f + static_cast<float>(spreadX);
+    if (a > 360.0f)
+        a -= 360.0f;
+    else if (a < -360.0f)
+        a += 360.0f;
+    const float b = angles.y + pitch + static_cast<float>(spreadY);
+    // The first axis of the rotation yaw a, pitch b (the roll does not move the first axis).
+    const float ca = std::cos(a * kRadiansPerDegree);
+    const float sa = std::sin(a * kRadiansPerDegree);
+    const float cb = std::cos(b * kRadiansPerDegree);
+    const float sb = std::sin(b * kRadiansPerDegree);
+    return {ca * cb, sa * cb, -sb};
+}
+
+void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger& trigger, const tb_Skill* row,
+                                    const hkvVec3& origin, const hkvVec3& direction, float yaw, float pitch,
+                                    uint8_t& hitCount)
+{
+    const char* className = ProjectileClassName(trigger);
+    hkvVec3 launch = origin;
+    hkvVec3 dir;
+    if (trigger.m_fScopeAngle <= 1.0f)
+    {
+        launch.z += kBulletLaunchHeight;
+        dir = direction;
+    }
+    else
+    {
+        const auto spreadX = static_cast<int32_t>(mover.GetCurRandomShootProjectileDirX());
+        const auto spreadY = static_cast<int32_t>(mover.GetCurRandomShootProjectileDirY());
+        if (trigger.m_nJudgmentType == 6)
+            launch += Rotate(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
+                             mover.GetDestYaw() - 90.0f);
+        else
+            launch.z += trigger.m_fLaunchHeight;
+        dir = CalcLaunchDirection(trigger.m_vLaunchAngle, yaw, 0.0f, spreadX, spreadY);
+        if (trigger.m_nJudgmentType == 1) launch += dir * trigger.m_fLaunchForward + direction * trigger.m_fLaunchUp;
+    }
+    dir.normalizeIfNotZero();
+    const VType* kind = ProjectileType(className);
+    auto* projectile =
+        kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
+    if (!projectile) return;
+    projectile->Launch(dir * trigger.m_fProjectileSpeed, mover.GetID());
+    projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
+    projectile->m_fLife = trigger.m_fProjectileLife;
+    projectile->m_byTargetKind = static_cast<uint8_t>(trigger.m_nTargetKind);
+    projectile->m_byHitFilter = static_cast<uint8_t>(trigger.m_nHitFilter);
+    if (trigger.m_bUseInterval) projectile->m_fInterval = std::max(kMinimumInterval, trigger.m_fInterval);
+    if (row) projectile->m_byProjectileValue = SkillFields::ProjectileValue(*row);
+    CDebugLog::GetInstance()->ShowLog(1, "ShootProjectiles>> %s skill(%d) from(%.0f,%.0f,%.0f)", className,
+                                      SkillIdOf(row, mover), launch.x, launch.y, launch.z);
+    if (trigger.m_fScopeAngle > 1.0f) return;
+    // The instant bullet hits the first monster on its line within its reach.
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
+    CMoverEx* nearest = nullptr;
+    float nearestAlong = trigger.m_fScopeRange;
+    for (const auto& [id, monster] : objects->GetMonsters())
+    {
+        if (!monster || !monster->IsCanHit(trigger.m_nHitFilter, skillKind)) continue;
+        const hkvVec3 apart = monster->GetPosition() - origin;
+        const float along = apart.x * dir.x + apart.y * dir.y;
+        if (along < 0.0f || along > nearestAlong) continue;
+        const float side = std::fabs(apart.x * dir.y - apart.y * dir.x);
+        if (side > kBulletHitRadius + monster->GetHavokCapsuleRadius()) continue;
+        nearestAlong = along;
+        nearest = monster.GetPtr();
+    }
+    if (nearest &&
+        SetAttackTarget(hitCount, nearest->GetID(), static_cast<uint8_t>(trigger.m_nReactionType), kNoHitPart))
+        ++hitCount;
+}
+
+void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, const AttackJudgmentTrigger& trigger,
+                                     uint8_t& hitCount, const tb_Skill& row)
+{
+    if (trigger.m_nTargetKind == 1)
+    {
+        if (SetAttackTarget(hitCount, mover.GetID(), static_cast<uint8_t>(trigger.m_nReactionType), kNoHitPart))
+            ++hitCount;
+        return;
+    }
+    const hkvVec3 start =
+        mover.GetPosition() + Rotate(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
+                                     mover.GetDestYaw() - 90.0f);
+    auto* chain = dynamic_cast<ChainLightning*>(
+        Vision::Game.CreateEntity(ChainLightning::GetClassTypeId()->GetClassName(), start));
+    if (!chain) return;
+    chain->SetOwnerID(mover.GetID());
+    const auto chainId = static_cast<uint32_t>(CMover::m_sCreateChainID++);
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddChain(chainId, chain);
+    CDebugLog::GetInstance()->ShowLog(1, "CreateChainAttack>> chain(%u) skill(%u) range(%u)", chainId, row.id,
+                                      static_cast<uint32_t>(SkillFields::ChainRange(row)));
+}

@@ -1,0 +1,135 @@
+// Whether the local player may use a skill now, what it costs after reductions, and which skill a special slot
+// or a quick-slot row stands for. None of it sends anything.
+#include "GameClient/Action/CMySkillList.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr uint8_t kAbilityCostReduction = 114;
+constexpr uint8_t kModifierCost = 2;
+constexpr int32_t kStatOfCostType4 = 16;
+constexpr uint8_t kLastReducedCostType = 3;
+
+CPlayer* LocalCharacter()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyCharacter() : nullptr;
+}
+
+const tb_Skill* FindSkillRow(int32_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+}
+
+// The stat a cost type is paid from: types 1 to 3 their own number, type 4 stat 16; 0 for the types that cost
+// nothing.
+int32_t CostStat(uint8_t costType)
+{
+    if (costType >= 1 && costType <= 3) return costType;
+    return costType == 4 ? kStatOfCostType4 : 0;
+}
+
+int32_t ResourceRefusal(uint8_t costType)
+{
+    return CMySkillList::eUSE_NO_RESOURCE_1 + costType - 1;
+}
+} // namespace
+
+float CMySkillList::GetSkillCost(const tb_Skill& row) const
+{
+    const float cost = static_cast<float>(SkillFields::Cost(row));
+    const CPlayer* player = LocalCharacter();
+    const uint8_t costType = SkillFields::CostType(row);
+    if (!player || costType == 0 || costType > kLastReducedCostType) return cost;
+    float rate = 0.0f;
+    const CMover::SkillModifier* modifier = player->GetSkillModifier();
+    if (modifier && modifier->kind == kModifierCost) rate += modifier->value;
+    rate += player->GetAbilityValue(kAbilityCostReduction) * 0.01f;
+    return cost - cost * rate;
+}
+
+int32_t CMySkillList::CheckUseSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost)
+{
+    return CheckUse(player, row, checkCoolTime, checkCost, player.IsCanAttack());
+}
+
+int32_t CMySkillList::CheckUseSpecialSkill(CPlayer& player, const tb_Skill& row, bool checkCoolTime,
+                                           bool inSpecialActionState)
+{
+    return CheckUse(player, row, checkCoolTime, true, inSpecialActionState);
+}
+
+int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct)
+{
+    if (player.GetLevel() < SkillFields::ReqLevel(row)) return eUSE_LEVEL_TOO_LOW;
+    const uint8_t classId = SkillFields::ClassId(row);
+    if (classId != 0 && classId != player.GetClassId()) return eUSE_WRONG_CLASS;
+    if (!mayAct) return eUSE_CANNOT_ATTACK;
+    if (m_bCoolTimeOff) return eUSE_OK;
+    const float cost = GetSkillCost(row);
+    const uint8_t costType = SkillFields::CostType(row);
+    const int32_t stat = CostStat(costType);
+    if (cost > 0.0f && checkCost && stat != 0)
+    {
+        // The resource counts in whole units: 99.9 does not pay for 100.
+        const auto have = static_cast<int32_t>(player.GetStat(stat));
+        if (cost > static_cast<float>(have)) return ResourceRefusal(costType);
+    }
+    const auto coolKey = static_cast<int32_t>(SkillFields::CoolTimeGroup(row));
+    if (checkCoolTime &&
+        GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, coolKey, SkillFields::GlobalCoolTimeMs(row)) > 0.0f)
+        return eUSE_COOLING_DOWN;
+    return eUSE_OK;
+}
+
+int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
+{
+    const CPlayer* player = LocalCharacter();
+    if (!player) return 0;
+    if (variant == 0)
+    {
+        const int32_t id = m_aSpecialSlot[1].m_nSkillId;
+        const tb_Skill* row = FindSkillRow(id);
+        if (row && player->GetStat(kStatOfCostType4) >= GetSkillCost(*row)) return id;
+        return m_aSpecialSlot[0].m_nSkillId;
+    }
+    return variant == 1 ? m_aSpecialSlot[2].m_nSkillId : 0;
+}
+
+int32_t CMySkillList::GetUsableRowSkill(int32_t row, int32_t fallbackColumn)
+{
+    CPlayer* player = LocalCharacter();
+    if (!player) return 0;
+    const std::array<int32_t, 4>& ids = QuickRow(row);
+    for (const int32_t id : ids)
+    {
+        const tb_Skill* skill = FindSkillRow(id);
+        if (skill && CheckUseSkill(*player, *skill, true, true) == eUSE_OK) return id;
+    }
+    return fallbackColumn >= 0 && fallbackColumn < 4 ? ids[static_cast<size_t>(fallbackColumn)] : 0;
+}
+
+bool CMySkillList::RowHasSeveralSkills(int32_t row) const
+{
+    const std::array<int32_t, 4>& ids = QuickRow(row);
+    return std::count_if(ids.begin(), ids.end(), [](int32_t id) { return id > 0; }) > 1;
+}
+
+int32_t CMySkillList::GetReplacedSkillId(int32_t skillId)
+{
+    const tb_Skill* row = FindSkillRow(skillId);
+    const uint32_t replacement = row ? SkillFields::ReplaceSkillId(*row) : 0;
+    return replacement != 0 ? static_cast<int32_t>(replacement) : skillId;
+}
+
+int32_t CMySkillList::GetSkillHitKind(const CMover*, const tb_Skill& row)
+{
+    return SkillFields::HitKindFlag(row) == 1 ? 2 : 1;
+}

@@ -1,0 +1,123 @@
+// The requests the skill list sends outside the local simulation, received by a protocol peer over loopback:
+// a projectile judgment (6,49), a chain judgment (6,55), a summon judgment (17,113) and the gesture slots
+// (35,3).
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+
+namespace
+{
+constexpr uint32_t kSkill = 4101;
+
+tb_Skill SkillRow()
+{
+    tb_Skill row{};
+    row.id = kSkill;
+    row.f58 = 3;
+    return row;
+}
+
+float Float(Testing::PeerReader& reader)
+{
+    return std::bit_cast<float>(reader.U32());
+}
+
+class SkillRequestsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CGeneral::GetInstance()->m_iTestClient = 0;
+        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
+        ASSERT_TRUE(peer.WaitForConnection());
+        objects.CreateStandAlonePlayer(hkvVec3(10.0f, 20.0f, 30.0f), "Tester");
+        player = objects.GetMyCharacter();
+        trigger.m_nIndex = 52;
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+        socket.Shutdown(0);
+        socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+    }
+    const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kSkill); }
+
+    Testing::CharacterTables tables{{.skills = {SkillRow()}}};
+    Testing::ProtocolPeer peer;
+    CObjectMng objects;
+    CPlayer* player = nullptr;
+    AttackJudgmentTrigger trigger;
+    CMySkillList skills;
+};
+
+TEST_F(SkillRequestsTest, AProjectileJudgmentOfTheLocalPlayerIsRequestedWithItsSkillNumberAndOrigin)
+{
+    trigger.m_nJudgmentType = 1;
+    trigger.m_fScopeAngle = 5.0f;
+    uint8_t count = 0;
+    EXPECT_EQ(skills.ProcessAttackJudgment(*player, player->GetPosition(), trigger, &Row(), count), 0);
+    const auto request = peer.WaitFor(6, 49);
+    ASSERT_TRUE(request);
+    Testing::PeerReader reader = request->Reader();
+    EXPECT_EQ(reader.U32(), kSkill);
+    EXPECT_EQ(reader.U16(), 52);
+    EXPECT_EQ(Float(reader), 10.0f);
+    EXPECT_EQ(Float(reader), 20.0f);
+    EXPECT_EQ(Float(reader), 30.0f);
+    EXPECT_EQ(count, 0) << "the server decides the hits";
+}
+
+TEST_F(SkillRequestsTest, AChainJudgmentIsRequestedAndASummonAsksTheServerForItsMonster)
+{
+    trigger.m_nJudgmentType = 5;
+    uint8_t count = 0;
+    skills.ProcessAttackJudgment(*player, player->GetPosition(), trigger, &Row(), count);
+    const auto chain = peer.WaitFor(6, 55);
+    ASSERT_TRUE(chain);
+    Testing::PeerReader chainReader = chain->Reader();
+    EXPECT_EQ(chainReader.U32(), kSkill);
+    EXPECT_EQ(chainReader.U16(), 52);
+
+    trigger.m_nJudgmentType = 3;
+    trigger.m_nTargetValue = 777;
+    trigger.m_fScopeAngle = 30.0f;
+    skills.ProcessAttackJudgment(*player, player->GetPosition(), trigger, &Row(), count);
+    const auto spawn = peer.WaitFor(17, 113);
+    ASSERT_TRUE(spawn);
+    Testing::PeerReader spawnReader = spawn->Reader();
+    // The position scatters by rand() mod 2 - 1 around the area's centre (reach 0).
+    EXPECT_NEAR(Float(spawnReader), 10.0f, 1.0f);
+    EXPECT_NEAR(Float(spawnReader), 20.0f, 1.0f);
+    EXPECT_EQ(Float(spawnReader), 30.0f);
+    EXPECT_EQ(Float(spawnReader), 30.0f) << "turn yaw 0 plus the scope angle";
+    EXPECT_EQ(spawnReader.U32(), 777u);
+    EXPECT_EQ(objects.GetMonsters().size(), 0u) << "only the local simulation makes the monster itself";
+}
+
+TEST_F(SkillRequestsTest, RemovingGesturesReportsTheSixSlots)
+{
+    skills.m_aGestureSlot = {3, 4, 5, 4, 7, 8};
+    skills.RemoveGestures({4, 7});
+    const auto slots = peer.WaitFor(35, 3);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->Fields(), Testing::PeerFields().U32(3).U32(0).U32(5).U32(0).U32(0).U32(8).Data());
+}
+} // namespace

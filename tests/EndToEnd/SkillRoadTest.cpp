@@ -1,0 +1,49 @@
+// The local player's skills on the offline road: a skill used through the skill list starts its cool-time and
+// its attack judgment hits the monsters of the test world, which take the damage; used again while cooling down
+// it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
+// again.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
+
+std::vector<std::string> Matches(const std::string& console, const std::regex& pattern)
+{
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/skills.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_EQ(Matches(console, std::regex(R"(SkillUse>> skill\(5001\) cooltime\(3\.0\))")).size(), 2u)
+        << "the whirl starts its cool-time on its first and on its last use";
+    EXPECT_EQ(Matches(console, std::regex(R"(SkillUse>> skill\(5001\) refused\(56010\))")).size(), 1u);
+    const std::vector<std::string> whirls =
+        Matches(console, std::regex(R"(SkillUse>> skill\(5001\) judgment\(101\) result\(0\) hits\([1-5]\))"));
+    EXPECT_EQ(whirls.size(), 2u);
+    EXPECT_NE(console.find("SkillUse>> skill(5002) judgment(102) result(0) hits(1)"), std::string::npos);
+    EXPECT_NE(console.find("ShootProjectiles>> Bullet skill(5002)"), std::string::npos);
+    const std::vector<std::string> hits =
+        Matches(console, std::regex(R"(SkillUse>> hit target\(\d+\) damage\(60\) hp\((240|180|120)/300\))"));
+    EXPECT_GE(hits.size(), 3u) << "the whirl twice and the shot once, 60 each";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace
