@@ -51,6 +51,18 @@ struct MonsterRowFields
     uint8_t phaseA = 0;
     uint8_t standAnimationSet = 0;
     std::string phaseName;
+    // The death: die type, the parts row of the broken body and the death motion name ("0" a numbered one).
+    uint8_t dieType = 0;
+    uint32_t breakApartPartsId = 0;
+    std::string deathMotionName;
+    uint8_t value28 = 0;
+    // 1: damage this monster deals counts as its owner's.
+    uint8_t ownerDamage = 0;
+    uint16_t headHeight = 0;
+    uint16_t hitVfxId = 0;
+    float linkEffectScale = 0.0f;
+    int16_t linkEffectOffsetZ = 0;
+    uint16_t value112 = 0;
     std::array<uint32_t, kSkillCount> skillIds{};
     std::array<MonsterPhaseFields, kPhaseCount> phases{};
     bool operator==(const MonsterRowFields&) const = default;
