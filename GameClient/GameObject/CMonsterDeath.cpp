@@ -74,10 +74,9 @@ void CMonster::DecideDieType(const HitResult& hit)
         m_iDieType = kDieKnockAway;
         return;
     }
+    // The ordinary death (die type 0) keeps the die kind the reaction gave: the character's own death path.
     const bool thrown = IsThrown(hit.byReactionType);
-    if (type == 0)
-        m_iDieType = kDieOrdinary;
-    else if (type == kTypeKnockable && thrown && light)
+    if (type == kTypeKnockable && thrown && light)
         m_iDieType = kDieKnockAway;
     else if (type == kTypeBreaksWhenThrown && thrown)
         m_iDieType = kDieBreakApart;
