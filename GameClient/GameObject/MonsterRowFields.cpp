@@ -65,3 +65,8 @@ CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row)
     fields.secondPartId = static_cast<uint16_t>(row.partsId);
     return fields;
 }
+
+uint8_t EpisodeKindOf(const tb_Quest_Episode& row)
+{
+    return row.f5_7[0];
+}

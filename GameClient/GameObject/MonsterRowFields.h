@@ -7,6 +7,7 @@
 
 struct tb_Character_Info;
 struct tb_Monster;
+struct tb_Quest_Episode;
 
 // One of the three phases a monster can go through after its base configuration.
 struct MonsterPhaseFields
@@ -81,3 +82,6 @@ struct CharacterRowFields
     bool operator==(const CharacterRowFields&) const = default;
 };
 CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row);
+
+// The kind of a quest episode (0 main, 1 sub, 2 repeat, 3 hidden), which picks the look of its NPC's icon.
+uint8_t EpisodeKindOf(const tb_Quest_Episode& row);
