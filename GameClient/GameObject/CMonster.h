@@ -237,6 +237,8 @@ private:
     void RegisterStanceAnimations();
     // The break-apart death: the broken body and its motion; false when it has no death motion to play.
     bool PlayBreakApartDeath();
+    // The local simulation's drop of a killed monster.
+    void LeaveLocalDrop() const;
     int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
 
     const tb_Monster* m_pRow = nullptr;

@@ -4,10 +4,13 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/Camera/ReviveDeathCallback.h"
+#include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -162,6 +165,7 @@ int32_t CMonster::RealDie(MotionType motion)
                     monster->Die(eMotion_DeathStand, 0);
         TriggerDeathDirecting(this);
     }
+    if (IsLocalSimulation()) LeaveLocalDrop();
     if (m_uSummonOwnerID != kNoObjectID)
         if (CObjectMng* objects = CObjectMng::GetInstance())
             if (CMonster* owner = objects->GetMonster(m_uSummonOwnerID)) owner->OnSummonDied(GetID());
@@ -200,6 +204,24 @@ bool CMonster::PlayBreakApartDeath()
     else
         SetDieFadeTime(GetCurrentAnimationLength() + 1.0f);
     return true;
+}
+
+void CMonster::LeaveLocalDrop() const
+{
+    // Where no server announces drops, a killed monster leaves its gold where it fell; the drop is named by
+    // the monster's id.
+    constexpr int32_t kLocalGold = 100;
+    constexpr uint64_t kLocalDropSerialBase = 1ull << 32;
+    STDropListInfo record;
+    record.sourceId = static_cast<int32_t>(GetID());
+    STDropInfo gold;
+    const hkvVec3& at = GetPosition();
+    gold.position = {at.x, at.y, at.z};
+    gold.itemId = static_cast<int32_t>(CDropObject::kGoldId);
+    gold.itemCount = kLocalGold;
+    gold.dropSerial = static_cast<int64_t>(kLocalDropSerialBase | GetID());
+    record.drops.push_back(gold);
+    ContentsSnapshot::GetInstance().SpawnDrops(record);
 }
 
 bool CMonster::IsAnyOtherBossAlive() const

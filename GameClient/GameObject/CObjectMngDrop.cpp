@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/IVDropUnit.h"
+#include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/ItemClassifyFields.h"
@@ -144,5 +145,6 @@ bool CObjectMng::DestroyDropObject(uint64_t serial)
 
 void CObjectMng::ClearDropObjects()
 {
+    DropObjectHandler::GetInstance().Clear();
     m_mapDropObject.clear();
 }

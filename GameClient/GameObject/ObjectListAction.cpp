@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
+#include "GameClient/GameObject/PickUpDropAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -24,6 +25,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
+    {"PickUpDrop", &PickUpDropAction::Create},
 };
 } // namespace
 
