@@ -10,6 +10,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VDirectingOfDropMeshComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 
@@ -40,8 +41,10 @@ Testing::CharacterTableRows Rows()
 class DropTest : public ::testing::Test
 {
 protected:
+    DropTest() { CDebugLog::GetInstance()->SetNormalLogLv(2); }
     ~DropTest() override
     {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
         objects.ClearDropObjects();
         Vision::Game.FreeRemovedEntities();
         Vision::GetTimer()->SetTimeDifference(0.0f);
@@ -60,6 +63,7 @@ protected:
         drop.ThinkFunction();
     }
 
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
     Testing::CharacterTables tables{Rows()};
     CObjectMng objects;

@@ -7,6 +7,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
@@ -40,8 +41,10 @@ Testing::CharacterTableRows Rows()
 class NpcTest : public ::testing::Test
 {
 protected:
+    NpcTest() { CDebugLog::GetInstance()->SetNormalLogLv(2); }
     ~NpcTest() override
     {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
@@ -54,6 +57,7 @@ protected:
     }
 
     Testing::TempDir files;
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
     Testing::CharacterTables tables{Rows()};
     CObjectMng objects;
