@@ -104,6 +104,8 @@ public:
     void SetRunawayInfo(int32_t percent, int32_t count, float a, float b);
     void SetDmgAggressive(int32_t chance, float value);
     void SetDmgAggroReset(float time, float distance);
+    float GetAggroResetTime() const { return m_settings.aggroResetTime; }
+    float GetAggroResetDistance() const { return m_settings.aggroResetDistance; }
     void SetIdleMotionInfo(int32_t kind, float value);
     void SetCommonAction(int32_t index, const char* name);
     void SetDeathAction(const char* name) { m_strDeathAction = name ? name : ""; }

@@ -506,7 +506,7 @@ int32_t CAi::VarEnemyCount(int32_t radius)
 // The aggro list comes with the monster's combat; until then the monster has no entries.
 int32_t CAi::VarAggroCount(int32_t)
 {
-    return 0;
+    return m_pOwner ? static_cast<int32_t>(m_pOwner->GetAggroTable().size()) : 0;
 }
 
 int32_t CAi::VarHitCount(int32_t)

@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CAkashicObject.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -26,4 +27,23 @@ void CAkashicObject::SetupAnimationSet(const std::string& name)
 {
     m_animationFile = name + ".anim";
     m_transitionFile = name + ".vTransition";
+}
+
+bool CAkashicObject::IsComboCard() const
+{
+    return m_pRecord && m_pRecord->f6_10[0] == 1 && m_pRecord->f19 == 1;
+}
+
+void CAkashicObject::ClearMotion()
+{
+    const MotionType next = GetNextMotion();
+    if (next != eMotion_None && next != eMotion_Stand)
+    {
+        ChangeMotion(next, 1, 1);
+        return;
+    }
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    if (auto* owner = dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_uAkashicOwnerID))) owner->ClearAkashicLink();
+    objects->AddDestoryObject(GetID());
 }

@@ -24,6 +24,13 @@ public:
     // The card's body part (its tb_Akashic_Parts row) becomes the summon's mesh; a part id without a row is
     // skipped.
     void EquipParts();
+    // The creation sets the animations up directly.
+    int32_t RegisterAnimations() override { return 0; }
+    // At the end of a motion: the next one plays, and when the sequence is over (none or stand) the summon lets
+    // its owner go and asks to be destroyed.
+    void ClearMotion() override;
+    // A card whose summon's hits count for the owner's combo.
+    bool IsComboCard() const;
     // The animation set "<name>.anim" with its transitions "<name>.vTransition".
     void SetupAnimationSet(const std::string& name);
     const std::string& GetAnimationFile() const { return m_animationFile; }

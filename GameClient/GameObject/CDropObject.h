@@ -7,8 +7,11 @@
 #include "Platform/GamePlugin/CGameObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class IVDropUnit;
+class VDirectingOfDropMeshComponent;
 struct tb_Item;
 
 // The record the drop handler passes by value to the object manager.
@@ -28,11 +31,56 @@ class CDropObject : public VisBaseEntity_cl, public CGameObject
     V_DECLARE_DYNCREATE(CDropObject)
 
 public:
+    static constexpr uint32_t kGoldId = 800000001;
+    static constexpr uint32_t kSoulVapourId = 800000002;
+    static constexpr uint32_t kEtherId = 800000004;
+    // Bits of the engine object flags.
+    static constexpr uint32_t kFlagPickupRequested = 0x10000;
+    static constexpr uint32_t kFlagPickingUp = 0x20000;
+    static constexpr uint32_t kFlagPickupDone = 0x40000;
+    static constexpr uint32_t kFlagWaitingForCreation = 0x80000;
+    static constexpr float kPickupRequestLock = 3.0f;
+
+    CDropObject();
+    ~CDropObject() override;
+
+    void InitFunction() override;
+    void DeInitFunction() override;
+    void ThinkFunction() override;
+    // 0 created, 1 drop started, 2 landed, 4 pick-up started; any other message is ignored.
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+
+    // The item row, and the unit that shows the drop, by the item's id.
     void SetItemRow(const tb_Item* row);
     const tb_Item* GetItemRow() const { return m_pItemRow; }
+    void SetItemCount(int32_t amount);
+    // An item of auto pick-up classification is picked up without the player's key.
+    void SetAutoPickup(bool autoPickup) { m_bAutoPickup = autoPickup; }
+    bool IsAutoPickup() const { return m_bAutoPickup; }
+    IVDropUnit* GetUnit() const { return m_pUnit.get(); }
+    VDirectingOfDropMeshComponent* GetDirecting() const;
+    bool IsDirectingStatus(int32_t status) const;
+    bool IsSpecialKind() const;
+
+    // The spawn handler has placed the drop at its landing position: it appears after its delay.
+    void SetCreation();
+    // The server gave the drop to the local player: the pick-up directing starts.
+    void SetPickup();
+    // The pick-up was asked for: no second request for 3 s.
+    void LockPickupRequest();
+    float GetPickupRequestLock() const { return m_fPickupLock; }
     // Shown or hidden; soul-point and ether drops keep their mesh hidden and show only their effect.
     void SetVisible(bool visible);
     bool IsVisible() const { return m_bVisible; }
+    // Lets the unit and its effects go before the drop is destroyed.
+    void ClearDirecting();
+    bool HasLanded() const { return m_bLanded; }
+
+    float m_fAppearDelay = 0.0f;
+    uint32_t m_uSourceKey = 0;
+    hkvVec3 m_vSpawnPos;
+    hkvVec3 m_vLandingPos;
+    std::string m_soundEvent;
 
     uint64_t m_serial = 0;
     int16_t m_count = 0;
@@ -50,6 +98,17 @@ public:
     std::string m_sound2;
 
 private:
+    void PlaySoundEvent(float materialAction, const char* failureFormat, const char* failureName);
+    void OnPhaseEnded(int32_t state);
+    void Fly();
+    uint32_t ItemId() const { return GetID(); }
+
     const tb_Item* m_pItemRow = nullptr;
+    std::unique_ptr<IVDropUnit> m_pUnit;
+    int32_t m_iAmount = 0;
+    bool m_bAutoPickup = false;
+    bool m_bLanded = false;
     bool m_bVisible = true;
+    float m_fPickupLock = 0.0f;
+    int32_t m_iGroupIndex = 0;
 };

@@ -100,6 +100,110 @@ void CInteractiveObject::PlayMotion(const std::string& name, bool looping)
     if (name.empty() || name == m_currentMotion) return;
     m_currentMotion = name;
     m_looping = looping ? 1 : 0;
+    PlaySequenceByName(name, 1);
+}
+
+std::string CInteractiveObject::IdleNearMotion() const
+{
+    const std::string near = GetMotionName(kMotionIdleNear);
+    return near.empty() ? GetMotionName(kMotionIdleAway) : near;
+}
+
+bool CInteractiveObject::IsWaitingForOneShot() const
+{
+    return !m_looping && !m_currentMotion.empty() && GetCurrentAnimKey() != VAnimationEntity_cl::kNoAnimation &&
+           GetCurrentSequencePosition() < 1.0f;
+}
+
+bool CInteractiveObject::IsPlayerNear() const
+{
+    return m_distance <= static_cast<float>(GetInteractionRange()) && IsVisibleFromMyPlayer();
+}
+
+void CInteractiveObject::UpdateInteraction()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !m_pBox || m_state == kHidden) return;
+    m_distance = (me->GetPosition() - m_pBox->GetPosition()).getLength();
+    if (m_state == kRunHideShow)
+        StepRunHideShow();
+    else if (m_pRecord)
+        StepState();
+}
+
+void CInteractiveObject::StepState()
+{
+    const bool near = IsPlayerNear();
+    switch (m_state)
+    {
+    case kSetUp:
+        PlayMotion(GetMotionName(kMotionAppear), true);
+        m_state = kIdle;
+        break;
+    case kIdle:
+        if (near)
+        {
+            PlayMotion(GetMotionName(kMotionComeNear), false);
+            m_state = kComingNear;
+        }
+        else
+            PlayMotion(GetMotionName(kMotionIdleAway), true);
+        break;
+    case kComingNear:
+    case kNear:
+        if (IsWaitingForOneShot()) break;
+        if (near)
+        {
+            PlayMotion(IdleNearMotion(), true);
+            m_state = kNear;
+        }
+        else
+        {
+            PlayMotion(GetMotionName(kMotionGoAway), false);
+            m_state = kGoingAway;
+        }
+        break;
+    case kGoingAway:
+        if (IsWaitingForOneShot()) break;
+        if (near)
+        {
+            PlayMotion(GetMotionName(kMotionComeNear), false);
+            m_state = kComingNear;
+        }
+        else
+        {
+            PlayMotion(GetMotionName(kMotionIdleAway), true);
+            m_state = kIdle;
+        }
+        break;
+    case kInteracting:
+        if (IsWaitingForOneShot()) break;
+        if (!GetMotionName(kMotionLoop).empty()) PlayMotion(GetMotionName(kMotionLoop), true);
+        break;
+    default: break;
+    }
+}
+
+void CInteractiveObject::StepRunHideShow()
+{
+    if (m_bMotionLocked)
+    {
+        SetVisiblePlayer(m_showFlag != 0);
+        return;
+    }
+    if (IsWaitingForOneShot()) return;
+    const std::string run = GetMotionName(kMotionRun);
+    if (!run.empty() && run != m_currentMotion)
+    {
+        PlayMotion(run, false);
+        return;
+    }
+    SetVisiblePlayer(m_showFlag != 0);
+    if (m_showFlag && !m_pBox->CheckState(VInterActionBox::kEventStateFinished))
+    {
+        m_state = kNear;
+        PlayMotion(IdleNearMotion(), true);
+    }
 }
 
 void CInteractiveObject::StartInteraction()

@@ -62,6 +62,11 @@ public:
     uint32_t GetRequiredEpisode() const;
 
     int32_t GetState() const { return m_state; }
+    // One step of the object's motions by the local player's distance and sight, then its pick area.
+    void UpdateInteraction();
+    float GetDistance() const { return m_distance; }
+    // Within the row's range (its edge included) and in the local player's sight.
+    bool IsPlayerNear() const;
     // The server's interaction steps.
     void StartInteraction();
     void EndInteraction();
@@ -82,6 +87,12 @@ private:
     // A motion of the row counts as set when its name is longer than one character.
     std::string GetMotionName(int32_t motion) const;
     void PlayMotion(const std::string& name, bool looping);
+    // A one-shot motion still playing: the step waits for its end.
+    bool IsWaitingForOneShot() const;
+    // The idle motion near the player, the one away from it when the row has none.
+    std::string IdleNearMotion() const;
+    void StepState();
+    void StepRunHideShow();
 
     int32_t m_state = kHidden;
     VInterActionBox* m_pBox = nullptr;

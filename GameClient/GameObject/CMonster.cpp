@@ -1,10 +1,15 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/AI/CAi.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
+
+#include <algorithm>
 
 V_IMPLEMENT_DYNCREATE(CMonster, CMoverEx, &Vision::GetEngineModule())
 
@@ -75,4 +80,97 @@ void CMonster::SetAlwaysInForeground(bool value)
 {
     m_bAlwaysInForeground = value ? 1 : 0;
     if (!value) m_bForegroundResetPending = 1;
+}
+
+float CMonster::GetLinkEffectScale() const
+{
+    return m_pRow ? m_fields.linkEffectScale : 1.0f;
+}
+
+float CMonster::GetLinkEffectOffsetZ() const
+{
+    return m_pRow ? static_cast<float>(m_fields.linkEffectOffsetZ) : 0.0f;
+}
+
+hkvVec3 CMonster::GetHeadPosition() const
+{
+    constexpr float kHeadHeightWithoutRow = 160.0f;
+    const float height = m_pRow ? static_cast<float>(m_fields.headHeight) : kHeadHeightWithoutRow;
+    return GetPosition() + hkvVec3(0.0f, 0.0f, height);
+}
+
+void CMonster::UpdateTimedSteps(float dt)
+{
+    UpdateTimedTargetPlate();
+    UpdateLifetime(dt);
+    UpdateCountdown();
+}
+
+// ---- timed summons ----
+
+void CMonster::SetLifetime(int32_t mode, float seconds, float fadeOutTime)
+{
+    m_iLifetimeMode = mode;
+    m_fLifetimeRemaining = seconds;
+    m_fFadeOutTime = fadeOutTime;
+}
+
+void CMonster::SetVisiblePlayer(int32_t show)
+{
+    if (show == 1 && m_bInvisibleFadeStarted) return;
+    CMoverEx::SetVisiblePlayer(show);
+}
+
+void CMonster::UpdateLifetime(float dt)
+{
+    if (m_iLifetimeMode == kLifetimeNone || m_fLifetimeRemaining < 0.0f) return;
+    if (m_iLifetimeMode == kLifetimeDie && !IsLocalSimulation()) return;
+    m_fLifetimeRemaining -= dt;
+    if (m_fLifetimeRemaining >= 0.0f) return;
+    m_fLifetimeRemaining = -1.0f;
+    if (m_iLifetimeMode == kLifetimeDie)
+    {
+        ResetDieType();
+        RealDie(eMotion_DeathStand);
+        return;
+    }
+    // A summon whose time is over stays hidden, also one that hides at once without a fade.
+    m_bInvisibleFadeStarted = 1;
+    if (m_fFadeOutTime > 0.0f)
+        SetAlphaFade(GetAlpha(), 0.0f, m_fFadeOutTime, 4);
+    else
+        CMoverEx::SetVisiblePlayer(0);
+}
+
+// ---- the local player's hits and the kind-17 target plate ----
+
+void CMonster::UpdateTimedTargetPlate()
+{
+    constexpr float kPlateTime = 10.0f;
+    if (!IsTimedTarget() || IsStatus(OBJ_STATUS_DEATH) || m_fLastLocalHitTime <= 0.0f) return;
+    if (Vision::GetTimer()->GetTime() - m_fLastLocalHitTime <= kPlateTime) return;
+    m_fLastLocalHitTime = 0.0f;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(GetID());
+}
+
+void CMonster::SetCountdown(float seconds)
+{
+    m_fCountdown = seconds;
+    if (seconds == 0.0f || !IsTimedTarget()) return;
+    m_fCountdownTickTime = Vision::GetTimer()->GetTime();
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(GetID(), 0, 0);
+}
+
+void CMonster::UpdateCountdown()
+{
+    if (!IsTimedTarget() || m_fCountdown <= 0.0f) return;
+    const float now = Vision::GetTimer()->GetTime();
+    const float elapsed = now - m_fCountdownTickTime;
+    if (elapsed < 1.0f) return;
+    const float left = std::max(0.0f, m_fCountdown - elapsed);
+    // Above a minute the plate shows whole minutes only, so it changes once a minute.
+    if (m_fCountdown > 60.0f && static_cast<int32_t>(left / 60.0f) == static_cast<int32_t>(m_fCountdown / 60.0f))
+        return;
+    m_fCountdownTickTime = now;
+    m_fCountdown = left;
 }

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/VRefCounter.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,39 @@ public:
     // -1 without a row.
     int32_t GetGrade() const;
     uint8_t GetDisplayFlags() const;
-    bool IsBossMonster() const override { return GetGrade() == kGradeBoss; }
+    bool IsBossMonster() const override { return IsBoss(); }
+    bool IsBoss() const { return GetGrade() == kGradeBoss; }
+    bool IsNotBoss() const { return !IsBoss(); }
+
+    // ---- what the kind of the row makes of the monster (false without a row) ----
+    bool IsBreakableObject() const { return IsOfKind(kKindBreakable); }
+    bool IsKind2() const { return IsOfKind(2); }
+    bool IsDefensiveWeapon() const { return IsOfKind(5); }
+    bool IsKind6() const { return IsOfKind(6); }
+    bool IsKind7() const { return IsOfKind(7); }
+    bool IsKind8() const { return IsOfKind(8); }
+    // Its AI always runs on this client.
+    bool IsClientDriven() const { return IsOfKind(9); }
+    bool IsSupportCompanion() const { return IsOfKind(10); }
+    bool IsKind12() const { return IsOfKind(12); }
+    bool IsFollowingOwner() const { return IsOfKind(13); }
+    bool IsKind14() const { return IsOfKind(14); }
+    // A countdown on its plate, which goes 10 s after the local player's last hit.
+    bool IsTimedTarget() const { return IsOfKind(kKindTimedTarget); }
+    // Kinds 1, 2 and 7 break apart when they die.
+    bool HasBreakApart() const { return IsBreakableObject() || IsKind2() || IsKind7(); }
+    bool IsUndying() const { return IsKind8() || IsSupportCompanion(); }
+    // True when the movement type is below 2 and `grade` is at least the monster's.
+    bool IsWeakerThanGrade(int32_t grade) const { return m_byMovementType < 2 && grade >= GetGrade(); }
+
+    // ---- values of the row (the neutral value without a row) ----
+    float GetLinkEffectScale() const override;
+    float GetLinkEffectOffsetZ() const override;
+    uint16_t GetHitVFXId() const { return m_pRow ? m_fields.hitVfxId : 0; }
+    uint8_t GetTableValue28() const { return m_pRow ? m_fields.value28 : 1; }
+    uint16_t GetTableValue112() const { return m_pRow ? m_fields.value112 : 0; }
+    // Own position raised by the row's head height (160 without a row).
+    hkvVec3 GetHeadPosition() const;
 
     // ---- the AI that runs on this client (the offline mode, and monsters of kind 9) ----
     // Where the AI scripts lie, by name: every phase's and the fuzzy scripts.
@@ -63,6 +96,76 @@ public:
     void LoadActionData(uint32_t partsId);
     // The first waypoint of the monster's walk (spawn code and the object manager give it).
     void SetWaypointID(int32_t waypointId);
+
+    // The frame's timed steps, after the AI: the kind-17 plate, a summon's lifetime and the countdown.
+    void UpdateTimedSteps(float dt);
+    void UpdateLifetime(float dt);
+    void UpdateTimedTargetPlate();
+    void UpdateCountdown();
+
+    // ---- timed summons ----
+    // -1 an ordinary monster; 0 a summon that fades out when its time ends; 1 one that dies (local simulation).
+    static constexpr int32_t kLifetimeNone = -1;
+    static constexpr int32_t kLifetimeFade = 0;
+    static constexpr int32_t kLifetimeDie = 1;
+    void SetLifetime(int32_t mode, float seconds, float fadeOutTime);
+    int32_t GetLifetimeMode() const { return m_iLifetimeMode; }
+    float GetLifetimeRemaining() const { return m_fLifetimeRemaining; }
+    bool IsInvisibleFadeStarted() const { return m_bInvisibleFadeStarted != 0; }
+    // A summon whose fade to invisible has begun stays hidden.
+    void SetVisiblePlayer(int32_t show) override;
+
+    // ---- the local player's hits and the kind-17 target plate ----
+    float GetLastLocalHitTime() const { return m_fLastLocalHitTime; }
+    void SetCountdown(float seconds);
+    float GetCountdown() const { return m_fCountdown; }
+
+    // ---- aggro: damage per attacker and when it last hit ----
+    struct AggroEntry
+    {
+        float damage = 0.0f;
+        float lastHitTime = 0.0f;
+    };
+    using AggroTable = std::map<uint32_t, AggroEntry>;
+    void AddAggro(uint32_t attackerId, int32_t damage);
+    // The attacker of the most damage becomes the target (ties: the lower id); stale and far entries go.
+    void PickTargetFromAggro();
+    // Forgets the target's entry when its last hit is older than `time` or it stands farther than `distance`,
+    // then chooses again.
+    void ResetAggroIfStale(float distance, float time);
+    const AggroTable& GetAggroTable() const { return m_aggro; }
+    // Each hit then calls the scene script's "OnObjectStatus" with the monster.
+    void SetNotifyToLua(bool notify);
+    bool IsNotifyToLua() const;
+
+    // ---- death ----
+    // The death by the row's die type and the killing hit.
+    void DecideDieType(const HitResult& hit) override;
+    // The push of a breaking monster; true when it breaks (or already broke).
+    bool StartBreakApart(const HitResult& hit);
+    bool IsBreakApartStarted() const { return m_bBreakApartStarted != 0; }
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    // An undying monster dies only when `force` is set.
+    void Die(MotionType motion, int32_t force) override;
+    int32_t RealDie(MotionType motion) override;
+    bool IsAnyOtherBossAlive() const;
+    void OnSummonDied(uint32_t summonId);
+    // Whether the object manager must still keep the dead monster for its fade.
+    bool IsKeptForFade() const;
+    // The name of a numbered death motion "B_Death_%02d" drawn from half the registered death motions; "" when
+    // there is none to draw from.
+    std::string DrawDeathMotionName() const;
+    // The registered death motions: those of the death-stand type by index.
+    int32_t GetDeathMotionCount() const;
+
+    // ---- animations ----
+    int32_t RegisterAnimations() override;
+    // For monsters of fixed orientation the side of the coming skill ("_C", "_R", "_L"), used once.
+    void AppendAnimSuffix(std::string& name) override;
+    void SetSide(uint8_t side) { m_bySide = side; }
+    uint8_t GetSide() const { return m_bySide; }
+    bool HasTurnLeft() const { return m_bTurnLeft; }
+    bool HasBigTurnLeft() const { return m_bBigTurnLeft; }
 
     // ---- what the AI moves and asks of the monster ----
     // Gives up its place around its target, then the character's destruction, then the controller goes.
@@ -129,6 +232,15 @@ public:
     bool IsFadeWithOwner() const override { return m_summon.fadeAway != 0; }
 
 private:
+    static constexpr uint8_t kKindTimedTarget = 17;
+    bool IsOfKind(uint8_t kind) const { return m_pRow && m_fields.kind == kind; }
+    void RegisterStanceAnimations();
+    // The break-apart death: the broken body and its motion; false when it has no death motion to play.
+    bool PlayBreakApartDeath();
+    // The local simulation's drop of a killed monster.
+    void LeaveLocalDrop() const;
+    int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
+
     const tb_Monster* m_pRow = nullptr;
     MonsterRowFields m_fields;
     VSmartPtr<VScriptInstance> m_spAiScript;
@@ -138,4 +250,16 @@ private:
     float m_fAttackTimeLeft = 0.0f;
     uint8_t m_bForegroundResetPending = 0;
     uint8_t m_bAlwaysInForeground = 0;
+    AggroTable m_aggro;
+    float m_fLastLocalHitTime = 0.0f;
+    int32_t m_iLifetimeMode = kLifetimeNone;
+    float m_fLifetimeRemaining = -1.0f;
+    float m_fFadeOutTime = 0.0f;
+    uint8_t m_bInvisibleFadeStarted = 0;
+    uint8_t m_bBreakApartStarted = 0;
+    float m_fCountdown = 0.0f;
+    float m_fCountdownTickTime = 0.0f;
+    uint8_t m_bySide = 0;
+    bool m_bTurnLeft = false;
+    bool m_bBigTurnLeft = false;
 };

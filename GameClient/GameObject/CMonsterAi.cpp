@@ -211,15 +211,7 @@ void CMonster::ThinkFunction()
     }
     if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
     if (m_pAi && IsCanAI()) m_pAi->Update(dt);
-}
-
-int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart)
-{
-    const int32_t dead = CMoverEx::DamageProcessHP(attackerId, damage, flags, hitPart);
-    if (!m_pAi) return dead;
-    if (damage > 0 && GetHP() > 0.0f) m_pAi->OnDamage();
-    m_pAi->CountEscapeHit(1.0f);
-    return dead;
+    UpdateTimedSteps(dt);
 }
 
 bool CMonster::IsCanMove()
@@ -313,7 +305,7 @@ uint8_t CMonster::GetGazeFlags() const
 {
     uint8_t flags = 0;
     if (GetAnimIndex(eMotion_Gaze, 0, m_bBattlePose) != -1) flags |= 1;
-    if (GetAnimIndex(eMotion_Gaze, 2, m_bBattlePose) != -1) flags |= 2;
+    if (GetAnimIndex(eMotion_Gaze, 1, m_bBattlePose) != -1) flags |= 2;
     return flags;
 }
 

@@ -627,6 +627,8 @@ public:
 
     // ---- stage animations, cast steps and attack events ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
+    // A suffix that the kind of character adds to the name of the skill animation it starts.
+    virtual void AppendAnimSuffix(std::string&) {}
     void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
     virtual void StartCastStage();
     virtual void NextCastStep();

@@ -74,7 +74,8 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skillId = static_cast<int32_t>(skill->id);
         }
     InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
-    const std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    AppendAnimSuffix(name);
     OnAttackAnimName(name);
     int32_t key = GetAnimIndex(name);
     int32_t upper = kNoAnimation;

@@ -13,6 +13,7 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisParticle.h"
 
 V_IMPLEMENT_DYNCREATE(CNpc, CMoverEx, &Vision::GetEngineModule())
 
@@ -34,6 +35,8 @@ CNpc::CNpc()
     SetInteractionKind(InterActionManager::kKindNpc);
 }
 
+CNpc::~CNpc() = default;
+
 void CNpc::SetSwitchStatus(bool on)
 {
     m_bySwitchStatus = on ? 1 : 0;
@@ -49,6 +52,8 @@ void CNpc::DeInitFunction()
 {
     CMoverEx::DeInitFunction();
     CheckServiceDistance(kServiceRange + 10.0f);
+    if (m_spQuestIcon) m_spQuestIcon->SetFinished();
+    m_spQuestIcon = nullptr;
 }
 
 // The table's description does not name the columns of the NPC's kind and service; they are read here only.
@@ -98,7 +103,8 @@ void CNpc::OnPicked(int32_t kind)
 
 void CNpc::CheckServiceDistance(float distance)
 {
-    if (distance <= kServiceRange) return;
+    // The reach within which the NPC can be talked to: at the range itself its dialogs close.
+    if (distance < kServiceRange) return;
     InGamePanel_cl* panel = GetInGamePanel();
     if (HasServiceFlag(kTalkDialogOpened))
     {

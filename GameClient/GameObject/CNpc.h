@@ -5,8 +5,12 @@
 #include <cstdint>
 
 #include "GameClient/GameObject/CMoverEx.h"
+#include "Platform/Engine/VRefCounter.h"
+
+#include <string>
 
 struct tb_NPC;
+class VisParticleEffect_cl;
 
 class CNpc : public CMoverEx
 {
@@ -22,7 +26,20 @@ public:
     static constexpr int32_t kTalkDialogType = 13;
     static constexpr int32_t kPersonalTradeDialogType = 31;
 
+    // An NPC farther than this from where it was placed, before it ever moved, is put back.
+    static constexpr float kDisplacementLimit = 100.0f;
+    static constexpr float kQuestIconHeight = 50.0f;
+
     CNpc();
+    ~CNpc() override;
+
+    // Stand, idle and walk of the normal and battle poses after the common animations.
+    int32_t RegisterAnimations() override;
+    // The frame: back to its place when displaced, shown or hidden, the dialogs it opened closed when the local
+    // player walks away, the quest icon kept over it.
+    void ThinkFunction() override;
+    // Walk and run hand the NPC's physics to its character controller.
+    void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
 
     // Leaving the world closes the dialogs opened from the NPC.
     void DeInitFunction() override;
@@ -56,6 +73,25 @@ public:
     // Closes the dialogs opened from this NPC once the player is farther than the service range.
     void CheckServiceDistance(float distance);
 
+    // The quest icon by episode status (2, 3, 5, 6, 7) and the episode's kind (0 main, 1 sub, 2 repeat,
+    // 3 hidden, others sub); empty for a status without an icon.
+    static std::string QuestIconFile(int32_t status, uint8_t episodeKind);
+    // The icon over the NPC for the episode's status; none without its episode row or for a status without one.
+    void SetQuestIcon(int32_t status, uint32_t episodeId);
+    int32_t GetQuestState() const { return m_iQuestState; }
+    uint32_t GetQuestEpisode() const { return m_uQuestEpisode; }
+    VisParticleEffect_cl* GetQuestIcon() const { return m_spQuestIcon.GetPtr(); }
+    const std::string& GetQuestIconFile() const { return m_strQuestIconFile; }
+    // The icon's height above the NPC's overhead height: 50 up to 1000 units from the camera, then less
+    // towards the visibility distance.
+    static float QuestIconOffset(float cameraDistance, float visibilityDistance);
+    void SetShow(bool show);
+    bool IsShown() const { return m_bNpcVisible != 0; }
+    // The NPC moved on its own (a walk or a waypoint): its place is no longer checked.
+    bool HasMoved() const { return m_bHasMoved != 0; }
+    // Puts a displaced NPC that never moved back where it was placed; true when it did.
+    bool ReturnIfDisplaced();
+
     // Where the NPC was created, and whether it shows itself (scripts and quests switch it).
     hkvVec3 m_vSpawnPos;
     uint8_t m_bNpcVisible = 1;
@@ -68,4 +104,9 @@ private:
     uint32_t m_uServiceFlags = 0;
     int32_t m_iServiceType = 0;
     uint8_t m_byClickable = 1;
+    int32_t m_iQuestState = 0;
+    uint32_t m_uQuestEpisode = 0;
+    VSmartPtr<VisParticleEffect_cl> m_spQuestIcon;
+    std::string m_strQuestIconFile;
+    uint8_t m_bHasMoved = 0;
 };

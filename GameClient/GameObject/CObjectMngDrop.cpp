@@ -4,12 +4,16 @@
 
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CharacterComponents.h"
+#include "GameClient/GameObject/IVDropUnit.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/ItemClassifyFields.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VDirectingOfDropMeshComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <string>
@@ -108,6 +112,17 @@ CDropObject* CObjectMng::CreateDropObject(DropObjectInfo r)
         break;
     }
     if (!drop->HasMesh()) drop->SetMesh(drop->m_modelFile.c_str());
+    drop->SetItemCount(r.count);
+    drop->SetAutoPickup(ItemClassifyFields::IsAutoPickup(*classify));
+    drop->m_soundEvent = drop->m_pickupSound;
+    if (IVDropUnit* unit = drop->GetUnit())
+    {
+        if (!drop->m_appearEffect.empty()) unit->SetDropEffectFile(drop->m_appearEffect.c_str());
+        if (!drop->m_loopEffect.empty()) unit->SetLoopEffectFile(drop->m_loopEffect.c_str());
+        if (!drop->m_groundEffect.empty()) unit->SetGroundEffectFile(drop->m_groundEffect.c_str());
+        if (!drop->m_gainEffect.empty()) unit->SetGainEffectFile(drop->m_gainEffect.c_str());
+    }
+    drop->AddComponent(new VDirectingOfDropMeshComponent(drop->m_animationFile));
     m_mapDropObject[r.serial] = drop;
     return drop;
 }
@@ -130,5 +145,6 @@ bool CObjectMng::DestroyDropObject(uint64_t serial)
 
 void CObjectMng::ClearDropObjects()
 {
+    ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
     m_mapDropObject.clear();
 }

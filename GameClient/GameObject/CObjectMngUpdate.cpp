@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -161,6 +162,7 @@ void CObjectMng::Update(float frameTime)
     const bool oneByOne = std::find(std::begin(kMazeKindsOneByOne), std::end(kMazeKindsOneByOne), mazeKind) !=
                           std::end(kMazeKindsOneByOne);
     ProcessPendingMonsters(frameTime, !oneByOne);
+    ContentsSnapshot::GetInstance().GetDropObjectHandler().Update(frameTime);
     ExpireFinishedLoads();
     PrintDebugLists();
 }

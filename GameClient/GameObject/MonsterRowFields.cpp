@@ -25,6 +25,16 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row)
     fields.phaseA = row.f48_49[0];
     fields.standAnimationSet = row.f45_46[0];
     fields.phaseName = WideToStdString(row.f51_52[1].c_str());
+    fields.dieType = row.f48_49[1];
+    fields.breakApartPartsId = row.f50;
+    fields.deathMotionName = WideToStdString(row.f51_52[0].c_str());
+    fields.value28 = row.f28_30[0];
+    fields.ownerDamage = row.f28_30[1];
+    fields.headHeight = row.overheadHeight;
+    fields.hitVfxId = row.f106;
+    fields.linkEffectScale = row.f107;
+    fields.linkEffectOffsetZ = row.f108;
+    fields.value112 = row.f111_112[1];
     for (size_t k = 0; k < MonsterRowFields::kSkillCount; ++k) fields.skillIds[k] = row.f85_96[k];
     const int16_t phaseMoves[MonsterRowFields::kPhaseCount] = {row.f58, row.f83_84[0], row.f83_84[1]};
     for (size_t k = 0; k < MonsterRowFields::kPhaseCount; ++k)
@@ -54,4 +64,9 @@ CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row)
     fields.defaultPartId = static_cast<uint16_t>(row.defaultParts[0]);
     fields.secondPartId = static_cast<uint16_t>(row.partsId);
     return fields;
+}
+
+uint8_t EpisodeKindOf(const tb_Quest_Episode& row)
+{
+    return row.f5_7[0];
 }

@@ -7,6 +7,7 @@
 
 struct tb_Character_Info;
 struct tb_Monster;
+struct tb_Quest_Episode;
 
 // One of the three phases a monster can go through after its base configuration.
 struct MonsterPhaseFields
@@ -51,6 +52,18 @@ struct MonsterRowFields
     uint8_t phaseA = 0;
     uint8_t standAnimationSet = 0;
     std::string phaseName;
+    // The death: die type, the parts row of the broken body and the death motion name ("0" a numbered one).
+    uint8_t dieType = 0;
+    uint32_t breakApartPartsId = 0;
+    std::string deathMotionName;
+    uint8_t value28 = 0;
+    // 1: damage this monster deals counts as its owner's.
+    uint8_t ownerDamage = 0;
+    uint16_t headHeight = 0;
+    uint16_t hitVfxId = 0;
+    float linkEffectScale = 0.0f;
+    int16_t linkEffectOffsetZ = 0;
+    uint16_t value112 = 0;
     std::array<uint32_t, kSkillCount> skillIds{};
     std::array<MonsterPhaseFields, kPhaseCount> phases{};
     bool operator==(const MonsterRowFields&) const = default;
@@ -69,3 +82,6 @@ struct CharacterRowFields
     bool operator==(const CharacterRowFields&) const = default;
 };
 CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row);
+
+// The kind of a quest episode (0 main, 1 sub, 2 repeat, 3 hidden), which picks the look of its NPC's icon.
+uint8_t EpisodeKindOf(const tb_Quest_Episode& row);

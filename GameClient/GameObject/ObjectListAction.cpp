@@ -5,6 +5,7 @@
 #include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
+#include "GameClient/GameObject/PickUpDropAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -26,6 +27,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverAttack", &MoverAttackAction::Create},
     {"SkillUse", &SkillUseAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
+    {"PickUpDrop", &PickUpDropAction::Create},
 };
 } // namespace
 

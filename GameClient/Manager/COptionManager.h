@@ -45,6 +45,9 @@ public:
     int32_t GetHeight() const { return m_iHeight; }
     int32_t GetResolutionIndex() const { return m_iResolutionIndex; }
     bool IsVSync() const { return m_byVSync != 0; }
+    // The destruction-physics graphic option: broken monsters fly apart instead of fading.
+    bool GetDestructionPhysics() const { return m_byDestructionPhysics != 0; }
+    void SetDestructionPhysics(bool on) { m_byDestructionPhysics = on ? 1 : 0; }
     void SetVSync(bool on) { m_byVSync = on ? 1 : 0; }
     int32_t GetGraphicPreset() const { return m_iGraphicPreset; }
     bool IsSoundOn() const { return m_bySoundOn != 0; }
@@ -110,6 +113,7 @@ private:
     int32_t m_iHeight = 720;
     int32_t m_iResolutionIndex = -1;
     uint8_t m_byVSync = 0;
+    uint8_t m_byDestructionPhysics = 1;
     int32_t m_iGraphicPreset = 0;
     uint8_t m_byAntiAliasing = 1;
     uint8_t m_bySoundOn = 1;

@@ -1,5 +1,24 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/RandomRange.h"
+#include "GameClient/Manager/DropObjectHandler.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr float kSpread = 30.0f;
+constexpr float kGroundSearch = 200.0f;
+
+bool AppearsQuickly(const CDropObject& drop)
+{
+    return drop.IsSpecialKind() || drop.IsAutoPickup();
+}
+} // namespace
+
 ContentsSnapshot& ContentsSnapshot::GetInstance()
 {
     static ContentsSnapshot instance;
@@ -12,4 +31,44 @@ void ContentsSnapshot::Init()
 
 void ContentsSnapshot::DeInit()
 {
+}
+
+void ContentsSnapshot::SpawnDrops(const STDropListInfo& record)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    int32_t n = 0;
+    for (const STDropInfo& entry : record.drops)
+    {
+        const hkvVec3 announced(entry.position[0], entry.position[1], entry.position[2]);
+        DropObjectInfo info{.itemId = static_cast<uint32_t>(entry.itemId),
+                            .count = static_cast<int16_t>(entry.itemCount),
+                            .serial = static_cast<uint64_t>(entry.dropSerial),
+                            .position = announced,
+                            .value = static_cast<float>(entry.dropValue)};
+        CDropObject* drop = objects->CreateDropObject(info);
+        if (!drop) continue;
+        drop->m_fAppearDelay = 0.1f + (AppearsQuickly(*drop) ? 0.03f : 0.1f) * static_cast<float>(n++);
+        hkvVec3 landing = announced + hkvVec3(RandomFloatRange(-kSpread, kSpread), RandomFloatRange(-kSpread, kSpread), 0);
+        GameWorldManager::GetInstance().GetGroundHeight(landing, kGroundSearch);
+        drop->SetPosition(landing);
+        drop->m_vLandingPos = landing;
+        drop->m_uSourceKey = static_cast<uint32_t>(record.sourceId);
+        drop->SetCreation();
+        m_dropObjectHandler.Add(info.serial);
+        CDebugLog::GetInstance()->ShowLog(1, "SpawnDrops>> drop(%llu) item(%u) x %d at (%.2f, %.2f, %.2f)",
+                                          static_cast<unsigned long long>(info.serial), info.itemId, entry.itemCount,
+                                          landing.x, landing.y, landing.z);
+    }
+}
+
+void ContentsSnapshot::ShowPickupPop(uint64_t dropSerial)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CDropObject* drop = objects ? objects->GetDropObject(dropSerial) : nullptr;
+    if (!drop) return;
+    CDebugLog::GetInstance()->ShowLog(1, "ShowPickupPop>> %s x %d", drop->GetName().c_str(),
+                                      static_cast<int32_t>(drop->m_count));
+    drop->SetPickup();
+    m_dropObjectHandler.QueueRemoval(dropSerial);
 }

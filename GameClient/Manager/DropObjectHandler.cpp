@@ -4,14 +4,109 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+#include <algorithm>
+
+namespace
+{
+CDropObject* Find(uint64_t serial)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetDropObject(serial) : nullptr;
+}
+} // namespace
+
+void DropObjectHandler::Add(uint64_t serial)
+{
+    if (std::find(m_falling.begin(), m_falling.end(), serial) == m_falling.end()) m_falling.push_back(serial);
+}
+
+void DropObjectHandler::QueueRemoval(uint64_t serial)
+{
+    if (std::find(m_removals.begin(), m_removals.end(), serial) == m_removals.end()) m_removals.push_back(serial);
+}
+
+void DropObjectHandler::Clear()
+{
+    m_falling.clear();
+    m_landed.clear();
+    m_removals.clear();
+    m_fLandedCheckTime = 0.0f;
+}
+
+void DropObjectHandler::Update(float dt)
+{
+    m_fLandedCheckTime += dt;
+    if (m_fLandedCheckTime >= kLandedCheckInterval)
+    {
+        m_fLandedCheckTime = 0.0f;
+        MoveLandedDrops();
+    }
+    RemoveFinishedDrops();
+}
+
+void DropObjectHandler::MoveLandedDrops()
+{
+    std::erase_if(m_falling,
+                  [this](uint64_t serial)
+                  {
+                      const CDropObject* drop = Find(serial);
+                      if (!drop) return true;
+                      if (!drop->HasLanded()) return false;
+                      m_landed.push_back(serial);
+                      return true;
+                  });
+}
+
+void DropObjectHandler::RemoveFinishedDrops()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    std::erase_if(m_removals,
+                  [&](uint64_t serial)
+                  {
+                      CDropObject* drop = Find(serial);
+                      if (drop && (drop->GetObjectFlags() & CDropObject::kFlagPickupDone) == 0) return false;
+                      if (drop)
+                      {
+                          drop->ClearDirecting();
+                          objects->DestroyDropObject(serial);
+                          CDebugLog::GetInstance()->ShowLog(1, "DropObjectHandler>> removed drop(%llu)",
+                                                            static_cast<unsigned long long>(serial));
+                      }
+                      std::erase(m_falling, serial);
+                      std::erase(m_landed, serial);
+                      return true;
+                  });
+}
+
+CDropObject* DropObjectHandler::FindNearestDrop(const hkvVec3& point, float range) const
+{
+    CDropObject* best = nullptr;
+    float bestSquared = range * range;
+    for (const std::vector<uint64_t>* list : {&m_landed, &m_falling})
+        for (uint64_t serial : *list)
+        {
+            CDropObject* drop = Find(serial);
+            if (!drop || (drop->GetObjectFlags() & (CDropObject::kFlagPickupRequested | CDropObject::kFlagPickingUp |
+                                                    CDropObject::kFlagPickupDone)) != 0)
+                continue;
+            const float squared = (drop->GetPosition() - point).getLengthSquared();
+            // Exactly at the range counts as near.
+            if (squared > bestSquared) continue;
+            bestSquared = squared;
+            best = drop;
+        }
+    return best;
+}
+
 void DropObjectHandler::SetDropObjectsVisible(bool visible)
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    for (const auto& [serial, drop] : objects->GetDropObjects())
-    {
-        drop->SetVisible(visible);
-        CDebugLog::GetInstance()->ShowLog(0, "dropobject visible [%s][%s]", drop->GetName().c_str(),
-                                          visible ? "True" : "False");
-    }
+    for (const std::vector<uint64_t>* list : {&m_falling, &m_landed})
+        for (uint64_t serial : *list)
+        {
+            CDropObject* drop = Find(serial);
+            if (!drop) continue;
+            drop->SetVisible(visible);
+            CDebugLog::GetInstance()->ShowLog(0, "dropobject visible [%s][%s]", drop->GetName().c_str(),
+                                              visible ? "True" : "False");
+        }
 }

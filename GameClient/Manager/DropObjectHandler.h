@@ -1,10 +1,38 @@
 #pragma once
-// The items that lie on the ground after a fight, as the world contents see them. It keeps no drop of its own
-// yet: the drops are the object manager's, filed under their serials.
+// The drops of the world by their serial: those still falling and those that have landed (checked every
+// 0.1 s), the nearest one to a point, and those whose pick-up was granted, removed once their pick-up
+// directing has finished. It has no instance of its own: it is the member of the process-wide contents snapshot.
+#include "Platform/Engine/hkvVec3.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CDropObject;
 
 class DropObjectHandler
 {
 public:
-    // Shows or hides every drop, one log line each (a cut-scene hides them while it plays).
+    static constexpr float kLandedCheckInterval = 0.1f;
+
+    void Add(uint64_t serial);
+    void QueueRemoval(uint64_t serial);
+    void Update(float dt);
+    void Clear();
+    // The nearest drop that is not being picked up within the range; null when there is none.
+    CDropObject* FindNearestDrop(const hkvVec3& point, float range) const;
+    // Shows or hides every pending and then every ground drop, one log line each (a cut-scene hides them while
+    // it plays).
     void SetDropObjectsVisible(bool visible);
+    size_t GetFallingCount() const { return m_falling.size(); }
+    size_t GetLandedCount() const { return m_landed.size(); }
+
+private:
+    void MoveLandedDrops();
+    void RemoveFinishedDrops();
+
+    std::vector<uint64_t> m_falling;
+    std::vector<uint64_t> m_landed;
+    std::vector<uint64_t> m_removals;
+    float m_fLandedCheckTime = 0.0f;
 };

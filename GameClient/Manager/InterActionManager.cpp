@@ -119,6 +119,19 @@ bool InterActionManager::SetupInteractionBoxes()
     return true;
 }
 
+void InterActionManager::UpdateInteractiveObjects()
+{
+    // A step may hide an object; the list itself does not change.
+    for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
+    {
+        auto* object = dynamic_cast<CInteractiveObject*>(entity);
+        if (!object || object->GetVisibleBitmask() == 0) continue;
+        const VInterActionBox* box = object->GetBox();
+        if (box && box->CheckState(VInterActionBox::kEventStateFinished)) continue;
+        object->UpdateInteraction();
+    }
+}
+
 void InterActionManager::RefreshInteractionBoxes()
 {
     CObjectMng* objects = CObjectMng::GetInstance();

@@ -10,6 +10,7 @@
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -113,6 +114,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
     Env().featureFrameSteps(dt);
 
     UpdateArenaStartReport(dt);

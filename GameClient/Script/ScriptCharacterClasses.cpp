@@ -18,9 +18,6 @@ using VScript::Row;
 
 namespace
 {
-// The bit of a monster's engine flag word that makes each of its hits call "OnObjectStatus".
-constexpr uint32_t kNotifyToLuaFlag = 0x40000;
-
 void DestroyThroughManager(CGameObject* object)
 {
     if (CObjectMng* manager = CObjectMng::GetInstance()) manager->AddDestoryObject(object->GetID());
@@ -96,10 +93,31 @@ int32_t IsBoss(CMonster* monster)
 }
 void SetNotifyToLua(CMonster* monster, bool notify)
 {
-    if (notify)
-        monster->SetObjectFlag(kNotifyToLuaFlag);
-    else
-        monster->RemoveObjectFlag(kNotifyToLuaFlag);
+    monster->SetNotifyToLua(notify);
+}
+void ClearMonsterMotion(CMonster* monster)
+{
+    monster->ClearMotion();
+}
+void ChangeMonsterMotion(CMonster* monster, int16_t motion)
+{
+    monster->ChangeMotion(motion, 1, 1);
+}
+int32_t IsCanMove(CMonster* monster)
+{
+    return monster->IsCanMove() ? 1 : 0;
+}
+int32_t IsCanAI(CMonster* monster)
+{
+    return monster->IsCanAI() ? 1 : 0;
+}
+int32_t IsCanAttack(CMonster* monster)
+{
+    return monster->IsCanAttack() ? 1 : 0;
+}
+void ActionAttack(CMonster* monster)
+{
+    monster->ActionAttack();
 }
 CAi* GetAi(CMonster* monster)
 {
@@ -121,7 +139,13 @@ const Row kMonsterMethods[] = {
     Mo::Method<&GetMaxHP>("GetMaxHP"),
     Mo::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
     Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
+    Mo::Method<&ClearMonsterMotion>("ClearMotion"),
+    Mo::Method<&ChangeMonsterMotion>("ChangeMotion", "SHORT"),
+    Mo::Method<&IsCanMove>("IsCanMove"),
+    Mo::Method<&IsCanAI>("IsCanAI"),
+    Mo::Method<&IsCanAttack>("IsCanAttack"),
     Mo::Method<&IsBoss>("IsBoss"),
+    Mo::Method<&ActionAttack>("ActionAttack"),
     Mo::Method<&GetAi>("GetAi"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),

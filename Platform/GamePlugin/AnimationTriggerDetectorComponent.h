@@ -52,12 +52,17 @@ public:
     void SetFilterMasks(uint32_t maskA, uint32_t maskB) { m_filterMaskA = maskA, m_filterMaskB = maskB; }
     bool IsFiltering(uint32_t condition1, uint32_t condition2) const;
 
+    // Runs the triggers of the given name (the break-apart's "Destruction"); the stand-in records the names.
+    void RunTriggersNamed(const char* name) { m_namedTriggerRuns.emplace_back(name ? name : ""); }
+    const std::vector<std::string>& GetNamedTriggerRuns() const { return m_namedTriggerRuns; }
+
     // The sequence whose events the component runs; a refresh names it again.
     void RefreshEvents(const char* sequenceName) { m_eventSequence = sequenceName ? sequenceName : ""; }
     const std::string& GetEventSequence() const { return m_eventSequence; }
 
 private:
     static inline int32_t s_sceneChangeNotices = 0;
+    std::vector<std::string> m_namedTriggerRuns;
     std::string m_actionDataName;
     std::vector<std::string> m_jumpData;
     std::map<std::string, std::string> m_variables;

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+bool VAnimationEntity_cl::HasModelAnimation(const std::string& name) const
+{
+    return m_modelAnimations.empty() ||
+           std::find(m_modelAnimations.begin(), m_modelAnimations.end(), name) != m_modelAnimations.end();
+}
+
 int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance)
 {
+    if (!HasModelAnimation(name)) return kNoAnimation;
     int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation)
     {

@@ -16,8 +16,12 @@ public:
     virtual ~VAnimationEntity_cl() = default;
 
     // Stance 0 is the normal stance, 1 the battle stance. Answers the name's key; registering a (motion,
-    // variant, stance) again replaces its name.
+    // variant, stance) again replaces its name. A name the model does not have registers nothing (-1).
     int32_t RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance);
+    // The animations the model holds; until they are given, the model has every name asked for.
+    void SetModelAnimations(std::vector<std::string> names) { m_modelAnimations = std::move(names); }
+    bool HasModelAnimation(const std::string& name) const;
+    const std::vector<std::string>& GetModelAnimations() const { return m_modelAnimations; }
     int32_t GetAnimIndex(const std::string& name) const;
     int32_t GetAnimIndex(int16_t motion, int32_t variant, int32_t stance) const;
     // The motion the key was first registered for; -1 for an unknown key.
@@ -56,4 +60,5 @@ private:
     std::map<Slot, int32_t> m_slots;
     std::map<std::string, Sequence> m_sequences;
     int32_t m_registrations = 0;
+    std::vector<std::string> m_modelAnimations;
 };

@@ -3,6 +3,7 @@
 // pieces that fade out. The stand-in keeps the two states the object manager waits for; the breaking itself
 // is an effect.
 #include "Platform/Engine/IVObjectComponent.h"
+#include "Platform/Engine/hkvVec3.h"
 
 class VDestructionComponent : public IVObjectComponent
 {
@@ -18,6 +19,15 @@ public:
     // The break-apart has run to its end.
     bool IsComplete() const { return m_complete; }
     void SetComplete(bool complete) { m_complete = complete; }
+    // The push that breaks the body: the pieces fly along the direction and start fading.
+    void ApplyForce(const hkvVec3& direction, float force)
+    {
+        m_pushDirection = direction;
+        m_pushForce = force;
+        m_fadeOut = true;
+    }
+    const hkvVec3& GetPushDirection() const { return m_pushDirection; }
+    float GetPushForce() const { return m_pushForce; }
     // Seconds the break-apart takes.
     float GetDestructionTime() const { return m_destructionTime; }
     void SetDestructionTime(float seconds) { m_destructionTime = seconds; }
@@ -27,4 +37,6 @@ private:
     bool m_fadeOut = false;
     bool m_complete = false;
     float m_destructionTime = 0.0f;
+    hkvVec3 m_pushDirection;
+    float m_pushForce = 0.0f;
 };

@@ -1,6 +1,6 @@
 // The local player's attacks on the offline road: in the local simulation the player strikes a monster of the
 // test world until it dies; each hit shows the hit points left, the death is carried out and the monster is
-// destroyed once its fade time has passed.
+// destroyed once its fade time has passed; it leaves its gold, which the player picks up.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using namespace Testing;
 const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                                 "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
 
-TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesAndItsDeathCompletes)
+TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesItsDeathCompletesAndItsDropIsPickedUp)
 {
     SampleClient client;
     client.WriteGeneralIni(kOfflineIni);
@@ -41,6 +41,11 @@ TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesAndItsDeathComplete
     EXPECT_NE(console.find("RealDie>>> ID : " + signedId + " / Anim : 12"), std::string::npos);
     EXPECT_NE(console.find("DestroyMonster Success( " + signedId + " )"), std::string::npos);
     EXPECT_NE(console.find("StartMonsterList(1)"), std::string::npos) << "of the two monsters only the other stays";
+    const std::string dropSerial = std::to_string((1ull << 32) | std::stoull(target));
+    EXPECT_NE(console.find("SpawnDrops>> drop(" + dropSerial + ") item(800000001) x 100"), std::string::npos);
+    EXPECT_NE(console.find("PickUpDrop>> drop(" + dropSerial + ")"), std::string::npos);
+    EXPECT_NE(console.find("CDropObject::SetPickup()"), std::string::npos);
+    EXPECT_NE(console.find("DropObjectHandler>> removed drop(" + dropSerial + ")"), std::string::npos);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

@@ -149,6 +149,21 @@ TEST_F(WorldObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
     EXPECT_EQ(objects.GetMoverObject(904), nullptr);
 }
 
+TEST_F(WorldObjectTest, ASummonWhoseNextMotionIsStandLetsItsOwnerGoAndDestroysItself)
+{
+    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(), 905, kCard, nullptr);
+    ASSERT_NE(summon, nullptr);
+    CMonster* owner = objects.CreateMonster(hkvVec3(), kOwner, kSummonTable, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    owner->m_uAkashicLinkID = 905;
+    summon->m_uAkashicOwnerID = kOwner;
+    summon->m_sMotion = eMotion_Stand;
+    summon->ClearMotion();
+    EXPECT_EQ(owner->m_uAkashicLinkID, kNoObjectID);
+    objects.Update(0.016f);
+    EXPECT_EQ(objects.GetAkashicObject(905), nullptr);
+}
+
 // ---- social items ----
 
 TEST_F(WorldObjectTest, ASocialItemStandsOnTheGroundNearTheLocalPlayerFacingItsYawAndNamedByItsItem)

@@ -284,6 +284,27 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     EXPECT_FALSE(other->GetHighlightStatus());
 }
 
+TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsNearAndFartherAsGoingAway)
+{
+    CInteractiveObject* object = AddInteraction(501, kClickInteraction, 0.0f);
+    ASSERT_NE(object, nullptr);
+    ASSERT_NE(player, nullptr);
+    const hkvVec3 me = player->GetPosition();
+    object->SetVisiblePlayer(true);
+    ASSERT_EQ(object->GetState(), CInteractiveObject::kNear);
+    object->GetBox()->m_position = me + hkvVec3(0.0f, 500.0f, 0.0f);
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
+    EXPECT_FLOAT_EQ(object->GetDistance(), 500.0f);
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kNear);
+    object->GetBox()->m_position = me + hkvVec3(0.0f, 500.5f, 0.0f);
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kGoingAway);
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle);
+    object->EndInteraction();
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "ending outside an interaction does nothing";
+}
+
 TEST_F(ObjectPickingTest, InteractiveObjectIsHoveredWithoutAHighlight)
 {
     CInteractiveObject* object = AddInteraction(500, kClickInteraction);

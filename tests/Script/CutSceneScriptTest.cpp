@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -153,6 +154,8 @@ TEST_F(CutSceneScriptTest, TheLockFreezesActionsAndHidesTheWorldsParticlesAndDro
 {
     CDropObject* drop = objects->CreateDropObject(DropObjectInfo{.itemId = kDropItem, .count = 1, .serial = 900});
     ASSERT_NE(drop, nullptr);
+    DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
+    drops.Add(900);
     const auto dropLines = [this](const char* shown)
     {
         const std::vector<std::string> lines = log.Lines();
@@ -170,6 +173,7 @@ TEST_F(CutSceneScriptTest, TheLockFreezesActionsAndHidesTheWorldsParticlesAndDro
     EXPECT_TRUE(character->IsComponentParticleForcedVisible());
     EXPECT_TRUE(drop->IsVisible());
     EXPECT_EQ(dropLines("][True]"), 1);
+    drops.Clear();
     objects->ClearDropObjects();
 }
 

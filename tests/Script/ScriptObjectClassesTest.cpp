@@ -213,4 +213,24 @@ TEST_F(ScriptObjectClassesTest, ADirectedDeathTellsTheSceneScriptOnceAndAnUndire
     EXPECT_EQ(deaths, "41;");
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
+TEST_F(ScriptObjectClassesTest, AMonsterWithNotifyOnTellsTheSceneScriptOfEachHitAndAnswersItsCapabilities)
+{
+    CMonster* monster = objects->CreateMonster(hkvVec3(), 51, 1, 0, 0);
+    ASSERT_NE(monster, nullptr);
+    VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Scene/Status.lua", "heard = 0\n"
+                                    "function OnObjectStatus(m) heard = heard + 1 end\n"
+                                    "function Heard() return heard end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    EXPECT_EQ(Eval("local m = Quillmarsh.ObjectManager():GetMonster(51) m:SetNotifyToLua(true) "
+                   "m:DamageProcessHP(7, 1, 0, 0) m:SetNotifyToLua(false) m:DamageProcessHP(7, 1, 0, 0) "
+                   "return m:IsCanAI() .. ',' .. m:IsCanAttack()"),
+              "0,1");
+    std::string heardText;
+    ASSERT_TRUE(scene->ExecuteFunctionArg("Heard", ">s", {&heardText}));
+    EXPECT_EQ(heardText, "1");
+    EXPECT_FALSE(monster->IsNotifyToLua());
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
 } // namespace

@@ -63,6 +63,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);
+    WriteTable(m_root, "tb_Quest_Episode", rows.questEpisodes);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

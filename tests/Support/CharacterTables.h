@@ -36,6 +36,7 @@ struct CharacterTableRows
     std::vector<tb_SubWeapon> subWeapons{};
     std::vector<tb_Skill> skills{};
     std::vector<tb_Divergence> divergences{};
+    std::vector<tb_Quest_Episode> questEpisodes{};
 };
 
 class CharacterTables

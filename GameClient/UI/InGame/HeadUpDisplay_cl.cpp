@@ -4,6 +4,8 @@
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
+#include <algorithm>
+
 void HeadUpDisplay_cl::Initialize()
 {
     QuillmarshUIBase_cl::Initialize();
@@ -95,4 +97,19 @@ void HeadUpDisplay_cl::SetOverheadDisplayItemsVisible(bool visible)
 {
     for (OverheadDisplay& display : m_overheadDisplays)
         if (!visible || !display.hideOnly) display.visible = visible;
+}
+
+void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t)
+{
+    if (!HasMonsterTarget(monsterId)) m_monsterTargets.push_back(monsterId);
+}
+
+void HeadUpDisplay_cl::DeleteMonsterTarget(uint32_t monsterId)
+{
+    std::erase(m_monsterTargets, monsterId);
+}
+
+bool HeadUpDisplay_cl::HasMonsterTarget(uint32_t monsterId) const
+{
+    return std::find(m_monsterTargets.begin(), m_monsterTargets.end(), monsterId) != m_monsterTargets.end();
 }

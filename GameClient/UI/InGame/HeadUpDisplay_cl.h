@@ -46,6 +46,11 @@ public:
     // The monster-target plates of the container's "m_MonsterTargetArr" that are not idle.
     void SetMonsterTargetsVisible(bool visible);
 
+    // The plate over a monster the local player hit, by the monster's object id.
+    void CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t);
+    void DeleteMonsterTarget(uint32_t monsterId);
+    bool HasMonsterTarget(uint32_t monsterId) const;
+
     // One overhead display: a character's plate (list kind 0), speech bubble (1) and the like.
     struct OverheadDisplay
     {
@@ -73,4 +78,5 @@ private:
     int32_t m_crossHairDefaultType = 0;
     int32_t m_crossHairCurrentType = -1;
     std::vector<OverheadDisplay> m_overheadDisplays;
+    std::vector<uint32_t> m_monsterTargets;
 };

@@ -1,0 +1,149 @@
+// A drop's phases: it appears after its delay, drops, lands and is picked up, each phase told by its mesh
+// directing; gold flies from above its spawn point; a pick-up request locks for 3 s; and the units' timers
+// and soul vapour's effect by amount.
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/VDropUnit_Normal.h"
+#include "GameClient/GameObject/VDropUnit_Soulviper.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VDirectingOfDropMeshComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr uint32_t kSword = 100200;
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    tb_Item gold;
+    gold.id = CDropObject::kGoldId;
+    gold.Item_Classify = 9;
+    tb_Item sword;
+    sword.id = kSword;
+    sword.Item_Classify = 9;
+    tb_Item_Classify classify;
+    classify.id = 9;
+    rows.items = {gold, sword};
+    rows.classifications = {classify};
+    return rows;
+}
+
+class DropTest : public ::testing::Test
+{
+protected:
+    DropTest() { CDebugLog::GetInstance()->SetNormalLogLv(2); }
+    ~DropTest() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        objects.ClearDropObjects();
+        Vision::Game.FreeRemovedEntities();
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+    }
+    CDropObject& Drop(uint32_t itemId, const hkvVec3& spawn, const hkvVec3& landing)
+    {
+        CDropObject* drop = objects.CreateDropObject(DropObjectInfo{.itemId = itemId, .count = 3, .serial = 77,
+                                                                    .position = spawn});
+        EXPECT_NE(drop, nullptr);
+        drop->m_vLandingPos = landing;
+        return *drop;
+    }
+    void Frame(CDropObject& drop, float dt)
+    {
+        Vision::GetTimer()->SetTimeDifference(dt);
+        drop.ThinkFunction();
+    }
+
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+};
+
+TEST_F(DropTest, AnItemAppearsDropsLandsAndIsPickedUpPhaseByPhase)
+{
+    CDropObject& drop = Drop(kSword, hkvVec3(0, 0, 0), hkvVec3(0, 0, 0));
+    EXPECT_TRUE(drop.GetObjectFlags() & CDropObject::kFlagWaitingForCreation);
+    Frame(drop, 0.1f);
+    EXPECT_EQ(drop.GetUnit()->GetState(), IVDropUnit::kStateNone) << "nothing before its creation";
+    drop.SetCreation();
+    EXPECT_FALSE(drop.GetObjectFlags() & CDropObject::kFlagWaitingForCreation);
+    EXPECT_EQ(drop.GetVisibleBitmask(), 0u);
+    Frame(drop, 0.1f);
+    EXPECT_EQ(drop.GetUnit()->GetState(), IVDropUnit::kStateDropping);
+    EXPECT_EQ(drop.GetVisibleBitmask(), 0xFFFFFFFFu) << "an item shows when it drops";
+    EXPECT_TRUE(log.Contains("Event Sound( event :  ) will not play."));
+    Frame(drop, 0.6f);
+    EXPECT_TRUE(drop.HasLanded());
+    EXPECT_EQ(drop.GetUnit()->GetState(), IVDropUnit::kStateLanded);
+    drop.SetPickup();
+    EXPECT_EQ(drop.GetUnit()->GetState(), IVDropUnit::kStatePickingUp);
+    EXPECT_TRUE(drop.GetObjectFlags() & CDropObject::kFlagPickingUp);
+    Frame(drop, 0.6f);
+    EXPECT_TRUE(drop.GetObjectFlags() & CDropObject::kFlagPickupDone);
+    EXPECT_FALSE(drop.GetObjectFlags() & CDropObject::kFlagPickingUp);
+}
+
+TEST_F(DropTest, GoldFliesFromAHundredAboveItsSpawnPointToWhereItLands)
+{
+    CDropObject& gold = Drop(CDropObject::kGoldId, hkvVec3(0, 0, 0), hkvVec3(100, 0, 0));
+    gold.SetPosition(gold.m_vLandingPos);
+    gold.SetCreation();
+    Frame(gold, 0.0f);
+    EXPECT_EQ(gold.GetPosition(), hkvVec3(100, 0, 0)) << "shown where the spawn handler put it";
+    Frame(gold, 0.25f);
+    const hkvVec3 p = gold.GetPosition();
+    EXPECT_NEAR(p.x, 100.0f * (1.0f - 0.5f * 0.5f * 0.5f * 0.5f * 0.5f), 1e-3f);
+    EXPECT_NEAR(p.z, 100.0f * 0.5f * 0.5f * 0.5f * 0.5f * 0.5f, 1e-3f) << "from 100 above down to the ground";
+}
+
+TEST_F(DropTest, APickupRequestLockClearsItsFlagOnTheFrameItReachesZero)
+{
+    CDropObject& drop = Drop(kSword, hkvVec3(), hkvVec3());
+    drop.SetCreation();
+    drop.LockPickupRequest();
+    Frame(drop, 1.0f);
+    Frame(drop, 1.0f);
+    EXPECT_TRUE(drop.GetObjectFlags() & CDropObject::kFlagPickupRequested);
+    Frame(drop, 1.0f);
+    EXPECT_FALSE(drop.GetObjectFlags() & CDropObject::kFlagPickupRequested);
+    EXPECT_EQ(drop.GetPickupRequestLock(), 0.0f);
+}
+
+TEST(DropUnitTest, SoulVapourChoosesItsLoopByAmount)
+{
+    const struct
+    {
+        int32_t amount;
+        const char* file;
+    } kCases[] = {{-1, "FXs/Common/Drop_SoulVapor_01.vpfx"},
+                  {9, "FXs/Common/Drop_SoulVapor_01.vpfx"},
+                  {10, "FXs/Common/Drop_SoulVapor_02.vpfx"},
+                  {30, "FXs/Common/Drop_SoulVapor_02.vpfx"},
+                  {31, "FXs/Common/Drop_SoulVapor_03.vpfx"}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.amount);
+        EXPECT_STREQ(VDropUnit_Soulviper::LoopEffectFor(c.amount), c.file);
+    }
+}
+
+TEST(DropUnitTest, ANormalUnitDropsWithoutEffectsAndAZeroPhaseEndsAtOnce)
+{
+    VDropUnit_Normal unit;
+    EXPECT_TRUE(unit.Drop(hkvVec3(1, 2, 3)));
+    EXPECT_EQ(unit.GetState(), IVDropUnit::kStateDropping);
+    EXPECT_EQ(unit.GetPosition(), hkvVec3(1, 2, 3));
+    unit.SetDuration(0.0f);
+    EXPECT_FALSE(unit.Update(0.0f));
+}
+} // namespace

@@ -1,0 +1,138 @@
+// An NPC in the world: its quest icon by episode status and kind and the icon's height by camera distance,
+// the dialogs it opened closing at the edge of its reach, and the NPC that is put back where it was placed.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr uint32_t kNpcTable = 400;
+constexpr uint32_t kMainEpisode = 41;
+constexpr uint32_t kRepeatEpisode = 42;
+
+tb_Quest_Episode Episode(uint32_t id, uint8_t kind)
+{
+    tb_Quest_Episode row;
+    row.id = id;
+    row.f5_7[0] = kind;
+    return row;
+}
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    rows.npcs = {Testing::NpcRow(kNpcTable)};
+    rows.questEpisodes = {Episode(kMainEpisode, 0), Episode(kRepeatEpisode, 2)};
+    return rows;
+}
+
+class NpcTest : public ::testing::Test
+{
+protected:
+    NpcTest() { CDebugLog::GetInstance()->SetNormalLogLv(2); }
+    ~NpcTest() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+    CNpc& Npc(const hkvVec3& position = hkvVec3())
+    {
+        CNpc* npc = objects.CreateNpc(position, 9, kNpcTable, "Elder");
+        EXPECT_NE(npc, nullptr);
+        return *npc;
+    }
+
+    Testing::TempDir files;
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+};
+
+TEST_F(NpcTest, TheQuestIconFollowsTheStatusAndTheEpisodesKind)
+{
+    const struct
+    {
+        int32_t status;
+        uint8_t kind;
+        const char* file;
+    } kCases[] = {
+        {6, 0, "FXs\\Common\\EF_UI_QuestIcon_Main_03.vpfx"},
+        {5, 0, "FXs\\Common\\EF_UI_QuestIcon_Main_04.vpfx"},
+        {2, 2, "FXs\\Common\\EF_UI_QuestIcon_Repeat_01.vpfx"},
+        {7, 3, "FXs\\Common\\EF_UI_QuestIcon_Hidden_05.vpfx"},
+        {3, 7, "FXs\\Common\\EF_UI_QuestIcon_Sub_02.vpfx"},
+        {4, 0, ""},
+        {8, 1, ""},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(CNpc::QuestIconFile(c.status, c.kind), c.file);
+    }
+}
+
+TEST_F(NpcTest, StatusSixShowsTheThirdIconOverTheNpcAndStatusFourRemovesIt)
+{
+    files.Write("FXs/Common/EF_UI_QuestIcon_Main_03.vpfx", "<effect/>");
+    Vision::File.AddDataDirectory(files.Path());
+    CNpc& npc = Npc(hkvVec3(10.0f, 20.0f, 0.0f));
+    npc.SetQuestIcon(6, kMainEpisode);
+    ASSERT_NE(npc.GetQuestIcon(), nullptr);
+    EXPECT_EQ(npc.GetQuestIconFile(), "FXs\\Common\\EF_UI_QuestIcon_Main_03.vpfx");
+    EXPECT_EQ(npc.GetQuestIcon()->GetPosition().x, 10.0f);
+    npc.SetQuestIcon(4, kMainEpisode);
+    EXPECT_EQ(npc.GetQuestIcon(), nullptr);
+    EXPECT_EQ(npc.GetQuestState(), 4);
+    npc.SetQuestIcon(6, 999);
+    EXPECT_EQ(npc.GetQuestIcon(), nullptr) << "no episode row, no icon";
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST_F(NpcTest, TheIconSinksFromFiftyBeyondAThousandUnitsFromTheCamera)
+{
+    EXPECT_FLOAT_EQ(CNpc::QuestIconOffset(999.0f, 2000.0f), 50.0f);
+    EXPECT_FLOAT_EQ(CNpc::QuestIconOffset(1500.0f, 2000.0f), 47.5f);
+    EXPECT_FLOAT_EQ(CNpc::QuestIconOffset(2000.0f, 2000.0f), 45.0f);
+}
+
+TEST_F(NpcTest, TheDialogsOpenedFromAnNpcCloseAtThreeHundredUnits)
+{
+    CNpc& npc = Npc();
+    npc.SetServiceType(21);
+    npc.CheckServiceDistance(299.9f);
+    EXPECT_TRUE(npc.HasServiceFlag(CNpc::kServiceDialogOpened));
+    npc.CheckServiceDistance(300.0f);
+    EXPECT_FALSE(npc.HasServiceFlag(CNpc::kServiceDialogOpened));
+}
+
+TEST_F(NpcTest, ADisplacedNpcThatNeverMovedIsPutBackAndTheLogNamesBothPlaces)
+{
+    CNpc& npc = Npc(hkvVec3(0.0f, 0.0f, 0.0f));
+    npc.SetPosition(hkvVec3(100.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(npc.ReturnIfDisplaced()) << "exactly at the limit it stays";
+    npc.SetPosition(hkvVec3(100.5f, 0.0f, 0.0f));
+    EXPECT_TRUE(npc.ReturnIfDisplaced());
+    EXPECT_EQ(npc.GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(log.Contains("NPC is located on Invalid Position : Elder (100.50,0.00)->(0.00,0.00)"));
+
+    npc.ChangeMotion(eMotion_Walk, 1, 1);
+    npc.SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(npc.ReturnIfDisplaced()) << "an NPC that walked is no longer checked";
+    EXPECT_TRUE(npc.HasMoved());
+}
+} // namespace
