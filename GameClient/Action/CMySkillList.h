@@ -13,7 +13,9 @@
 #include <vector>
 
 class CMover;
+class CMoverEx;
 class InGamePanel_cl;
+struct tb_Aura;
 struct tb_Skill;
 struct tagATTACK_AREA;
 class hkvVec3;
@@ -131,6 +133,13 @@ public:
     const SkillTreeSlot* GetTreeSlot(int32_t slotIndex) const;
     uint8_t GetPassiveLevel(int32_t passiveType) const;
     int32_t GetPassiveStat(int32_t statType) const;
+
+    // The local simulation's roll of a buff against the target's resistance; a buff that passes is applied at
+    // once or, when it lasts, queued on the target as a delayed buff action.
+    static void CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId);
+    // One tick of an aura in the local simulation: its buff on the owner itself (target mode 1) or on every
+    // character of the target mode within its range, the owner as caster.
+    static void ApplyAura(CMoverEx& owner, const tb_Aura& aura);
 
     // ---- the members the dialogs and handlers use directly ----
     std::array<SkillTreeSlot, kSpecialSlotCount> m_aSpecialSlot{};

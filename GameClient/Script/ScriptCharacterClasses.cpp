@@ -16,6 +16,15 @@
 using VScript::For;
 using VScript::Row;
 
+namespace VScript
+{
+// A delayed action of the queue: scripts can only hand one on, and no command gives them one.
+template <> Type& TypeOf<tagACTION_BUFFER>()
+{
+    return Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">();
+}
+} // namespace VScript
+
 namespace
 {
 // The bit of a monster's engine flag word that makes each of its hits call "OnObjectStatus".
@@ -101,6 +110,10 @@ void SetNotifyToLua(CMonster* monster, bool notify)
     else
         monster->RemoveObjectFlag(kNotifyToLuaFlag);
 }
+void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
+{
+    if (entry) monster->ActionBufferProcess(*entry);
+}
 CAi* GetAi(CMonster* monster)
 {
     return monster->GetAi();
@@ -123,6 +136,7 @@ const Row kMonsterMethods[] = {
     Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
     Mo::Method<&IsBoss>("IsBoss"),
     Mo::Method<&GetAi>("GetAi"),
+    Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
