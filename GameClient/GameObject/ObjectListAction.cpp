@@ -3,6 +3,9 @@
 #include "GameClient/AI/MonsterAiStateAction.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
+#include "GameClient/GameObject/MoverBuffAction.h"
+#include "GameClient/GameObject/MoverEffectStateAction.h"
+#include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "Platform/Engine/VModule.h"
 
@@ -24,6 +27,9 @@ constexpr ActionRow kObjectListActions[] = {
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
+    {"MoverBuff", &MoverBuffAction::Create},
+    {"MoverMessage", &MoverMessageAction::Create},
+    {"MoverEffectState", &MoverEffectStateAction::Create},
 };
 } // namespace
 
