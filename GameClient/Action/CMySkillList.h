@@ -22,6 +22,7 @@ class QuickSlotDialog_cl;
 struct tb_Akashic_Records;
 struct tb_Gesture;
 struct tb_Item;
+struct tb_Aura;
 struct tb_Skill;
 struct tagATTACK_AREA;
 class hkvVec3;
@@ -231,7 +232,12 @@ public:
     static float WeightPushScale(int32_t rankDifference);
     // The local simulation's buff roll: whether a roll of 0..9999 lands the buff against the resistance.
     static bool IsBuffLanding(int32_t chance, float resist, int32_t roll);
-    void CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId);
+    // The local simulation's roll of a buff against the target's resistance; a buff that passes is applied at
+    // once or, when it lasts, queued on the target as a delayed buff action.
+    static void CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId);
+    // One tick of an aura in the local simulation: its buff on the owner itself (target mode 1) or on every
+    // character of the target mode within its range, the owner as caster.
+    static void ApplyAura(CMoverEx& owner, const tb_Aura& aura);
 
     // ---- traps, projectiles and chains ----
     // The place of a random trap from three shared random numbers: the distance within the trigger's band and

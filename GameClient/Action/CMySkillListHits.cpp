@@ -8,7 +8,6 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -27,8 +26,6 @@ constexpr uint16_t kAttributeTextBase = 48330;
 constexpr int32_t kChatOutgoingDamage = 5;
 constexpr int32_t kChatIncomingDamage = 6;
 constexpr uint8_t kDamageFlagPushed = 0x08;
-constexpr uint8_t kBuffKindUnresisted = 2;
-constexpr int32_t kRollRange = 10000;
 
 hkvVec3 Rotate(const hkvVec3& v, float yaw)
 {
@@ -164,17 +161,4 @@ bool CMySkillList::IsBuffLanding(int32_t chance, float resist, int32_t roll)
 {
     if (chance <= 0) return true;
     return roll < static_cast<int32_t>(static_cast<float>(chance) - resist);
-}
-
-void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId)
-{
-    if (!IsLocalSimulation()) return;
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
-    if (!row) return;
-    const uint8_t resistStat = CombatFields::ResistStat(*row);
-    float resist = resistStat ? target.GetStat(resistStat) : 0.0f;
-    if (CombatFields::BuffKind(*row) == kBuffKindUnresisted) resist = 0.0f;
-    if (!IsBuffLanding(CombatFields::Chance(*row), resist, OS::Rand() % kRollRange)) return;
-    target.SetBuffStatus(buffId, casterId, 1);
 }

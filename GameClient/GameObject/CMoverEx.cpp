@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -15,9 +16,11 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/CombatFields.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/Physics/vHavokCharacterController.h"
@@ -300,13 +303,32 @@ void CMoverEx::CloseExtraInputWindowWhenDue()
     if (m_byChargeMode != 3) ClearMotion();
 }
 
+// The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
+// buff once each period.
+void CMoverEx::UpdateStateEffect(float dt)
+{
+    if (!m_pStateEffect || !IsLocalSimulation()) return;
+    if (m_fStateEffectEndTime > 0.0f && EngineTime() > m_fStateEffectEndTime)
+    {
+        EndStateEffect();
+        return;
+    }
+    m_fStateEffectTime -= dt;
+    if (m_fStateEffectTime > 0.0f) return;
+    m_fStateEffectTime = static_cast<float>(CombatFields::IntervalMs(*m_pStateEffect)) * 0.001f;
+    CMySkillList::ApplyAura(*this, *m_pStateEffect);
+}
+
 void CMoverEx::CountDownTimers(float dt)
 {
     UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
-    // An aura with an end time ends once the engine's time has passed it (local simulation only).
-    if (m_pStateEffect && m_fStateEffectEndTime > 0.0f && IsLocalSimulation() && EngineTime() > m_fStateEffectEndTime)
-        EndStateEffect();
+    UpdateStateEffect(dt);
+    if (m_bBossDirecting)
+    {
+        m_fBossDirectingTime -= dt;
+        if (m_fBossDirectingTime <= 0.0f) SetBossDepthDirecting(false, 0.0f);
+    }
     if (m_bCounterStance)
     {
         m_fCounterStanceTime -= dt;
@@ -418,6 +440,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || GetAlpha() == 0.0f)) return;
     const bool wasVisible = GetVisibleBitmask() == 0xFFFFFFFFu;
     SetVisibleBitmask(show ? 0xFFFFFFFFu : 0u);
+    if (show && !wasVisible) RefreshShownEquipment();
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_mapSummons)
             if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
@@ -435,5 +458,16 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
 void CMoverEx::SetVisibleSimple(int32_t show)
 {
     if (show && IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
+    const bool wasShown = GetVisibleBitmask() == 0xFFFFFFFFu;
     SetVisibleBitmask(show ? 0xFFFFFFFFu : 0u);
+    if (show && !wasShown) RefreshShownEquipment();
+}
+
+// A character shown again puts its equipment, their effects and its buff effects back.
+void CMoverEx::RefreshShownEquipment()
+{
+    SyncEquipAnimation();
+    UpdateWeaponVisibility();
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
+    ReattachBuffEffects();
 }

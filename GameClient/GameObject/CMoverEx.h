@@ -42,6 +42,7 @@ class SubordinationComboTrigger;
 class ActionTrigger;
 class ExtraInputTrigger;
 class SummonMonsterTrigger;
+class ShaderEffectTrigger;
 class VActionResourceLump;
 struct VAnimationInfo;
 struct tb_Akashic_Records;
@@ -177,6 +178,12 @@ public:
     };
     // The names of the set for the world kind; the trigger name loses its extension.
     static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
+    // A change of the world kind: the kind's action-data set and the equipment worn again for it; nothing for the
+    // kind in force unless forced or the character has no animations yet.
+    virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
+    // Before and after the equipment of a world-kind refresh; the player classes act on them.
+    virtual void OnWorldKindRefreshing() {}
+    virtual void OnWorldKindRefreshed() {}
     ActionDataNames m_actionDataNames;
 
     // Motion sequencing: leaving the current motion for the one that follows it.
@@ -280,6 +287,10 @@ public:
     bool IsBlockedByEnemy() const;
     bool DropToFloor();
     virtual void SetAnimMotionDelta(bool on) { m_bAnimMotionDelta = on ? 1 : 0; }
+    // Collision shapes in place of the capsule: the controller takes the collision mesh (its box sets the capsule
+    // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
+    virtual void SetupCollisionMesh();
+    virtual void CreateCollisionBody(float radius, float height);
     float m_fActionAreaValue1 = 0.0f;
     float m_fActionAreaValue2 = 0.0f;
     uint8_t m_bAnimMotionDelta = 1;
@@ -299,6 +310,7 @@ public:
     // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
     virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
+    void CastBuffEndSkill(uint32_t casterId, uint32_t skillId);
     virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
     virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
     virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
@@ -341,6 +353,8 @@ public:
     void ClearAllParticles();
     bool SetAura(uint16_t auraId);
     void EndStateEffect();
+    // The think's aura step (local simulation): its end, or its buff once each period.
+    void UpdateStateEffect(float dt);
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
 
@@ -399,6 +413,8 @@ public:
     void PlaySpawnMotion();
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
     virtual int32_t GetArmorKind() const { return 0; }
+    // How the character shows its weapon; 3 shows it apart from the hand (players answer by their equipment).
+    virtual int32_t GetWeaponDisplayKind() const { return 0; }
     // The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
     hkvVec3 GetHitSurfacePoint(float angle, float height) const;
 
@@ -509,11 +525,17 @@ public:
     // The options of the worn gear (slots 2 to 16) and of their sets' reached tiers, by option type; options of
     // a kind other than 0 go to the special map, the last one of a type winning.
     virtual void CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, float>& special);
+    // The effect of the item in the slot (0 and 14 carry none) and an accessory's active animation.
+    void AttachEquipEffect(uint8_t slot);
+    // The item's effect, kept by the item; -1 for a missing or invalid item.
+    virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
+    static constexpr size_t kMaxAttachmentText = 260;
     // ---- end equipment ----
 
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
     virtual void OnCarrierRelease(intptr_t) {}
+    void PlayMessageSound(intptr_t eventName, intptr_t position);
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
@@ -542,6 +564,8 @@ public:
     void UpdateAttachFlight();
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
+    // Whether the character holds, is held or is thrown: only then has a release anything to undo.
+    bool IsInGrab() const;
     // The attacker's follow-up once its thrown victim has landed; the action processing of the attacker's
     // class carries it out.
     virtual void RunFollowUpAction(const ThrowInfo&) {}
@@ -557,6 +581,11 @@ public:
     // ---- presentation effects ----
     // Whether the character has a turn and a big-turn animation; only ever switched on.
     virtual void CheckTurnAnimations();
+    // The boss death directing: on for the time with the local player's party (or force, or itself) and every
+    // monster; off again once the think has counted the time down.
+    void SetBossDepthDirecting(bool on, float time);
+    // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
+    void PlayShaderEffect(const ShaderEffectTrigger* trigger);
     // ---- end presentation ----
     // ---- delayed actions ----
     // One user-data command of an action; b carries the bits of a float for the commands that take one.
@@ -664,6 +693,9 @@ public:
     void ClearAkashicData();
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
     const tb_Akashic_Records* m_pAkashicData = nullptr;
+    // Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in
+    // place, and id 0 takes the next client-side id.
+    virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
     // ---- event boxes and position boxes ----
     // Rebuilds the lists of the scene's boxes that concern the entity type (and id; 0 for any).
@@ -673,6 +705,9 @@ public:
 
     // ---- trigger services ----
     void ApplyCameraFov(float change, float time);
+    // True when a new attachment was made.
+    bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
+                                const char* bone, const char* meshFile, const char* animationFile);
     void UpdateTriggerHold();
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
@@ -946,6 +981,7 @@ private:
     void ReportFall();
     void RunDueActions(float dt);
     void CountDownTimers(float dt);
+    void RefreshShownEquipment();
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
 

@@ -168,6 +168,16 @@ int32_t ProcessDelayEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
     return 1;
 }
 
+// A buff the action gives, applied with its effect shown.
+int32_t ProcessBuff(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    int16_t buffId = 0;
+    int32_t casterId = 0;
+    if (!entry.ReadInt16(buffId) || !entry.ReadInt32(casterId)) return 1;
+    mover.SetBuffStatus(static_cast<uint16_t>(buffId), static_cast<uint32_t>(casterId), 1);
+    return 1;
+}
+
 // Sounds play through the character's effect handler, which characters do not have yet: the entry is done.
 int32_t ProcessPlaySound(CMoverEx&, tagACTION_BUFFER&)
 {
@@ -199,6 +209,37 @@ int32_t ProcessUserData(CMoverEx& mover, tagACTION_BUFFER& entry)
     return 1;
 }
 
+// A fade of the body or, by the trigger's two flags, of the weapon; without a trigger (a message's fade) the
+// body fades from where it stands to the target.
+int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    constexpr int32_t kFadeBody = 1;
+    constexpr int32_t kFadeWeaponMain = 6;
+    constexpr int32_t kFadeWeaponSub = 7;
+    constexpr int32_t kFadeWeaponBoth = 8;
+    if (mover.IsInvisibleMode4()) return 1;
+    if (const auto* trigger = static_cast<const AlphaBlendingTrigger*>(entry.pTrigger))
+    {
+        const float duration = trigger->m_fEnd - trigger->m_fStart;
+        if (trigger->m_bFadeA || trigger->m_bFadeB)
+        {
+            const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? kFadeWeaponBoth
+                                 : trigger->m_bFadeA                    ? kFadeWeaponMain
+                                                                        : kFadeWeaponSub;
+            mover.SetAlphaFade(trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
+            return 1;
+        }
+        mover.SetAlphaFade(mover.GetAlpha(), trigger->m_fAlphaTo, duration, kFadeBody);
+        return 0;
+    }
+    float unused = 0.0f;
+    float target = 0.0f;
+    float duration = 0.0f;
+    if (!entry.ReadFloat(unused) || !entry.ReadFloat(target) || !entry.ReadFloat(duration)) return 0;
+    mover.SetAlphaFade(mover.GetAlpha(), target, duration, kFadeBody);
+    return 0;
+}
+
 } // namespace
 
 int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -208,7 +249,7 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
         &ProcessDamageFrame,   // 1
         &ProcessCameraVibrate, // 2
         &ProcessDelayEffect,   // 3
-        nullptr,               // 4 the buff
+        &ProcessBuff,          // 4
         nullptr,               // 5
         nullptr,               // 6
         &ProcessPlaySound,     // 7
@@ -221,7 +262,7 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
         nullptr,               // 14 the local player
         nullptr,               // 15 players
         nullptr,               // 16 players and monsters
-        nullptr,               // 17 the fade
+        &ProcessAlphaBlending, // 17
         &ProcessUserData,      // 18
     };
     static_assert(std::size(kHandlers) == ACT_USER_DATA + 1);

@@ -10,6 +10,7 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -164,6 +165,7 @@ void CMoverEx::StartBuffMotion(const tb_Buff& row)
     if (key < 0) return;
     m_sBuffMotion = AnimKeyToMotion(key);
     if (!IsHit()) ChangeMotion(m_sBuffMotion, 1, 1);
+    FadeOutSummons(true);
 }
 
 // The buff's name in the chat for the local player, and over the character when the caster's numbers show.
@@ -248,6 +250,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         return;
     }
     tagBUFF_STATE& slot = *GetBuffSlot(index);
+    const uint32_t casterId = slot.casterId;
     for (int32_t& handle : slot.effectHandles)
         if (handle != kNoEffect) RemoveLinkEffect(handle);
     if (slot.soundEvent) slot.soundEvent->Stop();
@@ -271,8 +274,17 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         }
     }
     if (TargetUI_cl* target = TargetFrame()) target->RemoveTargetBuff(GetID(), *row, GetMonsterType());
-    // The end skill of a buff is cast by its caster once the stage attack events exist (castEndSkill).
-    (void)castEndSkill;
+    if (castEndSkill && EndSkillId(*row) != 0) CastBuffEndSkill(casterId, EndSkillId(*row));
+}
+
+// The caster's end skill of a buff, aimed at this character: its first attack event of stage 3.
+void CMoverEx::CastBuffEndSkill(uint32_t casterId, uint32_t skillId)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMoverEx* caster = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(casterId)) : nullptr;
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
+    if (!caster || !skill) return;
+    caster->ClearBuffProcess(skillId, caster->GetStageAttackEvent(*skill, 3, 0), GetPosition());
 }
 
 void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)

@@ -25,6 +25,8 @@ constexpr uint32_t kDeathDirectedFlag = 0x200000;
 int32_t CMoverEx::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
+    if (IsInGrab()) ReleaseAttachToAttacker();
+    FadeOutSummons(true);
     if (m_iDieType == kDieTypeNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);
     m_bBattlePose = 1;

@@ -5,12 +5,14 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -419,4 +421,46 @@ void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, fl
             }
         }
     }
+}
+
+// The particle effect of the item worn in the slot, made again (the old one removed first), and an accessory's
+// active animation.
+void CMoverEx::AttachEquipEffect(uint8_t slot)
+{
+    constexpr uint8_t kSlotWithoutEffect = 14;
+    CEquipItem* equip = GetEquip();
+    if (slot == 0 || slot == kSlotWithoutEffect || !equip) return;
+    CItem* item = equip->GetEquipItem(slot);
+    if (!item || !item->IsValid() || item->GetHasFakeID()) return;
+    for (CItem* held : {item, item->GetSubItem()})
+    {
+        if (!held || held->GetItemEffect() == kNoEffect) continue;
+        RemoveLinkEffect(held->GetItemEffect());
+        held->SetItemEffect(kNoEffect);
+    }
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Item* row = tables.GetItem(item->GetID());
+    const tb_item_model* model = row && row->Item_Model_ID != 0 ? ModelOf(*row) : nullptr;
+    if (!model) return;
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (model->effectId != 0 && particles)
+    {
+        const int32_t handle = CreateItemEffect(model->effectId, item, IsWholeBodyEffect(slot, *row, *model));
+        if (handle != kNoEffect)
+        {
+            const tb_ResVFX* effect = tables.FindResVFX(model->effectId);
+            std::string attachment = effect ? Narrow(CombatFields::BoneName(*effect)) : std::string();
+            if (attachment.size() > kMaxAttachmentText) attachment.resize(kMaxAttachmentText);
+            item->AttachItemEffect(particles, handle, attachment);
+        }
+    }
+    if (model->accActive == 1 && item->GetEntity()) item->ChangeAccAnimation("ACC_Active");
+}
+
+int32_t CMoverEx::CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody)
+{
+    if (!item || !item->IsValid()) return kNoEffect;
+    const int32_t handle = CreateBuffEffect(effectId, 0, wholeBody ? 1 : 0);
+    item->SetItemEffect(handle);
+    return handle;
 }

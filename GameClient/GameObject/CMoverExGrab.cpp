@@ -129,9 +129,7 @@ void CMoverEx::UpdateAttachToAttacker()
 {
     if (IsStatus(OBJ_STATUS_DEATH))
     {
-        // Only a character that takes part in a grab has anything to undo.
-        if (m_byAttachState != kStateFree || m_uAttachAttackerID != kNoObjectID || m_uAttachVictimID != kNoObjectID)
-            ReleaseAttachToAttacker();
+        if (IsInGrab()) ReleaseAttachToAttacker();
         return;
     }
     if (m_byAttachState == kStateHeld)
@@ -234,6 +232,11 @@ void CMoverEx::RunAttachFollowUp()
     m_uAttachAttackerID = kNoObjectID;
     m_bAttachThrow = 0;
     m_attachThrow = ThrowInfo{};
+}
+
+bool CMoverEx::IsInGrab() const
+{
+    return m_byAttachState != kStateFree || m_uAttachAttackerID != kNoObjectID || m_uAttachVictimID != kNoObjectID;
 }
 
 void CMoverEx::ReleaseAttachToAttacker()

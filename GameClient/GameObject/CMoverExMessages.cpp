@@ -1,5 +1,6 @@
-// The engine messages a character takes: fades, visibility of whole object groups, screen fades, the camera's
-// vectors, the carrier, projection tiles and chains, the safe height and the fly state. The plug-in's own
+// The engine messages a character takes: fades, sounds and music, collision shapes, visibility of whole object
+// groups, screen fades, the camera's vectors, the carrier, projection tiles and chains, the safe height and the fly
+// state. The plug-in's own
 // handling runs first. Every pointer parameter is checked: a message that arrives without the data it needs
 // does nothing.
 #include "GameClient/GameObject/CMoverEx.h"
@@ -13,8 +14,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -120,10 +123,34 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             camera->m_vTargetPos = *As<hkvVec3>(paramB);
         }
         break;
+    case GAME_MSG_PLAY_SOUND: PlayMessageSound(paramA, paramB); break;
+    case GAME_MSG_LOAD_COLLISION: SetupCollisionMesh(); break;
+    case GAME_MSG_CREATE_RIGID_BODY:
+        CreateCollisionBody(static_cast<float>((static_cast<uint32_t>(paramB) >> 16) & 0xFFFFu),
+                            static_cast<float>(static_cast<uint32_t>(paramB) & 0xFFFFu));
+        break;
+    case GAME_MSG_CHANGE_BGM:
+        if (const char* music = As<char>(paramA))
+            GameSoundSystem::GetInstance().ChangeBGM(music, COptionManager::GetInstance().GetBGSoundVolume(), music, 1);
+        break;
+    case GAME_MSG_MUTE_BGM:
+        if (uint8_t mute = 0; ReadFlag(paramA, mute)) GameSoundSystem::GetInstance().SetMuteBGM(mute != 0);
+        break;
     case GAME_MSG_CHECK_SAFE_HEIGHT: CheckSafeHeight(); break;
     case GAME_MSG_SET_FLY: SetFlyState(static_cast<int32_t>(paramA), static_cast<int32_t>(paramB)); break;
     default: break;
     }
+}
+
+// A sound event at the sender's position.
+void CMoverEx::PlayMessageSound(intptr_t eventName, intptr_t position)
+{
+    constexpr int32_t kMessageSoundArmour = 8;
+    const char* name = As<char>(eventName);
+    const auto* where = As<hkvVec3>(position);
+    if (!name || !where) return;
+    GameSoundSystem::GetInstance().PlayMaterialSound("Sounds/QM_Project", name, kMessageSoundArmour, -1.0f, *where,
+                                                     -1.0f);
 }
 
 // An alpha blend from one value to the other over the duration, after the delay, through the delayed actions.

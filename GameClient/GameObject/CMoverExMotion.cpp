@@ -5,11 +5,15 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -254,6 +258,8 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     const int32_t key = GetAnimIndex(motion, sub, m_bBattlePose);
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
+    FadeOutSummons(false);
+    CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
     if (IsKnockDown()) m_sKnockDownPhase = sub;
@@ -443,6 +449,8 @@ void CMoverEx::EndUpperBodyAction()
         m_iUpperBodyAnim = -1;
     }
     queue.RemoveKind(7);
+    ClearAllParticles();
+    FadeOutSummons(true);
 }
 
 void CMoverEx::CancelAttackMotion()
@@ -473,4 +481,31 @@ void CMoverEx::PopChargeTarget()
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
         target->m_bTargetingMark = 0;
+}
+
+// The world kind changed: the kind's action data, and every worn part made again for it in the order in which the
+// parts rest on one another (each base part with the item over it, then the items that cover the whole body).
+void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
+{
+    constexpr int32_t kWorldKindKeepsActionData = 3;
+    constexpr std::array<std::pair<uint8_t, uint8_t>, 6> kPartsWithItems{
+        {{3, 8}, {6, 15}, {4, 6}, {5, 11}, {1, 12}, {2, 13}}};
+    constexpr std::array<uint8_t, 5> kCoveringSlots{9, 16, 3, 4, 2};
+    if (worldKind == GameWorldManager::s_currentWorldKind && force == 0 && GetRegistrationCount() > 0) return;
+    if (worldKind != kWorldKindKeepsActionData) ChangeActionDataSet(worldKind);
+    SetCurrentAnimKey(-1);
+    OnWorldKindRefreshing();
+    if (CEquipItem* equip = GetEquip())
+    {
+        for (const auto& [part, slot] : kPartsWithItems)
+        {
+            if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid()) LoadItem(base, 0);
+            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+        }
+        for (const uint8_t slot : kCoveringSlots)
+            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+    }
+    OnWorldKindRefreshed();
+    UpdateWeaponVisibility();
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
 }

@@ -7,6 +7,7 @@
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -202,6 +203,28 @@ void CMoverEx::DestroySummons()
 }
 
 // ---- record cards ----
+
+void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!m_pAkashicData || !objects) return;
+    offset = RotatedAboutUp(offset, yaw);
+    if (id == 0) id = CMover::m_sCreateMonsterID++;
+    CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
+                                                        m_pAkashicData->id, nullptr);
+    if (!card) return;
+    card->m_bLocalControl = 0;
+    card->SetCollisionEnable(0);
+    card->SetNation(GetNation());
+    card->SetDestYawMode(yaw, 1);
+    card->SetYaw(yaw);
+    card->StartSkillAction(static_cast<int32_t>(m_pAkashicData->skillId), 0);
+    card->m_uAkashicOwnerID = GetID();
+    card->SetAlphaFade(0.0f, alpha, fadeTime, 1);
+    m_uAkashicLinkID = card->GetID();
+    card->SendMoverMessage(1, 0.0f);
+    if (IsCutScenePlaying()) card->SetVisiblePlayer(0);
+}
 
 void CMoverEx::ClearAkashicLink()
 {

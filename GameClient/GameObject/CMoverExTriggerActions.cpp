@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -19,6 +20,8 @@
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
 #include "Platform/OS/Random.h"
@@ -398,12 +401,106 @@ int32_t DefenseType(CMoverEx& mover, tagACTION_BUFFER& entry)
     return 0;
 }
 
+// Only in the local simulation, and not over an invisibility that ends by itself (end mode 4).
+int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = TriggerOf<InvisibleTrigger>(entry);
+    if (!trigger || !IsLocalSimulation() || mover.IsInvisibleMode4()) return 1;
+    int32_t switches = 0;
+    for (size_t bit = 0; bit < trigger->m_aByte.size(); ++bit)
+        if (trigger->m_aByte[bit]) switches |= 1 << bit;
+    mover.SetInvisible(1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
+    return 1;
+}
+
+// The record-card object of the character's card data, in the local simulation.
+int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = TriggerOf<AkashicTrigger>(entry);
+    if (!trigger || !mover.m_pAkashicData || !IsLocalSimulation()) return 0;
+    hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
+    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.GetDestYaw(),
+                              trigger->m_aByte[0], 0);
+    return 1;
+}
+
+// A mesh on a bone, or the weapon's own model there; the weapon of a character that shows it apart (display
+// kind 3) is only shown or hidden.
+int32_t MeshAttachment(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    constexpr uint8_t kWeaponSlot = 1;
+    constexpr int32_t kWeaponShownApart = 3;
+    const auto* trigger = TriggerOf<MeshAttachmentTrigger>(entry);
+    if (!trigger || IsInvisible(mover) || mover.IsStatus(OBJ_STATUS_VIEW_LIMIT)) return 1;
+    const bool attach = trigger->m_aByte[0] != 0;
+    std::string meshFile = trigger->m_aText[1].c_str();
+    std::string animationFile = trigger->m_aText[2].c_str();
+    if (trigger->m_aByte[1])
+    {
+        CEquipItem* equipment = mover.GetEquip();
+        CItem* weapon = equipment && equipment->IsEquip(kWeaponSlot) ? equipment->GetEquipItem(kWeaponSlot) : nullptr;
+        if (!weapon) return 1;
+        if (mover.GetWeaponDisplayKind() == kWeaponShownApart)
+        {
+            weapon->ShowEntity(attach, true);
+            return 1;
+        }
+        meshFile = animationFile = weapon->GetModelPath();
+    }
+    const int32_t id = trigger->m_aValue[0];
+    if (!attach)
+    {
+        MeshAttachmentManager::GetInstance().DetachMesh(&mover, id);
+        return 0;
+    }
+    const auto& v = trigger->m_fValue;
+    mover.CreateAttachmentEntity(id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]), hkvVec3(v[6], v[7], v[8]),
+                                 trigger->m_aText[0].c_str(), meshFile.c_str(), animationFile.c_str());
+    return 0;
+}
+
+int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    if (const auto* trigger = TriggerOf<CounterAttackTrigger>(entry))
+        mover.SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                               trigger->m_aText[0].c_str(), trigger->m_aValue[0], trigger->m_fEnd - trigger->m_fStart);
+    return 0;
+}
+
+// The slow-motion window of a charging trigger: its rate, its largest bonus and its length.
+int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    if (const auto* trigger = TriggerOf<ChargingInputTrigger>(entry))
+        mover.StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fEnd - trigger->m_fStart);
+    return 0;
+}
+
+// The held character is thrown; the trigger names the attacker's follow-up once it has landed.
+int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    const auto* trigger = TriggerOf<DetachTrigger>(entry);
+    CMoverEx* victim = mover.GetAttachVictim();
+    if (!trigger || !victim) return 0;
+    const CMoverEx::ThrowInfo info{trigger->m_fValue, trigger->m_aText[0].c_str(), trigger->m_aValue[0],
+                                   trigger->m_aValue[1]};
+    victim->ReleaseFromAttacker(&info, trigger->m_fValue);
+    return 0;
+}
+
+int32_t ShaderEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    mover.PlayShaderEffect(TriggerOf<ShaderEffectTrigger>(entry));
+    return 0;
+}
+
 int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<DeathShaderTrigger>(entry);
     if (!trigger) return 0;
     mover.AttachDeadEffect(trigger->m_aText[0].c_str(), trigger->m_fEnd - trigger->m_fStart);
     mover.m_fDieFadeTime = mover.GetCurrentSequenceLength();
+    if (mover.GetType() != TYPE_OBJ_PLAYER) mover.SetAlphaFade(mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
+    mover.m_bKeepWhileFading = 1;
     return 0;
 }
 
@@ -469,33 +566,32 @@ int32_t DelSummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
     return 0;
 }
 
-// Kinds 19 to 50; a null row is a kind this class leaves alone (answering 0). The invisibility, counter stance,
-// slow motion, throw, shader effect, record-card object and mesh attachment kinds wait for those services.
+// Kinds 19 to 50; a null row is a kind this class leaves alone (answering 0).
 constexpr KindHandler kTriggerHandlers[] = {
     JumpAttack,          // 19
     CreateEffect,        // 20
     HitSound,            // 21
     ShaderChange,        // 22
     Death,               // 23
-    nullptr,             // 24 invisibility
+    Invisible,           // 24
     WarpToPoint,         // 25
     SummonMonster,       // 26
     LuaFunctionCall,     // 27
-    nullptr,             // 28 record-card object
-    nullptr,             // 29 mesh attachment
+    Akashic,             // 28
+    MeshAttachment,      // 29
     nullptr,             // 30 the local player
     SubordinationCombo,  // 31
     AttachToAttacker,    // 32
     AnimSpeed,           // 33
-    nullptr,             // 34 counter stance
-    nullptr,             // 35 slow motion
+    CounterAttack,       // 34
+    SlowMotion,          // 35
     DefenseType,         // 36
     nullptr,             // 37 the local player
     nullptr,             // 38 the local player
     DeathShader,         // 39
     CharacterCameraLock, // 40
-    nullptr,             // 41 throw
-    nullptr,             // 42 shader effect
+    Detach,              // 41
+    ShaderEffect,        // 42
     nullptr,             // 43 the local player
     CollisionChange,     // 44
     CameraFov,           // 45

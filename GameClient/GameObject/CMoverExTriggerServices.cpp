@@ -1,11 +1,17 @@
 // Small services of a character that action triggers and the aiming code use: the field-of-view change of the
-// camera for this character, the hold of a character-camera lock, and answers read from one field or another
+// camera for this character, the hold of a character-camera lock, animated meshes on its bones, and answers read from one field or another
 // part.
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -49,4 +55,26 @@ float CMoverEx::GetBlockingCollision() const
 bool CMoverEx::IsGroundTargetAction() const
 {
     return m_pCurAction && GetActionType(m_pCurAction) == kGroundTargetAction;
+}
+
+// An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
+// animation starts again, and takes the new place.
+bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
+                                      const char* bone, const char* meshFile, const char* animationFile)
+{
+    MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
+    const uint32_t flags = GetCurrentSequenceFlags();
+    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(this, id);
+    if (!entity)
+    {
+        entity = Vision::Game.CreateEntity("VisBaseEntity_cl", offset);
+        if (!entity) return false;
+        entity->SetMesh(meshFile);
+        entity->SetScaling(scale);
+        VGamePlugInSceneManager::GetInstance().AddFakeHDREntity(entity);
+        entity->SetCastShadows(GetCastShadows());
+        if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) entity->SetVisibleBitmask(0);
+    }
+    VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
+    return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);
 }

@@ -8,6 +8,9 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
+#include "Platform/GamePlugin/CAttachItem.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -117,10 +120,27 @@ void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
         mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
 }
 
-// The weapon's aim mode; the aim itself belongs to the weapon, which characters do not carry yet.
+// The weapon's aim mode; mode 0 puts the weapon's aim back to its rest.
 void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 {
+    constexpr uint8_t kWeaponSlot = 1;
     mover.m_iWeaponTargetMode = a;
+    if (a != 0) return;
+    CEquipItem* equip = mover.GetEquip();
+    const CItem* weapon = equip ? equip->GetEquipItem(kWeaponSlot) : nullptr;
+    if (auto* entity = weapon ? dynamic_cast<CAttachItem*>(weapon->GetEntity()) : nullptr) entity->ResetWeaponTarget();
+}
+
+// The aura of the low 16 bits, in the local simulation.
+void SetAura(CMoverEx& mover, int32_t a, int32_t)
+{
+    if (IsLocalSimulation()) mover.SetAura(static_cast<uint16_t>(a & 0xFFFF));
+}
+
+// The boss directing for the character this client drives, for b seconds.
+void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
+{
+    if (mover.m_bLocalControl) mover.SetBossDepthDirecting(true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)
@@ -170,8 +190,7 @@ void PairHook(CMoverEx& mover, int32_t a, int32_t b)
     mover.OnUserCommandPair(a, AsFloat(b));
 }
 
-// Commands 1 to 22 by number; the commands whose services characters do not have yet (11 the aura, 16 the boss
-// directing) and command 20 do nothing.
+// Commands 1 to 22 by number; command 20 does nothing.
 constexpr Command kCommands[] = {
     nullptr,             // 0
     EndAirHang,          // 1
@@ -184,12 +203,12 @@ constexpr Command kCommands[] = {
     MarkTrap,            // 8
     SetMoveRampStart,    // 9
     SetSkillAction,      // 10
-    nullptr,             // 11
+    SetAura,             // 11
     SetCounterWindow,    // 12
     MoveByCharge,        // 13
     HoldWhileMoving,     // 14
     SetWeaponTargetMode, // 15
-    nullptr,             // 16
+    BossDirecting,       // 16
     LockAttack,          // 17
     FaceTargetInAttack,  // 18
     ClearAlwaysEffects,  // 19

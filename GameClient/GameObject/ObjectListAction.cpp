@@ -4,6 +4,9 @@
 #include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
+#include "GameClient/GameObject/MoverBuffAction.h"
+#include "GameClient/GameObject/MoverEffectStateAction.h"
+#include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "Platform/Engine/VModule.h"
@@ -28,6 +31,9 @@ constexpr ActionRow kObjectListActions[] = {
     {"SkillUse", &SkillUseAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
     {"PickUpDrop", &PickUpDropAction::Create},
+    {"MoverBuff", &MoverBuffAction::Create},
+    {"MoverMessage", &MoverMessageAction::Create},
+    {"MoverEffectState", &MoverEffectStateAction::Create},
 };
 } // namespace
 

@@ -52,6 +52,8 @@ public:
     int32_t GetGraphicPreset() const { return m_iGraphicPreset; }
     bool IsSoundOn() const { return m_bySoundOn != 0; }
     int32_t GetMasterVolume() const { return m_iMasterVolume; }
+    // The background music's volume, 0 to 1.
+    float GetBGSoundVolume() const { return static_cast<float>(m_iBGSoundVolume) * 0.01f; }
     bool IsShowFPS() const { return m_byShowFPS != 0; }
     void SetShowFPS(bool on) { m_byShowFPS = on ? 1 : 0; }
 
@@ -118,6 +120,7 @@ private:
     uint8_t m_byAntiAliasing = 1;
     uint8_t m_bySoundOn = 1;
     int32_t m_iMasterVolume = 100;
+    int32_t m_iBGSoundVolume = 100;
     uint8_t m_byShowFPS = 0;
     int32_t m_iMouseSpeed = 10;
     int32_t m_iDesktopWidth = 0;

@@ -204,6 +204,8 @@ int32_t PlayScene::ActivateScene()
     if (g_Process.director) g_Process.director->RegisterCallbacks();
 
     player->OnActivateScene();
+    if (CPlayer* me = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetMyCharacter() : nullptr)
+        me->ReattachBuffEffects();
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
     if (arena.GetPhase() == BattleArenaMatchState::kPhaseMatched)
     {

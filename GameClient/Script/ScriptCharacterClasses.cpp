@@ -16,6 +16,15 @@
 using VScript::For;
 using VScript::Row;
 
+namespace VScript
+{
+// A delayed action of the queue: scripts can only hand one on, and no command gives them one.
+template <> Type& TypeOf<tagACTION_BUFFER>()
+{
+    return Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">();
+}
+} // namespace VScript
+
 namespace
 {
 void DestroyThroughManager(CGameObject* object)
@@ -119,6 +128,10 @@ void ActionAttack(CMonster* monster)
 {
     monster->ActionAttack();
 }
+void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
+{
+    if (entry) monster->ActionBufferProcess(*entry);
+}
 CAi* GetAi(CMonster* monster)
 {
     return monster->GetAi();
@@ -147,6 +160,7 @@ const Row kMonsterMethods[] = {
     Mo::Method<&IsBoss>("IsBoss"),
     Mo::Method<&ActionAttack>("ActionAttack"),
     Mo::Method<&GetAi>("GetAi"),
+    Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),

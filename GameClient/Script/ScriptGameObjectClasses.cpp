@@ -133,6 +133,28 @@ void ProcessExtraMoving(CMover* mover)
     mover->ProcessExtraMoving(Vision::GetTimer()->GetTimeDifference());
 }
 
+// An extra move by the offset from where the mover stands.
+void AddExtraMoving(CMover* mover, float x, float y, float speed)
+{
+    const hkvVec3& position = mover->GetPosition();
+    mover->SetExtraMoving(position.x + x, position.y + y, speed, 0);
+}
+void MoveingClientStop(CMover* mover)
+{
+    mover->StopMoving();
+}
+// A named sequence of the mover's animations; a name it has no animation of (or none) plays nothing.
+void ChangeSequenceFlagged(CMover* mover, const char* sequence, int32_t reset)
+{
+    if (!sequence) return;
+    const int32_t key = mover->GetAnimIndex(sequence);
+    if (key >= 0) mover->ChangeSequence(mover->GetCurrentAnimKey(), key, reset, 1);
+}
+void ChangeSequence(CMover* mover, const char* sequence)
+{
+    ChangeSequenceFlagged(mover, sequence, 1);
+}
+
 // The link effects of a character, with the defaults of the shorter forms: attached, rotation-update mode 7,
 // no times and no offset. A mover that is not a character makes none.
 uint32_t CreateLinkEffectFull(CMover* mover, const char* effect, const char* bone, int32_t attach, int32_t rotation,
@@ -169,13 +191,18 @@ void RemoveLinkEffect(CMover* mover, uint32_t handle)
 using M = For<CMover>;
 const Row kMoverMethods[] = {
     M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
+    M::Method<&AddExtraMoving>("AddExtraMoving", "FLOAT,FLOAT,FLOAT"),
+    M::Method<&MoveingClientStop>("MoveingClientStop"),
     M::Method<&SetSlowTime>("SetSlowTime", "FLOAT,FLOAT"),
     M::Method<&SetSlowTimeAtFullRate>("SetSlowTime", "FLOAT"),
     M::Method<&IsFlying>("IsFlying"),
     M::Method<&GetTableIDString>("GetTableIDString"),
+    M::Method<&ChangeSequenceFlagged>("ChangeSequence", "char const *,BOOL"),
+    M::Method<&ChangeSequence>("ChangeSequence", "char const *"),
     M::Method<&SetDieFadeTime>("SetDieFadeTime", "FLOAT"),
     M::Method<&CMover::GetLevel>("GetLevel"),
     M::Method<&GetHP>("GetHP"),
+    M::Method<&CMover::GetHitID>("GetHitID"),
     M::Method<&CMover::GetTargetID>("GetTargetID"),
     M::Method<&CMover::GetMoveSpeed>("GetMoveSpeed"),
     M::Method<&IsMoving>("IsMoving"),

@@ -9,6 +9,7 @@
 namespace
 {
 constexpr float kCategoryVolume = 1.0f;
+constexpr const char* kSoundProject = "Sounds/QM_Project";
 } // namespace
 
 GameSoundSystem& GameSoundSystem::GetInstance()
@@ -76,4 +77,14 @@ VFmodEvent* GameSoundSystem::PlayMaterialSound(const char* project, const char* 
 VFmodEvent* GameSoundSystem::FindEventByKey(const char* name) const
 {
     return name ? VFmodManager::GlobalManager().FindEventByKey(name) : nullptr;
+}
+
+void GameSoundSystem::ChangeBGM(const char* eventName, float volume, const char*, int32_t)
+{
+    if (!eventName) return;
+    VFmodManager& sounds = VFmodManager::GlobalManager();
+    if (VFmodEvent* playing = m_bgmName.empty() ? nullptr : sounds.FindEventByKey(m_bgmName.c_str())) playing->Stop();
+    m_bgmName = eventName;
+    m_bgmVolume = volume;
+    if (!m_bgmMuted) PlayEvent2D(kSoundProject, eventName, volume);
 }

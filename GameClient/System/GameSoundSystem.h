@@ -2,6 +2,7 @@
 // The sound system over sound events: projects, music and volumes.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <string>
 
 class VFmodEvent;
 class hkvVec3;
@@ -24,6 +25,10 @@ public:
     // The background music stays silent while muted (the cut-scenes mute it around their own sound).
     void SetMuteBGM(bool mute) { m_bgmMuted = mute; }
     bool IsBGMMuted() const { return m_bgmMuted; }
+    // The background music becomes the event of the project "Sounds/QM_Project" at the volume (0 to 1), the one
+    // before it stopped; while muted it is only remembered. The second name and the flag are the plug-in's.
+    void ChangeBGM(const char* eventName, float volume, const char* sameEvent, int32_t);
+    const std::string& GetBGMName() const { return m_bgmName; }
 
     // A 2D event of the project, heard where the listener is, started at once; its object key is the event name.
     // A negative volume is the category's own; null for an empty name or a volume of 0.
@@ -39,4 +44,6 @@ public:
 
 private:
     bool m_bgmMuted = false;
+    std::string m_bgmName;
+    float m_bgmVolume = 1.0f;
 };

@@ -15,11 +15,12 @@ namespace CombatFields
 // tb_Buff
 inline uint8_t TargetRestriction(const tb_Buff& row) { return row.f2_4[0]; }
 inline uint8_t BuffKind(const tb_Buff& row) { return row.f2_4[1]; }
-// The stat number of the target's resistance to the buff (0: none) and the chance it lands, in 1/10000.
-inline uint8_t ResistStat(const tb_Buff& row) { return row.f2_4[2]; }
-inline int32_t Chance(const tb_Buff& row) { return row.f7; }
 inline uint16_t EffectType(const tb_Buff& row) { return row.f5_6[0]; }
 inline uint16_t GroupId(const tb_Buff& row) { return row.f5_6[1]; }
+// The resistance roll of the local simulation: the stat kind that resists the buff (0 none) and the chance in
+// ten-thousandths (0 always applies).
+inline uint8_t ResistType(const tb_Buff& row) { return row.f2_4[2]; }
+inline int32_t ResistChance(const tb_Buff& row) { return row.f7; }
 inline uint8_t Level(const tb_Buff& row) { return row.f8; }
 inline uint32_t TickIntervalMs(const tb_Buff& row) { return row.f10_11[0]; }
 inline uint8_t ClearMask(const tb_Buff& row) { return row.f14; }

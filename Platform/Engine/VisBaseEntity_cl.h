@@ -7,6 +7,7 @@
 #include "Platform/Engine/VisObject3D_cl.h"
 
 #include <cstdint>
+#include <string>
 
 class VisBaseEntity_cl : public VisObject3D_cl
 {
@@ -69,6 +70,16 @@ public:
     void SetAnimationControl(float time, float length) { m_hasAnimControl = true, m_animTime = time, m_animLength = length; }
     float GetAnimationTime() const { return m_animTime; }
     float GetAnimationLength() const { return m_animLength; }
+    // The skeletal animation file the entity plays on its own (VisAnimConfig_cl), and how often it was started.
+    const std::string& GetSkeletalAnimationFile() const { return m_skeletalAnimation; }
+    int32_t GetSkeletalAnimationStarts() const { return m_skeletalAnimationStarts; }
+    void StartSkeletalAnimation(const std::string& file)
+    {
+        m_skeletalAnimation = file;
+        ++m_skeletalAnimationStarts;
+        m_hasAnimControl = true;
+        m_animTime = 0.0f;
+    }
 
     // Takes the entity out of the game (as Vision::Game.RemoveEntity).
     void Remove();
@@ -96,4 +107,6 @@ private:
     bool m_hasAnimControl = false;
     float m_animTime = 0.0f;
     float m_animLength = 0.0f;
+    std::string m_skeletalAnimation;
+    int32_t m_skeletalAnimationStarts = 0;
 };

@@ -3,6 +3,7 @@
 // where it hangs (the bone; empty for the character's own frame) and its alpha.
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
+#include <cstdint>
 #include <string>
 
 class CItem;
@@ -19,7 +20,11 @@ public:
     const std::string& GetBoneName() const { return m_bone; }
     // The alpha of the item's entity; the flag is the plug-in's.
     void SetAlphaValue(CItem*, float alpha, bool) { SetAlpha(alpha); }
+    // A weapon aims at a target while its owner's action asks it to; this puts it back to its rest.
+    void ResetWeaponTarget() { ++m_weaponTargetResets; }
+    int32_t GetWeaponTargetResets() const { return m_weaponTargetResets; }
 
 private:
     std::string m_bone;
+    int32_t m_weaponTargetResets = 0;
 };

@@ -74,6 +74,11 @@ float CMover::GetHavokCapsuleRadius() const
     return m_controller ? m_controller->GetCapsuleRadius() : 0.0f;
 }
 
+void CMover::SetHavokCapsule(float radius, float height)
+{
+    if (m_controller) m_controller->SetCapsuleSize(radius, height);
+}
+
 float CMover::GetHavokCapsuleHeight() const
 {
     return m_controller ? m_controller->GetCapsuleHeight() : 0.0f;

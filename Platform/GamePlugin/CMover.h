@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class ActionTrigger;
 class CEquipItem;
 class hkvMat3;
 class vHavokCharacterController;
@@ -167,6 +168,8 @@ public:
     vHavokCharacterController* GetPhysicsControl() const { return m_controller.get(); }
     float GetHavokCapsuleRadius() const;
     float GetHavokCapsuleHeight() const;
+    // The capsule's size for the character's collision tests (kept by its controller; nothing without one).
+    void SetHavokCapsule(float radius, float height);
     void SetCollisionEnable(int32_t enable) { m_collisionEnabled = enable != 0; }
     bool IsCollisionEnabled() const { return m_collisionEnabled; }
     // Whether the controller stands on the ground (the mover has a controller that is not flying).
@@ -219,6 +222,10 @@ public:
     int32_t FindBuffStatus(uint16_t buffId) const;
     int32_t FindBuffByGroupID(uint16_t groupId) const;
     int32_t FindBuffByEffectType(uint8_t effectType) const;
+    // The stat a buff's resistance type is resisted by: the stat of that index, -1 for type 0 (none).
+    static int32_t GetResistStatIndexByBuff(uint8_t resistType) { return resistType == 0 ? -1 : resistType; }
+    // The caster's end skill of a buff that ended, aimed at the position; characters that cast one override it.
+    virtual void ClearBuffProcess(uint32_t, const ActionTrigger*, const hkvVec3&) {}
     // The first free slot; -1 when all 30 are used.
     int32_t GetEmptyBuffSlot() const;
     tagBUFF_STATE* GetBuffSlot(int32_t slot);
@@ -528,6 +535,8 @@ public:
     // The boss death directing: on, and the seconds it still runs.
     uint8_t m_bBossDirecting = 0;
     float m_fBossDirectingTime = 0.0f;
+    // Set by the scene manager when it gives the character a custom rim light.
+    uint8_t m_bCustomRimLight = 0;
 
     // ---- transparency and shadows ----
     // A character with this byte set stays shown at alpha 0 (the fades then leave it alone).

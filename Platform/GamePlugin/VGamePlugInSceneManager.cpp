@@ -1,5 +1,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
+#include "Platform/GamePlugin/CMover.h"
+
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -307,6 +309,44 @@ void VGamePlugInSceneManager::Reset()
     m_screenBlurKind = 0;
     m_screenBlurDuration = 0.0f;
     m_cinematic = false;
+    m_characterEffects.clear();
+    m_bossDirection = false;
+    m_bossDirectionMembers.clear();
+}
+
+void VGamePlugInSceneManager::ShowBossDeathDirection(bool show)
+{
+    m_bossDirection = show;
+    if (!show) m_bossDirectionMembers.clear();
+}
+
+void VGamePlugInSceneManager::AddBossDepthDirection(CMover* mover)
+{
+    if (mover) m_bossDirectionMembers.push_back(mover->GetUniqueID());
+}
+
+void VGamePlugInSceneManager::AddSkillQuarter(CMover* mover, float radius, float time, float fade, VColorRef colour,
+                                              uint8_t flag, bool)
+{
+    if (mover) m_characterEffects.push_back({0, mover->GetUniqueID(), radius, time, fade, colour, flag});
+}
+
+void VGamePlugInSceneManager::MovementObject(CMover* mover, float a, float b, float c, VColorRef colour, uint8_t flag)
+{
+    if (mover) m_characterEffects.push_back({1, mover->GetUniqueID(), a, b, c, colour, flag});
+}
+
+void VGamePlugInSceneManager::AddPostProcessCustomRimLightingMover(CMover* mover, float width, float time,
+                                                                   VColorRef colour, float)
+{
+    if (!mover) return;
+    mover->m_bCustomRimLight = 1;
+    m_characterEffects.push_back({2, mover->GetUniqueID(), width, time, 0.0f, colour, 0});
+}
+
+void VGamePlugInSceneManager::DeletePostProcessCustomRimLightingMover(CMover* mover)
+{
+    if (mover) m_characterEffects.push_back({3, mover->GetUniqueID(), 0.0f, 0.0f, 0.0f, VColorRef(), 0});
 }
 
 void VGamePlugInSceneManager::ShowCriticalShotedBlur(bool show, int32_t)

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
 #include "Platform/GamePlugin/VWayPoint.h"
 
+class CMover;
 class VisBaseEntity_cl;
 
 class VEventObjectCallData : public IVisCallbackDataObject_cl
@@ -131,6 +133,29 @@ public:
     void EndCinematic() { m_cinematic = false; }
     bool IsCinematic() const { return m_cinematic; }
 
+    // Shader effects on characters, recorded in call order with the character's unique id: a skill-quarter decal
+    // (kind 0), a moving-object effect (1), a custom rim light added (2, which marks the character) or removed (3).
+    struct CharacterEffectCall
+    {
+        int32_t kind = 0;
+        uint64_t characterId = 0;
+        float valueA = 0.0f;
+        float valueB = 0.0f;
+        float valueC = 0.0f;
+        VColorRef colour;
+        uint8_t flag = 0;
+    };
+    void AddSkillQuarter(CMover* mover, float radius, float time, float fade, VColorRef colour, uint8_t flag, bool);
+    void MovementObject(CMover* mover, float a, float b, float c, VColorRef colour, uint8_t flag);
+    void AddPostProcessCustomRimLightingMover(CMover* mover, float width, float time, VColorRef colour, float);
+    void DeletePostProcessCustomRimLightingMover(CMover* mover);
+    const std::vector<CharacterEffectCall>& GetCharacterEffectCalls() const { return m_characterEffects; }
+    // The boss death directing: the post-process shown or not, and the characters (by unique id) that take part.
+    void ShowBossDeathDirection(bool show);
+    bool IsBossDeathDirectionShown() const { return m_bossDirection; }
+    void AddBossDepthDirection(CMover* mover);
+    const std::vector<uint64_t>& GetBossDepthDirection() const { return m_bossDirectionMembers; }
+
     void Reset();
 
     VisCallback_cl OnCollisionEventObjectCallBack;
@@ -157,4 +182,7 @@ private:
     float m_screenBlurDuration = 0.0f;
     bool m_cinematic = false;
     std::vector<VisBaseEntity_cl*> m_fakeHDREntities;
+    std::vector<CharacterEffectCall> m_characterEffects;
+    bool m_bossDirection = false;
+    std::vector<uint64_t> m_bossDirectionMembers;
 };

@@ -11,3 +11,15 @@ void vHavokCharacterController::UpdateOwner()
 {
     m_owner.SetPosition(m_position);
 }
+
+void vHavokCharacterController::ChangePhysicsShape(const VisStaticMeshInstance_cl* mesh, const std::string& meshFile,
+                                                   float scale)
+{
+    if (mesh) ChangePhysicsShape(meshFile, scale);
+}
+
+void vHavokCharacterController::ChangePhysicsShape(const std::string& meshFile, float scale)
+{
+    m_shapeName = meshFile;
+    m_shapeScale = scale;
+}

@@ -4,7 +4,10 @@
 // gravity factor are what placement code freezes and releases a character with.
 #include "Platform/Engine/hkvVec3.h"
 
+#include <string>
+
 class VisObject3D_cl;
+class VisStaticMeshInstance_cl;
 
 class vHavokCharacterController
 {
@@ -13,6 +16,13 @@ public:
 
     float GetCapsuleRadius() const { return m_radius; }
     float GetCapsuleHeight() const { return m_height; }
+    void SetCapsuleSize(float radius, float height) { m_radius = radius, m_height = height; }
+    // The controller collides with another shape than its capsule: a placed static mesh, or one the physics loads
+    // by file name. The stand-in keeps the shape's name ("" for the capsule) and its scale.
+    void ChangePhysicsShape(const VisStaticMeshInstance_cl* mesh, const std::string& meshFile, float scale);
+    void ChangePhysicsShape(const std::string& meshFile, float scale);
+    const std::string& GetShapeName() const { return m_shapeName; }
+    float GetShapeScale() const { return m_shapeScale; }
 
     const hkvVec3& GetPosition() const { return m_position; }
     void SetPosition(const hkvVec3& position) { m_position = position; }
@@ -41,4 +51,6 @@ private:
     bool m_updateOwner = true;
     bool m_flying = false;
     bool m_stepEnabled = true;
+    std::string m_shapeName;
+    float m_shapeScale = 1.0f;
 };

@@ -2,14 +2,18 @@
 // character of the test client wears the test class's twelve items, each turned into its model: the weapon in
 // the right hand and hidden outside the battle stance, the second weapon on the left and never shown, the head
 // accessories on the face bone, the body item as the body's own mesh, and the other gear as entities of their
-// own. Each slot's state comes from the program's own "EquipmentState" log lines.
+// own. Each slot's state comes from the program's own "EquipmentState" log lines. A second script rolls a lasting
+// buff on the player, which the delayed-action queue applies and which then runs out, and sends it the character
+// messages of a fixed body, a sound and the background music.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -71,5 +75,42 @@ TEST(PresentationRoadTest, TheTestPlayerWearsTheModelsOfItsTestItems)
     EXPECT_EQ(worn, expected) << console;
     // The body item is the body's own mesh.
     EXPECT_EQ(body, "body(Character\\Item\\Test_Armour.model) alpha(1.00)");
+}
+
+// The logged "MoverEffectState" lines, in order, without their prefix.
+std::vector<std::string> EffectStates(const std::string& console)
+{
+    std::vector<std::string> states;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t start = line.find("MoverEffectState>> "); start != std::string::npos)
+            states.push_back(line.substr(start + 19));
+    return states;
+}
+
+TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndMusic)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/presentation-effects.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_NE(console.find("MoverBuff>> buff(510) queued(1) held(0)"), std::string::npos) << console;
+
+    const std::vector<std::string> states = EffectStates(console);
+    ASSERT_GE(states.size(), 3u) << console;
+    EXPECT_EQ(states.front().rfind("buffs() pending(1) body(none)", 0), 0u) << states.front();
+    const auto held = std::find_if(states.begin(), states.end(), [](const std::string& state)
+                                   { return state.rfind("buffs(510:", 0) == 0; });
+    ASSERT_NE(held, states.end()) << "the buff is applied once its delay has run out\n" << console;
+    EXPECT_NE(held->find("pending(0)"), std::string::npos) << *held;
+    const auto gone = std::find_if(held, states.end(), [](const std::string& state)
+                                   { return state.rfind("buffs() pending(0)", 0) == 0; });
+    EXPECT_NE(gone, states.end()) << "and runs out\n" << console;
+
+    EXPECT_NE(console.find("GameSoundSystem::PlayEventAt>> Hit_Test_Sound"), std::string::npos) << console;
+    EXPECT_NE(states.back().find("body(cylinder r=40 h=180)"), std::string::npos) << states.back();
+    EXPECT_NE(states.back().find("capsule(40/180)"), std::string::npos) << states.back();
+    EXPECT_NE(states.back().find("bgm(BGM_Test_Field) muted(1)"), std::string::npos) << states.back();
 }
 } // namespace

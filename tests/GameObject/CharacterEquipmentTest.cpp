@@ -9,11 +9,13 @@
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -91,6 +93,8 @@ Testing::CharacterTableRows Rows()
                        ModelRow(8, u"Items/PartA.model"),     ModelRow(9, u"Items/PartC.model"),
                        ModelRow(10, u"Items/Cape.model")};
     rows.itemModels.back().accActive = 1;
+    rows.itemModels.back().effectId = 77;
+    rows.itemModels[4].effectId = 78;
     return rows;
 }
 
@@ -311,6 +315,44 @@ TEST_F(CharacterEquipmentTest, OptionTotalsAddTheGearAndTheSetTiersReached)
     mover->GetEquip()->GetEquipItem(11)->ReleaseResource();
     mover->CalcEquipOptionTotals(totals, special);
     EXPECT_EQ(totals[5], 0.0f);
+}
+
+// A character that counts the effects it holds.
+class EffectCountingMover : public CMoverEx
+{
+public:
+    int32_t CreateBuffEffect(uint16_t effectId, int32_t, int32_t detached) override
+    {
+        live[++lastHandle] = effectId;
+        lastDetached = detached;
+        return lastHandle;
+    }
+    void RemoveLinkEffect(int32_t handle) override { live.erase(handle); }
+    std::map<int32_t, uint16_t> live;
+    int32_t lastHandle = 0;
+    int32_t lastDetached = -1;
+};
+
+TEST_F(CharacterEquipmentTest, AnEquipmentEffectIsMadeOnceAndSlotsZeroAndFourteenCarryNone)
+{
+    auto counting = std::make_unique<EffectCountingMover>();
+    counting->SetType(TYPE_OBJ_PLAYER);
+    counting->CreateEquip();
+    counting->AddComponent(new VCharacterParticleComponent("FXs\\test.XML"));
+    CEquipItem& equip = *counting->GetEquip();
+    for (const uint8_t slot : {0, 7, 14})
+    {
+        equip.SetEquipItem(slot, CItem(slot, kCape));
+        counting->LoadItem(equip.GetEquipItem(slot), -1);
+    }
+    for (int i = 0; i < 3; ++i)
+        for (const uint8_t slot : {0, 7, 14})
+            counting->AttachEquipEffect(slot);
+    EXPECT_EQ(counting->live, (std::map<int32_t, uint16_t>{{3, 77}})) << "each attach first removes the one before";
+    EXPECT_EQ(equip.GetEquipItem(7)->GetItemEffect(), 3);
+    EXPECT_EQ(equip.GetEquipItem(14)->GetItemEffect(), CMoverEx::kNoEffect);
+    EXPECT_EQ(counting->lastDetached, 1) << "an accessory's effect covers the body";
+    EXPECT_EQ(counting->CreateItemEffect(77, nullptr, false), CMoverEx::kNoEffect);
 }
 
 TEST(WholeBodyEffectTest, AccessorySlotsCoverTheBodyAndOthersByTheirModel)

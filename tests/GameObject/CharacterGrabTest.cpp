@@ -1,5 +1,7 @@
 // A grab: the local player held at a monster's bone, thrown to a landing point and landed, and what frees the
 // two partners (a death, a release of either, the destruction of either).
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace
@@ -145,6 +148,22 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     EXPECT_EQ(monster->GetAttachVictim(), player);
     monster->ReleaseAttachToAttacker();
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+}
+
+TEST_F(CharacterGrabTest, TheAttackersDetachActionThrowsItsVictimWithTheTriggersFollowUp)
+{
+    DetachTrigger trigger;
+    trigger.m_fValue = 0.5f;
+    std::strncpy(trigger.m_aText[0].sz, "Slam01", sizeof trigger.m_aText[0].sz - 1);
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_DETACH;
+    entry.pTrigger = &trigger;
+    EXPECT_EQ(monster->ActionBufferProcess(entry), 0) << "without a victim nothing happens";
+    Grab();
+    EXPECT_EQ(monster->ActionBufferProcess(entry), 0);
+    EXPECT_EQ(player->m_byAttachState, 2);
+    EXPECT_NEAR(player->m_vAttachSpeed.x, 180.0f, 1e-3f);
+    EXPECT_EQ(player->m_attachThrow.followUpAction, "Slam01");
 }
 
 TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)

@@ -9,17 +9,23 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/ChainLightning.h"
 #include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Physics/vHavokRigidBody.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -104,6 +110,78 @@ TEST(CharacterMessageTest, MessagesWithoutTheirDataDoNothing)
         mover.MessageFunction(id, Param(&delay), 0);
     }
     EXPECT_EQ(mover.GetActionBuffer().GetCount(), 0);
+}
+
+TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndTheMeshWithOne)
+{
+    Testing::TempDir root;
+    Vision::File.AddDataDirectory(root.Path());
+    std::ofstream(root.File("Wall.vmesh")) << "bbox -30 -40 0 30 40 120\n";
+    const intptr_t radius40Height180 = (40 << 16) | 180;
+
+    for (const char* noMesh : {"0", ""})
+    {
+        SCOPED_TRACE(noMesh);
+        CMoverEx mover;
+        mover.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
+        mover.m_strCollisionMesh = noMesh;
+        Vision::Game.SendMsg(&mover, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
+        const auto* body = mover.GetComponentOfType<vHavokRigidBody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->GetShape(), vHavokRigidBody::Shape::Cylinder);
+        EXPECT_EQ(body->GetRadius(), 40.0f);
+        EXPECT_EQ(body->GetCylinderFrom().z, 185.0f);
+        EXPECT_EQ(body->GetCylinderTo().z, 5.0f);
+        EXPECT_EQ(body->GetInitTemplate().motionType, 5) << "fixed";
+        EXPECT_EQ(mover.GetHavokCapsuleHeight(), 180.0f);
+    }
+
+    CMoverEx meshBody;
+    meshBody.m_strCollisionMesh = "Wall";
+    Vision::Game.SendMsg(&meshBody, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
+    const auto* body = meshBody.GetComponentOfType<vHavokRigidBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetShape(), vHavokRigidBody::Shape::Mesh);
+    EXPECT_EQ(body->GetMeshFile(), "Wall.vmesh");
+
+    CMoverEx missing;
+    missing.m_strCollisionMesh = "Missing";
+    Vision::Game.SendMsg(&missing, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
+    EXPECT_EQ(missing.GetComponentOfType<vHavokRigidBody>(), nullptr) << "a mesh that does not load adds no body";
+
+    CMoverEx shaped;
+    shaped.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
+    shaped.m_strCollisionMesh = "Wall";
+    Vision::Game.SendMsg(&shaped, GAME_MSG_LOAD_COLLISION, 0, 0);
+    EXPECT_EQ(shaped.GetPhysicsControl()->GetShapeName(), "Wall.vmesh");
+    EXPECT_FLOAT_EQ(shaped.GetHavokCapsuleRadius(), 50.0f) << "half the box's sides 30 and 40";
+    EXPECT_FLOAT_EQ(shaped.GetHavokCapsuleHeight(), 120.0f);
+    shaped.m_strCollisionMesh = "Missing";
+    Vision::Game.SendMsg(&shaped, GAME_MSG_LOAD_COLLISION, 0, 0);
+    EXPECT_EQ(shaped.GetPhysicsControl()->GetShapeName(), "Missing.vmesh") << "the physics is asked by the name";
+    Vision::File.RemoveDataDirectory(root.Path());
+}
+
+TEST(CharacterMessageTest, SoundAndMusicMessagesPlayTheEventAtThePlaceAndChangeOrMuteTheMusic)
+{
+    CMoverEx mover;
+    const hkvVec3 place(10, 20, 30);
+    Vision::Game.SendMsg(&mover, GAME_MSG_PLAY_SOUND, Param("Hit_Test"), Param(&place));
+    const VFmodEvent* sound = GameSoundSystem::GetInstance().FindEventByKey("Hit_Test");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_EQ(sound->GetPosition().x, 10.0f);
+
+    const uint8_t mute = 1;
+    Vision::Game.SendMsg(&mover, GAME_MSG_MUTE_BGM, Param(&mute), 0);
+    EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted());
+    Vision::Game.SendMsg(&mover, GAME_MSG_CHANGE_BGM, Param("Field_Music"), 0);
+    EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "Field_Music");
+    EXPECT_EQ(GameSoundSystem::GetInstance().FindEventByKey("Field_Music"), nullptr) << "muted music only waits";
+    Vision::Game.SendMsg(&mover, GAME_MSG_MUTE_BGM, 0, 0);
+    EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted()) << "without its byte the message does nothing";
+    GameSoundSystem::GetInstance().SetMuteBGM(false);
+    GameSoundSystem::GetInstance().Release();
 }
 
 // A monster whose last safe floor a test sets.

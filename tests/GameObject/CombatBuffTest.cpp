@@ -1,6 +1,7 @@
 // A character's buffs: stacking, extending and replacing slots, clearing, the periodic ticks and the effects of
 // the effect types, the buff visuals with the brooch-set arbitration, and auras.
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "tests/GameObject/CombatFixture.h"
@@ -43,6 +44,78 @@ TEST_F(CombatTest, StackModeOneRefusesTheFourthApplicationOrTurnsItIntoTheFullSt
             EXPECT_EQ(mover->GetBuffCount(), 1);
         }
     }
+}
+
+TEST_F(CombatTest, AQueuedBuffEntryAppliesTheBuffFromItsCaster)
+{
+    Load({BuffRow(4204, 0, 1)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_BUFF;
+    ASSERT_TRUE(entry.AppendInt16(4204));
+    ASSERT_TRUE(entry.AppendInt32(99));
+    entry.nLength = 0;
+    EXPECT_EQ(mover->CMoverEx::ActionBufferProcess(entry), 1);
+    const int32_t slot = mover->FindBuffStatus(4204);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(mover->GetBuffSlot(slot)->casterId, 99u);
+}
+
+TEST_F(CombatTest, ALastingBuffThatPassesTheRollIsQueuedAndRunsOutAfterItsDuration)
+{
+    Load({BuffRow(4205, 2, 1, 0, 1, 2000), BuffRow(4206, 2, 2, 0, 1, 0)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    CMySkillList::CalcBuffResist(*mover, 4206, 5);
+    EXPECT_GE(mover->FindBuffStatus(4206), 0) << "a buff without a duration applies at once";
+
+    CMySkillList::CalcBuffResist(*mover, 4205, 5);
+    EXPECT_EQ(mover->FindBuffStatus(4205), -1);
+    ActionBufferQueue& queue = mover->GetActionBuffer();
+    ASSERT_EQ(queue.GetCount(), 1);
+    tagACTION_BUFFER* entry = queue.Pop();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->nKind, ACT_BUFF);
+    EXPECT_EQ(mover->CMoverEx::ActionBufferProcess(*entry), 1);
+    ASSERT_GE(mover->FindBuffStatus(4205), 0);
+    EXPECT_EQ(mover->GetBuffSlot(mover->FindBuffStatus(4205))->casterId, 5u);
+    mover->ProcessBuffStatus(1.0f);
+    EXPECT_GE(mover->FindBuffStatus(4205), 0);
+    mover->ProcessBuffStatus(1.1f);
+    EXPECT_EQ(mover->FindBuffStatus(4205), -1) << "expired";
+}
+
+TEST_F(CombatTest, TheResistanceRollAsksNothingOfTheServerModeAndSparesABuffImmuneMonster)
+{
+    Load({BuffRow(4207, 2, 1, 0, 1, 0)}, {}, {}, false);
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    CMySkillList::CalcBuffResist(*mover, 4207, 5);
+    EXPECT_EQ(mover->FindBuffStatus(4207), -1) << "outside the local simulation the server decides";
+    CMySkillList::CalcBuffResist(*mover, 9999, 5);
+    EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
+}
+
+TEST_F(CombatTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
+{
+    tb_Aura aura;
+    aura.id = 4320;
+    aura.f2 = 1; // on the owner itself
+    aura.timeMs = 1000;
+    aura.f7_9 = {4321, 0, 0};
+    tb_Aura missingBuff = aura;
+    missingBuff.id = 4322;
+    missingBuff.f7_9 = {4399, 0, 0};
+    Load({BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    ASSERT_TRUE(mover->SetAura(4320));
+    mover->UpdateStateEffect(0.5f);
+    EXPECT_EQ(mover->FindBuffStatus(4321), -1) << "the first period has not run out";
+    mover->UpdateStateEffect(0.6f);
+    EXPECT_GE(mover->FindBuffStatus(4321), 0);
+    EXPECT_FLOAT_EQ(mover->m_fStateEffectTime, 1.0f) << "the period starts again";
+
+    ASSERT_TRUE(mover->SetAura(4322));
+    mover->UpdateStateEffect(1.1f);
+    EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0) << "an aura whose buff has no row gives nothing";
 }
 
 TEST_F(CombatTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)

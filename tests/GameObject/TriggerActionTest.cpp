@@ -5,12 +5,16 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
 #include "tests/Support/CharacterTables.h"
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -164,6 +169,165 @@ TEST_F(TriggerActionTest, AShaderChangeReplacesOneValueOfTheSurfaceParametersAnd
     Vision::File.RemoveDataDirectory(root.Path());
 }
 
+TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhereItStands)
+{
+    AlphaBlendingTrigger trigger;
+    trigger.m_fAlphaFrom = 1.0f;
+    trigger.m_fAlphaTo = 0.2f;
+    trigger.m_fStart = 1.0f;
+    trigger.m_fEnd = 3.0f;
+    trigger.m_bFadeA = 1;
+    EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 1);
+    EXPECT_EQ(owner->m_bWeaponFade, 1);
+    EXPECT_EQ(owner->m_bWeaponSubFade, 0) << "flag A alone fades the main weapon";
+    EXPECT_FALSE(owner->IsBodyFadeRunning());
+
+    trigger.m_bFadeA = 0;
+    owner->SetAlpha(0.7f);
+    EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
+    EXPECT_TRUE(owner->IsBodyFadeRunning());
+    EXPECT_FLOAT_EQ(owner->m_fBodyFadeFrom, 0.7f) << "neither flag: from the current alpha";
+    EXPECT_FLOAT_EQ(owner->GetBodyFadeTarget(), 0.2f);
+    EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 2.0f);
+
+    // A message's fade carries no trigger: an unread value, the target and the duration.
+    tagACTION_BUFFER entry = Entry(ACT_ALPHA_BLENDING, nullptr);
+    for (const float value : {0.9f, 0.0f, 0.5f})
+        ASSERT_TRUE(entry.AppendFloat(value));
+    entry.nLength = 0;
+    owner->SetAlpha(0.4f);
+    EXPECT_EQ(owner->ActionBufferProcess(entry), 0);
+    EXPECT_FLOAT_EQ(owner->m_fBodyFadeFrom, 0.4f);
+    EXPECT_FLOAT_EQ(owner->GetBodyFadeTarget(), 0.0f);
+    EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 0.5f);
+}
+
+TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)
+{
+    InvisibleTrigger trigger;
+    trigger.m_aByte = {1, 0, 1, 0};
+    trigger.m_aValue[0] = 1;
+    trigger.m_aValue[1] = 3;
+    CGeneral::GetInstance()->m_iTestClient = 0;
+    EXPECT_EQ(Run(ACT_INVISIBLE, trigger), 1);
+    EXPECT_FALSE(owner->IsStatus(OBJ_STATUS_INVISIBLE));
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    EXPECT_EQ(Run(ACT_INVISIBLE, trigger), 1);
+    EXPECT_TRUE(owner->IsStatus(OBJ_STATUS_INVISIBLE));
+    EXPECT_EQ(owner->m_iInvisibleFlags, 0x5) << "the four switches are bits 0 to 3";
+}
+
+TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADetachTakesItOff)
+{
+    MeshAttachmentTrigger trigger;
+    trigger.m_fValue = {1, 2, 3, 0, 0, 90, 1, 1, 1};
+    std::strncpy(trigger.m_aText[0].sz, "Bip01 R Hand", 127);
+    std::strncpy(trigger.m_aText[1].sz, "Wing.model", 127);
+    std::strncpy(trigger.m_aText[2].sz, "Wing.anim", 127);
+    trigger.m_aValue[0] = 5;
+    EXPECT_EQ(Run(ACT_MESH_ATTACHMENT, trigger), 0);
+    MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
+    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(owner, 5);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->GetSkeletalAnimationFile(), "Wing.anim");
+    EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDREntity(entity));
+
+    trigger.m_fValue[0] = 10.0f;
+    EXPECT_FALSE(owner->CreateAttachmentEntity(5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1), "Bip01 Head",
+                                               "Wing.model", "Wing.anim"))
+        << "no second attachment";
+    EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), entity);
+    EXPECT_EQ(entity->GetSkeletalAnimationStarts(), 2) << "its animation starts again";
+
+    owner->SetStatus(OBJ_STATUS_VIEW_LIMIT);
+    trigger.m_aByte[0] = 0;
+    EXPECT_EQ(Run(ACT_MESH_ATTACHMENT, trigger), 1) << "skipped while hidden by the visibility limit";
+    owner->ClearStatus(OBJ_STATUS_VIEW_LIMIT);
+    EXPECT_EQ(Run(ACT_MESH_ATTACHMENT, trigger), 0);
+    EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), nullptr);
+
+    trigger.m_aByte = {1, 1};
+    EXPECT_EQ(Run(ACT_MESH_ATTACHMENT, trigger), 1) << "the weapon's model, and there is no weapon";
+    EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), nullptr);
+}
+
+TEST_F(TriggerActionTest, AShaderEffectShowsWithinTheObjectVisibilityDistanceWithItsColourFromTheLowBytes)
+{
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    const hkvVec3 cameraWas = camera->GetPosition();
+    SystemOption& options = SystemOption::GetInstance();
+    const int32_t levelWas = options.GetObjectVisibility();
+    ShaderEffectTrigger trigger;
+    trigger.m_nShort = 0;
+    trigger.m_aValue[0] = std::bit_cast<int32_t>(120.0f);
+    trigger.m_aValueB = {0, 0, std::bit_cast<int32_t>(2.0f), std::bit_cast<int32_t>(0.5f), 10, 20};
+    trigger.m_aValue[1] = 300;
+    trigger.m_aValue[2] = 40;
+    const auto& calls = VGamePlugInSceneManager::GetInstance().GetCharacterEffectCalls();
+    const struct
+    {
+        float distance;
+        int32_t level;
+        bool shown;
+    } cases[] = {{6000.0f, 0, false}, {5000.0f, 0, false}, {4999.0f, 0, true}, {6000.0f, 1, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.distance << " at level " << c.level);
+        camera->SetPosition(owner->GetPosition() + hkvVec3(c.distance, 0, 0));
+        options.SetObjectVisibility(c.level);
+        const size_t before = calls.size();
+        EXPECT_EQ(Run(ACT_SHADER_EFFECT, trigger), 0);
+        EXPECT_EQ(calls.size(), before + (c.shown ? 1 : 0));
+    }
+    ASSERT_FALSE(calls.empty());
+    const auto& quarter = calls.back();
+    EXPECT_EQ(quarter.kind, 0);
+    EXPECT_EQ(quarter.characterId, owner->GetUniqueID());
+    EXPECT_EQ(quarter.valueA, 120.0f);
+    EXPECT_EQ(quarter.valueB, 2.0f);
+    EXPECT_EQ(quarter.valueC, 0.5f);
+    EXPECT_EQ(quarter.colour.r, 44) << "the low byte of 300";
+    EXPECT_EQ(quarter.colour.g, 20);
+    EXPECT_EQ(quarter.colour.b, 10);
+    EXPECT_EQ(quarter.colour.a, 40);
+
+    const size_t before = calls.size();
+    trigger.m_nShort = 3;
+    Run(ACT_SHADER_EFFECT, trigger);
+    EXPECT_EQ(calls.size(), before) << "no rim light to remove";
+    trigger.m_nShort = 2;
+    Run(ACT_SHADER_EFFECT, trigger);
+    EXPECT_EQ(owner->m_bCustomRimLight, 1);
+    trigger.m_nShort = 3;
+    Run(ACT_SHADER_EFFECT, trigger);
+    EXPECT_EQ(owner->m_bCustomRimLight, 0);
+    EXPECT_EQ(calls.back().kind, 3);
+    camera->SetPosition(cameraWas);
+    options.SetObjectVisibility(levelWas);
+}
+
+TEST_F(TriggerActionTest, ACounterAndASlowMotionTriggerOpenTheirWindows)
+{
+    CounterAttackTrigger counter;
+    counter.m_fValue = {200.0f, 100.0f, 0.0f};
+    std::strncpy(counter.m_aText[0].sz, "Counter01", 127);
+    counter.m_aValue[0] = 10000;
+    counter.m_fStart = 0.5f;
+    counter.m_fEnd = 2.5f;
+    EXPECT_EQ(Run(ACT_COUNTER_ATTACK, counter), 0);
+    EXPECT_EQ(owner->m_bCounterStance, 1);
+
+    ChargingInputTrigger charging;
+    charging.m_fValue = {0.3f, 50.0f};
+    charging.m_fStart = 1.0f;
+    charging.m_fEnd = 2.0f;
+    EXPECT_EQ(Run(ACT_SLOW_MOTION, charging), 0);
+    EXPECT_FLOAT_EQ(owner->m_fSlowMotionRate, 0.3f);
+    EXPECT_FLOAT_EQ(owner->m_fSlowMotionMaxBonus, 50.0f);
+    EXPECT_FLOAT_EQ(owner->m_fSlowMotionTime, 1.0f);
+}
+
 TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfterGroup)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
@@ -226,6 +390,24 @@ TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
 
     for (const int32_t outside : {0, 23, -1})
         owner->ProcessUserCommand(outside, 1, 1);
+}
+
+TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASecondSwitchChangesNothing)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    owner->m_bLocalControl = 0;
+    owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
+    EXPECT_FALSE(scene.IsBossDeathDirectionShown());
+    owner->m_bLocalControl = 1;
+    owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
+    EXPECT_TRUE(scene.IsBossDeathDirectionShown());
+    EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
+    const auto& members = scene.GetBossDepthDirection();
+    EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
+    owner->SetBossDepthDirecting(true, 9.0f);
+    EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
+    owner->SetBossDepthDirecting(false, 0.0f);
+    EXPECT_FALSE(scene.IsBossDeathDirectionShown());
 }
 
 TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)

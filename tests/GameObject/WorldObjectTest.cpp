@@ -1,6 +1,8 @@
 // The special world objects of the object manager: record-card summons, social items, gacha displays and
 // stalls, filed in maps of their own and found or removed like the characters; the motion an action plays on
 // a mover's summons; and the default part names read at start-up.
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CGachaEffectObject.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -10,6 +12,7 @@
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -129,6 +132,41 @@ TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTex
     EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(9, 9, 0), 900, kCard, nullptr), summon) << "a known id only moves";
     EXPECT_EQ(summon->GetPhysicsControl()->GetPosition(), hkvVec3(9, 9, 0));
     EXPECT_EQ(objects.GetAkashicObjectCount(), 2u);
+}
+
+// Delayed action 28: in the local simulation a character with card data sets its card's object at the trigger's
+// offset, plays the card's skill, fades it in to the trigger's alpha and links it; without card data or outside
+// the local simulation nothing comes.
+TEST_F(WorldObjectTest, ACardTriggerSetsTheCharactersCardObjectAtItsOffsetAndLinksIt)
+{
+    CMonster* owner = objects.CreateMonster(hkvVec3(100, 0, 0), 70, kSummonTable, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    AkashicTrigger trigger;
+    trigger.m_fValue = {0.8f, 0.5f, 0.0f, 0.0f, 30.0f};
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_AKASHIC;
+    entry.fDelay = -1.0f;
+    entry.pTrigger = &trigger;
+
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    EXPECT_EQ(owner->ActionBufferProcess(entry), 0) << "no card data";
+    EXPECT_EQ(objects.GetAkashicObjectCount(), 0u);
+
+    owner->m_pAkashicData = GameTableManager::GetInstance()->FindAkashicRecords(kCard);
+    ASSERT_NE(owner->m_pAkashicData, nullptr);
+    const int32_t nextId = CMover::m_sCreateMonsterID;
+    EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
+    CAkashicObject* card = objects.GetAkashicObject(static_cast<uint32_t>(nextId));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(CMover::m_sCreateMonsterID, nextId + 1);
+    EXPECT_EQ(owner->m_uAkashicLinkID, card->GetID());
+    EXPECT_EQ(card->m_uAkashicOwnerID, owner->GetID());
+    EXPECT_EQ(card->GetPosition(), hkvVec3(100, 0, 30));
+    EXPECT_FALSE(card->IsCollisionEnabled());
+
+    CGeneral::GetInstance()->m_iTestClient = 0;
+    EXPECT_EQ(owner->ActionBufferProcess(entry), 0) << "the server sets cards outside the local simulation";
+    EXPECT_EQ(objects.GetAkashicObjectCount(), 1u);
 }
 
 TEST_F(WorldObjectTest, ACardWhosePartsRowIsMissingCreatesNothing)

@@ -449,3 +449,50 @@ TEST_F(PlaySceneUpdateTest, AWarpIntoAnUnloadedZoneWaitsForTheZone)
     EXPECT_EQ(player->GetPosition(), target);
 }
 } // namespace
+
+namespace
+{
+// A (5, sub) movement message with its fields, handed to the scene's dispatcher.
+void DispatchMove(PlayScene& scene, uint8_t sub, const Testing::PeerFields& fields)
+{
+    std::vector<uint8_t> payload = {5, sub};
+    payload.insert(payload.end(), fields.Data().begin(), fields.Data().end());
+    const uint16_t total = static_cast<uint16_t>(XPacket::kHeaderSize + payload.size());
+    const std::array<uint8_t, 5> header = {2, 0, static_cast<uint8_t>(total & 0xFF), static_cast<uint8_t>(total >> 8),
+                                           1};
+    XPacket packet;
+    packet.InitFromReceived(header.data(), payload.data(), payload.size());
+    ASSERT_TRUE(scene.DispatchPacket(packet));
+}
+
+// (5, 52) holds a follower in front of its leader at the sent direction and distance; (5, 53) lets it go; a leader
+// that is not there lets it go too, and a follower that is not there is only logged.
+TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLetItGo)
+{
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(77)}}};
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    CMonster* leader = objects->CreateMonster(hkvVec3(0, 0, 0), 31, 77, 0, 0);
+    CMonster* follower = objects->CreateMonster(hkvVec3(100, 0, 0), 32, 77, 0, 0);
+    ASSERT_NE(leader, nullptr);
+    ASSERT_NE(follower, nullptr);
+
+    DispatchMove(scene, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(2).F32(0).F32(150.0f));
+    EXPECT_EQ(follower->GetFollowTarget(), leader);
+    EXPECT_EQ(follower->m_vFollowDir, hkvVec3(0, 1, 0)) << "the sent direction, normalised";
+    EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 150.0f);
+
+    DispatchMove(scene, 53, Testing::PeerFields().U32(32));
+    EXPECT_EQ(follower->GetFollowTarget(), nullptr);
+
+    DispatchMove(scene, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(0).F32(0).F32(0.0f));
+    EXPECT_EQ(follower->GetFollowTarget(), leader);
+    EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 100.0f) << "no direction or distance: where the follower stands";
+    DispatchMove(scene, 52, Testing::PeerFields().U32(99).U32(32).F32(0).F32(1).F32(0).F32(50.0f));
+    EXPECT_EQ(follower->GetFollowTarget(), nullptr) << "a missing leader ends it";
+
+    Testing::LogCapture log;
+    DispatchMove(scene, 52, Testing::PeerFields().U32(31).U32(98).F32(0).F32(1).F32(0).F32(50.0f));
+    EXPECT_EQ(leader->GetFollowTarget(), nullptr);
+}
+} // namespace

@@ -1,0 +1,94 @@
+// The buffs that the local simulation decides itself, in the server's place: the resistance roll of a buff on a
+// target and the periodic tick of an aura.
+#include "GameClient/Action/CMySkillList.h"
+
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "Platform/OS/Random.h"
+
+#include <vector>
+
+namespace
+{
+constexpr uint8_t kBuffKindUnresistable = 2;
+constexpr int32_t kChanceRange = 10000;
+constexpr uint8_t kAuraOnOwner = 1;
+constexpr uint8_t kEveryOther = 4;
+constexpr uint8_t kEveryone = 5;
+constexpr uint8_t kHostile = 3;
+constexpr uint8_t kFriendlyOthers = 6;
+
+// The characters an aura's target mode reaches; the owner is among them where the mode includes it.
+std::vector<CMoverEx*> GatherAuraTargets(CMoverEx& owner, uint8_t targetMode)
+{
+    std::vector<CMoverEx*> candidates;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return candidates;
+    std::vector<CMover*> movers;
+    objects->CollectMovers(movers, nullptr);
+    for (CMover* mover : movers)
+    {
+        auto* character = dynamic_cast<CMoverEx*>(mover);
+        if (!character) continue;
+        const bool self = character == &owner;
+        const bool hostile = !self && owner.IsEnemy(character);
+        bool taken = false;
+        switch (targetMode)
+        {
+        case kEveryOther: taken = !self; break;
+        case kEveryone: taken = true; break;
+        case kHostile: taken = hostile; break;
+        case kFriendlyOthers: taken = !self && !hostile; break;
+        default: taken = !hostile; break;
+        }
+        if (taken) candidates.push_back(character);
+    }
+    return candidates;
+}
+} // namespace
+
+void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId)
+{
+    using namespace CombatFields;
+    if (!IsLocalSimulation() || target.GetBuffImmunity() != 0) return;
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
+    if (!row) return;
+    const int32_t statIndex = CMover::GetResistStatIndexByBuff(ResistType(*row));
+    const float resist = BuffKind(*row) == kBuffKindUnresistable || statIndex < 0 ? 0.0f : target.GetStat(statIndex);
+    if (!IsBuffLanding(ResistChance(*row), resist, OS::Rand() % kChanceRange)) return;
+    const float seconds = static_cast<float>(row->durationMs) * 0.001f;
+    if (seconds == 0.0f)
+    {
+        target.SetBuffStatus(buffId, casterId, 1);
+        return;
+    }
+    const int32_t groupSlot = target.FindBuffByGroupID(GroupId(*row));
+    if (groupSlot != -1 && !target.CanReplaceBuff(groupSlot, *row)) return;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_BUFF;
+    entry.fDelay = seconds;
+    if (entry.AppendInt16(static_cast<int16_t>(buffId)) && entry.AppendInt32(static_cast<int32_t>(casterId)))
+        target.AddActionBuffer(entry);
+}
+
+void CMySkillList::ApplyAura(CMoverEx& owner, const tb_Aura& aura)
+{
+    using namespace CombatFields;
+    if (!IsLocalSimulation() || !GameTableManager::GetInstance()->FindBuff(BuffId(aura))) return;
+    if (TargetMode(aura) == kAuraOnOwner)
+    {
+        CalcBuffResist(owner, BuffId(aura), owner.GetID());
+        return;
+    }
+    const float range = static_cast<float>(Range(aura));
+    for (CMoverEx* character : GatherAuraTargets(owner, TargetMode(aura)))
+    {
+        const hkvVec3 offset = character->GetPosition() - owner.GetPosition();
+        if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < range * range)
+            CalcBuffResist(*character, BuffId(aura), owner.GetID());
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The developer console command "MoverEffectState": logs what the local player's character carries beyond its
+// place: its buffs (id and seconds left), its pending delayed actions, its fixed body (none, cylinder or mesh with
+// its radius), its controller's collision shape and capsule, and the background music with its mute, one line
+// "MoverEffectState>> ...", or "MoverEffectState>> none" without a local player.
+#include <memory>
+
+#include "Platform/Engine/VAction.h"
+
+class MoverEffectStateAction : public VAction
+{
+public:
+    static std::unique_ptr<VAction> Create() { return std::make_unique<MoverEffectStateAction>(); }
+    bool Do(const VArgList&) override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The physics plug-in's rigid body, a component of the entity it stands for. The stand-in simulates nothing: it
+// keeps the shape it was given (a cylinder between two points, or a mesh's box), its motion settings and its
+// collision filter, for the program to read back.
+#include "Platform/Engine/IVObjectComponent.h"
+#include "Platform/Engine/hkvAlignedBBox.h"
+#include "Platform/Engine/hkvVec3.h"
+
+#include <cstdint>
+#include <string>
+
+class VDynamicMesh;
+
+class vHavokRigidBody : public IVObjectComponent
+{
+    V_DECLARE_DYNAMIC(vHavokRigidBody)
+
+public:
+    // How the body is set up: motion type 5 is fixed.
+    struct InitTemplate
+    {
+        int32_t motionType = 0;
+        int32_t qualityType = 0;
+        float mass = 1.0f;
+    };
+    enum class Shape : uint8_t
+    {
+        None,
+        Cylinder,
+        Mesh,
+    };
+
+    void InitCylinderRb(const hkvVec3& from, const hkvVec3& to, float radius, float scale, const InitTemplate& init);
+    // False (no shape) without a mesh.
+    bool InitMeshRb(const VDynamicMesh* mesh, const hkvVec3& scale, const InitTemplate& init);
+    void SetFriction(float friction) { m_friction = friction; }
+    void SetLinearDamping(float damping) { m_linearDamping = damping; }
+    void SetCollisionInfo(uint8_t layer, uint8_t group, int32_t subsystem, int32_t dontCollideWith);
+
+    Shape GetShape() const { return m_shape; }
+    const hkvVec3& GetCylinderFrom() const { return m_from; }
+    const hkvVec3& GetCylinderTo() const { return m_to; }
+    float GetRadius() const { return m_radius; }
+    const std::string& GetMeshFile() const { return m_meshFile; }
+    const hkvAlignedBBox& GetMeshBox() const { return m_meshBox; }
+    const InitTemplate& GetInitTemplate() const { return m_init; }
+    float GetFriction() const { return m_friction; }
+    float GetLinearDamping() const { return m_linearDamping; }
+    uint8_t GetCollisionLayer() const { return m_layer; }
+    uint8_t GetCollisionGroup() const { return m_group; }
+
+private:
+    Shape m_shape = Shape::None;
+    hkvVec3 m_from;
+    hkvVec3 m_to;
+    float m_radius = 0.0f;
+    std::string m_meshFile;
+    hkvAlignedBBox m_meshBox;
+    InitTemplate m_init;
+    float m_friction = 0.5f;
+    float m_linearDamping = 0.0f;
+    uint8_t m_layer = 0;
+    uint8_t m_group = 0;
+};
