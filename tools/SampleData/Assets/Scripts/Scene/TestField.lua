@@ -42,3 +42,8 @@ end
 function OnSpawnNpc(id, npc)
     print("[script] OnSpawnNpc " .. id .. " " .. npc:GetName())
 end
+
+-- The tutorial's end button was confirmed: the world says how the tutorial ends.
+function OnSkipTutorial(episode, second)
+    print("[script] OnSkipTutorial " .. tostring(episode) .. " " .. tostring(second))
+end
