@@ -78,6 +78,8 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsAndTheTutorial
     EXPECT_NE(console.find("Skip the tutorial?"), std::string::npos) << "the question was asked";
     EXPECT_NE(console.find("[script] OnSkipTutorial true false"), std::string::npos) << "and answered";
     EXPECT_NE(console.find("[player] GameContainer: ShowTutorialEndButton(false"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: SetNotics(\"\", \"The tutorial ends here.\")"), std::string::npos)
+        << "the scene script showed a notice through the panel's script class";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

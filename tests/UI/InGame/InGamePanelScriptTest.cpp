@@ -48,7 +48,7 @@ TEST_F(InGamePanelScriptTest, ThePanelsGettersAnswerByItsSlotsAndNilWhileItsDial
         const char* whileReleased;
     } kCases[] = {
         {"GetDialog(0)", "QuillmarshDialogBase_cl *", "nil"},
-        {"GetDialog(97)", "QuillmarshDialogBase_cl *", "QuillmarshDialogBase_cl *"},
+        {"GetDialog(97)", "QuillmarshUIBase_cl *", "QuillmarshUIBase_cl *"},
         {"GetDialog(122)", "nil", "nil"},
         {"GetDialog(-1)", "nil", "nil"},
         {"GetTutorialDialog()", "TutorialDialog_cl *", "nil"},
