@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -54,6 +55,13 @@ void RunExpiryScript(const LogicTimer& timer)
         return;
     }
     if (scene->HasFunction(kCompletionHook)) scene->ExecuteFunctionArg(kCompletionHook, "i", {timer.GetID()});
+}
+// The behaviour record the helper scheduled goes back to the helper, which carries it out and forgets it.
+void RunHelperAction(LogicTimer& timer)
+{
+    auto* record = static_cast<ObjectBehavior*>(timer.GetCustomData());
+    timer.SetCustomData(nullptr);
+    if (VGameHelper* helper = GetGameHelper()) helper->ExecuteObjectBehavior(record);
 }
 } // namespace
 
@@ -128,6 +136,7 @@ void InGamePanel_cl::TickTimer(LogicTimer& timer, float dt)
 {
     if (timer.Update(dt) != 1) return;
     if (timer.IsParameterFlagSet(kTimerPlayerMessage)) SendExpiryToLocalPlayer(timer.GetID());
+    if (timer.IsParameterFlagSet(kTimerHelperAction)) RunHelperAction(timer);
     RunExpiryScript(timer);
     m_pendingRemovals.push_back({timer.GetID(), &timer});
 }

@@ -6,6 +6,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/XIOCPClient.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
@@ -123,5 +124,16 @@ TEST_F(InGamePanelConfirmationsTest, ATutorialSkipWithoutAScriptHookLeavesTheMaz
     zerosThenFlag.push_back(1);
     EXPECT_EQ(sent[0].Fields(), zerosThenFlag);
     EXPECT_FALSE(panel->IsTutorialEndButtonShown());
+}
+
+TEST_F(InGamePanelConfirmationsTest, TheHelpersExitMazeOutsideThePlaySceneStillAsksToLeave)
+{
+    VGameHelper::Instance().ExitMaze();
+    const auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 17);
+    EXPECT_EQ(sent[0].Sub(), 35);
+    ASSERT_FALSE(sent[0].Fields().empty());
+    EXPECT_EQ(sent[0].Fields().back(), 1);
 }
 } // namespace
