@@ -25,6 +25,7 @@ struct StagePoint
 class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
 class VUserInterfaceSlot;
+struct ContextMenuEntry;
 class VUserInterfaceUpdater;
 
 class InGamePanel_cl : public QuillmarshPanelBase_cl
@@ -192,6 +193,12 @@ public:
     // The decompose tool the inventory is using; the disassembly request names it.
     void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
 
+    // The right-click menu over another player; false for oneself, under the item-process lock, or while an
+    // arena match is being entered (a pop-up says so).
+    bool OpenPlayerContextMenu(uint32_t targetId);
+    // Whether a direct trade cannot start now.
+    bool IsTradeBlocked() const;
+
     // The in-game keys, each offered to its consumers in a fixed order; true when one consumed it.
     bool HandleEscapeKey();
     bool EscapeToVisibleObjects();
@@ -302,6 +309,7 @@ private:
     void ForgetPendingSlots();
     void ClearRightMenu();
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
+    std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
 
