@@ -84,6 +84,11 @@ void VGameHelper::ExecuteObjectBehavior(ObjectBehavior* record)
     m_behaviors.erase(held);
 }
 
+void VGameHelper::ForgetObjectBehavior(const ObjectBehavior* record)
+{
+    m_behaviors.remove_if([record](const ObjectBehavior& behavior) { return &behavior == record; });
+}
+
 void VGameHelper::MessageBox(const char* text)
 {
     MessageBoxDialog_cl* box = GetMessageBox();

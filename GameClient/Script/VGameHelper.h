@@ -48,6 +48,8 @@ public:
     void SetObjectBehavior(int32_t type, const char* objectKey, const char* parameter, float delaySeconds);
     // Carries out the behaviour on the world entity of its key and forgets the record; null does nothing.
     void ExecuteObjectBehavior(ObjectBehavior* record);
+    // Forgets a behaviour whose timer was removed before it ran out.
+    void ForgetObjectBehavior(const ObjectBehavior* record);
     size_t GetScheduledBehaviorCount() const { return m_behaviors.size(); }
 
     void MessageBox(const char* text);

@@ -56,6 +56,14 @@ void RunExpiryScript(const LogicTimer& timer)
     }
     if (scene->HasFunction(kCompletionHook)) scene->ExecuteFunctionArg(kCompletionHook, "i", {timer.GetID()});
 }
+// A timer removed before it ran out gives its behaviour record back to the helper unplayed.
+void ReleaseHelperAction(const LogicTimer& timer)
+{
+    if (!timer.IsParameterFlagSet(InGamePanel_cl::kTimerHelperAction) || !timer.GetCustomData()) return;
+    if (VGameHelper* helper = GetGameHelper())
+        helper->ForgetObjectBehavior(static_cast<const ObjectBehavior*>(timer.GetCustomData()));
+}
+
 // The behaviour record the helper scheduled goes back to the helper, which carries it out and forgets it.
 void RunHelperAction(LogicTimer& timer)
 {
@@ -99,10 +107,15 @@ void InGamePanel_cl::RemoveTimerNow(int32_t id)
     {
         // A timer added during the pass that asked for the removal is cancelled as well.
         if (auto pending = FindTimer(m_pendingTimers, byId); pending != m_pendingTimers.end())
+        {
+            ReleaseHelperAction(*pending);
             m_pendingTimers.erase(pending);
+        }
         return;
     }
-    if (it->GetCustomData()) CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
+    if (it->GetCustomData() && !it->IsParameterFlagSet(kTimerHelperAction))
+        CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
+    ReleaseHelperAction(*it);
     m_timers.erase(it);
 }
 
@@ -120,6 +133,13 @@ void InGamePanel_cl::ClearAllTimers()
         m_clearTimersAfterPass = true;
         return;
     }
+    ClearTimerList();
+}
+
+void InGamePanel_cl::ClearTimerList()
+{
+    for (const LogicTimer& timer : m_timers)
+        ReleaseHelperAction(timer);
     m_timers.clear();
 }
 
@@ -167,7 +187,7 @@ void InGamePanel_cl::FinishTimerPass()
     if (m_clearTimersAfterPass)
     {
         m_clearTimersAfterPass = false;
-        m_timers.clear();
+        ClearTimerList();
     }
     std::list<LogicTimer> pending;
     pending.swap(m_pendingTimers);

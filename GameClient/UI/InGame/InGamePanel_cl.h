@@ -337,6 +337,7 @@ private:
     void RemoveTimerNow(int32_t id);
     void EraseExpiredTimer(const LogicTimer* timer);
     void FinishTimerPass();
+    void ClearTimerList();
 
     std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.

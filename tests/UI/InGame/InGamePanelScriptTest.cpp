@@ -7,6 +7,7 @@
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Script/ScriptEval.h"
@@ -187,6 +188,20 @@ TEST_F(InGamePanelScriptTest, AScheduledObjectBehaviourRunsThroughTheHelperThenT
     EXPECT_EQ(done(), "2") << "the five-argument form waited two seconds";
     EXPECT_EQ(GetGameHelper()->GetScheduledBehaviorCount(), 0u);
     Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
+TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenUnplayed)
+{
+    Activate();
+    VGameHelper& helper = VGameHelper::Instance();
+    const size_t before = helper.GetScheduledBehaviorCount();
+    helper.SetObjectBehavior(BT_Play_VFX, "Torch01", "fx_fire.xml", 5.0f);
+    helper.SetObjectBehavior(BT_Play_VFX, "Torch02", "fx_fire.xml", 5.0f);
+    EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 2);
+    panel->RemoveTimer(static_cast<int32_t>(VHashString::GetHash("Torch01")));
+    EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 1);
+    panel->ClearAllTimers();
+    EXPECT_EQ(helper.GetScheduledBehaviorCount(), before);
 }
 
 TEST(GameHelperTest, StaticMeshCollisionFiltersFollowTheKindOrTheDisabledLayer)
