@@ -2,6 +2,7 @@
 // Friend, block and recruit lists with their timed entries.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <set>
 
 class CCommunityManager
 {
@@ -11,4 +12,22 @@ public:
     static CCommunityManager& GetInstance();
 
     void Update();
+
+    // The players known as friends and those on the block list, by object id.
+    bool IsFriend(uint32_t objectId) const { return m_friends.contains(objectId); }
+    bool IsBlocked(uint32_t objectId) const { return m_blocked.contains(objectId); }
+    void SetFriend(uint32_t objectId, bool on) { Mark(m_friends, objectId, on); }
+    void SetBlocked(uint32_t objectId, bool on) { Mark(m_blocked, objectId, on); }
+
+private:
+    static void Mark(std::set<uint32_t>& list, uint32_t objectId, bool on)
+    {
+        if (on)
+            list.insert(objectId);
+        else
+            list.erase(objectId);
+    }
+
+    std::set<uint32_t> m_friends;
+    std::set<uint32_t> m_blocked;
 };

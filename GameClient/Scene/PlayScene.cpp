@@ -192,7 +192,7 @@ int32_t PlayScene::ActivateScene()
     }
 
     if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
-    if (m_inGamePanel->IsDraggingIcon()) m_inGamePanel->SetClearIcon(true);
+    if (m_inGamePanel->IsDraggingIcon(true)) m_inGamePanel->SetClearIcon(true);
     if (m_inGamePanel->GetWaitMessage() != 0)
     {
         m_inGamePanel->SetWaitMessageVisible(false);
@@ -418,7 +418,7 @@ int32_t PlayScene::DeactivateScene()
     if (VGamePluginScaleformReceiverManager* receivers = UIManager::GetInstance().GetMovieReceiverManager())
         receivers->RemoveReceiverEntityAll();
     HideBlackScreen();
-    if (m_inGamePanel && m_inGamePanel->IsDraggingIcon()) m_inGamePanel->SetClearIcon(true);
+    if (m_inGamePanel && m_inGamePanel->IsDraggingIcon(true)) m_inGamePanel->SetClearIcon(true);
     log->ShowLog(0, "Play Scene DeactivateScene >> end");
     return 0;
 }

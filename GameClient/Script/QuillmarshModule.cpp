@@ -35,7 +35,7 @@ constexpr TypeGetter kCutSceneManager = &TypeOf<CutSceneManager_cl>;
 constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
 constexpr TypeGetter kParty = &TypeOf<CParty>;
 constexpr TypeGetter kQuestMgr = &TypeOf<CQuestMgr>;
-constexpr TypeGetter kGameHelper = &Opaque<"_p_VGameHelper", "VGameHelper *">;
+constexpr TypeGetter kGameHelper = &TypeOf<VGameHelper>;
 constexpr TypeGetter kUIBase = &Opaque<"_p_QuillmarshUIBase_cl", "QuillmarshUIBase_cl *">;
 constexpr TypeGetter kDialogBase = &Opaque<"_p_QuillmarshDialogBase_cl", "QuillmarshDialogBase_cl *">;
 constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
@@ -69,7 +69,7 @@ const TypeGetter kTypes[] = {
 const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
-    &ScriptClasses::kInGamePanel, &ScriptClasses::kAi,
+    &ScriptClasses::kInGamePanel, &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 
@@ -147,6 +147,7 @@ const Row kCommands[] = {
     Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
     Command<&CastAddress<kParty>>("CParty_Cast", "unsigned long *"),
     Command<&CastAddress<kGameHelper>>("VGameHelper_Cast", "unsigned long *"),
+    Command<&ScriptClasses::GetHelper>("GetHelper"),
     Command<&CastAddress<kUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
     Command<&CastAddress<kDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
     Command<&CastAddress<kInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),

@@ -36,11 +36,18 @@ bool IsScriptSlot(const char* caller, int32_t type)
     return IsIndexInRange(caller, type, InGamePanel_cl::kSlotCount);
 }
 
-// Every object of the panel, HUD widgets included, reaches scripts as a dialog.
+// The dialogs reach scripts as dialogs; a HUD widget is no dialog (it has no open state to toggle), so it
+// reaches them as a UI object.
 TypedObject GetDialog(InGamePanel_cl* panel, int32_t type)
 {
     if (!IsScriptSlot("InGamePanel_cl::GetDialog", type)) return {};
-    return Typed(panel->GetDialog(type), "QuillmarshDialogBase_cl *");
+    const bool widget = type >= InGamePanel_cl::kDialogTypeCount;
+    return Typed(panel->GetDialog(type), widget ? "QuillmarshUIBase_cl *" : "QuillmarshDialogBase_cl *");
+}
+// A UI text on the panel's notice line; nothing for a text the table lacks.
+void ShowHelpText(InGamePanel_cl* panel, int32_t textId)
+{
+    if (textId >= 0 && textId <= 0xffff) panel->NoticeMessage(static_cast<uint16_t>(textId));
 }
 template <int32_t Type, VScript::Name Readable> TypedObject GetTypedDialog(InGamePanel_cl* panel)
 {
@@ -76,6 +83,7 @@ const Row kInGamePanelMethods[] = {
     P::Method<&SetVisibleDialog>("SetVisibleDialog", "eInGamePanelDialogType,bool"),
     P::Method<&Toggle>("Toggle", "eInGamePanelDialogType,CNpc *"),
     P::Method<&SearchDialog>("SearchDialog", "eINVEN_TYPE"),
+    P::Method<&ShowHelpText>("ShowHelpText", "int"),
     P::Method<&AddTimer>("AddTimer", "int,float"),
     P::Method<&AddTimerEx>("AddTimerEx", "char const *,float"),
     P::Method<&InGamePanel_cl::RemoveTimer>("RemoveTimer", "int"),

@@ -13,6 +13,7 @@ class CPlayer;
 class CMyPlayer;
 class CObjectMng;
 class InGamePanel_cl;
+class VGameHelper;
 
 namespace VScript
 {
@@ -25,6 +26,7 @@ template <> Type& TypeOf<CMyPlayer>();
 template <> Type& TypeOf<CObjectMng>();
 template <> Type& TypeOf<InGamePanel_cl>();
 template <> Type& TypeOf<CAi>();
+template <> Type& TypeOf<VGameHelper>();
 } // namespace VScript
 
 namespace ScriptClasses
@@ -38,6 +40,9 @@ extern const VScript::Class kMyPlayer;
 extern const VScript::Class kObjectMng;
 extern const VScript::Class kInGamePanel;
 extern const VScript::Class kAi;
+extern const VScript::Class kGameHelper;
+// The one script helper, built at its first request.
+VGameHelper* GetHelper();
 
 // The local player's character entity, which stands for the local player where an engine object is needed;
 // null without either.

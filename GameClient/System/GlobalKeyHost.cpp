@@ -96,7 +96,7 @@ void GlobalKeyHost::SetUIHidden(bool hidden)
 bool GlobalKeyHost::HandleCloseKey()
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    return panel && panel->HandleCloseKey();
+    return panel && panel->HandleEscapeKey();
 }
 
 bool GlobalKeyHost::IsInfiniteTowerEntryShown() const

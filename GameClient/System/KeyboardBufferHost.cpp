@@ -41,7 +41,7 @@ bool KeyboardBufferHost::GetCloseKey(int32_t& keyCode) const
 
 void KeyboardBufferHost::HandleCloseKey()
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->HandleCloseKey();
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->HandleEscapeKey();
 }
 
 void KeyboardBufferHost::OnKeyInput(int32_t keyCode, int32_t state)

@@ -22,7 +22,7 @@ inline uint8_t MaxLevelByte(const tb_Skill& row) { return row.maxRank; }
 inline uint8_t PointCost(const tb_Skill& row) { return row.f12; }
 inline uint32_t PrereqSkillId(const tb_Skill& row) { return row.prerequisiteGroup; }
 inline uint32_t NextSkillId(const tb_Skill& row) { return row.nextRankSkillId; }
-// 4 and 5: the special slots; 9: kept in the kind-9 list.
+// 1: stays on its quick slot (never dragged); 4 and 5: the special slots; 9: kept in the kind-9 list.
 inline uint8_t SlotKind(const tb_Skill& row) { return row.f18; }
 // Non-zero: the passive type; 13 a passive whose buff grants stat values.
 inline uint8_t SkillKind(const tb_Skill& row) { return row.f20_21[0]; }

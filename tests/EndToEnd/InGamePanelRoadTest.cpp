@@ -58,4 +58,28 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
     EXPECT_EQ(console.find("KeptObjectHandle"), std::string::npos) << "the guide was kept by its id";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsAndTheTutorialSkipIsConfirmed)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-keys.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    // The script waits for two window toggles after the one Escape; the program ends 0 only when both came.
+    EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos) << "the UI mode was left";
+    EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\status.gfx)"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: DragAbleEff(199)"), std::string::npos) << "a skill was picked up";
+    EXPECT_NE(console.find("[player] GameContainer: InsertIcon(4, 5, \"Icon_Slash\", 1)"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: ClearDragAbleEff()"), std::string::npos);
+    EXPECT_NE(console.find("QuickSlot>> 0:1101 5:1001"), std::string::npos) << "the two skills traded places";
+    EXPECT_EQ(console.find("SystemMenu"), std::string::npos) << "Escape was taken by the open windows";
+    EXPECT_NE(console.find("Skip the tutorial?"), std::string::npos) << "the question was asked";
+    EXPECT_NE(console.find("[script] OnSkipTutorial true false"), std::string::npos) << "and answered";
+    EXPECT_NE(console.find("[player] GameContainer: ShowTutorialEndButton(false"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: SetNotics(\"\", \"The tutorial ends here.\")"), std::string::npos)
+        << "the scene script showed a notice through the panel's script class";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

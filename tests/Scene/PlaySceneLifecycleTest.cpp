@@ -1,5 +1,6 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -63,14 +64,16 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     player->SetEnableInputProcess(false);
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     panel->ToggleUIMode(true);
-    panel->SetDraggingIcon(true);
+    panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType)->SetSkill(0, 1001);
+    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    ASSERT_TRUE(panel->IsDraggingIcon(true)) << "a skill is held";
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_TRUE(player->IsInputEnabled());
     EXPECT_TRUE(objects->HasEntity("me"));
     EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     EXPECT_FALSE(panel->IsUIMode());
-    EXPECT_FALSE(panel->IsDraggingIcon());
+    EXPECT_FALSE(panel->IsDraggingIcon(true));
     EXPECT_EQ(scene.GetSceneFlags(), 0);
     EXPECT_EQ(GetCurrentPanel(), panel.GetPtr());
     const vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();

@@ -158,11 +158,11 @@ TEST_F(MessageBoxDialogTest, EnterConfirmsAndTheCloseKeyAnswersTheLastButton)
         if (c.enter)
             ReleaseKey(13);
         else
-            EXPECT_TRUE(box->HandleCloseKey());
+            EXPECT_TRUE(box->OnEscapeEvent());
         EXPECT_EQ(answers, std::vector<int32_t>{c.expected});
         EXPECT_EQ(QuillmarshDialogBase_cl::GetModalDialog(), nullptr);
     }
-    EXPECT_FALSE(box->HandleCloseKey()) << "no box is up";
+    EXPECT_FALSE(box->OnEscapeEvent()) << "no box is up";
 }
 
 TEST_F(MessageBoxDialogTest, ANewerBoxTakesTheOldOneDownAndDropsItsCallback)

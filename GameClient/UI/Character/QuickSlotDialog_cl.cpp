@@ -1,5 +1,6 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 
+#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 
 namespace
@@ -63,4 +64,56 @@ int32_t QuickSlotDialog_cl::GetSharedCoolTime(int32_t kind) const
 void QuickSlotDialog_cl::ShowSkillCoolTime(const tb_Skill& row, float ms)
 {
     InvokeRoot("ShowSkillCoolTime", VScaleformValueArg{static_cast<int32_t>(row.id), ms});
+}
+
+bool QuickSlotDialog_cl::SetSkill(int32_t index, uint32_t skillId)
+{
+    if (!IsIndexInRange("QuickSlotDialog_cl::SetSkill", index, kSkillSlotCount)) return false;
+    VUserInterfaceSkill& slot = m_skills[static_cast<size_t>(index)];
+    m_skillIds[static_cast<size_t>(index)] = skillId;
+    if (skillId == 0)
+    {
+        slot.UpdateSlotInfo(false, 0);
+        slot = VUserInterfaceSkill();
+        return true;
+    }
+    slot.Init(kDialogType, index, skillId);
+    slot.UpdateSlotInfo(true, 0);
+    return true;
+}
+
+uint32_t QuickSlotDialog_cl::GetSkillId(int32_t index) const
+{
+    return index >= 0 && index < kSkillSlotCount ? m_skillIds[static_cast<size_t>(index)] : 0;
+}
+
+VUserInterfaceSlot* QuickSlotDialog_cl::GetSkillSlot(int32_t index)
+{
+    return GetSkillId(index) != 0 ? &m_skills[static_cast<size_t>(index)] : nullptr;
+}
+
+int32_t QuickSlotDialog_cl::IndexOf(const VUserInterfaceSlot* slot) const
+{
+    for (size_t i = 0; i < m_skills.size(); ++i)
+    {
+        if (&m_skills[i] == slot) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// A skill from the bar itself trades places with the target; one from elsewhere takes the target slot.
+void QuickSlotDialog_cl::OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot)
+{
+    if (targetSlot < 0 || targetSlot >= kSkillSlotCount) return;
+    const int32_t source = IndexOf(skill);
+    if (source == targetSlot) return;
+    if (source >= 0)
+    {
+        const uint32_t skillId = GetSkillId(source);
+        SetSkill(source, GetSkillId(targetSlot));
+        SetSkill(targetSlot, skillId);
+        return;
+    }
+    const auto* dropped = dynamic_cast<const VUserInterfaceSkill*>(skill);
+    if (dropped && dropped->GetSkillRow()) SetSkill(targetSlot, dropped->GetSkillRow()->id);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Dialog type 4 of the in-game panel (movie "hotkey"). The window itself grows with its feature; the panel creates it and gives it its movie.
-// For now it keeps what the skill list tells it to draw (the skill each key shows, the cool-times by key and the
-// shared cool-time of each kind) and passes each call on to its movie.
+// Dialog type 4 of the in-game panel (movie "hotkey"): the quick-slot bar. What is built of it yet: its 24
+// skill slots (a skill placed on a slot is drawn in the icon manager, and a skill dragged from one slot to
+// another trades places with what was there), and what the skill list tells it to draw (the skill each key
+// shows, the cool-times by key and the shared cool-time of each kind), passed on to its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +17,7 @@ class QuickSlotDialog_cl : public QuillmarshDialogBase_cl
 public:
     static constexpr int32_t kDialogType = 4;
     static constexpr int32_t kSkillKeyCount = 6;
+    static constexpr int32_t kSkillSlotCount = 24;
 
     // A cool-time as the bar draws it: its length and how much of it had run when it was given.
     struct CoolTimeShown
@@ -47,7 +50,19 @@ public:
     uint32_t m_dwPendingKey = 0;
     uint16_t m_wPendingKeyValue = 0;
 
+    // Puts a skill on a slot (0 empties it) and draws the slot; false outside the bar.
+    bool SetSkill(int32_t index, uint32_t skillId);
+    // 0 for an empty slot or outside the bar.
+    uint32_t GetSkillId(int32_t index) const;
+    // The skill slot, or null when it holds no skill.
+    VUserInterfaceSlot* GetSkillSlot(int32_t index) override;
+    void OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot) override;
+
 private:
+    int32_t IndexOf(const VUserInterfaceSlot* slot) const;
+
+    std::array<VUserInterfaceSkill, kSkillSlotCount> m_skills{};
+    std::array<uint32_t, kSkillSlotCount> m_skillIds{};
     std::array<int32_t, kSkillKeyCount> m_aKeySkill{};
     std::array<int32_t, kSkillKeyCount> m_aRefreshCount{};
     std::map<int32_t, CoolTimeShown> m_mapCoolTime;

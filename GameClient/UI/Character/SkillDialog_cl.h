@@ -1,9 +1,24 @@
 #pragma once
 // Dialog type 3 of the in-game panel (movie "skill"). The window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
 class SkillDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    // Tabs and the slot counts the icon drags read.
+    static constexpr int32_t kTabSkills = 1;
+    static constexpr int32_t kTabRecordCards = 2;
+    static constexpr int32_t kTabSocial = 3;
+    static constexpr int32_t kSkillSlotCount = 40;
+    static constexpr int32_t kRecordCardSlotCount = 600;
+
     const char* GetClassName() const override { return "SkillDialog_cl"; }
+    int32_t GetCurrentTab() const { return m_tab; }
+    void SetCurrentTab(int32_t tab) { m_tab = tab; }
+    virtual VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) { return nullptr; }
+
+private:
+    int32_t m_tab = kTabSkills;
 };

@@ -1,9 +1,14 @@
 #pragma once
-// Dialog type 16 of the in-game panel (movie "status"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 16 of the in-game panel (movie "status"), whose root clip is named as its load callback. The
+// window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
 
-class StatusDialog_cl : public QuillmarshDialogBase_cl
+class StatusDialog_cl : public AnnouncedMovieObject<StatusDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
+    static constexpr const char* kRootClip = "onLoadStatus";
+    static constexpr const char* kLoadCallback = "onLoadStatus";
+
     const char* GetClassName() const override { return "StatusDialog_cl"; }
 };

@@ -327,7 +327,7 @@ void MessageBoxDialog_cl::AnswerCurrent(bool accept)
     AnswerBox(m_currentBoxId, accept ? 0 : m_lastButton);
 }
 
-bool MessageBoxDialog_cl::HandleCloseKey()
+bool MessageBoxDialog_cl::OnEscapeEvent()
 {
     if (GetModalDialog() != this) return false;
     AnswerCurrent(false);

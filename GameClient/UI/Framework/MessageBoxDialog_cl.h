@@ -28,7 +28,7 @@ public:
     void RegisterCallbacks() override;
     void UnregisterCallbacks() override;
     void ClearAll() override;
-    bool HandleCloseKey() override;
+    bool OnEscapeEvent() override;
 
     void OpenMessageBox(MessageBoxRequest request);
     // Texts from the pop-up row, "{0}".."{3}" from the arguments; a missing row opens nothing.

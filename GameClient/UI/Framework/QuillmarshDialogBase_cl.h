@@ -6,6 +6,7 @@
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 
 class VUserInterfaceItem;
+class VUserInterfaceSlot;
 
 class QuillmarshDialogBase_cl : public QuillmarshUIBase_cl
 {
@@ -26,27 +27,32 @@ public:
     bool GetVisible() const override { return m_open; }
     void ClearAll() override {}
 
-    virtual void RefreshSlotOver() { OnOverSlot(m_lastHoveredSlot); }
+    virtual void RefreshSlotOver() { ShowSlotToolTip(m_lastHoveredSlot); }
     virtual bool ResetSlot(int32_t index, int32_t flag) { return false; }
     virtual bool RemoveSlot(int32_t index) { return false; }
-    virtual bool DropCubeSlot(VUserInterfaceItem* slot, int32_t position) { return false; }
-    virtual bool DropExtraSlot(VUserInterfaceItem* slot, int32_t position) { return false; }
-    virtual bool DropRecordCardSlot(VUserInterfaceItem* slot, int32_t position) { return false; }
-    virtual bool DropSkillSlot(VUserInterfaceItem* slot, int32_t position) { return false; }
-    virtual bool DropItemSlot(VUserInterfaceItem* slot, int32_t position) { return false; }
-    virtual bool DivideSlot(VUserInterfaceItem* slot, int32_t a, int32_t b) { return false; }
-    virtual void OnRClickSlot(int32_t position) {}
-    virtual void OnDoubleClickSlot(int32_t position) {}
-    virtual void OnOverSlot(int32_t position) {}
-    virtual void OnOutSlot(int32_t position) {}
-    virtual void OnSlotMenuSelect(int32_t position, int32_t entry) {}
-    virtual bool OnDivideBoxOK(int64_t amount) { return false; }
-    virtual VUserInterfaceItem* GetSlot(int32_t kind, int32_t position) { return nullptr; }
+    // The slot and drag hooks of the in-game panel's icon gestures; the base does nothing.
+    virtual void OnDeleteIcon(int32_t slotIndex, bool fromDrag) {}
+    virtual void OnDragStart(int32_t slotIndex) {}
+    virtual void OnDropCubeItem(VUserInterfaceSlot* cubeItem, int32_t targetSlot) {}
+    virtual void OnDropSocialSkill(VUserInterfaceSlot* socialSkill, int32_t targetSlot) {}
+    virtual void OnDropRecordCard(VUserInterfaceSlot* recordCard, int32_t targetSlot) {}
+    virtual void OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot) {}
+    // True when the dialog accepted the item.
+    virtual bool OnDropItem(VUserInterfaceItem* item, int32_t targetSlot) { return false; }
+    virtual void OnDivideItem(VUserInterfaceItem* item, int32_t targetSlot, int32_t count) {}
+    virtual void OnRightClickSlot(int32_t slotIndex) {}
+    virtual void OnDoubleClickSlot(int32_t slotIndex) {}
+    virtual bool ShowSlotToolTip(int32_t slotIndex) { return false; }
+    virtual bool HideSlotToolTip(int32_t slotIndex) { return false; }
+    virtual void OnRightMenuSelect(int32_t slotIndex, int32_t entry) {}
+    virtual bool OnDivideBoxOK(int64_t count) { return false; }
+    virtual VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) { return nullptr; }
     virtual VUserInterfaceItem* FindSlotByServerId(int64_t serverId) { return nullptr; }
+    // The index as the movie shows it; the dialog adds its current page.
     virtual VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) { return nullptr; }
-    virtual VUserInterfaceItem* GetTabSlot(int32_t index) { return nullptr; }
-    virtual VUserInterfaceItem* GetSkillDragSlot(int32_t index) { return nullptr; }
-    virtual VUserInterfaceItem* GetRecordCardDragSlot(int32_t index) { return nullptr; }
+    virtual VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slotIndex) { return nullptr; }
+    virtual VUserInterfaceSlot* GetSkillSlot(int32_t index) { return nullptr; }
+    virtual VUserInterfaceSlot* GetRecordCardSlot(int32_t index) { return nullptr; }
     // Dialogs that lay out their own gamepad buttons (lists filled at run time) describe them again.
     virtual void RefreshGamePadButtons() {}
     virtual void Open(VTypedObject* arg) { m_open = true; }

@@ -65,10 +65,11 @@ public:
     virtual bool IsPaused() const { return (m_stateBits & kStatePaused) != 0; }
     virtual bool HasFlashRoot() const;
     virtual void ClearAll() {}
-    virtual bool HandleCloseKey() { return false; }
-    virtual bool HandleEnterKey() { return false; }
-    virtual bool HandleSpaceKey() { return false; }
-    virtual bool HandleTabKey() { return false; }
+    // The in-game keys offered to the object; true when it consumed the key.
+    virtual bool OnEscapeEvent() { return false; }
+    virtual bool OnEnterEvent() { return false; }
+    virtual bool OnSpaceEvent() { return false; }
+    virtual bool OnTabEvent() { return false; }
     virtual void SetEnableContents(int32_t index, bool enable) {}
 
     void SetEnable(bool enable);

@@ -69,26 +69,6 @@ VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCal
                                            &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown};
 } // namespace
 
-bool OfferKeyToInGamePanel(bool (QuillmarshUIBase_cl::*handler)())
-{
-    const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return false;
-    auto offer = [&](int32_t index)
-    {
-        QuillmarshUIBase_cl* object = panel->GetUIObject(index);
-        return object && object->GetVisible() && (object->*handler)();
-    };
-    for (int32_t i = 0; i < InGamePanel_cl::kHudWidgetCount; ++i)
-    {
-        if (offer(InGamePanel_cl::kDialogTypeCount + i)) return true;
-    }
-    for (int32_t type = 0; type < InGamePanel_cl::kDialogTypeCount; ++type)
-    {
-        if (offer(type)) return true;
-    }
-    return false;
-}
-
 VUserInterfaceHandler::~VUserInterfaceHandler()
 {
     Deinit();
@@ -181,16 +161,16 @@ void VUserInterfaceHandler::OnKeyReleased(int32_t key)
 {
     ResetIdleTime();
     const UIEnvironment& environment = GetUIEnvironment();
-    const InGamePanel_cl* panel = GetInGamePanel();
+    InGamePanel_cl* panel = GetInGamePanel();
     if (panel && panel->GetInputState() == InGamePanel_cl::kInputStateClosed) return;
     if (key == kKeyShift) SetSlotShiftDown(false);
     if (IsEnter(key)) OnEnterReleased();
-    if (key == kKeySpace && OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleSpaceKey)) return;
+    if (key == kKeySpace && panel && panel->HandleSpaceKey()) return;
     if (key == kKeyEscape && environment.creditsShown())
         environment.showCredit(false);
-    if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && GetInGamePanel())
+    if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && panel)
         environment.passKeyToInGameWidgets(key);
-    if (key == kKeyTab) OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleTabKey);
+    if (key == kKeyTab && panel) panel->HandleTabKey();
 }
 
 void VUserInterfaceHandler::OnEnterReleased()
@@ -213,7 +193,7 @@ void VUserInterfaceHandler::OnEnterReleased()
         return;
     }
     if (!IsInGamePanelCurrent() || !environment.inGameEnterAllowed()) return;
-    OfferKeyToInGamePanel(&QuillmarshUIBase_cl::HandleEnterKey);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->HandleEnterKey();
 }
 
 bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)

@@ -79,6 +79,3 @@ private:
     int64_t m_lastActivityTime = 0;
     bool m_registered = false;
 };
-
-// Offers a key to the in-game panel's visible HUD widgets, then its visible dialogs, until one consumes it.
-bool OfferKeyToInGamePanel(bool (QuillmarshUIBase_cl::*handler)());

@@ -1,44 +1,51 @@
 // The game container's calls into the in-game panel, bound when the container has loaded and removed before it
-// is unloaded. The icon, sound, notice, my-room and trade calls are accepted here and do nothing until their
-// handlers arrive with those features.
+// is unloaded. The sound, notice, my-room and trade calls are accepted here and do nothing until their handlers
+// arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
 using Row = MovieCallback<InGamePanel_cl>;
 constexpr int32_t kAny = Row::kAnyArgs;
+
+// Flash numbers as integers; a missing argument reads 0.
+int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index)
+{
+    return index < call.m_iArgCount ? call.Arg(index).GetInt() : 0;
+}
 } // namespace
 
 const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] = {
     {"onLoadGameContainer", kAny, &InGamePanel_cl::_OnLoadGameContainer},
     Row::Ignored("onClickDropItem"),
-    Row::Ignored("onClickDivideBoxOK"),
-    Row::Ignored("onClickDivideBoxDragIconOK"),
+    {"onClickDivideBoxOK", kAny, &InGamePanel_cl::_OnClickDivideBoxOK},
+    {"onClickDivideBoxDragIconOK", kAny, &InGamePanel_cl::_OnClickDivideBoxDragIconOK},
     Row::Ignored("BrakeSkillUIEffectComplete"),
     Row::Ignored("onClickPersonalShopDivideBoxOK"),
     Row::Ignored("onClickPersonalShopDivideBoxRemove"),
     Row::Load("onLoadIconManager", "IconManager"),
-    Row::Ignored("DeleteIcon"),
+    {"DeleteIcon", kAny, &InGamePanel_cl::_DeleteIcon},
     Row::Ignored("DeleteIconError"),
-    Row::Ignored("DragIcon"),
+    {"DragIcon", kAny, &InGamePanel_cl::_DragIcon},
     Row::Ignored("onSlotShiftClick"),
-    Row::Ignored("MoveIcon"),
-    Row::Ignored("DivideIcon"),
-    Row::Ignored("RClickIcon"),
-    Row::Ignored("onDoubleClick"),
-    Row::Ignored("onOverSlot"),
-    Row::Ignored("onOutSlot"),
-    Row::Ignored("onRightMenuClick"),
-    Row::Ignored("RightMenuClose"),
+    {"MoveIcon", kAny, &InGamePanel_cl::_MoveIcon},
+    {"DivideIcon", kAny, &InGamePanel_cl::_DivideIcon},
+    {"RClickIcon", kAny, &InGamePanel_cl::_RClickIcon},
+    {"onDoubleClick", kAny, &InGamePanel_cl::_OnDoubleClick},
+    {"onOverSlot", kAny, &InGamePanel_cl::_OnOverSlot},
+    {"onOutSlot", kAny, &InGamePanel_cl::_OnOutSlot},
+    {"onRightMenuClick", kAny, &InGamePanel_cl::_OnRightMenuClick},
+    {"RightMenuClose", kAny, &InGamePanel_cl::_RightMenuClose},
     {"onClickCloseUI", 1, &InGamePanel_cl::_OnClickCloseUI},
-    Row::Ignored("DisassembleEnd"),
-    Row::Ignored("RepairEnd"),
-    Row::Ignored("SellEnd"),
-    Row::Ignored("onGripDragUI"),
+    {"DisassembleEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
+    {"RepairEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
+    {"SellEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
+    {"onGripDragUI", kAny, &InGamePanel_cl::_OnGripDragUI},
     Row::Ignored("onClickRightPartyMenu"),
     Row::Ignored("onClickMyRightPartyMenu"),
     Row::Ignored("onItemDurabilityMouseOver"),
@@ -49,15 +56,15 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     Row::Ignored("GameContainerUIEtcSoundCall"),
     Row::Ignored("DeleteEtherInfo"),
     Row::Ignored("onHelpClick"),
-    Row::Ignored("onDivideBoxRemove"),
-    Row::Ignored("DivideBoxPoint"),
-    Row::Ignored("onTutorialEndButtonClick"),
+    {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
+    {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
+    {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
     Row::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
     Row::Ignored("onLoadSpecialbuff"),
     Row::Ignored("onClickBuffIconOver"),
     Row::Ignored("onClickBuffIconOut"),
     Row::Ignored("onCloseInGameNoticePopup"),
-    Row::Ignored("onClickInGameNoticeLink"),
+    {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
     Row::Ignored("onMyroomButtonClick"),
     Row::Ignored("onMyroomMenuBtnClick"),
     Row::Ignored("onMyroomArrangeBtnClick"),
@@ -69,7 +76,7 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     Row::Ignored("onSWFOverlapLoadError"),
     {"onSWFLoadError", kAny, &InGamePanel_cl::_OnSWFLoadError},
     Row::Ignored("SetFocusInputText"),
-    Row::Ignored("OnDivideDlgCall"),
+    {"OnDivideDlgCall", kAny, &InGamePanel_cl::_OnDivideDlgCall},
     Row::Ignored("onConfirmTradeMessage"),
     Row::Ignored("onCancelTradeMessage"),
 };
@@ -108,4 +115,101 @@ void InGamePanel_cl::_OnClickCloseUI(const VOnExternalInterfaceCall& call)
 void InGamePanel_cl::_OnSWFLoadError(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount > 0 && call.Arg(0).IsString()) OnChildMovieLoadError(call.Arg(0).GetStringW());
+}
+
+void InGamePanel_cl::_DragIcon(const VOnExternalInterfaceCall& call)
+{
+    DragIcon(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_MoveIcon(const VOnExternalInterfaceCall& call)
+{
+    MoveIcon(IntArg(call, 0), IntArg(call, 1), IntArg(call, 2), IntArg(call, 3));
+}
+
+void InGamePanel_cl::_DivideIcon(const VOnExternalInterfaceCall& call)
+{
+    DivideIcon(IntArg(call, 0), IntArg(call, 1), IntArg(call, 2), IntArg(call, 3), IntArg(call, 4));
+}
+
+void InGamePanel_cl::_DeleteIcon(const VOnExternalInterfaceCall& call)
+{
+    DeleteIcon(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_RClickIcon(const VOnExternalInterfaceCall& call)
+{
+    RightClickIcon(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_OnDoubleClick(const VOnExternalInterfaceCall& call)
+{
+    DoubleClickIcon(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_OnOverSlot(const VOnExternalInterfaceCall& call)
+{
+    OverSlot(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_OnOutSlot(const VOnExternalInterfaceCall& call)
+{
+    OutSlot(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_OnRightMenuClick(const VOnExternalInterfaceCall& call)
+{
+    RightMenuClick(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_RightMenuClose(const VOnExternalInterfaceCall&)
+{
+    ClearRightMenu();
+}
+
+void InGamePanel_cl::_OnGripDragUI(const VOnExternalInterfaceCall& call)
+{
+    const int32_t type = IntArg(call, 0);
+    if (type >= 0 && FindDialog(type)) m_gripDragDialog = type;
+}
+
+void InGamePanel_cl::_OnClickDivideBoxOK(const VOnExternalInterfaceCall& call)
+{
+    const int64_t count = call.m_iArgCount > 0 ? static_cast<int64_t>(call.Arg(0).GetNumber()) : 0;
+    QuillmarshDialogBase_cl* dialog = FindDialog(IntArg(call, 1));
+    if (dialog && dialog->IsOpen()) dialog->OnDivideBoxOK(count);
+    RemoveDivideBox();
+}
+
+void InGamePanel_cl::_OnClickDivideBoxDragIconOK(const VOnExternalInterfaceCall&)
+{
+    m_divideBoxShown = false;
+    m_divideBoxValue = -1;
+    VScaleformGamePadManager::GlobalManager().ActivatePanel("Inventory");
+}
+
+void InGamePanel_cl::_OnDivideBoxRemove(const VOnExternalInterfaceCall&)
+{
+    m_divideBoxOrigin[0] = 0.0f;
+    m_divideBoxOrigin[1] = 0.0f;
+    m_divideBoxShown = false;
+    m_divideBoxValue = -1;
+}
+
+void InGamePanel_cl::_DivideBoxPoint(const VOnExternalInterfaceCall& call)
+{
+    m_divideBoxOrigin[0] = static_cast<float>(IntArg(call, 0));
+    m_divideBoxOrigin[1] = static_cast<float>(IntArg(call, 1));
+    m_divideBoxShown = true;
+}
+
+void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
+{
+    m_pendingDivideSlot = IntArg(call, 0);
+}
+
+// The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.
+void InGamePanel_cl::_OnCursorActionEnd(const VOnExternalInterfaceCall&)
+{
+    if (!QuillmarshDialogBase_cl::GetModalDialog()) EndCursorAction();
 }

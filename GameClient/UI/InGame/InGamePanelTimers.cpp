@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -55,6 +56,21 @@ void RunExpiryScript(const LogicTimer& timer)
     }
     if (scene->HasFunction(kCompletionHook)) scene->ExecuteFunctionArg(kCompletionHook, "i", {timer.GetID()});
 }
+// A timer removed before it ran out gives its behaviour record back to the helper unplayed.
+void ReleaseHelperAction(const LogicTimer& timer)
+{
+    if (!timer.IsParameterFlagSet(InGamePanel_cl::kTimerHelperAction) || !timer.GetCustomData()) return;
+    if (VGameHelper* helper = GetGameHelper())
+        helper->ForgetObjectBehavior(static_cast<const ObjectBehavior*>(timer.GetCustomData()));
+}
+
+// The behaviour record the helper scheduled goes back to the helper, which carries it out and forgets it.
+void RunHelperAction(LogicTimer& timer)
+{
+    auto* record = static_cast<ObjectBehavior*>(timer.GetCustomData());
+    timer.SetCustomData(nullptr);
+    if (VGameHelper* helper = GetGameHelper()) helper->ExecuteObjectBehavior(record);
+}
 } // namespace
 
 LogicTimer* InGamePanel_cl::AddTimer(int32_t id, float seconds)
@@ -91,10 +107,15 @@ void InGamePanel_cl::RemoveTimerNow(int32_t id)
     {
         // A timer added during the pass that asked for the removal is cancelled as well.
         if (auto pending = FindTimer(m_pendingTimers, byId); pending != m_pendingTimers.end())
+        {
+            ReleaseHelperAction(*pending);
             m_pendingTimers.erase(pending);
+        }
         return;
     }
-    if (it->GetCustomData()) CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
+    if (it->GetCustomData() && !it->IsParameterFlagSet(kTimerHelperAction))
+        CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
+    ReleaseHelperAction(*it);
     m_timers.erase(it);
 }
 
@@ -112,6 +133,13 @@ void InGamePanel_cl::ClearAllTimers()
         m_clearTimersAfterPass = true;
         return;
     }
+    ClearTimerList();
+}
+
+void InGamePanel_cl::ClearTimerList()
+{
+    for (const LogicTimer& timer : m_timers)
+        ReleaseHelperAction(timer);
     m_timers.clear();
 }
 
@@ -128,6 +156,7 @@ void InGamePanel_cl::TickTimer(LogicTimer& timer, float dt)
 {
     if (timer.Update(dt) != 1) return;
     if (timer.IsParameterFlagSet(kTimerPlayerMessage)) SendExpiryToLocalPlayer(timer.GetID());
+    if (timer.IsParameterFlagSet(kTimerHelperAction)) RunHelperAction(timer);
     RunExpiryScript(timer);
     m_pendingRemovals.push_back({timer.GetID(), &timer});
 }
@@ -158,7 +187,7 @@ void InGamePanel_cl::FinishTimerPass()
     if (m_clearTimersAfterPass)
     {
         m_clearTimersAfterPass = false;
-        m_timers.clear();
+        ClearTimerList();
     }
     std::list<LogicTimer> pending;
     pending.swap(m_pendingTimers);

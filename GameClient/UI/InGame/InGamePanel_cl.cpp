@@ -1,9 +1,12 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
+#include "GameClient/UI/InGame/QuickSlotAction.h"
+#include "Platform/Engine/VActionManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -12,6 +15,7 @@
 namespace
 {
 constexpr int32_t kViewSetting = 1;
+constexpr uint16_t kTutorialEndButtonText = 25000;
 
 bool IsSlotIndex(int32_t index)
 {
@@ -45,6 +49,7 @@ void InGamePanel_cl::Initialize()
 
     Vision::Callbacks.OnWorldDeInit += this;
     m_dialogsUnloaded = false;
+    RegisterInGamePanelActions(Vision::GetEngineModule());
 }
 
 void InGamePanel_cl::Deinitialize()
@@ -118,11 +123,6 @@ bool InGamePanel_cl::IsLoadRequested(int32_t index) const
     return object && !object->HasFlashRoot();
 }
 
-void InGamePanel_cl::SetClearIcon(bool clear)
-{
-    if (clear) m_draggingIcon = false;
-}
-
 void InGamePanel_cl::SetWaitMessageVisible(bool visible)
 {
     InvokeRoot("SetWaitMessageVisible", VScaleformValueArg{visible});
@@ -136,6 +136,8 @@ void InGamePanel_cl::DeleteCasualraidNotics()
 void InGamePanel_cl::ShowTutorialEndButton(bool show)
 {
     m_tutorialEndButton = show;
+    InvokeRoot("ShowTutorialEndButton",
+               VScaleformValueArg{show, GetUIString(kTutorialEndButtonText)});
 }
 
 void InGamePanel_cl::ResetCutSceneDisplay(bool playing)
@@ -147,15 +149,6 @@ void InGamePanel_cl::SetApocalypseMode(bool on)
 {
     m_apocalypseMode = on;
     InvokeRoot("SetApocalypseMode", VScaleformValueArg{on});
-}
-
-void InGamePanel_cl::SetNotics(const std::u16string& text, const std::vector<std::u16string>& extras)
-{
-    VScaleformValueArg args(static_cast<uint32_t>(1 + extras.size()));
-    args.Set(0, OS::Utf16ToUtf8(text));
-    for (size_t i = 0; i < extras.size(); ++i)
-        args.Set(static_cast<uint32_t>(i + 1), OS::Utf16ToUtf8(extras[i]));
-    InvokeRoot("SetNotics", args);
 }
 
 void InGamePanel_cl::GetContextMenuOrigin(float& x, float& y) const

@@ -12,10 +12,20 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
+
+struct StagePoint
+{
+    float x = 0.0f;
+    float y = 0.0f;
+};
 class QuillmarshDialogBase_cl;
+class VUserInterfaceItem;
+class VUserInterfaceSlot;
+struct ContextMenuEntry;
 class VUserInterfaceUpdater;
 
 class InGamePanel_cl : public QuillmarshPanelBase_cl
@@ -23,6 +33,7 @@ class InGamePanel_cl : public QuillmarshPanelBase_cl
 public:
     static constexpr const char* kName = "InGamePanel_cl";
     static constexpr const char* kRootClip = "InGamePanel";
+    static constexpr const char* kIconManagerClip = "IconManager";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
     static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
@@ -155,9 +166,49 @@ public:
     // Set by a context menu that a gamepad opened.
     bool IsMenuOpen() const { return m_menuOpen; }
     void SetMenuOpen(bool open) { m_menuOpen = open; }
-    bool IsDraggingIcon() const { return m_draggingIcon; }
-    void SetDraggingIcon(bool dragging) { m_draggingIcon = dragging; }
-    void SetClearIcon(bool clear);
+
+    // Icon gestures of the game container's icon manager (the movie callbacks convert their numbers and call
+    // these). A press drags an icon or, with an item-action cursor, selects or confirms instead.
+    void DragIcon(int32_t type, int32_t index);
+    void MoveIcon(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);
+    void DivideIcon(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex, int32_t count);
+    void DeleteIcon(int32_t type, int32_t index);
+    void RightClickIcon(int32_t type, int32_t index);
+    void DoubleClickIcon(int32_t type, int32_t index);
+    void OverSlot(int32_t type, int32_t index);
+    void OutSlot(int32_t type, int32_t index);
+    void RightMenuClick(int32_t entry, int32_t menuKind);
+    // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
+    VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
+    // An item drag in progress; with `includePending` also a held skill, record card or social skill.
+    bool IsDraggingIcon(bool includePending = false) const;
+    // Ends a drag; `all` also drops a held skill, record card or social skill.
+    void SetClearIcon(bool all);
+    // Back to the normal cursor, the shop and inventory out of their item-action modes.
+    void EndCursorAction();
+    uint8_t GetCursorSelectionCount() const { return m_selectionCount; }
+    void SetCursorSelectionCount(uint8_t count) { m_selectionCount = count; }
+    int32_t GetRightClickDialog() const { return m_rightClick.dialogType; }
+    int32_t GetRightClickIndex() const { return m_rightClick.index; }
+    void RemoveDivideBox();
+    void SetFocusOut();
+    // The decompose tool the inventory is using; the disassembly request names it.
+    void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
+
+    // The right-click menu over another player; false for oneself, under the item-process lock, or while an
+    // arena match is being entered (a pop-up says so).
+    bool OpenPlayerContextMenu(uint32_t targetId);
+    // Whether a direct trade cannot start now.
+    bool IsTradeBlocked() const;
+
+    // The in-game keys, each offered to its consumers in a fixed order; true when one consumed it.
+    bool HandleEscapeKey();
+    bool EscapeToVisibleObjects();
+    bool HandleEnterKey();
+    bool HandleSpaceKey();
+    bool HandleTabKey();
+    int32_t GetTradeBoxState() const { return m_tradeBoxState; }
+    void SetTradeBoxState(int32_t state) { m_tradeBoxState = state; }
 
     int32_t GetWaitMessage() const { return m_waitMessage; }
     void SetWaitMessage(int32_t value) { m_waitMessage = value; }
@@ -172,8 +223,20 @@ public:
     void ResetCutSceneDisplay(bool playing);
     void SetApocalypseMode(bool on);
     bool IsApocalypseMode() const { return m_apocalypseMode; }
-    // A notice line on the panel movie.
-    void SetNotics(const std::u16string& text, const std::vector<std::u16string>& extras = {});
+    // Notice lines on the panel movie in a colour ("RRGGBB", empty for the default); nothing for no lines.
+    void SetNotics(const std::u16string& colour, const std::vector<std::u16string>& lines);
+    void NoticeMessage(const std::u16string& text);
+    // Nothing when the UI text does not exist.
+    void NoticeMessage(uint16_t textId);
+    // A server notice: one chat line without the ";" separators, and notice lines (on channels 11 and 12 each
+    // separated word is a line).
+    void ShowServerNotice(int32_t kind, const std::u16string& text, const std::u16string& colour);
+    // The remaining time of a booster as shown: hours, else minutes, else seconds; `shownValue` is the number.
+    static std::u16string BoosterTimeText(int64_t secondsLeft, int32_t& shownValue);
+    // A screen pixel position on the movie's 1920 x 1080 design stage, by the current screen and stage sizes.
+    static StagePoint ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
+                                    float stageHeight);
+    static StagePoint ScreenToStage(float x, float y);
 
     bool AreDialogsUnloaded() const { return m_dialogsUnloaded; }
     void SetDialogsUnloaded(bool unloaded) { m_dialogsUnloaded = unloaded; }
@@ -198,6 +261,15 @@ public:
     static const MovieCallback<InGamePanel_cl> kCallbacks[kCallbackCount];
 
 private:
+    // A slot of a dialog that a gesture picked up, by the dialog type and the index the movie gave.
+    struct PickedSlot
+    {
+        int32_t dialogType = -1;
+        int32_t index = -1;
+        bool IsHeld() const { return dialogType >= 0; }
+        bool Is(int32_t type, int32_t slotIndex) const { return dialogType == type && index == slotIndex; }
+    };
+
     struct TimerRemoval
     {
         int32_t id = 0;
@@ -207,6 +279,41 @@ private:
     ScaleformListenerResult_t _OnLoadGameContainer(const VOnExternalInterfaceCall& call);
     void _OnClickCloseUI(const VOnExternalInterfaceCall& call);
     void _OnSWFLoadError(const VOnExternalInterfaceCall& call);
+    void _DragIcon(const VOnExternalInterfaceCall& call);
+    void _MoveIcon(const VOnExternalInterfaceCall& call);
+    void _DivideIcon(const VOnExternalInterfaceCall& call);
+    void _DeleteIcon(const VOnExternalInterfaceCall& call);
+    void _RClickIcon(const VOnExternalInterfaceCall& call);
+    void _OnDoubleClick(const VOnExternalInterfaceCall& call);
+    void _OnOverSlot(const VOnExternalInterfaceCall& call);
+    void _OnOutSlot(const VOnExternalInterfaceCall& call);
+    void _OnRightMenuClick(const VOnExternalInterfaceCall& call);
+    void _RightMenuClose(const VOnExternalInterfaceCall& call);
+    void _OnGripDragUI(const VOnExternalInterfaceCall& call);
+    void _OnClickDivideBoxOK(const VOnExternalInterfaceCall& call);
+    void _OnClickDivideBoxDragIconOK(const VOnExternalInterfaceCall& call);
+    void _OnDivideBoxRemove(const VOnExternalInterfaceCall& call);
+    void _DivideBoxPoint(const VOnExternalInterfaceCall& call);
+    void _OnCursorActionEnd(const VOnExternalInterfaceCall& call);
+    void _OnDivideDlgCall(const VOnExternalInterfaceCall& call);
+    void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
+    void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
+
+    void RunCursorAction(int32_t type, int32_t index);
+    void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
+    void ConfirmDisassembly(const VUserInterfaceItem& item);
+    bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind);
+    bool PickUpQuickSlot(int32_t index, int32_t& dragKind);
+    bool PickUpItem(int32_t type, int32_t index, int32_t& dragKind);
+    using SlotGetter = VUserInterfaceSlot* (QuillmarshDialogBase_cl::*)(int32_t);
+    VUserInterfaceSlot* GetPickedSlot(const PickedSlot& picked, SlotGetter get) const;
+    bool DropPending(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);
+    void ForgetPendingSlots();
+    void ClearRightMenu();
+    bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
+    std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
+    bool EscapeToWindowsBeforeFocus() const;
+    bool CloseWindowsOnEscape();
 
     // Dialog of a type that the panel's own operations may reach (0 to 96, not while released), or null.
     QuillmarshDialogBase_cl* FindDialog(int32_t type) const;
@@ -232,6 +339,7 @@ private:
     void RemoveTimerNow(int32_t id);
     void EraseExpiredTimer(const LogicTimer* timer);
     void FinishTimerPass();
+    void ClearTimerList();
 
     std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.
@@ -253,7 +361,18 @@ private:
 
     int32_t m_inputState = 0;
     bool m_menuOpen = false;
-    bool m_draggingIcon = false;
+    PickedSlot m_dragSource;
+    PickedSlot m_pendingSkill;
+    PickedSlot m_pendingRecordCard;
+    PickedSlot m_pendingSocialSkill;
+    PickedSlot m_pendingCubeItem;
+    PickedSlot m_rightClick{0, -1};
+    int32_t m_divideBoxValue = -1;
+    int32_t m_pendingDivideSlot = -1;
+    uint8_t m_selectionCount = 0;
+    STItemSlotRef m_decomposeTool;
+    STItemSlotRef m_doubleClicked[2];
+    int32_t m_tradeBoxState = 0;
     int32_t m_waitMessage = 0;
     float m_casualRaidNoticeTime = 0.0f;
     bool m_tutorialEndButton = false;

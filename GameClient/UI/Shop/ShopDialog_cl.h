@@ -1,9 +1,20 @@
 #pragma once
 // Dialog type 5 of the in-game panel (movie "shop"). The window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
 class ShopDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    // The shop's item-action modes: 1 repair, 2 decomposition.
+    static constexpr int32_t kModeRepair = 1;
+    static constexpr int32_t kModeDecomposition = 2;
+
     const char* GetClassName() const override { return "ShopDialog_cl"; }
+    int32_t GetMode() const { return m_mode; }
+    void SetMode(int32_t mode) { m_mode = mode; }
+
+private:
+    int32_t m_mode = 0;
 };

@@ -17,6 +17,8 @@ public:
     static constexpr uint32_t kItemDimmed = 4;
     static constexpr uint32_t kItemDragged = 8;
     static constexpr uint32_t kItemShown = 16;
+    // Chosen for a sell or decomposition cursor action; it shows dimmed.
+    static constexpr uint32_t kItemSelected = kItemDimmed;
     static constexpr int32_t kNoContainer = 19;
 
     VUserInterfaceItem() = default;

@@ -35,6 +35,11 @@ public:
     int32_t GetSlotIndex() const { return m_slotIndex; }
     int32_t GetExtraPosition() const { return m_extraPosition; }
     int32_t GetLimitType() const { return m_limitType; }
+    // A disabled or locked slot cannot be dragged.
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    bool IsLocked() const { return m_locked; }
+    void SetLocked(bool locked) { m_locked = locked; }
 
 protected:
     // Quick-slot and cube cells draw with the icon functions of the "IconManager" clip: shown, the icon (a
@@ -45,6 +50,8 @@ protected:
     uint32_t m_slotFlags = kSlotEmpty;
     int32_t m_slotGroup = -1;
     int32_t m_slotIndex = -1;
+    bool m_enabled = true;
+    bool m_locked = false;
     int32_t m_extraPosition = -1;
     int32_t m_limitType = kLimitNone;
 };

@@ -37,6 +37,8 @@ protected:
             script.Define("InGamePanel", function);
         script.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0).ReportsChildLoadError("onSWFLoadError");
         script.Define("IconManager", "RightMenuClose");
+        script.Define("IconManager", "RightMenuOpen");
+        script.Define("IconManager", "RightMenuType");
         script.Define("DialogClip", "onToggleUI");
         script.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
         script.OnLoad("onLoadIconManager", {ClipArg("IconManager")});

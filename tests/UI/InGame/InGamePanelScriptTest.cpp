@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Script/ScriptEval.h"
@@ -48,7 +50,7 @@ TEST_F(InGamePanelScriptTest, ThePanelsGettersAnswerByItsSlotsAndNilWhileItsDial
         const char* whileReleased;
     } kCases[] = {
         {"GetDialog(0)", "QuillmarshDialogBase_cl *", "nil"},
-        {"GetDialog(97)", "QuillmarshDialogBase_cl *", "QuillmarshDialogBase_cl *"},
+        {"GetDialog(97)", "QuillmarshUIBase_cl *", "QuillmarshUIBase_cl *"},
         {"GetDialog(122)", "nil", "nil"},
         {"GetDialog(-1)", "nil", "nil"},
         {"GetTutorialDialog()", "TutorialDialog_cl *", "nil"},
@@ -150,5 +152,69 @@ TEST_F(InGamePanelScriptTest, ATimerAddedDuringItsOwnExpiryStartsNextFrameWithIt
     EXPECT_EQ(fired(), "first;3;second;nil");
     EXPECT_EQ(panel->GetTimerCount(), 0u);
     Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(InGamePanelScriptTest, AScheduledObjectBehaviourRunsThroughTheHelperThenTheCompletionHook)
+{
+    Activate();
+    VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Scene/Behaviours.lua", "done = 0\n"
+                                        "function Schedule()\n"
+                                        "  local helper = Quillmarsh.GetHelper()\n"
+                                        "  helper:SetObjectBehavior(4, 'Torch01', 'fx_fire.xml')\n"
+                                        "  helper:SetObjectBehavior(2, 'Crate02', '', 2.0)\n"
+                                        "end\n"
+                                        "function OnTimerComplete(id) done = done + 1 end\n"
+                                        "function Done() return tostring(done) end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    const auto done = [&scene]
+    {
+        std::string text;
+        scene->ExecuteFunctionArg("Done", ">s", {&text});
+        return text;
+    };
+    ASSERT_TRUE(scene->ExecuteFunctionArg("Schedule", "", {}));
+    ASSERT_NE(GetGameHelper(), nullptr);
+    EXPECT_EQ(GetGameHelper()->GetScheduledBehaviorCount(), 2u);
+    EXPECT_EQ(panel->GetTimerCount(), 2u);
+    panel->UpdateTimers();
+    EXPECT_EQ(done(), "1") << "the four-argument form waits no time";
+    EXPECT_EQ(GetGameHelper()->GetScheduledBehaviorCount(), 1u) << "its record was carried out and forgotten";
+    panel->UpdateTimers();
+    EXPECT_EQ(done(), "2") << "the five-argument form waited two seconds";
+    EXPECT_EQ(GetGameHelper()->GetScheduledBehaviorCount(), 0u);
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
+TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenUnplayed)
+{
+    Activate();
+    VGameHelper& helper = VGameHelper::Instance();
+    const size_t before = helper.GetScheduledBehaviorCount();
+    helper.SetObjectBehavior(BT_Play_VFX, "Torch01", "fx_fire.xml", 5.0f);
+    helper.SetObjectBehavior(BT_Play_VFX, "Torch02", "fx_fire.xml", 5.0f);
+    EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 2);
+    panel->RemoveTimer(static_cast<int32_t>(VHashString::GetHash("Torch01")));
+    EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 1);
+    panel->ClearAllTimers();
+    EXPECT_EQ(helper.GetScheduledBehaviorCount(), before);
+}
+
+TEST(GameHelperTest, StaticMeshCollisionFiltersFollowTheKindOrTheDisabledLayer)
+{
+    const struct
+    {
+        int32_t kind;
+        bool enable;
+        uint32_t filter;
+    } cases[] = {{1, true, 20}, {2, true, 24}, {3, true, 25}, {4, true, 0}, {0, true, 0},
+                 {1, false, 1076}, {3, false, 1076}, {4, false, 1076}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VGameHelper::StaticMeshCollisionFilter(c.kind, c.enable), c.filter) << c.kind << " " << c.enable;
+    EXPECT_EQ(VGameHelper::Instance().GetStaticSubMeshCount(nullptr), -1);
 }
 } // namespace

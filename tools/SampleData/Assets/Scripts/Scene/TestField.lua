@@ -42,3 +42,14 @@ end
 function OnSpawnNpc(id, npc)
     print("[script] OnSpawnNpc " .. id .. " " .. npc:GetName())
 end
+
+-- The tutorial's end button was confirmed: the world says how the tutorial ends.
+-- A moment later the notice line tells the player.
+function OnSkipTutorial(episode, second)
+    print("[script] OnSkipTutorial " .. tostring(episode) .. " " .. tostring(second))
+    InGamePanel:AddTimerEx("ShowTutorialEnd", 0.2)
+end
+
+function ShowTutorialEnd()
+    InGamePanel:ShowHelpText(18307)
+end

@@ -1,0 +1,145 @@
+#include "GameClient/Script/VGameHelper.h"
+
+#include <algorithm>
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VHashString.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+VGameHelper* g_helper = nullptr;
+
+constexpr uint32_t kLayerDefault = 20;
+constexpr uint32_t kLayerKind2 = 24;
+constexpr uint32_t kLayerKind3 = 25;
+constexpr uint32_t kSubSystemShift = 5;
+constexpr uint32_t kNoCollideSubSystemShift = 10;
+constexpr float kExitCoverSeconds = 10.0f;
+
+std::u16string WideCut(const char* text, size_t length)
+{
+    std::u16string wide = OS::Utf8ToUtf16(text ? text : "");
+    if (wide.size() > length) wide.resize(length);
+    return wide;
+}
+} // namespace
+
+VGameHelper::VGameHelper()
+{
+    g_helper = this;
+}
+
+VGameHelper::~VGameHelper()
+{
+    if (g_helper == this) g_helper = nullptr;
+}
+
+VGameHelper& VGameHelper::Instance()
+{
+    static VGameHelper helper;
+    return helper;
+}
+
+VGameHelper* GetGameHelper()
+{
+    return g_helper;
+}
+
+void VGameHelper::SetObjectBehavior(int32_t type, const char* objectKey, const char* parameter, float delaySeconds)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!IsInGamePanelCurrent() || !panel) return;
+    const char* key = objectKey ? objectKey : "";
+    LogicTimer* timer = panel->AddTimer(static_cast<int32_t>(VHashString::GetHash(key)), delaySeconds);
+    timer->SetParameterFlag(InGamePanel_cl::kTimerHelperAction);
+    m_behaviors.push_back({type, key, parameter ? parameter : ""});
+    timer->SetCustomData(&m_behaviors.back());
+}
+
+void VGameHelper::ExecuteObjectBehavior(ObjectBehavior* record)
+{
+    if (!record) return;
+    const auto held = std::find_if(m_behaviors.begin(), m_behaviors.end(),
+                                   [record](const ObjectBehavior& behavior) { return &behavior == record; });
+    if (held == m_behaviors.end()) return;
+    VisBaseEntity_cl* entity = Vision::Game.SearchEntity(held->objectKey.c_str());
+    if (entity && held->type == BT_Play_VFX)
+        CreateParticleEffect(held->parameter.c_str(), entity->GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
+    else if (entity)
+        CDebugLog::GetInstance()->ShowLog(1, "VGameHelper::ExecuteObjectBehavior>> Behavior %d of %s is not played",
+                                          held->type, held->objectKey.c_str());
+    m_behaviors.erase(held);
+}
+
+void VGameHelper::ForgetObjectBehavior(const ObjectBehavior* record)
+{
+    m_behaviors.remove_if([record](const ObjectBehavior& behavior) { return &behavior == record; });
+}
+
+void VGameHelper::MessageBox(const char* text)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    MessageBoxRequest request;
+    request.title = u"ScriptCall";
+    request.text = WideCut(text, kMessageBoxLength);
+    request.boxId = kMessageBoxId;
+    request.callback = [](int32_t) { return true; };
+    request.button1 = u"OK";
+    request.button2 = u"CANCEL";
+    box->OpenMessageBox(std::move(request));
+}
+
+void VGameHelper::MessageToChat(const char* text)
+{
+    if (!GetInGamePanel()) return;
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->AddMessage(WideCut(text, kChatLength), kChatChannel, nullptr, 0, kChatKind, nullptr);
+}
+
+void VGameHelper::ExitMaze()
+{
+    if (auto* play = dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetScene("PlayScene"));
+        play && SceneManager::GetInstance().GetCurrentScene() == play)
+        play->ShowBlackScreen(kExitCoverSeconds, VColorRef(0, 0, 0, 255));
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
+}
+
+uint32_t VGameHelper::StaticMeshCollisionFilter(int32_t kind, bool enable)
+{
+    if (!enable) return kLayerDefault | (1u << kSubSystemShift) | (1u << kNoCollideSubSystemShift);
+    switch (kind)
+    {
+    case 1:
+        return kLayerDefault;
+    case 2:
+        return kLayerKind2;
+    case 3:
+        return kLayerKind3;
+    default:
+        return 0;
+    }
+}
+
+void VGameHelper::SetCollision_StaticMesh(VisStaticMeshInstance_cl* mesh, int32_t kind, bool enable)
+{
+    if (mesh) mesh->SetCollisionBitmask2(StaticMeshCollisionFilter(kind, enable));
+}
+
+int32_t VGameHelper::GetStaticSubMeshCount(const VisStaticMeshInstance_cl* mesh) const
+{
+    return mesh ? mesh->GetSubmeshCount() : -1;
+}

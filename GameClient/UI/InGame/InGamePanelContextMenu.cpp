@@ -1,0 +1,134 @@
+// The right-click menu over another player: its entries, when each is enabled, and what each sends.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include <vector>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
+
+namespace
+{
+constexpr int32_t kContextMenuWidget = 5;
+constexpr int32_t kPersonalTradeDialog = 31;
+constexpr int32_t kArenaEntering = 2;
+constexpr uint16_t kPopupArenaEntering = 29114;
+constexpr int32_t kTradeBlockingDialogs[] = {2, 5, 13, 7, 21, 28, 29, 30, 49, 50};
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+// The target looked up again when the entry runs: the player may have left since the menu opened.
+std::u16string TargetName(uint32_t targetId)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* target = objects ? objects->GetPlayer(targetId) : nullptr;
+    return target ? target->GetNameW() : std::u16string();
+}
+
+void RequestCharacterInfo(uint32_t targetId)
+{
+    Socket().send_eSUB_CMD_OTHER_CHARACTER_INFO(targetId, 1, 1);
+}
+
+void InviteFriend(uint32_t targetId)
+{
+    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_INVITE(name);
+}
+
+void InviteToParty(uint32_t targetId)
+{
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        Socket().send_eSUB_CMD_PARTY_INVITE(static_cast<int32_t>(targetId), name, 0);
+}
+
+// A trade is asked for only while none runs in the trade window.
+void RequestTrade(uint32_t targetId)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const auto* trade = panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(kPersonalTradeDialog) : nullptr;
+    if (!trade || trade->GetTradeState() != 0) return;
+    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_TRADE_REQ(name);
+}
+
+void BlockPlayer(uint32_t targetId)
+{
+    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
+}
+
+// Only the leader invites; a member of the target's party or any arena matching keeps the entry off.
+bool IsPartyInviteAllowed(uint32_t targetId, uint32_t ownId)
+{
+    const CParty& party = CParty::GetInstance();
+    if (party.IsParty() && party.GetPartyLeaderID() != ownId) return false;
+    for (size_t i = 0; i < party.GetMemberCount(); ++i)
+    {
+        const SPartyInfo* member = party.GetMember(i);
+        if (member && member->memberId == targetId) return false;
+    }
+    return BattleArenaMatchState::GetInstance().GetMatchingState() == 0;
+}
+
+ContextMenuEntry Entry(bool enabled, int32_t key, uint16_t textId, void (*action)(uint32_t), uint32_t targetId)
+{
+    return {static_cast<uint8_t>(enabled ? 1 : 0), key, textId,
+            [action, targetId](QuillmarshContextMenu_cl&) { action(targetId); }};
+}
+} // namespace
+
+bool InGamePanel_cl::IsTradeBlocked() const
+{
+    for (const int32_t type : kTradeBlockingDialogs)
+    {
+        if (IsDialogOpen(type)) return true;
+    }
+    if (const MessageBoxDialog_cl* box = GetMessageBox(); box && box->IsListedPopupOpen()) return true;
+    return BattleArenaMatchState::GetInstance().GetMatchingState() != 0;
+}
+
+std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const
+{
+    const CCommunityManager& community = CCommunityManager::GetInstance();
+    const bool isFriend = community.IsFriend(targetId);
+    const bool blocked = community.IsBlocked(targetId);
+    const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
+    const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked();
+    return {
+        Entry(true, 10001, 640, &RequestCharacterInfo, targetId),
+        Entry(!isFriend && !blocked, 10002, 641, &InviteFriend, targetId),
+        Entry(tradeAllowed, 10004, 643, &RequestTrade, targetId),
+        Entry(IsPartyInviteAllowed(targetId, ownId) && !blocked, 10006, 645, &InviteToParty, targetId),
+        Entry(!isFriend && !blocked, 10008, 647, &BlockPlayer, targetId),
+    };
+}
+
+bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
+{
+    auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(kContextMenuWidget);
+    const CMyPlayer* own = CObjectMng::FindMyPlayer();
+    const uint32_t ownId = own ? static_cast<uint32_t>(own->GetObjectId()) : 0;
+    if (m_itemProcessLock || !menu || (own && targetId == ownId)) return false;
+    const std::vector<ContextMenuEntry> entries = BuildPlayerMenu(targetId, ownId);
+    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaEntering)
+    {
+        if (MessageBoxDialog_cl* box = GetMessageBox())
+            box->OpenPopup(kPopupArenaEntering, kPopupArenaEntering, nullptr);
+        return false;
+    }
+    if (!menu->Open(entries)) return false;
+    menu->SetTarget(static_cast<int32_t>(targetId));
+    if (!m_uiMode) ToggleUIMode(false);
+    return true;
+}

@@ -1,0 +1,155 @@
+// The in-game keys: Escape, Enter, Space and Tab are offered to a fixed sequence of consumers, and the first
+// that takes a key ends the sequence.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+
+namespace
+{
+constexpr int32_t kChattingDialog = 9;
+constexpr int32_t kTutorialDialog = 14;
+constexpr int32_t kQuickMenuDialog = 32;
+constexpr int32_t kAttendanceDialog = 59;
+constexpr int32_t kHelpPopupDialog = 60;
+constexpr int32_t kKeyInformationDialog = 69;
+constexpr int32_t kCouponDialog = 86;
+constexpr int32_t kMazeEnterWidget = 12;
+constexpr int32_t kCasualRaidEnterWidget = 20;
+constexpr const char* kDivideBoxClip = "movDivideMessageBox";
+
+bool Escapes(QuillmarshUIBase_cl* object)
+{
+    return object && object->OnEscapeEvent();
+}
+} // namespace
+
+bool InGamePanel_cl::OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const
+{
+    auto offer = [&](int32_t index)
+    {
+        QuillmarshUIBase_cl* object = GetUIObject(index);
+        return object && object->GetVisible() && (object->*event)();
+    };
+    for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
+    {
+        if (offer(index)) return true;
+    }
+    for (int32_t type = 0; type < kDialogTypeCount; ++type)
+    {
+        if (offer(type)) return true;
+    }
+    return false;
+}
+
+bool InGamePanel_cl::HandleEscapeKey()
+{
+    if (UIManager::GetInstance().GetInputHandler().GetCursorType() != 0)
+    {
+        EndCursorAction();
+        return true;
+    }
+    if (IsDraggingIcon(true))
+    {
+        SetClearIcon(true);
+        return true;
+    }
+    if (m_contextMenuShown)
+    {
+        InvokeMovie(kIconManagerClip, "RightMenuClose", VScaleformValueArg());
+        ClearRightMenu();
+        return true;
+    }
+    if (EscapeToWindowsBeforeFocus()) return true;
+    if (IsTextFocus())
+    {
+        SetFocusOut();
+        return true;
+    }
+    if (m_divideBoxShown)
+    {
+        RemoveDivideBox();
+        return true;
+    }
+    if (Escapes(FindDialog(kKeyInformationDialog)) || Escapes(FindDialog(kAttendanceDialog)) ||
+        Escapes(FindDialog(kCouponDialog)))
+        return true;
+    if (m_itemProcessLock || EscapeToVisibleObjects()) return true;
+    return CloseWindowsOnEscape();
+}
+
+// The chat window, the help pop-up, the tutorial and the message box take Escape before the text focus does.
+bool InGamePanel_cl::EscapeToWindowsBeforeFocus() const
+{
+    return Escapes(FindDialog(kChattingDialog)) || Escapes(FindDialog(kHelpPopupDialog)) ||
+           Escapes(FindDialog(kTutorialDialog)) || Escapes(GetMessageBox());
+}
+
+bool InGamePanel_cl::CloseWindowsOnEscape()
+{
+    QuillmarshDialogBase_cl* quickMenu = FindDialog(kQuickMenuDialog);
+    const bool quickMenuOpen = quickMenu && quickMenu->IsOpen();
+    if (!m_closeStack.empty() || quickMenuOpen)
+    {
+        CloseStackedDialogs();
+        if (quickMenu && quickMenu->IsOpen()) Toggle(kQuickMenuDialog, nullptr);
+        return true;
+    }
+    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen())
+    {
+        maze->SetOpenUI(false);
+        return true;
+    }
+    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
+    {
+        raid->SetOpenUI(false);
+        return true;
+    }
+    return false;
+}
+
+bool InGamePanel_cl::EscapeToVisibleObjects()
+{
+    if (OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnEscapeEvent)) return true;
+    if (m_tradeBoxState != 0)
+    {
+        m_tradeBoxState = 0;
+        InvokeRoot("CloseTradeMessageBox");
+        return true;
+    }
+    return false;
+}
+
+bool InGamePanel_cl::HandleEnterKey()
+{
+    if (m_divideBoxShown)
+    {
+        VScaleformValue root = GetMovieValue(kRootClip);
+        VScaleformValue box;
+        if (root.GetMember(kDivideBoxClip, box) && box.IsDisplayObject())
+        {
+            box.Apply("DispatchOkEvent");
+            return true;
+        }
+    }
+    if (m_tradeBoxState != 0)
+    {
+        InvokeRoot("EnterTradeMessageBox");
+        return true;
+    }
+    return OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnEnterEvent);
+}
+
+bool InGamePanel_cl::HandleSpaceKey()
+{
+    return OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnSpaceEvent);
+}
+
+bool InGamePanel_cl::HandleTabKey()
+{
+    return OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnTabEvent);
+}

@@ -1,0 +1,131 @@
+// The notice lines of the game container, the booster texts, the screen-to-stage conversion of positions and
+// the container's notice link.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include <algorithm>
+#include <string>
+
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/OutGame/OutGameWebLink.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+namespace
+{
+constexpr float kDesignWidth = 1920.0f;
+constexpr float kDesignHeight = 1080.0f;
+constexpr int32_t kServerNoticeChannelBase = 10;
+constexpr int32_t kServerNoticeStyle = 4;
+constexpr size_t kServerNoticeLength = 511;
+constexpr uint16_t kBoosterHoursText = 28194;
+constexpr uint16_t kBoosterMinutesText = 28195;
+constexpr uint16_t kBoosterSecondsText = 38000;
+
+bool SplitsIntoLines(int32_t channel)
+{
+    return channel == 11 || channel == 12;
+}
+} // namespace
+
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
+                                         float stageHeight)
+{
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f) return {x, y};
+    return {x * (stageWidth / screenWidth) - (stageWidth - kDesignWidth) / 2.0f,
+            y * (stageHeight / screenHeight) - (stageHeight - kDesignHeight) / 2.0f};
+}
+
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y)
+{
+    const UIManager& ui = UIManager::GetInstance();
+    return ScreenToStage(x, y, static_cast<float>(Vision::Video::GetXRes()),
+                         static_cast<float>(Vision::Video::GetYRes()), static_cast<float>(ui.GetStageWidth()),
+                         static_cast<float>(ui.GetStageHeight()));
+}
+
+void InGamePanel_cl::SetNotics(const std::u16string& colour, const std::vector<std::u16string>& lines)
+{
+    if (lines.empty()) return;
+    VScaleformValueArg args(static_cast<uint32_t>(1 + lines.size()));
+    args.Set(0, OS::Utf16ToUtf8(colour));
+    for (size_t i = 0; i < lines.size(); ++i)
+        args.Set(static_cast<uint32_t>(i + 1), OS::Utf16ToUtf8(lines[i]));
+    InvokeRoot("SetNotics", args);
+}
+
+void InGamePanel_cl::NoticeMessage(const std::u16string& text)
+{
+    SetNotics(u"", {text});
+}
+
+void InGamePanel_cl::NoticeMessage(uint16_t textId)
+{
+    const std::u16string* text = GetUITextTables().findUIString(textId);
+    if (text) SetNotics(u"", {*text});
+}
+
+// The chat line drops the separators; on the two split channels each separated word is a notice line.
+void InGamePanel_cl::ShowServerNotice(int32_t kind, const std::u16string& text, const std::u16string& colour)
+{
+    if (text.empty() || colour.empty()) return;
+    std::u16string joined = text;
+    std::erase(joined, u';');
+    const int32_t channel = kind + kServerNoticeChannelBase;
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->AddMessage(joined, channel, nullptr, kServerNoticeStyle, channel, nullptr);
+    std::vector<std::u16string> lines;
+    if (SplitsIntoLines(channel))
+    {
+        const std::u16string received = text.substr(0, kServerNoticeLength);
+        size_t start = 0;
+        while (start <= received.size())
+        {
+            const size_t end = std::min(received.find(u';', start), received.size());
+            if (end > start) lines.push_back(received.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    else
+    {
+        lines.push_back(joined);
+    }
+    SetNotics(colour, lines);
+}
+
+std::u16string InGamePanel_cl::BoosterTimeText(int64_t secondsLeft, int32_t& shownValue)
+{
+    shownValue = 0;
+    if (secondsLeft <= 0) return {};
+    const int64_t hours = secondsLeft / 3600;
+    const int64_t minutes = (secondsLeft % 3600) / 60;
+    const int64_t seconds = secondsLeft % 60;
+    uint16_t textId = kBoosterSecondsText;
+    shownValue = static_cast<int32_t>(seconds);
+    if (hours >= 1)
+    {
+        textId = kBoosterHoursText;
+        shownValue = static_cast<int32_t>(hours);
+    }
+    else if (minutes >= 1)
+    {
+        textId = kBoosterMinutesText;
+        shownValue = static_cast<int32_t>(minutes);
+    }
+    else if (seconds == 0)
+    {
+        return {};
+    }
+    return FormatUIStringNumber(textId, shownValue);
+}
+
+// The link goes only to the platform's web opener, as one absolute web address.
+void InGamePanel_cl::_OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount != 1) return;
+    const std::u16string link = call.Arg(0).GetStringW();
+    if (!link.empty()) OpenWebLink(link);
+}

@@ -1,0 +1,23 @@
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+
+#include "GameClient/System/BoundedIndex.h"
+
+bool InventoryDialog_cl::SetItem(int32_t slot, const STItemInfo& item)
+{
+    if (!IsIndexInRange("InventoryDialog_cl::SetItem", slot, kSlotCount)) return false;
+    VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
+    if (item.itemId == -1)
+    {
+        cell = VUserInterfaceItem();
+        return true;
+    }
+    cell.Init(kDialogType, slot, slot, item, kBagContainer, false);
+    return true;
+}
+
+VUserInterfaceItem* InventoryDialog_cl::SearchItemFromSlotIndex(int32_t slot)
+{
+    if (slot < 0 || slot >= kSlotCount) return nullptr;
+    VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
+    return cell.IsEmpty() ? nullptr : &cell;
+}

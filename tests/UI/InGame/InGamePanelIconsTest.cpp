@@ -1,0 +1,208 @@
+// The icon gestures: what a press picks up, what a drop hands to the target dialog, the right-click and slot
+// events, and the sell and decomposition cursors, whose presses select items instead of dragging them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kItems = 6; // an empty slot of the panel, given to the item dialog of the test
+constexpr int32_t kQuickSlot = QuickSlotDialog_cl::kDialogType;
+constexpr int32_t kShop = 5;
+constexpr int32_t kSellCursor = 6;
+constexpr int32_t kDecomposeCursor = 2;
+
+// A dialog of twelve item slots that records what the panel hands it.
+class ItemSlotsDialog : public QuillmarshDialogBase_cl
+{
+public:
+    ItemSlotsDialog()
+    {
+        for (int32_t i = 0; i < static_cast<int32_t>(items.size()); ++i)
+        {
+            STItemInfo item;
+            item.itemId = 9000 + i;
+            item.serverId = 500 + i;
+            items[static_cast<size_t>(i)].Init(kItems, i, i, item, 1, false);
+        }
+    }
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override { return Item(index); }
+    VUserInterfaceItem* SearchItemFromSlotIndex(int32_t index) override { return Item(index); }
+    bool OnDropItem(VUserInterfaceItem* item, int32_t target) override
+    {
+        drops.push_back({item->GetSlotIndex(), target});
+        return accept;
+    }
+    void OnRightClickSlot(int32_t index) override { rightClicks.push_back(index); }
+    void OnDeleteIcon(int32_t index, bool fromDrag) override { deletes.push_back({index, fromDrag ? 1 : 0}); }
+
+    VUserInterfaceItem* Item(int32_t index)
+    {
+        return index >= 0 && index < static_cast<int32_t>(items.size()) ? &items[static_cast<size_t>(index)] : nullptr;
+    }
+
+    std::array<VUserInterfaceItem, 12> items;
+    std::vector<std::array<int32_t, 2>> drops;
+    std::vector<std::array<int32_t, 2>> deletes;
+    std::vector<int32_t> rightClicks;
+    bool accept = true;
+};
+
+class InGamePanelIconsTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        dialog = new ItemSlotsDialog;
+        ASSERT_TRUE(panel->SetDialog(kItems, dialog));
+        bar = panel->GetDialogAs<QuickSlotDialog_cl>(kQuickSlot);
+        popups[17891] = popups[18078] = popups[883] = popups[18023] = UIPopupRow{};
+        for (const uint16_t id : {17891, 18078, 883, 18023})
+        {
+            popups[id].id = id;
+            popups[id].buttonCount = 2;
+        }
+    }
+    void TearDown() override
+    {
+        UIManager::GetInstance().GetInputHandler().SetCursorType(0, false);
+        InGamePanelFixture::TearDown();
+    }
+    static void SetCursor(int32_t cursor) { UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, false); }
+    static STItemInfo Item(int32_t slot)
+    {
+        STItemInfo item;
+        item.itemId = 7000 + slot;
+        item.serverId = 800 + slot;
+        return item;
+    }
+
+    ItemSlotsDialog* dialog = nullptr;
+    QuickSlotDialog_cl* bar = nullptr;
+};
+
+TEST_F(InGamePanelIconsTest, AnItemDraggedOntoAnotherSlotIsHandedToTheTargetAndTheDragEnds)
+{
+    panel->DragIcon(kItems, 2);
+    EXPECT_TRUE(panel->IsDraggingIcon());
+    EXPECT_TRUE(dialog->items[2].GetItemFlags() & VUserInterfaceItem::kItemDragged);
+    EXPECT_EQ(CountCalls("OnSelectSlot"), 1u);
+    EXPECT_EQ(CountCalls("DragAbleEff"), 1u);
+
+    panel->MoveIcon(kItems, 2, kItems, 7);
+    EXPECT_EQ(dialog->drops, (std::vector<std::array<int32_t, 2>>{{2, 7}}));
+    EXPECT_FALSE(panel->IsDraggingIcon());
+    EXPECT_FALSE(dialog->items[2].GetItemFlags() & VUserInterfaceItem::kItemDragged);
+    EXPECT_EQ(CountCalls("SetClearIcon"), 1u);
+    EXPECT_EQ(CountCalls("ClearDragAbleEff"), 1u);
+}
+
+TEST_F(InGamePanelIconsTest, ADropWithoutADragDoesNothingAtAll)
+{
+    panel->MoveIcon(kItems, 2, kItems, 7);
+    EXPECT_TRUE(dialog->drops.empty());
+    EXPECT_EQ(CountCalls("ClearDragAbleEff"), 0u);
+}
+
+TEST_F(InGamePanelIconsTest, LockedDisabledAndMissingItemsAreNotPickedUp)
+{
+    dialog->items[1].SetLocked(true);
+    dialog->items[3].SetEnabled(false);
+    for (const int32_t index : {1, 3, 40})
+        panel->DragIcon(kItems, index);
+    EXPECT_FALSE(panel->IsDraggingIcon());
+    EXPECT_EQ(CountCalls("DragAbleEff"), 0u);
+}
+
+TEST_F(InGamePanelIconsTest, AQuickSlotSkillTradesPlacesAndOnlyHeldSkillsCountWithPending)
+{
+    bar->SetSkill(0, 1001);
+    bar->SetSkill(5, 1101);
+    panel->DragIcon(kQuickSlot, 0);
+    EXPECT_FALSE(panel->IsDraggingIcon()) << "a held skill is no item drag";
+    EXPECT_TRUE(panel->IsDraggingIcon(true));
+    panel->MoveIcon(kQuickSlot, 3, kQuickSlot, 5);
+    EXPECT_EQ(bar->GetSkillId(0), 1001u) << "a drop from another slot than the one picked up is ignored";
+    EXPECT_TRUE(panel->IsDraggingIcon(true)) << "and the skill stays held";
+
+    panel->DragIcon(kQuickSlot, 0);
+    panel->MoveIcon(kQuickSlot, 0, kQuickSlot, 5);
+    EXPECT_EQ(bar->GetSkillId(0), 1101u);
+    EXPECT_EQ(bar->GetSkillId(5), 1001u);
+    panel->DragIcon(kQuickSlot, 7);
+    EXPECT_FALSE(panel->IsDraggingIcon(true)) << "an empty slot holds nothing to pick up";
+}
+
+TEST_F(InGamePanelIconsTest, RightClicksOutsideTheDialogTypesAreLoggedAndForgotten)
+{
+    Testing::LogCapture log;
+    panel->RightClickIcon(kItems, 4);
+    EXPECT_EQ(dialog->rightClicks, std::vector<int32_t>{4});
+    panel->RightClickIcon(97, 1);
+    EXPECT_TRUE(log.Contains("RClickIcon>> Wrong type.(97)"));
+    EXPECT_EQ(panel->GetRightClickDialog(), kItems);
+    EXPECT_EQ(panel->GetRightClickIndex(), 4);
+    panel->DoubleClickIcon(-1, 0);
+    EXPECT_TRUE(log.Contains("onDoubleClick>> Wrong type.(-1)"));
+}
+
+TEST_F(InGamePanelIconsTest, DeletingTheDraggedInventoryItemNamesItsOwnSlotAndEndsTheDrag)
+{
+    panel->DragIcon(kItems, 8);
+    panel->DeleteIcon(kItems, 8);
+    EXPECT_EQ(dialog->deletes, (std::vector<std::array<int32_t, 2>>{{8, 0}}));
+    EXPECT_FALSE(panel->IsDraggingIcon());
+}
+
+TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndAtMostTen)
+{
+    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
+    for (int32_t slot = 0; slot < 11; ++slot)
+        ASSERT_TRUE(inventory->SetItem(slot, Item(slot)));
+    SetCursor(kSellCursor);
+    panel->DragIcon(kInventory, 0);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 0) << "the shop is closed";
+    Loaded(kShop);
+    ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    for (int32_t slot = 0; slot < 10; ++slot)
+        panel->DragIcon(kInventory, slot);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 10);
+    EXPECT_FALSE(panel->IsDraggingIcon()) << "a cursor press drags nothing";
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
+    panel->DragIcon(kInventory, 10);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 10);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18078) << "the eleventh pick is refused";
+    EXPECT_FALSE(inventory->SearchItemFromSlotIndex(10)->GetItemFlags() & VUserInterfaceItem::kItemSelected);
+}
+
+TEST_F(InGamePanelIconsTest, TheDecomposeCursorInTheShopsModeSelectsAndUnselectsTheSameItem)
+{
+    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
+    ASSERT_TRUE(inventory->SetItem(4, Item(4)));
+    Loaded(kShop);
+    ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    panel->GetDialogAs<ShopDialog_cl>(kShop)->SetMode(ShopDialog_cl::kModeDecomposition);
+    SetCursor(kDecomposeCursor);
+    panel->DragIcon(kInventory, 4);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
+    panel->DragIcon(kInventory, 4);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 0);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0) << "in the shop's mode nothing is asked";
+}
+} // namespace

@@ -1,0 +1,72 @@
+// The in-game keys: Escape ends a drag before it closes anything, closes every stacked dialog on one press,
+// and is swallowed while an item process runs; Enter confirms an open divide box.
+#include <gtest/gtest.h>
+
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kStatus = 16;
+constexpr int32_t kQuickSlot = QuickSlotDialog_cl::kDialogType;
+
+class InGamePanelKeysTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        panel->ToggleUIMode(false);
+        Loaded(kStatus);
+        ASSERT_TRUE(panel->Toggle(kInventory, nullptr));
+        ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
+        ASSERT_EQ(panel->GetCloseStack().size(), 2u);
+    }
+};
+
+TEST_F(InGamePanelKeysTest, EscapeClosesBothStackedDialogsOnOnePressAndLeavesTheUIMode)
+{
+    ASSERT_TRUE(panel->IsUIMode());
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_FALSE(Dialog(kInventory)->IsOpen());
+    EXPECT_FALSE(Dialog(kStatus)->IsOpen());
+    EXPECT_FALSE(panel->IsUIMode());
+    EXPECT_FALSE(panel->HandleEscapeKey()) << "nothing is left to take it";
+}
+
+TEST_F(InGamePanelKeysTest, EscapeEndsAHeldSkillBeforeAnyDialogCloses)
+{
+    panel->GetDialogAs<QuickSlotDialog_cl>(kQuickSlot)->SetSkill(0, 1001);
+    panel->DragIcon(kQuickSlot, 0);
+    ASSERT_TRUE(panel->IsDraggingIcon(true));
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_FALSE(panel->IsDraggingIcon(true));
+    EXPECT_TRUE(Dialog(kInventory)->IsOpen());
+    EXPECT_TRUE(Dialog(kStatus)->IsOpen());
+    EXPECT_EQ(CountCalls("SetClearIcon"), 1u);
+}
+
+TEST_F(InGamePanelKeysTest, EscapeIsSwallowedWhileAnItemProcessRuns)
+{
+    panel->SetItemProcessLock(true);
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_TRUE(Dialog(kInventory)->IsOpen());
+    EXPECT_TRUE(Dialog(kStatus)->IsOpen());
+    panel->SetItemProcessLock(false);
+}
+
+TEST_F(InGamePanelKeysTest, EnterAndEscapeCloseTheTradeMessageBox)
+{
+    panel->SetTradeBoxState(1);
+    EXPECT_TRUE(panel->HandleEnterKey());
+    EXPECT_EQ(CountCalls("EnterTradeMessageBox"), 1u);
+    EXPECT_TRUE(panel->HandleEscapeKey()) << "the open dialogs take no Escape, the trade box does";
+    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    EXPECT_TRUE(Dialog(kInventory)->IsOpen());
+    EXPECT_FALSE(panel->HandleEnterKey());
+}
+} // namespace
