@@ -6,7 +6,10 @@
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 
 class VisBaseEntity_cl : public VisObject3D_cl
 {
@@ -70,6 +73,11 @@ public:
     float GetAnimationTime() const { return m_animTime; }
     float GetAnimationLength() const { return m_animLength; }
 
+    // Textures put on the model's named materials, recorded: slot 0 the diffuse texture, slot 1 the second
+    // texture of the material; empty for a slot never set.
+    void SetMaterialTexture(const std::string& material, int32_t slot, const std::string& texture);
+    const std::string& GetMaterialTexture(const std::string& material, int32_t slot) const;
+
     // Takes the entity out of the game (as Vision::Game.RemoveEntity).
     void Remove();
     // The object flag of an entity that has been disposed of.
@@ -96,4 +104,5 @@ private:
     bool m_hasAnimControl = false;
     float m_animTime = 0.0f;
     float m_animLength = 0.0f;
+    std::map<std::string, std::array<std::string, 2>> m_materialTextures;
 };

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+bool VAnimationEntity_cl::HasAnimationInSet(const std::string& name) const
+{
+    return std::find(m_missingNames.begin(), m_missingNames.end(), name) == m_missingNames.end();
+}
+
 int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance)
 {
+    ++m_registrations;
+    if (!HasAnimationInSet(name)) return kNoAnimation;
     int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation)
     {
@@ -11,7 +18,6 @@ int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, c
         m_animations.push_back({name, motion});
     }
     m_slots[{motion, variant, stance != 0 ? 1 : 0}] = key;
-    ++m_registrations;
     return key;
 }
 

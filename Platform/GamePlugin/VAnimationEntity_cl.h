@@ -16,7 +16,8 @@ public:
     virtual ~VAnimationEntity_cl() = default;
 
     // Stance 0 is the normal stance, 1 the battle stance. Answers the name's key; registering a (motion,
-    // variant, stance) again replaces its name.
+    // variant, stance) again replaces its name. A name that the character's animation set lacks registers
+    // nothing and answers -1.
     int32_t RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance);
     int32_t GetAnimIndex(const std::string& name) const;
     int32_t GetAnimIndex(int16_t motion, int32_t variant, int32_t stance) const;
@@ -35,6 +36,9 @@ public:
     void SetAnimSequence(const std::string& name, float length, bool looping);
     float GetAnimLength(int32_t key) const;
     bool IsAnimLooping(int32_t key) const;
+    // The names the character's animation set lacks; none by default.
+    void SetMissingAnimationNames(std::vector<std::string> names) { m_missingNames = std::move(names); }
+    bool HasAnimationInSet(const std::string& name) const;
     // How many registrations were made (a name registered again counts again).
     int32_t GetRegistrationCount() const { return m_registrations; }
 
@@ -56,4 +60,5 @@ private:
     std::map<Slot, int32_t> m_slots;
     std::map<std::string, Sequence> m_sequences;
     int32_t m_registrations = 0;
+    std::vector<std::string> m_missingNames;
 };
