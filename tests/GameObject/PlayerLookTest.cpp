@@ -7,6 +7,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ constexpr uint32_t kUnderwear = 940000006;
 constexpr uint32_t kSetHat = 940000007;
 constexpr uint32_t kSetGloves = 940000008;
 constexpr uint32_t kSetBoots = 940000009;
+constexpr uint32_t kTwinBlades = 940000010;
+constexpr uint16_t kBladeGlow = 700;
 constexpr uint32_t kRedGreenBlue = 77;
 constexpr uint32_t kCostumeSet = 5;
 // Item-table slot kinds: 1 weapon; 11 + p the cover-mask position p (15 lower gear, 17 body, 20 socks...).
@@ -74,7 +77,8 @@ Testing::CharacterTableRows Rows()
                   Item(kUnderwear, 4),
                   Item(kSetHat, 2),
                   Item(kSetGloves, 2),
-                  Item(kSetBoots, 2)};
+                  Item(kSetBoots, 2),
+                  Item(kTwinBlades, 5)};
     for (size_t index : {6u, 7u, 8u})
         rows.items[index].costumeSetId = kCostumeSet;
     rows.classifications = {
@@ -82,7 +86,18 @@ Testing::CharacterTableRows Rows()
         Classify(kOnePiece, kKindBody), Classify(kSocks, kKindSocks),      Classify(kUnderwear, kKindUnderwear, 16),
         Classify(kSetHat, kKindHead),   Classify(kSetGloves, kKindGloves), Classify(kSetBoots, kKindFeet)};
     rows.itemModels = {Model(1, u"Items/Sword.model"), Model(2, u"Items/Cloth.model"), Model(3, u"Items/Socks"),
-                       Model(4, u"Items/Under_Lower", u"Items/Under_Upper")};
+                       Model(4, u"Items/Under_Lower", u"Items/Under_Upper"),
+                       Model(5, u"Items/Blade.model", u"Items/LeftBlade.model")};
+    rows.itemModels.back().effectId = kBladeGlow;
+    for (const uint16_t effect : {kBladeGlow, static_cast<uint16_t>(kBladeGlow + 1)})
+    {
+        tb_ResVFX row;
+        row.id = effect;
+        row.f2 = effect == kBladeGlow ? u"FXs/Glow_Right" : u"FXs/Glow_Left";
+        row.f6 = u"RightWeapon_Bone01";
+        row.f12 = 1;
+        rows.effects.push_back(row);
+    }
     tb_Color colour;
     colour.id = kRedGreenBlue;
     colour.components = {255, 0, 0, 0, 255, 0, 255, 0, 0, 255};
@@ -173,6 +188,27 @@ TEST_F(PlayerLookTest, ASetEffectIsListedOnceEnoughDifferentItemsOfTheSetAreWorn
     effects.clear();
     player->RefreshSetItemEffects(effects);
     EXPECT_EQ(effects, (std::vector<uint32_t>{501, 502}));
+}
+
+TEST_F(PlayerLookTest, TheSecondBladeGlowsWithTheNextEffectOnTheLeftWeaponBone)
+{
+    auto* particles = new VCharacterParticleComponent("Character/Effects.xml");
+    player->AddComponent(particles);
+    ASSERT_TRUE(Wear(kTwinBlades, 0));
+    player->ShowWeaponItemEffect(true);
+    const CItem* blade = player->GetWeaponItem();
+    ASSERT_NE(blade, nullptr);
+    ASSERT_NE(blade->GetSubItem(), nullptr);
+    const auto* right = particles->FindParticleObject(blade->GetItemEffect());
+    const auto* left = particles->FindParticleObject(blade->GetSubItem()->GetItemEffect());
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(right->effectFile, "FXs/Glow_Right.xml");
+    EXPECT_EQ(left->effectFile, "FXs/Glow_Left.xml");
+    EXPECT_EQ(blade->GetSubItem()->GetItemEffectAttachment(), "LeftWeapon_Bone01");
+    player->ShowWeaponItemEffect(false);
+    EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
+    EXPECT_EQ(particles->FindParticleObject(blade->GetSubItem()->GetItemEffect()), nullptr);
 }
 
 TEST_F(PlayerLookTest, AColourRowGivesTheHairItsThreeColours)
