@@ -140,6 +140,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
         CDebugLog::GetInstance()->ShowLog(0, "TB_CHARACTER_INFO not found!! (%d)", rowId);
         return player;
     }
+    player->SetCharacterInfo(row);
     const CharacterRowFields fields = CharacterFieldsOf(*row);
     player->SetNation(fields.nation);
     const CharacterFiles files = FilesFor(fields.resourceName, g_nActionDataSet);

@@ -217,8 +217,8 @@ void CObjectMng::CreateSelectedPlayer(const STCharInfoEx& record)
         m_fPlayerTimer = kPlayerInterval;
         return;
     }
-    player->SetAppearance(record.base.custom, record.base.customOverride);
-    player->EquipCharInfoItems(record, 0);
+    player->ApplyCharInfoStatus(record);
+    player->CreatePlayer(record);
 }
 
 void CObjectMng::AddTransportBoarding(uint32_t playerId, uint16_t transportId, float seconds)

@@ -6,12 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
 
+class CItem;
+class PlayerDynamicLoadingSet;
 struct STCharInfo;
+struct STCharInfoEx;
+struct STCharStatInfo;
+struct tb_Character_Info;
 
 class CPlayer : public CMoverEx
 {
@@ -34,10 +41,16 @@ public:
     static constexpr int32_t kSecondWeaponSlot = 1;
 
     CPlayer();
+    ~CPlayer() override;
     // The identity of a new player: object id, display name, class.
     void InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId);
 
     uint8_t GetClassId() const { return m_classId; }
+    void SetClass(uint8_t classId) { m_classId = classId; }
+    // The class's character row (null before one is set) and the fields read from it.
+    void SetCharacterInfo(const tb_Character_Info* row);
+    const tb_Character_Info* GetCharacterInfo() const { return m_pCharacterInfo; }
+    const CharacterRowFields& GetClassFields() const { return m_classFields; }
     std::u16string GetNameW() const;
 
 
@@ -64,7 +77,7 @@ public:
     void ThinkFunction() override;
     // The local player's character moves by its direction keys before its own step.
     void PreThinkFunction() override;
-    // The shared animations, then the player's stand, walk, run and run end.
+    // The shared animations, then every motion of the player's own.
     int32_t RegisterAnimations() override;
     int32_t GetThinkFrameCount() const { return m_thinkFrames; }
     void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
@@ -76,49 +89,137 @@ public:
     void SetAppearanceVariant(uint8_t variant) { m_appearanceVariant = variant; }
     uint8_t GetAppearanceVariant() const { return m_appearanceVariant; }
 
-    // Equipment: an item id per slot (equipment type 0 to 16); -1 or 0 empties the slot. The worn item goes into
-    // the character's equipment with its model.
-    void EquipChange(int32_t slot, int32_t itemId, uint8_t upgrade = 0);
+    // ---- equipment and base parts (CPlayerEquipment.cpp) ----
+    static constexpr uint8_t kEquipSlotCount = 17;
+    static constexpr uint32_t kRebuildDetached = 0x1;
+    static constexpr uint32_t kRebuildMotionBlur = 0x2;
+    static constexpr uint32_t kRebuildRimLight = 0x4;
+    static constexpr uint32_t kRebuildFakeHdr = 0x8;
+    static constexpr uint32_t kRebuildUnderwear = 0x10000;
+    static constexpr uint32_t kRebuildSocks = 0x20000;
+    // A change held back while the player uses furniture that hides equipment.
+    struct PendingEquip
+    {
+        uint64_t serverId = 0;
+        uint32_t itemId = 0;
+        uint8_t upgrade = 0;
+        bool operator==(const PendingEquip&) const = default;
+    };
+
+    // Puts the item into the slot of its own type, or, for a null or invalid item, empties the slot of the given
+    // type. False when the item was refused (type 17 or more) or its table rows are missing.
+    bool EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type);
+    // The item of the id (0 or less empties the slot) into the slot.
+    bool EquipChange(int32_t slot, int32_t itemId, uint8_t upgrade = 0);
+    // -1 for an empty slot.
     int32_t GetEquippedItem(int32_t slot) const;
     uint8_t GetEquippedUpgrade(int32_t slot) const;
     bool IsEquip(int32_t slot) const { return GetEquippedItem(slot) > 0; }
-    const std::map<int32_t, int32_t>& GetEquipment() const { return m_equipment; }
+    // Slot to item id of every filled slot (borrowed ids not counted).
+    std::map<int32_t, int32_t> GetEquipment() const;
     // One item list of a character record (0 equipment, 1 costume), position by position into the equipment
     // slots of the positions.
     void EquipCharInfoItems(const STCharInfo& character, int32_t list);
     // The record's weapon and second weapon, into slots 0 and 1.
     void EquipCharInfoWeapons(const STCharInfo& character);
-    void EquipSubModels(int32_t setId, int32_t itemId);
-    const std::vector<std::pair<int32_t, int32_t>>& GetSubModels() const { return m_subModels; }
-    void ChangePartsBaseEquip(int32_t partId, int32_t flag, int32_t slot);
-    int32_t GetBasePart(int32_t slot) const;
+    // The items of a sub-model row: with an owner each is equipped as a set part of the owner; without one the
+    // slots are emptied (only those holding the only-if id, or empty, when one is given).
+    void EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId = 0,
+                        uint32_t onlyIfItemId = 0);
+    // Loads a character part as base part 1..6 for the item type; a part id of 0 empties the base part.
+    bool ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t itemType);
+    // The class's default part of the base part (the hair follows the applied hair appearance).
+    int32_t GetBasePartId(int32_t basePart) const;
+    // The part id loaded as the base part of the item type; 0 for none.
+    int32_t GetBasePart(int32_t itemType) const;
     void ShowBaseItem(int32_t slot, bool show);
     bool IsBaseItemHidden(int32_t slot) const;
     void ChangeHairStyle(int32_t partId) { ChangePartsBaseEquip(partId, 1, kHairSlot); }
+    void LoadDefaultItems();
+    // Shows the worn items and hides the base parts they cover (slots they cover borrow the covering item's
+    // id); hiding hides every item.
+    void SetVisibleEquipItem(bool show);
+    // The item in the slot, else the first worn item whose cover mask covers it; null for none.
+    const CItem* FindEquipItemCovering(uint8_t type) const;
+    // Render effects are taken off around every equipment rebuild and put back at its end.
+    void DetachRenderEffects();
+    void ReattachRenderEffects();
+    bool AreRenderEffectsAttached() const { return (m_rebuildFlags & kRebuildDetached) == 0; }
+    uint32_t GetRebuildFlags() const { return m_rebuildFlags; }
+    // Appends the effects of the sets of which enough different items are worn or pending.
+    void RefreshSetItemEffects(std::vector<uint32_t>& effects) const;
+    const std::array<PendingEquip, kEquipSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
+    // Whether the player uses furniture that holds equipment changes back.
+    bool IsEquipmentHeldByFurniture() const;
+    // The set through which item messages change this player's equipment; made on first use.
+    PlayerDynamicLoadingSet& GetDynamicLoadingSet();
+    // ---- end equipment ----
 
-    // Customisation values by kind; 0 keeps the value stored for that kind.
-    void ChangeCustomize(int32_t value, int32_t kind);
+    // ---- customisation and body textures (CPlayerCustomize.cpp) ----
+    // Applies an appearance id of the kind (hair style, hair colour, eyes, skin); an id without a row, or 0,
+    // falls back to the player's base id of the kind; nothing when that gives nothing either.
+    void ChangeCustomize(int32_t appearanceId, int32_t kind);
+    // The value last applied for the kind (a character part or a colour id).
     int32_t GetCustomize(int32_t kind) const;
-    void ChangeBodyColor(int32_t colourId) { m_bodyColour = colourId; }
+    void ApplyHairStyle(int32_t partId);
+    bool ChangeEyeTexture(int32_t partId);
+    int32_t GetEyeTextureId() const { return m_eyeTextureId; }
+    // Socks and underwear items put textures on the body; 0 takes them off.
+    void ChangeSocks(int32_t itemId, int32_t index);
+    void ChangeUnderwear(int32_t itemId, int32_t index);
+    virtual void ReapplySocksTextures();
+    virtual void ReapplyUnderwearTextures();
+    struct TextureItem
+    {
+        int32_t itemId = 0;
+        int32_t index = 0;
+        bool operator==(const TextureItem&) const = default;
+    };
+    const TextureItem& GetSocks() const { return m_socks; }
+    const TextureItem& GetUnderwear() const { return m_underwear; }
+    // ---- end customisation ----
+    // tb_Color rows onto the equipment's body and hair colours; the body always remembers its id.
+    void ChangeBodyColor(int32_t colourId);
     void ChangeHairColor(int32_t colourId, int32_t remember);
     int32_t GetBodyColor() const { return m_bodyColour; }
     int32_t GetHairColor() const { return m_hairColour; }
 
-    // Poses and motions.
+    // ---- motions (CPlayerMotion.cpp) ----
+    void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    MotionType GetNextMotion() override;
+    int32_t GetMotionAnimKey(MotionType motion) override;
+    float CalcMoveSpeed() override;
+    // The special motion (lobby poses and their transitions) at a sub-index.
+    void StartSpecialMotion(int32_t subIndex);
+    uint8_t GetSpecialMotionIndex() const { return m_specialMotionIndex; }
+    void SetSpecialMotionCompanion(uint8_t companion) { m_specialMotionCompanion = companion; }
     void SetLobbyPose(int32_t pose);
     int32_t GetLobbyPose() const { return m_lobbyPose; }
-    void ChangeBattlePose(bool on, bool transition);
-    bool IsBattleMode() const { return m_battleMode; }
-    void SetBattleMode(bool on) { m_battleMode = on; }
-    void ChangeMotion(int32_t motionType, int32_t, int32_t) { m_motionType = motionType; }
-    int32_t GetMotionType() const { return m_motionType; }
-    void PlayAnimationByName(const std::string& name, int32_t, int32_t) { m_playedAnimations.push_back(name); }
+    void JumpStart(int32_t fly);
+    void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
+    void ChangeBattlePose(uint8_t pose, int32_t withMotion);
+    bool IsBattleMode() const { return m_bBattlePose != 0; }
+    void SetBattleMode(bool on) { m_bBattlePose = on ? 1 : 0; }
+    int32_t GetMotionType() const { return m_sMotion; }
+    float GetRunStartTime() const { return m_fRunStartTime; }
+    void SetDashSpeedOverride(float speed) { m_fDashSpeedOverride = speed; }
+    // Plays the named animation (and remembers the name).
+    void PlayAnimationByName(const std::string& name, int32_t reset, int32_t mode);
     const std::vector<std::string>& GetPlayedAnimations() const { return m_playedAnimations; }
+    // ---- end motions ----
 
-    // Render effects are taken off around every equipment change.
-    void DetachRenderEffects() { ++m_renderEffectsDetached; }
-    void ReattachRenderEffects() { --m_renderEffectsDetached; }
-    bool AreRenderEffectsAttached() const { return m_renderEffectsDetached == 0; }
+    // ---- animation keys, idles and loop motions (CPlayerAnimations.cpp) ----
+    void CheckIdleTime() override;
+    // Animation keys, -1 for none.
+    void StartLoopMotion(int32_t start, int32_t loop, int32_t end, int32_t idle);
+    virtual void SetLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                               const std::string& specialIdle);
+    virtual bool AdvanceLoopMotion();
+    void StopLoopMotion();
+    void ResetLoopMotionState();
+    bool IsLoopMotionActive() const { return m_loopMotionActive; }
+    uint8_t GetLoopMotionStage() const { return m_loopMotionStage; }
+    // ---- end animation keys ----
 
     // Extra particle effects by effect id; the handle is -1 when the id is 0.
     int32_t AttachExtraParticle(uint16_t effectId);
@@ -137,26 +238,122 @@ public:
     void InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance);
     const std::array<float, 2>& GetOutlineThickness() const { return m_outline; }
 
+    // ---- the received character record (CPlayerCharInfo.cpp) ----
+    // Identity and status values, then the visible character; always in this order.
+    void ApplyCharInfoStatus(const STCharInfoEx& info);
+    void CreatePlayer(const STCharInfoEx& info);
+    void ApplyCharInfoEquipment(const STCharInfo& info, bool costumes);
+    // True when a costume of the record covers the gear item's position or one of its cover slots, or when
+    // the item has no item or script row: such gear is not put on.
+    bool IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t position) const;
+    void SetStats(const STCharStatInfo& stats);
+    // The last record applied; null before the first.
+    const STCharInfoEx* GetCharInfo() const { return m_charInfo.get(); }
+    bool IsAppearanceApplied() const { return m_appearanceApplied; }
+    // ---- end record ----
+
+    // ---- name plate (CPlayerNameTag.cpp) ----
+    // Display modes of the league name, the titles and the echelon icon: 0 for everyone, 1 only for the local
+    // player's own side, 2 never. Process-wide, set by the options.
+    struct NameTagModes
+    {
+        int32_t league = 0;
+        int32_t title = 0;
+        int32_t echelon = 0;
+    };
+    static void SetNameTagModes(const NameTagModes& modes);
+    struct NameTag
+    {
+        std::u16string name;
+        // 0 the local player, 2 its party, 1 anyone else.
+        int32_t relation = 1;
+        std::array<std::u16string, 2> titles;
+        std::string echelonIcon;
+        std::u16string league;
+        std::array<std::u16string, 2> marks;
+    };
+    NameTag BuildNameTag() const;
+    // The name, followed by " (number)" in the mazes that number their players.
+    static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
+    // Rebuilds the plate the head-up display draws for the player.
+    void UpdateNameTag();
+    const NameTag& GetNameTag() const { return m_nameTag; }
+    void SetTitle(int32_t titleId, int32_t secondTitle);
+    void SetNameNumber(int32_t number) { m_nameNumber = number; }
+    // ---- end name plate ----
+
+    // ---- weapon effects (CPlayerWeaponEffects.cpp) ----
+    // The glow of the drawn weapon (and effect id + 1 on a second hand's item); hiding removes it.
+    void ShowWeaponItemEffect(bool show);
+    // The glow of the promotion sub-weapon; null or false removes it.
+    void ShowPromotionWeaponEffect(const char* show) { ShowPromotionWeaponEffect(show != nullptr); }
+    void ShowPromotionWeaponEffect(bool show);
+    // The costume weapon when one is worn, else the weapon; null without either.
+    CItem* GetWeaponItem() const;
+    // ---- end weapon effects ----
+
 private:
+    int32_t RelationToLocalPlayer() const;
+
+    std::unique_ptr<STCharInfoEx> m_charInfo;
+    bool m_appearanceApplied = false;
+    int32_t m_personalRoomId = 0;
+    uint8_t m_echelonGrade = 0;
+    int32_t m_echelonValue = 0;
+    int32_t m_titleId = 0;
+    int32_t m_secondTitle = 0;
+    int32_t m_nameNumber = 0;
+    std::array<std::u16string, 2> m_leagueMarks;
+    NameTag m_nameTag;
     uint8_t m_classId = 0;
+    const tb_Character_Info* m_pCharacterInfo = nullptr;
+    CharacterRowFields m_classFields;
     uint64_t m_usedRoomItemId = kNoRoomItem;
     int32_t m_thinkFrames = 0;
     std::array<int16_t, 4> m_custom{};
     std::array<int16_t, 4> m_customOverride{};
     uint8_t m_appearanceVariant = 0;
-    std::map<int32_t, int32_t> m_equipment;
-    std::map<int32_t, uint8_t> m_upgrades;
-    std::vector<std::pair<int32_t, int32_t>> m_subModels;
-    std::map<int32_t, int32_t> m_baseParts;
+    bool HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex);
+    void ApplyUnderwearParts(bool equipping);
+    bool EquipItem(const CItem& item, int32_t subModelIndex);
+    void RemoveItem(uint8_t type);
+    void FinishSlotChange(uint8_t type, bool equipped);
+    void RestoreBody();
+    void RememberRenderMemberships();
+    void RestoreRenderMemberships();
+
+    std::array<PendingEquip, kEquipSlotCount> m_pendingEquip{};
+    VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
+    uint32_t m_rebuildFlags = 0;
     std::map<int32_t, bool> m_hiddenBaseItems;
+    static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
+    void RemoveItemEffect(CItem* item);
+
     std::array<int32_t, 4> m_customize{};
+    int32_t m_eyeTextureId = 0;
+    TextureItem m_socks;
+    TextureItem m_underwear;
     int32_t m_bodyColour = 0;
     int32_t m_hairColour = 0;
+    float RowJumpSpeed() const;
+    MotionType NextSpecialMotion();
+
     int32_t m_lobbyPose = 0;
-    int32_t m_motionType = kMotionStand;
-    bool m_battleMode = false;
     std::vector<std::string> m_playedAnimations;
-    int32_t m_renderEffectsDetached = 0;
+    float m_fRunStartTime = 0.0f;
+    float m_fDashSpeedOverride = 0.0f;
+    uint8_t m_specialMotionIndex = 0;
+    uint8_t m_specialMotionCompanion = 0;
+    static constexpr size_t kLoopStart = 0;
+    static constexpr size_t kLoopLoop = 1;
+    static constexpr size_t kLoopEnd = 2;
+    static constexpr size_t kLoopIdle = 3;
+    std::array<std::string, 4> m_loopMotionNames;
+    uint8_t m_loopMotionStage = 0;
+    bool m_loopMotionActive = false;
+    bool m_loopMotionEnding = false;
+    MotionType m_gestureMotion = eMotion_None;
+    uint16_t m_gestureId = 0;
     std::map<int32_t, uint16_t> m_extraParticles;
     int32_t m_nextParticleHandle = 1;
     bool m_visible = true;

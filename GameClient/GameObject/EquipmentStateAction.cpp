@@ -28,6 +28,14 @@ bool EquipmentStateAction::Do(const VArgList&)
                         entity ? entity->GetBoneName().c_str() : "", item.GetVisible() ? 1 : 0,
                         entity ? entity->GetAlpha() : 0.0f);
         }
+    if (const CEquipItem* equip = character->GetEquip())
+    {
+        const CEquipItem::Colour& hair = equip->GetHairColors()[0];
+        log.ShowLog(0, "EquipmentState>> textures socks(%s) lower(%s) upper(%s) age(%s) hair(%.2f,%.2f,%.2f)",
+                    equip->GetSocksTexture().c_str(), equip->GetUnderwearTexture(1).c_str(),
+                    equip->GetUnderwearTexture(0).c_str(), character->GetMaterialTexture("MT_AGE", 0).c_str(),
+                    hair[0], hair[1], hair[2]);
+    }
     const VDynamicMesh* body = character->GetMesh();
     log.ShowLog(0, "EquipmentState>> body(%s) alpha(%.2f)", body ? body->GetFilename() : "", character->GetAlpha());
     return true;

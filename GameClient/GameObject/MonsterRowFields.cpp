@@ -63,6 +63,22 @@ CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row)
     fields.boundHeight = row.f18_19[1];
     fields.defaultPartId = static_cast<uint16_t>(row.defaultParts[0]);
     fields.secondPartId = static_cast<uint16_t>(row.partsId);
+    // Fields 9, 10, 11, 15, 16 and 12 are base parts 1 to 6; fields 13 and 14 the alternatives of 3 and 6.
+    fields.basePartIds = {row.defaultParts[0], row.defaultParts[1], row.defaultParts[2],
+                          row.defaultParts[6], row.defaultParts[7], row.defaultParts[3]};
+    fields.alternativeBodyPartId = row.defaultParts[4];
+    fields.alternativeLowerPartId = row.defaultParts[5];
+    fields.defaultHitEffectId = row.f35;
+    fields.linkEffectScale = row.f36;
+    fields.linkEffectOffsetZ = row.f37;
+    fields.baseSpeed = row.f38_43[0];
+    fields.walkSpeed = row.f38_43[1];
+    fields.jumpSpeed = row.f38_43[2];
+    fields.battleWalkSpeed = row.f38_43[3];
+    fields.battleJumpSpeed = row.f38_43[4];
+    fields.dashSpeed = row.f38_43[5];
+    fields.mazeBattleSpeedFactor = row.f44;
+    fields.overheadHeight = row.f56_58[1];
     return fields;
 }
 

@@ -79,6 +79,22 @@ struct CharacterRowFields
     // The default part's tb_Character_Parts id, and the one to use when it has no row.
     uint16_t defaultPartId = 0;
     uint16_t secondPartId = 0;
+    // The class's base parts 1 to 6, and the alternatives of parts 3 and 6 worn under underwear by adults.
+    std::array<uint32_t, 6> basePartIds{};
+    uint32_t alternativeBodyPartId = 0;
+    uint32_t alternativeLowerPartId = 0;
+    uint16_t defaultHitEffectId = 0;
+    float linkEffectScale = 0.0f;
+    int16_t linkEffectOffsetZ = 0;
+    // Move speeds: base, walk and jump out of battle, walk and jump in battle, dash.
+    uint16_t baseSpeed = 0;
+    uint16_t walkSpeed = 0;
+    uint16_t jumpSpeed = 0;
+    uint16_t battleWalkSpeed = 0;
+    uint16_t battleJumpSpeed = 0;
+    uint16_t dashSpeed = 0;
+    float mazeBattleSpeedFactor = 0.0f;
+    uint16_t overheadHeight = 0;
     bool operator==(const CharacterRowFields&) const = default;
 };
 CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row);

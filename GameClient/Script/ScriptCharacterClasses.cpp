@@ -181,6 +181,34 @@ void ChangeMotionByName(CPlayer* player, const char* name)
 {
     if (name) player->PlayAnimationByName(name, 1, 1);
 }
+int16_t GetNextPlayerMotion(CPlayer* player)
+{
+    return player->GetNextMotion();
+}
+void LoadDefaultItems(CPlayer* player)
+{
+    player->LoadDefaultItems();
+}
+void JumpStart(CPlayer* player, bool fly)
+{
+    player->JumpStart(fly ? 1 : 0);
+}
+void CheckIdleTime(CPlayer* player)
+{
+    player->CheckIdleTime();
+}
+void ChangeEyeTexture(CPlayer* player, uint8_t eye)
+{
+    player->ChangeEyeTexture(eye);
+}
+void ChangeSocks(CPlayer* player, uint32_t itemId, int32_t index)
+{
+    player->ChangeSocks(static_cast<int32_t>(itemId), index);
+}
+void ChangeUnderwear(CPlayer* player, uint32_t itemId, int32_t index)
+{
+    player->ChangeUnderwear(static_cast<int32_t>(itemId), index);
+}
 void ChangeHairColor(CPlayer* player, uint8_t colour)
 {
     player->ChangeHairColor(colour, 1);
@@ -212,8 +240,15 @@ const Row kPlayerMethods[] = {
     P::Method<&DestroyPlayer>("Destroy"),
     P::Method<&ChangeMotionByType>("ChangeMotion", "SHORT"),
     P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
+    P::Method<&GetNextPlayerMotion>("GetNextMotion"),
+    P::Method<&LoadDefaultItems>("LoadDefaultItems"),
+    P::Method<&JumpStart>("JumpStart", "bool"),
+    P::Method<&CheckIdleTime>("CheckIdleTime"),
     P::Method<&ChangeHairColor>("ChangeHairColor", "BYTE"),
     P::Method<&ChangeBodyColor>("ChangeBodyColor", "BYTE"),
+    P::Method<&ChangeEyeTexture>("ChangeEyeTexture", "BYTE"),
+    P::Method<&ChangeSocks>("ChangeSocks", "DWORD,int"),
+    P::Method<&ChangeUnderwear>("ChangeUnderwear", "DWORD,int"),
     P::Method<&GetMotionClass>("GetMotionClass"),
     P::Method<&GetClass>("GetClass"),
     P::Method<&CPlayer::SetVisiblePlayer>("SetVisiblePlayer", "bool"),

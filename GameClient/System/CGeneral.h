@@ -206,6 +206,7 @@ public:
     int32_t m_iUserLock = 0;       // 1 around blocking work and world moves
     int32_t m_iCharacterState = 0; // read by the character code
     uint8_t m_byClientReady = 0;   // set while the player is in a world of a server, which it tells when it leaves
+    int32_t m_iAccountAge = 0;     // below 15 the characters wear the age cover; 15 or more the alternative underwear
 
     // Values of the current run that are not written back.
     int32_t m_iScreenWidth = 1280; // "WIDTH", cut to the primary display

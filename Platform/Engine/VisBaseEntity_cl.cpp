@@ -42,3 +42,16 @@ void VisBaseEntity_cl::DisposeObject()
     SetObjectFlag(kDisposedFlag);
     Vision::Game.RemoveEntity(this);
 }
+
+void VisBaseEntity_cl::SetMaterialTexture(const std::string& material, int32_t slot, const std::string& texture)
+{
+    if (slot == 0 || slot == 1) m_materialTextures[material][static_cast<size_t>(slot)] = texture;
+}
+
+const std::string& VisBaseEntity_cl::GetMaterialTexture(const std::string& material, int32_t slot) const
+{
+    static const std::string kNone;
+    const auto found = m_materialTextures.find(material);
+    if (found == m_materialTextures.end() || (slot != 0 && slot != 1)) return kNone;
+    return found->second[static_cast<size_t>(slot)];
+}

@@ -6,7 +6,9 @@
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 class VisBaseEntity_cl : public VisObject3D_cl
@@ -81,6 +83,11 @@ public:
         m_animTime = 0.0f;
     }
 
+    // Textures put on the model's named materials, recorded: slot 0 the diffuse texture, slot 1 the second
+    // texture of the material; empty for a slot never set.
+    void SetMaterialTexture(const std::string& material, int32_t slot, const std::string& texture);
+    const std::string& GetMaterialTexture(const std::string& material, int32_t slot) const;
+
     // Takes the entity out of the game (as Vision::Game.RemoveEntity).
     void Remove();
     // The object flag of an entity that has been disposed of.
@@ -109,4 +116,5 @@ private:
     float m_animLength = 0.0f;
     std::string m_skeletalAnimation;
     int32_t m_skeletalAnimationStarts = 0;
+    std::map<std::string, std::array<std::string, 2>> m_materialTextures;
 };

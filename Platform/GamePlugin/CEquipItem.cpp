@@ -48,6 +48,32 @@ void CEquipItem::ClearEquipItem(uint8_t slot)
     if (slot < kSlotCount) m_slots[slot] = CItem();
 }
 
+void CEquipItem::SetHairColor(const Colour& first, const Colour& second, const Colour& third)
+{
+    m_hairColours = {first, second, third};
+}
+
+void CEquipItem::SetBodyColor(const Colour& first, const Colour& second, const Colour& third)
+{
+    m_bodyColours = {first, second, third};
+}
+
+void CEquipItem::ChangeSocks(const std::string& texture, const Colour& colour)
+{
+    m_socksTexture = texture;
+    m_socksColour = colour;
+}
+
+void CEquipItem::ChangeUnderwear(const std::string& texture, int32_t lower)
+{
+    (lower ? m_lowerUnderwear : m_upperUnderwear) = texture;
+}
+
+void CEquipItem::SetBodySyncedItem(uint8_t slot, bool synced)
+{
+    if (slot < kSlotCount) m_bodySynced[slot] = synced;
+}
+
 void CEquipItem::DeleteAllEquipItem()
 {
     for (CItem& item : m_slots)

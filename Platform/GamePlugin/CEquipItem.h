@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CEquipItem
 {
@@ -33,6 +34,32 @@ public:
     void ReloadAnimation() { ++m_animationReloads; }
     int32_t GetAnimationReloadCount() const { return m_animationReloads; }
 
+    // Colours of the hair and the skin as the surfaces receive them (red, green, blue, alpha in 0..1), recorded:
+    // three colours each, in the order the shaders take them.
+    using Colour = std::array<float, 4>;
+    void SetHairColor(const Colour& first, const Colour& second, const Colour& third);
+    void SetBodyColor(const Colour& first, const Colour& second, const Colour& third);
+    const std::array<Colour, 3>& GetHairColors() const { return m_hairColours; }
+    const std::array<Colour, 3>& GetBodyColors() const { return m_bodyColours; }
+    // The lower-underwear texture the body wears when no underwear item overrides it.
+    void SetOriginLowerUnderwearTextureName(const std::string& name) { m_originLowerUnderwear = name; }
+    const std::string& GetOriginLowerUnderwearTextureName() const { return m_originLowerUnderwear; }
+    // Body textures that items change without models, recorded: the socks texture and colour, the texture of
+    // the socks' companion material, the lower and upper underwear, and the eyes.
+    void ChangeSocks(const std::string& texture, const Colour& colour);
+    const std::string& GetSocksTexture() const { return m_socksTexture; }
+    const Colour& GetSocksColour() const { return m_socksColour; }
+    void ChangeSocksEtc(const std::string& texture) { m_socksEtcTexture = texture; }
+    const std::string& GetSocksEtcTexture() const { return m_socksEtcTexture; }
+    // Lower 1 for the lower underwear, 0 for the upper.
+    void ChangeUnderwear(const std::string& texture, int32_t lower);
+    const std::string& GetUnderwearTexture(int32_t lower) const { return lower ? m_lowerUnderwear : m_upperUnderwear; }
+    void ChangeEyeTexture(const std::string& texture) { m_eyeTexture = texture; }
+    const std::string& GetEyeTexture() const { return m_eyeTexture; }
+    // Slots whose items play the body's animation with it.
+    void SetBodySyncedItem(uint8_t slot, bool synced);
+    bool IsBodySyncedItem(uint8_t slot) const { return slot < kSlotCount && m_bodySynced[slot]; }
+
     // The item-table slot kind of tb_Item_Classify (1 weapon, 2 second weapon, 11 to 23 the gear and costume
     // positions 0 to 12) to the equipment slot type; 255 for any other kind.
     static uint8_t ItemTableIDToItemType(uint8_t kind);
@@ -53,4 +80,14 @@ private:
     bool m_alwaysUpdateAnimations = false;
     float m_sequencePosition = 0.0f;
     int32_t m_animationReloads = 0;
+    std::array<Colour, 3> m_hairColours{};
+    std::array<Colour, 3> m_bodyColours{};
+    std::string m_originLowerUnderwear;
+    std::string m_socksTexture;
+    Colour m_socksColour{0.0f, 0.0f, 0.0f, 1.0f};
+    std::string m_socksEtcTexture;
+    std::string m_lowerUnderwear;
+    std::string m_upperUnderwear;
+    std::string m_eyeTexture;
+    std::array<bool, kSlotCount> m_bodySynced{};
 };

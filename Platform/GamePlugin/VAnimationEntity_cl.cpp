@@ -4,12 +4,14 @@
 
 bool VAnimationEntity_cl::HasModelAnimation(const std::string& name) const
 {
+    if (std::find(m_missingNames.begin(), m_missingNames.end(), name) != m_missingNames.end()) return false;
     return m_modelAnimations.empty() ||
            std::find(m_modelAnimations.begin(), m_modelAnimations.end(), name) != m_modelAnimations.end();
 }
 
 int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance)
 {
+    ++m_registrations;
     if (!HasModelAnimation(name)) return kNoAnimation;
     int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation)
@@ -18,7 +20,6 @@ int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, c
         m_animations.push_back({name, motion});
     }
     m_slots[{motion, variant, stance != 0 ? 1 : 0}] = key;
-    ++m_registrations;
     return key;
 }
 

@@ -16,7 +16,8 @@ public:
     virtual ~VAnimationEntity_cl() = default;
 
     // Stance 0 is the normal stance, 1 the battle stance. Answers the name's key; registering a (motion,
-    // variant, stance) again replaces its name. A name the model does not have registers nothing (-1).
+    // variant, stance) again replaces its name. A name the model does not have registers nothing and answers
+    // -1; every call counts as a registration.
     int32_t RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance);
     // The animations the model holds; until they are given, the model has every name asked for.
     void SetModelAnimations(std::vector<std::string> names) { m_modelAnimations = std::move(names); }
@@ -39,6 +40,8 @@ public:
     void SetAnimSequence(const std::string& name, float length, bool looping);
     float GetAnimLength(int32_t key) const;
     bool IsAnimLooping(int32_t key) const;
+    // The names the character's animation set lacks, however the model's list reads; none by default.
+    void SetMissingAnimationNames(std::vector<std::string> names) { m_missingNames = std::move(names); }
     // How many registrations were made (a name registered again counts again).
     int32_t GetRegistrationCount() const { return m_registrations; }
 
@@ -61,4 +64,5 @@ private:
     std::map<std::string, Sequence> m_sequences;
     int32_t m_registrations = 0;
     std::vector<std::string> m_modelAnimations;
+    std::vector<std::string> m_missingNames;
 };

@@ -305,6 +305,8 @@ void VGamePlugInSceneManager::Reset()
     m_gates.clear();
     m_targetGate = nullptr;
     m_fakeHDREntities.clear();
+    m_motionBlurEntities.clear();
+    m_rimLightEntities.clear();
     m_criticalBlurShown = false;
     m_screenBlurKind = 0;
     m_screenBlurDuration = 0.0f;
@@ -414,6 +416,64 @@ void VGamePlugInSceneManager::DeleteFakeHDREntity(VisBaseEntity_cl* entity)
 bool VGamePlugInSceneManager::IsFakeHDREntity(const VisBaseEntity_cl* entity) const
 {
     return std::find(m_fakeHDREntities.begin(), m_fakeHDREntities.end(), entity) != m_fakeHDREntities.end();
+}
+
+namespace
+{
+using EntityStrengths = std::vector<std::pair<VisBaseEntity_cl*, float>>;
+
+EntityStrengths::const_iterator FindEntity(const EntityStrengths& list, const VisBaseEntity_cl* entity)
+{
+    return std::find_if(list.begin(), list.end(), [entity](const auto& entry) { return entry.first == entity; });
+}
+
+void AddEntity(EntityStrengths& list, VisBaseEntity_cl* entity, float strength)
+{
+    if (!entity) return;
+    std::erase_if(list, [entity](const auto& entry) { return entry.first == entity; });
+    list.emplace_back(entity, strength);
+}
+
+void DeleteEntity(EntityStrengths& list, const VisBaseEntity_cl* entity)
+{
+    std::erase_if(list, [entity](const auto& entry) { return entry.first == entity; });
+}
+} // namespace
+
+void VGamePlugInSceneManager::AddMotionBlurEntity(VisBaseEntity_cl* entity, float strength, float)
+{
+    AddEntity(m_motionBlurEntities, entity, strength);
+}
+
+void VGamePlugInSceneManager::DeleteMotionBlurEntity(VisBaseEntity_cl* entity)
+{
+    DeleteEntity(m_motionBlurEntities, entity);
+}
+
+bool VGamePlugInSceneManager::IsMotionBlurEntity(const VisBaseEntity_cl* entity) const
+{
+    return FindEntity(m_motionBlurEntities, entity) != m_motionBlurEntities.end();
+}
+
+float VGamePlugInSceneManager::GetMotionBlurStrength(const VisBaseEntity_cl* entity) const
+{
+    const auto found = FindEntity(m_motionBlurEntities, entity);
+    return found == m_motionBlurEntities.end() ? 0.0f : found->second;
+}
+
+void VGamePlugInSceneManager::AddRimLightEntity(VisBaseEntity_cl* entity, float strength)
+{
+    AddEntity(m_rimLightEntities, entity, strength);
+}
+
+void VGamePlugInSceneManager::DeleteRimLightEntity(VisBaseEntity_cl* entity)
+{
+    DeleteEntity(m_rimLightEntities, entity);
+}
+
+bool VGamePlugInSceneManager::IsRimLightEntity(const VisBaseEntity_cl* entity) const
+{
+    return FindEntity(m_rimLightEntities, entity) != m_rimLightEntities.end();
 }
 
 uint8_t VGamePlugInSceneManager::GenerateCItemType(uint8_t kind)

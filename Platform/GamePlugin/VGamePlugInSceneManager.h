@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/VColorRef.h"
@@ -117,6 +118,14 @@ public:
     void AddFakeHDREntity(VisBaseEntity_cl* entity);
     void DeleteFakeHDREntity(VisBaseEntity_cl* entity);
     bool IsFakeHDREntity(const VisBaseEntity_cl* entity) const;
+    // Entities drawn with motion blur (strength and fade time) and with the custom rim lighting (strength).
+    void AddMotionBlurEntity(VisBaseEntity_cl* entity, float strength, float fadeTime);
+    void DeleteMotionBlurEntity(VisBaseEntity_cl* entity);
+    bool IsMotionBlurEntity(const VisBaseEntity_cl* entity) const;
+    float GetMotionBlurStrength(const VisBaseEntity_cl* entity) const;
+    void AddRimLightEntity(VisBaseEntity_cl* entity, float strength);
+    void DeleteRimLightEntity(VisBaseEntity_cl* entity);
+    bool IsRimLightEntity(const VisBaseEntity_cl* entity) const;
 
     void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
     bool GetRenderLoopLock() const { return m_renderLoopLock; }
@@ -185,4 +194,6 @@ private:
     std::vector<CharacterEffectCall> m_characterEffects;
     bool m_bossDirection = false;
     std::vector<uint64_t> m_bossDirectionMembers;
+    std::vector<std::pair<VisBaseEntity_cl*, float>> m_motionBlurEntities;
+    std::vector<std::pair<VisBaseEntity_cl*, float>> m_rimLightEntities;
 };

@@ -1,10 +1,11 @@
 // The local player's equipment on the offline road, played by the sample root's presentation script: the test
 // character of the test client wears the test class's twelve items, each turned into its model: the weapon in
 // the right hand and hidden outside the battle stance, the second weapon on the left and never shown, the head
-// accessories on the face bone, the body item as the body's own mesh, and the other gear as entities of their
-// own. Each slot's state comes from the program's own "EquipmentState" log lines. A second script rolls a lasting
-// buff on the player, which the delayed-action queue applies and which then runs out, and sends it the character
-// messages of a fixed body, a sound and the background music.
+// accessories on the face bone, the body item as the body's own mesh, underwear and socks as textures on the
+// body, and the other gear as entities of their own. Each slot's state comes from the program's own
+// "EquipmentState" log lines. A second script rolls a lasting buff on the player, which the delayed-action queue
+// applies and which then runs out, and sends it the character messages of a fixed body, a sound and the
+// background music.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +67,22 @@ TEST(PresentationRoadTest, TheTestPlayerWearsTheModelsOfItsTestItems)
         {4, "item(131000003) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},
         {5, "item(131000004) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},
         {6, "item(131000005) " + armour + "bone() visible(1) alpha(1.00)"},
-        {7, "item(131000006) " + armour + "bone() visible(1) alpha(1.00)"},
+        {7, "item(131000006) model() entity(0) bone() visible(1) alpha(0.00)"},
         {8, "item(131000007) model(Character\\Item\\Test_Armour.model) entity(0) bone() visible(1) alpha(0.00)"},
         {9, "item(131000008) " + armour + "bone() visible(1) alpha(1.00)"},
-        {10, "item(131000009) " + armour + "bone() visible(1) alpha(1.00)"},
+        {10, "item(131000009) model() entity(0) bone() visible(1) alpha(0.00)"},
         {11, "item(131000010) " + armour + "bone() visible(1) alpha(1.00)"},
     };
     EXPECT_EQ(worn, expected) << console;
     // The body item is the body's own mesh.
     EXPECT_EQ(body, "body(Character\\Item\\Test_Armour.model) alpha(1.00)");
+    // Underwear and socks are textures on the body; an account below fifteen wears the age cover instead of the
+    // lower underwear.
+    EXPECT_NE(console.find("EquipmentState>> textures socks(Character\\Item\\Test_Socks.dds) "
+                           "lower(Textures\\AgeTextures.dds) upper(Character\\Item\\Test_Underwear_Upper.dds) "
+                           "age(Textures\\AgeTextures.dds)"),
+              std::string::npos)
+        << console;
 }
 
 // The logged "MoverEffectState" lines, in order, without their prefix.

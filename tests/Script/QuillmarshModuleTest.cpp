@@ -174,6 +174,7 @@ TEST_F(QuillmarshModuleTest, IsTableIDComparesWithTheNumberOfTheLeadingDigits)
 TEST_F(QuillmarshModuleTest, ChangeMotionOfANumericTextTakesTheNumberForm)
 {
     VSmartPtr<CPlayer> player = new CPlayer();
+    player->RegisterAnimInfo(12, 0, "N_Death", 0);
     VSmartPtr<VScriptInstance> script = Vision::GetScriptManager()->CreateScriptInstanceFromText(
         "Scripts/Motion.lua", "function Play(player, motion) player:ChangeMotion(motion) end\n");
     ASSERT_TRUE(script);

@@ -60,6 +60,11 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_item_model", rows.itemModels);
     WriteTable(m_root, "tb_Item_SubModel", rows.itemSubModels);
     WriteTable(m_root, "tb_Item_SetItem", rows.itemSets);
+    WriteTable(m_root, "tb_Color", rows.colours);
+    WriteTable(m_root, "tb_Appearance", rows.appearances);
+    WriteTable(m_root, "tb_Item_CostumeSet", rows.costumeSets);
+    WriteTable(m_root, "tb_ResVFX", rows.effects);
+    WriteTable(m_root, "tb_Myroom_Furniture", rows.furniture);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);

@@ -37,6 +37,11 @@ struct CharacterTableRows
     std::vector<tb_Skill> skills{};
     std::vector<tb_Divergence> divergences{};
     std::vector<tb_Quest_Episode> questEpisodes{};
+    std::vector<tb_Color> colours{};
+    std::vector<tb_Appearance> appearances{};
+    std::vector<tb_Item_CostumeSet> costumeSets{};
+    std::vector<tb_ResVFX> effects{};
+    std::vector<tb_Myroom_Furniture> furniture{};
 };
 
 class CharacterTables

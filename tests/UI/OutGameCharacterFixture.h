@@ -269,7 +269,15 @@ protected:
         helmet.id = kHelmet;
         helmet.Item_Classify = 11;
         helmet.f62 = 1;
-        WriteTable(root, "tb_Item", std::vector<tb_Item>{sword, helmet});
+        std::vector<tb_Item> items{sword, helmet};
+        // The creation cloths and the costume: rows of their own, without models.
+        for (const uint32_t id : {7001u, 7002u, 7003u, 7004u, 7005u, 7101u, 8001u})
+        {
+            tb_Item cloth{};
+            cloth.id = id;
+            items.push_back(cloth);
+        }
+        WriteTable(root, "tb_Item", items);
         tb_Item_Classify weapon{};
         weapon.id = 10;
         weapon.SlotType = 1;
@@ -311,6 +319,23 @@ protected:
         skin.id = 1;
         skin.values2 = {61, 62, 0, 0, 0};
         WriteTable(root, "tb_Customize_Skin", std::vector<tb_Customize_Skin>{skin});
+        // The appearances those lists name: hair styles and eyes by character part, colours by colour row.
+        std::vector<tb_Appearance> appearances;
+        std::vector<tb_Character_Parts> parts;
+        for (const uint16_t part : {11, 12, 13, 51, 52, 300})
+        {
+            appearances.push_back({part, {}, part, 0, {}});
+            parts.push_back({part, 0, 0, u"Parts/Part.model", u"0", u"Parts/Part", u"part", {}});
+        }
+        std::vector<tb_Color> colours;
+        for (const uint16_t colour : {21, 31, 41, 42, 61, 62})
+        {
+            appearances.push_back({colour, {}, 0, colour, {}});
+            colours.push_back({colour, {}});
+        }
+        WriteTable(root, "tb_Appearance", appearances);
+        WriteTable(root, "tb_Character_Parts", parts);
+        WriteTable(root, "tb_Color", colours);
         tb_Customize_View_Costume costume{};
         costume.id = 1;
         costume.f2_13[0] = 8001;    // slot 2

@@ -132,7 +132,8 @@ struct tb_Myroom_Furniture
     uint32_t id = 0;
     uint32_t visualKind = 0;
     WText<2047> modelName;
-    uint32_t f4 = 0;
+    // 1: a player using the piece has its equipment changes held back until it leaves it.
+    uint32_t hideEquipment = 0;
     uint32_t category = 0;
     // Non-zero: the follow camera fades the placed piece instead of passing over it.
     uint32_t cameraFade = 0;
@@ -154,8 +155,8 @@ struct tb_Myroom_Furniture
     std::array<WText<2047>, 17> f42_58{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.visualKind, r.modelName, r.f4, r.category, r.cameraFade, r.f7_18, r.f19, r.f20_21, r.f22, r.f23_24,
-           r.f25, r.f26_27, r.f28, r.f29, r.f30_31, r.f32_34, r.f35_37, r.f38_39, r.f40, r.f41, r.f42_58);
+        io(r.id, r.visualKind, r.modelName, r.hideEquipment, r.category, r.cameraFade, r.f7_18, r.f19, r.f20_21, r.f22,
+           r.f23_24, r.f25, r.f26_27, r.f28, r.f29, r.f30_31, r.f32_34, r.f35_37, r.f38_39, r.f40, r.f41, r.f42_58);
     };
     bool operator==(const tb_Myroom_Furniture&) const = default;
 };

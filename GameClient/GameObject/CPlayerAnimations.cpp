@@ -1,0 +1,207 @@
+// A player's animation keys: every motion (type, direction or variant, battle flag) bound to its name in the
+// class's animation set, with the two fallbacks of sets that lack the dash-jump loop and end; the random idle
+// variations of a standing player; and the loop motions (start, loop, end, special idle) that other players
+// and furniture play.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/Random.h"
+
+namespace
+{
+constexpr int32_t kBattle = 1;
+constexpr int32_t kNormal = 0;
+
+// One registration group: the motion, its first and last index, the battle flag, and either one name for
+// every index or one name per index.
+struct AnimationGroup
+{
+    MotionType motion;
+    int32_t flag;
+    std::initializer_list<const char*> names;
+    int32_t sameNameCount = 0;
+};
+
+// In registration order.
+const AnimationGroup kPlayerAnimations[] = {
+    {eMotion_Stand, kBattle, {"B_Stand"}},
+    {eMotion_Stand, kNormal, {"N_Stand"}},
+    {eMotion_Walk, kNormal, {"N_Walk_F", "N_Walk_L", "N_Walk_R", "N_Walk_B"}},
+    {eMotion_Run, kNormal, {"N_Run_F", "N_Run_L", "N_Run_R", "N_Run_B"}},
+    {eMotion_RunEnd, kNormal, {"N_Run_F_End"}},
+    {eMotion_DashStart, kNormal, {"N_Dash_Start"}},
+    {eMotion_DashLoop, kNormal, {"N_Dash_Loop"}},
+    {eMotion_DashEnd, kNormal, {"N_Dash_End"}},
+    {eMotion_Walk, kBattle, {"B_Walk_F", "B_Walk_L", "B_Walk_R", "B_Walk_B"}},
+    {eMotion_Run, kBattle, {"B_Run_F", "B_Run_L", "B_Run_R", "B_Run_B"}},
+    {eMotion_RunEnd, kBattle, {"B_Run_F_End"}},
+    {eMotion_JumpStart, kBattle, {"B_Jump_Start_F"}, 5},
+    {eMotion_JumpLoop, kBattle, {"B_Jump_Loop_F"}, 5},
+    {eMotion_JumpLand, kBattle, {"B_Jump_Land_C"}, 5},
+    {eMotion_JumpStart, kNormal, {"N_Jump_Start_F"}, 5},
+    {eMotion_JumpLoop, kNormal, {"N_Jump_Loop_F"}, 5},
+    {eMotion_JumpLand, kNormal, {"N_Jump_Land_C"}, 5},
+    {eMotion_BattleToNormal, kBattle, {"B_N_Mode"}},
+    {eMotion_BattleToNormal, kNormal, {"B_N_Mode"}},
+    {eMotion_NormalToBattle, kBattle, {"N_B_Mode"}},
+    {eMotion_NormalToBattle, kNormal, {"N_B_Mode"}},
+    {eMotion_Evade, kBattle, {"B_Evade_F", "B_Evade_L", "B_Evade_R", "B_Evade_B"}},
+    {eMotion_WalkLower, kBattle, {"B_Walk_Lower_F", "B_Walk_Lower_L", "B_Walk_Lower_R", "B_Walk_Lower_B"}},
+    {eMotion_DashStart, kBattle, {"B_Dash_Start"}},
+    {eMotion_DashLoop, kBattle, {"B_Dash_Loop"}},
+    {eMotion_DashEnd, kBattle, {"B_Dash_End"}},
+    {eMotion_DashJumpStart, kNormal, {"N_Dash_Jump_Start"}},
+    {eMotion_DashJumpLoop, kNormal, {"N_Dash_Jump_Loop"}},
+    {eMotion_DashJumpEnd, kNormal, {"N_Dash_Jump_End"}},
+    {eMotion_DashJumpStart, kBattle, {"B_Dash_Jump_Start"}},
+    {eMotion_DashJumpLoop, kBattle, {"B_Dash_Jump_Loop"}},
+    {eMotion_DashJumpEnd, kBattle, {"B_Dash_Jump_End"}},
+    {eMotion_Roll, kBattle, {"B_Roll_F", "B_Roll_L", "B_Roll_R", "B_Roll_B"}},
+    {eMotion_Looting, kBattle, {"B_Looting"}},
+    {eMotion_InteractionStart, kBattle, {"B_Interaction_Object_Start"}},
+    {eMotion_InteractionLoop, kBattle, {"B_Interaction_Object_Loop"}},
+    {eMotion_InteractionEnd, kBattle, {"B_Interaction_Object_End"}},
+    {eMotion_LoginClass,
+     kBattle,
+     {"Login_Class_N_Stand", "Login_Class_B_Stand", "Login_Class_N_B_Mode", "Login_Class_N_Look_Start",
+      "Login_Class_N_Look_End", "Login_Class_N_Look_Stand", "Login_Class_Select", "Login_Class_Select_Wait", "L_Stand",
+      "L_Stand_Change"}},
+    {eMotion_Win, kBattle, {"B_Win"}},
+    {eMotion_Win02, kBattle, {"B_Win02"}},
+    {eMotion_SpecialEvade,
+     kBattle,
+     {"B_Special_Evade_F", "B_Special_Evade_L", "B_Special_Evade_R", "B_Special_Evade_B"}},
+    {eMotion_JumpMove, kBattle, {"B_Jump_Move_F"}, 4},
+};
+
+// Sets without their own dash-jump loop or end borrow the jump's.
+struct Fallback
+{
+    MotionType motion;
+    const char* name;
+};
+constexpr Fallback kBattleFallbacks[] = {{eMotion_DashJumpLoop, "B_Jump_Loop"}, {eMotion_DashJumpEnd, "B_Jump_Land_C"}};
+
+// Stands, walks and runs repeat until the motion changes.
+constexpr const char* kLoopingAnimations[] = {"B_Stand",  "N_Stand",  "B_Walk_F", "N_Walk_F", "B_Walk_L", "N_Walk_L",
+                                              "B_Walk_R", "N_Walk_R", "B_Walk_B", "N_Walk_B", "B_Run_F",  "N_Run_F",
+                                              "B_Run_L",  "N_Run_L",  "B_Run_R",  "N_Run_R",  "B_Run_B",  "N_Run_B"};
+
+constexpr int32_t kIdleChanceRange = 100;
+constexpr int32_t kIdleVariantSplit = 50;
+constexpr uint8_t kStageStart = 0;
+constexpr uint8_t kStageLoop = 1;
+constexpr uint8_t kStageEnd = 2;
+
+float Now()
+{
+    return Vision::GetTimer()->GetTime();
+}
+} // namespace
+
+int32_t CPlayer::RegisterAnimations()
+{
+    int32_t result = CMoverEx::RegisterAnimations();
+    for (const AnimationGroup& group : kPlayerAnimations)
+    {
+        const int32_t count = group.sameNameCount > 0 ? group.sameNameCount : static_cast<int32_t>(group.names.size());
+        for (int32_t index = 0; index < count; ++index)
+        {
+            const char* name = group.sameNameCount > 0 ? *group.names.begin() : group.names.begin()[index];
+            result = RegisterAnimInfo(group.motion, index, name, group.flag);
+            if (result != kNoAnimation || group.flag != kBattle) continue;
+            for (const Fallback& fallback : kBattleFallbacks)
+                if (fallback.motion == group.motion)
+                    result = RegisterAnimInfo(group.motion, index, fallback.name, kBattle);
+        }
+    }
+    for (const char* name : kLoopingAnimations)
+        SetAnimSequence(name, 1.0f, true);
+    return result;
+}
+
+void CPlayer::CheckIdleTime()
+{
+    if (m_moverStateFlags & kPreviewStateFlag) return;
+    const float now = Now();
+    if (m_loopMotionActive && !m_loopMotionNames[kLoopIdle].empty() && m_sMotion != eMotion_Idle)
+    {
+        if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
+        m_fIdleCheckTime = now;
+        if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;
+        PlayAnimationByName(m_loopMotionNames[kLoopIdle], 1, 1);
+        m_sMotion = eMotion_Idle;
+        return;
+    }
+    if (m_sMotion != eMotion_Stand || GetTargetID() != -1) return;
+    if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
+    m_fIdleCheckTime = now;
+    if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;
+    const bool first = OS::Rand() % kIdleChanceRange < kIdleVariantSplit;
+    const char* name = m_bBattlePose ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
+    PlayAnimationByName(name, 1, 1);
+    m_sMotion = eMotion_Idle;
+}
+
+void CPlayer::StartLoopMotion(int32_t start, int32_t loop, int32_t end, int32_t idle)
+{
+    const auto nameOf = [this](int32_t key) { return key == kNoAnimation ? std::string() : GetAnimName(key); };
+    SetLoopMotion(nameOf(start), nameOf(loop), nameOf(end), nameOf(idle));
+}
+
+void CPlayer::SetLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                            const std::string& specialIdle)
+{
+    m_loopMotionNames = {start, loop, end, specialIdle};
+    m_loopMotionActive = false;
+    m_loopMotionStage = kStageStart;
+    for (uint8_t stage = kStageStart; stage <= kStageEnd; ++stage)
+    {
+        if (m_loopMotionNames[stage].empty()) continue;
+        ChangeMotion(eMotion_Stand, 1, 1);
+        PlayAnimationByName(m_loopMotionNames[stage], 1, 1);
+        m_loopMotionStage = stage;
+        m_loopMotionActive = true;
+        return;
+    }
+}
+
+bool CPlayer::AdvanceLoopMotion()
+{
+    if (!m_loopMotionActive) return false;
+    if (m_sMotion == eMotion_Idle && !m_loopMotionNames[kLoopLoop].empty())
+    {
+        PlayAnimationByName(m_loopMotionNames[kLoopLoop], 1, 1);
+        return true;
+    }
+    ++m_loopMotionStage;
+    for (; m_loopMotionStage <= kStageEnd; ++m_loopMotionStage)
+    {
+        const std::string& name = m_loopMotionNames[m_loopMotionStage];
+        if (name.empty() || GetAnimIndex(name) == kNoAnimation) continue;
+        PlayAnimationByName(name, 1, 1);
+        m_loopMotionActive = true;
+        return true;
+    }
+    ResetLoopMotionState();
+    return false;
+}
+
+void CPlayer::StopLoopMotion()
+{
+    if (m_loopMotionStage > kStageLoop) return;
+    m_loopMotionStage = kStageLoop;
+    if (AdvanceLoopMotion()) return;
+    ResetLoopMotionState();
+    ChangeMotion(eMotion_Stand, 1, 1);
+    SetOrientation(m_fDestYaw, 0.0f, 0.0f);
+}
+
+void CPlayer::ResetLoopMotionState()
+{
+    m_loopMotionStage = kStageStart;
+    m_loopMotionActive = false;
+    m_loopMotionEnding = false;
+    m_gestureMotion = eMotion_None;
+    m_gestureId = 0;
+}

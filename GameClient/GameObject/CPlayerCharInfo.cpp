@@ -1,0 +1,158 @@
+// Another player's character record applied to the player the object manager made for it: first its identity
+// and status values, then its look (hair, gear and costumes with the costumes' covers, weapons, colours and
+// eyes, invisibility, pose and first motion).
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr uint32_t kInvisibleFlag = 0x2000;
+constexpr uint32_t kNoHealthFlag = 0x2;
+constexpr int32_t kMazeKindField = 6;
+constexpr int32_t kEmptyPosition = -1;
+constexpr uint8_t kTypeHair = 12;
+constexpr uint8_t kFirstCoverKind = 11;
+constexpr uint8_t kLastCoverKind = 23;
+constexpr size_t kPositions = STCharInfo::kEquipSlots;
+
+GameTableManager& Tables()
+{
+    return *GameTableManager::GetInstance();
+}
+
+// The list positions that a cover-slot value names: v names position v - 11; 0 and values outside 11..23 none.
+bool CoverPosition(uint8_t value, size_t& position)
+{
+    if (value < kFirstCoverKind || value > kLastCoverKind) return false;
+    position = static_cast<size_t>(value - kFirstCoverKind);
+    return true;
+}
+
+const tb_item_script* ScriptOf(const tb_Item& row)
+{
+    return Tables().FindItemScript(row.Item_Script_ID);
+}
+} // namespace
+
+void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
+{
+    m_charInfo = std::make_unique<STCharInfoEx>(info);
+    SetDestYawMode(info.position.direction, 2);
+    m_personalRoomId = info.myRoomId;
+    SetName(OS::Utf16ToUtf8(info.base.name).c_str());
+    SetLevel(info.level);
+    m_echelonGrade = info.echelonId;
+    m_echelonValue = info.echelonValue;
+    SetStats(info.stats);
+    SetTitle(info.titleId, info.subTitleId);
+    SetAppearance(info.base.custom, info.base.customOverride);
+    SetMaxSuperArmorGage(info.superArmorMax);
+    SetCurSuperArmorGage(info.superArmor);
+}
+
+// Health comes first in the block; a maximum is never below its current value.
+void CPlayer::SetStats(const STCharStatInfo& stats)
+{
+    SetHP(static_cast<float>(stats.gauge[0]));
+    SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
+}
+
+void CPlayer::CreatePlayer(const STCharInfoEx& info)
+{
+    m_charInfo = std::make_unique<STCharInfoEx>(info);
+    m_appearanceApplied = true;
+    SetAppearance(info.base.custom, info.base.customOverride);
+    int32_t hair = CustomizeValueOf(info.base.customOverride[kCustomizeHairStyle], kCustomizeHairStyle);
+    if (hair == 0) hair = CustomizeValueOf(info.base.custom[kCustomizeHairStyle], kCustomizeHairStyle);
+    DetachRenderEffects();
+    if (hair != 0) ChangePartsBaseEquip(hair, 1, kTypeHair);
+    ApplyCharInfoEquipment(info, false);
+    ApplyCharInfoEquipment(info, true);
+    if (const CEquipItem* equip = GetEquip())
+        for (uint8_t type = 0; type < kEquipSlotCount; ++type)
+            if (type != kTypeHair && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
+                !equip->IsEquip(type) && equip->GetEquipItem(type)->GetID() != 0)
+                EquipChange(nullptr, 0, type);
+    EquipCharInfoWeapons(info);
+    ReattachRenderEffects();
+    for (const int32_t kind : {kCustomizeHairColour, kCustomizeSkin, kCustomizeEyes})
+    {
+        const auto index = static_cast<size_t>(kind);
+        const int16_t applied = info.base.customOverride[index];
+        ChangeCustomize(applied != 0 ? applied : info.base.custom[index], kind);
+    }
+    const bool local = m_bLocalControl != 0;
+    if (info.stateFlags & kInvisibleFlag)
+    {
+        SetInvisible(1, 4, 4, 0);
+        if (!local) SetVisiblePlayer(0);
+    }
+    if (info.stateFlags & kNoHealthFlag) SetHP(0.0f);
+    const bool battleMaze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
+                            GameWorldManager::GetInstance().GetCurrentMazeType() != kMazeKindField;
+    if (battleMaze)
+    {
+        ChangeBattlePose(1, 0);
+        if (GetHP() == 0.0f) Die(eMotion_DeathDownWait, 0);
+    }
+    else
+        ChangeBattlePose(info.stanceState, 0);
+    ChangeMotion(GetHP() > 0.0f ? eMotion_Stand : eMotion_DeathStand, 1, 1);
+    SyncEquipAnimation();
+    if (!local) UpdateNameTag();
+    CDebugLog::GetInstance()->ShowLog(2, "CreatePlayer>> %d(%s) ", static_cast<int32_t>(info.charId), GetName());
+}
+
+void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
+{
+    const auto& list = costumes ? info.costumeItems : info.equipItems;
+    const uint8_t selector = costumes ? CEquipItem::kSelectorCostume : CEquipItem::kSelectorGear;
+    for (size_t position = 0; position < kPositions; ++position)
+    {
+        const int32_t id = list[position];
+        if (id == kEmptyPosition || id == 0) continue;
+        if (!costumes && IsCoveredByCostume(info, id, static_cast<int32_t>(position))) continue;
+        const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(id));
+        if (!row) continue;
+        const uint8_t type = CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(position));
+        const CItem item(type, static_cast<uint32_t>(id));
+        EquipChange(&item, 0, type);
+        if (row->subModelId != 0) EquipSubModels(row->subModelId, static_cast<uint32_t>(id));
+    }
+}
+
+bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t position) const
+{
+    std::array<int32_t, kPositions> covered{};
+    for (size_t costume = 0; costume < kPositions; ++costume)
+    {
+        const int32_t id = info.costumeItems[costume];
+        const tb_Item* row = id > 0 ? Tables().GetItem(static_cast<uint32_t>(id)) : nullptr;
+        const tb_item_script* script = row ? ScriptOf(*row) : nullptr;
+        if (!script) continue;
+        covered[costume] = id;
+        for (const uint8_t slot : script->f8_12)
+            if (size_t named = 0; CoverPosition(slot, named)) covered[named] = id;
+    }
+    if (position >= 0 && position < static_cast<int32_t>(kPositions) && covered[static_cast<size_t>(position)] >= 1)
+        return true;
+    const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(itemId));
+    const tb_item_script* script = row ? ScriptOf(*row) : nullptr;
+    if (!script) return true;
+    return std::any_of(script->f8_12.begin(), script->f8_12.end(),
+                       [&](uint8_t slot)
+                       {
+                           size_t named = 0;
+                           return CoverPosition(slot, named) && covered[named] > 0;
+                       });
+}

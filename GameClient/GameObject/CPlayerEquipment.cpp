@@ -1,0 +1,568 @@
+// What a player wears: items into the seventeen equipment slots and out of them, the six base body parts of its
+// class, the cover masks by which one item hides other slots and base parts, the sub-models of set items, the
+// render effects taken off around a rebuild, the set effects of the worn sets, the hair and skin colours, and the
+// changes held back while the player uses furniture that hides equipment.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+constexpr uint8_t kTypeWeapon = 0;
+constexpr uint8_t kTypeHeadGear = 3;
+constexpr uint8_t kTypeLowerGear = 6;
+constexpr uint8_t kTypeUnderwear = 7;
+constexpr uint8_t kTypeBody = 8;
+constexpr uint8_t kTypeSocks = 10;
+constexpr uint8_t kTypeLinkedGear = 11;
+constexpr uint8_t kTypeHair = 12;
+constexpr uint8_t kTypeFace = 13;
+constexpr uint8_t kTypePromotionWeapon = 14;
+constexpr uint8_t kTypeBodyLinked = 15;
+constexpr int32_t kBasePartHair = 1;
+constexpr int32_t kBasePartBody = 3;
+constexpr int32_t kBasePartLower = 6;
+constexpr int32_t kAdultAge = 15;
+constexpr uint32_t kInvisibleStatus = 0x2000;
+constexpr int32_t kWorldKindNoAnimation = 3;
+constexpr uint8_t kFirstCoverKind = 11;
+constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
+constexpr float kRimLightStrength = 1.0f;
+constexpr float kMotionBlurStrength = 1.0f;
+constexpr float kMotionBlurFade = 0.5f;
+
+GameTableManager& Tables()
+{
+    return *GameTableManager::GetInstance();
+}
+
+const tb_Item* RowOf(const CItem& item)
+{
+    return Tables().GetItem(item.GetID());
+}
+
+// The equipment slot types an item's cover mask covers, in mask order; positions that convert to no type are
+// left out.
+std::vector<uint8_t> CoveredTypes(const tb_Item& row)
+{
+    std::vector<uint8_t> types;
+    const std::u16string& mask = row.slotCoverMask;
+    for (size_t position = 0; position < mask.size(); ++position)
+    {
+        if (mask[position] == u'0') continue;
+        const uint8_t type = CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + kFirstCoverKind));
+        if (type != CEquipItem::kNone) types.push_back(type);
+    }
+    return types;
+}
+
+bool HidesHair(uint8_t type, const tb_Item& row)
+{
+    return type == kTypeHeadGear && row.Alter == 1;
+}
+
+// Items of these slots play their own animation, never the body's.
+bool KeepsOwnAnimation(uint8_t type)
+{
+    return type == 2 || type == 4 || type == 5 || type == 16;
+}
+
+CEquipItem::Colour ColourOf(const tb_Color& row, size_t first, size_t count)
+{
+    CEquipItem::Colour colour{0.0f, 0.0f, 0.0f, 1.0f};
+    for (size_t i = 0; i < count; ++i)
+        colour[i] = static_cast<float>(row.components[first + i]) / 255.0f;
+    return colour;
+}
+
+std::string Narrow(const std::u16string& text)
+{
+    return OS::Utf16ToUtf8(text);
+}
+
+bool NamesAFile(const std::u16string& name)
+{
+    return name.size() > 1;
+}
+} // namespace
+
+// ---- the slots ----
+
+bool CPlayer::EquipChange(int32_t slot, int32_t itemId, uint8_t upgrade)
+{
+    if (slot < 0 || slot > CEquipItem::kNone) return false;
+    const auto type = static_cast<uint8_t>(slot);
+    if (itemId <= 0) return EquipChange(nullptr, 0, type);
+    const CItem item(type, static_cast<uint32_t>(itemId), upgrade);
+    return EquipChange(&item, 0, type);
+}
+
+bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type)
+{
+    const bool equipping = item && item->IsValid();
+    const uint8_t slot = equipping ? item->GetType() : type;
+    // Refused before anything is taken off, so that a refused item leaves the player as it was.
+    if (slot >= kEquipSlotCount) return false;
+    DetachRenderEffects();
+    if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
+    if (slot == kTypeUnderwear && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
+    if (!equipping)
+    {
+        RemoveItem(slot);
+        FinishSlotChange(slot, false);
+        return true;
+    }
+    if (!EquipItem(*item, subModelIndex)) return false;
+    FinishSlotChange(slot, true);
+    return true;
+}
+
+bool CPlayer::IsEquipmentHeldByFurniture() const
+{
+    if (m_usedRoomItemId == kNoRoomItem || !GetEquip()) return false;
+    const PlayScene* scene = PlayScene::FindCurrent();
+    const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
+    const CBatchObject* object = layer ? layer->GetBatchObject(static_cast<int64_t>(m_usedRoomItemId)) : nullptr;
+    return object && object->m_furniture && object->m_furniture->hideEquipment == 1;
+}
+
+PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
+{
+    if (!m_spDynamicLoadingSet) m_spDynamicLoadingSet = new PlayerDynamicLoadingSet(*this);
+    return *m_spDynamicLoadingSet;
+}
+
+// Underwear, hair and face change at once; every other change waits in the pending table until the furniture
+// is left.
+bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex)
+{
+    if (type == kTypeUnderwear || type == kTypeHair || type == kTypeFace || !IsEquipmentHeldByFurniture()) return false;
+    PendingEquip& pending = m_pendingEquip[type];
+    if (!item)
+        pending = {};
+    else if (subModelIndex == 0)
+        pending = {item->GetServerID(), item->GetID(), item->GetUpgrade()};
+    return true;
+}
+
+void CPlayer::ApplyUnderwearParts(bool equipping)
+{
+    if (!m_pCharacterInfo) return;
+    const CharacterRowFields& row = m_classFields;
+    const uint32_t body = equipping ? row.alternativeBodyPartId : row.basePartIds[kBasePartBody - 1];
+    const uint32_t lower = equipping ? row.alternativeLowerPartId : row.basePartIds[kBasePartLower - 1];
+    ChangePartsBaseEquip(static_cast<int32_t>(body), kBasePartBody, kTypeBody);
+    ChangePartsBaseEquip(static_cast<int32_t>(lower), kBasePartLower, kTypeLowerGear);
+}
+
+bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
+{
+    CEquipItem& equip = CreateEquip();
+    const uint8_t type = item.GetType();
+    const uint8_t basePart = CEquipItem::ItemTypeToBaseEquip(type);
+    if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(false, true);
+    if (type == kTypeWeapon || type == kTypePromotionWeapon) ShowPromotionWeaponEffect(nullptr);
+    if (type == kTypeWeapon)
+        if (CItem* weapon = equip.GetEquipItem(kTypeWeapon)) weapon->HideUpgradeEffect();
+    if (equip.IsEquip(type)) equip.ClearEquipItem(type);
+    equip.SetEquipItem(type, item);
+    CItem* worn = equip.GetEquipItem(type);
+    if (type == kTypeSocks)
+        ChangeSocks(static_cast<int32_t>(item.GetID()), subModelIndex);
+    else if (type == kTypeUnderwear)
+        ChangeUnderwear(static_cast<int32_t>(item.GetID()), subModelIndex);
+    else
+    {
+        // An item without its row is refused, and the slot left empty rather than holding an item that cannot
+        // be drawn.
+        if (!RowOf(*worn))
+        {
+            equip.ClearEquipItem(type);
+            if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(true, true);
+            return false;
+        }
+        LoadItem(worn, subModelIndex);
+        if (type != kTypeBody) SyncItemAnimation(worn);
+    }
+    if (type == kTypeBody || type == kTypeSocks || type == kTypeLinkedGear || type == kTypeBodyLinked)
+        m_rebuildFlags |= kRebuildSocks;
+    if (type == kTypeUnderwear || type == kTypeBody || type == kTypeSocks || type == kTypeBodyLinked)
+        m_rebuildFlags |= kRebuildUnderwear;
+    if (type == kTypeHair) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
+    if (IsStatus(kInvisibleStatus)) worn->ShowEntity(false, true);
+    return true;
+}
+
+void CPlayer::RemoveItem(uint8_t type)
+{
+    CEquipItem& equip = CreateEquip();
+    CItem* worn = equip.GetEquipItem(type);
+    if (worn->GetItemEffect() != CItem::kNoEffect) worn->SetItemEffect(CItem::kNoEffect);
+    if (CItem* sub = worn->GetSubItem(); sub && sub->GetItemEffect() != CItem::kNoEffect)
+        sub->SetItemEffect(CItem::kNoEffect);
+    if (type == kTypeWeapon || type == kTypePromotionWeapon) ShowPromotionWeaponEffect(nullptr);
+    if (type == kTypeWeapon)
+    {
+        worn->HideUpgradeEffect();
+        if (m_bLocalControl && m_bBattlePose) ChangeBattlePose(0);
+    }
+    if (type == kTypeUnderwear) ChangeUnderwear(0, 0);
+    if (type == kTypeSocks) ChangeSocks(0, 0);
+    if (type == kTypeHair) ChangeHairColor(m_hairColour, 0);
+    equip.ClearEquipItem(type);
+    if (type == kTypeBody)
+    {
+        RestoreBody();
+        m_rebuildFlags |= kRebuildSocks | kRebuildUnderwear;
+    }
+    if (type == kTypeSocks || type == kTypeLinkedGear || type == kTypeBodyLinked) m_rebuildFlags |= kRebuildSocks;
+    if (type == kTypeUnderwear || type == kTypeSocks || type == kTypeBodyLinked) m_rebuildFlags |= kRebuildUnderwear;
+}
+
+// The body mesh goes back to base part 3; without a valid part it is loaded again.
+void CPlayer::RestoreBody()
+{
+    CItem* body = CreateEquip().GetBaseEquipItem(kBasePartBody);
+    if (!body->IsValid())
+    {
+        ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
+        return;
+    }
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+    SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
+    ResetMeshSurfaces(GetMesh());
+}
+
+void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
+{
+    CEquipItem& equip = CreateEquip();
+    CItem* item = equip.GetEquipItem(type);
+    ApplyItemRendering(item);
+    if (!equipped)
+    {
+        equip.SetBodySyncedItem(type, false);
+        return;
+    }
+    const tb_Item* row = RowOf(*item);
+    const tb_item_model* model = row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    if (!model) return;
+    const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
+    equip.SetBodySyncedItem(type, !ownAnimation);
+}
+
+int32_t CPlayer::GetEquippedItem(int32_t slot) const
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || slot < 0 || slot >= kEquipSlotCount) return -1;
+    const CItem* item = equip->GetEquipItem(static_cast<uint8_t>(slot));
+    return item->IsValid() && !item->GetHasFakeID() ? static_cast<int32_t>(item->GetID()) : -1;
+}
+
+uint8_t CPlayer::GetEquippedUpgrade(int32_t slot) const
+{
+    return GetEquippedItem(slot) > 0 ? GetEquip()->GetEquipItem(static_cast<uint8_t>(slot))->GetUpgrade() : 0;
+}
+
+std::map<int32_t, int32_t> CPlayer::GetEquipment() const
+{
+    std::map<int32_t, int32_t> equipment;
+    for (int32_t slot = 0; slot < kEquipSlotCount; ++slot)
+        if (const int32_t id = GetEquippedItem(slot); id > 0) equipment[slot] = id;
+    return equipment;
+}
+
+void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
+{
+    const auto& items = list == 0 ? character.equipItems : character.costumeItems;
+    const uint8_t selector = list == 0 ? CEquipItem::kSelectorGear : CEquipItem::kSelectorCostume;
+    for (size_t position = 0; position < items.size(); ++position)
+    {
+        const uint8_t slot = CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(position));
+        if (items[position] > 0 && slot != CEquipItem::kNone) EquipChange(slot, items[position]);
+    }
+}
+
+void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
+{
+    if (character.shownItem1.itemId > 0)
+        EquipChange(kWeaponSlot, character.shownItem1.itemId, character.shownItem1.upgrade);
+    if (character.shownItem2.itemId > 0)
+        EquipChange(kSecondWeaponSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
+}
+
+void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId, uint32_t onlyIfItemId)
+{
+    const tb_Item_SubModel* row = Tables().FindItemSubModel(subModelId);
+    if (!row) return;
+    for (size_t index = 0; index < row->partItemIds.size(); ++index)
+    {
+        const tb_Item* part = row->partItemIds[index] != 0 ? Tables().GetItem(row->partItemIds[index]) : nullptr;
+        const tb_Item_Classify* classify = part ? Tables().FindItemClassify(part->Item_Classify) : nullptr;
+        const uint8_t type = classify ? CEquipItem::ItemTableIDToItemType(classify->SlotType) : CEquipItem::kNone;
+        if (type == CEquipItem::kNone) continue;
+        if (ownerItemId != 0)
+        {
+            CItem item(type, ownerItemId, 0, ownerServerId);
+            item.InitSetItem(true);
+            EquipChange(&item, static_cast<int32_t>(index + 1), type);
+            continue;
+        }
+        const int32_t worn = GetEquippedItem(type);
+        if (onlyIfItemId == 0 || worn <= 0 || worn == static_cast<int32_t>(onlyIfItemId)) EquipChange(nullptr, 0, type);
+    }
+}
+
+// ---- base parts ----
+
+bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t itemType)
+{
+    CItem* base = CreateEquip().GetBaseEquipItem(static_cast<uint8_t>(basePart));
+    if (!base) return false;
+    if (partId == 0)
+    {
+        *base = CItem();
+        return true;
+    }
+    const tb_Character_Parts* row = Tables().FindCharacterParts(static_cast<uint16_t>(partId));
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangePartsBaseEquip>> Wrong parts id : %d (%d)", partId, basePart);
+        return false;
+    }
+    *base = CItem(static_cast<uint8_t>(itemType), static_cast<uint32_t>(partId));
+    base->SetModelPath(Narrow(row->modelFile));
+    base->SetAnimPath(Narrow(row->animationFile), GameWorldManager::s_currentWorldKind);
+    const bool twoModels = NamesAFile(row->secondModelFile);
+    if (itemType == kTypeBody)
+    {
+        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+        SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
+        ResetMeshSurfaces(GetMesh());
+        if (twoModels)
+        {
+            base->SetModelPath(Narrow(row->secondModelFile));
+            GenerateItemEntity(base);
+        }
+    }
+    else
+    {
+        GenerateItemEntity(base);
+        if (twoModels && base->GenerateSubItem(Narrow(row->secondModelFile), base->GetAnimPath(), *this,
+                                               GameWorldManager::s_currentWorldKind) == 1)
+            ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
+    }
+    ApplyItemRendering(base);
+    if (IsStatus(kInvisibleStatus) || IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
+    return true;
+}
+
+int32_t CPlayer::GetBasePartId(int32_t basePart) const
+{
+    if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
+    if (basePart == kBasePartHair)
+    {
+        const int16_t applied = m_customOverride[kCustomizeHairStyle];
+        const int16_t hair = applied != 0 ? applied : m_custom[kCustomizeHairStyle];
+        const tb_Appearance* appearance = Tables().FindAppearance(static_cast<uint16_t>(hair));
+        if (appearance && Tables().FindCharacterParts(appearance->partsId)) return appearance->partsId;
+    }
+    return static_cast<int32_t>(m_classFields.basePartIds[static_cast<size_t>(basePart - 1)]);
+}
+
+int32_t CPlayer::GetBasePart(int32_t itemType) const
+{
+    if (!GetEquip() || itemType < 0 || itemType >= kEquipSlotCount) return 0;
+    const uint8_t part = CEquipItem::ItemTypeToBaseEquip(static_cast<uint8_t>(itemType));
+    const CItem* base = GetEquip()->GetBaseEquipItem(part);
+    return base && base->IsValid() ? static_cast<int32_t>(base->GetID()) : 0;
+}
+
+void CPlayer::ShowBaseItem(int32_t slot, bool show)
+{
+    m_hiddenBaseItems[slot] = !show;
+    if (!GetEquip() || slot < 1 || slot > CEquipItem::kBasePartCount) return;
+    GetEquip()->GetBaseEquipItem(static_cast<uint8_t>(slot))->ShowEntity(show, true);
+}
+
+bool CPlayer::IsBaseItemHidden(int32_t slot) const
+{
+    const auto found = m_hiddenBaseItems.find(slot);
+    return found != m_hiddenBaseItems.end() && found->second;
+}
+
+void CPlayer::LoadDefaultItems()
+{
+    if (!m_pCharacterInfo) return;
+    if (!CreateEquip().IsEquip(kTypeBody)) ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
+    const auto lowerId = static_cast<uint16_t>(m_classFields.alternativeLowerPartId);
+    const tb_Character_Parts* lower = Tables().FindCharacterParts(lowerId);
+    if (lower && lower->f3 >= 2) GetEquip()->SetOriginLowerUnderwearTextureName(Narrow(lower->textureName) + ".DDS");
+}
+
+// ---- covering ----
+
+void CPlayer::SetVisibleEquipItem(bool show)
+{
+    CEquipItem& equip = CreateEquip();
+    if (!show)
+    {
+        for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+            equip.GetEquipItem(slot)->ShowEntity(false, true);
+        for (uint8_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
+            equip.GetBaseEquipItem(part)->ShowEntity(false, true);
+        return;
+    }
+    for (uint8_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
+        if (!IsBaseItemHidden(part)) equip.GetBaseEquipItem(part)->ShowEntity(true, true);
+    for (uint8_t slot = 2; slot < kEquipSlotCount; ++slot)
+    {
+        CItem* item = equip.GetEquipItem(slot);
+        if (!item->IsValid() || item->GetHasFakeID()) continue;
+        item->ShowEntity(true, true);
+        const tb_Item* row = RowOf(*item);
+        if (!row) continue;
+        for (const uint8_t covered : CoveredTypes(*row))
+        {
+            CItem* base = equip.GetBaseEquipItem(CEquipItem::ItemTypeToBaseEquip(covered));
+            if (!base) continue;
+            base->ShowEntity(false, true);
+            if (equip.IsEquip(covered)) continue;
+            CItem borrowed(covered, item->GetID());
+            borrowed.SetHasFakeID(true);
+            equip.SetEquipItem(covered, borrowed);
+        }
+        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(kBasePartHair)->ShowEntity(false, true);
+    }
+}
+
+const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || type >= kEquipSlotCount) return nullptr;
+    if (equip->IsEquip(type) && !equip->GetEquipItem(type)->GetHasFakeID()) return equip->GetEquipItem(type);
+    for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+    {
+        const CItem* item = equip->GetEquipItem(slot);
+        const tb_Item* row = item->IsValid() && !item->GetHasFakeID() ? RowOf(*item) : nullptr;
+        if (!row) continue;
+        const std::vector<uint8_t> covered = CoveredTypes(*row);
+        if (std::find(covered.begin(), covered.end(), type) != covered.end()) return item;
+    }
+    return nullptr;
+}
+
+// ---- the rebuild bracket ----
+
+void CPlayer::DetachRenderEffects()
+{
+    if (m_rebuildFlags & kRebuildDetached) return;
+    m_rebuildFlags |= kRebuildDetached;
+    RememberRenderMemberships();
+}
+
+void CPlayer::RememberRenderMemberships()
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (scene.IsMotionBlurEntity(this))
+    {
+        m_rebuildFlags |= kRebuildMotionBlur;
+        scene.DeleteMotionBlurEntity(this);
+    }
+    if (scene.IsRimLightEntity(this))
+    {
+        m_rebuildFlags |= kRebuildRimLight;
+        scene.DeleteRimLightEntity(this);
+    }
+    if (scene.IsFakeHDREntity(this))
+    {
+        m_rebuildFlags |= kRebuildFakeHdr;
+        scene.DeleteFakeHDREntity(this);
+    }
+}
+
+void CPlayer::RestoreRenderMemberships()
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (m_rebuildFlags & kRebuildMotionBlur) scene.AddMotionBlurEntity(this, kMotionBlurStrength, kMotionBlurFade);
+    if (m_rebuildFlags & kRebuildRimLight) scene.AddRimLightEntity(this, kRimLightStrength);
+    if (m_rebuildFlags & kRebuildFakeHdr) scene.AddFakeHDREntity(this);
+}
+
+void CPlayer::ReattachRenderEffects()
+{
+    if ((m_rebuildFlags & kRebuildDetached) == 0) return;
+    const bool visible = GetVisibleBitmask() == kVisibleEverywhere;
+    SetVisibleEquipItem(visible);
+    if (visible) UpdateWeaponVisibility();
+    CEquipItem& equip = CreateEquip();
+    for (const int32_t part : {1, 2, 4, 5, 6})
+    {
+        CItem* base = equip.GetBaseEquipItem(static_cast<uint8_t>(part));
+        if (!base->GetVisible()) continue;
+        if (!base->GetEntity() && base->IsValid()) ChangePartsBaseEquip(GetBasePartId(part), part, base->GetType());
+        SyncItemAnimation(base);
+    }
+    if (m_rebuildFlags & kRebuildSocks) ReapplySocksTextures();
+    if (m_rebuildFlags & kRebuildUnderwear) ReapplyUnderwearTextures();
+    RestoreRenderMemberships();
+    m_rebuildFlags = 0;
+}
+
+// ---- sets and colours ----
+
+void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
+{
+    std::vector<uint32_t> itemIds;
+    if (const CEquipItem* equip = GetEquip())
+        for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+            if (equip->IsEquip(slot) && !equip->GetEquipItem(slot)->GetHasFakeID())
+                itemIds.push_back(equip->GetEquipItem(slot)->GetID());
+    for (const PendingEquip& pending : m_pendingEquip)
+        if (pending.itemId != 0) itemIds.push_back(pending.itemId);
+    std::map<uint32_t, std::set<uint32_t>> sets;
+    for (const uint32_t id : itemIds)
+        if (const tb_Item* row = Tables().GetItem(id); row && row->costumeSetId != 0)
+            sets[row->costumeSetId].insert(id);
+    for (const auto& [setId, members] : sets)
+    {
+        const tb_Item_CostumeSet* set = Tables().FindItemCostumeSet(setId);
+        if (!set) continue;
+        const std::pair<uint8_t, uint32_t> steps[] = {{set->step1Count, set->step1EffectId},
+                                                      {set->step2Count, set->step2EffectId},
+                                                      {set->step3Count, set->step3EffectId}};
+        for (const auto& [count, effect] : steps)
+            if (effect != 0 && count <= members.size()) effects.push_back(effect);
+    }
+}
+
+void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
+{
+    const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(colourId));
+    if (!row) return;
+    if (remember) m_hairColour = colourId;
+    CreateEquip().SetHairColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
+}
+
+void CPlayer::ChangeBodyColor(int32_t colourId)
+{
+    const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(colourId));
+    if (!row) return;
+    m_bodyColour = colourId;
+    CreateEquip().SetBodyColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
+}

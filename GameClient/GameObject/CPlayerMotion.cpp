@@ -1,0 +1,200 @@
+// A player's motions: the motion change with its jump speeds and run timing, the next motion after the special
+// motion and after a run, the special motion's sub-index, the jump start, the battle pose and the move speed of
+// the class row.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisTimer.h"
+
+namespace
+{
+constexpr float kDashJumpSpeed = 500.0f;
+constexpr float kRowlessDashJumpSpeed = 700.0f;
+constexpr float kRowlessBattleJumpSpeed = 400.0f;
+constexpr float kRowlessJumpSpeed = 300.0f;
+constexpr float kJumpPower = 250.0f;
+constexpr float kRunEndAfter = 0.5f;
+constexpr float kFastMoveSpeed = 2000.0f;
+constexpr uint32_t kFastMoveStatus = 0x20000;
+constexpr uint32_t kRunStatus = 0x100;
+constexpr uint32_t kInvisibleStatus = 0x2000;
+constexpr uint32_t kDashStatus = 0x800;
+constexpr int32_t kMovementKindBattle = 3;
+constexpr int32_t kMazeKindField = 6;
+constexpr int32_t kAbilityMoveSpeedField = 149;
+constexpr int32_t kAbilityMoveSpeedMaze = 150;
+constexpr int32_t kSpecialMotionNone = -1;
+
+bool IsJumpMotion(MotionType motion)
+{
+    return (motion >= eMotion_JumpStart && motion <= eMotion_JumpLand) ||
+           (motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd);
+}
+
+bool IsDashJumpMotion(MotionType motion)
+{
+    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd;
+}
+
+float Now()
+{
+    return Vision::GetTimer()->GetTime();
+}
+
+bool InMaze()
+{
+    return CPacketParser::GetInstance().IsInMaze();
+}
+
+bool InFieldMaze()
+{
+    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return maze && maze->mazeType == kMazeKindField;
+}
+} // namespace
+
+void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
+{
+    if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal) UpdateWeaponVisibility();
+    if (IsJumpMotion(motion) && m_pCharacterInfo)
+        SetJumpSpeed(IsDashJumpMotion(motion) ? kDashJumpSpeed : RowJumpSpeed());
+    CMoverEx::ChangeMotion(motion, reset, mode);
+    if (m_sMotion != eMotion_Run)
+        m_fRunStartTime = 0.0f;
+    else if (m_fRunStartTime == 0.0f)
+        m_fRunStartTime = Now();
+}
+
+float CPlayer::RowJumpSpeed() const
+{
+    return m_bBattlePose ? m_classFields.battleJumpSpeed : m_classFields.jumpSpeed;
+}
+
+MotionType CPlayer::GetNextMotion()
+{
+    if (m_sMotion == eMotion_LoginClass) return NextSpecialMotion();
+    if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return eMotion_None;
+    const MotionType next = CMoverEx::GetNextMotion();
+    const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_fRunStartTime > 0.0f &&
+                          Now() - m_fRunStartTime > kRunEndAfter;
+    if (!afterRun) return next;
+    const int32_t runKey = GetAnimIndex(eMotion_Run, 0, m_bBattlePose);
+    const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, m_bBattlePose);
+    const bool running = GetCurrentAnimKey() == runKey;
+    return running && !GetAnimName(runEndKey).empty() ? eMotion_RunEnd : next;
+}
+
+// The sub-indices of the special motion follow one another; the companion byte picks the branch.
+MotionType CPlayer::NextSpecialMotion()
+{
+    switch (m_specialMotionIndex)
+    {
+    case 2:
+        m_specialMotionIndex = 1;
+        break;
+    case 3:
+        m_specialMotionIndex = m_specialMotionCompanion ? 5 : 4;
+        break;
+    case 4:
+        m_specialMotionIndex = m_specialMotionCompanion ? 3 : 0;
+        break;
+    case 6:
+        m_specialMotionIndex = 7;
+        break;
+    case 9:
+        m_specialMotionIndex = 8;
+        break;
+    default:
+        return eMotion_None;
+    }
+    return eMotion_LoginClass;
+}
+
+void CPlayer::StartSpecialMotion(int32_t subIndex)
+{
+    m_specialMotionIndex = static_cast<uint8_t>(subIndex);
+    ChangeMotion(eMotion_LoginClass, 1, 1);
+}
+
+int32_t CPlayer::GetMotionAnimKey(MotionType motion)
+{
+    if (motion == eMotion_LoginClass) return GetAnimIndex(eMotion_LoginClass, m_specialMotionIndex, 1);
+    return CMoverEx::GetMotionAnimKey(motion);
+}
+
+void CPlayer::JumpStart(int32_t fly)
+{
+    SetMoveingInFly(fly);
+    m_fJumpStartZ = GetPosition().z;
+    const bool dashing = IsDashing();
+    StartVerticalMove(kJumpPower, 0);
+    float speed;
+    if (m_pCharacterInfo)
+        speed = dashing ? kDashJumpSpeed : RowJumpSpeed();
+    else
+        speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
+    if (dashing)
+    {
+        ClearStatus(kDashStatus);
+        ChangeMotion(eMotion_DashJumpStart, 1, 1);
+    }
+    else
+        ChangeMotion(eMotion_JumpStart, 1, 1);
+    // The rise takes half the jump speed; set after the motion change, which sets the whole speed of the pose.
+    SetJumpSpeed(speed * 0.5f);
+}
+
+void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
+{
+    if (m_bBattlePose == pose) return;
+    m_bBattlePose = pose;
+    if (pose == 1)
+    {
+        if (withMotion)
+        {
+            ChangeMotion(eMotion_NormalToBattle, 1, 1);
+            StopMoving();
+        }
+        if (!IsStatus(kInvisibleStatus)) UpdateWeaponVisibility();
+    }
+    else if (withMotion)
+    {
+        ChangeMotion(eMotion_BattleToNormal, 1, 1);
+        StopMoving();
+    }
+}
+
+float CPlayer::CalcMoveSpeed()
+{
+    if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
+    const CharacterRowFields& row = m_classFields;
+    float speed;
+    if (IsStatus(kFastMoveStatus))
+        speed = kFastMoveSpeed;
+    else if (IsDashing())
+        speed = m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride : row.dashSpeed;
+    else if (IsFlying())
+        speed = GetJumpSpeed();
+    else if (IsStatus(kRunStatus))
+        speed = m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
+    else
+        speed = row.baseSpeed;
+    if (InMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle) speed *= row.mazeBattleSpeedFactor;
+    speed *= GetMoveSpeedRate();
+    const bool field = !InMaze() || InFieldMaze();
+    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+}
+
+void CPlayer::SetLobbyPose(int32_t pose)
+{
+    m_lobbyPose = pose;
+    StartSpecialMotion(pose);
+}
+
+void CPlayer::PlayAnimationByName(const std::string& name, int32_t reset, int32_t)
+{
+    m_playedAnimations.push_back(name);
+    PlaySequenceByName(name, reset);
+}

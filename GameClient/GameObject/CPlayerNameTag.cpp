@@ -1,0 +1,98 @@
+// What a player's name plate shows: the name (with its number in some mazes), the relation to the local
+// player, the titles, the echelon icon and the league texts, each by the display mode of the options.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr int32_t kMazeKindNumbered = 5;
+constexpr int32_t kShownForAll = 0;
+constexpr int32_t kShownForOwnSide = 1;
+constexpr int32_t kRelationSelf = 0;
+constexpr int32_t kRelationStranger = 1;
+constexpr int32_t kRelationOwnSide = 2;
+
+CPlayer::NameTagModes& Modes()
+{
+    static CPlayer::NameTagModes modes;
+    return modes;
+}
+
+std::u16string TitleText(int32_t titleId)
+{
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Title_Info* info = titleId > 0 ? tables.FindTitleInfo(static_cast<uint32_t>(titleId)) : nullptr;
+    const tb_Title_String* text = info ? tables.FindTitleString(info->titleStringId) : nullptr;
+    return text ? std::u16string(text->texts[0]) : std::u16string();
+}
+
+bool InNumberedMaze()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
+           GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindNumbered;
+}
+} // namespace
+
+void CPlayer::SetNameTagModes(const NameTagModes& modes)
+{
+    Modes() = modes;
+}
+
+int32_t CPlayer::RelationToLocalPlayer() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* local = objects ? objects->GetMyCharacter() : nullptr;
+    if (local == this) return kRelationSelf;
+    const uint32_t localId = local ? local->GetID() : 0;
+    return CParty::GetInstance().IsPartyMember(GetID(), localId) ? kRelationOwnSide : kRelationStranger;
+}
+
+CPlayer::NameTag CPlayer::BuildNameTag() const
+{
+    NameTag tag;
+    tag.name = NameTagText(GetNameW(), m_nameNumber, InNumberedMaze());
+    tag.relation = RelationToLocalPlayer();
+    const NameTagModes& modes = Modes();
+    const bool ownSide = tag.relation != kRelationStranger;
+    if (modes.title == kShownForAll || (modes.title == kShownForOwnSide && ownSide))
+        tag.titles = {TitleText(m_titleId), TitleText(m_secondTitle)};
+    const bool echelonShown = modes.echelon == kShownForAll || (modes.echelon == kShownForOwnSide && ownSide);
+    if (m_echelonGrade != 0 && echelonShown)
+        if (const tb_Echelon* row = GameTableManager::GetInstance()->FindEchelon(m_echelonGrade))
+            tag.echelonIcon = OS::Utf16ToUtf8(row->iconName) + ".png";
+    if (m_charInfo)
+    {
+        const STCharLeagueInfo& league = m_charInfo->league;
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        const CPlayer* local = objects ? objects->GetMyCharacter() : nullptr;
+        const bool sameLeague = local && local->m_charInfo && local->m_charInfo->league.leagueId == league.leagueId;
+        if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague))
+            tag.league = league.leagueName;
+    }
+    tag.marks = m_leagueMarks;
+    return tag;
+}
+
+std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, bool numbered)
+{
+    if (!numbered || number == 0) return name;
+    return name + u" (" + OS::Utf8ToUtf16(std::to_string(number)) + u")";
+}
+
+void CPlayer::UpdateNameTag()
+{
+    m_nameTag = BuildNameTag();
+}
+
+void CPlayer::SetTitle(int32_t titleId, int32_t secondTitle)
+{
+    m_titleId = titleId;
+    m_secondTitle = secondTitle;
+}

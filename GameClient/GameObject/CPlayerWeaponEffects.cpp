@@ -1,0 +1,79 @@
+// The glows of a player's weapons: the drawn weapon's effect from its model row, the second hand's glow (the
+// next effect id, on the left weapon bone), and the promotion sub-weapon's glow.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr uint8_t kTypeWeapon = 0;
+constexpr uint8_t kTypeCostumeWeapon = 14;
+constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
+
+GameTableManager& Tables()
+{
+    return *GameTableManager::GetInstance();
+}
+
+std::string AttachPointOf(uint16_t effectId)
+{
+    const tb_ResVFX* row = Tables().FindResVFX(effectId);
+    return row ? OS::Utf16ToUtf8(CombatFields::BoneName(*row)) : std::string();
+}
+} // namespace
+
+CItem* CPlayer::GetWeaponItem() const
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip) return nullptr;
+    if (equip->IsEquip(kTypeCostumeWeapon)) return equip->GetEquipItem(kTypeCostumeWeapon);
+    return equip->IsEquip(kTypeWeapon) ? equip->GetEquipItem(kTypeWeapon) : nullptr;
+}
+
+void CPlayer::RemoveItemEffect(CItem* item)
+{
+    if (!item || item->GetItemEffect() == CItem::kNoEffect) return;
+    RemoveLinkEffect(item->GetItemEffect());
+    item->SetItemEffect(CItem::kNoEffect);
+}
+
+void CPlayer::ShowWeaponItemEffect(bool show)
+{
+    CItem* weapon = GetWeaponItem();
+    if (!weapon) return;
+    RemoveItemEffect(weapon);
+    RemoveItemEffect(weapon->GetSubItem());
+    ShowPromotionWeaponEffect(show);
+    if (!show) return;
+    const tb_Item* row = Tables().GetItem(weapon->GetID());
+    const tb_item_model* model = row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (!model || model->effectId == 0 || !particles) return;
+    const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
+    if (handle == CItem::kNoEffect) return;
+    weapon->AttachItemEffect(particles, handle, AttachPointOf(model->effectId));
+    CItem* second = weapon->GetSubItem();
+    if (!second) return;
+    const auto secondEffect = static_cast<uint16_t>(model->effectId + 1);
+    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kLeftWeaponBone);
+}
+
+void CPlayer::ShowPromotionWeaponEffect(bool show)
+{
+    CItem* weapon = GetWeaponItem();
+    if (!weapon) return;
+    CItem* promotion = weapon->GetPromoSubItem();
+    RemoveItemEffect(promotion);
+    if (!show || !promotion) return;
+    const tb_SubWeapon* sub = Tables().FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
+    const tb_item_model* model = sub ? Tables().FindItemModel(sub->modelId) : nullptr;
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (!model || model->effectId == 0 || !particles) return;
+    const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
+    if (handle != CItem::kNoEffect) promotion->AttachItemEffect(particles, handle, AttachPointOf(model->effectId));
+}

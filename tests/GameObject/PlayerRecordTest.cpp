@@ -1,0 +1,145 @@
+// Another player's character record applied to its player: the look from the base and applied customisation,
+// gear covered by costumes, the pose and death in mazes, and the name plate's name, relation and titles.
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "tests/Support/CharacterTables.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint16_t kBaseHair = 21;
+constexpr uint16_t kOtherHair = 22;
+constexpr uint16_t kBaseHairColour = 31;
+constexpr uint16_t kBaseSkin = 32;
+constexpr uint16_t kBaseEyes = 23;
+constexpr int32_t kHat = 960000001;
+constexpr int32_t kCostumeHat = 960000002;
+constexpr int32_t kTitle = 70;
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    for (const uint16_t part : {kBaseHair, kOtherHair, kBaseEyes})
+    {
+        rows.appearances.push_back({part, {}, part, 0, {}});
+        rows.characterParts.push_back({part, 0, 0, u"Parts/Hair.model", u"0", u"Parts/Hair", u"eyes", {}});
+    }
+    for (const uint16_t colour : {kBaseHairColour, kBaseSkin})
+    {
+        rows.appearances.push_back({colour, {}, 0, colour, {}});
+        tb_Color row;
+        row.id = colour;
+        row.components = {static_cast<uint8_t>(colour), 0, 0, 0, 0, 0, 255, 0, 0, 0};
+        rows.colours.push_back(row);
+    }
+    for (const int32_t id : {kHat, kCostumeHat})
+    {
+        tb_Item item;
+        item.id = static_cast<uint32_t>(id);
+        item.Item_Script_ID = static_cast<uint32_t>(id);
+        rows.items.push_back(item);
+        tb_item_script script;
+        script.id = static_cast<uint32_t>(id);
+        rows.itemScripts.push_back(script);
+    }
+    return rows;
+}
+
+STCharInfoEx Record()
+{
+    STCharInfoEx info;
+    info.charId = 4711;
+    info.base.name = u"Rook";
+    info.base.classId = 1;
+    info.base.custom = {kBaseHair, kBaseHairColour, kBaseEyes, kBaseSkin};
+    info.stats.gauge[0] = 500;
+    info.stats.gaugeMax[0] = 400;
+    info.titleId = kTitle;
+    return info;
+}
+
+class PlayerRecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { player->SetType(TYPE_OBJ_PLAYER); }
+    void TearDown() override
+    {
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+        CPlayer::SetNameTagModes({});
+    }
+
+    void Apply(const STCharInfoEx& info)
+    {
+        player->ApplyCharInfoStatus(info);
+        player->CreatePlayer(info);
+    }
+
+    Testing::CharacterTables tables{Rows()};
+    VSmartPtr<CPlayer> player = new CPlayer();
+};
+
+TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
+{
+    Apply(Record());
+    EXPECT_TRUE(player->IsAppearanceApplied());
+    EXPECT_EQ(player->GetBasePart(CPlayer::kHairSlot), kBaseHair);
+    EXPECT_EQ(player->GetHairColor(), kBaseHairColour);
+    EXPECT_EQ(player->GetBodyColor(), kBaseSkin);
+    EXPECT_EQ(player->GetEyeTextureId(), kBaseEyes);
+    EXPECT_FLOAT_EQ(player->GetMaxHP(), 500.0f) << "a maximum is never below the current value";
+
+    STCharInfoEx other = Record();
+    other.base.customOverride[CPlayer::kCustomizeHairStyle] = kOtherHair;
+    VSmartPtr<CPlayer> second = new CPlayer();
+    second->ApplyCharInfoStatus(other);
+    second->CreatePlayer(other);
+    EXPECT_EQ(second->GetBasePart(CPlayer::kHairSlot), kOtherHair);
+}
+
+TEST_F(PlayerRecordTest, GearUnderACostumeOfTheSamePositionIsNotPutOn)
+{
+    STCharInfoEx info = Record();
+    info.equipItems[1] = kHat;
+    info.costumeItems[1] = kCostumeHat;
+    Apply(info);
+    EXPECT_EQ(player->GetEquippedItem(3), kCostumeHat);
+    EXPECT_TRUE(player->IsCoveredByCostume(info, kHat, 1));
+    EXPECT_FALSE(player->IsCoveredByCostume(info, kHat, 2));
+    EXPECT_TRUE(player->IsCoveredByCostume(info, 960000099, 2)) << "gear without its rows is not put on";
+}
+
+TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)
+{
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    STCharInfoEx info = Record();
+    info.stateFlags = 0x2;
+    Apply(info);
+    EXPECT_TRUE(player->IsBattleMode());
+    EXPECT_FLOAT_EQ(player->GetHP(), 0.0f);
+    EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    VSmartPtr<CPlayer> walker = new CPlayer();
+    walker->ApplyCharInfoStatus(Record());
+    walker->CreatePlayer(Record());
+    EXPECT_FALSE(walker->IsBattleMode()) << "outside mazes the record's pose holds";
+}
+
+TEST_F(PlayerRecordTest, TheNamePlateShowsTheNumberInAMazeOfKindFiveAndTitlesByTheirMode)
+{
+    Apply(Record());
+    player->SetNameNumber(3);
+    EXPECT_EQ(player->BuildNameTag().name, u"Rook") << "outside mazes the name alone";
+    EXPECT_EQ(CPlayer::NameTagText(u"Rook", 3, true), u"Rook (3)");
+    EXPECT_EQ(CPlayer::NameTagText(u"Rook", 0, true), u"Rook");
+    EXPECT_EQ(player->BuildNameTag().relation, 1);
+    CPlayer::SetNameTagModes({0, 1, 0});
+    EXPECT_EQ(player->BuildNameTag().titles, (std::array<std::u16string, 2>{})) << "a stranger shows no titles";
+}
+} // namespace
