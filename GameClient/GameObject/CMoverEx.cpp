@@ -146,7 +146,7 @@ float CMoverEx::GetStat(int32_t stat) const
 bool CMoverEx::IsMyPlayer() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objects->GetMyCharacter() == this;
+    return objects && objects->GetMyPlayer() == this;
 }
 
 void CMoverEx::StartWaitTimer()

@@ -1,6 +1,5 @@
 #include "GameClient/GameObject/CPlayer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -53,9 +52,6 @@ int32_t CPlayer::RegisterAnimations()
 
 void CPlayer::PreThinkFunction()
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (objects && objects->GetMyCharacter() == this)
-        if (CMyPlayer* player = objects->GetMyPlayer()) player->MoveKeyCheck(*this);
     CMoverEx::PreThinkFunction();
 }
 

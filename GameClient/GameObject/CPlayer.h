@@ -38,6 +38,7 @@ public:
     void InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId);
 
     uint8_t GetClassId() const { return m_classId; }
+    void SetClassId(uint8_t classId) { m_classId = classId; }
     std::u16string GetNameW() const;
 
 

@@ -38,10 +38,4 @@ extern const VScript::Class kMyPlayer;
 extern const VScript::Class kObjectMng;
 extern const VScript::Class kInGamePanel;
 extern const VScript::Class kAi;
-
-// The local player's character entity, which stands for the local player where an engine object is needed;
-// null without either.
-CPlayer* LocalPlayerEntity();
-// Whether the engine object is the local player's character.
-bool IsLocalPlayerEntity(const VTypedObject* object);
 } // namespace ScriptClasses

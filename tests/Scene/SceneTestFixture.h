@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -44,7 +45,7 @@ protected:
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         Vision::File.AddDataDirectory(root.Path());
         ServeTables();
-        objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
+        Testing::MakeLocalPlayer(*objects, kLocalPlayerId, "me");
         LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, kWeaponItem);
         SceneEnvironment& environment = GetSceneEnvironment();
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
@@ -71,7 +72,7 @@ protected:
     }
 
     CMyPlayer& LocalPlayer() { return *objects->GetMyPlayer(); }
-    void RemoveLocalPlayer() { objects->SetMyPlayer(nullptr); }
+    void RemoveLocalPlayer() { objects->DestroyMyPlayer(); }
 
     void ServeTables()
     {

@@ -415,7 +415,7 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
     EXPECT_TRUE(scenes.IsCurrentScene("SimpleScene"));
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetName(), "Test1");
     EXPECT_EQ(player->GetObjectId(), 0);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
     EXPECT_FLOAT_EQ(SimpleScene::DayFraction(12, 59), 13.0f / 24.0f);
