@@ -502,7 +502,10 @@ void CutSceneManager_cl::SetUserLock(bool lock)
                              "bool bEnable )' bEnable == true "
                            : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
                              "bool bEnable )' bEnable == false");
-    player->SetEnableInputProcess(!lock);
+    if (lock)
+        player->AddInputLock(CMyPlayer::kInputLockCutScene);
+    else
+        player->RemoveInputLock(CMyPlayer::kInputLockCutScene);
 }
 
 void CutSceneManager_cl::RegisterCallbacks()

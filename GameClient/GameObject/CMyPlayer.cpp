@@ -114,15 +114,6 @@ void CMyPlayer::ResumeAfterDirecting()
     m_chargingInput = 1;
 }
 
-void CMyPlayer::SetEnableInputProcess(bool enable)
-{
-    CDebugLog::GetInstance()->ShowLog(1, "CMyPlayer::SetEnableInputProcess bEnable : %s", enable ? "TRUE" : "FALSE");
-    if (enable)
-        m_inputLockBits &= ~kInputLockDisabled;
-    else
-        m_inputLockBits |= kInputLockDisabled;
-}
-
 void CMyPlayer::OnActivateScene()
 {
     ++m_sceneActivations;

@@ -26,8 +26,13 @@ class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
     V_DECLARE_DYNCREATE(CMyPlayer)
 
 public:
-    // Input-lock bit of SetEnableInputProcess; any set bit refuses the player's input.
-    static constexpr uint32_t kInputLockDisabled = 0x4;
+    // The owners of the input lock, one bit each: the modal dialog, the game logic (SetEnableInputProcess) and
+    // the cut-scene manager's user lock. Input returns only when the last of them lets go; other bits are kept
+    // and ignored.
+    static constexpr uint32_t kInputLockModal = 0x1;
+    static constexpr uint32_t kInputLockLogic = 0x2;
+    static constexpr uint32_t kInputLockCutScene = 0x4;
+    static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
 
     // One piece of furniture of the carried room layout.
     struct RoomItem
@@ -46,9 +51,28 @@ public:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     static bool IsMessageSuspended();
 
-    void SetEnableInputProcess(bool enable);
-    bool IsInputEnabled() const { return m_inputLockBits == 0; }
+    void AddInputLock(uint32_t bits);
+    void RemoveInputLock(uint32_t bits);
+    // Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
+    void SetEnableInputProcess(int32_t enable);
+    bool IsInputEnabled() const { return m_inputEnabled; }
     uint32_t GetInputLockBits() const { return m_inputLockBits; }
+
+    // ---- script services ----
+    // The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
+    // text.
+    bool LearnSkill(const char* skillText);
+    // Whether the skill of the decimal text stands among the learned entries of the skill list.
+    bool IsLearn(const char* skillText) const;
+    bool IsSkillLearned(int32_t skillId) const;
+    // The tutorial maze (maze type 1) allows only the actions of its list; everywhere else every action.
+    void ResetTutorialActionList();
+    void AddTutorialActionSkill(uint8_t actionCode);
+    bool IsTutorialActionAllowed(uint8_t actionCode) const;
+    const std::vector<uint8_t>& GetTutorialActions() const { return m_tutorialActions; }
+    // The world warp request to a portal of the current map.
+    bool WarpToPortal(int32_t portalId);
+    // ---- end script services ----
 
     // Placed for the new zone with its input enabled again.
     void OnActivateScene();
@@ -148,6 +172,8 @@ public:
 
 private:
     uint32_t m_inputLockBits = 0;
+    bool m_inputEnabled = true;
+    std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
     int32_t m_nameTagUpdates = 0;
     int32_t m_screenFocusRuns = 0;

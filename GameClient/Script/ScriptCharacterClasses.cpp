@@ -204,6 +204,11 @@ const Row kMyPlayerMethods[] = {
     My::Method<&GetUserClass>("GetUserClass"),
     My::Method<&GetMyPosition>("GetPosition"),
     My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
+    My::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
+    My::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
+    My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
+    My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
+    My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
 const auto kMyPlayerUpcasts = My::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
