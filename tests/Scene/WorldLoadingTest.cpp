@@ -48,6 +48,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     std::vector<int32_t> portalNames;
     GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
 
+    LocalPlayer().AddTutorialActionSkill(4);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
@@ -64,6 +65,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
     EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
     EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
+    EXPECT_TRUE(LocalPlayer().GetTutorialActions().empty()) << "every district starts with an empty tutorial list";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
