@@ -38,7 +38,7 @@ struct CameraWorld
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{row});
         GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root));
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(kPlayerId, "me"));
+        objects.CreateStandAlonePlayer(hkvVec3(), "me")->SetID(kPlayerId);
         player = objects.CreatePlayer(kPlayerPosition, "me", 1, kPlayerId, false, 0).GetPtr();
         camera = CLogicCamera_cl::CreateMainCamera();
         camera->ResetModifiers(false);

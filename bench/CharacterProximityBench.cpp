@@ -2,6 +2,7 @@
 // one frame of an action area that finds nobody to sweep. Each walks a copy of the monster map, taken on every
 // call, as the character code does.
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -19,7 +20,7 @@ struct Crowd
     Crowd()
     {
         objects.CreateStandAlonePlayer(hkvVec3(), "Me");
-        player = objects.GetMyCharacter();
+        player = objects.GetMyPlayer();
         player->SetNation(1);
         player->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         player->SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);

@@ -3,6 +3,7 @@
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -55,7 +56,7 @@ struct Fight
 void BM_CollectAreaTargetsOf500Movers(benchmark::State& state)
 {
     Fight fight;
-    CPlayer& attacker = *fight.objects.GetMyCharacter();
+    CPlayer& attacker = *fight.objects.GetMyPlayer();
     const tb_Skill row = HundredTargets();
     const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(attacker, attacker.GetPosition(), 0.0f, fight.trigger);
     int64_t hits = 0;

@@ -5,6 +5,7 @@
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/AI/CMonsterCellGrid.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 
@@ -124,7 +125,7 @@ void CAi::FindEnemy()
         const uint8_t reaction = monster->GetReactionClass();
         if (reaction != kReactionNeverTarget1 && reaction != kReactionNeverTarget2) consider(monster.GetPtr());
     }
-    consider(Objects()->GetMyCharacter());
+    consider(Objects()->GetMyPlayer());
     if (choice && choice->GetID() != m_pOwner->GetTargetID()) m_pOwner->ChangeTarget(choice->GetID());
 }
 

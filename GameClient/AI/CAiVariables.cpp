@@ -205,7 +205,7 @@ int32_t CAi::CountNear(const hkvVec3& centre, int32_t radius, bool friends, bool
         if (player && within(*player) && (players || m_pOwner->IsEnemy(player))) ++count;
     };
     for (const auto& [id, player] : Objects()->GetPlayers()) countPlayer(player.GetPtr());
-    countPlayer(Objects()->GetMyCharacter());
+    countPlayer(Objects()->GetMyPlayer());
     return count;
 }
 
@@ -214,7 +214,7 @@ CMoverEx* CAi::GuardedMover() const
     if (!m_pOwner) return nullptr;
     const uint8_t kind = m_pOwner->GetMonsterKind();
     if (kind == kKindSummon || kind == kKindGuard) return FindCharacter(m_pOwner->m_uSummonOwnerID);
-    if (kind == kKindLocalAi) return Objects() ? Objects()->GetMyCharacter() : nullptr;
+    if (kind == kKindLocalAi) return Objects() ? Objects()->GetMyPlayer() : nullptr;
     return GetTarget();
 }
 

@@ -40,7 +40,7 @@ const tb_Skill* FindSkill(int64_t skillId)
 int32_t PlayerLevel()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->m_level : 1;
+    return player ? player->GetLevel() : 1;
 }
 
 // The local player's advancement stage. The player keeps none yet, so every character is at stage 0, as one

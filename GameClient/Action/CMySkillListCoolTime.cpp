@@ -2,6 +2,7 @@
 // server decides on its own whether a use is accepted; this is the client's bookkeeping.
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -29,7 +30,7 @@ float Now()
 CPlayer* LocalCharacter()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyCharacter() : nullptr;
+    return objects ? objects->GetMyPlayer() : nullptr;
 }
 
 // A started cool-time never shortens a running one of the same key.

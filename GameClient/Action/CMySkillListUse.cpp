@@ -2,6 +2,7 @@
 // or a quick-slot row stands for. None of it sends anything.
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -19,7 +20,7 @@ constexpr uint8_t kLastReducedCostType = 3;
 CPlayer* LocalCharacter()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyCharacter() : nullptr;
+    return objects ? objects->GetMyPlayer() : nullptr;
 }
 
 const tb_Skill* FindSkillRow(int32_t skillId)

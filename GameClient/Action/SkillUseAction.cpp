@@ -6,6 +6,7 @@
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -82,7 +83,7 @@ void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t 
 bool SkillUseAction::Do(const VArgList& args)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     const int32_t skillId = args.GetCount() > 0 ? std::atoi(args.GetText(0).c_str()) : 0;
     const int32_t number = args.GetCount() > 1 ? std::atoi(args.GetText(1).c_str()) : 0;
     const tb_Skill* row =

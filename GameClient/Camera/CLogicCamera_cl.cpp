@@ -331,7 +331,7 @@ bool CLogicCamera_cl::FollowLocalPlayer(bool loadClassSettings)
     if (!camera) return false;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     CPlayer* character = player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
-    const int32_t classId = character ? character->GetClassId() : (player ? player->m_classId : 0);
+    const int32_t classId = character ? character->GetClassId() : (player ? player->GetClassId() : 0);
     camera->SetFollowTarget(character, classId, loadClassSettings);
     return true;
 }

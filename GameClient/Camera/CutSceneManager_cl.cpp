@@ -519,7 +519,10 @@ void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
                              "bool bEnable )' bEnable == true "
                            : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
                              "bool bEnable )' bEnable == false");
-    player.SetEnableInputProcess(!lock);
+    if (lock)
+        player.AddInputLock(CMyPlayer::kInputLockCutScene);
+    else
+        player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
 }
 
 void CutSceneManager_cl::RegisterCallbacks()

@@ -154,7 +154,7 @@ void CMoverEx::SetStat(int32_t stat, float value)
 bool CMoverEx::IsMyPlayer() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objects->GetMyCharacter() == this;
+    return objects && objects->GetMyPlayer() == this;
 }
 
 void CMoverEx::StartWaitTimer()

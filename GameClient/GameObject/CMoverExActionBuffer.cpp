@@ -1,6 +1,7 @@
 // The delayed actions of a character: each due entry of its queue is carried out by its kind, the arguments read
 // back in the order their builder wrote them.
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
@@ -140,7 +141,7 @@ int32_t ProcessCameraVibrate(CMoverEx& mover, tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const CameraShakingTrigger*>(entry.pTrigger);
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* player = objects ? objects->GetMyCharacter() : nullptr;
+    const CPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
     if (!trigger || !camera || !player || !COptionManager::GetInstance().IsCameraShakeOn()) return 1;
     const float nearDistance = trigger->m_fValue[2];
     if (nearDistance <= 0.0f) return 1;

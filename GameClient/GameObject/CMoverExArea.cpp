@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -171,7 +172,7 @@ float CMoverEx::GetBodyOverlap(const hkvVec3& position) const
     }
     else if (GetType() == TYPE_OBJ_MONSTER)
     {
-        if (const float depth = overlap(objects->GetMyCharacter()); depth != 0.0f) return depth;
+        if (const float depth = overlap(objects->GetMyPlayer()); depth != 0.0f) return depth;
         for (const auto& [id, player] : objects->GetPlayers())
             if (const float depth = overlap(player.GetPtr()); depth != 0.0f) return depth;
     }
@@ -208,7 +209,7 @@ bool CMoverEx::IsBlockedByEnemy() const
         return false;
     }
     if (GetType() != TYPE_OBJ_MONSTER) return false;
-    if (blocksLike(objects->GetMyCharacter())) return true;
+    if (blocksLike(objects->GetMyPlayer())) return true;
     for (const auto& [id, player] : objects->GetPlayers())
         if (blocksLike(player.GetPtr())) return true;
     return false;

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
@@ -175,7 +176,7 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
 bool CMoverEx::IsDamageShownFor(uint32_t attackerId) const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* me = objects ? objects->GetMyCharacter() : nullptr;
+    const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     if (!me || (me->GetPosition() - GetPosition()).getLengthSquared() > kShownDistanceSquared) return false;
     const CMoverEx* attacker = FindMover(attackerId);
     const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;

@@ -177,7 +177,7 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
 void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* me = objects ? objects->GetMyCharacter() : nullptr;
+    CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     ChattingDialog_cl* chat = GetChattingDialog();
     if (!me || !chat || !objects->IsPvPMap()) return;
     const std::u16string damage = [&]

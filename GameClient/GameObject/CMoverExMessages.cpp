@@ -182,7 +182,7 @@ void CMoverEx::ShowPlayers(uint8_t show)
     if (!objects) return;
     for (const auto& [id, player] : objects->GetPlayers())
         ShowCharacter(*player, show);
-    if (CPlayer* me = objects->GetMyCharacter()) ShowCharacter(*me, show);
+    if (CPlayer* me = objects->GetMyPlayer()) ShowCharacter(*me, show);
 }
 
 void CMoverEx::ShowMonsters(uint8_t show)
@@ -199,7 +199,7 @@ void CMoverEx::SetPerformanceVisible(bool visible)
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetVisible(visible);
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (CPlayer* character = objects ? objects->GetMyCharacter() : nullptr; me && character)
+    if (CPlayer* character = objects ? objects->GetMyPlayer() : nullptr; me && character)
     {
         character->StopMoving();
         CDebugLog::GetInstance()->ShowLog(

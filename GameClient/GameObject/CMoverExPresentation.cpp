@@ -5,6 +5,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
@@ -122,7 +123,7 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
                 join(member->memberId);
         join(party.GetPartyLeaderID());
     }
-    else if (const CPlayer* me = objects->GetMyCharacter())
+    else if (const CPlayer* me = objects->GetMyPlayer())
         join(me->GetID());
     const auto monsters = objects->GetMonsters();
     for (const auto& [id, monster] : monsters) scene.AddBossDepthDirection(monster.GetPtr());

@@ -6,6 +6,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -216,7 +217,7 @@ void CMoverEx::ApplySkillMove(const MovingInputTrigger* trigger)
             candidates.push_back(monster.GetPtr());
     for (const auto& [id, player] : objects->GetPlayers())
         if (player && player.GetPtr() != this) candidates.push_back(player.GetPtr());
-    if (CPlayer* mine = objects->GetMyCharacter(); mine && mine != this) candidates.push_back(mine);
+    if (CPlayer* mine = objects->GetMyPlayer(); mine && mine != this) candidates.push_back(mine);
     for (CMoverEx* candidate : candidates)
         if (IsEnemy(candidate) && candidate->IsCanHit(1, 0) && candidate->IsAttackDecision(area) == 0)
             MoveMoverBySkill(*trigger, *candidate);

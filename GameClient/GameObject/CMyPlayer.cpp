@@ -4,6 +4,8 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -11,32 +13,50 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/VFmodManager.h"
 
+V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
+
 int32_t g_nActionDataSet = 0;
 
 namespace
 {
 constexpr int32_t kGaugeExtraMs = 100;
+// Set from the start of a scene load to its end; one local player at a time.
+bool g_messageSuspended = false;
 } // namespace
 
-CMyPlayer::CMyPlayer(int32_t objectId, std::string keyString)
-    : m_keyString(std::move(keyString)), m_listenerObject(new VisObject3D_cl())
+// This client drives the local player, which runs unless something makes it walk.
+CMyPlayer::CMyPlayer()
 {
-    SetID(static_cast<uint32_t>(objectId));
+    m_bLocalControl = 1;
+    SetStatus(OBJ_STATUS_RUN);
+    Vision::Callbacks.OnBeforeSceneLoaded += this;
+    Vision::Callbacks.OnAfterSceneLoaded += this;
 }
 
-void CMyPlayer::EquipChange(int32_t slot, int32_t itemId)
+void CMyPlayer::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (itemId > 0)
-        m_equipment[slot] = itemId;
-    else
-        m_equipment.erase(slot);
+    if (data->m_pSender == &Vision::Callbacks.OnBeforeSceneLoaded)
+        g_messageSuspended = true;
+    else if (data->m_pSender == &Vision::Callbacks.OnAfterSceneLoaded)
+        g_messageSuspended = false;
+}
+
+bool CMyPlayer::IsMessageSuspended()
+{
+    return g_messageSuspended;
+}
+
+void CMyPlayer::PreThinkFunction()
+{
+    MoveKeyCheck();
+    CPlayer::PreThinkFunction();
 }
 
 bool CMyPlayer::IsInSafeArea(bool rescan) const
 {
     if (!rescan) return m_safeAreaFlag != 0;
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
-        if (box->GetBox().contains(m_position)) return true;
+        if (box->GetBox().contains(GetPosition())) return true;
     return false;
 }
 
@@ -55,24 +75,36 @@ void CMyPlayer::SetPickedMover(CMover* mover)
     m_pickedMoverId = id;
 }
 
-void CMyPlayer::StartInteraction(float seconds, VEventObject* object, uint8_t playMotion)
+void CMyPlayer::StartInteraction(float seconds, VEventObject* object, int32_t playMotion)
 {
     if (seconds <= 0.0f || !object) return;
-    m_interactionTime = seconds;
-    m_interactionObjectId = object->GetID();
-    InterActionManager::GetInstance().StartInteraction(object);
-    if (playMotion != 0) m_motionType = kInteractionMotionStart;
+    CPlayer::StartInteraction(seconds, object, playMotion);
     HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     if (!hud) return;
     hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairInteracting);
     hud->StartInteractionGauge(static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f) + kGaugeExtraMs));
 }
 
-// The sound system must not go on listening from a player that has left.
-CMyPlayer::~CMyPlayer()
+void CMyPlayer::InitFunction()
+{
+    CPlayer::InitFunction();
+    m_listenerObject = new VisObject3D_cl();
+}
+
+// The sound system must not go on listening from a player that has left: the listener is let go there
+// before it is deleted.
+void CMyPlayer::DeInitFunction()
 {
     VFmodManager& sound = VFmodManager::GlobalManager();
-    if (sound.GetListenerObject() == m_listenerObject.GetPtr()) sound.SetListenerObject(nullptr);
+    if (m_listenerObject && sound.GetListenerObject() == m_listenerObject.GetPtr()) sound.SetListenerObject(nullptr);
+    m_listenerObject = nullptr;
+    CPlayer::DeInitFunction();
+}
+
+CMyPlayer::~CMyPlayer()
+{
+    Vision::Callbacks.OnBeforeSceneLoaded -= this;
+    Vision::Callbacks.OnAfterSceneLoaded -= this;
 }
 
 void CMyPlayer::ResumeAfterDirecting()
@@ -80,15 +112,6 @@ void CMyPlayer::ResumeAfterDirecting()
     if (!m_pausedByDirecting) return;
     m_pausedByDirecting = 0;
     m_chargingInput = 1;
-}
-
-void CMyPlayer::SetEnableInputProcess(bool enable)
-{
-    CDebugLog::GetInstance()->ShowLog(1, "CMyPlayer::SetEnableInputProcess bEnable : %s", enable ? "TRUE" : "FALSE");
-    if (enable)
-        m_inputLockBits &= ~kInputLockDisabled;
-    else
-        m_inputLockBits |= kInputLockDisabled;
 }
 
 void CMyPlayer::OnActivateScene()

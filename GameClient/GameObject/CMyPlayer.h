@@ -1,19 +1,19 @@
 #pragma once
-// The local player: the character this client controls. It keeps what the scenes, the senders and the UI read
-// and write of it (input locks, requests the play scene answers, the room layout it carries into a personal
-// room, the flags the movement and world requests test); its model, motions and actions grow with the
-// player subsystem.
+// The local player: the one player character this client controls. It is a player entity of the engine's
+// game like the others, created by the object manager from the local character's information and held apart
+// from the other players; beside the player it keeps what only the local character has (input locks, requests
+// the play scene answers, the room layout it carries into a personal room, the flags the movement and world
+// requests test, the sound listener) and it listens to the engine's scene loading.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CPlayer.h"
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
-#include "Platform/GamePlugin/CGameObject.h"
 
 class CMover;
-class CPlayer;
 
 // The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
 // 2 in a maze. The local player keeps it.
@@ -21,11 +21,18 @@ extern int32_t g_nActionDataSet;
 class VEventObject;
 class VisObject3D_cl;
 
-class CMyPlayer : public CGameObject
+class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
 {
+    V_DECLARE_DYNCREATE(CMyPlayer)
+
 public:
-    // Input-lock bit of SetEnableInputProcess; any set bit refuses the player's input.
-    static constexpr uint32_t kInputLockDisabled = 0x4;
+    // The owners of the input lock, one bit each: the modal dialog, the game logic (SetEnableInputProcess) and
+    // the cut-scene manager's user lock. Input returns only when the last of them lets go; other bits are kept
+    // and ignored.
+    static constexpr uint32_t kInputLockModal = 0x1;
+    static constexpr uint32_t kInputLockLogic = 0x2;
+    static constexpr uint32_t kInputLockCutScene = 0x4;
+    static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
 
     // One piece of furniture of the carried room layout.
     struct RoomItem
@@ -35,15 +42,37 @@ public:
         int32_t kind = 0;
     };
 
-    explicit CMyPlayer(int32_t objectId, std::string keyString = {});
-    ~CMyPlayer();
+    CMyPlayer();
+    ~CMyPlayer() override;
 
     int32_t GetObjectId() const { return static_cast<int32_t>(GetID()); }
-    const std::string& GetKeyString() const { return m_keyString; }
 
-    void SetEnableInputProcess(bool enable);
-    bool IsInputEnabled() const { return m_inputLockBits == 0; }
+    // The engine's scene loading brackets a scene change: messages wait from its start to its end.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    static bool IsMessageSuspended();
+
+    void AddInputLock(uint32_t bits);
+    void RemoveInputLock(uint32_t bits);
+    // Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
+    void SetEnableInputProcess(int32_t enable);
+    bool IsInputEnabled() const { return m_inputEnabled; }
     uint32_t GetInputLockBits() const { return m_inputLockBits; }
+
+    // ---- script services ----
+    // The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
+    // text.
+    bool LearnSkill(const char* skillText);
+    // Whether the skill of the decimal text stands among the learned entries of the skill list.
+    bool IsLearn(const char* skillText) const;
+    bool IsSkillLearned(int32_t skillId) const;
+    // The tutorial maze (maze type 1) allows only the actions of its list; everywhere else every action.
+    void ResetTutorialActionList();
+    void AddTutorialActionSkill(uint8_t actionCode);
+    bool IsTutorialActionAllowed(uint8_t actionCode) const;
+    const std::vector<uint8_t>& GetTutorialActions() const { return m_tutorialActions; }
+    // The world warp request to a portal of the current map.
+    bool WarpToPortal(int32_t portalId);
+    // ---- end script services ----
 
     // Placed for the new zone with its input enabled again.
     void OnActivateScene();
@@ -60,43 +89,22 @@ public:
 
     void SetTargetLock(bool on) { m_targetLock = on ? 1 : 0; }
     void UpdateLockTarget(bool) {}
-    void SetCollisionEnable(bool enable) { m_collisionEnabled = enable; }
-    bool IsCollisionEnabled() const { return m_collisionEnabled; }
-
-    const hkvVec3& GetPosition() const { return m_position; }
-    void SetPosition(const hkvVec3& position) { m_position = position; }
     // Straight-line distance from the player to a point.
-    float GetDistanceTo(const hkvVec3& point) const { return (point - m_position).getLength(); }
+    float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
     // ---- picking and interactions ----
     // Status flag 1: the player is busy with an action and starts no interaction.
     static constexpr uint32_t kStatusActing = 0x1;
     static constexpr int32_t kPickTypeTarget = 2;
-    static constexpr int32_t kInteractionMotionStart = 39;
     // The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
     // null forgets the picked id and leaves the mover's pick type as it is.
     void SetPickedMover(CMover* mover);
     int32_t GetPickedMoverID() const { return m_pickedMoverId; }
     // A timed interaction with a world object: nothing for a time at or below 0 or without an object.
-    // Otherwise the object's interaction starts, the motion plays when asked for, and the HUD's cross-hair
-    // shows the running interaction with a progress circle of the time plus 100 ms.
-    void StartInteraction(float seconds, VEventObject* object, uint8_t playMotion);
-    float GetInteractionTime() const { return m_interactionTime; }
-    // The event id of the object of the running interaction; 0 when none.
-    int32_t GetInteractionObjectID() const { return m_interactionObjectId; }
-    int32_t GetMotionType() const { return m_motionType; }
-    const hkvVec3& GetPendingLocation() const { return m_pendingLocation; }
-    void SetLocationPos(const hkvVec3& position) { m_pendingLocation = position; }
-    void StopMoving() { m_moving = false; }
-    bool IsMoving() const { return m_moving; }
-    void SetMoving(bool moving) { m_moving = moving; }
-    void ChangeMotion(int32_t motionType, int32_t, int32_t) { m_motionType = motionType; }
-
-    // ---- equipment ----
-    static constexpr int32_t kWeaponSlot = 0;
-    // An item id per equipment slot; -1 or 0 empties the slot.
-    void EquipChange(int32_t slot, int32_t itemId);
-    bool IsEquip(int32_t slot) const { return m_equipment.count(slot) != 0; }
+    // Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
+    // the time plus 100 ms.
+    void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
+    float GetInteractionTime() const { return m_fInteractionTime; }
 
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
@@ -110,9 +118,6 @@ public:
     uint8_t m_cameraFollow = 0;          // the camera turns behind the player while set
 
     // Fields the play scene, the world requests and the HUD read and write directly.
-    int32_t m_classId = 0;
-    int32_t m_level = 1;
-    std::u16string m_name;
     uint8_t m_introCameraRequest = 0;
     uint8_t m_screenFocusRequest = 0;
     uint8_t m_targetLock = 0;
@@ -150,31 +155,30 @@ public:
     static constexpr uint8_t kKeyDown = 0x2;
     static constexpr uint8_t kKeyLeft = 0x4;
     static constexpr uint8_t kKeyRight = 0x8;
-    // Once per frame, before the character's own step: the held direction keys and the camera's view direction
-    // become the character's move target one second of its speed ahead; with no key held a walking character
-    // leaves its move motion.
-    void MoveKeyCheck(CPlayer& character);
+    // Once per frame, before the player's own step: the held direction keys and the camera's view direction
+    // become the move target one second of its speed ahead; with no key held a walking player leaves its move
+    // motion.
+    void MoveKeyCheck();
     // The held direction keys of the key options.
     uint8_t GetMoveKeyMask() const;
     uint8_t GetKeyFlags() const { return m_keyFlags; }
     // ---- end movement keys ----
 
+    // The engine's frame: the movement keys before the player's own step.
+    void PreThinkFunction() override;
+    // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
+    void InitFunction() override;
+    void DeInitFunction() override;
+
 private:
-    std::string m_keyString;
     uint32_t m_inputLockBits = 0;
+    bool m_inputEnabled = true;
+    std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
     int32_t m_nameTagUpdates = 0;
     int32_t m_screenFocusRuns = 0;
     bool m_playingWinPose = false;
-    bool m_collisionEnabled = true;
-    bool m_moving = false;
-    hkvVec3 m_position;
-    hkvVec3 m_pendingLocation;
-    std::map<int32_t, int32_t> m_equipment;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
-    float m_interactionTime = 0.0f;
-    int32_t m_interactionObjectId = 0;
-    int32_t m_motionType = 1;
     uint8_t m_keyFlags = 0;
 };

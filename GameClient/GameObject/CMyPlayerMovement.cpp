@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CKeyboardBuffer.h"
@@ -70,17 +69,17 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
     return mask;
 }
 
-void CMyPlayer::MoveKeyCheck(CPlayer& character)
+void CMyPlayer::MoveKeyCheck()
 {
     if (!IsInputEnabled() || GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading || CameraTakesKeys()) return;
-    const MotionType motion = character.m_sMotion;
+    const MotionType motion = m_sMotion;
     if (motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd) return;
     const uint8_t mask = GetMoveKeyMask();
-    if (mask != 0 && character.IsCanMove())
+    if (mask != 0 && IsCanMove())
     {
         const hkvVec3 view = ViewDirection();
-        const float speed = character.CalcMoveSpeed();
-        character.SetMoveSpeed(speed);
+        const float speed = CalcMoveSpeed();
+        SetMoveSpeed(speed);
         hkvVec3 offset;
         if (mask & kKeyUp) offset += view * speed;
         if (mask & kKeyDown) offset += view * -speed;
@@ -89,15 +88,15 @@ void CMyPlayer::MoveKeyCheck(CPlayer& character)
         offset.set(DropSmall(offset.x), DropSmall(offset.y), DropSmall(offset.z));
         if (offset.x != 0.0f || offset.y != 0.0f)
         {
-            const hkvVec3 target = character.GetPosition() + offset;
-            character.SetMovePosition(target.x, target.y);
-            character.SetDirectionTo(target);
+            const hkvVec3 target = GetPosition() + offset;
+            SetMovePosition(target.x, target.y);
+            SetDirectionTo(target);
             m_positionSync = 1;
         }
         m_keyFlags = mask;
         return;
     }
     m_keyFlags = 0;
-    if (!character.IsMoving() || IsJumpMotionType(motion)) return;
-    if (!character.m_bBattlePose && !character.IsStatus(OBJ_STATUS_EVADE)) character.ClearMotion();
+    if (!IsMoving() || IsJumpMotionType(motion)) return;
+    if (!m_bBattlePose && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
 }

@@ -192,76 +192,50 @@ uint32_t CObjectMng::GetMyPlayerID() const
     return m_spMyPlayer ? m_spMyPlayer->GetID() : kNoObjectID;
 }
 
-void CObjectMng::SetMyPlayer(std::unique_ptr<CMyPlayer> player)
-{
-    m_spMyPlayer = std::move(player);
-}
-
 void CObjectMng::PlaceMyPlayer(const hkvVec3& position)
 {
-    if (!m_spMyPlayer) return;
-    m_spMyPlayer->SetPosition(position);
-    if (CPlayer* character = GetMyCharacter()) character->SetPosition(position);
+    if (m_spMyPlayer) m_spMyPlayer->SetPosition(position);
 }
 
 CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const char* name)
 {
-    const char* shown = name ? name : "";
     DestroyMyPlayer();
-    auto player = std::make_unique<CMyPlayer>(kStandAlonePlayerId, shown);
-    player->m_name = OS::Utf8ToUtf16(shown);
-    player->SetPosition(position);
-    VSmartPtr<CPlayer> character = MakePlayerEntity(position, player->m_name, 0, kStandAlonePlayerId);
+    VSmartPtr<CPlayer> player =
+        MakePlayerEntity(position, OS::Utf8ToUtf16(name ? name : ""), 0, kStandAlonePlayerId, true);
+    player->SetObjectKey(name ? name : "");
     // No server sends the stand-alone player its stats: it moves at the normal rate.
-    character->m_arrStat[CMoverEx::kStatMoveSpeed] = 100.0f;
-    FileMyPlayer(character, std::move(player));
+    player->m_arrStat[CMoverEx::kStatMoveSpeed] = 100.0f;
     return GetMyPlayer();
 }
 
-void CObjectMng::FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player)
+void CObjectMng::FileMyPlayer(CMyPlayer& player)
 {
-    m_spMyCharacter = character;
-    // This client drives the local player's character, which runs unless something makes it walk.
-    character->m_bLocalControl = 1;
-    character->SetStatus(OBJ_STATUS_RUN);
-    SetMyPlayer(std::move(player));
-    CDebugLog::GetInstance()->ShowLog(1, "CObjectMng>> Local player %d(%s)", static_cast<int32_t>(character->GetID()),
-                                      character->GetName().c_str());
+    m_spMyPlayer = &player;
+    CDebugLog::GetInstance()->ShowLog(1, "CObjectMng>> Local player %d(%s)", static_cast<int32_t>(player.GetID()),
+                                      player.GetName().c_str());
 }
 
 void CObjectMng::DestroyMyPlayer()
 {
-    if (m_spMyCharacter)
-    {
-        VSmartPtr<CPlayer> character = m_spMyCharacter;
-        RemoveFromEngine(character.GetPtr());
-        m_spMyCharacter = nullptr;
-    }
-    m_spMyPlayer.reset();
+    if (!m_spMyPlayer) return;
+    // The reference held here keeps the player alive until the engine has let it go.
+    VSmartPtr<CMyPlayer> player = std::exchange(m_spMyPlayer, nullptr);
+    RemoveFromEngine(player.GetPtr());
 }
 
 void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
 {
-    m_entityKeys.insert(player.GetKeyString());
+    m_entityKeys.insert(player.GetObjectKey());
 }
 
 // ---- players ----
 
-// The local player's own part beside its character entity: the same id, name, class and place.
-std::unique_ptr<CMyPlayer> CObjectMng::MakeMyPlayer(const CPlayer& character)
-{
-    auto player = std::make_unique<CMyPlayer>(static_cast<int32_t>(character.GetID()));
-    player->m_name = character.GetNameW();
-    player->m_classId = character.GetClassId();
-    player->SetPosition(character.GetPosition());
-    return player;
-}
-
 VSmartPtr<CPlayer> CObjectMng::MakePlayerEntity(const hkvVec3& position, const std::u16string& name,
-                                                uint8_t classId, uint32_t objectId)
+                                                uint8_t classId, uint32_t objectId, bool localPlayer)
 {
-    VSmartPtr<CPlayer> player = new CPlayer();
+    VSmartPtr<CPlayer> player = localPlayer ? new CMyPlayer() : new CPlayer();
     player->InitPlayer(objectId, name, classId);
+    if (localPlayer) FileMyPlayer(static_cast<CMyPlayer&>(*player));
     player->SetPosition(position);
     // In the game, so that it thinks with every engine frame.
     Vision::Game.AddEntity(player.GetPtr());
@@ -272,6 +246,11 @@ VSmartPtr<CPlayer> CObjectMng::MakePlayerEntity(const hkvVec3& position, const s
 bool CObjectMng::DestroyPlayer(uint32_t objectId)
 {
     ErasePending(m_listPendingPlayer, objectId, [](const STCharInfoEx& r) { return PendingId(r); });
+    if (m_spMyPlayer && m_spMyPlayer->GetID() == objectId)
+    {
+        DestroyMyPlayer();
+        return true;
+    }
     const auto found = m_mapPlayer.find(objectId);
     if (found == m_mapPlayer.end()) return false;
     CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", static_cast<int32_t>(objectId),
@@ -287,14 +266,14 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
 
 CPlayer* CObjectMng::GetPlayer(uint32_t objectId) const
 {
-    if (m_spMyCharacter && m_spMyCharacter->GetID() == objectId) return m_spMyCharacter.GetPtr();
+    if (m_spMyPlayer && m_spMyPlayer->GetID() == objectId) return m_spMyPlayer.GetPtr();
     return Find(m_mapPlayer, objectId);
 }
 
 CPlayer* CObjectMng::GetPlayer(const std::string& name) const
 {
     if (CPlayer* player = FindByName(m_mapPlayer, name)) return player;
-    return m_spMyCharacter && m_spMyCharacter->GetName() == name ? m_spMyCharacter.GetPtr() : nullptr;
+    return m_spMyPlayer && m_spMyPlayer->GetName() == name ? m_spMyPlayer.GetPtr() : nullptr;
 }
 
 void CObjectMng::DestroyAllPlayer(bool clearPending)
@@ -440,7 +419,7 @@ CMoverEx* CObjectMng::GetWorldObject(uint32_t objectId) const
 
 void CObjectMng::DeleteAll()
 {
-    if (CPlayer* character = GetMyCharacter())
+    if (CPlayer* character = GetMyPlayer())
         for (const auto& [key, summonId] : character->m_mapSummons)
             DestroyMonster(summonId);
     ClearProjectionTiles();
@@ -479,7 +458,7 @@ void CObjectMng::DeleteAllForChannelChange()
 
 CMover* CObjectMng::GetMoverObject(uint32_t objectId) const
 {
-    if (m_spMyCharacter && m_spMyCharacter->GetID() == objectId) return m_spMyCharacter.GetPtr();
+    if (m_spMyPlayer && m_spMyPlayer->GetID() == objectId) return m_spMyPlayer.GetPtr();
     if (CPlayer* player = Find(m_mapPlayer, objectId)) return player;
     if (CMonster* monster = Find(m_mapMonster, objectId)) return monster;
     if (CNpc* npc = Find(m_mapNpc, objectId)) return npc;
@@ -494,7 +473,7 @@ void CObjectMng::CollectMovers(std::vector<CMover*>& out, const CMover* except) 
     {
         if (mover && mover != except) out.push_back(mover);
     };
-    add(GetMyCharacter());
+    add(GetMyPlayer());
     for (const auto& [id, player] : m_mapPlayer)
         add(player.GetPtr());
     for (const auto& [id, monster] : m_mapMonster)
@@ -518,7 +497,7 @@ float CObjectMng::GetBlockingCollision(const CMover& mover) const
         return 0.0f;
     }
     if (mover.GetType() != TYPE_OBJ_MONSTER && mover.GetType() != TYPE_OBJ_NPC) return 0.0f;
-    if (const CPlayer* character = GetMyCharacter())
+    if (const CPlayer* character = GetMyPlayer())
         if (const float overlap = mover.IsCollision(*character); overlap != 0.0f) return overlap;
     for (const auto& [id, player] : m_mapPlayer)
     {

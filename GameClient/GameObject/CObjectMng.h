@@ -86,19 +86,17 @@ public:
     // False, and the mover where it is, without ground within 200 units of its controller.
     bool PlaceOnGround(CMover& mover);
 
-    // ---- the local player: its own part and its character entity, held apart from the other players ----
+    // ---- the local player: one player entity, held apart from the other players ----
     // The local player's object id; 0xFFFFFFFF while there is none.
     uint32_t GetMyPlayerID() const;
-    CMyPlayer* GetMyPlayer() const { return m_spMyPlayer.get(); }
-    // The local player's character entity; null while there is none.
-    CPlayer* GetMyCharacter() const { return m_spMyCharacter.GetPtr(); }
-    void SetMyPlayer(std::unique_ptr<CMyPlayer> player);
-    // The local player and its character entity stand at the position.
+    // Null while there is none.
+    CMyPlayer* GetMyPlayer() const { return m_spMyPlayer.GetPtr(); }
+    // The local player stands at the position.
     void PlaceMyPlayer(const hkvVec3& position);
     // The local player of the test client, which no server announces (object id 0), at the position; it
-    // replaces the one before. Its character entity is filed as the local player's.
+    // replaces the one before.
     CMyPlayer* CreateStandAlonePlayer(const hkvVec3& position, const char* name);
-    // The local player and its character leave; the id becomes 0xFFFFFFFF.
+    // The local player leaves the engine; the id becomes 0xFFFFFFFF.
     void DestroyMyPlayer();
 
     // Entities by key string: the engine-side list of objects in the world.
@@ -119,6 +117,7 @@ public:
     // A player outside the world for the character screens and previews, with a display name.
     CPlayer* CreateOutGamePlayer(const hkvVec3& position, const char16_t* name, uint8_t classId, uint32_t objectId);
     // False when no player has the id (its pending record is forgotten all the same).
+    // The local player's id removes the local player.
     bool DestroyPlayer(uint32_t objectId);
     // The local player's character when the id is its own, else another player's.
     CPlayer* GetPlayer(uint32_t objectId) const;
@@ -396,11 +395,11 @@ private:
     void RemoveFromEngine(CMover* mover);
     void ForgetDestroyRequest(uint32_t objectId);
 
-    static std::unique_ptr<CMyPlayer> MakeMyPlayer(const CPlayer& character);
     void WearMyRecord(CPlayer& player);
-    void FileMyPlayer(const VSmartPtr<CPlayer>& character, std::unique_ptr<CMyPlayer> player);
+    void FileMyPlayer(CMyPlayer& player);
+    // A player entity in the engine's game; the local player's is a CMyPlayer.
     VSmartPtr<CPlayer> MakePlayerEntity(const hkvVec3& position, const std::u16string& name, uint8_t classId,
-                                        uint32_t objectId);
+                                        uint32_t objectId, bool localPlayer = false);
     bool IsDespawned(const std::list<uint32_t>& list, uint32_t tableId) const;
     void RunDestroyRequests();
     bool IsReadyToDestroy(const CMonster& monster) const;
@@ -428,8 +427,7 @@ private:
         uint16_t socialItemId = 0;
     };
 
-    std::unique_ptr<CMyPlayer> m_spMyPlayer;
-    VSmartPtr<CPlayer> m_spMyCharacter;
+    VSmartPtr<CMyPlayer> m_spMyPlayer;
     std::map<uint32_t, VSmartPtr<CPlayer>> m_mapPlayer;
     std::map<uint32_t, VSmartPtr<CMonster>> m_mapMonster;
     std::map<uint32_t, VSmartPtr<CNpc>> m_mapNpc;

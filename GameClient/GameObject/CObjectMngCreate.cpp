@@ -126,12 +126,8 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     }
     char16_t wideName[64] = {};
     MultiByteToWide(wideName, name ? name : "");
-    VSmartPtr<CPlayer> player = MakePlayerEntity(position, wideName, classId, objectId);
-    if (localPlayer)
-    {
-        DestroyMyPlayer();
-        FileMyPlayer(player, MakeMyPlayer(*player));
-    }
+    if (localPlayer) DestroyMyPlayer();
+    VSmartPtr<CPlayer> player = MakePlayerEntity(position, wideName, classId, objectId, localPlayer);
     AppendEntity(objectId, player.GetPtr());
     const int32_t rowId = classId * kClassRowStep;
     const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));

@@ -87,7 +87,7 @@ void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
 {
     if (!entity) return;
     // The local player's character is held apart and raises no spawn event.
-    if (entity == m_spMyCharacter.GetPtr())
+    if (entity == m_spMyPlayer.GetPtr())
     {
         AddToEntityOfAll(entity);
         return;
@@ -267,7 +267,7 @@ void CObjectMng::ReloadAllActionTriggerFiles()
         if (auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
             triggers->SetVariable("OnReload", "True");
     };
-    if (CPlayer* character = GetMyCharacter()) reload(*character);
+    if (CPlayer* character = GetMyPlayer()) reload(*character);
     for (const auto& [id, player] : m_mapPlayer)
         reload(*player);
     for (const auto& [id, monster] : m_mapMonster)

@@ -56,7 +56,7 @@ void CObjectMng::PrepareSceneChange()
     if (m_spMyPlayer)
     {
         m_spMyPlayer->StopMoving();
-        if (CPlayer* character = GetMyCharacter()) character->MoveingValueClear();
+        if (CPlayer* character = GetMyPlayer()) character->MoveingValueClear();
     }
     DestroyAllInteractiveObjects();
     m_vecClipIgnoreMonster.clear();
@@ -64,8 +64,8 @@ void CObjectMng::PrepareSceneChange()
 
 void CObjectMng::ResetSceneObjects()
 {
-    NotifyCameraOfReset(GetMyCharacter());
-    if (CPlayer* character = GetMyCharacter()) character->SceneChanged();
+    NotifyCameraOfReset(GetMyPlayer());
+    if (CPlayer* character = GetMyPlayer()) character->SceneChanged();
     m_listDespawnNpc.clear();
     m_listDespawnMonster.clear();
     ClearProjectionTiles();
@@ -106,7 +106,7 @@ bool CObjectMng::PlaceOnGround(CMover& mover)
 
 void CObjectMng::PlaceAllOnGround()
 {
-    if (CPlayer* character = GetMyCharacter()) PlaceOnGround(*character);
+    if (CPlayer* character = GetMyPlayer()) PlaceOnGround(*character);
     for (const auto& [id, player] : m_mapPlayer)
         PlaceOnGround(*player);
     for (const auto& [id, monster] : m_mapMonster)
@@ -128,7 +128,7 @@ void CObjectMng::PlaceEntitiesOnGround()
 
 void CObjectMng::SetMyPlayerParticlesVisible(bool show)
 {
-    if (CPlayer* character = GetMyCharacter()) ForceShown(*character, show);
+    if (CPlayer* character = GetMyPlayer()) ForceShown(*character, show);
     for (const auto& [id, player] : m_mapPlayer)
         ForceShown(*player, show && !player->IsStatus(OBJ_STATUS_INVISIBLE));
 }

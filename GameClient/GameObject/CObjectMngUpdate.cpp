@@ -77,7 +77,7 @@ bool CObjectMng::RemovePendingMonster(uint32_t objectId)
 
 bool CObjectMng::SortPendingMonsters()
 {
-    const CPlayer* me = GetMyCharacter();
+    const CPlayer* me = GetMyPlayer();
     if (m_listPendingMonster.empty() || !me) return false;
     m_listPendingMonster.sort(DistanceLess{*me});
     return true;
@@ -176,7 +176,7 @@ void CObjectMng::UpdateMonsterCells(float dt)
     m_fCellUpdateTime = 0.0f;
     CMonsterCellGrid& grid = CMonsterCellGrid::GetInstance();
     grid.Clear();
-    if (const CPlayer* character = GetMyCharacter())
+    if (const CPlayer* character = GetMyPlayer())
         grid.Bind(grid.GetCellKey(character->GetPosition()), character->GetID());
     for (const auto& [id, monster] : m_mapMonster)
     {

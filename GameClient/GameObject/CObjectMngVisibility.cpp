@@ -75,7 +75,7 @@ std::vector<CMoverEx*> CObjectMng::CollectVisibilityCandidates() const
 {
     std::vector<CMoverEx*> candidates;
     for (const auto& [id, player] : m_mapPlayer)
-        if (player.GetPtr() != GetMyCharacter()) candidates.push_back(player.GetPtr());
+        if (player.GetPtr() != GetMyPlayer()) candidates.push_back(player.GetPtr());
     for (const auto& [id, monster] : m_mapMonster)
         candidates.push_back(monster.GetPtr());
     return candidates;
@@ -91,7 +91,7 @@ void CObjectMng::UpdateVisibility(float dt)
     if (m_fVisibilityTimer <= kDrawInterval) return;
     m_fVisibilityTimer = 0.0f;
     const VisRenderContext_cl* context = VisRenderContext_cl::GetCurrentContext();
-    const CPlayer* character = GetMyCharacter();
+    const CPlayer* character = GetMyPlayer();
     VisFrustum_cl frustum;
     if (!context || !character || !context->GetViewFrustum(frustum)) return;
     std::vector<CMoverEx*> candidates = CollectVisibilityCandidates();
@@ -159,7 +159,7 @@ void CObjectMng::RunParticlePass(const std::vector<CMoverEx*>& candidates, int32
 void CObjectMng::ProcessPendingPlayers(float dt)
 {
     m_fPlayerTimer += dt;
-    const CPlayer* character = GetMyCharacter();
+    const CPlayer* character = GetMyPlayer();
     if (m_fPlayerTimer < kPlayerInterval || !character) return;
     m_fPlayerTimer = 0.0f;
     std::list<STCharInfoEx> candidates(m_listPendingPlayer.begin(), m_listPendingPlayer.end());

@@ -1,6 +1,7 @@
 // The object manager's special world objects: record-card summons, the stalls of players who run a personal
 // shop, social items placed by players and gacha displays, each in a map of its own; and the two proximity
 // tests of stalls and social items.
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -110,7 +111,7 @@ CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& positio
 
 bool CObjectMng::IsNearPersonalShop() const
 {
-    const CPlayer* me = GetMyCharacter();
+    const CPlayer* me = GetMyPlayer();
     if (!me) return false;
     for (const auto& [id, player] : m_mapPlayer)
     {
@@ -125,7 +126,7 @@ bool CObjectMng::IsNearPersonalShop() const
 
 CSocialItemObject* CObjectMng::CreateSocialItemObject(SocialItemPlacement record)
 {
-    if (const CPlayer* me = GetMyCharacter()) me->CheckLandZPos(record.position, kLandingRange, 0.0f);
+    if (const CPlayer* me = GetMyPlayer()) me->CheckLandZPos(record.position, kLandingRange, 0.0f);
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Social_Item* row = tables->FindSocialItem(record.socialItemId);
     if (!row) return nullptr;

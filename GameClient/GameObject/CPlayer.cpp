@@ -1,6 +1,5 @@
 #include "GameClient/GameObject/CPlayer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -19,9 +18,6 @@ constexpr int32_t kMazeKindPlayerPick = 6;
 
 void CPlayer::PreThinkFunction()
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (objects && objects->GetMyCharacter() == this)
-        if (CMyPlayer* player = objects->GetMyPlayer()) player->MoveKeyCheck(*this);
     CMoverEx::PreThinkFunction();
 }
 

@@ -46,7 +46,7 @@ public:
     void InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId);
 
     uint8_t GetClassId() const { return m_classId; }
-    void SetClass(uint8_t classId) { m_classId = classId; }
+    void SetClassId(uint8_t classId) { m_classId = classId; }
     // The class's character row (null before one is set) and the fields read from it.
     void SetCharacterInfo(const tb_Character_Info* row);
     const tb_Character_Info* GetCharacterInfo() const { return m_pCharacterInfo; }

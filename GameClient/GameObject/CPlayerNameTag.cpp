@@ -1,5 +1,6 @@
 // What a player's name plate shows: the name (with its number in some mazes), the relation to the local
 // player, the titles, the echelon icon and the league texts, each by the display mode of the options.
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -48,7 +49,7 @@ void CPlayer::SetNameTagModes(const NameTagModes& modes)
 int32_t CPlayer::RelationToLocalPlayer() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* local = objects ? objects->GetMyCharacter() : nullptr;
+    const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
     if (local == this) return kRelationSelf;
     const uint32_t localId = local ? local->GetID() : 0;
     return CParty::GetInstance().IsPartyMember(GetID(), localId) ? kRelationOwnSide : kRelationStranger;
@@ -71,7 +72,7 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     {
         const STCharLeagueInfo& league = m_charInfo->league;
         const CObjectMng* objects = CObjectMng::GetInstance();
-        const CPlayer* local = objects ? objects->GetMyCharacter() : nullptr;
+        const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
         const bool sameLeague = local && local->m_charInfo && local->m_charInfo->league.leagueId == league.leagueId;
         if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague))
             tag.league = league.leagueName;

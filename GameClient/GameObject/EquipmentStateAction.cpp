@@ -1,3 +1,4 @@
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -11,7 +12,7 @@ bool EquipmentStateAction::Do(const VArgList&)
 {
     CDebugLog& log = *CDebugLog::GetInstance();
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    const CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     if (!character)
     {
         log.ShowLog(0, "EquipmentState>> none");

@@ -1,3 +1,4 @@
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
 
 #include "GameClient/Action/AttackRecord.h"
@@ -33,7 +34,7 @@ CMonster* NearestLiveMonster(const CObjectMng& objects, const hkvVec3& from)
 bool MoverAttackAction::Do(const VArgList& args)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* attacker = objects ? objects->GetMyCharacter() : nullptr;
+    CPlayer* attacker = objects ? objects->GetMyPlayer() : nullptr;
     CMonster* target = attacker ? NearestLiveMonster(*objects, attacker->GetPosition()) : nullptr;
     if (!target)
     {

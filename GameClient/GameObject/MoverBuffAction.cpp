@@ -1,4 +1,5 @@
 #include "GameClient/GameObject/MoverBuffAction.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -11,7 +12,7 @@
 bool MoverBuffAction::Do(const VArgList& args)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     const long buffId = args.GetCount() > 0 ? std::strtol(args.GetText(0).c_str(), nullptr, 10) : 0;
     if (!character || buffId <= 0 || buffId > 0xFFFF)
     {

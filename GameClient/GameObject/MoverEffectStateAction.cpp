@@ -1,4 +1,5 @@
 #include "GameClient/GameObject/MoverEffectStateAction.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -37,7 +38,7 @@ std::string BodyOf(const CPlayer& character)
 bool MoverEffectStateAction::Do(const VArgList&)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     if (!character)
     {
         CDebugLog::GetInstance()->ShowLog(0, "MoverEffectState>> none");

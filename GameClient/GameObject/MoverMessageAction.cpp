@@ -1,4 +1,5 @@
 #include "GameClient/GameObject/MoverMessageAction.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -29,7 +30,7 @@ intptr_t PackedBody(int32_t radius, int32_t height)
 bool MoverMessageAction::Do(const VArgList& args)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     const int32_t id = args.GetCount() > 0 ? Number(args, 0) : 0;
     const std::string text = args.GetText(1);
     const hkvVec3 position = character ? character->GetPosition() : hkvVec3();

@@ -1,3 +1,4 @@
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -7,7 +8,7 @@
 bool MoverStateAction::Do(const VArgList&)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* character = objects ? objects->GetMyCharacter() : nullptr;
+    const CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     if (!character)
     {
         CDebugLog::GetInstance()->ShowLog(0, "MoverState>> none");

@@ -1,4 +1,5 @@
 #include "GameClient/GameObject/PickUpDropAction.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -11,7 +12,7 @@
 bool PickUpDropAction::Do(const VArgList&)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* me = objects ? objects->GetMyCharacter() : nullptr;
+    const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     const DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
     CDropObject* drop = me ? drops.FindNearestDrop(me->GetPosition(), kSearchRange) : nullptr;
     if (!drop)

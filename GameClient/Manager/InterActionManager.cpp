@@ -91,7 +91,7 @@ bool InterActionManager::SetupInteractionBoxes()
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return true;
     const CMyPlayer* me = objects->GetMyPlayer();
-    const int32_t classNumber = me ? me->m_classId : 0;
+    const int32_t classNumber = me ? me->GetClassId() : 0;
     for (VEventBox* eventBox : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
     {
         auto* box = dynamic_cast<VInterActionBox*>(eventBox);
@@ -137,7 +137,7 @@ void InterActionManager::RefreshInteractionBoxes()
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const CMyPlayer* me = objects->GetMyPlayer();
-    const int32_t classNumber = me ? me->m_classId : 0;
+    const int32_t classNumber = me ? me->GetClassId() : 0;
     for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
     {
         auto* object = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(box->GetID()));

@@ -133,7 +133,7 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         CDebugLog::GetInstance()->ShowLog(0, "EnterWithOwnPlayer>> No own player(%u)", own.charId);
         return;
     }
-    player->m_level = own.level;
+    player->SetLevel(own.level);
     const hkvVec3 position(own.position.position[0], own.position.position[1], own.position.position[2]);
     GameWorldManager::GetInstance().SetLastSettingPosition(position);
     CObjectMng::GetInstance()->PlaceMyPlayer(position);

@@ -184,7 +184,7 @@ int32_t PlayScene::ActivateScene()
         return kSceneFailed;
     }
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects->HasEntity(player->GetKeyString())) objects->AppendEntity(player->GetObjectId(), *player);
+    if (!objects->HasEntity(player->GetObjectKey())) objects->AppendEntity(player->GetObjectId(), *player);
     if (!m_inGamePanel)
     {
         log->ShowLog(0, "PlayScene::ActivateScene>> No in-game panel");
@@ -204,7 +204,7 @@ int32_t PlayScene::ActivateScene()
     if (g_Process.director) g_Process.director->RegisterCallbacks();
 
     player->OnActivateScene();
-    if (CPlayer* me = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetMyCharacter() : nullptr)
+    if (CPlayer* me = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetMyPlayer() : nullptr)
         me->ReattachBuffEffects();
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
     if (arena.GetPhase() == BattleArenaMatchState::kPhaseMatched)

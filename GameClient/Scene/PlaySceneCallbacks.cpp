@@ -347,7 +347,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
         {
             // A target outside the loaded zones is reported; the player is moved all the same and the zone
             // is streamed in under it.
-            const std::string name = player ? OS::Utf16ToUtf8(player->m_name) : std::string();
+            const std::string name = player ? player->GetName() : std::string();
             const std::string report =
                 OS::Format("Player Relocate Failed Map : %d, Name : %s", CurrentZoneRowId(), name.c_str());
             CDebugLog::GetInstance()->ShowLog(0, "%s", report.c_str());

@@ -107,7 +107,6 @@ CPlayer* CastPlayer(VTypedObject* object)
 {
     return CastTyped<CPlayer>(object, "CPlayer");
 }
-// The local player is the object manager's; its character entity is what the engine hands out.
 // The cut-scene manager's cast accepts any engine object, as the engine's own casts do.
 CutSceneManager_cl* CastCutSceneManager(VTypedObject* object)
 {
@@ -118,9 +117,7 @@ CutSceneManager_cl* CastCutSceneManager(VTypedObject* object)
 }
 CMyPlayer* CastMyPlayer(VTypedObject* object)
 {
-    if (ScriptClasses::IsLocalPlayerEntity(object)) return CObjectMng::FindMyPlayer();
-    Vision::Error.Warning("[Lua] Cannot cast to %s!", "CMyPlayer");
-    return nullptr;
+    return CastTyped<CMyPlayer>(object, "CMyPlayer");
 }
 
 // ---- instances ----

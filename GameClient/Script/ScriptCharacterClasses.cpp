@@ -259,21 +259,9 @@ const auto kPlayerUpcasts = P::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl,
                                        VTypedObject, VisObjectKey_cl, CGameObject>();
 
 // ---- CMyPlayer ----
-// The local player keeps its own part beside its character entity; where a script uses it as a player or an
-// engine entity, it stands for that character, and without one it is gone.
-CPlayer* CharacterOfPlayer(const CMyPlayer& player)
-{
-    CObjectMng* manager = CObjectMng::GetInstance();
-    return manager ? manager->GetPlayer(player.GetID()) : nullptr;
-}
-template <class Base> void* CharacterOf(void* object)
-{
-    CPlayer* character = CharacterOfPlayer(*static_cast<CMyPlayer*>(object));
-    return character ? static_cast<Base*>(character) : nullptr;
-}
 void SetMyVisiblePlayer(CMyPlayer* player, bool show)
 {
-    if (CPlayer* character = CharacterOfPlayer(*player)) character->SetVisiblePlayer(show);
+    player->SetVisiblePlayer(show);
 }
 hkvVec3 GetMyPosition(CMyPlayer* player)
 {
@@ -281,7 +269,7 @@ hkvVec3 GetMyPosition(CMyPlayer* player)
 }
 uint8_t GetUserClass(CMyPlayer* player)
 {
-    return static_cast<uint8_t>(player->m_classId);
+    return player->GetClassId();
 }
 
 using My = For<CMyPlayer>;
@@ -289,18 +277,15 @@ const Row kMyPlayerMethods[] = {
     My::Method<&GetUserClass>("GetUserClass"),
     My::Method<&GetMyPosition>("GetPosition"),
     My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
+    My::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
+    My::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
+    My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
+    My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
+    My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
-const VScript::Upcast kMyPlayerUpcasts[] = {
-    {&VScript::TypeOf<CPlayer>, &CharacterOf<CPlayer>},
-    {&VScript::TypeOf<CMover>, &CharacterOf<CMover>},
-    {&VScript::TypeOf<VisBaseEntity_cl>, &CharacterOf<VisBaseEntity_cl>},
-    {&VScript::TypeOf<VisObject3D_cl>, &CharacterOf<VisObject3D_cl>},
-    {&VScript::TypeOf<VisTypedEngineObject_cl>, &CharacterOf<VisTypedEngineObject_cl>},
-    {&VScript::TypeOf<VTypedObject>, &CharacterOf<VTypedObject>},
-    {&VScript::TypeOf<VisObjectKey_cl>, &CharacterOf<VisObjectKey_cl>},
-    {&VScript::TypeOf<CGameObject>, &VScript::Detail::UpcastTo<CMyPlayer, CGameObject>},
-};
+const auto kMyPlayerUpcasts = My::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
+                                          VTypedObject, VisObjectKey_cl, CGameObject>();
 } // namespace
 
 namespace ScriptClasses

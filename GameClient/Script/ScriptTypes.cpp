@@ -118,18 +118,3 @@ template <> Type& TypeOf<InGamePanel_cl>()
     return type;
 }
 } // namespace VScript
-
-namespace ScriptClasses
-{
-CPlayer* LocalPlayerEntity()
-{
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && Manager() ? Manager()->GetPlayer(player->GetObjectId()) : nullptr;
-}
-
-bool IsLocalPlayerEntity(const VTypedObject* object)
-{
-    const CPlayer* entity = LocalPlayerEntity();
-    return entity && entity == object;
-}
-} // namespace ScriptClasses

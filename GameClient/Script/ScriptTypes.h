@@ -43,10 +43,4 @@ extern const VScript::Class kAi;
 extern const VScript::Class kGameHelper;
 // The one script helper, built at its first request.
 VGameHelper* GetHelper();
-
-// The local player's character entity, which stands for the local player where an engine object is needed;
-// null without either.
-CPlayer* LocalPlayerEntity();
-// Whether the engine object is the local player's character.
-bool IsLocalPlayerEntity(const VTypedObject* object);
 } // namespace ScriptClasses

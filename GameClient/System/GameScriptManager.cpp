@@ -54,7 +54,7 @@ const HandlerAddress kHandlerGlobals[] = {
 // A character's module class by its run-time type, first match wins; null leaves the engine's typing.
 const char* CharacterClassOf(const VTypedObject* object)
 {
-    if (ScriptClasses::IsLocalPlayerEntity(object)) return "CMyPlayer";
+    if (object->IsOfType(CMyPlayer::GetClassTypeId())) return "CMyPlayer";
     if (object->IsOfType(CPlayer::GetClassTypeId())) return "CPlayer";
     if (object->IsOfType(CNpc::GetClassTypeId())) return "CNpc";
     if (object->IsOfType(CMonster::GetClassTypeId())) return "CMonster";
@@ -211,14 +211,14 @@ bool GameScriptManager::LoadSceneScript(const char* path)
     return LoadSceneInstance(path) != nullptr;
 }
 
-// The local player goes to the script as its module class; the party is always there.
+// The local player goes to the script as an engine object, typed as its class; the party is always there.
 void GameScriptManager::RunSceneScript(const char* path)
 {
     VScriptInstance* scene = LoadSceneInstance(path);
     if (!scene) return;
-    const void* player = CObjectMng::FindMyPlayer();
+    VTypedObject* player = CObjectMng::FindMyPlayer();
     const void* party = &CParty::GetInstance();
-    if (!scene->ExecuteFunctionArg(kStartFunction, "TQuillmarsh:CMyPlayer;TQuillmarsh:CParty;", {player, party}))
+    if (!scene->ExecuteFunctionArg(kStartFunction, "oTQuillmarsh:CParty;", {player, party}))
         CDebugLog::GetInstance()->ShowLog(1, "Lua Error : 'OnStartSceneScript' Function failed... (%s) ", path);
 }
 

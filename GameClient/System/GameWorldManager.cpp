@@ -255,6 +255,8 @@ void GameWorldManager::OnDistrictLoadedComplete()
     world.m_zoneKind = kDistrict;
     world.m_zoneState = 0;
     CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
+    // Every district starts with an empty tutorial action list.
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ResetTutorialActionList();
     FinishWorld();
     if (name.size() > 1) RunSceneScript(name);
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete>> Done");

@@ -135,7 +135,7 @@ bool GlobalKeyHost::IsPlayerBlocked() const
 int32_t GlobalKeyHost::GetPlayerLevel() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->m_level : 0;
+    return player ? player->GetLevel() : 0;
 }
 
 int32_t GlobalKeyHost::GetMyPlayerId() const

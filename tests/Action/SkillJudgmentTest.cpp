@@ -4,6 +4,7 @@
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
@@ -52,7 +53,7 @@ protected:
     {
         CGeneral::GetInstance()->m_iTestClient = 1;
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
-        player = objects.GetMyCharacter();
+        player = objects.GetMyPlayer();
         trigger.m_nTargetKind = 4;
         trigger.m_fScopeAngle = 360.0f;
         trigger.m_fScopeRange = 1000.0f;

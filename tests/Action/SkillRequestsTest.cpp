@@ -3,6 +3,7 @@
 // (35,3).
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -46,7 +47,7 @@ protected:
         ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
         ASSERT_TRUE(peer.WaitForConnection());
         objects.CreateStandAlonePlayer(hkvVec3(10.0f, 20.0f, 30.0f), "Tester");
-        player = objects.GetMyCharacter();
+        player = objects.GetMyPlayer();
         trigger.m_nIndex = 52;
     }
     void TearDown() override

@@ -61,7 +61,7 @@ protected:
         Testing::WriteTable<tb_UI_String>(root, "tb_UI_String", {fire});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
-        player = objects.GetMyCharacter();
+        player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
         player->InitPlayer(player->GetID(), u"Tester", kClass);
         player->SetLevel(20);

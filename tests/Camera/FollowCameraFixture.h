@@ -79,8 +79,6 @@ protected:
         camera->ResetModifiers(false);
         lookAt = camera->GetModifierAs<Modifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
         ASSERT_NE(lookAt, nullptr);
-        // The local player's own character (its object id), found through the object manager every frame.
-        followed = objects.CreatePlayer(kFollowed, "me", 3, kLocalPlayerId, false, 0).GetPtr();
         ASSERT_NE(followed, nullptr);
     }
 
@@ -102,10 +100,12 @@ protected:
         context->GetCamera()->SetRotationMatrix(hkvMat3());
     }
 
-    // With or without the object manager's local player.
+    // The followed character under the local player's id, found through the object manager every frame: the
+    // local player itself, or another player of that id when there is no local player.
     void UseLocalPlayer(bool present)
     {
-        objects.SetMyPlayer(present ? std::make_unique<CMyPlayer>(kLocalPlayerId, "me") : nullptr);
+        objects.DestroyPlayer(kLocalPlayerId);
+        followed = objects.CreatePlayer(kFollowed, "me", 3, kLocalPlayerId, present, 0).GetPtr();
     }
 
     void Frames(int32_t count, float dt = kFrame)

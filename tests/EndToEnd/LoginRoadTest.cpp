@@ -313,7 +313,7 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetObjectId(), static_cast<int32_t>(kCharacterId));
-    EXPECT_EQ(player->m_name, kCharacterName);
+    EXPECT_EQ(player->GetNameW(), kCharacterName);
     EXPECT_EQ(player->GetPosition(), hkvVec3(1.0f, 2.0f, 3.0f));
     EXPECT_FALSE(player->IsInputEnabled()) << "input waits for the play scene";
     const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId());

@@ -191,7 +191,7 @@ TEST(LocalPlayerFadeTest, TheLocalPlayerSeesItselfHalfTransparentInEndModeFour)
 {
     CObjectMng objects;
     objects.CreateStandAlonePlayer(hkvVec3(), "me");
-    CPlayer* player = objects.GetMyCharacter();
+    CPlayer* player = objects.GetMyPlayer();
     ASSERT_NE(player, nullptr);
     player->SetInvisible(1, 0, 4, 0);
     EXPECT_FLOAT_EQ(player->m_fBodyFadeTo, 0.5f);

@@ -49,7 +49,7 @@ protected:
         monster->SetMesh(MeshWithBone("Monster.model", hkvVec3(0, 0, 100)));
         monster->m_fDestYaw = 90.0f;
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
-        player = objects.GetMyCharacter();
+        player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
         player->SetMesh(MeshWithBone("Player.model", hkvVec3()));
         player->SetPosition(hkvVec3(0, -50, 0));

@@ -218,7 +218,7 @@ protected:
         monster = objects.CreateMonster(hkvVec3(), 1, kMonsterTable, "", "");
         npc = objects.CreateNpc(hkvVec3(), 2, kNpcTable, "");
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
-        player = objects.GetMyCharacter();
+        player = objects.GetMyPlayer();
         ASSERT_TRUE(monster && npc && player);
         g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     }

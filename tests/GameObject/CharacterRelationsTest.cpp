@@ -216,7 +216,7 @@ TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
     EXPECT_EQ(other->m_bWander, 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
     ASSERT_NE(player, nullptr);
-    CPlayer* character = objects.GetMyCharacter();
+    CPlayer* character = objects.GetMyPlayer();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     character->SetApproach(true, 1.0f, 12345);
     EXPECT_FALSE(player->IsInputEnabled());

@@ -14,11 +14,13 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/ChainLightning.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
@@ -99,7 +101,56 @@ TEST_F(ObjectManagerTest, WithoutALocalPlayerTheIdIsNone)
     EXPECT_EQ(objects.GetMyPlayerID(), 0u);
     objects.DestroyMyPlayer();
     EXPECT_EQ(objects.GetMyPlayerID(), kNoObjectID);
-    EXPECT_EQ(objects.GetMyCharacter(), nullptr);
+    EXPECT_EQ(objects.GetMyPlayer(), nullptr);
+}
+
+// The local player is one player entity of its own engine class, held apart from the other players, found as a
+// player by its id, and removed through the deferred destruction like any other object.
+TEST_F(ObjectManagerTest, TheLocalPlayerIsOnePlayerEntityHeldApartAndRemovedThroughTheDeferredDestruction)
+{
+    const VType* type = VType::FindType("CMyPlayer");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GetBaseClass(), CPlayer::GetClassTypeId());
+    EXPECT_TRUE(type->IsCreatable());
+
+    const int entities = Vision::Game.GetEntityCount();
+    CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(1, 2, 3), "Me");
+    ASSERT_NE(player, nullptr);
+    player->SetID(44);
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entities + 1) << "one entity, no second character beside it";
+    EXPECT_EQ(player->GetTypeId(), type);
+    EXPECT_EQ(objects.GetPlayer(44), player);
+    EXPECT_EQ(objects.GetMoverObject(44), player);
+    EXPECT_TRUE(objects.GetPlayers().empty()) << "held apart from the other players";
+    EXPECT_TRUE(player->IsStatus(OBJ_STATUS_RUN));
+    EXPECT_EQ(player->m_bLocalControl, 1);
+    ASSERT_NE(player->GetListenerObject(), nullptr);
+    VFmodManager::GlobalManager().SetListenerObject(player->GetListenerObject());
+
+    objects.AddDestoryObject(44);
+    EXPECT_NE(objects.GetMyPlayer(), nullptr) << "the removal waits for the frame update";
+    objects.Update(0.1f);
+    EXPECT_EQ(objects.GetMyPlayer(), nullptr);
+    EXPECT_EQ(objects.GetMyPlayerID(), kNoObjectID);
+    EXPECT_EQ(Vision::Game.GetEntityCount(), entities);
+    EXPECT_EQ(VFmodManager::GlobalManager().GetListenerObject(), nullptr) << "the listener is let go before it goes";
+    Vision::Game.FreeRemovedEntities();
+}
+
+// The engine's scene loading brackets the time in which the local player's messages wait.
+TEST_F(ObjectManagerTest, TheLocalPlayerSuspendsMessagesFromTheStartToTheEndOfASceneLoad)
+{
+    objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+    EXPECT_FALSE(CMyPlayer::IsMessageSuspended());
+    Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
+    EXPECT_TRUE(CMyPlayer::IsMessageSuspended());
+    Vision::Callbacks.OnWorldInit.TriggerCallbacks();
+    EXPECT_TRUE(CMyPlayer::IsMessageSuspended()) << "another callback changes nothing";
+    Vision::Callbacks.OnAfterSceneLoaded.TriggerCallbacks();
+    EXPECT_FALSE(CMyPlayer::IsMessageSuspended());
+    objects.DestroyMyPlayer();
+    Vision::Game.FreeRemovedEntities();
+    EXPECT_EQ(Vision::Callbacks.OnBeforeSceneLoaded.GetCallbackCount(), 0) << "a player that is gone hears nothing";
 }
 
 TEST_F(ObjectManagerTest, AMonsterIdPrefixSitsAboveBit29)
@@ -155,20 +206,20 @@ TEST_F(ObjectManagerTest, AChannelChangeOutsideAMazeKeepsMonstersAndTheLocalPlay
     objects.DeleteAllForChannelChange();
     EXPECT_NE(objects.GetMonster(31), nullptr);
     EXPECT_EQ(objects.GetPlayer(32u), nullptr);
-    EXPECT_NE(objects.GetMyCharacter(), nullptr);
+    EXPECT_NE(objects.GetMyPlayer(), nullptr);
 
     CPacketParser::GetInstance().SetInMaze(1);
     CPacketParser::GetInstance().SetCurrentMazeKind(1);
     ASSERT_TRUE(CPacketParser::GetInstance().IsInMaze());
     objects.DeleteAllForChannelChange();
     EXPECT_EQ(objects.GetMonster(31), nullptr);
-    EXPECT_NE(objects.GetMyCharacter(), nullptr);
+    EXPECT_NE(objects.GetMyPlayer(), nullptr);
 }
 
 TEST_F(ObjectManagerTest, GetMoverObjectPrefersTheLocalPlayerAndNeverAnswersAStall)
 {
     objects.CreateStandAlonePlayer(hkvVec3(), "Me");
-    CPlayer* local = objects.GetMyCharacter();
+    CPlayer* local = objects.GetMyPlayer();
     ASSERT_NE(local, nullptr);
     // Another player filed under the local player's id does not hide it.
     objects.CreateOutGamePlayer(hkvVec3(), u"Twin", 1, 0);
@@ -190,7 +241,7 @@ TEST_F(ObjectManagerTest, APlayerByNameIsAnotherPlayerBeforeTheLocalOne)
     CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(), u"Same", 1, 50);
     EXPECT_EQ(objects.GetPlayer(std::string("Same")), other);
     objects.DestroyPlayer(50);
-    EXPECT_EQ(objects.GetPlayer(std::string("Same")), objects.GetMyCharacter());
+    EXPECT_EQ(objects.GetPlayer(std::string("Same")), objects.GetMyPlayer());
     EXPECT_EQ(objects.GetPlayer(std::string("same")), nullptr) << "names are compared exactly";
 }
 
@@ -333,7 +384,7 @@ TEST_F(ObjectManagerTest, CollectMoversListsTheLocalPlayerPlayersAndMonstersButT
     CMonster* monster = AddMonster(101);
     std::vector<CMover*> movers;
     objects.CollectMovers(movers, other);
-    EXPECT_EQ(movers, (std::vector<CMover*>{objects.GetMyCharacter(), monster}));
+    EXPECT_EQ(movers, (std::vector<CMover*>{objects.GetMyPlayer(), monster}));
 }
 
 TEST_F(ObjectManagerTest, TheConsoleSwitchesTheObjectListsEachOnItsOwn)

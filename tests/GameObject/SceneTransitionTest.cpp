@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CGachaEffectObject.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
@@ -138,7 +139,7 @@ TEST_F(SceneTransitionTest, TheResetAfterALoadKeepsTheLocalPlayerStallsSocialIte
     EXPECT_NE(objects.GetPersonalShopObject(7), nullptr);
     EXPECT_NE(objects.GetSocialItemObject(8), nullptr);
     EXPECT_NE(objects.GetAkashicObject(9), nullptr);
-    EXPECT_NE(objects.GetMyCharacter(), nullptr);
+    EXPECT_NE(objects.GetMyPlayer(), nullptr);
     EXPECT_EQ(objects.GetMyPlayerID(), kMyId);
     EXPECT_NE(objects.GetDropObject(1), nullptr);
     EXPECT_EQ(objects.GetLoadingCount() + objects.GetLoadedCount(), 0u);
@@ -152,9 +153,9 @@ TEST_F(SceneTransitionTest, AfterTheResetTheCameraFollowsTheLocalPlayerStillButN
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     const auto lookAt = [&] { return camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT); };
     ASSERT_NE(lookAt(), nullptr);
-    camera->SetFollowTarget(objects.GetMyCharacter(), 1, false);
+    camera->SetFollowTarget(objects.GetMyPlayer(), 1, false);
     objects.ResetSceneObjects();
-    EXPECT_EQ(lookAt()->GetFollowTarget(), objects.GetMyCharacter());
+    EXPECT_EQ(lookAt()->GetFollowTarget(), objects.GetMyPlayer());
 
     ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Other", 1, 2, false, 0), nullptr);
     camera->SetFollowTarget(objects.GetPlayer(2u), 1, false);
@@ -166,7 +167,7 @@ TEST_F(SceneTransitionTest, AfterTheResetTheCameraFollowsTheLocalPlayerStillButN
 TEST_F(SceneTransitionTest, ActivationPutsCharactersAndWorldObjectsOnTheGroundWithin200Units)
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(100.0f));
-    CPlayer* me = objects.GetMyCharacter();
+    CPlayer* me = objects.GetMyPlayer();
     me->SetPosition_ForLua(hkvVec3(0, 0, 250));
     CMonster* near = objects.CreateMonster(hkvVec3(10, 0, 180), 3, kMonsterTable, nullptr, nullptr);
     CMonster* far = objects.CreateMonster(hkvVec3(20, 0, 350), 12, kMonsterTable, nullptr, nullptr);
@@ -191,7 +192,7 @@ TEST_F(SceneTransitionTest, ACutSceneHidesEveryCharactersParticlesAndAnInvisible
     CPlayer* ghost = objects.CreatePlayer(hkvVec3(), "Ghost", 1, 13, false, 0).GetPtr();
     ASSERT_NE(ghost, nullptr);
     ghost->SetStatus(OBJ_STATUS_INVISIBLE);
-    CMoverEx* const everyone[] = {objects.GetMyCharacter(), objects.GetPlayer(2u), ghost,
+    CMoverEx* const everyone[] = {objects.GetMyPlayer(), objects.GetPlayer(2u), ghost,
                                   objects.GetMonster(3),    objects.GetNpc(4),     objects.GetAkashicObject(9)};
     objects.SetMyPlayerParticlesVisible(false);
     objects.SetOthersParticlesVisible(false);

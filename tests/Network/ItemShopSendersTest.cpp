@@ -1,4 +1,5 @@
 #include "tests/Network/SenderCases.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -695,7 +696,7 @@ TEST_F(ItemShopSendersTest, ACompanionEquipWaitingForItsReplyIsNotSentAgain)
 TEST_F(ItemShopSendersTest, ASummonIsRefusedWhileThePlayerMayNotCallCompanionsOrAnEarlierOneWaits)
 {
     CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+    Testing::MakeLocalPlayer(objects, 7);
     CMyPlayer& player = *objects.GetMyPlayer();
     player.SetStatus(2);
     log.Clear();

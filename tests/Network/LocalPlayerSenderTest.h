@@ -2,6 +2,7 @@
 // The sender table fixture with an object manager, for the requests that read or change the local player:
 // there is none until a test makes one.
 #include "tests/Network/SenderCases.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -32,7 +33,7 @@ protected:
     // A local player standing in its world, its movement reports allowed.
     CMyPlayer& MakeLocalPlayer(int32_t objectId)
     {
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(objectId));
+        Testing::MakeLocalPlayer(objects, objectId);
         CMyPlayer& player = *objects.GetMyPlayer();
         player.m_positionSync = 1;
         return player;

@@ -3,6 +3,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
@@ -398,8 +399,8 @@ TEST_F(MovementSendersTest, ASocialItemRequestWaitsForTheAnswerToTheLastOne)
     // The request carries where the local player stands and the way its character faces.
     CMyPlayer& player = *objects.CreateStandAlonePlayer(hkvVec3(4, 5, 6), "me");
     player.m_positionSync = 1;
-    ASSERT_NE(objects.GetMyCharacter(), nullptr);
-    objects.GetMyCharacter()->SetYaw(45.0f);
+    ASSERT_NE(objects.GetMyPlayer(), nullptr);
+    objects.GetMyPlayer()->SetYaw(45.0f);
     EXPECT_TRUE(socket->send_eSUB_CMD_SOCIAL_ITEM_USE(8));
     log.Clear();
     EXPECT_FALSE(socket->send_eSUB_CMD_SOCIAL_ITEM_USE(8));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/DamageNumberEntry.h"
 #include "Platform/Engine/IVRender2DInterface.h"
@@ -322,9 +323,8 @@ TEST_F(DamageNumbersTest, HiddenNumbersKeepTheirLifeAndOldOnesGo)
 TEST_F(DamageNumbersTest, ANumberOnThePlayerMovesWithThePlayer)
 {
     CObjectMng objects;
-    auto* player = new CMyPlayer(7, "me");
+    CMyPlayer* player = &Testing::MakeLocalPlayer(objects, 7, "me");
     player->SetPosition(hkvVec3(0, 100, 0));
-    objects.SetMyPlayer(std::unique_ptr<CMyPlayer>(player));
     hkvVec3 onPlayer(0, 100, 0);
     hkvVec3 onMonster(0, 100, 0);
     display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, onPlayer, 1, false, false, true);

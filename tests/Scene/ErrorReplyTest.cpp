@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
@@ -49,7 +50,7 @@ protected:
             popups[id] = Row(id);
         GetSceneEnvironment() = SceneEnvironment{};
         SceneEnvironment& environment = GetSceneEnvironment();
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        Testing::MakeLocalPlayer(objects, 7);
         WriteItemTables();
         environment.partyMemberName = [](int32_t id) { return id == 9 ? std::u16string(u"Ria") : std::u16string(); };
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameClient/Manager/GameScriptHandler.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
 #include "GameClient/System/DeveloperHotkeyHost.h"
@@ -93,7 +94,7 @@ TEST_F(GameCommonSceneServicesTest, ActivationSwitchesTheServicesOnAndDeactivati
 
 TEST_F(GameCommonSceneServicesTest, WithoutALocalPlayerTheListenerStaysTheCamera)
 {
-    objects->SetMyPlayer(nullptr);
+    objects->DestroyMyPlayer();
     player = nullptr;
     scene.ActivateScene();
     EXPECT_EQ(VFmodManager::GlobalManager().GetListenerObject(), nullptr);
@@ -102,7 +103,7 @@ TEST_F(GameCommonSceneServicesTest, WithoutALocalPlayerTheListenerStaysTheCamera
 TEST_F(GameCommonSceneServicesTest, APlayerThatLeavesIsNoLongerTheListener)
 {
     scene.ActivateScene();
-    objects->SetMyPlayer(nullptr);
+    objects->DestroyMyPlayer();
     player = nullptr;
     EXPECT_EQ(VFmodManager::GlobalManager().GetListenerObject(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -51,7 +52,7 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
         CObjectMng objects;
         EXPECT_EQ(CObjectMng::GetInstance(), &objects);
         EXPECT_EQ(objects.GetMyPlayerID(), 0xFFFFFFFFu);
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(42, "me"));
+        Testing::MakeLocalPlayer(objects, 42, "me");
         EXPECT_EQ(objects.GetMyPlayerID(), 42u);
         CMyPlayer& player = *objects.GetMyPlayer();
         player.SetEnableInputProcess(false);
@@ -68,12 +69,12 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
 TEST(InGamePanelTest, TheTestClientsLocalPlayerReplacesTheOneBefore)
 {
     CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7, "me"));
+    Testing::MakeLocalPlayer(objects, 7, "me");
     const CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(5, 6, 7), "Test1");
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(CObjectMng::FindMyPlayer(), player);
     EXPECT_EQ(player->GetObjectId(), 0);
-    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetName(), "Test1");
     EXPECT_EQ(player->GetPosition(), hkvVec3(5, 6, 7));
 }
 } // namespace

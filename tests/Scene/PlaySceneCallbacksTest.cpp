@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -94,8 +96,9 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
     std::vector<uint16_t> chat;
     GetSceneEnvironment() = SceneEnvironment{};
     GetSceneEnvironment().addChatSystemMessage = [&chat](uint16_t id) { chat.push_back(id); };
+    const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
     CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(5));
+    Testing::MakeLocalPlayer(objects, 5);
     bool leader = false;
     GetSceneEnvironment().isPartyLeader = [&leader] { return leader; };
     const struct
@@ -296,7 +299,7 @@ TEST_F(PlayScenePortalWarpTest, AnEventBoxTriggerReachesTheScenesSectorEventFunc
 TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsResumed)
 {
     CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(5));
+    Testing::MakeLocalPlayer(objects, 5);
     CMyPlayer& player = *objects.GetMyPlayer();
     player.SetMoving(true);
     std::vector<float> turns;
@@ -308,7 +311,7 @@ TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsRes
         player.m_portalBoxId = 12;
         portal ? scene.MakeMazePortalWarpJob(target, 45.0f, 3007)() : scene.MakeZoneWarpJob(target, 45.0f)();
         EXPECT_EQ(player.GetPosition(), target) << "portal " << portal;
-        EXPECT_EQ(player.GetPendingLocation(), target);
+        EXPECT_EQ(player.GetPendingPos(), target);
         EXPECT_FALSE(player.IsMoving());
         EXPECT_EQ(player.m_positionSync, 1);
         EXPECT_EQ(player.m_portalBoxId, portal ? 12 : -1) << "a portal warp keeps the event box the player stands in";

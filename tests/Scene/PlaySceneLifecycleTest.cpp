@@ -1,4 +1,5 @@
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -46,10 +47,10 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
 TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
 {
     EnterDistrict(2);
-    objects->SetMyPlayer(nullptr);
+    objects->DestroyMyPlayer();
     EXPECT_EQ(scene.ActivateScene(), SceneInterface::kSceneFailed);
     EXPECT_TRUE(scene.IsFirstActivation());
-    objects->SetMyPlayer(std::make_unique<CMyPlayer>(8, "other"));
+    Testing::MakeLocalPlayer(*objects, 8, "other");
     panel->Deinitialize();
     scene.AttachInGamePanel();
     EXPECT_EQ(scene.ActivateScene(), SceneInterface::kSceneFailed);

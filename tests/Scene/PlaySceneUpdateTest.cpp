@@ -1,4 +1,5 @@
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/CharacterTables.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -171,10 +172,10 @@ TEST_F(PlaySceneUpdateTest, WithoutAPlayerBeforeTheNamePlateTheFrameStopsEarly)
 {
     EnterDistrict(2);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    objects->SetMyPlayer(nullptr);
+    objects->DestroyMyPlayer();
     scene.DoUpdateScene(0.1f);
     EXPECT_FALSE(scene.IsWorldUpdated());
-    objects->SetMyPlayer(std::unique_ptr<CMyPlayer>(player = new CMyPlayer(7, "me")));
+    player = &Testing::MakeLocalPlayer(*objects, 7, "me");
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.IsWorldUpdated());
     EXPECT_EQ(player->GetNameTagUpdateCount(), 1);
@@ -217,7 +218,7 @@ TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
     EXPECT_EQ(world.m_districtFlag, 1);
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     EXPECT_FALSE(player->IsInputEnabled());
-    EXPECT_EQ(player->GetPendingLocation(), hkvVec3(5, 6, 7));
+    EXPECT_EQ(player->GetPendingPos(), hkvVec3(5, 6, 7));
     EXPECT_EQ(GameWorldManager::GetInstance().GetLastSettingPosition(), hkvVec3(5, 6, 7));
     EXPECT_EQ(GameWorldManager::GetInstance().GetStartYaw(), 90.0f);
 

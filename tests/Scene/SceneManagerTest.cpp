@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameClient/Scene/AbstractScene.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/OS/Testing.h"
@@ -146,7 +147,7 @@ TEST_F(SceneManagerTest, EveryActivationResultButZeroIsAFailure)
 // The play scene cannot enter the world without a local player: the change is reported as failed.
 TEST_F(SceneManagerTest, ThePlaySceneWithoutALocalPlayerFailsToActivate)
 {
-    objects->SetMyPlayer(nullptr);
+    objects->DestroyMyPlayer();
     Testing::LogCapture log;
     SceneInterface* play = scenes.GetScene("PlayScene");
     ASSERT_NE(play, nullptr);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -44,7 +46,9 @@ protected:
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         Vision::File.AddDataDirectory(root.Path());
         ServeTables();
-        objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
+        Testing::MakeLocalPlayer(*objects, kLocalPlayerId, "me");
+        // The player is armed: the portals that ask for a weapon let it pass.
+        characterTables = std::make_unique<Testing::CharacterTables>(Testing::WeaponItemRows(kWeaponItem));
         LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, kWeaponItem);
         SceneEnvironment& environment = GetSceneEnvironment();
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
@@ -68,10 +72,11 @@ protected:
         VGamePlugInSceneManager::GetInstance().Reset();
         GeneralTesting::UseInstance(nullptr);
         objects.reset();
+        characterTables.reset();
     }
 
     CMyPlayer& LocalPlayer() { return *objects->GetMyPlayer(); }
-    void RemoveLocalPlayer() { objects->SetMyPlayer(nullptr); }
+    void RemoveLocalPlayer() { objects->DestroyMyPlayer(); }
 
     void ServeTables()
     {
@@ -124,6 +129,7 @@ protected:
     std::map<uint16_t, std::u16string> uiStrings;
     static constexpr int32_t kLocalPlayerId = 7;
     static constexpr int32_t kWeaponItem = 1001;
+    std::unique_ptr<Testing::CharacterTables> characterTables;
     std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
     std::vector<uint16_t> chatLines;
 };

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
@@ -230,29 +232,19 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
 
 TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapped)
 {
-    enum class Player
-    {
-        kNone,
-        kWithoutCharacter,
-        kWithCharacter
-    };
     struct Case
     {
         const char* name;
-        Player player;
+        bool player;
         float expectedYaw;
     };
     // The character faces 170.
-    for (const Case& c : {Case{"no local player", Player::kNone, 0.0f},
-                          Case{"no character to stand behind", Player::kWithoutCharacter, 0.0f},
-                          Case{"behind the character", Player::kWithCharacter, 350.0f}})
+    for (const Case& c : {Case{"no local player", false, 0.0f}, Case{"behind the character", true, 350.0f}})
     {
         SCOPED_TRACE(c.name);
         objects->DestroyMyPlayer();
-        if (c.player == Player::kWithoutCharacter)
-            objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
-        if (c.player == Player::kWithCharacter) objects->CreateStandAlonePlayer(hkvVec3(), "me");
-        if (CPlayer* character = objects->GetMyCharacter()) character->SetYaw(170.0f);
+        if (c.player) objects->CreateStandAlonePlayer(hkvVec3(), "me");
+        if (CPlayer* character = objects->GetMyPlayer()) character->SetYaw(170.0f);
         camera->m_iCameraMode = CAMERA_MODE_STATIC;
         camera->ResetModifiers(true);
         EXPECT_EQ(camera->GetOrientation(), hkvVec3(c.expectedYaw, 0.0f, CLogicCamera_cl::kFollowPitch));

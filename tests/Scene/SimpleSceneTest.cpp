@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -64,10 +65,9 @@ protected:
         }
     }
 
-    // The local player with its character entity under the same id.
+    // The local player, made from its character information.
     CPlayer* AddLocalPlayer()
     {
-        objects->SetMyPlayer(std::make_unique<CMyPlayer>(kPlayerId, "Me"));
         return objects->CreatePlayer(hkvVec3(10.0f, 20.0f, 0.0f), "Me", kPlayerClass, kPlayerId, true, 0).GetPtr();
     }
 

@@ -48,6 +48,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     std::vector<int32_t> portalNames;
     GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
 
+    LocalPlayer().AddTutorialActionSkill(4);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
@@ -64,6 +65,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
     EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
     EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
+    EXPECT_TRUE(LocalPlayer().GetTutorialActions().empty()) << "every district starts with an empty tutorial list";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
@@ -415,7 +417,7 @@ TEST_F(LoadingFlowTest, TheTestSceneLoadsDistrictTwoAndCreatesTheLocalPlayer)
     EXPECT_TRUE(scenes.IsCurrentScene("SimpleScene"));
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->m_name, u"Test1");
+    EXPECT_EQ(player->GetName(), "Test1");
     EXPECT_EQ(player->GetObjectId(), 0);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);
     EXPECT_FLOAT_EQ(SimpleScene::DayFraction(12, 59), 13.0f / 24.0f);

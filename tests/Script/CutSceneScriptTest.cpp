@@ -2,6 +2,7 @@
 // temporary data root, the scene script's "OnCinematicMovieClose" recording what it was told, and the local
 // player whose input the cinematic state locks; and the party classes seen by scripts.
 #include "tests/Script/ScriptTestFixture.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
@@ -77,7 +78,7 @@ protected:
         root.Write("Cut/Hitch.cut", "duration 5\nclip 20\n");
         root.Write("Cut/Plain.cut", "duration 5\n");
         root.Write("Scripts/Scene/Cinema.lua", kSceneScript);
-        objects->SetMyPlayer(std::make_unique<CMyPlayer>(kLocalPlayerId, "me"));
+        Testing::MakeLocalPlayer(*objects, kLocalPlayerId, "me");
         character = objects->CreatePlayer(hkvVec3(10, 20, 30), "me", 3, kLocalPlayerId, false, 0).GetPtr();
         ASSERT_NE(character, nullptr);
         g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();

@@ -41,6 +41,20 @@ void WriteCharacterParts(const TempDir& root)
     WriteTable(root, "tb_NPC_Parts", std::vector<tb_NPC_Parts>{npcPart});
 }
 
+CharacterTableRows WeaponItemRows(uint32_t itemId)
+{
+    CharacterTableRows rows;
+    tb_Item weapon;
+    weapon.id = itemId;
+    weapon.Item_Classify = itemId;
+    tb_Item_Classify classify;
+    classify.id = itemId;
+    classify.SlotType = 1;
+    rows.items = {weapon};
+    rows.classifications = {classify};
+    return rows;
+}
+
 CharacterTables::CharacterTables(const CharacterTableRows& rows)
 {
     WriteEmptyTables(m_root);

@@ -44,6 +44,9 @@ struct CharacterTableRows
     std::vector<tb_Myroom_Furniture> furniture{};
 };
 
+// One weapon item (slot kind 1 by its classification), for tests whose player must be armed.
+CharacterTableRows WeaponItemRows(uint32_t itemId);
+
 class CharacterTables
 {
 public:

@@ -1,4 +1,5 @@
 #include "GameClient/System/CXQAuthManager.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -386,7 +387,7 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     EXPECT_EQ(waitBoxesClosed, 1);
     EXPECT_EQ(Storefront::Testing::TakeCalls(),
               std::vector<std::string>{"OpenOverlayWebPage https://shop.example/cash"});
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+    Testing::MakeLocalPlayer(objects, 7);
     CMyPlayer& player = *objects.GetMyPlayer();
     player.SetMoving(true);
     manager.Update();

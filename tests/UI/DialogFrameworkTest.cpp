@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
@@ -291,7 +292,7 @@ TEST_F(DialogFrameworkTest, DialogToggleRaisesOpenedAndClosedAndIsRefusedWhileTh
     dialog->DialogToggle(nullptr);
     dialog->DialogToggle(nullptr);
     CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+    Testing::MakeLocalPlayer(objects, 7);
     objects.GetMyPlayer()->SetStatus(QuillmarshDialogBase_cl::kPlayerStatusDead);
     dialog->SetDialogFlags(QuillmarshDialogBase_cl::kDialogBlockedWhileDead);
     dialog->DialogToggle(nullptr);

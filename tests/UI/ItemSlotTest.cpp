@@ -1,4 +1,5 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
             script.Define("IconManager", function);
         WriteItemTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        Testing::MakeLocalPlayer(objects, 7);
         SetPlayer(30, 3);
         Vision::GetTimer()->SetTime(10.0f);
     }
@@ -100,8 +101,8 @@ protected:
 
     void SetPlayer(int32_t level, int32_t classId)
     {
-        objects.GetMyPlayer()->m_level = level;
-        objects.GetMyPlayer()->m_classId = classId;
+        objects.GetMyPlayer()->SetLevel(static_cast<uint8_t>(level));
+        objects.GetMyPlayer()->SetClassId(static_cast<uint8_t>(classId));
     }
 
     Testing::TempDir root;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisInput.h"
 #include "tests/Support/LogCapture.h"
@@ -35,7 +36,7 @@ protected:
         popups[kTimed] = timed;
 
         UIEnvironment& environment = GetUIEnvironment();
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
+        Testing::MakeLocalPlayer(objects, 7);
         environment.playUISound = [this](const char* name) { sounds.push_back(name); };
 
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");

@@ -1,4 +1,5 @@
 #include "GameClient/UI/Widgets/VUserInterfaceShopSlot.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ protected:
         script.Clip("ShopList").Define("ShopList", "SetList");
         WriteTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(7));
-        objects.GetMyPlayer()->m_level = 30;
-        objects.GetMyPlayer()->m_classId = 1;
+        Testing::MakeLocalPlayer(objects, 7);
+        objects.GetMyPlayer()->SetLevel(static_cast<uint8_t>(30));
+        objects.GetMyPlayer()->SetClassId(static_cast<uint8_t>(1));
         LoadInGamePanel();
         ASSERT_TRUE(MovieOf(*panel)->GetVariable("ShopList", list));
         shop.id = 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/Table/GameTableManager.h"
@@ -86,8 +87,8 @@ protected:
     CMyPlayer& AddLocalPlayer(int32_t level)
     {
         objects = std::make_unique<CObjectMng>();
-        objects->SetMyPlayer(std::make_unique<CMyPlayer>(1));
-        objects->GetMyPlayer()->m_level = level;
+        Testing::MakeLocalPlayer(*objects, 1);
+        objects->GetMyPlayer()->SetLevel(static_cast<uint8_t>(level));
         return *objects->GetMyPlayer();
     }
 

@@ -17,5 +17,5 @@ const CMyPlayer* GetTooltipLocalPlayer()
 int32_t GetTooltipPlayerLevel()
 {
     const CMyPlayer* player = GetTooltipLocalPlayer();
-    return player ? player->m_level : 0;
+    return player ? player->GetLevel() : 0;
 }

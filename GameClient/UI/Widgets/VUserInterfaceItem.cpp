@@ -247,8 +247,8 @@ int32_t VUserInterfaceItem::LevelAndClassLimit() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!m_itemRow || !m_classifyRow || !player) return kLimitNone;
-    const int32_t level = player->m_level;
-    const int32_t classId = player->m_classId;
+    const int32_t level = player->GetLevel();
+    const int32_t classId = player->GetClassId();
     if (m_classifyRow->itemType == 28 || m_classifyRow->itemType == 25) return kLimitNone;
     const int32_t requiredClass = m_itemRow->classId;
     const bool otherClass = requiredClass != 0 && requiredClass != classId;

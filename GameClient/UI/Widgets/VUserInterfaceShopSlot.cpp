@@ -46,8 +46,8 @@ int32_t LevelAndClassValue(const tb_Item& item, const tb_Item_Classify& classify
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return 0;
-    const int32_t level = player->m_level;
-    const int32_t classId = player->m_classId;
+    const int32_t level = player->GetLevel();
+    const int32_t classId = player->GetClassId();
     if (classify.itemType == 28 || classify.itemType == 25) return 0;
     int32_t value = level < item.requiredLevel ? 1 : 0;
     if (item.classId != 0 && item.classId != classId) value += 2;

@@ -11,6 +11,7 @@
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -28,7 +29,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        objects.SetMyPlayer(std::make_unique<CMyPlayer>(kOwnId));
+        Testing::MakeLocalPlayer(objects, kOwnId);
         menu = panel->GetHudWidgetAs<QuillmarshContextMenu_cl>(5);
         popups[29114].id = 29114;
         popups[29114].buttonCount = 1;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -145,7 +146,7 @@ TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGive
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowCriticalShotedBlur(true, 0);
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(kMe, "me"));
+    Testing::MakeLocalPlayer(objects, kMe, "me");
     ASSERT_NE(objects.CreatePlayer(hkvVec3(), "me", 3, kMe, false, 0).GetPtr(), nullptr);
     ASSERT_NE(objects.CreateMonster(hkvVec3(), kMinion, kMinionRow, nullptr, nullptr), nullptr);
     ASSERT_NE(objects.CreateMonster(hkvVec3(), kBoss, kBossRow, nullptr, nullptr), nullptr);
@@ -169,7 +170,7 @@ TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGive
     scene.ShowCriticalShotedBlur(false, 0);
     objects.DestroyAllMonster();
     objects.DestroyPlayer(kMe);
-    objects.SetMyPlayer(nullptr);
+    objects.DestroyMyPlayer();
 }
 
 TEST_F(InGamePanelHidingTest, TheResultKeepsTheHudHiddenWhileNpcTalkIsOpenAndClosesNoDialog)

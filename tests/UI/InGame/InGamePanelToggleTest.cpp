@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GameClient/GameObject/CMonster.h"
+#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -96,7 +97,7 @@ TEST_F(InGamePanelToggleTest, AnOpenDialogCanAlwaysBeClosed)
 TEST_F(InGamePanelToggleTest, AnAliveOnlyDialogKeepsItsStateWhileThePlayerIsDead)
 {
     CObjectMng objects;
-    objects.SetMyPlayer(std::make_unique<CMyPlayer>(5, "me"));
+    Testing::MakeLocalPlayer(objects, 5, "me");
     objects.GetMyPlayer()->SetStatus(QuillmarshDialogBase_cl::kPlayerStatusDead);
     Loaded(kStatus);
     EXPECT_TRUE(panel->Toggle(kStatus, nullptr));

@@ -2,5 +2,6 @@
 # box <type> <id> <min x y z> <max x y z> key=value...
 # The start: the test player is placed at its centre.
 box 0 1 -50 -50 100 50 50 120 yaw=0
-# Where the test player arrives: a cut-scene box that plays the world's intro once, when the player is first in it.
-box 14 2 -100 -100 0 100 100 300 cutscene=Cutscene/CinemaField_Intro.cut
+# Where the test player arrives (the start, or the test client's own test position): a cut-scene box that plays
+# the world's intro once, when the player is first in it.
+box 14 2 -100 -400 0 100 100 300 cutscene=Cutscene/CinemaField_Intro.cut
