@@ -3,6 +3,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
@@ -26,13 +27,6 @@ constexpr uint16_t kAttributeTextBase = 48330;
 constexpr int32_t kChatOutgoingDamage = 5;
 constexpr int32_t kChatIncomingDamage = 6;
 constexpr uint8_t kDamageFlagPushed = 0x08;
-
-hkvVec3 Rotate(const hkvVec3& v, float yaw)
-{
-    const float c = std::cos(yaw * kRadiansPerDegree);
-    const float s = std::sin(yaw * kRadiansPerDegree);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
 
 bool IsFlyingReaction(int32_t reaction)
 {
@@ -88,17 +82,17 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
     switch (trigger.m_nPushDirMode)
     {
     case 1:
-        return Rotate(v, yaw + static_cast<float>(RandomBelow(31) - 15) * 0.5f);
+        return RotatedAboutUp(v, yaw + static_cast<float>(RandomBelow(31) - 15) * 0.5f);
     case 2:
     {
         float angle =
             std::atan2(hitPoint.y - target.GetPosition().y, hitPoint.x - target.GetPosition().x) / kRadiansPerDegree -
             90.0f;
         if (angle < 0.0f) angle += 360.0f;
-        return Rotate(v, angle);
+        return RotatedAboutUp(v, angle);
     }
     case 3:
-        return Rotate(v, yaw);
+        return RotatedAboutUp(v, yaw);
     default:
         return v;
     }

@@ -4,6 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -22,17 +23,8 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
-
-// R(yaw) × v: a turn about the vertical axis by degrees.
-hkvVec3 Rotate(const hkvVec3& v, float yaw)
-{
-    const float c = std::cos(yaw * kRadiansPerDegree);
-    const float s = std::sin(yaw * kRadiansPerDegree);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
 
 CQMSocket& Socket()
 {
@@ -85,8 +77,8 @@ tagATTACK_AREA CMySkillList::CalcAttackOffset(const CMover& mover, const hkvVec3
     if (shape == tagATTACK_AREA::kSector || shape == tagATTACK_AREA::kBox)
     {
         area.shape = static_cast<uint8_t>(shape);
-        area.centre = origin + Rotate(trigger.m_vScopeOffset, yaw);
-        const hkvVec3 facing = Rotate(hkvVec3(0.0f, -1.0f, 0.0f), yaw);
+        area.centre = origin + RotatedAboutUp(trigger.m_vScopeOffset, yaw);
+        const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), yaw);
         area.facingX = facing.x;
         area.facingY = facing.y;
         area.yaw = yaw;
@@ -251,7 +243,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     aim.trigger = &trigger;
     aim.skillId = static_cast<int32_t>(SkillIdOf(row, mover));
     aim.origin = origin;
-    aim.direction = Rotate(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
+    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
     aim.orientation = mover.GetOrientation();
     aim.yaw = mover.GetOrientationYaw();
     aim.pitch = mover.GetPitch();
@@ -327,7 +319,7 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
         if (mover.m_bLocalControl)
             Socket().SendProjectile(mover, static_cast<int32_t>(SkillIdOf(row, mover)),
                                     static_cast<int16_t>(trigger.m_nIndex), origin, mover.GetOrientation(),
-                                    Rotate(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
+                                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
                                     mover.GetPitch(), 0, 0);
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -34,13 +35,6 @@ constexpr float kMinimumInterval = 0.1f;
 // How close to a bullet's line a monster's capsule must come to be hit.
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
-
-hkvVec3 Rotate(const hkvVec3& v, float yaw)
-{
-    const float c = std::cos(yaw * kRadiansPerDegree);
-    const float s = std::sin(yaw * kRadiansPerDegree);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
 
 int32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
 {
@@ -137,9 +131,9 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
             const int32_t r3 = option.nTrapRand(i3);
             CDebugLog::GetInstance()->ShowLog(1, "CreateRandomTrap > [%d] %d, %d, %d ", i3, r1, r2, r3);
             const RandomTrapPlace place = CalcRandomTrapPlace(trigger, r1, r2, r3);
-            const hkvVec3 centre = origin + Rotate(trigger.m_vTrapOffset, yaw);
+            const hkvVec3 centre = origin + RotatedAboutUp(trigger.m_vTrapOffset, yaw);
             const hkvVec3 position =
-                centre + Rotate(hkvVec3(0.0f, -static_cast<float>(place.distance), 0.0f), yaw + place.angle);
+                centre + RotatedAboutUp(hkvVec3(0.0f, -static_cast<float>(place.distance), 0.0f), yaw + place.angle);
             if (CreateFlareHole(position, mover, trigger, skillId)) ++placed;
         }
         return placed;
@@ -148,7 +142,7 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
     const tagATTACK_AREA area = CalcAttackOffset(mover, origin, yaw, trigger);
     if (trigger.m_nRepeatType == 2)
     {
-        const hkvVec3 step = Rotate(trigger.m_vTrapOffset, yaw);
+        const hkvVec3 step = RotatedAboutUp(trigger.m_vTrapOffset, yaw);
         for (int32_t k = firstStep; k < firstStep + count; ++k)
             if (CreateFlareHole(area.centre + step * static_cast<float>(k), mover, trigger, skillId)) ++placed;
         return placed;
@@ -194,7 +188,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
             if (mover.m_bLocalControl)
                 CPacketParser::GetInstance().GetSocket().SendProjectile(
                     mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), mover.GetOrientation(),
-                    Rotate(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(), mover.GetPitch(),
+                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(), mover.GetPitch(),
                     0, 0);
             continue;
         }
@@ -244,7 +238,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
         const auto spreadX = static_cast<int32_t>(mover.GetCurRandomShootProjectileDirX());
         const auto spreadY = static_cast<int32_t>(mover.GetCurRandomShootProjectileDirY());
         if (trigger.m_nJudgmentType == 6)
-            launch += Rotate(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
+            launch += RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
                              mover.GetDestYaw() - 90.0f);
         else
             launch.z += trigger.m_fLaunchHeight;
@@ -298,7 +292,7 @@ void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, con
         return;
     }
     const hkvVec3 start =
-        mover.GetPosition() + Rotate(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
+        mover.GetPosition() + RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
                                      mover.GetDestYaw() - 90.0f);
     auto* chain = dynamic_cast<ChainLightning*>(
         Vision::Game.CreateEntity(ChainLightning::GetClassTypeId()->GetClassName(), start));

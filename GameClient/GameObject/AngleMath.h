@@ -1,5 +1,6 @@
 #pragma once
 // Angles in degrees as the characters turn by them.
+#include "Platform/Engine/hkvVec3.h"
 
 // One step from the current angle towards the target along the shorter way round, never past the target;
 // both in [-180, 180].
@@ -8,3 +9,5 @@ float RotateTowardsAngle(float current, float target, float step);
 float LerpAngleDegrees(float a, float b, float t);
 // The angle brought into [-180, 180] by one step of 360.
 float WrapAngle180(float angle);
+// The vector turned about the vertical axis by degrees (R(yaw) x v).
+hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees);

@@ -7,6 +7,7 @@
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -48,14 +49,6 @@ struct SummonFields
     int32_t HandedInt() const { return t.m_nRepeatCount; }
     int32_t SkillId() const { return t.m_aValue[4]; }
 };
-
-hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
-{
-    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
 
 bool IsCutScenePlaying()
 {

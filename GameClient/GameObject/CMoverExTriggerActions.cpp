@@ -4,6 +4,7 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -62,14 +63,6 @@ float EngineTime()
 bool IsInvisible(const CMoverEx& mover)
 {
     return mover.IsStatus(OBJ_STATUS_INVISIBLE) != 0;
-}
-
-hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
-{
-    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
 // The entry's skill is the character's current one while the entry runs, and so is its yaw unless -1000.

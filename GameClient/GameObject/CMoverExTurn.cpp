@@ -8,6 +8,7 @@
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -37,6 +38,14 @@ bool IsTurnMotion(MotionType motion)
     return motion == eMotion_TurnL || motion == eMotion_TurnR;
 }
 } // namespace
+
+hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
+{
+    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
 
 float WrapAngle180(float angle)
 {

@@ -1,8 +1,8 @@
 // What a player's name plate shows: the name (with its number in some mazes), the relation to the local
 // player, the titles, the echelon icon and the league texts, each by the display mode of the options.
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
