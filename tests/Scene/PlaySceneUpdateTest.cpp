@@ -408,12 +408,10 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
 
 namespace
 {
-// The (4, 8) warp reply with its fields, handed to the scene's dispatcher.
-void DispatchWarp(PlayScene& scene, uint32_t playerId, uint8_t result, const hkvVec3& target)
+// A received message of the main and sub command with its fields, handed to the scene's dispatcher.
+void DispatchReceived(PlayScene& scene, uint8_t main, uint8_t sub, const Testing::PeerFields& fields)
 {
-    const Testing::PeerFields fields =
-        Testing::PeerFields().U32(playerId).U8(result).F32(target.x).F32(target.y).F32(target.z).F32(90.0f);
-    std::vector<uint8_t> payload = {4, 8};
+    std::vector<uint8_t> payload = {main, sub};
     payload.insert(payload.end(), fields.Data().begin(), fields.Data().end());
     const uint16_t total = static_cast<uint16_t>(XPacket::kHeaderSize + payload.size());
     const std::array<uint8_t, 5> header = {2, 0, static_cast<uint8_t>(total & 0xFF), static_cast<uint8_t>(total >> 8),
@@ -421,6 +419,14 @@ void DispatchWarp(PlayScene& scene, uint32_t playerId, uint8_t result, const hkv
     XPacket packet;
     packet.InitFromReceived(header.data(), payload.data(), payload.size());
     ASSERT_TRUE(scene.DispatchPacket(packet));
+}
+
+// The (4, 8) warp reply.
+void DispatchWarp(PlayScene& scene, uint32_t playerId, uint8_t result, const hkvVec3& target)
+{
+    const Testing::PeerFields fields =
+        Testing::PeerFields().U32(playerId).U8(result).F32(target.x).F32(target.y).F32(target.z).F32(90.0f);
+    DispatchReceived(scene, 4, 8, fields);
 }
 
 // A warp into a zone that has not streamed in keeps the screen dark until the zone is in; a failed warp does
@@ -449,22 +455,6 @@ TEST_F(PlaySceneUpdateTest, AWarpIntoAnUnloadedZoneWaitsForTheZone)
     EXPECT_TRUE(player->IsInputEnabled());
     EXPECT_EQ(player->GetPosition(), target);
 }
-} // namespace
-
-namespace
-{
-// A (5, sub) movement message with its fields, handed to the scene's dispatcher.
-void DispatchMove(PlayScene& scene, uint8_t sub, const Testing::PeerFields& fields)
-{
-    std::vector<uint8_t> payload = {5, sub};
-    payload.insert(payload.end(), fields.Data().begin(), fields.Data().end());
-    const uint16_t total = static_cast<uint16_t>(XPacket::kHeaderSize + payload.size());
-    const std::array<uint8_t, 5> header = {2, 0, static_cast<uint8_t>(total & 0xFF), static_cast<uint8_t>(total >> 8),
-                                           1};
-    XPacket packet;
-    packet.InitFromReceived(header.data(), payload.data(), payload.size());
-    ASSERT_TRUE(scene.DispatchPacket(packet));
-}
 
 // (5, 52) holds a follower in front of its leader at the sent direction and distance; (5, 53) lets it go; a leader
 // that is not there lets it go too, and a follower that is not there is only logged.
@@ -478,22 +468,22 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     ASSERT_NE(leader, nullptr);
     ASSERT_NE(follower, nullptr);
 
-    DispatchMove(scene, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(2).F32(0).F32(150.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(2).F32(0).F32(150.0f));
     EXPECT_EQ(follower->GetFollowTarget(), leader);
     EXPECT_EQ(follower->m_vFollowDir, hkvVec3(0, 1, 0)) << "the sent direction, normalised";
     EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 150.0f);
 
-    DispatchMove(scene, 53, Testing::PeerFields().U32(32));
+    DispatchReceived(scene, 5, 53, Testing::PeerFields().U32(32));
     EXPECT_EQ(follower->GetFollowTarget(), nullptr);
 
-    DispatchMove(scene, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(0).F32(0).F32(0.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(0).F32(0).F32(0.0f));
     EXPECT_EQ(follower->GetFollowTarget(), leader);
     EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 100.0f) << "no direction or distance: where the follower stands";
-    DispatchMove(scene, 52, Testing::PeerFields().U32(99).U32(32).F32(0).F32(1).F32(0).F32(50.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(99).U32(32).F32(0).F32(1).F32(0).F32(50.0f));
     EXPECT_EQ(follower->GetFollowTarget(), nullptr) << "a missing leader ends it";
 
     Testing::LogCapture log;
-    DispatchMove(scene, 52, Testing::PeerFields().U32(31).U32(98).F32(0).F32(1).F32(0).F32(50.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(98).F32(0).F32(1).F32(0).F32(50.0f));
     EXPECT_EQ(leader->GetFollowTarget(), nullptr);
 }
 } // namespace
