@@ -20,6 +20,9 @@
 
 namespace
 {
+using Testing::ItemClassifyRow;
+using Testing::ItemModelRow;
+
 constexpr uint32_t kSword = 930000001;
 constexpr uint32_t kGreatSword = 930000002;
 constexpr uint32_t kShield = 930000003;
@@ -44,30 +47,12 @@ tb_Item ItemRow(uint32_t id, uint32_t model, uint8_t weaponKind = 0)
     return row;
 }
 
-tb_item_model ModelRow(uint32_t id, const std::u16string& path, const std::u16string& second = u"0")
-{
-    tb_item_model row;
-    row.id = id;
-    row.modelName = path;
-    row.secondModelName = second;
-    row.animationName = u"0";
-    return row;
-}
-
-tb_Item_Classify Classify(uint32_t id, uint8_t slotKind)
-{
-    tb_Item_Classify row;
-    row.id = id;
-    row.SlotType = slotKind;
-    return row;
-}
-
 Testing::CharacterTableRows Rows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {ItemRow(kSword, 1),     ItemRow(kGreatSword, 2, 2), ItemRow(kShield, 3), ItemRow(kLeftBlade, 4, 3),
-                  ItemRow(kHelmet, 5),    ItemRow(kBody, 6),           ItemRow(kSetArmour, 7),
-                  ItemRow(kSetPartA, 8),  ItemRow(kSetPartC, 9),       ItemRow(kNoModelItem, 99), ItemRow(kCape, 10)};
+    rows.items = {ItemRow(kSword, 1),    ItemRow(kGreatSword, 2, 2), ItemRow(kShield, 3),    ItemRow(kLeftBlade, 4, 3),
+                  ItemRow(kHelmet, 5),   ItemRow(kBody, 6),          ItemRow(kSetArmour, 7), ItemRow(kSetPartA, 8),
+                  ItemRow(kSetPartC, 9), ItemRow(kNoModelItem, 99),  ItemRow(kCape, 10)};
     rows.items[6].subModelId = 1;
     // The helmet, the cape and the first set part belong to one set; the helmet carries two options.
     for (const size_t index : {4u, 10u, 7u})
@@ -85,13 +70,17 @@ Testing::CharacterTableRows Rows()
     set.f40_44 = {0.0f, 1.5f, 0.0f, 0.0f, 0.0f};
     rows.itemSets = {set};
     rows.itemSubModels.push_back({1, {kSetPartA, 0, kSetPartC, kMissingItem, 0}});
-    rows.classifications = {Classify(kSetPartA, 11), Classify(kSetPartC, 23)};
-    rows.itemModels = {ModelRow(1, u"Items/Sword.model"),     ModelRow(2, u"Items/GreatSword.model"),
-                       ModelRow(3, u"Items/Shield.model"),    ModelRow(4, u"Items/LeftBlade.model"),
-                       ModelRow(5, u"Items/Helmet.model"),    ModelRow(6, u"Items/Body.model"),
-                       ModelRow(7, u"Items/Armour.model", u"Items/ArmourCape.model"),
-                       ModelRow(8, u"Items/PartA.model"),     ModelRow(9, u"Items/PartC.model"),
-                       ModelRow(10, u"Items/Cape.model")};
+    rows.classifications = {ItemClassifyRow(kSetPartA, 11), ItemClassifyRow(kSetPartC, 23)};
+    rows.itemModels = {ItemModelRow(1, u"Items/Sword.model"),
+                       ItemModelRow(2, u"Items/GreatSword.model"),
+                       ItemModelRow(3, u"Items/Shield.model"),
+                       ItemModelRow(4, u"Items/LeftBlade.model"),
+                       ItemModelRow(5, u"Items/Helmet.model"),
+                       ItemModelRow(6, u"Items/Body.model"),
+                       ItemModelRow(7, u"Items/Armour.model", u"Items/ArmourCape.model"),
+                       ItemModelRow(8, u"Items/PartA.model"),
+                       ItemModelRow(9, u"Items/PartC.model"),
+                       ItemModelRow(10, u"Items/Cape.model")};
     rows.itemModels.back().accActive = 1;
     rows.itemModels.back().effectId = 77;
     rows.itemModels[4].effectId = 78;

@@ -14,6 +14,9 @@
 
 namespace
 {
+using Testing::ItemClassifyRow;
+using Testing::ItemModelRow;
+
 constexpr uint32_t kSword = 940000001;
 constexpr uint32_t kTop = 940000002;
 constexpr uint32_t kTrousers = 940000003;
@@ -47,25 +50,6 @@ tb_Item Item(uint32_t id, uint32_t model, const std::u16string& mask = u"")
     return row;
 }
 
-tb_Item_Classify Classify(uint32_t id, uint8_t kind, uint8_t itemType = 0)
-{
-    tb_Item_Classify row;
-    row.id = id;
-    row.SlotType = kind;
-    row.itemType = itemType;
-    return row;
-}
-
-tb_item_model Model(uint32_t id, const std::u16string& name, const std::u16string& second = u"0")
-{
-    tb_item_model row;
-    row.id = id;
-    row.modelName = name;
-    row.secondModelName = second;
-    row.animationName = u"0";
-    return row;
-}
-
 Testing::CharacterTableRows Rows()
 {
     Testing::CharacterTableRows rows;
@@ -81,13 +65,14 @@ Testing::CharacterTableRows Rows()
                   Item(kTwinBlades, 5)};
     for (size_t index : {6u, 7u, 8u})
         rows.items[index].costumeSetId = kCostumeSet;
-    rows.classifications = {
-        Classify(kSword, kKindWeapon),  Classify(kTop, kKindBody),         Classify(kTrousers, kKindLower),
-        Classify(kOnePiece, kKindBody), Classify(kSocks, kKindSocks),      Classify(kUnderwear, kKindUnderwear, 16),
-        Classify(kSetHat, kKindHead),   Classify(kSetGloves, kKindGloves), Classify(kSetBoots, kKindFeet)};
-    rows.itemModels = {Model(1, u"Items/Sword.model"), Model(2, u"Items/Cloth.model"), Model(3, u"Items/Socks"),
-                       Model(4, u"Items/Under_Lower", u"Items/Under_Upper"),
-                       Model(5, u"Items/Blade.model", u"Items/LeftBlade.model")};
+    rows.classifications = {ItemClassifyRow(kSword, kKindWeapon),   ItemClassifyRow(kTop, kKindBody),
+                            ItemClassifyRow(kTrousers, kKindLower), ItemClassifyRow(kOnePiece, kKindBody),
+                            ItemClassifyRow(kSocks, kKindSocks),    ItemClassifyRow(kUnderwear, kKindUnderwear, 16),
+                            ItemClassifyRow(kSetHat, kKindHead),    ItemClassifyRow(kSetGloves, kKindGloves),
+                            ItemClassifyRow(kSetBoots, kKindFeet)};
+    rows.itemModels = {ItemModelRow(1, u"Items/Sword.model"), ItemModelRow(2, u"Items/Cloth.model"),
+                       ItemModelRow(3, u"Items/Socks"), ItemModelRow(4, u"Items/Under_Lower", u"Items/Under_Upper"),
+                       ItemModelRow(5, u"Items/Blade.model", u"Items/LeftBlade.model")};
     rows.itemModels.back().effectId = kBladeGlow;
     for (const uint16_t effect : {kBladeGlow, static_cast<uint16_t>(kBladeGlow + 1)})
     {

@@ -41,17 +41,33 @@ void WriteCharacterParts(const TempDir& root)
     WriteTable(root, "tb_NPC_Parts", std::vector<tb_NPC_Parts>{npcPart});
 }
 
+tb_Item_Classify ItemClassifyRow(uint32_t id, uint8_t slotKind, uint8_t itemType)
+{
+    tb_Item_Classify row;
+    row.id = id;
+    row.SlotType = slotKind;
+    row.itemType = itemType;
+    return row;
+}
+
+tb_item_model ItemModelRow(uint32_t id, const std::u16string& modelName, const std::u16string& secondName)
+{
+    tb_item_model row;
+    row.id = id;
+    row.modelName = modelName;
+    row.secondModelName = secondName;
+    row.animationName = u"0";
+    return row;
+}
+
 CharacterTableRows WeaponItemRows(uint32_t itemId)
 {
     CharacterTableRows rows;
     tb_Item weapon;
     weapon.id = itemId;
     weapon.Item_Classify = itemId;
-    tb_Item_Classify classify;
-    classify.id = itemId;
-    classify.SlotType = 1;
     rows.items = {weapon};
-    rows.classifications = {classify};
+    rows.classifications = {ItemClassifyRow(itemId, 1)};
     return rows;
 }
 

@@ -44,6 +44,10 @@ struct CharacterTableRows
     std::vector<tb_Myroom_Furniture> furniture{};
 };
 
+// An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.
+tb_Item_Classify ItemClassifyRow(uint32_t id, uint8_t slotKind, uint8_t itemType = 0);
+// An item model with its model file and its second name ("0": none).
+tb_item_model ItemModelRow(uint32_t id, const std::u16string& modelName, const std::u16string& secondName = u"0");
 // One weapon item (slot kind 1 by its classification), for tests whose player must be armed.
 CharacterTableRows WeaponItemRows(uint32_t itemId);
 
