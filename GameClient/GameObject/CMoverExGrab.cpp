@@ -25,6 +25,7 @@ constexpr float kArrivalDistance = 3.0f;
 constexpr float kLandingVelocity = -0.1f;
 constexpr float kThrowVelocity = 1.0f;
 constexpr float kTinyLength = 0.000001f;
+constexpr float kInstantFlightSeconds = 0.001f;
 constexpr float kZeroMatrixTolerance = 0.00001f;
 constexpr uint8_t kStateFree = 0;
 constexpr uint8_t kStateHeld = 1;
@@ -158,9 +159,11 @@ void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
     m_bAttachThrow = info ? 1 : 0;
     m_attachThrow = info ? *info : ThrowInfo{};
     const hkvVec3 position = GetPosition();
-    m_vAttachSpeed.set(std::fabs(m_vAttachDest.x - position.x) / flightTime,
-                       std::fabs(m_vAttachDest.y - position.y) / flightTime,
-                       std::fabs(m_vAttachDest.z - position.z) / flightTime);
+    // A throw without a flight time arrives at once: the step of the first frame is cut to the landing point.
+    const float seconds = flightTime > 0.0f ? flightTime : kInstantFlightSeconds;
+    m_vAttachSpeed.set(std::fabs(m_vAttachDest.x - position.x) / seconds,
+                       std::fabs(m_vAttachDest.y - position.y) / seconds,
+                       std::fabs(m_vAttachDest.z - position.z) / seconds);
     m_iKnockDownMark = 0;
     m_byAttachState = kStateThrown;
     attacker->m_byAttachState = kStateThrown;

@@ -150,6 +150,27 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
 }
 
+// A throw without a flight time (a trigger's 0, or a negative one) cannot divide by it: the victim arrives at the
+// landing point in its first frame instead of flying off with an endless speed.
+TEST_F(CharacterGrabTest, AThrowWithoutAFlightTimeLandsInItsFirstFrame)
+{
+    for (const float flightTime : {0.0f, -1.0f})
+    {
+        SCOPED_TRACE(flightTime);
+        Grab();
+        CMoverEx::ThrowInfo info;
+        player->ReleaseFromAttacker(&info, flightTime);
+        ASSERT_TRUE(player->m_vAttachSpeed.isValid());
+        FlyFrame();
+        ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
+        FlyFrame();
+        EXPECT_EQ(player->m_byAttachState, 3);
+        ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
+        monster->ReleaseAttachToAttacker();
+        player->SetPosition(hkvVec3(0, -50, 0));
+    }
+}
+
 TEST_F(CharacterGrabTest, TheAttackersDetachActionThrowsItsVictimWithTheTriggersFollowUp)
 {
     DetachTrigger trigger;
