@@ -226,8 +226,6 @@ public:
     void RemoveExtraParticle(int32_t handle) { m_extraParticles.erase(handle); }
     const std::map<int32_t, uint16_t>& GetExtraParticles() const { return m_extraParticles; }
 
-    void SetVisiblePlayer(bool visible) { m_visible = visible; }
-    bool IsVisiblePlayer() const { return m_visible; }
     void SetLanded(bool landed) { m_landed = landed; }
     bool IsLanded() const { return m_landed; }
     void SetRandomIdleVoiceOff(bool off) { m_randomIdleVoiceOff = off; }
@@ -356,7 +354,6 @@ private:
     uint16_t m_gestureId = 0;
     std::map<int32_t, uint16_t> m_extraParticles;
     int32_t m_nextParticleHandle = 1;
-    bool m_visible = true;
     bool m_landed = false;
     bool m_randomIdleVoiceOff = false;
     uint32_t m_moverStateFlags = 0;
