@@ -83,6 +83,22 @@ void CParty::AddPartyUser(const STPartyMemberInfo& record)
     member.login = record.online != 0;
     member.displayStatus = SPartyInfo::kNotShown;
     m_members.push_back(member);
+    RefreshNamePlate(member.memberId);
+}
+
+void CParty::DeleteParty()
+{
+    std::vector<uint32_t> former;
+    for (const SPartyInfo& member : m_members) former.push_back(member.memberId);
+    m_members.clear();
+    m_leaderId = kNoLeader;
+    if (PartyDialog_cl* frame = PartyFrame())
+    {
+        frame->InvokeRoot("AllClearParty");
+        InGamePanel_cl* panel = GetInGamePanel();
+        if (panel && frame->IsOpen()) panel->Toggle(kPartyDialog, nullptr);
+    }
+    for (const uint32_t memberId : former) RefreshNamePlate(memberId);
 }
 
 void CParty::RefreshPartyUI()
