@@ -28,7 +28,8 @@ public:
     // Removes the member and refreshes the frame; the local player's own id ends the whole party. The member's
     // name plate is rebuilt, as it shows whether the player is in the local player's party.
     void DeletePartyUser(uint32_t memberId);
-    // Empties the list, clears and closes the party frame and rebuilds the name plates of the former members.
+    // Empties the list, clears and closes the party frame and rebuilds the name plates of the former members;
+    // the supporters of friends that are in the world stay listed, without a party.
     void DeleteParty();
     // Only while the local player exists.
     void ChangePartyLeader(uint32_t memberId);
@@ -55,6 +56,7 @@ public:
 private:
     // The name plate of the player with that id, when its character exists.
     static void RefreshNamePlate(uint32_t memberId);
+    void RelistFriendHelpers();
 
     std::vector<SPartyInfo> m_members;
     uint32_t m_leaderId = kNoLeader;
