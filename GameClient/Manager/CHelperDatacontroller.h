@@ -21,6 +21,7 @@ public:
     const FriendHelper* FindFriendHelper(uint32_t objectId) const;
     void SetFriendHelper(const FriendHelper& helper) { m_friendHelpers[helper.objectId] = helper; }
     void ClearFriendHelpers() { m_friendHelpers.clear(); }
+    const std::map<uint32_t, FriendHelper>& GetFriendHelpers() const { return m_friendHelpers; }
 
 private:
     std::map<uint32_t, FriendHelper> m_friendHelpers;

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 
 namespace
 {
@@ -54,13 +55,17 @@ void CParty::DeletePartyUser(uint32_t memberId)
         DeleteParty();
         return;
     }
-    std::erase_if(m_members, [memberId](const SPartyInfo& member) { return member.memberId == memberId; });
+    const auto listed = std::find_if(m_members.begin(), m_members.end(),
+                                     [memberId](const SPartyInfo& member) { return member.memberId == memberId; });
+    if (listed != m_members.end()) m_members.erase(listed);
+    RefreshPartyUI();
+    RefreshNamePlate(memberId);
 }
 
-void CParty::DeleteParty()
+void CParty::RefreshNamePlate(uint32_t memberId)
 {
-    m_members.clear();
-    m_leaderId = kNoLeader;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (CPlayer* player = objects ? objects->GetPlayer(memberId) : nullptr) player->UpdateNameTag();
 }
 
 void CParty::ChangePartyLeader(uint32_t memberId)

@@ -25,8 +25,11 @@ public:
     const SPartyInfo* FindPartyMember(uint32_t memberId) const;
     // Appends an entry as the party messages add a member; an id already listed replaces its entry.
     void AddMember(const SPartyInfo& member);
-    // Removes the member; the local player's own id ends the whole party.
+    // Removes the member and refreshes the frame; the local player's own id ends the whole party. The member's
+    // name plate is rebuilt, as it shows whether the player is in the local player's party.
     void DeletePartyUser(uint32_t memberId);
+    // Empties the list, clears and closes the party frame and rebuilds the name plates of the former members;
+    // the supporters of friends that are in the world stay listed, without a party.
     void DeleteParty();
     // Only while the local player exists.
     void ChangePartyLeader(uint32_t memberId);
@@ -38,7 +41,8 @@ public:
     // A supporter monster joins the list once, as an entry of kind 2.
     void AddHelperMember(const CMonster& monster);
     // A member of a party message: the local player's own record only updates the party's copy of where the
-    // local player is; any other is appended (the caller refreshes the frame afterwards).
+    // local player is; any other is appended and its name plate rebuilt (the caller refreshes the frame
+    // afterwards).
     void AddPartyUser(const STPartyMemberInfo& record);
     // The party frame drawn again from the entries, their display states recomputed, the frame opened while
     // there are members and closed without; only while the local player exists.
@@ -50,6 +54,10 @@ public:
     int32_t GetOwnMapId() const { return m_ownMapId; }
 
 private:
+    // The name plate of the player with that id, when its character exists.
+    static void RefreshNamePlate(uint32_t memberId);
+    void RelistFriendHelpers();
+
     std::vector<SPartyInfo> m_members;
     uint32_t m_leaderId = kNoLeader;
     uint64_t m_ownLocation = 0;

@@ -1,8 +1,10 @@
 // The party's entries from the party messages and the party frame (the party dialog) drawn from them.
 #include "GameClient/Manager/CParty.h"
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -83,6 +85,31 @@ void CParty::AddPartyUser(const STPartyMemberInfo& record)
     member.login = record.online != 0;
     member.displayStatus = SPartyInfo::kNotShown;
     m_members.push_back(member);
+    RefreshNamePlate(member.memberId);
+}
+
+void CParty::DeleteParty()
+{
+    std::vector<uint32_t> former;
+    for (const SPartyInfo& member : m_members) former.push_back(member.memberId);
+    m_members.clear();
+    m_leaderId = kNoLeader;
+    if (PartyDialog_cl* frame = PartyFrame())
+    {
+        frame->InvokeRoot("AllClearParty");
+        InGamePanel_cl* panel = GetInGamePanel();
+        if (panel && frame->IsOpen()) panel->Toggle(kPartyDialog, nullptr);
+    }
+    for (const uint32_t memberId : former) RefreshNamePlate(memberId);
+    RelistFriendHelpers();
+}
+
+void CParty::RelistFriendHelpers()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [objectId, helper] : CHelperDatacontroller::GetInstance().GetFriendHelpers())
+        if (const CMonster* monster = objects->GetMonster(objectId)) AddHelperMember(*monster);
 }
 
 void CParty::RefreshPartyUI()

@@ -237,6 +237,24 @@ TEST_F(ObjectCreationTest, AFriendsSupporterIsNamedAfterBothWithinItsBufferAndJo
     EXPECT_EQ(stranger->GetLevel(), 7) << "without a supporter record the record's level";
 }
 
+TEST_F(ObjectCreationTest, AFriendsSupporterInTheWorldStaysListedWhenThePartyEnds)
+{
+    CHelperDatacontroller::GetInstance().SetFriendHelper({40, 33, u"Ria"});
+    CHelperDatacontroller::GetInstance().SetFriendHelper({43, 5, u"Gone"}); // its supporter is not in the world
+    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(40, kSupporterTable)), nullptr);
+    CParty& party = CParty::GetInstance();
+    party.AddMember(SPartyInfo{.entry = 1, .memberId = 90});
+    party.ChangePartyLeader(90);
+    ASSERT_EQ(party.GetMemberCount(), 2u);
+
+    party.DeleteParty();
+    EXPECT_EQ(party.GetPartyLeaderID(), CParty::kNoLeader);
+    ASSERT_EQ(party.GetMemberCount(), 1u);
+    EXPECT_EQ(party.GetMember(0)->memberId, 40u);
+    EXPECT_EQ(party.GetMember(0)->entry, 2);
+    EXPECT_TRUE(party.IsParty()) << "a supporter alone, without a leader";
+}
+
 TEST_F(ObjectCreationTest, AMonsterWhoseAiDoesNotLoadLeavesNothingBehind)
 {
     CGeneral general{""};

@@ -411,6 +411,53 @@ TEST_F(CutSceneScriptTest, MembersFromThePartyMessagesJoinTheListAndTheirStatesF
     EXPECT_EQ(party.GetMember(2)->displayStatus, 3) << "offline";
 }
 
+// A player's name plate marks the local player's party: every change of a member's place in the party rebuilds
+// the plate of that member's character, including the scripts' removals.
+TEST_F(CutSceneScriptTest, JoiningAndLeavingThePartyRebuildsTheMembersNamePlates)
+{
+    constexpr int32_t kStranger = 1;
+    constexpr int32_t kOwnParty = 2;
+    CPlayer* ria = objects->CreatePlayer(hkvVec3(0, 0, 0), "Ria", 3, 9, false, 0).GetPtr();
+    CPlayer* tam = objects->CreatePlayer(hkvVec3(0, 0, 0), "Tam", 3, 10, false, 0).GetPtr();
+    ASSERT_NE(ria, nullptr);
+    ASSERT_NE(tam, nullptr);
+    ria->UpdateNameTag();
+    tam->UpdateNameTag();
+    ASSERT_EQ(ria->GetNameTag().relation, kStranger);
+
+    CParty& party = CParty::GetInstance();
+    STPartyMemberInfo record;
+    record.online = 1;
+    record.mapKey = int64_t{0x777} << 32;
+    for (const uint32_t id : {9u, 10u, 12u})
+    {
+        record.charId = id;
+        party.AddPartyUser(record);
+    }
+    EXPECT_EQ(ria->GetNameTag().relation, kOwnParty);
+    EXPECT_EQ(tam->GetNameTag().relation, kOwnParty);
+    EXPECT_EQ(ria->GetNameTag().name, u"Ria");
+
+    Eval("PartyHandler:DeletePartyUser(9)");
+    EXPECT_EQ(ria->GetNameTag().relation, kStranger) << "the member who left";
+    EXPECT_EQ(tam->GetNameTag().relation, kOwnParty);
+    EXPECT_EQ(Eval("return PartyHandler:IsPartyMember(9) .. PartyHandler:GetPartyMemberCount()"), "02");
+    EXPECT_EQ(party.GetMember(0)->displayStatus, 2) << "the removal refreshed the others' states";
+    Eval("PartyHandler:DeletePartyUser(12)");
+    EXPECT_EQ(Eval("return PartyHandler:GetPartyMemberCount()"), "1") << "a member without a character leaves too";
+
+    Eval("PartyHandler:DeleteParty()");
+    EXPECT_EQ(tam->GetNameTag().relation, kStranger) << "every former member's plate";
+    EXPECT_EQ(Eval("return PartyHandler:IsParty()"), "0");
+
+    record.charId = 10;
+    party.AddPartyUser(record);
+    Eval("PartyHandler:DeletePartyUser(" + std::to_string(kLocalPlayerId) + ")");
+    EXPECT_EQ(tam->GetNameTag().relation, kStranger) << "the local player leaving ends the party for every plate";
+    objects->DestroyPlayer(9);
+    objects->DestroyPlayer(10);
+}
+
 TEST_F(CutSceneScriptTest, TheQuestManagerAnswersFromThePlayersQuestState)
 {
     CQuestMgr& quests = CQuestMgr::GetInstance();
