@@ -77,8 +77,6 @@ public:
     // Placed for the new zone with its input enabled again.
     void OnActivateScene();
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }
-    void UpdateNameTag() { ++m_nameTagUpdates; }
-    int32_t GetNameTagUpdateCount() const { return m_nameTagUpdates; }
     void RunScreenFocus() { ++m_screenFocusRuns; }
     int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
 
@@ -175,7 +173,6 @@ private:
     bool m_inputEnabled = true;
     std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
-    int32_t m_nameTagUpdates = 0;
     int32_t m_screenFocusRuns = 0;
     bool m_playingWinPose = false;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
