@@ -135,7 +135,8 @@ protected:
     std::string Playing() const { return mover->GetAnimName(mover->GetCurrentAnimKey()); }
 
     Testing::TempDir root;
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = Skills()}};
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = Skills()}};
     VActionResourceManager manager;
     CObjectMng objects;
     CMonster* mover = nullptr;
@@ -313,7 +314,7 @@ TEST_F(SkillActionTest, WhenASkillMayStartDependsOnItsUsableState)
         row.f46 = state;
         skills.push_back(row);
     }
-    const Testing::CharacterTables usable{{.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = skills}};
+    const Testing::CharacterTables usable{{.monsters = {Testing::MonsterRow(100)}, .skills = skills}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << int(c.state) << " " << c.motion);
