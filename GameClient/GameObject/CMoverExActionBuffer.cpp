@@ -23,6 +23,7 @@
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <bit>
@@ -267,6 +268,9 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
         &ProcessUserData,      // 18
     };
     static_assert(std::size(kHandlers) == ACT_USER_DATA + 1);
+    if (m_pCurAction)
+        CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(), m_pCurAction->id,
+                                          static_cast<int32_t>(entry.nKind));
     if (entry.nKind >= std::size(kHandlers)) return ProcessTriggerAction(entry);
     if (!kHandlers[entry.nKind]) return 0;
     return kHandlers[entry.nKind](*this, entry);

@@ -211,6 +211,8 @@ void CMoverEx::ArmSightTriggersOfOthers()
 
 void CMoverEx::EndSkillAction()
 {
+    if (m_pCurAction)
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), m_pCurAction->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
     if (m_pCurAction && m_fCastTime > 0.0f) EndCastStage(1);
@@ -430,6 +432,9 @@ void CMoverEx::RegisterActionSequences()
 // A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
 void CMoverEx::BeginSequence(const std::string& sequenceName)
 {
+    if (m_pCurAction)
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
+                                          m_pCurAction->id, sequenceName.c_str());
     ChangeActionTrigger(sequenceName);
     RefreshActionState(GetActionDesc(sequenceName));
 }

@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CharacterComponents.h"
 
+#include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -11,6 +12,9 @@ void AddCharacterComponents(CMover& mover, const CharacterFiles& files)
 {
     mover.AddComponent(new VCharacterParticleComponent(files.effects.c_str()));
     mover.AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
+    // The animation set was built when the character entered the game, before it knew its action data: the
+    // actions of that data become its sequences now.
+    if (auto* character = dynamic_cast<CMoverEx*>(&mover)) character->RegisterActionSequences();
 }
 
 void InitParticles(CMover& mover)

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/MoverBuffAction.h"
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
+#include "GameClient/GameObject/MoverSkillActionAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "Platform/Engine/VModule.h"
@@ -29,6 +30,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
     {"SkillUse", &SkillUseAction::Create},
+    {"SkillAction", &MoverSkillActionAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
     {"PickUpDrop", &PickUpDropAction::Create},
     {"MoverBuff", &MoverBuffAction::Create},

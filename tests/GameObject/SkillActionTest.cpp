@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,15 @@ constexpr uint32_t kCastSkill = 3103;
 constexpr uint32_t kGaugeSkill = 3104;
 constexpr uint32_t kDirectionSkill = 3105;
 constexpr uint32_t kHoldSkill = 3106;
+// A monster whose own action data is the test file.
+constexpr uint32_t kTestDataMonster = 101;
+
+tb_Monster TestDataMonster()
+{
+    tb_Monster row = Testing::MonsterRow(kTestDataMonster);
+    row.actionDataName = WText<2047>(u"Test");
+    return row;
+}
 
 tb_Skill Skill(uint32_t id, const char16_t* start, const char16_t* hold, const char16_t* release, const char16_t* end)
 {
@@ -125,7 +135,8 @@ protected:
     std::string Playing() const { return mover->GetAnimName(mover->GetCurrentAnimKey()); }
 
     Testing::TempDir root;
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}, .skills = Skills()}};
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = Skills()}};
     VActionResourceManager manager;
     CObjectMng objects;
     CMonster* mover = nullptr;
@@ -380,3 +391,15 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
     }
 }
 } // namespace
+
+// A character is entered into the game before it is given its action data: the actions of that data must still
+// become its sequences, or no skill of it could play a stage of its action data.
+TEST_F(SkillActionTest, ACreatedCharacterPlaysTheActionsOfItsActionDataAsSequences)
+{
+    CMonster* created = objects.CreateMonster(hkvVec3(), 51, kTestDataMonster, nullptr, nullptr);
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(created->GetAnimIndex("Cast_Start"), CMonster::kNoAnimation);
+    created->StartSkillAction(kHoldSkill, 0);
+    EXPECT_EQ(created->GetAnimName(created->GetCurrentAnimKey()), "Cast_Start");
+    EXPECT_TRUE(created->IsStatus(OBJ_STATUS_SKILL));
+}

@@ -1,0 +1,67 @@
+// The local player's skill action on the offline road: started as the attack key will start it, the test skill
+// plays its start, loop and end stages in that order, the camera shake of its start and the attack judgment of its
+// end run from the character's delayed actions, and after the end the character stands again with no skill.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
+
+// The skill-action lines of the test skill, in the order the program wrote them, with the mover's id dropped.
+std::vector<std::string> SkillActionLines(const std::string& console)
+{
+    std::vector<std::string> found;
+    const std::regex pattern(R"((SkillAction|ActionBuffer)>> (mover\(\d+\) )?skill\(5003\)[^\r\n]*)");
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.push_back(std::regex_replace(it->str(), std::regex(R"(mover\(\d+\) )"), ""));
+    return found;
+}
+
+TEST(SkillActionRoadTest, TheStagesPlayInOrderTheTriggersRunAndTheCharacterStandsAgain)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const std::vector<std::string> lines = SkillActionLines(console);
+    const auto at = [&](const std::string& line)
+    {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == line) return static_cast<int32_t>(i);
+        return -1;
+    };
+    const int32_t started = at("SkillAction>> skill(5003) started(SkillRoad_Start)");
+    const int32_t start = at("SkillAction>> skill(5003) sequence(SkillRoad_Start)");
+    const int32_t loop = at("SkillAction>> skill(5003) sequence(SkillRoad_Loop)");
+    const int32_t end = at("SkillAction>> skill(5003) sequence(SkillRoad_End)");
+    const int32_t ended = at("SkillAction>> skill(5003) end");
+    EXPECT_GE(start, 0);
+    EXPECT_GT(started, start) << "the command reports the stage its start began";
+    EXPECT_GT(loop, start);
+    EXPECT_GT(end, loop);
+    EXPECT_GT(ended, end);
+    const int32_t shake = at("ActionBuffer>> skill(5003) kind(2)");
+    EXPECT_GT(shake, start) << "the start's camera shake runs while the start plays";
+    EXPECT_LT(shake, loop);
+    const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
+    EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
+    EXPECT_LT(judgment, ended);
+    const int32_t stand = at("SkillAction>> skill(5003) sequence(N_Stand)");
+    EXPECT_GT(stand, end) << "after the end the character stands";
+    EXPECT_LT(stand, ended);
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(MoverState>> id\(\d+\) [^\r\n]* motion\(1\) moving\(0\))")))
+        << "the character still stands when asked later";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace
