@@ -709,6 +709,11 @@ public:
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
     void UpdateTriggerHold();
+    // Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
+    void SetTargetingMark(int32_t on);
+    // The screen point of a mark over the character: its middle bone's world position, else half the capsule
+    // above the feet, projected by the main camera; false when it does not project.
+    bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
 

@@ -6,7 +6,6 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
-#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
@@ -81,13 +80,7 @@ void CMoverEx::RemoveOverheadMarkers()
     if (!panel) return;
     if (m_bTargetingMark) panel->RemoveTargeting(GetID());
     if (!m_bAutoTargetMarker) return;
-    hkvVec3 point;
-    if (!GetBoneWorldPosition("fx_middle", point))
-        point = GetPosition() + hkvVec3(0.0f, 0.0f, GetHavokCapsuleHeight() * 0.5f);
-    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
-    float x = 0.0f;
-    float y = 0.0f;
-    float depth = 0.0f;
-    if (context && context->Project2D(point, x, y, depth))
-        panel->RemoveMonsterAutoTargeting(GetID(), static_cast<int32_t>(x), static_cast<int32_t>(y));
+    int32_t x = 0;
+    int32_t y = 0;
+    if (ProjectMarkerPoint(x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);
 }

@@ -480,7 +480,7 @@ void CMoverEx::PopChargeTarget()
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
-        target->m_bTargetingMark = 0;
+        target->SetTargetingMark(0);
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the

@@ -9,8 +9,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
@@ -77,4 +79,35 @@ bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const h
     }
     VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
     return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);
+}
+
+void CMoverEx::SetTargetingMark(int32_t on)
+{
+    if (on == m_bTargetingMark) return;
+    m_bTargetingMark = on;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (on == 0)
+    {
+        panel->RemoveTargeting(GetID());
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    if (ProjectMarkerPoint(x, y)) panel->SetAddTargeting(GetID(), x, y);
+}
+
+bool CMoverEx::ProjectMarkerPoint(int32_t& x, int32_t& y) const
+{
+    hkvVec3 point;
+    if (!GetBoneWorldPosition("fx_middle", point))
+        point = GetPosition() + hkvVec3(0.0f, 0.0f, GetHavokCapsuleHeight() * 0.5f);
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    float screenX = 0.0f;
+    float screenY = 0.0f;
+    float depth = 0.0f;
+    if (!context || !context->Project2D(point, screenX, screenY, depth)) return false;
+    x = static_cast<int32_t>(screenX);
+    y = static_cast<int32_t>(screenY);
+    return true;
 }

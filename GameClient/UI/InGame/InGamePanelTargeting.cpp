@@ -9,6 +9,13 @@ void InGamePanel_cl::RemoveTargeting(uint32_t objectId) const
     InvokeRoot("RemoveTargeting", VScaleformValueArg{VScaleformValue(static_cast<double>(objectId))});
 }
 
+void InGamePanel_cl::SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const
+{
+    InvokeRoot("SetAddTargeting",
+               VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)), VScaleformValue(static_cast<double>(x)),
+                                  VScaleformValue(static_cast<double>(y))});
+}
+
 void InGamePanel_cl::RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const
 {
     InvokeRoot("RemoveMonsterAutoTargeting",

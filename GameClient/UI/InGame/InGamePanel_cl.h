@@ -94,6 +94,8 @@ public:
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
     // The targeting marks of an object leave the panel movie ("RemoveTargeting", "RemoveMonsterAutoTargeting").
     void RemoveTargeting(uint32_t objectId) const;
+    // The player's targeting mark over an object at its screen point ("SetAddTargeting").
+    void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
