@@ -39,7 +39,7 @@ CInteractiveObject::CInteractiveObject()
 
 void CInteractiveObject::SetupFromBox(VInterActionBox* box)
 {
-    m_pBox = box;
+    m_boxId = box ? box->GetID() : kNoBox;
     m_state = kSetUp;
     m_distance = 0.0f;
     if (!box) return;
@@ -120,11 +120,18 @@ bool CInteractiveObject::IsPlayerNear() const
     return m_distance <= static_cast<float>(GetInteractionRange()) && IsVisibleFromMyPlayer();
 }
 
+VInterActionBox* CInteractiveObject::GetBox() const
+{
+    if (m_boxId == kNoBox) return nullptr;
+    return dynamic_cast<VInterActionBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(m_boxId));
+}
+
 void CInteractiveObject::UpdateInteraction()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || !m_pBox || m_state == kHidden) return;
-    m_distance = (me->GetPosition() - m_pBox->GetPosition()).getLength();
+    const VInterActionBox* box = GetBox();
+    if (!me || !box || m_state == kHidden) return;
+    m_distance = (me->GetPosition() - box->GetPosition()).getLength();
     if (m_state == kRunHideShow)
         StepRunHideShow();
     else if (m_pRecord)
@@ -199,7 +206,8 @@ void CInteractiveObject::StepRunHideShow()
         return;
     }
     SetVisiblePlayer(m_showFlag != 0);
-    if (m_showFlag && !m_pBox->CheckState(VInterActionBox::kEventStateFinished))
+    const VInterActionBox* box = GetBox();
+    if (m_showFlag && box && !box->CheckState(VInterActionBox::kEventStateFinished))
     {
         m_state = kNear;
         PlayMotion(IdleNearMotion(), true);
@@ -252,7 +260,7 @@ void CInteractiveObject::SetVisiblePlayer(bool visible)
     {
         m_state = kHidden;
     }
-    if (m_pBox) m_pBox->Show(visible);
+    if (VInterActionBox* box = GetBox()) box->Show(visible);
     SetVisibleBitmask(visible ? kVisibleEverywhere : 0);
 }
 

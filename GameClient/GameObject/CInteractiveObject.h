@@ -49,9 +49,10 @@ public:
     // Binds the object to its box: the box's row, its place and facing (yaw - 90), its mesh (the box's own, else
     // the row's model) and its pick area; the object stays hidden until it is shown.
     void SetupFromBox(VInterActionBox* box);
-    VInterActionBox* GetBox() const { return m_pBox; }
+    // The box, looked up by its id in the loaded scene's boxes each time: null once the scene has let it go.
+    VInterActionBox* GetBox() const;
     // The box is the object's event object.
-    VInterActionBox* GetEventObject() const { return m_pBox; }
+    VInterActionBox* GetEventObject() const { return GetBox(); }
     const tb_Interaction_Object* GetInteractionRecord() const { return m_pRecord; }
     // Values of the row; 0 without one.
     uint8_t GetInteractionKind() const;
@@ -95,7 +96,8 @@ private:
     void StepRunHideShow();
 
     int32_t m_state = kHidden;
-    VInterActionBox* m_pBox = nullptr;
+    static constexpr int32_t kNoBox = -1;
+    int32_t m_boxId = kNoBox;
     const tb_Interaction_Object* m_pRecord = nullptr;
     float m_distance = 0.0f;
     int32_t m_showFlag = 0;

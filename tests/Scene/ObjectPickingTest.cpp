@@ -305,6 +305,22 @@ TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsN
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "ending outside an interaction does nothing";
 }
 
+// The object keeps its box by id: once the scene has let its boxes go, the object has none and its frame step
+// reads nothing of the freed box.
+TEST_F(ObjectPickingTest, AnInteractiveObjectWhoseBoxTheSceneLetGoHasNoBoxAndItsStepDoesNothing)
+{
+    CInteractiveObject* object = AddInteraction(502, kClickInteraction, 0.0f);
+    ASSERT_NE(object, nullptr);
+    ASSERT_NE(object->GetBox(), nullptr);
+    object->SetVisiblePlayer(true);
+    const int32_t state = object->GetState();
+    VGamePlugInSceneManager::GetInstance().Reset();
+    EXPECT_EQ(object->GetBox(), nullptr);
+    EXPECT_EQ(object->GetEventObject(), nullptr);
+    object->UpdateInteraction();
+    EXPECT_EQ(object->GetState(), state);
+}
+
 TEST_F(ObjectPickingTest, InteractiveObjectIsHoveredWithoutAHighlight)
 {
     CInteractiveObject* object = AddInteraction(500, kClickInteraction);
