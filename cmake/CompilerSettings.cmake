@@ -20,7 +20,9 @@ if(QM_FUZZ)
 endif()
 
 add_library(qm_build_settings INTERFACE)
-target_compile_options(qm_build_settings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# Records are filled with designated initializers that leave the other fields at their defaults on purpose;
+# g++ 12 would warn for each one.
+target_compile_options(qm_build_settings INTERFACE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 # Forty-odd programs of about 100 MB each link from the same two libraries: lld links one in a fifth of the time
 # of the default linker, which a two-core machine feels on every build.
 include(CheckLinkerFlag)

@@ -64,7 +64,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
     }
     const auto keep = [&](int16_t phase)
     {
-        m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : phase;
+        m_sKnockDownPhase = knockDownImmune ? int16_t{eKnockDown_Start} : phase;
         return m_sMotion;
     };
     const auto start = [&](MotionType motion)

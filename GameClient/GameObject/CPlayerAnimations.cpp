@@ -133,7 +133,7 @@ void CPlayer::CheckIdleTime()
         m_sMotion = eMotion_Idle;
         return;
     }
-    if (m_sMotion != eMotion_Stand || GetTargetID() != -1) return;
+    if (m_sMotion != eMotion_Stand || GetTargetID() != kNoObjectID) return;
     if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
     m_fIdleCheckTime = now;
     if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;

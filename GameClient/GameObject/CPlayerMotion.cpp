@@ -83,7 +83,7 @@ MotionType CPlayer::GetNextMotion()
     const int32_t runKey = GetAnimIndex(eMotion_Run, 0, m_bBattlePose);
     const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, m_bBattlePose);
     const bool running = GetCurrentAnimKey() == runKey;
-    return running && !GetAnimName(runEndKey).empty() ? eMotion_RunEnd : next;
+    return running && !GetAnimName(runEndKey).empty() ? MotionType{eMotion_RunEnd} : next;
 }
 
 // The sub-indices of the special motion follow one another; the companion byte picks the branch.

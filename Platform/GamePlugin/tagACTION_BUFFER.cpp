@@ -72,7 +72,7 @@ bool tagACTION_BUFFER::AppendString(const std::string& text)
 {
     if (text.size() > static_cast<size_t>(INT16_MAX)) return false;
     const auto size = static_cast<uint16_t>(text.size());
-    if (nLength > UsableCapacity(nCapacity) || sizeof(int16_t) + size > UsableCapacity(nCapacity) - nLength)
+    if (nLength > UsableCapacity(nCapacity) || sizeof(int16_t) + size > static_cast<size_t>(UsableCapacity(nCapacity) - nLength))
         return false;
     AppendInt16(static_cast<int16_t>(size));
     return Append(text.data(), size);

@@ -55,7 +55,7 @@ public:
     struct Action
     {
         int16_t index;
-        int32_t skill;
+        uint32_t skill;
         float yaw;
         bool operator==(const Action&) const = default;
     };

@@ -42,7 +42,7 @@ TEST(GachaDisplayTest, ThePhasesRunStartLoopEndAndTheBackgroundStaysAfterwards)
     {
         display->ThinkFunction();
         phases.push_back(display->GetDisplayPhase());
-        if (phases.back() == CGachaEffectObject::kPhaseLoop) EXPECT_NE(display->GetPhaseEffect(), nullptr);
+        if (phases.back() == CGachaEffectObject::kPhaseLoop) { EXPECT_NE(display->GetPhaseEffect(), nullptr); }
     }
     EXPECT_EQ(phases, (std::vector<int32_t>{1, 2, 3, 0}));
     EXPECT_TRUE(display->IsFinished());

@@ -408,7 +408,7 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
         g.m_iAccountKey = c.accountKey;
         g.PrepareQuit();
         EXPECT_TRUE(CGeneral::IsQuitting());
-        if (c.requests > 0) EXPECT_TRUE(server.WaitFor(4, 25)) << "the world leave request (4,25)";
+        if (c.requests > 0) { EXPECT_TRUE(server.WaitFor(4, 25)) << "the world leave request (4,25)"; }
         Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
         EXPECT_EQ(server.ReceivedOf(4, 25).size(), c.requests);
         EXPECT_EQ(server.Received().size(), c.requests);

@@ -130,7 +130,7 @@ TEST_F(InWorldMovieTest, DisplaysWithoutKeysGetNumberedKeys)
     ASSERT_EQ(std::sscanf(first->GetObjectKey(), "ScaleformReceiver%d", &n), 1);
     EXPECT_EQ(std::string(first->GetObjectKey()), VString().Format("ScaleformReceiver%3d", n).AsChar());
     EXPECT_EQ(std::string(second->GetObjectKey()), VString().Format("ScaleformReceiver%3d", n + 1).AsChar());
-    if (n < 9) EXPECT_EQ(std::string(first->GetObjectKey()).substr(17, 2), "  ") << "padded to three places";
+    if (n < 9) { EXPECT_EQ(std::string(first->GetObjectKey()).substr(17, 2), "  ") << "padded to three places"; }
 }
 
 TEST_F(InWorldMovieTest, ASecondReceiverForOneKeyReplacesTheFirstWhichIsReleased)
