@@ -20,6 +20,7 @@
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/SpawnMotion.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
@@ -121,6 +122,7 @@ protected:
         CMonster* monster = objects->CreateMonster(position, id, table, nullptr, nullptr);
         if (monster)
         {
+            Testing::EndSpawnMotion(*monster);
             monster->SetMaxHP(100.0f);
             monster->SetHP(100.0f);
             monster->SetCreatePos(position);
