@@ -15,6 +15,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
@@ -29,6 +30,12 @@ constexpr uint32_t kOutlined = 320;
 constexpr uint32_t kPlainRow = 321;
 constexpr uint32_t kFollower = 322;
 constexpr uint32_t kImmune = 323;
+constexpr uint32_t kClass1 = 324;
+constexpr uint32_t kClass2 = 325;
+constexpr uint32_t kClass3 = 326;
+constexpr uint32_t kKind12 = 327;
+constexpr uint32_t kUndyingClass1 = 328;
+constexpr uint32_t kFixedInPlace = 329;
 
 Testing::CharacterTableRows Rows()
 {
@@ -37,7 +44,17 @@ Testing::CharacterTableRows Rows()
     outlined.f32_37[4] = 1;
     tb_Monster immune = Testing::MonsterRow(kImmune);
     immune.f23_25 = {4, 1, 0};
-    rows.monsters = {outlined, Testing::MonsterRow(kPlainRow), Testing::MonsterRow(kFollower, 13), immune};
+    const auto collision = [](uint32_t id, uint8_t kind, uint8_t collisionClass)
+    {
+        tb_Monster row = Testing::MonsterRow(id, kind);
+        row.f102_103[0] = collisionClass;
+        return row;
+    };
+    tb_Monster fixed = Testing::MonsterRow(kFixedInPlace);
+    fixed.f54 = 3;
+    rows.monsters = {outlined, Testing::MonsterRow(kPlainRow), Testing::MonsterRow(kFollower, 13), immune,
+                     collision(kClass1, 0, 1), collision(kClass2, 0, 2), collision(kClass3, 0, 3),
+                     collision(kKind12, 12, 1), collision(kUndyingClass1, 8, 1), fixed};
     return rows;
 }
 
@@ -142,7 +159,28 @@ TEST_F(MonsterFrameTest, AFollowerStandsAtItsOwnersPlace)
     EXPECT_EQ(plain.GetPosition(), hkvVec3());
 }
 
-TEST_F(MonsterFrameTest, AWrongPositionGoesBackToTheServerOnceWithTheMonstersId)
+TEST_F(MonsterFrameTest, TheCollisionLayerAndGroupFollowTheRowAndAFixedMonsterIsNotMovedByItsController)
+{
+    struct Case
+    {
+        uint32_t table;
+        int32_t layer;
+        int32_t group;
+    };
+    const Case cases[] = {{kPlainRow, 20, 2}, {kClass1, 21, 2},      {kClass2, 24, 2},
+                          {kClass3, 25, 2},   {kKind12, 23, 4},      {kUndyingClass1, 15, 2}};
+    uint32_t id = 1;
+    for (const Case& c : cases)
+    {
+        CMonster& monster = Monster(id++, c.table);
+        EXPECT_EQ(monster.GetCollisionLayer(), c.layer) << c.table;
+        EXPECT_EQ(monster.GetCollisionGroup(), c.group) << c.table;
+        EXPECT_TRUE(monster.GetPhysicsControl()->GetUpdateOwner()) << c.table;
+    }
+    EXPECT_FALSE(Monster(id, kFixedInPlace).GetPhysicsControl()->GetUpdateOwner());
+}
+
+TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer)
 {
     Testing::ProtocolPeer peer;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -168,6 +206,14 @@ TEST_F(MonsterFrameTest, AWrongPositionGoesBackToTheServerOnceWithTheMonstersId)
     EXPECT_EQ(z, 3.0f);
     Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
     EXPECT_EQ(peer.ReceivedOf(23, 85).size(), 1u) << "one corrected position, one report";
+
+    // The pose of a monster whose AI runs here reaches the server; another's does not.
+    monster.ChangeBattlePose(1, 0);
+    monster.m_bLocalControl = 1;
+    monster.ChangeBattlePose(0, 0);
+    ASSERT_TRUE(peer.WaitFor(5, 7).has_value());
+    Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
+    EXPECT_EQ(peer.ReceivedOf(5, 7).size(), 1u);
     socket.Shutdown(0);
 }
 
