@@ -210,6 +210,8 @@ public:
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
     // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw.
     void SetDirection(float yaw, int32_t mode);
+    // A monster that never turns (movement type 2) or turns on its own (4 and 5) is not turned to a point.
+    void SetDirectionTo(const hkvVec3& point) override;
     // Gives up the place the monster held around its old target and takes the new one (kNoObjectID: none).
     void ChangeTarget(uint32_t targetId);
     // Starts the skill whose id the mover holds as its current skill; false without its row.

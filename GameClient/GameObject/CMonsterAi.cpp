@@ -273,6 +273,14 @@ void CMonster::SetDirection(float yaw, int32_t mode)
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
 }
 
+void CMonster::SetDirectionTo(const hkvVec3& point)
+{
+    if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementOwnTurn1 ||
+        m_byMovementType == kMovementOwnTurn2)
+        return;
+    CMoverEx::SetDirectionTo(point);
+}
+
 void CMonster::ChangeTarget(uint32_t targetId)
 {
     const int32_t held = GetTargetDestPos();

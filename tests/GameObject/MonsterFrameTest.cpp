@@ -36,6 +36,8 @@ constexpr uint32_t kClass3 = 326;
 constexpr uint32_t kKind12 = 327;
 constexpr uint32_t kUndyingClass1 = 328;
 constexpr uint32_t kFixedInPlace = 329;
+constexpr uint32_t kNeverTurns = 330;
+constexpr uint32_t kTurnsOnItsOwn = 331;
 
 Testing::CharacterTableRows Rows()
 {
@@ -52,9 +54,13 @@ Testing::CharacterTableRows Rows()
     };
     tb_Monster fixed = Testing::MonsterRow(kFixedInPlace);
     fixed.f54 = 3;
+    tb_Monster neverTurns = Testing::MonsterRow(kNeverTurns);
+    neverTurns.f54 = 2;
+    tb_Monster ownTurn = Testing::MonsterRow(kTurnsOnItsOwn);
+    ownTurn.f54 = 4;
     rows.monsters = {outlined, Testing::MonsterRow(kPlainRow), Testing::MonsterRow(kFollower, 13), immune,
                      collision(kClass1, 0, 1), collision(kClass2, 0, 2), collision(kClass3, 0, 3),
-                     collision(kKind12, 12, 1), collision(kUndyingClass1, 8, 1), fixed};
+                     collision(kKind12, 12, 1), collision(kUndyingClass1, 8, 1), fixed, neverTurns, ownTurn};
     return rows;
 }
 
@@ -227,6 +233,24 @@ TEST_F(MonsterFrameTest, AMonsterInAGeneralHitOrItsPhaseTransitionCannotAttack)
     monster.m_sMotion = eMotion_TurnR;
     EXPECT_FALSE(monster.IsCanAttack());
     EXPECT_FALSE(monster.IsPhaseTransitionMotion(eMotion_Stand)) << "no transition animation is set";
+}
+
+TEST_F(MonsterFrameTest, OnlyAMonsterThatTurnsIsTurnedToAPoint)
+{
+    struct Case
+    {
+        uint32_t table;
+        bool turns;
+    };
+    const Case cases[] = {{kPlainRow, true}, {kFixedInPlace, true}, {kNeverTurns, false}, {kTurnsOnItsOwn, false}};
+    uint32_t id = 1;
+    for (const Case& c : cases)
+    {
+        CMonster& monster = Monster(id++, c.table);
+        const float before = monster.GetDestYaw();
+        monster.SetDirectionTo(monster.GetPosition() + hkvVec3(0, 100, 0));
+        EXPECT_EQ(monster.GetDestYaw() != before, c.turns) << c.table;
+    }
 }
 
 TEST_F(MonsterFrameTest, TheRowGivesBuffImmunityAndTypeAndATauntTakesTheCaster)
