@@ -6,8 +6,13 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
+
+#include <cmath>
 
 V_IMPLEMENT_DYNCREATE(CDefensiveWeaponObject, CMonster, &Vision::GetEngineModule())
 
@@ -34,8 +39,89 @@ void CDefensiveWeaponObject::OnPicked(int32_t kind)
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || me->GetDistanceTo(GetPosition()) > kRideRange) return;
     if (CGeneral::GetInstance()->m_iTestClient != 0)
+    {
+        // Without a server the seat is taken here, and the weapon marks itself ridden as the server would.
         m_riderId = me->GetObjectId();
+        SetStatus(kRiddenStatus);
+    }
     else
         CPacketParser::GetInstance().GetSocket().SendDefensiveWeaponPick(static_cast<int32_t>(GetID()));
     SetHighlightStatus(false);
+}
+
+void CDefensiveWeaponObject::InitFunction()
+{
+    CMonster::InitFunction();
+    SetInvincibleActor(1);
+}
+
+const tb_Defensive_Weapon* CDefensiveWeaponObject::GetWeaponRow() const
+{
+    return GameTableManager::GetInstance()->FindDefensiveWeapon(static_cast<uint32_t>(GetTableID()));
+}
+
+CMoverEx* CDefensiveWeaponObject::FindRider() const
+{
+    if (m_riderId < 0) return nullptr;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(static_cast<uint32_t>(m_riderId))) : nullptr;
+}
+
+void CDefensiveWeaponObject::ThinkFunction()
+{
+    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!FindRider())
+    {
+        UpdateRider();
+        return;
+    }
+    CMonster::ThinkFunction();
+    if (m_sMotion != eMotion_BattleToNormal) UpdateRider();
+}
+
+bool CDefensiveWeaponObject::UpdateRider()
+{
+    CMoverEx* rider = FindRider();
+    if (!rider)
+    {
+        if (GetDamageEffectKind() != -1) ClearDamageEffect();
+        return false;
+    }
+    if (!IsStatus(kRiddenStatus))
+    {
+        m_riderId = -1;
+        return false;
+    }
+    FollowRider(*rider);
+    return true;
+}
+
+void CDefensiveWeaponObject::FollowRider(const CMoverEx& rider)
+{
+    m_fAimYaw = rider.GetYaw();
+    m_fAimPitch = rider.GetPitch();
+    SetYaw(m_fAimYaw);
+}
+
+const tb_Skill* CDefensiveWeaponObject::StartSkillAction(int32_t skillId, int32_t second)
+{
+    // Field 63 of a weapon's skill row marks a charged shot.
+    const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
+    if (row && row->judgmentTargetMode == 1) m_bCharging = 1;
+    return CMonster::StartSkillAction(skillId, second);
+}
+
+bool CDefensiveWeaponObject::GetAimPoint(hkvVec3& point) const
+{
+    constexpr float kDegToRad = 0.017453292f;
+    constexpr float kAimReach = 1000.0f;
+    if (!FindRider()) return false;
+    hkvVec3 origin = GetPosition();
+    if (const tb_Defensive_Weapon* row = GetWeaponRow()) origin.z += static_cast<float>(static_cast<uint16_t>(row->f3_7[0]));
+    // The first axis of the turn by (0, -pitch, yaw - 90): ahead along the view, raised by the pitch.
+    const float yaw = (m_fAimYaw - 90.0f) * kDegToRad;
+    const float pitch = m_fAimPitch * kDegToRad;
+    const hkvVec3 axis(std::cos(yaw) * std::cos(pitch), std::sin(yaw) * std::cos(pitch), std::sin(pitch));
+    point = origin + axis * kAimReach;
+    return true;
 }

@@ -6,6 +6,9 @@
 
 #include "GameClient/GameObject/CMonster.h"
 
+struct tb_Defensive_Weapon;
+class CMoverEx;
+
 class CDefensiveWeaponObject : public CMonster
 {
     V_DECLARE_DYNCREATE(CDefensiveWeaponObject)
@@ -14,6 +17,22 @@ public:
     static constexpr float kRideRange = 300.0f;
 
     CDefensiveWeaponObject();
+
+    // The weapon never takes damage.
+    void InitFunction() override;
+    // Free, it only clears a damage flash; ridden, it runs the monster's frame, turns with the rider and drops
+    // the rider once the server no longer marks it ridden.
+    void ThinkFunction() override;
+    // The rider's part of the frame: false when nobody rides (a damage flash is then cleared).
+    bool UpdateRider();
+    // A charged skill of the weapon starts charging at once.
+    const tb_Skill* StartSkillAction(int32_t skillId, int32_t second) override;
+    // Where the arm looks: 1000 units ahead along the rider's view from the aim height; false without a rider.
+    bool GetAimPoint(hkvVec3& point) const;
+    float GetAimYaw() const { return m_fAimYaw; }
+    float GetAimPitch() const { return m_fAimPitch; }
+    // The tb_Defensive_Weapon row of the table id, looked up at each use; null without one.
+    const tb_Defensive_Weapon* GetWeaponRow() const;
 
     // While highlighted the HUD shows the interaction cross-hair.
     void SetHighlightStatus(bool highlight) override;
@@ -28,5 +47,12 @@ public:
     int32_t GetDisabledValue() const { return m_riderId >= 0 ? 1 : 0; }
 
 private:
+    static constexpr uint32_t kRiddenStatus = 1;
+    CMoverEx* FindRider() const;
+    // The weapon takes the rider's yaw and view pitch.
+    void FollowRider(const CMoverEx& rider);
+
     int32_t m_riderId = -1;
+    float m_fAimYaw = 0.0f;
+    float m_fAimPitch = 0.0f;
 };

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAi;
 struct tb_Monster;
@@ -31,6 +32,9 @@ public:
 
     // The monster reads its row (the fields it answers from are taken once); null forgets it.
     void InitFromTable(const tb_Monster* row);
+    // The collision layer and group by the row (undying monsters on their own layer), whether the physics
+    // controller moves the monster, and the event boxes of its table id.
+    void SetupCollision();
     // In the local simulation a monster with a row takes fixed test stats (300 hit points).
     void ApplyTestStats();
     const tb_Monster* GetRow() const { return m_pRow; }
@@ -170,23 +174,54 @@ public:
     // ---- what the AI moves and asks of the monster ----
     // Gives up its place around its target, then the character's destruction, then the controller goes.
     void Destroy() override;
+    void PreThinkFunction() override;
     void ThinkFunction() override;
+    // Shows (false) or hides the monster's effects, and shows the monster.
+    void SetHide(bool hide);
+    // 0 none, 1 super armour (red), 2 invincible (yellow); 0 for a row that never outlines.
+    uint8_t GetOutlineLevel() const;
+    uint8_t GetAppliedOutlineLevel() const { return m_byOutlineLevel; }
+    const hkvVec3& GetOutlineColour() const { return m_vOutlineColour; }
+    float GetOutlineThickness() const { return m_fOutlineThickness; }
+    // Positions the server found wrong, reported back one a frame; false when none waits.
+    void PushWrongPosInfo(const hkvVec3& position) { m_wrongPositions.push_back(position); }
+    bool PopWrongPosInfo(hkvVec3& position);
+    // Whether the monster's effects show: near enough to the local player, and a faded summon shows none.
+    bool AreParticlesShown() const;
+    // The frame's own steps of a loaded world, before and after the engine moves the monster.
+    // A monster of kind 13 stands where its owner stands.
+    void FollowOwner();
+    // Sends the server a position it reported wrong.
+    void ReportWrongPosition();
+    void UpdateOutline();
+    void UpdateForegroundReset();
+    void UpdateParticleVisibility();
     // The hit points' damage, after which the AI counts the hit: its aggression and its escape.
     int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart) override;
     bool IsCanMove() override;
     bool IsCanAttack() override;
     bool IsCanTurn() const;
+    // A general hit: the light hits and the knock-back (motions 15 to 17).
+    static bool IsGeneralHitMotion(MotionType motion) { return motion >= eMotion_DamageL && motion <= eMotion_KnockBack; }
+    // The motion of the animation that carries the monster into its next phase.
+    bool IsPhaseTransitionMotion(MotionType motion) const;
     // Sets the pose; with the motion flag a standing monster plays the pose change.
     void ChangeBattlePose(uint8_t pose, int32_t playMotion);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
     // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw.
     void SetDirection(float yaw, int32_t mode);
+    // A monster that never turns (movement type 2) or turns on its own (4 and 5) is not turned to a point.
+    void SetDirectionTo(const hkvVec3& point) override;
     // Gives up the place the monster held around its old target and takes the new one (kNoObjectID: none).
     void ChangeTarget(uint32_t targetId);
     // Starts the skill whose id the mover holds as its current skill; false without its row.
     bool ActionAttack();
     uint8_t GetMovementType() const { return m_byMovementType; }
     uint8_t GetReactionClass() const;
+    uint8_t GetBuffImmunity() const override { return m_pRow ? m_fields.buffImmunity : 0; }
+    int32_t GetMonsterType() const override { return m_pRow ? m_fields.monsterType : -1; }
+    // Gives up the place held around the current target and takes the caster as the target.
+    void ForceTarget(uint32_t casterId) { ChangeTarget(casterId); }
     // The monster's skill id of skill number index + 1 (index 0 to 9); 0 without a row.
     uint32_t GetSkillId(int32_t index) const;
     // Bit 1: a front gaze animation exists; bit 2: a side one.
@@ -240,6 +275,7 @@ private:
     // The local simulation's drop of a killed monster.
     void LeaveLocalDrop() const;
     int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
+    void UpdateAttackTime(float dt);
 
     const tb_Monster* m_pRow = nullptr;
     MonsterRowFields m_fields;
@@ -260,6 +296,11 @@ private:
     float m_fCountdown = 0.0f;
     float m_fCountdownTickTime = 0.0f;
     uint8_t m_bySide = 0;
+    uint8_t m_byOutlineLevel = 0;
+    hkvVec3 m_vOutlineColour;
+    float m_fOutlineThickness = 0.012f;
+    std::vector<hkvVec3> m_wrongPositions;
+    uint8_t m_bParticlesHidden = 0;
     bool m_bTurnLeft = false;
     bool m_bBigTurnLeft = false;
 };

@@ -6,6 +6,8 @@
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -196,22 +198,13 @@ void CMonster::Destroy()
     DestroyAi();
 }
 
-void CMonster::ThinkFunction()
+void CMonster::UpdateAttackTime(float dt)
 {
-    CMoverEx::ThinkFunction();
-    const float dt = FrameTime();
-    if (m_fAttackTimeLeft > 0.0f)
-    {
-        m_fAttackTimeLeft -= dt;
-        if (m_fAttackTimeLeft <= 0.0f)
-        {
-            ClearStatus(OBJ_STATUS_ATTACK);
-            SetCurAction(nullptr);
-        }
-    }
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
-    if (m_pAi && IsCanAI()) m_pAi->Update(dt);
-    UpdateTimedSteps(dt);
+    if (m_fAttackTimeLeft <= 0.0f) return;
+    m_fAttackTimeLeft -= dt;
+    if (m_fAttackTimeLeft > 0.0f) return;
+    ClearStatus(OBJ_STATUS_ATTACK);
+    SetCurAction(nullptr);
 }
 
 bool CMonster::IsCanMove()
@@ -223,9 +216,19 @@ bool CMonster::IsCanMove()
 
 bool CMonster::IsCanAttack()
 {
-    if (!CMoverEx::IsCanAttack() || IsKnockDown()) return false;
+    if (!CMoverEx::IsCanAttack()) return false;
+    const bool turnsInHits = m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementFixed;
+    if (IsGeneralHitMotion(m_sMotion) && !turnsInHits) return false;
+    if (IsKnockDown() || IsPhaseTransitionMotion(m_sMotion)) return false;
     if (m_sMotion == eMotion_TurnL || m_sMotion == eMotion_TurnR) return false;
     return !IsStatus(OBJ_STATUS_ATTACK);
+}
+
+bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
+{
+    if (m_strPhaseTransitionAnim.size() <= 1) return false;
+    const int32_t key = GetAnimIndex(m_strPhaseTransitionAnim);
+    return key != -1 && AnimKeyToMotion(key) == motion;
 }
 
 bool CMonster::IsCanTurn() const
@@ -249,6 +252,8 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     }
     else if (m_sMotion == eMotion_Stand)
         ChangeMotion(eMotion_Stand, 1, 1);
+    // The server learns the pose of a monster whose AI runs here; it moves the others itself.
+    if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)
@@ -266,6 +271,14 @@ void CMonster::SetDirection(float yaw, int32_t mode)
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
+}
+
+void CMonster::SetDirectionTo(const hkvVec3& point)
+{
+    if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementOwnTurn1 ||
+        m_byMovementType == kMovementOwnTurn2)
+        return;
+    CMoverEx::SetDirectionTo(point);
 }
 
 void CMonster::ChangeTarget(uint32_t targetId)
@@ -296,6 +309,10 @@ bool CMonster::ActionAttack()
     if (key != -1) PlaySequenceByName(animation, 1);
     const float length = key != -1 ? GetAnimLength(key) : 0.0f;
     m_fAttackTimeLeft = length > 0.0f ? length : kDefaultAttackTime;
+    // The server learns of the attack of a monster whose AI runs here.
+    if (m_bLocalControl)
+        CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, static_cast<int32_t>(skillId), 0, 0,
+                                                                 static_cast<int16_t>(GetMotionClass()), 0, 0);
     CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> %u skill(%u) target(%d)", GetID(), skillId,
                                       static_cast<int32_t>(GetTargetID()));
     return true;

@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MotionType.h"
 
@@ -98,7 +99,11 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     case 17: m_BuffEffectValues[1] = on ? rate : 0.0f; break;
     case 18: m_BuffEffectValues[11] = on ? rate : 0.0f; break;
     case 19: m_BuffEffectValues[12] = on ? rate : 0.0f; break;
-    case 21: m_BuffEffectInts[13] = on ? static_cast<int32_t>(slot->casterId) : 0; break;
+    case 21:
+        m_BuffEffectInts[13] = on ? static_cast<int32_t>(slot->casterId) : 0;
+        // A taunt makes a monster take the caster as its target.
+        if (auto* monster = dynamic_cast<CMonster*>(this); monster && on) monster->ForceTarget(slot->casterId);
+        break;
     case 23:
         for (size_t i = 0; i < 3; ++i)
         {

@@ -265,6 +265,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     AddCharacterComponents(*monster, FilesFor(fields.resourceName, -1));
     monster->InitFromTable(row);
     monster->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, fields.boundThird);
+    monster->SetupCollision();
     monster->SetCollisionEnable(1);
     if (objectKey) monster->SetObjectKey(objectKey);
     monster->SetWeightRank(fields.weightRank);
@@ -274,6 +275,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     LoadHitCollisionData(*monster, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
     monster->SetLightInfluenceBitMask(1);
     monster->SetResourceIndex(static_cast<int32_t>(tableId));
+    monster->PlaySpawnMotion();
     if ((IsTestClient() || fields.kind == kKindLocalAi) && fields.aiScriptName.size() > 1)
     {
         if (!monster->LoadAiScript(OS::Format(CMonster::kAiScriptPath, fields.aiScriptName.c_str()).c_str()))

@@ -5,6 +5,7 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -15,6 +16,12 @@ V_IMPLEMENT_DYNCREATE(CPersonalShopObject, CMoverEx, &Vision::GetEngineModule())
 CPersonalShopObject::CPersonalShopObject()
 {
     SetInteractionKind(InterActionManager::kKindPersonalShop);
+}
+
+void CPersonalShopObject::ThinkFunction()
+{
+    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    CMoverEx::ThinkFunction();
 }
 
 void CPersonalShopObject::SetHighlightStatus(bool highlight)

@@ -15,6 +15,9 @@ public:
 
     CPersonalShopObject();
 
+    // The stall lives only while a world is loaded.
+    void ThinkFunction() override;
+
     // While highlighted the HUD shows the talk cross-hair.
     void SetHighlightStatus(bool highlight) override;
     // Any button: within reach, and unless it is the local player's own stall or the trade dialog is open or

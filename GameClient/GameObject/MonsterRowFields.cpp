@@ -20,6 +20,13 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row)
     fields.rimLightId = row.rimLightId;
     fields.noCameraFade = row.f109;
     fields.reactionClass = row.f18_21[3];
+    fields.monsterType = row.f23_25[0];
+    fields.buffImmunity = row.f23_25[1];
+    fields.tableDefenseType = row.f32_37[1];
+    fields.lookAtMode = row.f32_37[3];
+    fields.outlineAllowed = row.f32_37[4];
+    fields.collisionClass = row.f102_103[0];
+    fields.applyRotation = row.f102_103[1];
     fields.movementType = static_cast<uint8_t>(row.f54 & 0xFF);
     fields.stanceLetter = row.f53;
     fields.phaseA = row.f48_49[0];

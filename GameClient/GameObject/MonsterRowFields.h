@@ -47,6 +47,16 @@ struct MonsterRowFields
     // 1: the monster never turns see-through when it stands between the camera and the local player.
     uint8_t noCameraFade = 0;
     uint8_t reactionClass = 0;
+    // The monster's type (3 and 4 refuse buffs meant for players) and its immunity to every buff (1).
+    uint8_t monsterType = 0;
+    uint8_t buffImmunity = 0;
+    // The row's own defence type (2 super armour), its look-at mode and 0 for no outline ever.
+    uint8_t tableDefenseType = 0;
+    uint8_t lookAtMode = 0;
+    uint8_t outlineAllowed = 0;
+    // The collision class (1, 2, 3 pick layers 21, 24, 25) and 1 for a controller that applies rotation.
+    uint8_t collisionClass = 0;
+    uint8_t applyRotation = 0;
     uint8_t movementType = 0;
     uint8_t stanceLetter = 0;
     uint8_t phaseA = 0;

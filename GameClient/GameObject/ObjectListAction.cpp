@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
+#include "GameClient/GameObject/InteractiveStateAction.h"
 #include "GameClient/GameObject/MoverBuffAction.h"
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
@@ -36,6 +37,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverBuff", &MoverBuffAction::Create},
     {"MoverMessage", &MoverMessageAction::Create},
     {"MoverEffectState", &MoverEffectStateAction::Create},
+    {"InteractiveState", &InteractiveStateAction::Create},
 };
 } // namespace
 

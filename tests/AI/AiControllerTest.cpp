@@ -16,10 +16,12 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/SpawnMotion.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
@@ -121,6 +123,7 @@ protected:
         CMonster* monster = objects->CreateMonster(position, id, table, nullptr, nullptr);
         if (monster)
         {
+            Testing::EndSpawnMotion(*monster);
             monster->SetMaxHP(100.0f);
             monster->SetHP(100.0f);
             monster->SetCreatePos(position);
@@ -489,6 +492,17 @@ TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
     ai->CountEscapeHit(1.0f);
     EXPECT_EQ(monster->GetDefenseType(), 0) << "a broken armour is not put back by an escape";
     EXPECT_FLOAT_EQ(monster->GetEscapeDamageTime(), 0.5f) << "the escape itself still happens";
+    // The escape flashes the super-armour effect over the head once: the next escape replaces it.
+    const auto* particles = monster->GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
+    const auto* flash = particles->FindParticleObject(monster->m_iEscapeDamageEffect);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
+    EXPECT_TRUE(flash->attached);
+    const int32_t first = monster->m_iEscapeDamageEffect;
+    ai->CountEscapeHit(1.0f);
+    EXPECT_EQ(particles->FindParticleObject(first), nullptr);
+    EXPECT_EQ(particles->GetExtraParticles().size(), 1u);
 }
 
 // ---- waypoints, the spacing grid and the labels ----

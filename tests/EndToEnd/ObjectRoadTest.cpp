@@ -51,7 +51,8 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
     const auto blocks = ScreenBlocks(result.standardOutput);
     ASSERT_EQ(blocks.size(), 3u);
     // The local player is not one of the other players; the test world's scene script spawns two monsters that
-    // stay (a third goes at once) and two NPCs, and the world holds one event box.
+    // stay (a third goes at once) and two NPCs, and the world holds three event boxes (the start and two
+    // interaction boxes).
     const std::vector<std::string> objectList = {
         "10 200 StartGameObjectList--------------------------------------------",
         "10 220 PlayerCount: 0",
@@ -59,7 +60,7 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
         "10 260 NPCCount: 2",
         "10 280 DropObjectCount: 0",
         "10 300 ProjectionTileCount: 0",
-        "10 320 EventObjectCount: 1",
+        "10 320 EventObjectCount: 3",
         "10 340 EndGameObjectList--------------------------------------------",
     };
     const std::vector<std::string> monsterList = {
@@ -71,6 +72,36 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
     EXPECT_EQ(blocks[0], objectList) << "GameObjectList on";
     EXPECT_EQ(blocks[1], monsterList) << "GameObjectList entered again is off; MonsterList on starts at the top";
     EXPECT_TRUE(blocks[2].empty()) << "both lists off again";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+// The "InteractiveState>> " lines of the console, without their prefix.
+std::vector<std::string> InteractiveStates(const std::string& console)
+{
+    const std::string prefix = "InteractiveState>> ";
+    std::vector<std::string> states;
+    std::istringstream lines(console);
+    std::string line;
+    while (std::getline(lines, line))
+        if (const size_t start = line.find(prefix); start != std::string::npos)
+            states.push_back(line.substr(start + prefix.size()));
+    return states;
+}
+
+TEST(ObjectRoadTest, EachInteractionBoxOfTheWorldHasItsObjectWhichSeesTheTestPlayerOnlyNearIt)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineIni);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/interactions.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_EQ(console.find("Failed console line"), std::string::npos);
+    // Box 2 stands 160 units along the ground from the start and the test player stands below the boxes'
+    // centres: 186 units, within the row's 300; box 3 lies far beyond. The near one is in its near state (4),
+    // the far one went back to idle (2) after going away (5).
+    const std::vector<std::string> expected = {"id(2) state(4) distance(186) motion()",
+                                               "id(3) state(2) distance(1016) motion()"};
+    EXPECT_EQ(InteractiveStates(console), expected);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/SpawnMotion.h"
 #include "tests/Support/GroundFloor.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ protected:
     CMonster* Monster(uint32_t id, const hkvVec3& position)
     {
         CMonster* monster = objects.CreateMonster(position, id, 100, 0, 0);
+        Testing::EndSpawnMotion(*monster);
         monster->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         monster->m_arrStat[CMoverEx::kStatMoveSpeed] = 100.0f;
         return monster;

@@ -19,6 +19,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/SpawnMotion.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 #include "tools/ActionData/ActionDataFileWriter.h"
@@ -122,6 +123,9 @@ protected:
         mover->AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
         mover->ClearAnimInfo();
         mover->RegisterAnimations();
+        // A new monster starts no skill while it plays its spawn motion.
+        Testing::EndSpawnMotion(*mover);
+        ASSERT_EQ(mover->m_sMotion, eMotion_Stand);
     }
     void TearDown() override
     {

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/System/Testing.h"
@@ -61,6 +62,8 @@ Testing::CharacterTableRows Rows()
     social.id = kSocialItem;
     social.actionDataFile = u"Social_Tent";
     social.modelName = u"Item/Social/Tent.model";
+    social.size = {80, 0, 0};
+    social.maxUsers = 4;
     rows.socialItems = {social};
     tb_Item item;
     item.id = kSocialItemItem;
@@ -250,6 +253,69 @@ TEST_F(WorldObjectTest, ClearingTheSocialItemsForgetsTheLocalPlayersItemAndTheQu
     EXPECT_EQ(objects.GetSocialItemObjectCount(), 0u);
     EXPECT_EQ(objects.GetMySocialItemID(), 0u);
     EXPECT_FALSE(objects.HasQueuedSocialAction(44));
+}
+
+STSocialItemInfo SocialInfo(std::vector<int32_t> users, int64_t remainingMs = 60000)
+{
+    STSocialItemInfo info;
+    info.value1 = 920;
+    info.value2 = static_cast<int32_t>(kOwner);
+    info.value4 = static_cast<int16_t>(kSocialItem);
+    info.value5 = remainingMs;
+    info.values = std::move(users);
+    return info;
+}
+
+TEST_F(WorldObjectTest, TheOwnerMayAlwaysJoinASocialItemAndOthersWhileItHasRoom)
+{
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(920, hkvVec3()));
+    ASSERT_NE(item, nullptr);
+    item->SetSocialItemInfo(SocialInfo({1, 2, 3, 4}));
+    EXPECT_EQ(item->m_uOwnerID, kOwner);
+    EXPECT_EQ(item->m_fUseRadius, 40.0f) << "half the row's size";
+    EXPECT_EQ(item->GetMaxUsers(), 4);
+    EXPECT_TRUE(item->CanJoin(kOwner)) << "the owner, although the list is full";
+    EXPECT_FALSE(item->CanJoin(9));
+    EXPECT_FALSE(item->CanJoin(2)) << "already a user";
+    EXPECT_EQ(item->GetOtherUserCount(), 4);
+    item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner), 2, 3, 4}));
+    EXPECT_TRUE(item->IsUser(kOwner));
+    EXPECT_TRUE(item->CanJoin(9)) << "the owner's place does not count against the limit";
+    EXPECT_EQ(item->GetOtherUserCount(), 3);
+}
+
+TEST_F(WorldObjectTest, ASocialItemsTimeStopsAtZeroAndItKeepsItsPlace)
+{
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(921, hkvVec3()));
+    ASSERT_NE(item, nullptr);
+    item->SetSocialItemInfo(SocialInfo({}, 300));
+    item->UpdateUse(0.5f);
+    EXPECT_EQ(item->GetRemainingTime(), 0);
+    const hkvVec3 home = item->GetHomePosition();
+    item->SetPosition(home + hkvVec3(100, 0, 0));
+    item->UpdateUse(0.0f);
+    EXPECT_EQ(item->GetPosition(), home + hkvVec3(100, 0, 0)) << "100 units away stays";
+    item->SetPosition(home + hkvVec3(101, 0, 0));
+    item->UpdateUse(0.0f);
+    EXPECT_EQ(item->GetPosition(), home);
+}
+
+TEST_F(WorldObjectTest, AnEndedSocialItemHidesAndAsksToGoASecondLaterOnlyOnce)
+{
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(922, hkvVec3()));
+    ASSERT_NE(item, nullptr);
+    item->SetSocialItemInfo(SocialInfo({}));
+    item->EndUse();
+    EXPECT_FALSE(item->IsActive());
+    EXPECT_EQ(item->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(item->GetEndCountdown(), 1.0f);
+    item->UpdateUse(0.4f);
+    item->EndUse();
+    EXPECT_FLOAT_EQ(item->GetEndCountdown(), 0.6f) << "a second end changes nothing";
+    EXPECT_TRUE(objects.GetDestroyList().empty());
+    item->UpdateUse(0.6f);
+    ASSERT_EQ(objects.GetDestroyList().size(), 1u);
+    EXPECT_EQ(objects.GetDestroyList().front(), 922u);
 }
 
 // ---- gacha displays, stalls and the world clearings ----

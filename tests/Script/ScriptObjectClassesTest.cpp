@@ -3,6 +3,7 @@
 // NPC switch that reports to the scene script.
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/SpawnMotion.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
@@ -217,6 +218,7 @@ TEST_F(ScriptObjectClassesTest, AMonsterWithNotifyOnTellsTheSceneScriptOfEachHit
 {
     CMonster* monster = objects->CreateMonster(hkvVec3(), 51, 1, 0, 0);
     ASSERT_NE(monster, nullptr);
+    Testing::EndSpawnMotion(*monster);
     VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
         "Scripts/Scene/Status.lua", "heard = 0\n"
                                     "function OnObjectStatus(m) heard = heard + 1 end\n"

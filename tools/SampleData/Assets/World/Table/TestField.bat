@@ -2,3 +2,6 @@
 # box <type> <id> <min x y z> <max x y z> key=value...
 # The start: the test player is placed at its centre, turned by 90 degrees.
 box 0 1 -50 -360 100 50 -260 120 yaw=90
+# Two interaction boxes of interaction object 1 (reached within 300 units): one beside the start, one far away.
+box 12 2 -20 -180 100 20 -140 120 interaction=1
+box 12 3 -20 680 100 20 720 120 interaction=1

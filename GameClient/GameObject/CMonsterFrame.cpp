@@ -1,0 +1,196 @@
+// The monster's frame: before the engine moves it, a monster that follows its owner takes the owner's place and
+// a corrected position goes back to the server; after, the AI decides, the outline follows the defence, the
+// foreground state ends once the monster is opaque again, the timed steps run and its effects show only near
+// the local player.
+#include "GameClient/GameObject/CMonster.h"
+
+#include "GameClient/AI/CAi.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/ShopRecords.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Engine/VisTimer.h"
+
+namespace
+{
+constexpr uint8_t kDefenseSuperArmour = 2;
+constexpr uint8_t kDefenseInvincible = 3;
+constexpr uint8_t kDefenseSuperArmourTimed = 5;
+constexpr uint32_t kAllVisible = 0xFFFFFFFFu;
+
+float FrameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTimeDifference() : 0.0f;
+}
+
+bool IsWorldLoaded()
+{
+    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kSceneLoaded;
+}
+
+struct OutlineLook
+{
+    hkvVec3 colour;
+    float thickness;
+};
+// By outline level: none, super armour, invincible.
+constexpr OutlineLook kOutlineLooks[] = {
+    {hkvVec3(0.0f, 0.0f, 0.0f), 0.012f},
+    {hkvVec3(1.0f, 0.0f, 0.0f), 0.035f},
+    {hkvVec3(1.0f, 1.0f, 0.0f), 0.035f},
+};
+
+// How far a monster's effects show from the local player, by the particle option.
+float ParticleDistanceByOption(int32_t option)
+{
+    switch (option)
+    {
+    case 0: return 5000.0f;
+    case 2: return 100000.0f;
+    default: return 10000.0f;
+    }
+}
+
+// The world the monster stands in, as the server knows it: the maze's id, else the district's; 0 for neither.
+int32_t CurrentWorldId()
+{
+    const GameWorldManager& worlds = GameWorldManager::GetInstance();
+    if (const WorldMazeRow* maze = worlds.GetMazeRow(); maze && maze->id != 0) return maze->id;
+    if (const WorldDistrictRow* district = worlds.GetDistrictRow()) return static_cast<uint16_t>(district->id);
+    return 0;
+}
+} // namespace
+
+void CMonster::SetupCollision()
+{
+    constexpr int32_t kMonsterGroup = 2;
+    constexpr int32_t kKind12Layer = 23;
+    constexpr int32_t kKind12Group = 4;
+    constexpr int32_t kUndyingLayer = 15;
+    constexpr int32_t kEventBoxEntityMonster = 2;
+    if (!m_pRow) return;
+    int32_t layer = 20;
+    switch (m_fields.collisionClass)
+    {
+    case 1: layer = 21; break;
+    case 2: layer = 24; break;
+    case 3: layer = 25; break;
+    default: break;
+    }
+    int32_t group = kMonsterGroup;
+    if (IsKind12()) layer = kKind12Layer, group = kKind12Group;
+    if (IsUndying()) layer = kUndyingLayer;
+    SetCollisionLayer(layer, group);
+    // A monster that neither turns nor moves on its own is not moved by its controller.
+    const bool standsFixed = m_byMovementType == 2 || m_byMovementType == 3;
+    if (vHavokCharacterController* controller = GetPhysicsControl(); controller && standsFixed)
+        controller->NoUpdateOwner();
+    CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
+}
+
+void CMonster::PreThinkFunction()
+{
+    CMoverEx::PreThinkFunction();
+    if (!IsWorldLoaded()) return;
+    FollowOwner();
+    ReportWrongPosition();
+}
+
+void CMonster::FollowOwner()
+{
+    if (!IsFollowingOwner()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const auto* owner = objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(m_uSummonOwnerID)) : nullptr;
+    if (!owner) return;
+    m_uLinkedEntityID = owner->GetID();
+    SetPosition(owner->GetPosition());
+}
+
+bool CMonster::PopWrongPosInfo(hkvVec3& position)
+{
+    if (m_wrongPositions.empty()) return false;
+    position = m_wrongPositions.front();
+    m_wrongPositions.erase(m_wrongPositions.begin());
+    return true;
+}
+
+void CMonster::ReportWrongPosition()
+{
+    hkvVec3 position;
+    if (!PopWrongPosInfo(position)) return;
+    STWrongPositionInfo info;
+    info.monsterId = static_cast<int32_t>(GetID());
+    info.worldValue = CurrentWorldId();
+    info.position = {position.x, position.y, position.z};
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MONSTER_WRONG_POSITION(info);
+}
+
+void CMonster::ThinkFunction()
+{
+    CMoverEx::ThinkFunction();
+    const float dt = FrameTime();
+    UpdateAttackTime(dt);
+    if (!IsWorldLoaded()) return;
+    if (m_pAi && IsCanAI()) m_pAi->Update(dt);
+    UpdateOutline();
+    UpdateForegroundReset();
+    UpdateTimedSteps(dt);
+    UpdateParticleVisibility();
+}
+
+uint8_t CMonster::GetOutlineLevel() const
+{
+    if (!m_pRow || m_fields.outlineAllowed == 0) return 0;
+    const uint8_t defense = GetDefenseType();
+    if (defense == kDefenseSuperArmour || defense == kDefenseSuperArmourTimed) return 1;
+    return defense == kDefenseInvincible ? 2 : 0;
+}
+
+void CMonster::UpdateOutline()
+{
+    const uint8_t level = GetOutlineLevel();
+    if (level == m_byOutlineLevel) return;
+    m_byOutlineLevel = level;
+    const OutlineLook& look = kOutlineLooks[level];
+    m_vOutlineColour = look.colour;
+    m_fOutlineThickness = look.thickness;
+}
+
+void CMonster::UpdateForegroundReset()
+{
+    if (!m_bForegroundResetPending || GetAlpha() < 1.0f) return;
+    m_bAlwaysInForeground = 0;
+    m_bForegroundResetPending = 0;
+}
+
+bool CMonster::AreParticlesShown() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    if (!me || m_bPreviewModel) return true;
+    float distance = ParticleDistanceByOption(SystemOption::GetInstance().GetParticleVisibility());
+    if (GetForcedMoverFarClipDist() != 0.0f) distance = GetForcedMoverFarClipDist();
+    if (m_iLifetimeMode == kLifetimeFade && GetVisibleBitmask() != kAllVisible) return false;
+    return (GetPosition() - me->GetPosition()).getLengthSquared() < distance * distance;
+}
+
+void CMonster::UpdateParticleVisibility()
+{
+    if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        particles->SetVisible(!m_bParticlesHidden && AreParticlesShown());
+}
+
+void CMonster::SetHide(bool hide)
+{
+    m_bParticlesHidden = hide ? 1 : 0;
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(!hide);
+    SetVisiblePlayer(1);
+}
