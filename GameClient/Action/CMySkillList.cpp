@@ -486,3 +486,19 @@ CMySkillList::StatOfKind CMySkillList::GetStatOfValueKind(int32_t kind)
     if (kind <= 53) return {(kind - 50) / 2 + 35, even};
     return {kind - 17, false};
 }
+
+uint8_t CMySkillList::GetActionGrade(int32_t kind) const
+{
+    return kind >= 0 && kind < kActionKindCount ? m_actionGrades[static_cast<size_t>(kind)] : 0;
+}
+
+bool CMySkillList::SetActionGrade(int32_t kind, uint8_t grade)
+{
+    if (kind < 0 || kind >= kActionKindCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "SetActionGrade>> Wrong action kind(%d)", kind);
+        return false;
+    }
+    m_actionGrades[static_cast<size_t>(kind)] = grade;
+    return true;
+}

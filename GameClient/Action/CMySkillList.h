@@ -182,6 +182,12 @@ public:
         return m_pendingSlots[static_cast<size_t>(((row % 6) + 6) % 6)].entries;
     }
 
+    // ---- action grades: the learned level of each action kind (attacks, evades, dash), 0 = not available ----
+    static constexpr int32_t kActionKindCount = 32;
+    uint8_t GetActionGrade(int32_t kind) const;
+    // False for a kind outside 0 to 31.
+    bool SetActionGrade(int32_t kind, uint8_t grade);
+
     // ---- cool-times (engine seconds) ----
     // Seconds left of a cool-time of a kind (0 skill, 1 record card, 2 gesture, 3 item) under a key; 0 when ready.
     float GetRemainCoolTime(int32_t kind, int32_t key, int32_t sharedCoolTime);
@@ -354,4 +360,5 @@ private:
 
     // The quick-slot skill rows (m_aQuickSkill) with their changed flags (m_abQuickRowDirty).
     std::array<PendingSkillSlot, kSkillSlotCount> m_pendingSlots{};
+    std::array<uint8_t, kActionKindCount> m_actionGrades{};
 };

@@ -35,12 +35,6 @@ constexpr int32_t kInvisibleAiFlag = 8;
 // A skill without an animation length keeps the monster attacking this long.
 constexpr float kDefaultAttackTime = 1.0f;
 
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
-}
-
 bool IsUserLocked()
 {
     return g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked();

@@ -566,9 +566,9 @@ public:
     void ReleaseAttachToAttacker();
     // Whether the character holds, is held or is thrown: only then has a release anything to undo.
     bool IsInGrab() const;
-    // The attacker's follow-up once its thrown victim has landed; the action processing of the attacker's
-    // class carries it out.
-    virtual void RunFollowUpAction(const ThrowInfo&) {}
+    // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
+    // the follow-up event of the named action runs through the action processing of the attacker's class.
+    virtual void RunFollowUpAction(const ThrowInfo& info);
     CMoverEx* GetAttachAttacker() const;
     CMoverEx* GetAttachVictim() const;
     hkvQuat m_qAttachRotation;

@@ -4,6 +4,8 @@
 // gone is simply not found, and the one left is freed by the release.
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/ActionTrigger.h"
+
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -235,6 +237,14 @@ void CMoverEx::RunAttachFollowUp()
     m_uAttachAttackerID = kNoObjectID;
     m_bAttachThrow = 0;
     m_attachThrow = ThrowInfo{};
+}
+
+void CMoverEx::RunFollowUpAction(const ThrowInfo& info)
+{
+    SetCurSkillTableIdx(static_cast<uint32_t>(info.followUpSkillIndex));
+    if (const ActionTrigger* event =
+            GetActionEventByName(eTRIGGER_ATTACK_JUDGMENT, info.followUpAction, info.followUpEventIndex))
+        ActionProcess(event->m_nIndex);
 }
 
 bool CMoverEx::IsInGrab() const

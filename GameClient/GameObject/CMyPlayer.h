@@ -14,6 +14,8 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CMover;
+struct tagACTION_BUFFER;
+struct tb_Skill;
 
 // The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
 // 2 in a maze. The local player keeps it.
@@ -162,6 +164,107 @@ public:
     uint8_t GetKeyFlags() const { return m_keyFlags; }
     // ---- end movement keys ----
 
+    // ---- keys, attacks, skills, jumps, evades and the action buffer ----
+    // A key event of the play scene's dispatcher (states 0 press, 1 release, 2 double press, 3 quick release):
+    // 1 when taken or needing nothing more, 0 when refused or unknown.
+    int32_t InputProcess(int32_t keyCode, int32_t state);
+    bool IsMoveKeyHeld() const;
+    // The key code of the held attack binding ("DefaultAttack", "SpecialAttack", "SubWeaponAttack"); 0 for none.
+    int32_t GetHeldAttackKey() const;
+    // The key code of the first held "UseSkill" binding with the modifier state; 0 for none.
+    int32_t GetHeldSkillKey() const;
+    void UpdateMoveDirType(uint8_t force);
+    void TurnToMoveKeys();
+    void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
+
+    bool IsCanMove() override;
+    bool IsCanAttack() override;
+    virtual bool IsCanJump();
+    virtual bool CanStartEvadeSkill();
+    virtual bool IsCounterState();
+    virtual bool IsCanAttackInAction();
+
+    // Attack kinds of the skill list's grades.
+    static constexpr uint8_t kAttackKindDefault = 1;
+    static constexpr uint8_t kAttackKindSpecial = 2;
+    static constexpr uint8_t kAttackKindSubWeapon = 3;
+    static constexpr uint8_t kActionKindEvade = 4;
+    static constexpr uint8_t kActionKindCounterEvade = 5;
+    static constexpr uint8_t kAttackKindGround = 7;
+    static constexpr uint8_t kActionKindRecovery = 8;
+    static constexpr uint8_t kActionKindDash = 10;
+    void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
+    void ActionSkill(int32_t slot);
+    void ActionBreakSkill();
+    // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
+    int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);
+    uint8_t GetAttackKind(int32_t keyCode) const;
+    bool IsAirAttackVariant(uint8_t kind) const;
+    uint32_t GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
+    uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
+    // The motion of the skill's attack animation; 0xFFFF without a row or an animation.
+    uint16_t GetSkillMotionType(uint32_t skillId);
+    void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
+    uint8_t GetComboStep() const { return m_comboStep; }
+    float GetAttackChainDeadline() const { return m_attackChainDeadline; }
+
+    const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
+    void EndSkillAction() override;
+    virtual void CancelSkillAction();
+    void EndSkillCharge(int32_t flag);
+    bool IsChargingSkill() const;
+    bool IsSkillKind18(int32_t slot) const;
+    bool IsAimMode() const { return m_aimMode != 0; }
+
+    void ActionJump();
+    void ActionRun() {}
+    bool IsCanEvade() const;
+    bool ActionEvade(uint8_t direction);
+    void ActionDash(int32_t keyCode);
+    hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
+    void ActionTargetChange();
+    // The game time of the last evade mark (0: none): no evade until a second after it.
+    float m_evadeMark = 0.0f;
+    // The game time of the last jump mark: no jump until half a second after it.
+    float m_jumpBlockMark = -1.0f;
+    // Above 0 blocks jumps and attacks.
+    float m_jumpAttackBlockTime = 0.0f;
+
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    void OnActionUserData(int32_t subType, int32_t value, float duration);
+    // The damage frame of the player's attack event; the answer says whether the event was handled.
+    void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
+    bool ProcessAttackEvent(int16_t eventIndex);
+
+    // What the action data's windows leave for the keys: the input flags of the running action and the combo
+    // branching.
+    static constexpr uint32_t kInputDiscardClick = 0x1;
+    static constexpr uint32_t kInputMove = 0x2;
+    static constexpr uint32_t kInputAttack = 0x4;
+    static constexpr uint32_t kInputSkill = 0x8;
+    static constexpr uint32_t kInputJump = 0x20;
+    uint32_t m_inputFlags = 0;
+    int32_t m_nextAttackId = 0;
+    int32_t m_pendingAttackId = 0;
+    int32_t m_queuedAttackId = 0;
+    int32_t m_defaultAttackReleases = 0;
+    int32_t m_extraInputMode = 0;
+    uint8_t m_freeToAct = 0;
+    uint8_t m_evadeAfterMove = 0;
+    int32_t m_autoRun = 0;
+    int32_t m_attackInput = 1;
+    int32_t m_heldSkillKey = 0;
+    int32_t m_evadeKey = 0;
+    int32_t m_dashKey = 0;
+    uint8_t m_gesturePending = 0;
+    uint8_t m_itemProcessLock = 0;
+    uint8_t m_facingLock = 0;
+    uint8_t m_turnRequest = 0;
+    int32_t m_targetId = -1;
+    // The player's promotion level: above 0 its own default-attack rows are looked for first.
+    uint8_t m_promotionLevel = 0;
+    // ---- end keys and actions ----
+
     // The engine's frame: the movement keys before the player's own step.
     void PreThinkFunction() override;
     // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
@@ -178,4 +281,31 @@ private:
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
+    // ---- keys and actions ----
+    int32_t OnKeyPress(int32_t keyCode);
+    int32_t OnKeyRelease(int32_t keyCode);
+    int32_t OnKeyDoublePress(int32_t keyCode);
+    int32_t OnAttackKeyPress(int32_t keyCode);
+    int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
+    int32_t OnDirectionKeyDoublePress(int32_t keyCode);
+    bool IsAttackChainOpen() const;
+    bool IsSkillRequestPending() const;
+    void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
+                                bool startLocally, int32_t startValue);
+    void SetAttackChainDeadline(const tb_Skill& skill);
+    void ApplyAttackJunction(const tagACTION_BUFFER& entry);
+    void ApplyInputFlags(const tagACTION_BUFFER& entry);
+    void ResumeMovementMotion();
+    void RestoreAimedSkill();
+    uint8_t m_tutorialLock = 0;
+    uint8_t m_comboStep = 0;
+    uint8_t m_lastAttackKind = 0;
+    uint8_t m_lastAirVariant = 0;
+    float m_attackChainDeadline = 0.0f;
+    float m_lastAttackTime = 0.0f;
+    uint8_t m_aimMode = 0;
+    int32_t m_savedMouseSpeed = 0;
+    hkvVec3 m_skillStartPosition;
+    int32_t m_lastReportedAttackYaw = 0x7fffffff;
+    // ---- end keys and actions ----
 };

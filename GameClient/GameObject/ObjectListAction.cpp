@@ -2,13 +2,13 @@
 
 #include "GameClient/AI/MonsterAiStateAction.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
+#include "GameClient/Action/ActionGradeAction.h"
 #include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/InteractiveStateAction.h"
 #include "GameClient/GameObject/MoverBuffAction.h"
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
-#include "GameClient/GameObject/MoverSkillActionAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "Platform/Engine/VModule.h"
@@ -31,7 +31,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
     {"SkillUse", &SkillUseAction::Create},
-    {"SkillAction", &MoverSkillActionAction::Create},
+    {"ActionGrade", &ActionGradeAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
     {"PickUpDrop", &PickUpDropAction::Create},
     {"MoverBuff", &MoverBuffAction::Create},

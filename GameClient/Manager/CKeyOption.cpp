@@ -214,3 +214,42 @@ int32_t CKeyOption::FindPadBinding(int32_t, const PadKeyBinding& binding) const
     }
     return -1;
 }
+
+bool CKeyOption::IsAttackKey(int32_t keyCode) const
+{
+    return IsKeyFor(kDefaultAttack, keyCode) || IsKeyFor(kSpecialAttack, keyCode) ||
+           IsKeyFor(kSubWeaponAttack, keyCode);
+}
+
+int32_t CKeyOption::FindInGroup(int32_t first, int32_t count, int32_t keyCode, int32_t modifierState) const
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (GetKeyCode(first + i) == keyCode && GetModifierCode(first + i) == modifierState) return i;
+    return -1;
+}
+
+int32_t CKeyOption::GetUseSkillIndex(int32_t keyCode, int32_t modifierState) const
+{
+    return FindInGroup(kFirstUseSkill, kUseSkillCount, keyCode, modifierState);
+}
+
+int32_t CKeyOption::GetUseItemIndex(int32_t keyCode, int32_t modifierState) const
+{
+    return FindInGroup(kFirstUseItem, kUseItemCount, keyCode, modifierState);
+}
+
+int32_t CKeyOption::GetUseAkashicIndex(int32_t keyCode, int32_t modifierState) const
+{
+    return FindInGroup(kFirstAkashic, kUseAkashicCount, keyCode, modifierState);
+}
+
+bool CKeyOption::IsBreakSkillKey(int32_t keyCode, int32_t modifierState) const
+{
+    return FindInGroup(kBreakSkill, 1, keyCode, modifierState) == 0;
+}
+
+int32_t CKeyOption::GetUseSkillKey(int32_t slot) const
+{
+    constexpr int32_t kFirstSkillKeyDefault = 176;
+    return slot >= 0 && slot < kUseSkillCount ? GetKeyCode(kFirstUseSkill + slot) : kFirstSkillKeyDefault;
+}

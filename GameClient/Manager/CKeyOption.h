@@ -26,15 +26,24 @@ public:
         kDown = 1,
         kLeft = 2,
         kRight = 3,
+        kJump = 4,
         kEvade = 5,
+        kAutoRun = 6,
         kTurnAround = 7,
         kDefaultAttack = 8,
         kSpecialAttack = 9,
         kSubWeaponAttack = 10,
+        kBreakSkill = 11,
+        kNaviSkill = 12,
+        kFirstUseSkill = 13,
+        kFirstUseItem = 19,
         kFirstAkashic = 23,
         kLastAkashic = 27,
         kPickupItem = 28,
+        kShowWeapon = 30,
         kSetTarget = 31,
+        kSupporterQuick = 32,
+        kSupporterRelease = 33,
         kZoomIn = 34,
         kZoomOut = 35,
         kRotationUp = 36,
@@ -76,9 +85,27 @@ public:
     // order, for an axis the same axis and direction; -1 when none. The edited action is not skipped.
     int32_t FindPadBinding(int32_t editedAction, const PadKeyBinding& binding) const;
 
+    // ---- the questions the local player's keys ask ----
+    static constexpr int32_t kModifierKey = 131;
+    static constexpr int32_t kUseSkillCount = 6;
+    static constexpr int32_t kUseItemCount = 4;
+    static constexpr int32_t kUseAkashicCount = 5;
+    // Whether the key is the action's binding, by key code alone.
+    bool IsKeyFor(int32_t action, int32_t keyCode) const { return IsAction(action) && GetKeyCode(action) == keyCode; }
+    // "DefaultAttack", "SpecialAttack" or "SubWeaponAttack".
+    bool IsAttackKey(int32_t keyCode) const;
+    // The index of the matching binding of a group whose bindings also need the modifier state; -1 for none.
+    int32_t GetUseSkillIndex(int32_t keyCode, int32_t modifierState) const;
+    int32_t GetUseItemIndex(int32_t keyCode, int32_t modifierState) const;
+    int32_t GetUseAkashicIndex(int32_t keyCode, int32_t modifierState) const;
+    bool IsBreakSkillKey(int32_t keyCode, int32_t modifierState) const;
+    // The "UseSkill" key of a slot; 176 for a slot outside 0 to 5.
+    int32_t GetUseSkillKey(int32_t slot) const;
+
     bool operator==(const CKeyOption&) const = default;
 
 private:
+    int32_t FindInGroup(int32_t first, int32_t count, int32_t keyCode, int32_t modifierState) const;
     static bool IsPressed(const PressedSet& pressed, int32_t trigger);
 
     std::array<int32_t, kActionCount> m_keyCode;

@@ -84,6 +84,16 @@ public:
     int32_t GetUseGamePad() const { return m_iUseGamePad; }
     void SetUseGamePad(int32_t value) { m_iUseGamePad = value; }
 
+    // The control options of the local player's attacks and evades: "Camera Mode" (1 by default; 0 the classic
+    // camera), "CameraLookAtToAttack" (on by default: attacks face the camera's direction) and
+    // "EvadeFromMoveKey" (on by default: a double press of a direction key evades in a maze).
+    int32_t GetCameraControlMode() const { return m_iCameraControlMode; }
+    void SetCameraControlMode(int32_t value) { m_iCameraControlMode = value; }
+    bool IsCameraLookAtToAttack() const { return m_byCameraLookAtToAttack != 0; }
+    void SetCameraLookAtToAttack(uint8_t value) { m_byCameraLookAtToAttack = value; }
+    bool IsEvadeFromMoveKey() const { return m_byEvadeFromMoveKey != 0; }
+    void SetEvadeFromMoveKey(uint8_t value) { m_byEvadeFromMoveKey = value; }
+
     // The game option "CameraSensitivity" (2 by default): the cameras' key turning factor.
     int32_t GetCameraSensitivity() const { return m_iCameraSensitivity; }
     void SetCameraSensitivity(int32_t value) { m_iCameraSensitivity = value; }
@@ -123,6 +133,9 @@ private:
     int32_t m_iBGSoundVolume = 100;
     uint8_t m_byShowFPS = 0;
     int32_t m_iMouseSpeed = 10;
+    int32_t m_iCameraControlMode = 1;
+    uint8_t m_byCameraLookAtToAttack = 1;
+    uint8_t m_byEvadeFromMoveKey = 1;
     int32_t m_iDesktopWidth = 0;
     int32_t m_iDesktopHeight = 0;
     CKeyOption m_keyOption = DefaultKeyOption();

@@ -53,6 +53,7 @@ public:
     int32_t GetWasInMaze() const { return m_wasInMaze; }
     // The kind byte of the loaded maze's record; 0 while no maze is loaded.
     void SetCurrentMazeKind(uint8_t kind) { m_currentMazeKind = kind; }
+    uint8_t GetCurrentMazeKind() const { return m_currentMazeKind; }
     bool IsNetworkDispatchEnabled() const { return m_dispatchEnabled; }
     void SetNetworkDispatchEnabled(bool enabled) { m_dispatchEnabled = enabled; }
     int32_t GetMazeKind5() const { return m_mazeKind5; }

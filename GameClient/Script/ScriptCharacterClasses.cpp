@@ -282,6 +282,16 @@ const Row kMyPlayerMethods[] = {
     My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
     My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
     My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
+    My::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
+    My::Method<&CMyPlayer::ActionAttack>("ActionAttack", "int,BYTE,BYTE"),
+    My::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    My::Method<&CMyPlayer::ActionJump>("ActionJump"),
+    My::Method<&CMyPlayer::ActionRun>("ActionRun"),
+    My::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
+    My::Method<&CMyPlayer::IsCanMove>("IsCanMove"),
+    My::Method<&CMyPlayer::IsCanAttack>("IsCanAttack"),
+    My::Method<&CMyPlayer::IsCanJump>("IsCanJump"),
+    My::Method<&CMyPlayer::SetTutorialLock>("SetTutorialLock", "BYTE"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
 const auto kMyPlayerUpcasts = My::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,

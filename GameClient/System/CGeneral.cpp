@@ -26,6 +26,8 @@ IGeneralOptionLink* g_optionLink = nullptr;
 CGeneral* g_instanceForTesting = nullptr;
 std::atomic<bool> g_quitting{false};
 int32_t g_savedMouseSpeed = 0;
+// 0 until set: the saved mouse speed stands in.
+int32_t g_mouseSensitivity = 0;
 
 // Not a number, or not a finite one, reads as 0.
 float TextToFloat(const std::string& text)
@@ -418,6 +420,16 @@ void CGeneral::ClearQuitting()
 int32_t CGeneral::GetSavedMouseSpeed()
 {
     return g_savedMouseSpeed;
+}
+
+int32_t CGeneral::GetMouseSensitivity()
+{
+    return g_mouseSensitivity > 0 ? g_mouseSensitivity : GetSavedMouseSpeed();
+}
+
+void CGeneral::SetMouseSensitivity(int32_t sensitivity)
+{
+    g_mouseSensitivity = sensitivity;
 }
 
 void CGeneral::SaveSystemMouseSpeed()

@@ -123,6 +123,10 @@ public:
     static int32_t GetSavedMouseSpeed();
     // Takes the system mouse speed as the one to give back when the game leaves the desktop.
     static void SaveSystemMouseSpeed();
+    // The program's own pointer sensitivity, on the scale of the system's mouse speed (the saved one until set):
+    // aimed skills lower it for a while and give it back. Nothing outside the program changes with it.
+    static int32_t GetMouseSensitivity();
+    static void SetMouseSensitivity(int32_t sensitivity);
 
     // ---- members, in declaration order ----
     char m_szVersion[260] = {};

@@ -254,7 +254,10 @@ void GameWorldManager::OnDistrictLoadedComplete()
     s_currentWorldKind = kDistrict;
     world.m_zoneKind = kDistrict;
     world.m_zoneState = 0;
-    CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
+    CPacketParser& parser = CPacketParser::GetInstance();
+    parser.SetCurrentWorld(s_currentWorldId);
+    parser.SetInMaze(0);
+    parser.SetCurrentMazeKind(0);
     // Every district starts with an empty tutorial action list.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ResetTutorialActionList();
     FinishWorld();
@@ -292,7 +295,11 @@ void GameWorldManager::OnMazeLoadedComplete()
     s_currentWorldId = maze->id;
     s_previousWorldKind = s_currentWorldKind;
     s_currentWorldKind = kMaze;
-    CPacketParser::GetInstance().SetCurrentWorld(s_currentWorldId);
+    // The loaded world says whether the player stands in a maze; the requests and actions ask the parser.
+    CPacketParser& parser = CPacketParser::GetInstance();
+    parser.SetCurrentWorld(s_currentWorldId);
+    parser.SetInMaze(1);
+    parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->mazeType));
     FinishWorld();
     const std::string script = Narrow(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.

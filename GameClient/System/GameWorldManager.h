@@ -86,6 +86,8 @@ public:
     const WorldMazeRow* GetMazeRow() const;
     // The maze type of the current world; 0 in a district or without a maze row.
     int32_t GetCurrentMazeType() const;
+    // Whether a maze of that maze type is the current world.
+    bool IsInMazeOfType(int32_t mazeType) const;
     int32_t GetCurrentPortalBoxId() const { return m_currentPortalBoxId; }
     int32_t GetUnityEventStepCount() const { return m_unityEvent[2]; }
     std::array<int32_t, 5>& GetUnityEventState() { return m_unityEvent; }
@@ -124,7 +126,6 @@ private:
     void OnEnterPortalGUIBox(VEventBox& box);
     bool PassesWeaponStep() const;
     void HoldPortalBox(const VEventBox& box);
-    bool IsInMazeOfType(int32_t mazeType) const;
 
     std::unique_ptr<DataDirectoryRegistrar> m_registrar;
     VSmartPtr<VisContextCamera_cl> m_contextCamera;

@@ -126,6 +126,12 @@ bool GlobalKeyHost::HasPlayer() const
     return CObjectMng::FindMyPlayer() != nullptr;
 }
 
+bool GlobalKeyHost::PlayerInputProcess(int32_t keyCode, int32_t state)
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player && player->InputProcess(keyCode, state) != 0;
+}
+
 bool GlobalKeyHost::IsPlayerBlocked() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();

@@ -37,7 +37,7 @@ public:
     void AddChatSystemMessage(uint32_t) override {}
 
     bool HasPlayer() const override;
-    bool PlayerInputProcess(int32_t, int32_t) override { return false; }
+    bool PlayerInputProcess(int32_t keyCode, int32_t state) override;
     void PlayerCancelInteraction() override {}
     bool IsPlayerBlocked() const override;
     bool IsPlayerExchangeBlocked() const override { return false; }

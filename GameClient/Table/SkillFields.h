@@ -55,6 +55,12 @@ inline uint8_t UpperBodyClass(const tb_Skill& row)
 {
     return row.f30_32[1];
 }
+// The skill category the local player's actions compare (1 the normal attacks); the layout names no column for
+// it, and the upper-body class byte is read as it.
+inline uint8_t SkillCategory(const tb_Skill& row)
+{
+    return UpperBodyClass(row);
+}
 // 3: a record-card action; 8: an action whose hold time does not run down.
 inline uint8_t ActionKind(const tb_Skill& row)
 {

@@ -65,6 +65,8 @@ protected:
         ASSERT_NE(player, nullptr);
         player->InitPlayer(player->GetID(), u"Tester", kClass);
         player->SetLevel(20);
+        // The local player attacks and uses skills only with its weapon drawn.
+        player->m_bBattlePose = 1;
         Vision::GetTimer()->SetTime(100.0f);
     }
 

@@ -114,4 +114,38 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     ExpectLines(result, {"Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
     EXPECT_FALSE(Contains(result, "No local player"));
 }
+
+// The test maze of the sample tables and the Warrior's test weapon.
+constexpr int16_t kSampleMaze = 10001;
+constexpr int32_t kWarriorWeapon = 111000001;
+// The first entry of the Warrior's default-attack combo at grade 1 in the sample tables.
+constexpr int32_t kFirstComboSkill = 5003;
+
+class OnlineMazeRoadTest : public OnlineRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        server.district = kSampleMaze;
+        server.worldKind = 1;
+        server.weaponItemId = kWarriorWeapon;
+        server.Serve(peer);
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+    }
+};
+
+TEST_F(OnlineMazeRoadTest, InTheMazeTheAttackKeySendsTheCombosFirstAttackAsASkillActionRequest)
+{
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const auto attacks = peer.ReceivedOf(6, 8);
+    ASSERT_EQ(attacks.size(), 1u) << "one click, one request; the next waits for the answer";
+    PeerReader request = attacks.front().Reader();
+    EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
+    EXPECT_EQ(request.U32(), LoginRoad::kCharacterId);
+    ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)"});
+}
 } // namespace

@@ -1,6 +1,7 @@
-// The local player's skill action on the offline road: started as the attack key will start it, the test skill
-// plays its start, loop and end stages in that order, the camera shake of its start and the attack judgment of its
-// end run from the character's delayed actions, and after the end the character stands again with no skill.
+// The local player's skill action on the offline road: started by the attack key (a left click) as the first
+// entry of the default-attack combo, the test skill plays its start, loop and end stages in that order, the camera
+// shake of its start and the attack judgment of its end run from the character's delayed actions, and after the
+// end the character stands again with no skill.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,13 @@ const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archiv
 std::vector<std::string> SkillActionLines(const std::string& console)
 {
     std::vector<std::string> found;
-    const std::regex pattern(R"((SkillAction|ActionBuffer)>> (mover\(\d+\) )?skill\(5003\)[^\r\n]*)");
+    const std::regex pattern(R"((SkillAction|ActionBuffer|ActionAttack)>> (mover\(\d+\) )?skill\(5003\)[^\r\n]*)");
     for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
         found.push_back(std::regex_replace(it->str(), std::regex(R"(mover\(\d+\) )"), ""));
     return found;
 }
 
-TEST(SkillActionRoadTest, TheStagesPlayInOrderTheTriggersRunAndTheCharacterStandsAgain)
+TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTriggersRunAndTheCharacterStandsAgain)
 {
     SampleClient client;
     client.WriteGeneralIni(kOfflineIni);
@@ -41,13 +42,13 @@ TEST(SkillActionRoadTest, TheStagesPlayInOrderTheTriggersRunAndTheCharacterStand
             if (lines[i] == line) return static_cast<int32_t>(i);
         return -1;
     };
-    const int32_t started = at("SkillAction>> skill(5003) started(SkillRoad_Start)");
+    const int32_t attack = at("ActionAttack>> skill(5003) kind(1) step(0)");
     const int32_t start = at("SkillAction>> skill(5003) sequence(SkillRoad_Start)");
     const int32_t loop = at("SkillAction>> skill(5003) sequence(SkillRoad_Loop)");
     const int32_t end = at("SkillAction>> skill(5003) sequence(SkillRoad_End)");
     const int32_t ended = at("SkillAction>> skill(5003) end");
-    EXPECT_GE(start, 0);
-    EXPECT_GT(started, start) << "the command reports the stage its start began";
+    EXPECT_GE(attack, 0) << "the click starts the combo's first entry";
+    EXPECT_GT(start, attack) << "the attack starts the skill's first stage";
     EXPECT_GT(loop, start);
     EXPECT_GT(end, loop);
     EXPECT_GT(ended, end);
@@ -57,8 +58,8 @@ TEST(SkillActionRoadTest, TheStagesPlayInOrderTheTriggersRunAndTheCharacterStand
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
     EXPECT_LT(judgment, ended);
-    const int32_t stand = at("SkillAction>> skill(5003) sequence(N_Stand)");
-    EXPECT_GT(stand, end) << "after the end the character stands";
+    const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
+    EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";
     EXPECT_LT(stand, ended);
     EXPECT_TRUE(std::regex_search(console, std::regex(R"(MoverState>> id\(\d+\) [^\r\n]* motion\(1\) moving\(0\))")))
         << "the character still stands when asked later";

@@ -37,6 +37,9 @@ void ExpectNear(const hkvVec3& actual, const hkvVec3& expected)
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
+// The skill the attacker goes on with once its thrown victim has landed.
+constexpr int32_t kFollowUpSkill = 3400;
+
 class CharacterGrabTest : public ::testing::Test
 {
 protected:
@@ -75,6 +78,7 @@ protected:
     {
         CMoverEx::ThrowInfo info;
         info.flightTime = 0.5f;
+        info.followUpSkillIndex = kFollowUpSkill;
         player->ReleaseFromAttacker(&info, info.flightTime);
     }
     // The victim's flight step of a frame, moved as the physics would move it.
@@ -144,6 +148,7 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     player->RunAttachFollowUp();
     EXPECT_TRUE(player->IsAttachFree());
     EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
     EXPECT_EQ(monster->GetAttachVictim(), player);
     monster->ReleaseAttachToAttacker();

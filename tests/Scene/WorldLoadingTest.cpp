@@ -82,12 +82,14 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
               std::vector<std::string>{"World\\Navmesh\\Cave.hkt"});
     EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Cave.lua");
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 20001);
+    EXPECT_TRUE(CPacketParser::GetInstance().IsInMaze()) << "the requests and actions learn of the maze";
 
     ASSERT_TRUE(world.ChangeWorld(-3));
     resources.Update();
     EXPECT_EQ(GameWorldManager::s_previousWorldKind, GameWorldManager::kMaze);
     EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, -3);
+    EXPECT_FALSE(CPacketParser::GetInstance().IsInMaze());
 }
 
 TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissingFile)

@@ -3,6 +3,7 @@
 // NPC switch that reports to the scene script.
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/SpawnMotion.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -234,5 +235,16 @@ TEST_F(ScriptObjectClassesTest, AMonsterWithNotifyOnTellsTheSceneScriptOfEachHit
     EXPECT_EQ(heardText, "1");
     EXPECT_FALSE(monster->IsNotifyToLua());
     Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
+TEST_F(ScriptObjectClassesTest, TheLocalPlayersActionMethodsReachItsInputAndItsChecks)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 77, "me");
+    EXPECT_EQ(Eval("local me = Quillmarsh.ObjectManager():GetMyPlayer() "
+                   "return me:InputProcess(250, 0) .. ',' .. me:InputProcess(250, 1) .. ',' .. "
+                   "tostring(me:IsCanMove()) .. ',' .. tostring(me:IsCanJump())"),
+              std::string("0,1,") + (me.IsCanMove() ? "true" : "false") + "," + (me.IsCanJump() ? "true" : "false"))
+        << "a key without a binding is refused on press and taken on release";
+    EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetMyPlayer():SetTutorialLock(1) return 'locked'"), "locked");
 }
 } // namespace

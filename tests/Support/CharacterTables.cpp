@@ -99,6 +99,8 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);
     WriteTable(m_root, "tb_Quest_Episode", rows.questEpisodes);
+    WriteTable(m_root, "tb_Def_Attack", rows.defaultAttacks);
+    WriteTable(m_root, "tb_Skill_Action", rows.skillActions);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -91,7 +91,9 @@ void Server::Serve(ProtocolPeer& peer)
                        own.position.worldId = district;
                        own.position.position = {1.0f, 2.0f, 3.0f};
                        own.accountText = "player";
-                       server.Send(3, 50, PeerFields().Raw(RecordBytes(own)).U8(1).U8(0).U8(0));
+                       own.shownItem1.itemId = weaponItemId;
+                       own.stanceState = worldKind;
+                       server.Send(3, 50, PeerFields().Raw(RecordBytes(own)).U8(1).U8(worldKind).U8(0));
                    });
 }
 

@@ -44,6 +44,9 @@ public:
     bool nameTaken = false;
     // The district the own character stands in when it enters the game.
     int16_t district = kFirstDistrict;
+    // 1 when that world is a maze; the own character then enters it armed with the weapon and in battle pose.
+    uint8_t worldKind = 0;
+    int32_t weaponItemId = 0;
     std::vector<PeerFields> characters;
 
 private:

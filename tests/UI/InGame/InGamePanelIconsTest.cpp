@@ -12,6 +12,12 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -204,5 +210,26 @@ TEST_F(InGamePanelIconsTest, TheDecomposeCursorInTheShopsModeSelectsAndUnselects
     panel->DragIcon(kInventory, 4);
     EXPECT_EQ(panel->GetCursorSelectionCount(), 0);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0) << "in the shop's mode nothing is asked";
+}
+} // namespace
+
+namespace
+{
+TEST_F(InGamePanelIconsTest, WhileAnItemIsDraggedTheLocalPlayersAttackKeyIsRefusedWithItsReason)
+{
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    Testing::LogCapture log;
+    const int32_t attack = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+    panel->DragIcon(kItems, 2);
+    ASSERT_TRUE(panel->IsDraggingIcon(false));
+    EXPECT_EQ(player.InputProcess(attack, 0), 0);
+    EXPECT_TRUE(log.Contains("Can't attack>> DraggingItem"));
+    panel->MoveIcon(kItems, 2, kItems, 7);
+    log.Clear();
+    EXPECT_EQ(player.InputProcess(attack, 0), 1) << "taken once nothing is dragged";
+    EXPECT_FALSE(log.Contains("Can't attack>> DraggingItem"));
+    objects.DestroyMyPlayer();
+    Vision::Game.FreeRemovedEntities();
 }
 } // namespace

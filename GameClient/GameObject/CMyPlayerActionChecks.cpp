@@ -1,0 +1,90 @@
+// Whether the local player may move, attack, jump or evade now, and whether it stands in a counter state.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+
+namespace
+{
+constexpr float kJumpBlockSeconds = 0.5f;
+constexpr int32_t kCounterMazeType = 5;
+constexpr uint16_t kStatusMoveLocked = 0x200;
+constexpr uint32_t kStatusNoJump = 0x20;
+
+float GameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTime() : 0.0f;
+}
+
+bool WorldIsLoading()
+{
+    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading;
+}
+
+// The legs walk on under an upper-body action.
+bool LowerBodyWalks(const tb_Skill* skill)
+{
+    return skill && SkillFields::UpperBodyClass(*skill) > 1;
+}
+} // namespace
+
+bool CMyPlayer::IsCanMove()
+{
+    if (!CPlayer::IsCanMove()) return false;
+    if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
+    if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(m_pCurAction)) return false;
+    return !IsStatus(kStatusMoveLocked);
+}
+
+bool CMyPlayer::IsCanAttack()
+{
+    if (!m_bBattlePose) return false;
+    return CPlayer::IsCanAttack();
+}
+
+bool CMyPlayer::IsCanJump()
+{
+    if (IsFlying() || IsKnockDown()) return false;
+    if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
+    if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
+    if (GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
+    if (m_inputFlags & kInputJump) return true;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
+    if (WorldIsLoading()) return false;
+    const tb_Skill* skill = m_pCurAction;
+    if (IsStatus(OBJ_STATUS_ATTACK) && skill && SkillFields::SkillCategory(*skill) > 1) return false;
+    return m_sMotion != eMotion_NormalToBattle;
+}
+
+bool CMyPlayer::CanStartEvadeSkill()
+{
+    if ((IsKnockDown() && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) || GetHP() <= 0.0f) return false;
+    if (IsStatus(OBJ_STATUS_EVADE | OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump)) return false;
+    if (WorldIsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
+    const bool counter = IsCounterState();
+    const uint8_t kind = counter ? kActionKindCounterEvade : kActionKindEvade;
+    const uint32_t skillId = GetClassActionSkillId(kind, !counter && IsFlying(), 0);
+    if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
+    const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
+    if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
+    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && SkillFields::SkillCategory(*row) < SkillFields::SkillCategory(*m_pCurAction)) return false;
+    return true;
+}
+
+bool CMyPlayer::IsCounterState()
+{
+    if (IsHitDown()) return false;
+    const bool counterMaze = GameWorldManager::GetInstance().IsInMazeOfType(kCounterMazeType);
+    const int16_t first = counterMaze ? 15 : 17;
+    return m_sMotion >= first && m_sMotion <= 23 && m_sMotion != 22;
+}
+
+bool CMyPlayer::IsCanAttackInAction()
+{
+    return (m_inputFlags & kInputAttack) && CPlayer::IsCanAttack();
+}

@@ -1,0 +1,284 @@
+// The local player's normal attacks: the attack kind of a key, the combo's skill from the default-attack table,
+// the chain window and the combo step, and the skill-action request that starts each attack.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr int32_t kComboSteps = 8;
+constexpr int32_t kPromotionRowStep = 1000;
+constexpr uint8_t kNoAttackMazeType = 6;
+constexpr uint8_t kDashJumpAttackKind = 19;
+constexpr uint8_t kDashAttackDefault = 11;
+constexpr uint8_t kDashAttackOther = 12;
+constexpr uint8_t kBasicMotionSkillKind = 14;
+constexpr float kLandingMargin = 75.0f;
+constexpr uint16_t kNoMotion = 0xFFFF;
+
+const CKeyOption& Keys()
+{
+    return COptionManager::GetInstance().GetKeyOption();
+}
+
+float GameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTime() : 0.0f;
+}
+
+bool IsTestClient()
+{
+    return CGeneral::GetInstance()->m_iTestClient != 0;
+}
+
+const tb_Skill* FindSkill(uint32_t skillId)
+{
+    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+}
+
+// The entry of a combo step in the ground column (the first eight ids) or the air column (the next eight).
+uint32_t ComboEntry(const tb_Def_Attack& row, uint8_t step, bool air)
+{
+    return row.values[static_cast<size_t>((air ? kComboSteps : 0) + step % kComboSteps)];
+}
+
+bool IsDashJumpMotion(int16_t motion)
+{
+    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
+}
+} // namespace
+
+bool CMyPlayer::IsSkillRequestPending() const
+{
+    return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !IsTestClient();
+}
+
+uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
+{
+    const CKeyOption& keys = Keys();
+    if (!keys.IsAttackKey(keyCode)) return keys.IsKeyFor(CKeyOption::kEvade, keyCode) ? kActionKindEvade : 0;
+    const bool isDefault = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
+    const bool isSpecial = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
+    uint8_t kind = isDefault ? kAttackKindDefault : kAttackKindSpecial;
+    if (isSpecial && m_extraInputMode == 4 && m_nextAttackId != 0) kind = kAttackKindDefault;
+    if (IsDashing())
+        kind = isDefault ? kDashAttackDefault : kDashAttackOther;
+    else if (IsDashJumpMotion(m_sMotion) && isSpecial)
+        kind = kDashJumpAttackKind;
+    else if (IsHitDown() && m_sKnockDownPhase == 2 && !IsFlying())
+        kind = kAttackKindGround;
+    if (keys.IsKeyFor(CKeyOption::kSubWeaponAttack, keyCode))
+    {
+        const bool subWeapon = IsEquip(1) && kind == kAttackKindSpecial &&
+                               CMySkillList::GetInstance().GetActionGrade(kAttackKindSubWeapon) > 0;
+        kind = subWeapon ? kAttackKindSubWeapon : 0;
+    }
+    return kind;
+}
+
+bool CMyPlayer::IsAirAttackVariant(uint8_t kind) const
+{
+    if (!IsFlying() || kind < 1 || kind > 4) return false;
+    const bool airborne = m_sMotion == 9 || m_sMotion == 10 || m_sMotion == 34 || m_sMotion == 35;
+    return airborne || m_iAirAttack == 1;
+}
+
+uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const
+{
+    const uint8_t grade = CMySkillList::GetInstance().GetActionGrade(kind);
+    if (grade == 0) return 0;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const uint8_t classId = GetClassId();
+    if (kind > kAttackKindSubWeapon)
+    {
+        const auto key = static_cast<uint16_t>(100 * kind + grade);
+        const tb_Skill_Action* row = variant ? tables.FindSkillAction(static_cast<uint16_t>(key + 50)) : nullptr;
+        if (!row) row = tables.FindSkillAction(key);
+        if (!row || classId < 1 || classId > row->f2_10.size())
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "TB_SKILL_ACTION Not found!! (%d)", key);
+            return 0;
+        }
+        return row->f2_10[classId - 1u];
+    }
+    const int32_t hundreds = m_nextAttackId != 0 ? m_nextAttackId : kind - 1;
+    const auto key = static_cast<uint16_t>(classId + 10 * grade + 100 * hundreds);
+    const tb_Def_Attack* row = nullptr;
+    if (m_promotionLevel > 0)
+        row = tables.FindDefAttack(static_cast<uint16_t>(key + kPromotionRowStep * m_promotionLevel));
+    if (!row) row = tables.FindDefAttack(key);
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "TB_DEF_ATTACK Not found!! (%d)", key);
+        return 0;
+    }
+    return ComboEntry(*row, step, variant);
+}
+
+uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air)
+{
+    const CKeyOption& keys = Keys();
+    if (!keys.IsAttackKey(keyCode))
+    {
+        if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(kind, air, 0);
+        return 0;
+    }
+    CMySkillList& skills = CMySkillList::GetInstance();
+    if (skills.GetActionGrade(kind) == 0) return 0;
+    if (kind > kAttackKindSubWeapon)
+    {
+        const uint32_t skillId = GetClassActionSkillId(kind, false, 0);
+        const tb_Skill* row = FindSkill(skillId);
+        const bool dashAttack = kind == kDashAttackDefault || kind == kDashAttackOther;
+        if (!dashAttack || !row || skills.GetRemainSkillCoolTime(static_cast<int32_t>(row->cooldownId)) <= 0.0f)
+            return skillId;
+        kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? kAttackKindDefault : kAttackKindSpecial;
+        step = 0;
+        return GetClassActionSkillId(kind, air, 0);
+    }
+    if (step != 0 && GetClassActionSkillId(kind, air, step) == 0) step = 0;
+    return GetClassActionSkillId(kind, air, step);
+}
+
+uint16_t CMyPlayer::GetSkillMotionType(uint32_t skillId)
+{
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row) return kNoMotion;
+    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, m_byChargeMode));
+    return key < 0 ? kNoMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
+}
+
+void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
+{
+    if (!CPacketParser::GetInstance().IsInMaze() ||
+        GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) || IsSkillRequestPending() ||
+        !m_inputEnabled)
+        return;
+    if (IsJumpMotionType(m_sMotion))
+    {
+        hkvVec3 ground = GetPosition();
+        if (m_sMotion == eMotion_JumpLand) return;
+        if (CheckLandZPos(ground, 2000.0f, 200.0f) && ground.z + kLandingMargin > GetPosition().z) return;
+    }
+    if (m_jumpAttackBlockTime > 0.0f || !IsCanAttack() || !IsEquip(0)) return;
+    uint8_t kind = GetAttackKind(keyCode);
+    const bool air = IsAirAttackVariant(kind);
+    if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction &&
+        SkillFields::SkillCategory(*m_pCurAction) == 1 && !(m_inputFlags & kInputAttack))
+        return;
+    uint8_t step = m_comboStep;
+    if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
+    if (step == 0) m_nextAttackId = 0;
+    if (m_queuedAttackId > 0)
+    {
+        m_nextAttackId = m_queuedAttackId;
+        step = m_comboStep;
+        m_queuedAttackId = 0;
+    }
+    const uint32_t skillId = GetNextAttackSkillId(keyCode, step, kind, air);
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row) return;
+    const uint8_t skillKind = SkillFields::SkillKind(*row);
+    if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
+    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotion(m_sMotion)) return;
+    if (!IsTutorialActionAllowed(skillKind)) return;
+    if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) refused(%d)", skillId, refusal);
+        return;
+    }
+    m_lastAttackKind = kind;
+    m_lastAirVariant = air ? 1 : 0;
+    m_facingLock = 0;
+    m_pendingAttackId = 0;
+    m_extraInputMode = 0;
+    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
+    {
+        EndSkillAction();
+        if (step == 0) ClearMotion();
+    }
+    CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) kind(%d) step(%d)", skillId, kind, step);
+    SendOrStartSkillAction(skillId, 0, 0, forced, kind != kAttackKindGround, 1);
+    if (row->actionType == 2 || row->actionType == 5) m_heldSkillKey = keyCode;
+    SetAttackChainDeadline(*row);
+    if (kind < kActionKindEvade)
+    {
+        step = static_cast<uint8_t>((step + 1) % kComboSteps);
+        uint8_t normalisedKind = kind;
+        GetNextAttackSkillId(keyCode, step, normalisedKind, air);
+    }
+    else
+    {
+        step = 0;
+    }
+    m_comboStep = step;
+    m_lastAttackTime = GameTime();
+    m_autoRun = 0;
+}
+
+// Outside the offline mode the server hears of the skill and the action starts here at once; offline the
+// cool-down starts here too.
+void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
+                                       bool startLocally, int32_t startValue)
+{
+    const auto id = static_cast<int32_t>(skillId);
+    if (IsTestClient())
+    {
+        CMySkillList::GetInstance().StartSkillCoolTime(FindSkill(skillId), 0);
+        StartSkillAction(id, startValue);
+        return;
+    }
+    const auto running = static_cast<int32_t>(GetCurSkillTableIdx());
+    const uint16_t motion = GetSkillMotionType(skillId);
+    CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, id, running, slotByte,
+                                                             static_cast<int16_t>(motion), replaced, forced);
+    if (startLocally) StartSkillAction(id, startValue);
+}
+
+// A following press continues the combo until the attack's extra-input window has passed, played at the
+// player's attack speed.
+void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
+{
+    const VAnimationInfo* description = GetActionDesc(GetAttackAnimName(skill, m_byChargeMode));
+    if (!description) return;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger) break;
+        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
+        const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
+        m_attackChainDeadline = GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
+        return;
+    }
+}
+
+void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force)
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const hkvVec3 view = camera ? camera->GetViewDirection() : hkvVec3();
+    const float viewYaw = GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
+    if (turnNow == 1)
+    {
+        m_fDestYaw = viewYaw;
+        SetYaw(viewYaw);
+        return;
+    }
+    (void)action;
+    const bool keepsYaw = IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
+    m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
+    if (force) SetYaw(m_fDestYaw);
+}

@@ -1,0 +1,306 @@
+// The local player's keys: the gate that refuses input, what each press, release and double press of a binding
+// starts, and the direction-key questions the actions share.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr int32_t kLeftClick = 100;
+constexpr int32_t kNoModifier = 127;
+constexpr int32_t kShowWeaponMazeType = 6;
+
+const CKeyOption& Keys()
+{
+    return COptionManager::GetInstance().GetKeyOption();
+}
+
+bool IsHeld(int32_t keyCode)
+{
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    return buffer && buffer->IsKeyHeld(keyCode);
+}
+
+int32_t ModifierState()
+{
+    return IsHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey : kNoModifier;
+}
+
+void ResetClick()
+{
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
+}
+
+bool IsDirectionKey(int32_t keyCode)
+{
+    const CKeyOption& keys = Keys();
+    return keys.IsKeyFor(CKeyOption::kUp, keyCode) || keys.IsKeyFor(CKeyOption::kDown, keyCode) ||
+           keys.IsKeyFor(CKeyOption::kLeft, keyCode) || keys.IsKeyFor(CKeyOption::kRight, keyCode);
+}
+
+bool IsTestClient()
+{
+    return CGeneral::GetInstance()->m_iTestClient != 0;
+}
+
+// The keys a rider of a public transport may not use: they are taken and do nothing.
+bool IsBlockedOnTransport(int32_t keyCode)
+{
+    const CKeyOption& keys = Keys();
+    for (int32_t action : {CKeyOption::kSupporterQuick, CKeyOption::kJump, CKeyOption::kSetTarget,
+                           CKeyOption::kPickupItem, CKeyOption::kShowWeapon})
+        if (keys.IsKeyFor(action, keyCode)) return true;
+    const int32_t modifier = ModifierState();
+    return keys.IsAttackKey(keyCode) || keys.GetUseSkillIndex(keyCode, modifier) >= 0 ||
+           keys.IsBreakSkillKey(keyCode, modifier) || keys.GetUseAkashicIndex(keyCode, modifier) >= 0;
+}
+} // namespace
+
+int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!m_inputEnabled || m_gesturePending || m_itemProcessLock == 1 ||
+        (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
+        return 0;
+    switch (state)
+    {
+    case CKeyboardBuffer::kKeyStatePress:
+        return OnKeyPress(keyCode);
+    case CKeyboardBuffer::kKeyStateRelease:
+        return OnKeyRelease(keyCode);
+    case CKeyboardBuffer::kKeyStateSecondPress:
+        return OnKeyDoublePress(keyCode);
+    default:
+        return 1;
+    }
+}
+
+int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
+{
+    if (keyCode == kLeftClick && IsStatus(OBJ_STATUS_DEATH)) return 1;
+    if (m_fInteractionTime > 0.0f) return 0;
+    if (GetPublicTransportPath() && IsBlockedOnTransport(keyCode)) return 1;
+    const CKeyOption& keys = Keys();
+    const int32_t modifier = ModifierState();
+    if (keys.IsKeyFor(CKeyOption::kJump, keyCode))
+    {
+        ActionJump();
+        return 1;
+    }
+    if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))
+    {
+        const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || IsTestClient() ||
+                                GameWorldManager::GetInstance().IsInMazeOfType(kShowWeaponMazeType);
+        const bool drawing = m_sMotion == eMotion_BattleToNormal || m_sMotion == eMotion_NormalToBattle;
+        if (mazeAllows && !drawing && !IsJumpMotionType(m_sMotion) && IsEquip(0)) ChangeBattlePose(m_bBattlePose ? 0 : 1, 1);
+        return 1;
+    }
+    if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode) || keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
+        return 1; // the companions' feature switch is off
+    if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
+    {
+        SetTargetLock(m_targetLock == 0);
+        return 1;
+    }
+    if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);
+    if (const int32_t slot = keys.GetUseSkillIndex(keyCode, modifier); slot >= 0)
+        return OnSkillKeyPress(keyCode, slot, false);
+    if (keys.IsBreakSkillKey(keyCode, modifier)) return OnSkillKeyPress(keyCode, -1, true);
+    if (keys.GetUseAkashicIndex(keyCode, modifier) >= 0 || keys.GetUseItemIndex(keyCode, modifier) >= 0) return 1;
+    if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))
+    {
+        m_autoRun = m_autoRun ? 0 : 1;
+        return 1;
+    }
+    if (IsDirectionKey(keyCode))
+    {
+        if (m_inputFlags & kInputMove) ResumeMovementMotion();
+        return 1;
+    }
+    return 0;
+}
+
+int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
+{
+    if (!m_attackInput)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> GetEnableAttackInputProcess is false");
+        return 0;
+    }
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->IsDraggingIcon(false))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> DraggingItem");
+        return 0;
+    }
+    const CKeyOption& keys = Keys();
+    const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
+    if (special && m_extraInputMode == 4 && m_pendingAttackId != 0)
+    {
+        m_nextAttackId = m_pendingAttackId;
+        m_pendingAttackId = 0;
+    }
+    const bool chain = IsAttackChainOpen();
+    if ((m_inputFlags & kInputAttack) && GetActionType(m_pCurAction) != 10)
+    {
+        ActionAttack(keyCode, chain, 0);
+        ResetClick();
+        return 1;
+    }
+    if (IsStatus(OBJ_STATUS_ATTACK)) return 1;
+    if (IsStatus(OBJ_STATUS_EVADE) && !(m_inputFlags & kInputAttack)) return 1;
+    ActionAttack(keyCode, chain, 0);
+    ResetClick();
+    return 1;
+}
+
+int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
+{
+    (void)keyCode;
+    const auto use = [&] { breakSkill ? ActionBreakSkill() : ActionSkill(slot); };
+    if (!breakSkill && (m_inputFlags & kInputSkill))
+    {
+        use();
+        return 1;
+    }
+    if (!IsStatus(OBJ_STATUS_ATTACK) && !IsStatus(OBJ_STATUS_EVADE)) use();
+    return 1;
+}
+
+int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
+{
+    if (GetPublicTransportPath()) return 0;
+    const CKeyOption& keys = Keys();
+    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) ++m_defaultAttackReleases;
+    if (m_heldSkillKey != 0 && keyCode == m_heldSkillKey)
+    {
+        EndSkillCharge(0);
+        return 1;
+    }
+    if (keys.IsKeyFor(CKeyOption::kTurnAround, keyCode))
+    {
+        const bool turning = m_sMotion >= 12 && m_sMotion <= 14;
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !turning && !m_pCurAction)
+            camera->ReturnCameraBehind();
+        return 1;
+    }
+    if (keyCode == kLeftClick || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
+        if (m_fInteractionTime > 0.0f) CancelInteraction();
+    if (keyCode == m_evadeKey) m_evadeKey = 0;
+    return 1;
+}
+
+int32_t CMyPlayer::OnKeyDoublePress(int32_t keyCode)
+{
+    if (GetPublicTransportPath()) return 0;
+    if (Keys().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    {
+        if (m_extraInputMode == 2 && m_pendingAttackId != 0)
+        {
+            m_nextAttackId = m_pendingAttackId;
+            m_pendingAttackId = 0;
+        }
+        return 1;
+    }
+    if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(keyCode);
+    return 1;
+}
+
+int32_t CMyPlayer::OnDirectionKeyDoublePress(int32_t keyCode)
+{
+    if (CPacketParser::GetInstance().IsInMaze() && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
+        m_bBattlePose && CanStartEvadeSkill())
+    {
+        ActionEvade(0);
+        m_evadeKey = keyCode;
+    }
+    else
+    {
+        ActionDash(keyCode);
+    }
+    return 1;
+}
+
+bool CMyPlayer::IsAttackChainOpen() const
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer && timer->GetTime() <= m_attackChainDeadline;
+}
+
+// ---- direction keys ----
+
+bool CMyPlayer::IsMoveKeyHeld() const
+{
+    const CKeyOption& keys = Keys();
+    for (int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
+        if (IsHeld(keys.GetKeyCode(action))) return true;
+    return false;
+}
+
+int32_t CMyPlayer::GetHeldAttackKey() const
+{
+    const CKeyOption& keys = Keys();
+    for (int32_t action : {CKeyOption::kDefaultAttack, CKeyOption::kSpecialAttack, CKeyOption::kSubWeaponAttack})
+        if (IsHeld(keys.GetKeyCode(action))) return keys.GetKeyCode(action);
+    return 0;
+}
+
+int32_t CMyPlayer::GetHeldSkillKey() const
+{
+    const CKeyOption& keys = Keys();
+    const int32_t modifier = ModifierState();
+    for (int32_t slot = 0; slot < CKeyOption::kUseSkillCount; ++slot)
+    {
+        const int32_t action = CKeyOption::kFirstUseSkill + slot;
+        if (IsHeld(keys.GetKeyCode(action)) && keys.GetModifierCode(action) == modifier) return keys.GetKeyCode(action);
+    }
+    return 0;
+}
+
+void CMyPlayer::UpdateMoveDirType(uint8_t force)
+{
+    const uint8_t mask = GetMoveKeyMask();
+    const COptionManager& options = COptionManager::GetInstance();
+    const bool facesCamera = options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
+    uint8_t type = 0;
+    if (force || !(facesCamera || !IsStatus(OBJ_STATUS_ATTACK)))
+    {
+        if (mask & kKeyDown)
+            type = 3;
+        else if (mask & kKeyLeft)
+            type = 1;
+        else if (mask & kKeyRight)
+            type = 2;
+    }
+    m_byMoveDirType = type;
+}
+
+void CMyPlayer::TurnToMoveKeys()
+{
+    const uint8_t mask = GetMoveKeyMask();
+    if (mask == 0) return;
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const hkvVec3 view = camera ? camera->GetViewDirection() : GetDirection();
+    float yaw = GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
+    const bool down = mask & kKeyDown;
+    const bool up = (mask & kKeyUp) && !down;
+    const bool left = mask & kKeyLeft;
+    const bool right = (mask & kKeyRight) && !left;
+    if (down)
+        yaw += left ? 135.0f : right ? 225.0f : 180.0f;
+    else if (up)
+        yaw += left ? 45.0f : right ? -45.0f : 0.0f;
+    else
+        yaw += left ? 90.0f : right ? -90.0f : 0.0f;
+    SetYaw(yaw);
+    m_fDestYaw = yaw;
+}

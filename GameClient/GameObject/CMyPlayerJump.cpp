@@ -1,0 +1,233 @@
+// The local player's jump, evade, dash and target change: each starts here at once and is reported to the
+// server.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr uint8_t kTutorialJump = 15;
+constexpr uint8_t kTutorialEvade = 4;
+constexpr uint8_t kTutorialDash = 10;
+constexpr int32_t kNoJumpMazeType = 6;
+constexpr int32_t kNoDashMazeType = 1;
+constexpr int16_t kLying = 2;
+constexpr int16_t kGettingUp = 5;
+constexpr int16_t kEvading = 7;
+constexpr float kEvadeBlockSeconds = 1.0f;
+constexpr float kKeyTargetDistance = 800.0f;
+constexpr float kTargetChangeRange = 2000.0f;
+constexpr uint8_t kSpeedCodeDash = 100;
+constexpr uint8_t kSpeedCodeEvade = 2;
+constexpr uint8_t kSpeedCodeCounterEvade = 22;
+constexpr uint8_t kSpeedCodeRecovery = 10;
+
+float GameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTime() : 0.0f;
+}
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+bool InMaze()
+{
+    return CPacketParser::GetInstance().IsInMaze();
+}
+
+bool IsDashJumpMotion(int16_t motion)
+{
+    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
+}
+
+hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(degrees);
+    return rotation * v;
+}
+
+void ResetClicks()
+{
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get())
+    {
+        buffer->ResetClick();
+        buffer->ResetSecondClick();
+    }
+}
+
+// The camera's view direction in the ground plane (the player's front without a camera).
+hkvVec3 FlatViewDirection(const CMyPlayer& player)
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    hkvVec3 view = camera ? camera->GetViewDirection() : player.GetFrontDirection();
+    view.z = 0.0f;
+    view.normalizeIfNotZero();
+    return view;
+}
+} // namespace
+
+hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
+{
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const hkvVec3 view = FlatViewDirection(*this);
+    hkvVec3 target = GetPosition();
+    if (keys.IsKeyFor(CKeyOption::kUp, keyCode)) target += view * kKeyTargetDistance;
+    if (keys.IsKeyFor(CKeyOption::kDown, keyCode)) target -= view * kKeyTargetDistance;
+    if (keys.IsKeyFor(CKeyOption::kLeft, keyCode)) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
+    if (keys.IsKeyFor(CKeyOption::kRight, keyCode)) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
+    return target;
+}
+
+void CMyPlayer::ActionJump()
+{
+    if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
+        IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
+        return;
+    if (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType)) return;
+    if (IsHitDown() && m_sKnockDownPhase == kLying)
+    {
+        m_sKnockDownPhase = kGettingUp;
+        ChangeMotion(m_sMotion, 1, 1);
+        Socket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
+        return;
+    }
+    if (!IsCanJump()) return;
+    UpdateMoveDirType(0);
+    if (const uint8_t mask = GetMoveKeyMask(); mask != 0 && !IsDashing())
+    {
+        const hkvVec3 view = FlatViewDirection(*this);
+        const float speed = GetMoveSpeed();
+        hkvVec3 sum;
+        if (mask & kKeyUp) sum += view * speed;
+        if (mask & kKeyDown) sum -= view * speed;
+        if (mask & kKeyLeft) sum += TurnedAboutUp(view, 90.0f) * speed;
+        if (mask & kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
+        if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
+    }
+    m_comboStep = 0;
+    const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
+    JumpStart(moving);
+    if (InMaze()) Socket().SendJump(*this, moving, 0);
+    ResetClicks();
+}
+
+bool CMyPlayer::IsCanEvade() const
+{
+    if (!InMaze() || IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialEvade)) return false;
+    return !(m_evadeMark > 0.0f && GameTime() < m_evadeMark + kEvadeBlockSeconds);
+}
+
+bool CMyPlayer::ActionEvade(uint8_t direction)
+{
+    if (!IsCanEvade()) return false;
+    m_evadeMark = 0.0f;
+    if (!m_bBattlePose || !CanStartEvadeSkill()) return false;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    uint8_t kind = kActionKindEvade;
+    uint8_t speedCode = kSpeedCodeEvade;
+    if (IsHitDown() && m_sKnockDownPhase == kLying)
+    {
+        kind = kActionKindRecovery;
+        speedCode = kSpeedCodeRecovery;
+    }
+    else if (IsCounterState())
+    {
+        kind = kActionKindCounterEvade;
+        speedCode = kSpeedCodeCounterEvade;
+    }
+    else if (IsFlying())
+    {
+        ActionAttack(COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
+        return true;
+    }
+    const uint32_t skillId = GetClassActionSkillId(kind, kind == kActionKindEvade && IsFlying(), 0);
+    const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
+    UpdateFacing(1, nullptr, 0);
+    Socket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
+    const auto code = static_cast<uint8_t>(direction + speedCode);
+    m_pCurAction = row;
+    m_comboStep = 0;
+    if (m_fInteractionTime > 0.0f) CancelInteraction();
+    skills.StartSkillCoolTime(row, 0);
+    m_sKnockDownPhase = kEvading;
+    hkvVec3 target = GetPosition();
+    const uint8_t mask = GetMoveKeyMask();
+    const hkvVec3 view = FlatViewDirection(*this);
+    if (mask & kKeyUp) target += view * kKeyTargetDistance;
+    if (mask & kKeyDown) target -= view * kKeyTargetDistance;
+    if (mask & kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
+    if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
+    if (mask != 0) SetDirectionTo(target);
+    m_fDestYaw = GetYaw();
+    Socket().SendMove(*this, target.x, target.y, code, 0, 0);
+    ResetClicks();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
+    return true;
+}
+
+void CMyPlayer::ActionDash(int32_t keyCode)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    if (skills.GetActionGrade(kActionKindDash) == 0 || !IsTutorialActionAllowed(kTutorialDash) ||
+        IsDashJumpMotion(m_sMotion) || (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
+        !IsCanJump())
+        return;
+    const uint32_t skillId = GetClassActionSkillId(kActionKindDash, false, 0);
+    const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
+    if (m_fInteractionTime > 0.0f) CancelInteraction();
+    SetDirectionTo(GetMoveKeyTarget(keyCode));
+    m_pCurAction = row;
+    m_comboStep = 0;
+    m_dashKey = keyCode;
+    const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
+    SetMovePosition(ahead.x, ahead.y);
+    if (InMaze()) Socket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
+    ResetClicks();
+}
+
+void CMyPlayer::ActionTargetChange()
+{
+    const int32_t previous = m_targetId;
+    m_targetId = -1;
+    float nearest = kTargetChangeRange;
+    CMonster* chosen = nullptr;
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [id, monster] : objects->GetMonsters())
+        {
+            if (!monster || IsAlly(monster.GetPtr())) continue;
+            const float distance = GetDistanceTo(monster->GetPosition());
+            if (distance < nearest)
+            {
+                nearest = distance;
+                chosen = monster.GetPtr();
+            }
+        }
+    if (chosen)
+    {
+        m_targetId = static_cast<int32_t>(chosen->GetID());
+        SetPickedMover(chosen);
+    }
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
+    if (m_targetId != previous) Socket().SendTargetChange(m_targetId);
+}

@@ -1,0 +1,114 @@
+// The local player's quick-slot skills and its break skill: the checks before a skill starts, the skill-action
+// request and the local start.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint8_t kSkillKindAnyTime = 18;
+constexpr uint8_t kSlotKindLearned = 2;
+constexpr uint8_t kNoSlot = 255;
+constexpr uint16_t kNoMotion = 0xFFFF;
+constexpr int32_t kBreakSkillBlockedMazeKindA = 5;
+constexpr int32_t kBreakSkillBlockedMazeKindB = 11;
+
+const tb_Skill* FindSkill(int32_t skillId)
+{
+    return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+}
+
+bool IsDashJumpMotion(int16_t motion)
+{
+    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
+}
+} // namespace
+
+bool CMyPlayer::IsSkillKind18(int32_t slot) const
+{
+    if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return false;
+    for (const int32_t id : CMySkillList::GetInstance().QuickRow(slot))
+        if (const tb_Skill* row = FindSkill(id)) return SkillFields::SkillKind(*row) == kSkillKindAnyTime;
+    return false;
+}
+
+void CMyPlayer::ActionSkill(int32_t slot)
+{
+    if (slot < 0 || slot >= CMySkillList::kSkillSlotCount || !CPacketParser::GetInstance().IsInMaze()) return;
+    if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
+    if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
+    if (!m_bBattlePose || IsSkillRequestPending()) return;
+    const int32_t skillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row || (SkillFields::SlotKind(*row) == kSlotKindLearned && !IsSkillLearned(skillId))) return;
+    const COptionManager& options = COptionManager::GetInstance();
+    if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
+    {
+        m_facingLock = 0;
+        m_turnRequest = 1;
+        UpdateFacing(1, nullptr, 0);
+    }
+    if (StartSkill(skillId, 0, slot) != 0) return;
+    m_comboStep = 0;
+    const tb_Skill* running = FindSkill(GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId);
+    const bool held = running && (running->actionType == 2 || running->actionType == 5);
+    m_heldSkillKey = held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0;
+}
+
+void CMyPlayer::ActionBreakSkill()
+{
+    if (!IsCanUseSkill() || !m_bBattlePose || IsSkillRequestPending()) return;
+    const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
+    if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    int32_t skillId = skills.SelectSkillVariant(0);
+    if (skillId == 0) skillId = skills.SelectSkillVariant(1);
+    if (skillId == 0) return;
+    m_facingLock = 0;
+    m_turnRequest = 1;
+    UpdateFacing(1, nullptr, 0);
+    if (StartSkill(skillId, 0, -1) == 0) m_comboStep = 0;
+}
+
+int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
+{
+    (void)slot;
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row || !IsTutorialActionAllowed(SkillFields::SkillKind(*row))) return -1;
+    if (SkillFields::SkillKind(*row) == 0 && SkillFields::SkillCategory(*row) > 1 && !IsCanUseSkill()) return -1;
+    if (!IsCanAttack() || !IsEquip(0) || GetSkillMotionType(static_cast<uint32_t>(skillId)) == kNoMotion) return -1;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    if (const int32_t refusal = skills.CheckUseSkill(*this, *row, true, true); refusal != 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "StartSkill>> skill(%d) refused(%d)", skillId, refusal);
+        return refusal;
+    }
+    const COptionManager& options = COptionManager::GetInstance();
+    if (options.GetCameraControlMode() != 0 && options.IsCameraLookAtToAttack())
+    {
+        m_turnRequest = 1;
+        UpdateFacing(0, row, 1);
+    }
+    else if (options.GetCameraControlMode() != 0)
+    {
+        TurnToMoveKeys();
+    }
+    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
+    {
+        EndSkillAction();
+        ClearMotion();
+    }
+    SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, kNoSlot, 0, true, 0);
+    const uint8_t slotKind = SkillFields::SlotKind(*row);
+    if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
+        skills.NotifySpecialSkill(skillId);
+    return 0;
+}
