@@ -10,6 +10,8 @@
 #include "GameClient/GameObject/MoverSkillActionAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
+#include "GameClient/GameObject/PickupKeyAction.h"
+#include "GameClient/GameObject/TestDeathAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -36,6 +38,8 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverBuff", &MoverBuffAction::Create},
     {"MoverMessage", &MoverMessageAction::Create},
     {"MoverEffectState", &MoverEffectStateAction::Create},
+    {"PickupKey", &PickupKeyAction::Create},
+    {"TestDeath", &TestDeathAction::Create},
 };
 } // namespace
 
