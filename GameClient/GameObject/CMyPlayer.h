@@ -217,6 +217,14 @@ public:
     uint32_t m_trackedMoverId = kNoLockOnTarget;
     // ---- end lock-on and players out of view ----
 
+    // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
+    // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
+    // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
+    static constexpr uint64_t kReleaseAllHelpersMs = 10000;
+    void RequestReleaseAllHelpers();
+    void OnReleaseAllHelpersAnswered() { m_releaseAllPending = false; }
+    uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
+    bool m_releaseAllPending = false;
 
 private:
     // The player's own part of the revival: status, death report and hit points.

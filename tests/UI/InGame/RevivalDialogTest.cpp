@@ -5,6 +5,8 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -17,6 +19,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/OS/Testing.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -240,5 +243,46 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());
     EXPECT_EQ(chat->GetLines().back().text, u"five have helped");
+}
+
+TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterTenSecondsWithoutAnAnswer)
+{
+    constexpr uint8_t kHelperMain = 39;
+    constexpr uint8_t kHelperSub = 20;
+    uiStrings[22674] = u"wait {0} s";
+    OS::Testing::SetTickCount(100000);
+    player.RequestReleaseAllHelpers();
+    EXPECT_TRUE(Sent().empty()) << "no supporter of its own";
+    CHelperDatacontroller::GetInstance().SetOwnSupportHelper(true);
+    player.RequestReleaseAllHelpers();
+    EXPECT_TRUE(Sent().empty()) << "the supporter is not in the party list yet";
+    SPartyInfo supporter;
+    supporter.entry = 2;
+    supporter.memberId = 900;
+    CParty::GetInstance().AddMember(supporter);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        player.RequestReleaseAllHelpers();
+        OS::Testing::AdvanceTickCount(16);
+    }
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "held down for five frames, asked once";
+    EXPECT_EQ(sent[0].Main(), kHelperMain);
+    EXPECT_EQ(sent[0].Sub(), kHelperSub);
+    EXPECT_TRUE(player.m_releaseAllPending);
+    OS::Testing::SetTickCount(110001);
+    player.RequestReleaseAllHelpers();
+    EXPECT_EQ(Sent().size(), 1u) << "no answer in ten seconds: asked again";
+    player.OnReleaseAllHelpersAnswered();
+    OS::Testing::SetTickCount(112500);
+    player.RequestReleaseAllHelpers();
+    EXPECT_TRUE(Sent().empty());
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_FALSE(chat->GetLines().empty());
+    EXPECT_EQ(chat->GetLines().back().text, u"wait 7 s");
+    CHelperDatacontroller::GetInstance().SetOwnSupportHelper(false);
+    CParty::GetInstance().DeleteParty();
+    OS::Testing::UseSystemClocks();
 }
 } // namespace
