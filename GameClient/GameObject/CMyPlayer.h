@@ -13,9 +13,13 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CDropObject;
+class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
+class CMoverEx;
+class CNpc;
 
 // The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
 // 2 in a maze. The local player keeps it.
@@ -105,6 +109,131 @@ public:
     // the time plus 100 ms.
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
     float GetInteractionTime() const { return m_fInteractionTime; }
+
+    // ---- pick-up key, interaction gauge, death and revival ----
+    // What the pick-up key acted on.
+    enum class PickupResult : uint8_t
+    {
+        kNothing,
+        kDrop,
+        kNpc,
+        kPollen,
+        kInteractiveObject
+    };
+    static constexpr float kDropSearchRange = 10000.0f;
+    static constexpr float kDropPickupRange = 200.0f;
+    static constexpr float kNpcTalkRange = 300.0f;
+    static constexpr int32_t kNoPollen = -1;
+    // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
+    // the nearby NPC, flowerpot or interactive object, in that order. A drop is asked for only within 200.
+    PickupResult ActionPickup(CDropObject* drop);
+    // The nearest shown NPC that can be talked to, nearer than the distance; null when none.
+    CNpc* FindNearestNpcMarker(float maxDistance) const;
+    // The nearest shown interactive object whose range holds the player and that the player can see.
+    CInteractiveObject* FindInteractionAhead() const;
+    bool TalkToNearestNpc();
+    bool UseNearbyPollen();
+    bool UseNearbyInteractiveObject();
+    uint32_t m_nearbyNpcId = 0;            // 0 for none
+    uint32_t m_nearbyInteractiveId = 0;    // the interactive object's object id; 0 for none
+    int32_t m_nearbyPollen = kNoPollen;    // flowerpot index of the personal room
+    float m_fPollenHelpCoolTime = 0.0f;
+    int32_t m_pollenHelpItem = 0;          // the flowerpot being watered plus 1; 0 while none
+
+    // The interaction gauge: a cancel tells the server (with `send`) and ends the HUD's circle; the completion
+    // asks for the interaction (run here in the test-client mode).
+    void CancelInteraction() override { CancelInteractionGauge(true); }
+    void FinishInteraction() override { CompleteInteractionGauge(); }
+    void CancelInteractionGauge(bool send);
+    void CompleteInteractionGauge();
+    // The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
+    void OnMyPlayerDie();
+    // Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
+    // report.
+    void Revive();
+    void ResetDamageDisplay();
+    float GetDieFadeTime() const { return m_fDieFadeTime; }
+    // Stores the hit points and shows their percentage on the HUD.
+    void UpdateHp(float hp);
+    void SetPollenHelpAction(int32_t item, int32_t start);
+
+    // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
+    // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
+    // moved or turned, and moves the plates every frame; true when it searched.
+    void UpdateNearbyTargetMarkers();
+    void UpdateNearbyMarkerPositions();
+    bool StepNearbyTargetMarkers(float dt);
+    float m_fMarkerTimer = 0.0f;
+    hkvVec3 m_markerSearchPosition;
+    float m_markerSearchYaw = 0.0f;
+    bool m_markerSearchDone = false; // the first step always searches
+
+    // ---- status on the HUD ----
+    // Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
+    void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
+    void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
+    void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
+    // The combo counter; a grade of the combo table passed between the previous count and this one plays its
+    // effect, and beyond the table the top grade comes again past each multiple of 100.
+    void SetComboCount(int32_t count);
+    // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
+    void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
+    void UpdateFPGauge();
+    int32_t m_previousComboCount = 0;
+    int32_t m_bestComboCount = 0;
+    float m_fLastComboTime = 0.0f;
+    int32_t m_fpBase = 0;
+    int32_t m_fpBonus = 0;
+    int32_t m_fpBooster = 0;
+    uint8_t m_fpMarker = 0;
+    uint8_t m_fpChanged = 0;
+    // ---- end status on the HUD ----
+
+    // ---- lock-on and players out of view (all by object id) ----
+    static constexpr uint32_t kNoLockOnTarget = 0xFFFFFFFFu;
+    // In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
+    // through the targets locked since; with every target in reach locked the mode switches off.
+    void SetLockOnMode(uint8_t mode);
+    void SelectLockOnTarget(bool cycle);
+    void SetLockOnTarget(CMoverEx* target);
+    CMoverEx* GetLockOnTarget() const;
+    bool IsVisitedLockOnTarget(uint32_t objectId) const;
+    void ForgetLockOnTarget(uint32_t objectId);
+    // Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
+    void UpdateLockOn();
+    void TurnCameraToLockOn(const CMoverEx& target);
+    uint8_t m_lockOnMode = 0;
+    uint32_t m_lockOnTargetId = kNoLockOnTarget;
+    std::vector<uint32_t> m_visitedLockOn;
+
+    bool IsInZombieList(uint32_t objectId) const;
+    void AddToZombieList(uint32_t objectId);
+    bool IsInOutList(uint32_t objectId) const;
+    // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
+    void AddToOutList(uint32_t objectId);
+    void RemoveFromOutList(uint32_t objectId);
+    void ClearOutList();
+    void ReleaseTrackedMover(uint32_t objectId);
+    std::vector<uint32_t> m_zombieList;
+    std::vector<uint32_t> m_outList;
+    uint32_t m_trackedMoverId = kNoLockOnTarget;
+    // ---- end lock-on and players out of view ----
+
+    // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
+    // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
+    // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
+    static constexpr uint64_t kReleaseAllHelpersMs = 10000;
+    void RequestReleaseAllHelpers();
+    void OnReleaseAllHelpersAnswered() { m_releaseAllPending = false; }
+    uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
+    bool m_releaseAllPending = false;
+
+private:
+    // The player's own part of the revival: status, death report and hit points.
+    void ReviveCharacter();
+
+public:
+    // ---- end pick-up key, interaction gauge, death and revival ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.

@@ -11,6 +11,8 @@
 #include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
+#include "GameClient/GameObject/PickupKeyAction.h"
+#include "GameClient/GameObject/TestDeathAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -38,6 +40,8 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverMessage", &MoverMessageAction::Create},
     {"MoverEffectState", &MoverEffectStateAction::Create},
     {"InteractiveState", &InteractiveStateAction::Create},
+    {"PickupKey", &PickupKeyAction::Create},
+    {"TestDeath", &TestDeathAction::Create},
 };
 } // namespace
 

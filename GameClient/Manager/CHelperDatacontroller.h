@@ -22,7 +22,11 @@ public:
     void SetFriendHelper(const FriendHelper& helper) { m_friendHelpers[helper.objectId] = helper; }
     void ClearFriendHelpers() { m_friendHelpers.clear(); }
     const std::map<uint32_t, FriendHelper>& GetFriendHelpers() const { return m_friendHelpers; }
+    // Whether the local player has a support companion of its own; the supporter messages keep it.
+    bool HasOwnSupportHelper() const { return m_hasOwnSupportHelper; }
+    void SetOwnSupportHelper(bool has) { m_hasOwnSupportHelper = has; }
 
 private:
     std::map<uint32_t, FriendHelper> m_friendHelpers;
+    bool m_hasOwnSupportHelper = false;
 };

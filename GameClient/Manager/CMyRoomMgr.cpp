@@ -19,6 +19,26 @@ CMyRoomMgr& CMyRoomMgr::GetInstance()
 void CMyRoomMgr::Reset()
 {
     m_enterDeadline = 0.0f;
+    LeaveRoom();
+}
+
+void CMyRoomMgr::EnterRoom(int32_t ownerId)
+{
+    m_inRoom = true;
+    m_ownerId = ownerId;
+}
+
+void CMyRoomMgr::LeaveRoom()
+{
+    m_inRoom = false;
+    m_ownerId = 0;
+    m_pollens.clear();
+}
+
+const CMyRoomMgr::PollenRecord* CMyRoomMgr::FindPollen(int32_t number) const
+{
+    const auto it = m_pollens.find(number);
+    return it == m_pollens.end() ? nullptr : &it->second;
 }
 
 bool CMyRoomMgr::IsEnterRequestBlocked() const

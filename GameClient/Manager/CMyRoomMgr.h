@@ -1,7 +1,12 @@
 #pragma once
-// The client's picture of the personal room. So far it keeps the throttle of room-entry requests: after a
-// request the next one waits a minute for its answer, and once a room has been entered only a few seconds.
-// Its room state, menus and cultivation records grow with the my-room subsystem.
+// The client's picture of the personal room. It keeps the throttle of room-entry requests (after a request
+// the next one waits a minute for its answer, and once a room has been entered only a few seconds), whose room
+// the player visits and the records of its flowerpots. Its menus and the rest of its state grow with the
+// my-room subsystem.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 class CMyRoomMgr
 {
@@ -21,6 +26,26 @@ public:
     // request failed).
     void SetEnterRequestDelay(bool afterSend);
 
+    // One flowerpot: what grows in it, how far (0 to 300) and the visitors who helped it.
+    struct PollenRecord
+    {
+        uint32_t pollenId = 0;
+        int32_t growth = 0;
+        std::vector<uint32_t> helpers;
+    };
+
+    // The player entered the room of the owner (an object id); leaving forgets the room and its flowerpots.
+    void EnterRoom(int32_t ownerId);
+    void LeaveRoom();
+    bool IsInRoom() const { return m_inRoom; }
+    bool IsRoomOwner(int32_t playerId) const { return m_inRoom && playerId == m_ownerId; }
+    // Flowerpots are numbered from 1; null for one without a record.
+    void SetPollen(int32_t number, PollenRecord record) { m_pollens[number] = std::move(record); }
+    const PollenRecord* FindPollen(int32_t number) const;
+
 private:
+    bool m_inRoom = false;
+    int32_t m_ownerId = 0;
+    std::map<int32_t, PollenRecord> m_pollens;
     float m_enterDeadline = 0.0f; // engine seconds; 0: none
 };

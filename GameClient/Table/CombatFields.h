@@ -21,6 +21,8 @@ inline uint16_t GroupId(const tb_Buff& row) { return row.f5_6[1]; }
 // ten-thousandths (0 always applies).
 inline uint8_t ResistType(const tb_Buff& row) { return row.f2_4[2]; }
 inline int32_t ResistChance(const tb_Buff& row) { return row.f7; }
+// The same column is the HUD's display kind of the buff: 0 a buff, 1 a debuff, others without an icon.
+inline uint8_t DisplayKind(const tb_Buff& row) { return row.f2_4[2]; }
 inline uint8_t Level(const tb_Buff& row) { return row.f8; }
 inline uint32_t TickIntervalMs(const tb_Buff& row) { return row.f10_11[0]; }
 inline uint8_t ClearMask(const tb_Buff& row) { return row.f14; }

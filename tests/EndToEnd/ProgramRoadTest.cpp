@@ -54,11 +54,28 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     ExpectLines(result, {"_SetCurrentPanelStep : Before (VPanelStep_Intro), Current (VPanelStep_TestClient)",
                          "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ",
                          "SetLastSettingPosition( 12.50, -3.00, 110.00 )", "GameWorldManager::_OnMazeLoadedComplete>> Done",
-                         "Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
+                         "Play Scene ActivateScene >> End", "PickupKey>> npc(5001)", "[player] panel InGamePanel_cl"});
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: onToggleUI()")) << "the ferryman's talk window opened";
     EXPECT_FALSE(Contains(result, "(null)")) << "every panel step has a name";
     EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
     EXPECT_FALSE(Contains(result, "No local player"));
     EXPECT_FALSE(Contains(result, "No in-game panel"));
+}
+
+TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOpensAndThePlayerRevives)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nTestDeath=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/death.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"TestDeath>> died", "RevivalDialog>> open type(8) mode(0)", "RevivalDialog>> DoRevival(8) mode(0)",
+                         "RevivalDialog>> revived here (kind 2)", "MyPlayer Revive>> ID : "});
+    const std::string text = Console(result);
+    EXPECT_LT(text.find("TestDeath>> died"), text.find("MyPlayer Revive>>"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveRevivalBox()")) << "the box went with the revival";
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"Revival\", u\"No means of revival\", false)"));
 }
 
 class OnlineRoadTest : public ::testing::Test

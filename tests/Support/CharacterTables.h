@@ -44,6 +44,10 @@ struct CharacterTableRows
     std::vector<tb_Myroom_Furniture> furniture{};
     std::vector<tb_Def_Attack> defaultAttacks{};
     std::vector<tb_Skill_Action> skillActions{};
+    std::vector<tb_Maze_Info> mazes{};
+    std::vector<tb_Buff> buffs{};
+    std::vector<tb_Buff_Script> buffScripts{};
+    std::vector<tb_Combo_Buff> comboBuffs{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

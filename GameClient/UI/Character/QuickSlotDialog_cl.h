@@ -30,6 +30,11 @@ public:
     const char* GetClassName() const override { return "QuickSlotDialog_cl"; }
     // Shows or hides the bar's hot-key toggle.
     void SetHotKeyUseToggle(bool use) { InvokeRoot("SetHotKeyToggleUI", VScaleformValueArg{use}); }
+    // The supporters' recall cool-down on the bar, in milliseconds.
+    void StartHelperRecallCoolTime(int32_t totalMs, int32_t leftMs)
+    {
+        InvokeRoot("HelperRecallCoolTimeStart", VScaleformValueArg{totalMs, leftMs});
+    }
 
     // The skill a key (0..5) shows; 0 shows the key's own skill; a key outside the bar does nothing.
     void ShowKeySkill(int32_t key, int32_t skillId);

@@ -1,5 +1,8 @@
 #pragma once
 // HUD widget 6 of the in-game panel, the combo counter (movie "combo"). The widget itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+#include <string>
+
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/InGame/AnnouncedMovieObject.h"
 
@@ -10,4 +13,11 @@ public:
     static constexpr const char* kLoadCallback = "onLoadCombo";
 
     const char* GetClassName() const override { return "ComboUI_cl"; }
+
+    // The count shown, with the mark of a new best.
+    void SetComboCount(int32_t count, bool newRecord) const;
+    // A grade reached: the widget plays its grade and the combo sound.
+    void SetGrade(int32_t grade) const;
+    // A buff the combo brought: its id, name and icon file.
+    void AddBuff(int32_t buffId, const std::u16string& name, const std::u16string& icon) const;
 };

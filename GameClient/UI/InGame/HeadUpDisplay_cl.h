@@ -4,10 +4,14 @@
 // own states, and the type last sent to the "CrossHair" clip, so that a look is sent only when it changes;
 // the cross-hair's and the monster-target plates' visibility; and the list of overhead displays (plates over
 // characters by key and list kind), which the plates' own code fills.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+
+struct tb_Buff;
 
 class HeadUpDisplay_cl : public QuillmarshUIBase_cl
 {
@@ -39,6 +43,37 @@ public:
 
     // The cross-hair's progress circle of a timed interaction.
     void StartInteractionGauge(uint32_t durationMs);
+    // The circle hidden again.
+    void EndInteractionGauge(bool visible, bool quiet);
+
+    // The marker plate over the one thing the pick-up key would act on, by the thing's key: kind 0 NPC, 2
+    // interactive object, furniture and door, 4 and 5 flowerpots (own room, another's); the point is on the
+    // screen. Each is a call into the game container's root movie.
+    void SetDropTarget(int32_t kind, float screenX, float screenY, int64_t key) const;
+    void SetDropTargetPosition(int64_t key, float screenX, float screenY) const;
+    void RemoveDropTarget(int64_t key) const;
+    void RemoveAllDropTarget() const;
+
+    // The player's own state frame: alive or dead, and the super-armour gauge.
+    static constexpr const char* kHpStateClip = "HpState";
+    void SetCharacterIsLife(bool alive);
+    void SetSuperArmorGaugeState(int32_t state);
+    void SetSuperArmorGaugeAmount(float amount);
+
+    // The player's buff icons, a row of buffs (kind 0) and one of debuffs (kind 1), by the buff's table row:
+    // added with the row's duration, renewed, removed (the row is drawn again without it).
+    struct BuffIcon
+    {
+        uint16_t buffId = 0;
+        std::string iconName;
+        uint8_t count = 0;
+        float remaining = 0.0f;
+        float total = 0.0f;
+    };
+    void AddBuffIcon(const tb_Buff& row);
+    void UpdateBuffIconTime(const tb_Buff& row, uint8_t count, float seconds);
+    void RemoveBuffIcon(const tb_Buff& row);
+    const std::vector<BuffIcon>& GetBuffIcons(int32_t kind) const { return m_buffIcons[kind == 0 ? 0 : 1]; }
 
     // At once when nothing waits on the panel's updater and the clip is there; otherwise queued behind the
     // waiting changes.
@@ -79,4 +114,5 @@ private:
     int32_t m_crossHairCurrentType = -1;
     std::vector<OverheadDisplay> m_overheadDisplays;
     std::vector<uint32_t> m_monsterTargets;
+    std::array<std::vector<BuffIcon>, 2> m_buffIcons;
 };

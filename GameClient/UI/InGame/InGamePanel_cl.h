@@ -120,6 +120,8 @@ public:
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
     // The subtitle a cut-scene left on the panel movie.
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
+    // The quest line's short alarm under the quest list.
+    void SetQuestSubAlram(const std::u16string& text) const;
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
 

@@ -1,9 +1,85 @@
 #pragma once
-// Dialog type 17 of the in-game panel (movie "revival"). The window itself grows with its feature; the panel creates it and gives it its movie.
-#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+// Dialog type 17 of the in-game panel (movie "revival", clip "RevivalThis"): the box that opens when the
+// local player dies. It counts down, names the killer, shows the one means of revival there is now and sends
+// its request when the player presses the button or the countdown runs out; in the test-client mode, where no
+// server answers, the player revives in place instead.
+#include <cstdint>
+#include <string>
 
-class RevivalDialog_cl : public QuillmarshDialogBase_cl
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
+
+class RevivalDialog_cl : public AnnouncedMovieObject<RevivalDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
+    static constexpr const char* kRootClip = "RevivalThis";
+    static constexpr const char* kLoadCallback = "onLoadRevival";
+    static constexpr int32_t kDialogType = 17;
+    // Maze kinds whose death always opens the box when the maze lets its kind decide.
+    static constexpr int32_t kMazeKindPartyRevival = 8;
+    static constexpr int32_t kMazeKindRaidRevival = 9;
+    // Dialog state bits: opened once (never cleared), the box is shown and counts down.
+    static constexpr uint32_t kStateOpenedOnce = 0x02;
+    static constexpr uint32_t kStateBoxShown = 0x08;
+    static constexpr float kCountdownSeconds = 100.0f;
+    static constexpr float kPartyOfferSeconds = 300.0f;
+
+    // The means of revival shown, and what the button does.
+    enum RevivalType : int32_t
+    {
+        kTypeBuff = 0,
+        kTypeItem = 1,
+        kTypeSecondItem = 2,
+        kTypePartyOffer = 3,
+        kTypePaid = 4,
+        kTypeNotAllowed = 5,
+        kTypeSecondButton = 6,
+        kTypeTimeOut = 7,
+        kTypeNone = 8,
+        kTypeBattleOperation = 9,
+        kTypeAllowance = 10
+    };
+
     const char* GetClassName() const override { return "RevivalDialog_cl"; }
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
+    void Open(VTypedObject* arg) override;
+    void Close() override;
+    void Update(float timeDelta) override;
+
+    bool IsBoxShown() const { return (m_revivalState & kStateBoxShown) != 0; }
+    uint32_t GetRevivalState() const { return m_revivalState; }
+    float GetCountdown() const { return m_countdown; }
+    int32_t GetMode() const { return m_mode; }
+    int32_t GetRevivalType() const { return m_revivalType; }
+    void SetUsedRevivals(int32_t used) { m_usedRevivals = used; }
+
+    // The button pressed: 1 the shown means, 2 the second button, any other the default action.
+    void OnRevivalBtnClick(int32_t button);
+    void DoRevival(int32_t type);
+    void RefreshRevivalType();
+    void SetRevivalDlgInfo(int32_t type);
+    void RecvRevivalParty(int32_t reviverId, int32_t itemId);
+    void ExitMaze();
+    // Closes the box when it is shown and gives the mouse back to the camera.
+    void CloseRevival();
+    // The local player revived: the box goes.
+    void OnPlayerRevived() { CloseRevival(); }
+    void SetRevivalText(const std::u16string& text) const;
+
+private:
+    static const MovieCallback<RevivalDialog_cl> kCallbacks[1];
+    void _OnRevivalBtnClick(const VOnExternalInterfaceCall& call);
+    std::u16string CountdownText() const;
+    // A revival request, answered by a revival in place in the test-client mode.
+    void RequestRevival(uint8_t kind);
+    void GiveMouseBackToCamera();
+
+    uint32_t m_revivalState = 0;
+    float m_countdown = 0.0f;
+    int32_t m_mode = 0;
+    int32_t m_revivalType = kTypeNone;
+    int32_t m_partyReviverId = 0;
+    int32_t m_partyItemId = 0;
+    int32_t m_usedRevivals = 0;
 };

@@ -1,9 +1,15 @@
 #pragma once
-// Dialog type 13 of the in-game panel (movie "NPC_conv"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 13 of the in-game panel (movie "NPC_conv"), whose movie hands over its root clip
+// "RenewalNPCTalkDialogThis" through "onLoadNpcTalk". The window itself grows with its feature; the panel
+// creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
 
-class NPCTalkDialog_cl : public QuillmarshDialogBase_cl
+class NPCTalkDialog_cl : public AnnouncedMovieObject<NPCTalkDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
+    static constexpr const char* kRootClip = "RenewalNPCTalkDialogThis";
+    static constexpr const char* kLoadCallback = "onLoadNpcTalk";
+
     const char* GetClassName() const override { return "NPCTalkDialog_cl"; }
 };

@@ -1,0 +1,70 @@
+// The local player's request to release all its support companions: sent once, kept pending until the
+// server answers, sent again only when the answer has not come within the cool-down; the cool-down itself is
+// shown on the quick-slot bar and, when asked again too soon, told in the chat.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Clock.h"
+
+#include <string>
+
+namespace
+{
+constexpr uint16_t kReleaseAllWaitText = 22674;
+constexpr int32_t kChatKind = 7;
+constexpr int32_t kChatColour = 4;
+
+constexpr int32_t kHelperEntry = 2;
+
+// The players of the party: its entries but the supporters.
+size_t CountPartyPlayers(const CParty& party)
+{
+    size_t players = 0;
+    for (size_t i = 0; i < party.GetMemberCount(); ++i)
+        if (const SPartyInfo* member = party.GetMember(i); member && member->entry != kHelperEntry) ++players;
+    return players;
+}
+
+void SendReleaseAll()
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_HELPER_ALL_RELEASE();
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (QuickSlotDialog_cl* bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType))
+            bar->StartHelperRecallCoolTime(static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs),
+                                           static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs));
+}
+} // namespace
+
+void CMyPlayer::RequestReleaseAllHelpers()
+{
+    if (!CHelperDatacontroller::GetInstance().HasOwnSupportHelper()) return;
+    CParty& party = CParty::GetInstance();
+    party.RefreshPartyUI();
+    if (party.GetMemberCount() == 0 || CountPartyPlayers(party) > 1) return;
+    const uint64_t now = OS::GetTickCount64();
+    const bool cooled = m_releaseAllTime == 0 || now > m_releaseAllTime + kReleaseAllHelpersMs;
+    if (m_releaseAllPending && !cooled) return; // the request is under way
+    if (cooled)
+    {
+        if (m_releaseAllPending)
+            CDebugLog::GetInstance()->ShowLog(1, "RequestReleaseAllHelpers>> no answer in %llu ms, sent again",
+                                              static_cast<unsigned long long>(kReleaseAllHelpersMs));
+        m_releaseAllTime = now;
+        m_releaseAllPending = true;
+        SendReleaseAll();
+        return;
+    }
+    uint64_t seconds = (m_releaseAllTime + kReleaseAllHelpersMs - now) / 1000;
+    if (seconds < 1) seconds = 1;
+    const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
+    if (text.empty()) return;
+    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddMessage(text, 0, nullptr, kChatColour, kChatKind, nullptr);
+}

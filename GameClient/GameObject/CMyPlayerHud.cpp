@@ -1,0 +1,186 @@
+// What the local player shows of its status on the HUD: its buff and debuff icons (and the combo widget's buff
+// line), the wander state that takes its controls away, the combo counter with its grade effects and the FP
+// gauge with its tooltip. Each change is the character's first; a missing panel or widget skips only the UI.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <string>
+
+namespace
+{
+constexpr uint16_t kWanderEffect = 126;
+constexpr int32_t kComboWidget = 6;
+constexpr float kComboResetSeconds = 3.0f;
+constexpr uint16_t kFpGaugeText = 60503;
+constexpr uint16_t kFpTooltipTitle = 23004;
+constexpr uint16_t kFpBaseLine = 23003;
+constexpr uint16_t kFpBonusLine = 23001;
+constexpr uint16_t kFpBonusMarker = 23002;
+const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
+const char* const kComboEffectBone = "Fx_Middle";
+
+const tb_Buff* FindBuffRow(uint16_t buffId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    return tables ? tables->FindBuff(buffId) : nullptr;
+}
+
+bool ShowsIcon(const tb_Buff& row)
+{
+    return CombatFields::DisplayKind(row) <= 1;
+}
+
+HeadUpDisplay_cl* Hud()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetHeadUpDisplay() : nullptr;
+}
+
+ComboUI_cl* ComboWidget()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetHudWidgetAs<ComboUI_cl>(kComboWidget) : nullptr;
+}
+
+// A script text counts unless it begins with '0'.
+std::u16string ScriptText(const std::u16string& text, const char16_t* suffix)
+{
+    if (text.empty() || text[0] == u'0') return {};
+    return text + suffix;
+}
+
+std::u16string Number(int32_t value)
+{
+    return OS::Utf8ToUtf16(std::to_string(value));
+}
+} // namespace
+
+void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
+{
+    CMoverEx::SetBuffStatus(buffId, casterId, effectShown);
+    const tb_Buff* row = FindBuffRow(buffId);
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
+        return;
+    }
+    HeadUpDisplay_cl* hud = Hud();
+    if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
+    if (CombatFields::EffectType(*row) == kWanderEffect)
+    {
+        SetWander(true, static_cast<float>(row->durationMs) * 0.001f);
+        SetEnableInputProcess(0);
+    }
+}
+
+void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
+{
+    CMoverEx::ClearBuffStatus(buffId, castEndSkill);
+    const tb_Buff* row = FindBuffRow(buffId);
+    if (!row) return;
+    HeadUpDisplay_cl* hud = Hud();
+    if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
+    if (CombatFields::EffectType(*row) == kWanderEffect)
+    {
+        SetWander(false, 0.0f);
+        SetEnableInputProcess(1);
+    }
+}
+
+void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
+{
+    CMoverEx::SetBuffTime(slot, remainTime, stackCount);
+    const tagBUFF_STATE* state = GetBuffSlot(slot);
+    const tb_Buff* row = state ? FindBuffRow(state->buffId) : nullptr;
+    if (!row) return;
+    HeadUpDisplay_cl* hud = Hud();
+    if (hud && ShowsIcon(*row)) hud->UpdateBuffIconTime(*row, stackCount, remainTime);
+    ComboUI_cl* combo = ComboWidget();
+    if (!combo || CombatFields::DisplayKind(*row) != 0) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Buff_Script* script = tables ? tables->FindBuffScript(row->scriptId) : nullptr;
+    const std::u16string name = script ? ScriptText(script->name, u"") : std::u16string();
+    const std::u16string icon = script ? ScriptText(script->iconName, u".png") : std::u16string();
+    combo->AddBuff(row->id, name, icon);
+}
+
+void CMyPlayer::SetComboCount(int32_t count)
+{
+    const float now = Vision::GetTimer()->GetTime();
+    const CGeneral* general = CGeneral::GetInstance();
+    if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)
+        count = 1;
+    ComboUI_cl* combo = ComboWidget();
+    if (!combo) return;
+    const int32_t previous = m_previousComboCount;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Combo_Buff* top = nullptr;
+    if (tables)
+        for (const tb_Combo_Buff& row : tables->GetTable<tb_Combo_Buff>())
+            top = &row;
+    const auto play = [&](const tb_Combo_Buff& row)
+    {
+        if (row.f2_3[1] == 0) return;
+        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
+        combo->SetGrade(row.f2_3[0]);
+    };
+    if (top && top->id < count)
+    {
+        // Beyond the table the top grade comes again each time the count passes a multiple of 100.
+        if (count % 100 < previous % 100) play(*top);
+    }
+    else if (tables)
+    {
+        for (const tb_Combo_Buff& row : tables->GetTable<tb_Combo_Buff>())
+        {
+            if (row.id > count) break;
+            if (row.id <= previous) continue;
+            play(row);
+            break;
+        }
+    }
+    m_previousComboCount = count;
+    const bool newRecord = count > m_bestComboCount;
+    if (newRecord) m_bestComboCount = count;
+    combo->SetComboCount(count, newRecord);
+    m_fLastComboTime = now;
+}
+
+void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
+{
+    if (base == m_fpBase && bonus == m_fpBonus && booster == m_fpBooster && marker == m_fpMarker) return;
+    m_fpBase = base;
+    m_fpBonus = bonus;
+    m_fpBooster = booster;
+    m_fpMarker = marker;
+    m_fpChanged = 1;
+}
+
+void CMyPlayer::UpdateFPGauge()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    const int32_t total = m_fpBase + m_fpBonus;
+    const bool marker = m_fpMarker != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
+    // The booster line waits for the booster effects; without it the booster FP is shown as 0.
+    panel->InvokeRoot("SetFPGage", VScaleformValueArg{VScaleformValue(total), VScaleformValue(0),
+                                                      VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
+    std::u16string text = FormatUIString(kFpBaseLine, {Number(m_fpBase)}) + u"\n" +
+                          FormatUIString(kFpBonusLine, {Number(m_fpBonus)});
+    if (marker) text += u" : " + GetUIString(kFpBonusMarker);
+    panel->InvokeRoot("SetFPToolTip",
+                      VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
+    m_fpChanged = 0;
+}

@@ -1,0 +1,175 @@
+// The local player's pick-up key: one key for everything in front of the player. A drop is picked up unless
+// something else the key can use stands nearer; without a drop the first present of the nearby NPC, the
+// flowerpot of the personal room and the interactive object is used.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/ContentsAdapter.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+
+#include <limits>
+
+namespace
+{
+constexpr int32_t kLeftClickPick = 100;
+constexpr uint16_t kPollenHelpStarted = 34025;
+constexpr uint16_t kPollenHelpersFull = 34026;
+constexpr uint16_t kPollenAlreadyHelped = 34027;
+constexpr uint16_t kPollenFullyGrown = 34028;
+constexpr int32_t kPollenGrowthLimit = 100;
+constexpr size_t kPollenHelperLimit = 5;
+constexpr int32_t kFlowerpotDialogType = 75;
+constexpr uint8_t kSightCheckedKind = 1;
+
+void PostSystemMessage(uint16_t textId)
+{
+    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
+{
+    return (a - b).getLength();
+}
+} // namespace
+
+CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
+{
+    if (m_sMotion == eMotion_Looting || IsStatus(kStatusActing)) return PickupResult::kNothing;
+    if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(GetPosition(),
+                                                                                            kDropSearchRange);
+    const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), GetPosition())
+                                    : std::numeric_limits<float>::infinity();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CNpc* npc = objects && m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr;
+    if (npc && DistanceBetween(npc->GetPosition(), GetPosition()) < dropDistance)
+        return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
+    // The flowerpot counts without a drop only: its place belongs to the room, which is not modelled here.
+    if (!drop && m_nearbyPollen != kNoPollen) return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
+    const CInteractiveObject* interactive =
+        objects && m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr;
+    if (interactive && DistanceBetween(interactive->GetPosition(), GetPosition()) < dropDistance)
+        return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
+    if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
+    ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
+    return PickupResult::kDrop;
+}
+
+CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return nullptr;
+    CNpc* nearest = nullptr;
+    float nearestDistance = maxDistance;
+    for (const auto& [id, npc] : objects->GetNpcs())
+    {
+        if (!npc || !npc->IsShown() || npc->GetServiceValue() == 0) continue;
+        const float distance = DistanceBetween(npc->GetPosition(), GetPosition());
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = npc.GetPtr();
+    }
+    return nearest;
+}
+
+CInteractiveObject* CMyPlayer::FindInteractionAhead() const
+{
+    CInteractiveObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (VisBaseEntity_cl* entity : InterActionManager::GetInstance().GetEntities(InterActionManager::kKindInteractive))
+    {
+        auto* object = dynamic_cast<CInteractiveObject*>(entity);
+        if (!object || !object->GetShowFlag() || !object->GetBox()) continue;
+        const float distance = DistanceBetween(object->GetPosition(), GetPosition());
+        if (distance > static_cast<float>(object->GetInteractionRange()) || distance >= nearestDistance) continue;
+        if (!object->IsVisibleFromMyPlayer()) continue;
+        nearestDistance = distance;
+        nearest = object;
+    }
+    return nearest;
+}
+
+bool CMyPlayer::TalkToNearestNpc()
+{
+    CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
+    if (!npc) return false;
+    npc->OnPicked(kLeftClickPick);
+    return true;
+}
+
+bool CMyPlayer::UseNearbyPollen()
+{
+    if (m_nearbyPollen == kNoPollen) return false;
+    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    if (!room.IsInRoom()) return false;
+    const CMyRoomMgr::PollenRecord* pollen = room.FindPollen(m_nearbyPollen + 1);
+    if (room.IsRoomOwner(GetObjectId()))
+    {
+        // Planting needs the seed texts of the pollen table; only a planted pot opens its dialog.
+        InGamePanel_cl* panel = GetInGamePanel();
+        if (!pollen || !panel) return false;
+        return panel->Toggle(kFlowerpotDialogType, nullptr);
+    }
+    if (!pollen || m_fPollenHelpCoolTime > 0.0f) return false;
+    if (pollen->growth > kPollenGrowthLimit)
+    {
+        PostSystemMessage(kPollenFullyGrown);
+        return true;
+    }
+    if (pollen->helpers.size() >= kPollenHelperLimit)
+    {
+        PostSystemMessage(kPollenHelpersFull);
+        return true;
+    }
+    for (uint32_t helper : pollen->helpers)
+        if (helper == GetID())
+        {
+            PostSystemMessage(kPollenAlreadyHelped);
+            return true;
+        }
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
+    SetPollenHelpAction(m_nearbyPollen, 1);
+    return true;
+}
+
+void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
+{
+    if (start != 0)
+    {
+        m_pollenHelpItem = item + 1;
+        return;
+    }
+    m_pollenHelpItem = 0;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
+}
+
+bool CMyPlayer::UseNearbyInteractiveObject()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CInteractiveObject* object = objects && m_nearbyInteractiveId != 0
+                                     ? objects->GetInteractiveObject(m_nearbyInteractiveId)
+                                     : nullptr;
+    if (!object || IsStatus(OBJ_STATUS_DIE) || IsStatus(OBJ_STATUS_DEATH)) return false;
+    VInterActionBox* box = object->GetBox();
+    if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
+    if (object->GetInteractionKind() == kSightCheckedKind && !object->IsVisibleFromMyPlayer()) return false;
+    if (box->CheckState(VInterActionBox::kEventStateFinished) || box->IsBoxState(VInterActionBox::kBoxStateClosed))
+        return false;
+    if (object->GetRunLimit() >= 1 && box->GetRemainingRuns() <= 0) return false;
+    StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
+    return GetInteractionObjectID() != 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The names of the maze table's death and revival fields, which the record still knows by position: each is
+// named here once and read through these names.
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+
+#include <cstdint>
+
+namespace MazeFields
+{
+// 1: the maze's kind decides what the local player's death opens; otherwise the revival dialog does.
+inline uint8_t RevivalKind(const tb_Maze_Info& row) { return row.f42_43[0]; }
+// 0 normal, 1 no revival, 2 a battle operation.
+inline uint8_t RevivalRule(const tb_Maze_Info& row) { return row.f42_43[1]; }
+// Revivals allowed in the maze; 0 for no limit.
+inline uint8_t RevivalLimit(const tb_Maze_Info& row) { return row.f29; }
+} // namespace MazeFields

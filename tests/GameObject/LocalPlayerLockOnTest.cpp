@@ -1,0 +1,139 @@
+// The local player's lock-on in mazes: the nearest monster within 3000 (the later one of two at the same
+// distance) is locked, cycling walks back through the visited targets, with every target in reach visited the
+// mode switches off, a target beyond 3000 drops the lock; outside mazes nothing happens. The out-of-view lists:
+// no out list in mazes of type 5, 11 and 12, each zombie once.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr uint32_t kMonsterTable = 140;
+
+class LocalPlayerLockOnTest : public ::testing::Test
+{
+protected:
+    LocalPlayerLockOnTest()
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(2);
+        CPacketParser::GetInstance().SetInMaze(1);
+    }
+    ~LocalPlayerLockOnTest() override
+    {
+        CPacketParser::GetInstance().SetInMaze(0);
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+    CMonster& MonsterAt(uint32_t id, float x, float y)
+    {
+        CMonster* monster = objects.CreateMonster(hkvVec3(x, y, 0), id, kMonsterTable, "", "");
+        EXPECT_NE(monster, nullptr);
+        return *monster;
+    }
+
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+    Testing::LogCapture log;
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST_F(LocalPlayerLockOnTest, TheNearestMonstersAreLockedInTurnAndCyclingWalksBackThroughThem)
+{
+    MonsterAt(31, 100, 0);   // A
+    MonsterAt(32, 0, 200);   // B
+    MonsterAt(33, -300, 0);  // C
+    MonsterAt(34, 2999, 0);  // in reach
+    MonsterAt(35, 3001, 0);  // beyond reach
+    player.SetLockOnMode(1);
+    EXPECT_EQ(player.m_lockOnTargetId, 31u);
+    player.SelectLockOnTarget(false);
+    player.SelectLockOnTarget(false);
+    EXPECT_EQ(player.m_visitedLockOn, (std::vector<uint32_t>{31, 32, 33}));
+    EXPECT_EQ(player.m_lockOnTargetId, 33u);
+    std::vector<uint32_t> cycle;
+    for (int i = 0; i < 3; ++i)
+    {
+        player.SelectLockOnTarget(true);
+        cycle.push_back(player.m_lockOnTargetId);
+    }
+    EXPECT_EQ(cycle, (std::vector<uint32_t>{32, 31, 33}));
+    player.SelectLockOnTarget(false);
+    EXPECT_EQ(player.m_lockOnTargetId, 34u);
+    player.SelectLockOnTarget(false);
+    EXPECT_EQ(player.m_lockOnMode, 0) << "every target in reach visited: the mode switches off";
+    EXPECT_EQ(player.m_lockOnTargetId, CMyPlayer::kNoLockOnTarget);
+}
+
+TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBeyondReachDropsTheLock)
+{
+    MonsterAt(41, 500, 0);
+    MonsterAt(42, -500, 0);
+    player.SetLockOnMode(1);
+    EXPECT_EQ(player.m_lockOnTargetId, 42u);
+    player.UpdateLockOn();
+    EXPECT_EQ(player.m_lockOnMode, 1);
+    objects.GetMonster(42)->SetPosition(hkvVec3(-3000.5f, 0, 0));
+    player.UpdateLockOn();
+    EXPECT_EQ(player.m_lockOnMode, 0);
+}
+
+TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
+{
+    CPacketParser::GetInstance().SetInMaze(0);
+    MonsterAt(51, 100, 0);
+    player.SetLockOnMode(1);
+    EXPECT_EQ(player.m_lockOnMode, 0);
+    EXPECT_EQ(player.m_lockOnTargetId, CMyPlayer::kNoLockOnTarget);
+}
+
+TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
+{
+    player.AddToOutList(60);
+    player.AddToOutList(60);
+    EXPECT_EQ(player.m_outList, (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
+    player.RemoveFromOutList(60);
+    EXPECT_TRUE(player.m_outList.empty());
+    player.AddToZombieList(61);
+    player.AddToZombieList(61);
+    EXPECT_EQ(player.m_zombieList.size(), 1u);
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
+              1);
+    player.AddToOutList(61);
+    EXPECT_FALSE(player.IsInOutList(61));
+}
+TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNeverFillTheOutList)
+{
+    for (const uint8_t type : {5, 11, 12, 2})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        WorldMazeRow maze{.id = 30005, .mazeType = type};
+        GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
+        GameWorldManager::GetInstance().ChangeMaze(maze.id);
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+        player.ClearOutList();
+        player.AddToOutList(70);
+        EXPECT_EQ(player.IsInOutList(70), type == 2);
+    }
+    GameWorldManager::s_currentWorldKind = 0;
+    GetWorldTables() = WorldTables{};
+}
+} // namespace

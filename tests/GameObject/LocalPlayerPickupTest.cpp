@@ -1,0 +1,164 @@
+// The local player's pick-up key: a drop within reach is asked for unless a nearby NPC stands nearer, a drop
+// beyond 200 is left, nothing happens while looting or acting; the NPC the key talks to is the nearest shown
+// one that can be talked to within 300; a visitor at a flowerpot is turned away once five have helped.
+#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kSword = 100200;
+constexpr uint32_t kTalkingNpc = 401;
+constexpr uint32_t kSilentNpc = 402;
+constexpr uint32_t kPlayerId = 7;
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    tb_Item sword;
+    sword.id = kSword;
+    sword.Item_Classify = 9;
+    tb_Item_Classify classify;
+    classify.id = 9;
+    rows.items = {sword};
+    rows.classifications = {classify};
+    tb_NPC talking = Testing::NpcRow(kTalkingNpc);
+    talking.f11 = 1;
+    rows.npcs = {talking, Testing::NpcRow(kSilentNpc)};
+    return rows;
+}
+
+class LocalPlayerPickupTest : public ::testing::Test
+{
+protected:
+    LocalPlayerPickupTest() { CDebugLog::GetInstance()->SetNormalLogLv(2); }
+    ~LocalPlayerPickupTest() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        CMyRoomMgr::GetInstance().Reset();
+        objects.ClearDropObjects();
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+    CDropObject& DropAt(float x)
+    {
+        CDropObject* drop = objects.CreateDropObject(
+            DropObjectInfo{.itemId = kSword, .count = 1, .serial = 77, .position = hkvVec3(x, 0, 0)});
+        EXPECT_NE(drop, nullptr);
+        ContentsSnapshot::GetInstance().GetDropObjectHandler().Add(77);
+        return *drop;
+    }
+    CNpc& NpcAt(uint32_t id, uint32_t table, float x)
+    {
+        CNpc* npc = objects.CreateNpc(hkvVec3(x, 0, 0), id, table, "");
+        EXPECT_NE(npc, nullptr);
+        return *npc;
+    }
+    static bool PickupAsked(const CDropObject& drop)
+    {
+        return (drop.GetObjectFlags() & CDropObject::kFlagPickupRequested) != 0;
+    }
+
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kPlayerId, "me");
+};
+
+TEST_F(LocalPlayerPickupTest, ANearerNpcIsTalkedToAndTheDropIsLeft)
+{
+    CDropObject& drop = DropAt(150);
+    player.m_nearbyNpcId = NpcAt(9, kTalkingNpc, 100).GetID();
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNpc);
+    EXPECT_FALSE(PickupAsked(drop));
+}
+
+TEST_F(LocalPlayerPickupTest, ADropIsAskedForOnlyWithinTwoHundred)
+{
+    const struct
+    {
+        float distance;
+        CMyPlayer::PickupResult result;
+    } kCases[] = {{250, CMyPlayer::PickupResult::kNothing}, {200, CMyPlayer::PickupResult::kNothing},
+                  {199.5f, CMyPlayer::PickupResult::kDrop}};
+    // (A request locks further ones for a second: the one that asks comes last.)
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.distance);
+        CDropObject& drop = DropAt(c.distance);
+        EXPECT_EQ(player.ActionPickup(nullptr), c.result);
+        EXPECT_EQ(PickupAsked(drop), c.result == CMyPlayer::PickupResult::kDrop);
+        objects.ClearDropObjects();
+        ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
+        Vision::Game.FreeRemovedEntities();
+    }
+}
+
+TEST_F(LocalPlayerPickupTest, TheKeyDoesNothingWhileLootingOrActing)
+{
+    CDropObject& drop = DropAt(50);
+    player.m_sMotion = eMotion_Looting;
+    EXPECT_EQ(player.ActionPickup(&drop), CMyPlayer::PickupResult::kNothing);
+    player.m_sMotion = eMotion_Stand;
+    player.SetStatus(CMyPlayer::kStatusActing);
+    EXPECT_EQ(player.ActionPickup(&drop), CMyPlayer::PickupResult::kNothing);
+    EXPECT_FALSE(PickupAsked(drop));
+}
+
+TEST_F(LocalPlayerPickupTest, TheNpcMarkerIsTheNearestShownTalkableNpcWithinThreeHundred)
+{
+    NpcAt(11, kSilentNpc, 50);
+    CNpc& hidden = NpcAt(12, kTalkingNpc, 80);
+    hidden.SetShow(false);
+    CNpc& talking = NpcAt(13, kTalkingNpc, 250);
+    NpcAt(14, kTalkingNpc, 280);
+    EXPECT_EQ(player.FindNearestNpcMarker(CMyPlayer::kNpcTalkRange), &talking);
+    EXPECT_EQ(player.FindNearestNpcMarker(250), nullptr) << "the distance itself is not nearer";
+    player.m_nearbyNpcId = 99;
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "a vanished NPC is skipped";
+}
+
+TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
+{
+    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    room.EnterRoom(900);
+    player.m_nearbyPollen = 0;
+    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
+    EXPECT_EQ(player.m_pollenHelpItem, 0) << "five helpers: 34026, no watering";
+    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {kPlayerId}});
+    player.ActionPickup(nullptr);
+    EXPECT_EQ(player.m_pollenHelpItem, 0) << "already helped: 34027";
+    room.SetPollen(1, {.pollenId = 5, .growth = 101, .helpers = {}});
+    player.ActionPickup(nullptr);
+    EXPECT_EQ(player.m_pollenHelpItem, 0) << "fully grown: 34028";
+    room.SetPollen(1, {.pollenId = 5, .growth = 100, .helpers = {1}});
+    player.ActionPickup(nullptr);
+    EXPECT_EQ(player.m_pollenHelpItem, 1) << "the watering of flowerpot 0 starts";
+    room.LeaveRoom();
+    player.m_pollenHelpItem = 0;
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "outside a room";
+}
+TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryCandidateNone)
+{
+    player.m_nearbyNpcId = NpcAt(9, kTalkingNpc, 100).GetID();
+    player.m_nearbyPollen = 1;
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, 0u);
+    EXPECT_EQ(player.m_nearbyPollen, CMyPlayer::kNoPollen);
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing);
+}
+} // namespace

@@ -1,0 +1,148 @@
+// The local player's status on the HUD: buffs of display kind 0 and 1 get an icon in their row (a debuff
+// without the combo widget's buff line), other kinds none; the combo counter passes the grade of the combo
+// table's threshold it crossed and, beyond the table, the top grade again past each multiple of 100; the FP
+// gauge changes only with its values.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint16_t kBuff = 11;
+constexpr uint16_t kDebuff = 12;
+constexpr uint16_t kHiddenBuff = 13;
+constexpr uint16_t kScript = 70;
+
+tb_Buff BuffRow(uint16_t id, uint8_t displayKind)
+{
+    tb_Buff row;
+    row.id = id;
+    row.f2_4[2] = displayKind;
+    row.durationMs = 5000;
+    row.scriptId = kScript;
+    return row;
+}
+
+tb_Combo_Buff ComboRow(uint16_t threshold, uint8_t grade)
+{
+    tb_Combo_Buff row;
+    row.id = threshold;
+    row.f2_3 = {grade, 1};
+    return row;
+}
+
+class LocalPlayerHudTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        ScaleformMovieScript combo = ChildScript(ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback);
+        for (const char* function : {"SetComboCount", "SetGrade", "AddBuff"})
+            combo.Define(ComboUI_cl::kRootClip, function);
+        movies.RegisterMovieScript("combo.gfx", combo);
+        Activate();
+        PumpAndUpdate();
+        hud = panel->GetHeadUpDisplay();
+        ASSERT_NE(hud, nullptr);
+        comboWidget = panel->GetHudWidgetAs<ComboUI_cl>(6);
+        ASSERT_NE(comboWidget, nullptr);
+        ASSERT_TRUE(comboWidget->HasFlashRoot());
+    }
+    void TearDown() override
+    {
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        InGamePanelFixture::TearDown();
+    }
+    std::vector<int32_t> ComboCalls(const std::string& function) const
+    {
+        std::vector<int32_t> firstArgs;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == function) firstArgs.push_back(call.args.empty() ? 0 : call.args[0].GetInt());
+        return firstArgs;
+    }
+    static Testing::CharacterTableRows Rows()
+    {
+        tb_Buff_Script script;
+        script.id = kScript;
+        script.name = u"Might";
+        script.iconName = u"Icon/Buff/Might";
+        Testing::CharacterTableRows rows;
+        rows.buffs = {BuffRow(kBuff, 0), BuffRow(kDebuff, 1), BuffRow(kHiddenBuff, 2)};
+        rows.buffScripts = {script};
+        rows.comboBuffs = {ComboRow(10, 1), ComboRow(50, 2)};
+        return rows;
+    }
+
+    const Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    HeadUpDisplay_cl* hud = nullptr;
+    ComboUI_cl* comboWidget = nullptr;
+};
+
+TEST_F(LocalPlayerHudTest, OnlyBuffsOfDisplayKindZeroAndOneGetAnIconAndOnlyBuffsTheComboLine)
+{
+    player.SetBuffStatus(kHiddenBuff, 7, 1);
+    EXPECT_TRUE(hud->GetBuffIcons(0).empty());
+    EXPECT_TRUE(hud->GetBuffIcons(1).empty()) << "display kind 2 shows no icon";
+    player.SetBuffStatus(kDebuff, 7, 1);
+    ASSERT_EQ(hud->GetBuffIcons(1).size(), 1u);
+    EXPECT_EQ(hud->GetBuffIcons(1)[0].iconName, "Icon/Buff/Might");
+    EXPECT_EQ(hud->GetBuffIcons(1)[0].total, 5.0f);
+    const int32_t debuffSlot = player.FindBuffStatus(kDebuff);
+    ASSERT_GE(debuffSlot, 0);
+    player.SetBuffTime(static_cast<int16_t>(debuffSlot), 3.0f, 2);
+    EXPECT_EQ(hud->GetBuffIcons(1)[0].count, 2);
+    EXPECT_TRUE(ComboCalls("AddBuff").empty()) << "a debuff has no combo buff line";
+    player.SetBuffStatus(kBuff, 7, 1);
+    const int32_t buffSlot = player.FindBuffStatus(kBuff);
+    ASSERT_GE(buffSlot, 0);
+    player.SetBuffTime(static_cast<int16_t>(buffSlot), 3.0f, 1);
+    EXPECT_EQ(ComboCalls("AddBuff"), (std::vector<int32_t>{kBuff}));
+    player.ClearBuffStatus(kDebuff, 0);
+    EXPECT_TRUE(hud->GetBuffIcons(1).empty());
+    EXPECT_EQ(hud->GetBuffIcons(0).size(), 1u);
+}
+
+TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTopGradePastEachHundred)
+{
+    const struct
+    {
+        int32_t count;
+        std::vector<int32_t> grades;
+    } kSteps[] = {{5, {}}, {12, {1}}, {30, {1}}, {50, {1, 2}}, {99, {1, 2}}, {101, {1, 2, 2}}, {150, {1, 2, 2}}};
+    for (const auto& step : kSteps)
+    {
+        SCOPED_TRACE(step.count);
+        player.SetComboCount(step.count);
+        EXPECT_EQ(ComboCalls("SetGrade"), step.grades);
+    }
+    EXPECT_EQ(ComboCalls("SetComboCount").size(), std::size(kSteps));
+    EXPECT_EQ(player.m_bestComboCount, 150);
+}
+
+TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
+{
+    player.SetFPInfo(10, 5, 0, 1);
+    EXPECT_EQ(player.m_fpChanged, 1);
+    player.UpdateFPGauge();
+    EXPECT_EQ(player.m_fpChanged, 0);
+    EXPECT_EQ(CountCalls("SetFPGage"), 1u);
+    player.SetFPInfo(10, 5, 0, 1);
+    EXPECT_EQ(player.m_fpChanged, 0);
+}
+} // namespace

@@ -1,0 +1,95 @@
+// The marker plate over the thing near the local player that the pick-up key would use: the nearest talkable
+// NPC within 300 gets a plate of kind 0 by its id and the plate goes when the player walks away. The search runs at most every 0.1 s and only after the player moved.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint32_t kTalkingNpc = 401;
+constexpr uint32_t kNpcId = 55;
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    tb_NPC talking = Testing::NpcRow(kTalkingNpc);
+    talking.f11 = 1;
+    rows.npcs = {talking};
+    return rows;
+}
+
+class LocalPlayerMarkersTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+        context->SetSize(1920, 1080);
+        context->GetCamera()->SetPosition(hkvVec3(0, -1000, 0));
+        context->GetCamera()->SetRotationMatrix(hkvMat3());
+        ASSERT_NE(objects.CreateNpc(hkvVec3(0, 250, 0), kNpcId, kTalkingNpc, ""), nullptr);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
+        InGamePanelFixture::TearDown();
+    }
+    // The key argument of each call of the function.
+    std::vector<std::string> KeysOf(const std::string& function, size_t keyIndex) const
+    {
+        std::vector<std::string> keys;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == function && call.args.size() > keyIndex) keys.push_back(call.args[keyIndex].GetString());
+        return keys;
+    }
+
+    const Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePlayerWalksAway)
+{
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_EQ(player.m_nearbyInteractiveId, 0u) << "the NPC wins over everything else";
+    EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(KeysOf("SetDropTarget", 4).size(), 1u) << "an unchanged candidate keeps its plate";
+    player.SetPosition(hkvVec3(0, -100, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, 0u);
+    EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
+}
+
+TEST_F(LocalPlayerMarkersTest, TheSearchRunsAtMostEveryTenthOfASecondAndOnlyAfterThePlayerMoved)
+{
+    EXPECT_TRUE(player.StepNearbyTargetMarkers(0.016f)) << "the first step searches";
+    EXPECT_FALSE(player.StepNearbyTargetMarkers(0.2f)) << "standing still";
+    player.SetPosition(hkvVec3(10, 0, 0));
+    EXPECT_TRUE(player.StepNearbyTargetMarkers(0.016f));
+    player.SetPosition(hkvVec3(20, 0, 0));
+    EXPECT_FALSE(player.StepNearbyTargetMarkers(0.05f)) << "within 0.1 s of the last search";
+    EXPECT_TRUE(player.StepNearbyTargetMarkers(0.06f));
+}
+
+} // namespace

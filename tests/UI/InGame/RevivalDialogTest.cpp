@@ -1,0 +1,288 @@
+// The local player's death and revival on the in-game panel: dying shows the player dead and opens the revival
+// box (in a maze whose kind decides, only the kinds that ask for it), the box counts down and its button or the
+// countdown's end sends the revival request of the shown means; the revival closes the box. The interaction
+// gauge's circle and its cancel and completion requests, and the flowerpot's refusal on the chat line.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/XIOCPClient.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/OS/Testing.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint16_t kPlainMaze = 10001;
+constexpr uint16_t kKindDecidesMaze = 10008;
+constexpr uint16_t kNoRevivalMaze = 10009;
+constexpr uint16_t kRaidMaze = 10011;
+constexpr uint8_t kMarkerMain = 18;
+constexpr uint8_t kMarkerSub = 5;
+
+tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t revivalRule)
+{
+    tb_Maze_Info row;
+    row.id = id;
+    row.kind = kind;
+    row.f42_43 = {revivalKind, revivalRule};
+    return row;
+}
+
+class RevivalDialogTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        ScaleformMovieScript revival = ChildScript(RevivalDialog_cl::kRootClip, RevivalDialog_cl::kLoadCallback);
+        for (const char* function : {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem"})
+            revival.Define(RevivalDialog_cl::kRootClip, function);
+        movies.RegisterMovieScript("revival.gfx", revival);
+        Activate();
+        PumpAndUpdate();
+        player.SetMaxHP(200.0f);
+        player.SetHP(200.0f);
+        EnterMaze(kPlainMaze, 0);
+        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(Testing::PumpSocket(socket, [this] { return socket.IsConnected(); }));
+        ASSERT_TRUE(peer.WaitForConnection());
+    }
+    void TearDown() override
+    {
+        socket.Shutdown(0);
+        CGeneral::GetInstance()->m_iTestClient = m_testClient;
+        CMyRoomMgr::GetInstance().Reset();
+        WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.m_zoneKind = 0;
+        world.m_currentWorldId = 0;
+        world.m_mazeKind = 14;
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        InGamePanelFixture::TearDown();
+    }
+    static void EnterMaze(uint16_t id, uint8_t kind)
+    {
+        WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.m_zoneKind = 1;
+        world.m_currentWorldId = id;
+        world.m_mazeKind = kind;
+    }
+    void Frame(float dt)
+    {
+        Vision::GetTimer()->SetTimeDifference(dt);
+        PumpAndUpdate();
+    }
+    // The player dies; the box's movie arrives and the reserved opening runs.
+    void Die()
+    {
+        player.Die(eMotion_DeathStand, 0);
+        player.OnMyPlayerDie();
+        Frame(0.0f);
+        Frame(0.0f);
+    }
+    RevivalDialog_cl* Revival() const { return panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType); }
+    size_t RevivalCalls(const std::string& function) const
+    {
+        size_t count = 0;
+        for (const auto& call : Container()->Invocations())
+            count += call.function == function ? 1 : 0;
+        return count;
+    }
+    // What the client sent before a marker request, the marker left out.
+    std::vector<Testing::PeerMessage> Sent()
+    {
+        socket.send_eSUB_CMD_PARTY_LEAVE();
+        EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value());
+        std::vector<Testing::PeerMessage> sent;
+        for (const auto& message : peer.Received())
+            if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
+        peer.ClearReceived();
+        return sent;
+    }
+
+    const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
+    const Testing::CharacterTables tables{
+        {.mazes = {Maze(kPlainMaze, 0, 0, 0), Maze(kKindDecidesMaze, 0, 1, 0), Maze(kNoRevivalMaze, 0, 0, 1),
+                   Maze(kRaidMaze, 11, 0, 0)}}};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(RevivalDialogTest, DyingOpensTheBoxWhichCountsDownFromAHundredAndItsButtonLeavesTheMaze)
+{
+    Die();
+    RevivalDialog_cl* revival = Revival();
+    ASSERT_NE(revival, nullptr);
+    EXPECT_TRUE(revival->IsBoxShown());
+    EXPECT_EQ(revival->GetCountdown(), RevivalDialog_cl::kCountdownSeconds);
+    EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeNone) << "no means of revival";
+    EXPECT_EQ(RevivalCalls("OpenRevivalBox"), 1u);
+    Frame(1.5f);
+    EXPECT_FLOAT_EQ(revival->GetCountdown(), 98.5f);
+    EXPECT_EQ(RevivalCalls("SetRevivalTime"), 1u) << "the whole seconds changed once";
+    revival->OnRevivalBtnClick(1);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 17);
+    EXPECT_EQ(sent[0].Sub(), 35) << "the default action of mode 0 leaves the maze";
+    EXPECT_FALSE(revival->IsBoxShown());
+}
+
+TEST_F(RevivalDialogTest, TheCountdownsEndTakesTheDefaultActionAndInPlaceMazesAskForARevival)
+{
+    EnterMaze(kRaidMaze, 11);
+    Die();
+    RevivalDialog_cl* revival = Revival();
+    ASSERT_NE(revival, nullptr);
+    EXPECT_EQ(revival->GetMode(), 1) << "a maze of kind 11 revives in place";
+    Frame(100.5f);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 3);
+    EXPECT_EQ(sent[0].Sub(), 66);
+}
+
+TEST_F(RevivalDialogTest, AMazeWhoseKindDecidesOpensTheBoxOnlyForKindsEightAndNine)
+{
+    const struct
+    {
+        uint8_t kind;
+        bool opens;
+    } kCases[] = {{8, true}, {9, true}, {2, false}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EnterMaze(kKindDecidesMaze, c.kind);
+        player.ResetStatus();
+        Die();
+        EXPECT_EQ(Revival()->IsBoxShown(), c.opens);
+        if (Revival()->IsBoxShown()) Revival()->CloseRevival();
+        Frame(0.0f);
+    }
+}
+
+TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPlace)
+{
+    EnterMaze(kNoRevivalMaze, 0);
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    player.UpdateHp(0.0f);
+    Die();
+    RevivalDialog_cl* revival = Revival();
+    EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeNotAllowed);
+    revival->OnRevivalBtnClick(1);
+    EXPECT_TRUE(Sent().empty()) << "no server answers the test client";
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
+    EXPECT_EQ(player.GetHP(), 200.0f);
+    EXPECT_TRUE(player.IsStatus(OBJ_STATUS_RUN)) << "running stays";
+    EXPECT_FALSE(revival->IsBoxShown());
+}
+
+TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecondsAndItsCancelTellsTheServer)
+{
+    VEventObject box;
+    box.m_id = 41;
+    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    ASSERT_NE(hud, nullptr);
+    // The cross-hair's clip, as its movie would hand it over.
+    VScaleformValue clip;
+    Container()->GetVariable("DialogClip", clip);
+    hud->StoreDictionaryValue(HeadUpDisplay_cl::kCrossHairClip, clip);
+    player.StartInteraction(1.5f, &box, 0);
+    EXPECT_EQ(hud->GetCrossHairType(), HeadUpDisplay_cl::kCrossHairInteracting);
+    bool circle = false;
+    for (const auto& call : Container()->Invocations())
+        if (call.function == "SetProgressCircle") circle = call.args.at(0).GetInt() == 1600;
+    EXPECT_TRUE(circle);
+    player.CancelInteractionGauge(true);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 17);
+    EXPECT_EQ(sent[0].Sub(), 121);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U8(), 1) << "from the player";
+    EXPECT_EQ(fields.U32(), 41u);
+    player.CancelInteractionGauge(true);
+    EXPECT_TRUE(Sent().empty()) << "no interaction runs any more";
+}
+
+TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
+{
+    uiStrings[34026] = u"five have helped";
+    CMyRoomMgr::GetInstance().EnterRoom(900);
+    CMyRoomMgr::GetInstance().SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
+    player.m_nearbyPollen = 0;
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_FALSE(chat->GetLines().empty());
+    EXPECT_EQ(chat->GetLines().back().text, u"five have helped");
+}
+
+TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterTenSecondsWithoutAnAnswer)
+{
+    constexpr uint8_t kHelperMain = 39;
+    constexpr uint8_t kHelperSub = 20;
+    uiStrings[22674] = u"wait {0} s";
+    OS::Testing::SetTickCount(100000);
+    player.RequestReleaseAllHelpers();
+    EXPECT_TRUE(Sent().empty()) << "no supporter of its own";
+    CHelperDatacontroller::GetInstance().SetOwnSupportHelper(true);
+    player.RequestReleaseAllHelpers();
+    EXPECT_TRUE(Sent().empty()) << "the supporter is not in the party list yet";
+    SPartyInfo supporter;
+    supporter.entry = 2;
+    supporter.memberId = 900;
+    CParty::GetInstance().AddMember(supporter);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        player.RequestReleaseAllHelpers();
+        OS::Testing::AdvanceTickCount(16);
+    }
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "held down for five frames, asked once";
+    EXPECT_EQ(sent[0].Main(), kHelperMain);
+    EXPECT_EQ(sent[0].Sub(), kHelperSub);
+    EXPECT_TRUE(player.m_releaseAllPending);
+    OS::Testing::SetTickCount(110001);
+    player.RequestReleaseAllHelpers();
+    EXPECT_EQ(Sent().size(), 1u) << "no answer in ten seconds: asked again";
+    player.OnReleaseAllHelpersAnswered();
+    OS::Testing::SetTickCount(112500);
+    player.RequestReleaseAllHelpers();
+    EXPECT_TRUE(Sent().empty());
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_FALSE(chat->GetLines().empty());
+    EXPECT_EQ(chat->GetLines().back().text, u"wait 7 s");
+    CHelperDatacontroller::GetInstance().SetOwnSupportHelper(false);
+    CParty::GetInstance().DeleteParty();
+    OS::Testing::UseSystemClocks();
+}
+} // namespace
