@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/MoverSkillActionAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
+#include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -36,6 +37,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverBuff", &MoverBuffAction::Create},
     {"MoverMessage", &MoverMessageAction::Create},
     {"MoverEffectState", &MoverEffectStateAction::Create},
+    {"SkillNavi", &SkillNaviAction::Create},
 };
 } // namespace
 

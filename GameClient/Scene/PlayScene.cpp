@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/GameDirector.h"
@@ -144,6 +145,8 @@ void PlayScene::AttachInGamePanel()
 {
     m_inGamePanel = ::GetInGamePanel();
     if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
+    // The skill list reaches the quick-slot bar and the skill navigation through the play scene's panel.
+    CMySkillList::GetInstance().SetInGamePanel(m_inGamePanel);
 }
 
 int32_t PlayScene::GetCurrentMazeKind() const
