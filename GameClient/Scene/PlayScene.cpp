@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -308,6 +309,7 @@ void PlayScene::SetUpUIOnActivate()
 {
     RefreshZoneMap();
     CDebugLog::GetInstance()->ShowLog(0, "Play Scene ActivateScene >> ClearPartyMemberAllBuff");
+    CParty::GetInstance().ClearAllMemberBuffs();
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     m_inGamePanel->ShowTutorialEndButton(false);
