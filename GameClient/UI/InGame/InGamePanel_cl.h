@@ -221,6 +221,8 @@ public:
     void DeleteCasualraidNotics();
 
     void ShowTutorialEndButton(bool show);
+    // Shows the tutorial end button when the log-in result allowed the tutorial's end, else hides it.
+    void CheckShowTutorialEndButton();
     bool IsTutorialEndButtonShown() const { return m_tutorialEndButton; }
     void ResetCutSceneDisplay(bool playing);
     void SetApocalypseMode(bool on);
