@@ -50,6 +50,7 @@ constexpr int32_t kValuableGrade = 3;
 // Cursor types of the item actions; each odd number shows the refused variant, the next even one the allowed.
 bool IsDecomposeCursor(int32_t cursor) { return cursor == 1 || cursor == 2; }
 bool IsSellCursor(int32_t cursor) { return cursor == 5 || cursor == 6; }
+bool IsRepairCursor(int32_t cursor) { return cursor == 3 || cursor == 4; }
 
 int32_t CurrentCursor()
 {
@@ -400,6 +401,11 @@ void InGamePanel_cl::EndCursorAction()
 void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
 {
     const int32_t cursor = CurrentCursor();
+    if (IsRepairCursor(cursor))
+    {
+        if (const VUserInterfaceItem* item = FindSlotItem(type, index, true)) ConfirmRepair(*item);
+        return;
+    }
     if (type != kInventoryDialog) return;
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item) return;
