@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -395,6 +396,12 @@ void InGamePanel_cl::EndCursorAction()
 {
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
     m_selectionCount = 0;
+    auto* shop = dynamic_cast<ShopDialog_cl*>(FindDialog(kShopDialog));
+    if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeRepair ||
+                               shop->GetMode() == ShopDialog_cl::kModeDecomposition))
+        shop->EndRepairMode();
+    else if (auto* inventory = dynamic_cast<InventoryDialog_cl*>(FindDialog(kInventoryDialog)))
+        inventory->SetInventoryMode(false);
 }
 
 // The item-action cursors select or confirm on a press instead of dragging.
