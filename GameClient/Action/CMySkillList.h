@@ -19,6 +19,7 @@ class CMoverEx;
 class CPlayer;
 class InGamePanel_cl;
 class QuickSlotDialog_cl;
+class SkillNaviUI_cl;
 struct tb_Akashic_Records;
 struct tb_Gesture;
 struct tb_Item;
@@ -295,6 +296,17 @@ public:
     // navigation row; 0 for none.
     int32_t GetUsableSkillOfRow(int32_t row);
     bool IsNaviRow(int32_t row) const { return !m_bQuickAltMode && row == m_nNaviRow; }
+    // ---- skill navigation: after a skill of a row, the row's following skills one after another ----
+    // The panel's navigation widget, or null outside play.
+    SkillNaviUI_cl* GetSkillNaviUI() const;
+    // Offers the row's other skills (columns 1 to 3, not the used one) that may be used now or wait only for the
+    // shared cool-time; true when any was offered, and the row's key then highlights the first.
+    bool StartSkillNavi(int32_t row, int32_t usedSkillId);
+    // Moves on to the next offered skill; false, with the navigation ended, past the last.
+    bool NextNaviStep();
+    void CancelSkillNavi();
+    // The widget's report that its list ran out: the navigation ends when no further step is left.
+    void EndNaviIfDone();
     // Whether the skill a special-slot variant takes is usable now.
     bool CanUseSkillVariant(int32_t variant);
     // Every frame: the pending trap repeats and the trap hits of the attack code, then each key shows the skill
@@ -338,6 +350,7 @@ private:
     // The first skill of a row usable now, counting one that only waits for the shared cool-time; 0 for none.
     int32_t FirstUsableOfRow(CPlayer& player, int32_t row, bool sharedCoolingCounts);
     void ShowUsableKeySkills();
+    bool IsNaviOffered(CPlayer& player, const tb_Skill& skill);
     int32_t JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                             const tb_Skill* row, uint8_t& hitCount);
     int32_t JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,

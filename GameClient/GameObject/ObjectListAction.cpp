@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/PickupKeyAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
+#include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -42,6 +43,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"InteractiveState", &InteractiveStateAction::Create},
     {"PickupKey", &PickupKeyAction::Create},
     {"TestDeath", &TestDeathAction::Create},
+    {"SkillNavi", &SkillNaviAction::Create},
 };
 } // namespace
 

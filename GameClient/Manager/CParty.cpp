@@ -57,7 +57,11 @@ void CParty::DeletePartyUser(uint32_t memberId)
     }
     const auto listed = std::find_if(m_members.begin(), m_members.end(),
                                      [memberId](const SPartyInfo& member) { return member.memberId == memberId; });
-    if (listed != m_members.end()) m_members.erase(listed);
+    if (listed != m_members.end())
+    {
+        m_members.erase(listed);
+        m_buffLists.erase(memberId);
+    }
     RefreshPartyUI();
     RefreshNamePlate(memberId);
 }
@@ -66,12 +70,6 @@ void CParty::RefreshNamePlate(uint32_t memberId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (CPlayer* player = objects ? objects->GetPlayer(memberId) : nullptr) player->UpdateNameTag();
-}
-
-void CParty::ChangePartyLeader(uint32_t memberId)
-{
-    if (!CObjectMng::FindMyPlayer()) return;
-    m_leaderId = memberId;
 }
 
 int32_t CParty::IsPartyLeader() const
@@ -92,4 +90,5 @@ void CParty::AddHelperMember(const CMonster& monster)
     helper.entry = kHelperEntry;
     helper.memberId = monster.GetID();
     m_members.push_back(helper);
+    m_buffLists.try_emplace(helper.memberId);
 }

@@ -3,12 +3,14 @@
 // "PartyHandler": its member entries in the order they joined and the leader's id (-1 without a leader).
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "GameClient/Manager/SPartyInfo.h"
 
 class CMonster;
 struct STPartyMemberInfo;
+struct tb_Buff;
 
 class CParty
 {
@@ -31,7 +33,8 @@ public:
     // Empties the list, clears and closes the party frame and rebuilds the name plates of the former members;
     // the supporters of friends that are in the world stay listed, without a party.
     void DeleteParty();
-    // Only while the local player exists.
+    // Only while the local player exists: the frame marks the leader (none while the local player leads) and
+    // the head-up display shows whether the local player leads.
     void ChangePartyLeader(uint32_t memberId);
     // 1 when the local player leads the party, else 0.
     int32_t IsPartyLeader() const;
@@ -47,9 +50,20 @@ public:
     // The party frame drawn again from the entries, their display states recomputed, the frame opened while
     // there are members and closed without; only while the local player exists.
     void RefreshPartyUI();
-    // The display state of every member but the local player, the frame told of each change; only while the
-    // party frame and the local player exist.
+    // Every member but the local player drawn again in the frame (its bar and its name) with its display
+    // state, the frame told of each change of state; only while the party frame and the local player exist.
     void UpdatePartyMemberStatus();
+    // A member's buff as a battle message reports it: added to the member's list with its icon, or its stack
+    // count refreshed, then its timer started in the frame. Nothing for a stack count of 0 or above the row's
+    // maximum, a member without a list, a missing row or script row, or without the frame.
+    void UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float elapsedSeconds, int32_t stackCount);
+    void RemovePartyMemberBuff(uint32_t memberId, uint16_t buffId);
+    // Empties the member's list and its three rows of icons in the frame.
+    void ClearMemberBuffs(uint32_t memberId);
+    void ClearAllMemberBuffs();
+    size_t GetMemberBuffCount(uint32_t memberId) const;
+    // A stacking buff (mode 0 or 2) lasts longer with each stack, each adding half of what the one before added.
+    static float StackedBuffDurationMs(const tb_Buff& row, int32_t stackCount);
     uint64_t GetOwnLocation() const { return m_ownLocation; }
     int32_t GetOwnMapId() const { return m_ownMapId; }
 
@@ -58,7 +72,17 @@ private:
     static void RefreshNamePlate(uint32_t memberId);
     void RelistFriendHelpers();
 
+    // One buff state of a member: its stack count, total milliseconds and the seconds gone when received.
+    struct PartyBuffState
+    {
+        int32_t stackCount = 0;
+        float totalMs = 0.0f;
+        float elapsedSeconds = 0.0f;
+    };
+
     std::vector<SPartyInfo> m_members;
+    // One (possibly empty) buff list per member entry, by member id and buff id.
+    std::map<uint32_t, std::map<uint32_t, PartyBuffState>> m_buffLists;
     uint32_t m_leaderId = kNoLeader;
     uint64_t m_ownLocation = 0;
     int32_t m_ownMapId = 0;

@@ -7,6 +7,7 @@
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -39,6 +40,18 @@ PartyDialog_cl* PartyFrame()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->GetDialogAs<PartyDialog_cl>(kPartyDialog) : nullptr;
+}
+
+HeadUpDisplay_cl* HeadUpDisplay()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetHeadUpDisplay() : nullptr;
+}
+
+// A member elsewhere shares no experience and shows a full bar.
+void ShowFullBarWhenElsewhere(PartyDialog_cl* frame, const SPartyInfo& member, int32_t status)
+{
+    if (frame && status == kElsewhere) frame->InvokeRoot("SetPartyState", VScaleformValueArg{member.memberId, 1, 1});
 }
 
 // Bits 32 to 47 of the location word, and bits 24 to 31, each sign-extended.
@@ -85,6 +98,7 @@ void CParty::AddPartyUser(const STPartyMemberInfo& record)
     member.login = record.online != 0;
     member.displayStatus = SPartyInfo::kNotShown;
     m_members.push_back(member);
+    m_buffLists.try_emplace(member.memberId);
     RefreshNamePlate(member.memberId);
 }
 
@@ -93,6 +107,7 @@ void CParty::DeleteParty()
     std::vector<uint32_t> former;
     for (const SPartyInfo& member : m_members) former.push_back(member.memberId);
     m_members.clear();
+    m_buffLists.clear();
     m_leaderId = kNoLeader;
     if (PartyDialog_cl* frame = PartyFrame())
     {
@@ -100,6 +115,7 @@ void CParty::DeleteParty()
         InGamePanel_cl* panel = GetInGamePanel();
         if (panel && frame->IsOpen()) panel->Toggle(kPartyDialog, nullptr);
     }
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->SetLeader(false);
     for (const uint32_t memberId : former) RefreshNamePlate(memberId);
     RelistFriendHelpers();
 }
@@ -128,6 +144,7 @@ void CParty::RefreshPartyUI()
         if (frame)
             frame->InvokeRoot("AddParty", VScaleformValueArg{member.memberId, !iLead && member.memberId == m_leaderId});
         member.displayStatus = StatusOf(member, m_ownLocation);
+        ShowFullBarWhenElsewhere(frame, member, member.displayStatus);
         if (member.displayStatus == kElsewhere)
             CDebugLog::GetInstance()->ShowLog(1, "Party Report : <<PartyStatue_DisableExp>> bLoginStatus(%s), MapID(%lld, %lld)",
                                               member.login ? "true" : "false", static_cast<long long>(member.location),
@@ -137,6 +154,25 @@ void CParty::RefreshPartyUI()
     InGamePanel_cl* panel = GetInGamePanel();
     if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(kPartyDialog, nullptr);
     if (m_leaderId != kNoLeader) ChangePartyLeader(m_leaderId);
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->ShowPartyLeaveButton();
+}
+
+void CParty::ChangePartyLeader(uint32_t memberId)
+{
+    const CMyPlayer* me = LocalPlayer();
+    if (!me) return;
+    m_leaderId = memberId;
+    const auto myId = static_cast<uint32_t>(me->GetObjectId());
+    const bool iLead = memberId == myId;
+    if (PartyDialog_cl* frame = PartyFrame())
+    {
+        frame->InvokeRoot("SetPartyLeaderClear");
+        for (const SPartyInfo& member : m_members)
+            if (member.memberId != myId && !iLead && member.memberId == memberId)
+                frame->InvokeRoot("SetPartyLeader", VScaleformValueArg{member.memberId});
+        frame->SetOwnLeader(iLead);
+    }
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->SetLeader(iLead);
 }
 
 void CParty::UpdatePartyMemberStatus()
@@ -148,7 +184,11 @@ void CParty::UpdatePartyMemberStatus()
     for (SPartyInfo& member : m_members)
     {
         if (member.memberId == myId) continue;
+        frame->InvokeRoot("SetPartyState",
+                          VScaleformValueArg{member.memberId, member.hp, static_cast<int32_t>(member.word)});
+        frame->InvokeRoot("SetPartyName", VScaleformValueArg{member.memberId, member.level, member.name});
         const int32_t status = StatusOf(member, m_ownLocation);
+        ShowFullBarWhenElsewhere(frame, member, status);
         if (status == member.displayStatus) continue;
         member.displayStatus = status;
         frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/GameDirector.h"
@@ -13,6 +14,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -144,6 +146,8 @@ void PlayScene::AttachInGamePanel()
 {
     m_inGamePanel = ::GetInGamePanel();
     if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
+    // The skill list reaches the quick-slot bar and the skill navigation through the play scene's panel.
+    CMySkillList::GetInstance().SetInGamePanel(m_inGamePanel);
 }
 
 int32_t PlayScene::GetCurrentMazeKind() const
@@ -305,6 +309,7 @@ void PlayScene::SetUpUIOnActivate()
 {
     RefreshZoneMap();
     CDebugLog::GetInstance()->ShowLog(0, "Play Scene ActivateScene >> ClearPartyMemberAllBuff");
+    CParty::GetInstance().ClearAllMemberBuffs();
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     m_inGamePanel->ShowTutorialEndButton(false);

@@ -88,6 +88,7 @@ const Row kInGamePanelMethods[] = {
     P::Method<&AddTimerEx>("AddTimerEx", "char const *,float"),
     P::Method<&InGamePanel_cl::RemoveTimer>("RemoveTimer", "int"),
     P::Method<&InGamePanel_cl::ClearAllTimers>("ClearAllTimers"),
+    P::Method<&InGamePanel_cl::CheckShowTutorialEndButton>("CheckShowTutorialEndButton"),
     P::Method<&InGamePanel_cl::ShowTutorialEndButton>("ShowTutorialEndButton", "bool"),
     P::Method<&GetTypedDialog<kTutorialDialog, "TutorialDialog_cl *">>("GetTutorialDialog"),
     P::Method<&GetTypedDialog<kQuestAlarmDialog, "QuestAlramDialog_cl *">>("GetQuestAlramDialog"),

@@ -472,6 +472,7 @@ void ReleaseSubsystems()
     GameVideoSystem::GetInstance().Release();
     GameScriptManager::GetInstance().Deinit();
     SceneManager::GetInstance().Deinit();
+    CMySkillList::GetInstance().SetInGamePanel(nullptr);
     UIManager::GetInstance().Deinit();
     g_Process.cutSceneManager.reset();
     CXQAuthManager::GetInstance().ShutDown();

@@ -111,6 +111,32 @@ void VKeyboardPC::ReleaseAll()
     m_down.fill(false);
 }
 
+std::string VKeyboardPC::GetKeyName(int32_t keyCode)
+{
+    struct NamedCode
+    {
+        int32_t code;
+        const char* name;
+    };
+    static constexpr NamedCode kNames[] = {
+        {100, "Mouse Left"},          {101, "Mouse Middle"},           {102, "Mouse Right"},
+        {106, "Mouse 4"},             {107, "Mouse 5"},                {VGLK::kLeftShift + kKeyCodeOffset, "Shift"},
+        {VGLK::kRightShift + kKeyCodeOffset, "Shift"}, {VGLK::kLeftCtrl + kKeyCodeOffset, "Ctrl"},
+        {VGLK::kRightCtrl + kKeyCodeOffset, "Ctrl"},   {VGLK::kLeftAlt + kKeyCodeOffset, "Alt"},
+        {VGLK::kRightAlt + kKeyCodeOffset, "Alt"},     {VGLK::kTab + kKeyCodeOffset, "Tab"},
+        {VGLK::kBackspace + kKeyCodeOffset, "Backspace"}, {VGLK::kEnter + kKeyCodeOffset, "Enter"},
+        {VGLK::kEscape + kKeyCodeOffset, "Esc"},       {VGLK::kUp + kKeyCodeOffset, "Up"},
+        {VGLK::kDown + kKeyCodeOffset, "Down"},        {VGLK::kLeft + kKeyCodeOffset, "Left"},
+        {VGLK::kRight + kKeyCodeOffset, "Right"},      {VGLK::kSpace + kKeyCodeOffset, "Space"},
+    };
+    for (const NamedCode& row : kNames)
+        if (row.code == keyCode) return row.name;
+    const int32_t key = keyCode - kKeyCodeOffset;
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+    if (key >= VGLK::kF1 && key < VGLK::kF1 + 12) return "F" + std::to_string(key - VGLK::kF1 + 1);
+    return {};
+}
+
 float VMousePC::GetControlValue(uint32_t control) const
 {
     if (control == kMouseWheelUp) return g_wheelDelta > 0 ? 1.0f : 0.0f;

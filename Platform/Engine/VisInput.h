@@ -155,6 +155,9 @@ public:
 
     void SetKey(int32_t engineKey, bool down);
     void ReleaseAll();
+    // The name a key is shown by, from its key code (engine key + 127; mouse buttons 100 to 107): a letter or
+    // digit is itself, F1 to F12 and the named keys their names; empty for a code without a name.
+    static std::string GetKeyName(int32_t keyCode);
 
 private:
     std::array<bool, VGLK::kCount> m_down{};

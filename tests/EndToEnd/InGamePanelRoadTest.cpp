@@ -82,4 +82,26 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsAndTheTutorial
         << "the scene script showed a notice through the panel's script class";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThemAndClearsAfterTheLast)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-skillhud.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\skillnavi.gfx)"), std::string::npos);
+    EXPECT_NE(console.find("SkillNavi>> started"), std::string::npos);
+    // The chain goes on with the first skill key, "1"; each next skill is offered for two seconds.
+    EXPECT_NE(console.find("[player] GameContainer: SetKeyText(u\"1\")"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: AddSkillNavi(u\"Shot\", u\"Icon_Shot.png\", 2000, false, false)"),
+              std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: AddSkillNavi(u\"Slash\", u\"Icon_Slash.png\", 2000, false, false)"),
+              std::string::npos);
+    EXPECT_NE(console.find("SkillNavi>> row 0 step -1 skills 5002 1001 0 0"), std::string::npos);
+    EXPECT_EQ(Count(console, "[player] GameContainer: NaxtSkillNavi()"), 2u);
+    EXPECT_NE(console.find("SkillNavi>> none"), std::string::npos) << "the third step ended the navigation";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

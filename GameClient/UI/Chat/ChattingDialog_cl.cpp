@@ -1,5 +1,9 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 
+#include <algorithm>
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -33,4 +37,25 @@ ChattingDialog_cl* GetChattingDialog()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType) : nullptr;
+}
+
+bool ChattingDialog_cl::FilterSlang(std::u16string& text)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables || text.empty()) return false;
+    std::u16string upper = ToUpperText(text);
+    if (upper.size() != text.size()) return false;
+    bool masked = false;
+    for (const tb_ChattingFilter& row : tables->GetTable<tb_ChattingFilter>())
+    {
+        const std::u16string word = ToUpperText(std::u16string(row.word));
+        if (word.empty()) continue;
+        for (size_t at = upper.find(word); at != std::u16string::npos; at = upper.find(word, at + word.size()))
+        {
+            std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), word.size(), u'*');
+            std::fill_n(upper.begin() + static_cast<std::ptrdiff_t>(at), word.size(), u'*');
+            masked = true;
+        }
+    }
+    return masked;
 }

@@ -29,6 +29,9 @@ public:
     void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
     void ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text);
     const std::vector<Line>& GetLines() const { return m_lines; }
+    // Masks every word of the chat filter list (compared in upper case) with '*' in place; true when anything
+    // was masked.
+    static bool FilterSlang(std::u16string& text);
 
 private:
     std::vector<Line> m_lines;

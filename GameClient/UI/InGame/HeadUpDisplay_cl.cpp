@@ -1,10 +1,19 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 #include <algorithm>
+#include <memory>
+
+namespace
+{
+constexpr int32_t kHelperEntry = 2;
+} // namespace
 
 void HeadUpDisplay_cl::Initialize()
 {
@@ -112,4 +121,33 @@ void HeadUpDisplay_cl::DeleteMonsterTarget(uint32_t monsterId)
 bool HeadUpDisplay_cl::HasMonsterTarget(uint32_t monsterId) const
 {
     return std::find(m_monsterTargets.begin(), m_monsterTargets.end(), monsterId) != m_monsterTargets.end();
+}
+
+void HeadUpDisplay_cl::SetLeader(bool isLeader)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    VUserInterfaceUpdater* updater = panel ? panel->GetUpdater() : nullptr;
+    VScaleformValueArg args{isLeader ? 1 : 0};
+    if ((!updater || !updater->HasOrders()) && HasMovieValue(kHpStateClip))
+        InvokeMovie(kHpStateClip, "SetLeader", args);
+    else if (updater)
+        updater->AddInvokeOrder(kHpStateClip, this, "SetLeader", std::make_shared<const VScaleformValueArg>(args));
+}
+
+bool HeadUpDisplay_cl::HasPartyToLeave()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const uint32_t myId = objects ? objects->GetMyPlayerID() : 0;
+    const CParty& party = CParty::GetInstance();
+    for (size_t i = 0; i < party.GetMemberCount(); ++i)
+    {
+        const SPartyInfo* member = party.GetMember(i);
+        if (member->entry != kHelperEntry && member->memberId != myId) return true;
+    }
+    return CForceMgr::GetInstance().GetMemberCount() > 1;
+}
+
+void HeadUpDisplay_cl::ShowPartyLeaveButton()
+{
+    InvokeMovie(kHpStateClip, "ShowPartyLeaveButton", VScaleformValueArg{HasPartyToLeave()});
 }

@@ -102,6 +102,14 @@ public:
     void SetOverheadDisplayItemsVisible(bool visible);
     const std::vector<OverheadDisplay>& GetOverheadDisplays() const { return m_overheadDisplays; }
 
+    // The own character's frame ("HpState"): the leader mark waits behind the panel's queued movie orders (and
+    // for the clip to arrive); the party-leave button shows at once while the player shares a party with
+    // another player, or a force of more than one, and is dropped without its clip.
+    static constexpr const char* kHpStateClip = "HpState";
+    void SetLeader(bool isLeader);
+    void ShowPartyLeaveButton();
+    static bool HasPartyToLeave();
+
     int32_t GetCrossHairType() const { return m_crossHairCurrentType; }
     int32_t GetDefaultCrossHairType() const { return m_crossHairDefaultType; }
     int32_t GetCrossHairTypeOverride() const { return m_crossHairOverrideType; }

@@ -68,7 +68,7 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     Row::Ignored("onMyroomButtonClick"),
     Row::Ignored("onMyroomMenuBtnClick"),
     Row::Ignored("onMyroomArrangeBtnClick"),
-    Row::Ignored("onMyroomSettingBtnClick"),
+    {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
     Row::Ignored("onClickMyroomMenuRecommend"),
     Row::Ignored("onClickMyroomMenuFavorite"),
     Row::Ignored("onOverButtonToolTip"),

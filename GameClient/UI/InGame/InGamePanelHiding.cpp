@@ -7,6 +7,7 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -20,6 +21,7 @@ constexpr int32_t kQuickSlotDialog = 4;
 constexpr int32_t kNpcTalkDialog = 13;
 constexpr int32_t kArenaAutoMatchingDialog = 91;
 constexpr int32_t kMessageAlarmWidget = 15;
+constexpr int32_t kTutorialMazeKind = 1;
 constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
 constexpr uint16_t kWaitMessageTitle = 49629;
 constexpr uint16_t kWaitMessageText = 49628;
@@ -58,7 +60,11 @@ void InGamePanel_cl::SetHudExtrasVisible(bool visible)
         if (auto* quickSlot = dynamic_cast<QuickSlotDialog_cl*>(FindDialog(kQuickSlotDialog)))
             quickSlot->SetHotKeyUseToggle(false);
         ShowTutorialEndButton(false);
+        return;
     }
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
+        GameWorldManager::GetInstance().GetCurrentMazeType() == kTutorialMazeKind)
+        CheckShowTutorialEndButton();
 }
 
 void InGamePanel_cl::ReopenArenaMatching()

@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -50,6 +51,7 @@ constexpr int32_t kValuableGrade = 3;
 // Cursor types of the item actions; each odd number shows the refused variant, the next even one the allowed.
 bool IsDecomposeCursor(int32_t cursor) { return cursor == 1 || cursor == 2; }
 bool IsSellCursor(int32_t cursor) { return cursor == 5 || cursor == 6; }
+bool IsRepairCursor(int32_t cursor) { return cursor == 3 || cursor == 4; }
 
 int32_t CurrentCursor()
 {
@@ -394,12 +396,23 @@ void InGamePanel_cl::EndCursorAction()
 {
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
     m_selectionCount = 0;
+    auto* shop = dynamic_cast<ShopDialog_cl*>(FindDialog(kShopDialog));
+    if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeRepair ||
+                               shop->GetMode() == ShopDialog_cl::kModeDecomposition))
+        shop->EndRepairMode();
+    else if (auto* inventory = dynamic_cast<InventoryDialog_cl*>(FindDialog(kInventoryDialog)))
+        inventory->SetInventoryMode(false);
 }
 
 // The item-action cursors select or confirm on a press instead of dragging.
 void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
 {
     const int32_t cursor = CurrentCursor();
+    if (IsRepairCursor(cursor))
+    {
+        if (const VUserInterfaceItem* item = FindSlotItem(type, index, true)) ConfirmRepair(*item);
+        return;
+    }
     if (type != kInventoryDialog) return;
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item) return;

@@ -1,5 +1,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -138,6 +140,11 @@ void InGamePanel_cl::ShowTutorialEndButton(bool show)
     m_tutorialEndButton = show;
     InvokeRoot("ShowTutorialEndButton",
                VScaleformValueArg{show, GetUIString(kTutorialEndButtonText)});
+}
+
+void InGamePanel_cl::CheckShowTutorialEndButton()
+{
+    ShowTutorialEndButton(CPacketParser::GetInstance().GetSocket().GetLoginFlag() != 0);
 }
 
 void InGamePanel_cl::ResetCutSceneDisplay(bool playing)

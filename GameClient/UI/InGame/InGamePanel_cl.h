@@ -24,6 +24,7 @@ struct StagePoint
 };
 class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
+struct tb_Item;
 class VUserInterfaceSlot;
 struct ContextMenuEntry;
 class VUserInterfaceUpdater;
@@ -198,6 +199,12 @@ public:
     void SetFocusOut();
     // The decompose tool the inventory is using; the disassembly request names it.
     void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
+    // The repair tool the inventory is using; a repair by tool names it.
+    void SetRepairTool(const STItemSlotRef& tool) { m_repairTool = tool; }
+    // The price of repairing an item of the row at the durability: the product of three tb_Item_Repair factors
+    // of the item's kind (the row's repair key, the durability, the grade), truncated; 0 at full durability,
+    // without a classify row or for a kind that is never repaired.
+    static int32_t CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
 
     // The right-click menu over another player; false for oneself, under the item-process lock, or while an
     // arena match is being entered (a pop-up says so).
@@ -223,6 +230,8 @@ public:
     void DeleteCasualraidNotics();
 
     void ShowTutorialEndButton(bool show);
+    // Shows the tutorial end button when the log-in result allowed the tutorial's end, else hides it.
+    void CheckShowTutorialEndButton();
     bool IsTutorialEndButtonShown() const { return m_tutorialEndButton; }
     void ResetCutSceneDisplay(bool playing);
     void SetApocalypseMode(bool on);
@@ -301,11 +310,14 @@ private:
     void _OnCursorActionEnd(const VOnExternalInterfaceCall& call);
     void _OnDivideDlgCall(const VOnExternalInterfaceCall& call);
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
+    void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
     void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
     void ConfirmDisassembly(const VUserInterfaceItem& item);
+    void ConfirmRepair(const VUserInterfaceItem& item);
+    void SendRepair(const STItemSlotRef& position) const;
     bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind);
     bool PickUpQuickSlot(int32_t index, int32_t& dragKind);
     bool PickUpItem(int32_t type, int32_t index, int32_t& dragKind);
@@ -375,6 +387,7 @@ private:
     int32_t m_pendingDivideSlot = -1;
     uint8_t m_selectionCount = 0;
     STItemSlotRef m_decomposeTool;
+    STItemSlotRef m_repairTool;
     STItemSlotRef m_doubleClicked[2];
     int32_t m_tradeBoxState = 0;
     int32_t m_waitMessage = 0;

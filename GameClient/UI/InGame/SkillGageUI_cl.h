@@ -1,9 +1,34 @@
 #pragma once
-// HUD widget 4 of the in-game panel (movie "skillgage"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// HUD widget 4 of the in-game panel (movie "skillgage", clip "SkillGage"): the timed gauge of a charged skill
+// and the SP bar. It keeps nothing of its own; the local player and the play scene drive it.
+#include <cstdint>
+
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 
 class SkillGageUI_cl : public QuillmarshUIBase_cl
 {
 public:
+    static constexpr int32_t kWidgetIndex = 4;
+    static constexpr const char* kClipName = "SkillGage";
+
+    SkillGageUI_cl();
     const char* GetClassName() const override { return "SkillGageUI_cl"; }
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
+
+    // The multi-byte text is shown converted; a null text counts as empty.
+    void SetSkillGage(int32_t kind, float value, const char* text);
+    // A gauge that runs for the given seconds.
+    void ShowSkillGage(float seconds) { SetSkillGage(1, seconds, ""); }
+    void SetSkillGageDelete();
+    void SetSp(int32_t a, int32_t b, int32_t c, bool d);
+    // The bar at the value of the maximum, of which `extra` is beyond the ordinary part.
+    void UpdateSp(int32_t value, int32_t maximum, int32_t extra) { SetSp(value, maximum, value - extra, false); }
+
+    // The widget of the current in-game panel; null outside play.
+    static SkillGageUI_cl* Find();
+
+private:
+    static const MovieCallback<SkillGageUI_cl> kCallbacks[];
 };

@@ -26,6 +26,15 @@ public:
     // Null for an empty slot or outside the bag.
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slot) override;
 
+    // While set the repair prices are the inventory mode's; the end of a cursor action clears it.
+    void SetInventoryMode(bool on) { m_bInventoryMode = on; }
+    bool IsInventoryMode() const { return m_bInventoryMode; }
+    // Set while a repair started from a repair tool runs: the repair then names the tool instead of a shop.
+    void SetRepairByTool(bool on) { m_bRepairByTool = on; }
+    bool IsRepairByTool() const { return m_bRepairByTool; }
+
 private:
     std::array<VUserInterfaceItem, kSlotCount> m_items{};
+    bool m_bInventoryMode = false;
+    bool m_bRepairByTool = false;
 };

@@ -6,4 +6,11 @@ class PartyDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
     const char* GetClassName() const override { return "PartyDialog_cl"; }
+
+    // Whether the local player leads the party, as the party last told the frame.
+    void SetOwnLeader(bool on) { m_bOwnLeader = on; }
+    bool IsOwnLeader() const { return m_bOwnLeader; }
+
+private:
+    bool m_bOwnLeader = false;
 };

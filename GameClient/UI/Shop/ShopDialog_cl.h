@@ -14,7 +14,13 @@ public:
     const char* GetClassName() const override { return "ShopDialog_cl"; }
     int32_t GetMode() const { return m_mode; }
     void SetMode(int32_t mode) { m_mode = mode; }
+    // Leaves the repair or decomposition mode.
+    void EndRepairMode() { m_mode = 0; }
+    // The object id of the NPC whose shop is open; a repair at the shop names it.
+    int32_t GetNpcObjectId() const { return m_npcObjectId; }
+    void SetNpcObjectId(int32_t id) { m_npcObjectId = id; }
 
 private:
     int32_t m_mode = 0;
+    int32_t m_npcObjectId = 0;
 };

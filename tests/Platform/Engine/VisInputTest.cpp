@@ -103,3 +103,18 @@ TEST_F(VisInputTest, WindowMessagesReachTheCallbacksAndLosingFocusReleasesKeys)
     VInputCallbacks::OnCopyDataMessage -= &handler;
 }
 } // namespace
+
+TEST(VisInputKeyNameTest, KeysAreNamedByTheirKeyCodes)
+{
+    const struct
+    {
+        int32_t keyCode;
+        const char* name;
+    } cases[] = {
+        {'1' + kKeyCodeOffset, "1"}, {'Q' + kKeyCodeOffset, "Q"}, {VGLK::kF1 + kKeyCodeOffset, "F1"},
+        {VGLK::kF1 + 11 + kKeyCodeOffset, "F12"}, {VGLK::kSpace + kKeyCodeOffset, "Space"}, {100, "Mouse Left"},
+        {kKeyCodeOffset, ""}, {VGLK::kF1 + 12 + kKeyCodeOffset, ""}, {-5, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VKeyboardPC::GetKeyName(c.keyCode), c.name) << c.keyCode;
+}

@@ -1,18 +1,25 @@
 // The answers to the panel's questions as the server receives them, over loopback: a valuable item is warned
 // about before its disassembly is asked, and only the second answer sends; an answer about an item that has
-// left its slot sends nothing; a tutorial skip without a script hook leaves the maze.
+// left its slot sends nothing; a tutorial skip without a script hook leaves the maze; a repair is asked at its
+// price and sent to the shop or with the tool; a my-room title with a forbidden word is refused.
 #include <gtest/gtest.h>
 
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/XIOCPClient.h"
 #include "GameClient/Script/VGameHelper.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -135,5 +142,172 @@ TEST_F(InGamePanelConfirmationsTest, TheHelpersExitMazeOutsideThePlaySceneStillA
     EXPECT_EQ(sent[0].Sub(), 35);
     ASSERT_FALSE(sent[0].Fields().empty());
     EXPECT_EQ(sent[0].Fields().back(), 1);
+}
+} // namespace
+
+namespace
+{
+constexpr int32_t kRepairCursor = 4;
+constexpr uint32_t kSword = 7101;  // kind 1, repair key 10, grade 2, durability 100
+constexpr uint32_t kCharm = 7102;  // kind 151
+constexpr uint32_t kRing = 7103;   // a kind that is never repaired
+constexpr uint32_t kOrphan = 7104; // its kind has no row
+
+tb_Item RepairItem(uint32_t id, uint32_t classify)
+{
+    tb_Item row{};
+    row.id = id;
+    row.Item_Classify = classify;
+    row.repairId = 10;
+    row.grade = 2;
+    row.maxDurability = 100;
+    row.Item_Script_ID = id;
+    return row;
+}
+
+tb_Item_Repair RepairRow(uint32_t key, std::initializer_list<std::pair<size_t, float>> factors)
+{
+    tb_Item_Repair row{};
+    row.id = key;
+    for (const auto& [index, value] : factors)
+        row.factors[index] = value;
+    return row;
+}
+
+class InGamePanelRepairTest : public InGamePanelConfirmationsTest
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelConfirmationsTest::SetUp();
+        Testing::WriteEmptyTables(root);
+        std::vector<tb_Item_Classify> kinds(3);
+        kinds[0].id = 1;
+        kinds[0].SlotType = 1;
+        kinds[1].id = 2;
+        kinds[1].SlotType = 151;
+        kinds[2].id = 3;
+        kinds[2].SlotType = 5;
+        Testing::WriteTable(root, "tb_Item_Classify", kinds);
+        Testing::WriteTable<tb_Item>(root, "tb_Item", {RepairItem(kSword, 1), RepairItem(kCharm, 2),
+                                                       RepairItem(kRing, 3), RepairItem(kOrphan, 99)});
+        tb_item_script sword{};
+        sword.id = kSword;
+        sword.itemName = u"Sword";
+        Testing::WriteTable<tb_item_script>(root, "tb_item_script", {sword});
+        // The repair key's row gives the first factor, the durability's the second, the grade's the third; each
+        // kind group is three shop factors, then three of the inventory mode.
+        Testing::WriteTable<tb_Item_Repair>(root, "tb_Item_Repair",
+                                            {RepairRow(10, {{0, 2.0f}, {3, 4.0f}, {12, 5.0f}}),
+                                             RepairRow(40, {{1, 3.0f}, {4, 1.5f}, {13, 2.0f}}),
+                                             RepairRow(2, {{2, 1.5f}, {5, 1.0f}, {14, 0.5f}})});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        popups[459].id = 459;
+        popups[459].buttonCount = 2;
+        popups[459].textId = 459;
+        uiStrings[459] = u"Repair {0} for {1}?";
+    }
+    const tb_Item& Row(uint32_t id) const { return *GameTableManager::GetInstance()->GetItem(id); }
+
+    Testing::TempDir root;
+};
+
+TEST_F(InGamePanelRepairTest, ThePriceIsTheProductOfTheKindsThreeFactorsAndNothingAtFullDurability)
+{
+    const struct
+    {
+        uint32_t item;
+        uint8_t durability;
+        bool inventoryMode;
+        int32_t cost;
+    } cases[] = {
+        {kSword, 40, false, 9},  // 2 x 3 x 1.5
+        {kSword, 40, true, 6},   // 4 x 1.5 x 1
+        {kSword, 100, false, 0}, // full durability
+        {kSword, 41, false, 0},  // no row for that durability
+        {kCharm, 40, false, 5},  // 5 x 2 x 0.5
+        {kRing, 40, false, 0},
+        {kOrphan, 40, false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(c.item), c.durability, c.inventoryMode), c.cost)
+            << c.item << " at " << int{c.durability};
+}
+
+TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRepairsAtTheShopOrWithTheTool)
+{
+    STItemInfo sword;
+    sword.itemId = kSword;
+    sword.serverId = 910;
+    sword.endurance = 40;
+    ASSERT_TRUE(inventory->SetItem(4, sword));
+    auto* shop = panel->GetDialogAs<ShopDialog_cl>(5);
+    ASSERT_NE(shop, nullptr);
+    shop->SetNpcObjectId(77);
+    UIManager::GetInstance().GetInputHandler().SetCursorType(kRepairCursor, false);
+    panel->DragIcon(kInventory, 4);
+    EXPECT_EQ(box->GetCurrentBoxId(), 459);
+    const auto asked = Container()->InvocationsOn("InGamePanel");
+    bool shown = false;
+    for (const auto& call : asked)
+        for (const auto& arg : call.args)
+            shown = shown || (call.function == "OpenMessageBox" && arg.GetString() == "Repair Sword for 9?");
+    EXPECT_TRUE(shown);
+    box->AnswerCurrent(true);
+    auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 24);
+    EXPECT_EQ(sent[0].Sub(), 9);
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{77, 0, 0, 0, 1, 4, 0}));
+
+    inventory->SetRepairByTool(true);
+    panel->SetRepairTool({1, 30});
+    panel->DragIcon(kInventory, 4);
+    box->AnswerCurrent(true);
+    sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 8);
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{1, 30, 0, 1, 4, 0}));
+
+    panel->DragIcon(kInventory, 4);
+    sword.serverId = 911;
+    ASSERT_TRUE(inventory->SetItem(4, sword));
+    box->AnswerCurrent(true);
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "another item lies in the slot now";
+}
+} // namespace
+
+namespace
+{
+TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPlainOneIsSent)
+{
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    tb_ChattingFilter filter{};
+    filter.id = 1;
+    filter.word = u"grime";
+    Testing::WriteTable<tb_ChattingFilter>(root, "tb_ChattingFilter", {filter});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    uiStrings[49600] = u"Notice";
+    uiStrings[49620] = u"That word may not be used.";
+
+    std::u16string text = u"no Grime here";
+    EXPECT_TRUE(ChattingDialog_cl::FilterSlang(text));
+    EXPECT_EQ(text, u"no ***** here");
+    text = u"clean";
+    EXPECT_FALSE(ChattingDialog_cl::FilterSlang(text));
+
+    Container()->CallExternal("onMyroomSettingBtnClick", {2, "The GRIME room"});
+    EXPECT_EQ(box->GetCurrentBoxId(), -1);
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "a filtered title sends nothing";
+    Container()->CallExternal("onMyroomSettingBtnClick", {2, ""});
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "nor an empty one";
+    Container()->CallExternal("onMyroomSettingBtnClick", {2, "Cosy"});
+    const auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 38);
+    EXPECT_EQ(sent[0].Sub(), 20);
+    ASSERT_FALSE(sent[0].Fields().empty());
+    EXPECT_EQ(sent[0].Fields().front(), 2);
 }
 } // namespace

@@ -232,4 +232,23 @@ TEST_F(InGamePanelIconsTest, WhileAnItemIsDraggedTheLocalPlayersAttackKeyIsRefus
     objects.DestroyMyPlayer();
     Vision::Game.FreeRemovedEntities();
 }
+
+TEST_F(InGamePanelIconsTest, TheEndOfACursorActionLeavesTheShopsModeOrElseTheInventoryMode)
+{
+    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
+    auto* shop = panel->GetDialogAs<ShopDialog_cl>(kShop);
+    inventory->SetInventoryMode(true);
+    SetCursor(4);
+    Container()->CallExternal("RepairEnd", {});
+    EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
+    EXPECT_FALSE(inventory->IsInventoryMode()) << "no shop is open";
+
+    Loaded(kShop);
+    ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    shop->SetMode(ShopDialog_cl::kModeRepair);
+    inventory->SetInventoryMode(true);
+    Container()->CallExternal("RepairEnd", {});
+    EXPECT_EQ(shop->GetMode(), 0);
+    EXPECT_TRUE(inventory->IsInventoryMode()) << "the shop's mode ended instead";
+}
 } // namespace

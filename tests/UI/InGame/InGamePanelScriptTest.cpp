@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "Platform/Engine/IVScriptManager.h"
@@ -216,5 +218,21 @@ TEST(GameHelperTest, StaticMeshCollisionFiltersFollowTheKindOrTheDisabledLayer)
     for (const auto& c : cases)
         EXPECT_EQ(VGameHelper::StaticMeshCollisionFilter(c.kind, c.enable), c.filter) << c.kind << " " << c.enable;
     EXPECT_EQ(VGameHelper::Instance().GetStaticSubMeshCount(nullptr), -1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(InGamePanelScriptTest, TheTutorialEndButtonFollowsTheLogInResultsFlagAndReturnsNothing)
+{
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    const uint8_t kept = socket.GetLoginFlag();
+    socket.SetLoginFlag(1);
+    EXPECT_EQ(Eval("return select('#', InGamePanel:CheckShowTutorialEndButton())"), "0");
+    EXPECT_TRUE(panel->IsTutorialEndButtonShown());
+    socket.SetLoginFlag(0);
+    Eval("InGamePanel:CheckShowTutorialEndButton() return 0");
+    EXPECT_FALSE(panel->IsTutorialEndButtonShown());
+    socket.SetLoginFlag(kept);
 }
 } // namespace

@@ -1,0 +1,93 @@
+// The party members' buffs as the battle buff messages report them, and their icons in the party frame.
+#include "GameClient/Manager/CParty.h"
+
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
+
+namespace
+{
+constexpr int32_t kPartyDialog = 10;
+constexpr int32_t kBuffRows = 3;
+
+PartyDialog_cl* BuffFrame()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetDialogAs<PartyDialog_cl>(kPartyDialog) : nullptr;
+}
+} // namespace
+
+float CParty::StackedBuffDurationMs(const tb_Buff& row, int32_t stackCount)
+{
+    float duration = static_cast<float>(row.durationMs);
+    if ((row.stackMode != 0 && row.stackMode != 2) || stackCount == 1) return duration;
+    // Each stack past the first adds half of what the one before it added.
+    float factor = 1.0f;
+    float sum = 0.0f;
+    for (int32_t stack = 2; stack <= stackCount; ++stack)
+    {
+        factor *= 0.5f;
+        sum += duration * factor;
+    }
+    return duration + sum;
+}
+
+void CParty::UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float elapsedSeconds, int32_t stackCount)
+{
+    const auto list = m_buffLists.find(memberId);
+    PartyDialog_cl* frame = BuffFrame();
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
+    const tb_Buff_Script* script = row ? tables->FindBuffScript(CombatFields::ScriptId(*row)) : nullptr;
+    if (stackCount == 0 || list == m_buffLists.end() || !frame || !script) return;
+    if (row->maxStack != 0 && row->maxStack < stackCount) return;
+    const float totalMs = StackedBuffDurationMs(*row, stackCount);
+    const int32_t kind = CombatFields::BuffKind(*row);
+    const bool added = list->second.insert_or_assign(buffId, PartyBuffState{stackCount, totalMs, elapsedSeconds}).second;
+    if (added)
+    {
+        const std::u16string icon = std::u16string(script->iconName) + u".png";
+        frame->InvokeRoot("AddBuff", VScaleformValueArg{memberId, buffId, icon, stackCount, kind});
+        frame->InvokeRoot("SetAddEff", VScaleformValueArg{memberId, buffId, kind});
+    }
+    else
+    {
+        frame->InvokeRoot("SetBuffCount", VScaleformValueArg{memberId, buffId, stackCount, kind});
+    }
+    const auto remainingMs = static_cast<int32_t>(totalMs - elapsedSeconds * 1000.0f);
+    frame->InvokeRoot("BuffCoolStart",
+                      VScaleformValueArg{memberId, buffId, static_cast<int32_t>(totalMs), remainingMs, kind});
+}
+
+void CParty::RemovePartyMemberBuff(uint32_t memberId, uint16_t buffId)
+{
+    const auto list = m_buffLists.find(memberId);
+    PartyDialog_cl* frame = BuffFrame();
+    if (!frame || list == m_buffLists.end() || list->second.erase(buffId) == 0) return;
+    frame->InvokeRoot("RemoveBuff", VScaleformValueArg{memberId, buffId});
+}
+
+void CParty::ClearMemberBuffs(uint32_t memberId)
+{
+    const auto list = m_buffLists.find(memberId);
+    PartyDialog_cl* frame = BuffFrame();
+    if (!frame || list == m_buffLists.end()) return;
+    list->second.clear();
+    for (int32_t row = 0; row < kBuffRows; ++row)
+        frame->InvokeRoot("ClearBuff", VScaleformValueArg{memberId, row});
+}
+
+void CParty::ClearAllMemberBuffs()
+{
+    for (const SPartyInfo& member : m_members)
+        ClearMemberBuffs(member.memberId);
+}
+
+size_t CParty::GetMemberBuffCount(uint32_t memberId) const
+{
+    const auto list = m_buffLists.find(memberId);
+    return list == m_buffLists.end() ? 0 : list->second.size();
+}

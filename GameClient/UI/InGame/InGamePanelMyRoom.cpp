@@ -1,0 +1,47 @@
+// The game container's my-room setting: the room's title goes to the server unless the chat filter finds a
+// forbidden word in it, which the player is told instead.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include <string>
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+namespace
+{
+constexpr size_t kMaxRoomTitle = 127;
+constexpr uint16_t kForbiddenWordTitle = 49600;
+constexpr uint16_t kForbiddenWordText = 49620;
+constexpr uint16_t kOkText = 1;
+
+void TellForbiddenWord()
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    const std::u16string ok = GetUIString(kOkText);
+    box->OpenMessageBox({GetUIString(kForbiddenWordTitle), GetUIString(kForbiddenWordText), -1, nullptr,
+                         ok.empty() ? u"OK" : ok, u"", u""});
+}
+} // namespace
+
+void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount != 2) return;
+    const auto setting = static_cast<uint8_t>(call.Arg(0).GetNumber());
+    std::u16string title = OS::Utf8ToUtf16(call.Arg(1).GetString());
+    if (title.size() > kMaxRoomTitle) title.resize(kMaxRoomTitle);
+    if (title.empty()) return;
+    std::u16string filtered = title;
+    if (GetChattingDialog() && ChattingDialog_cl::FilterSlang(filtered))
+    {
+        TellForbiddenWord();
+        return;
+    }
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_SETUP(setting, title);
+}

@@ -1,0 +1,113 @@
+// The repair cursor: pressing an item asks whether to repair it at its price, and the answer sends the repair to
+// the shop's NPC or, while a repair tool is in use, with the tool.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include <string>
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint16_t kPopupRepair = 459;
+constexpr int32_t kShopDialog = 5;
+// Each kind group holds three factors at the shop, then three in the inventory mode.
+constexpr size_t kFactorsPerGroup = 6;
+constexpr size_t kInventoryModeOffset = 3;
+
+// The factor group of an item kind; -1 for a kind that is never repaired.
+int32_t RepairGroup(uint8_t slotType)
+{
+    switch (slotType)
+    {
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 151:
+    case 161:
+    case 171:
+    case 181:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+float RepairFactor(uint32_t key, size_t index)
+{
+    const tb_Item_Repair* row = GameTableManager::GetInstance()->FindItemRepair(key);
+    return row ? row->factors[index] : 0.0f;
+}
+} // namespace
+
+int32_t InGamePanel_cl::CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item_Classify* kind = tables ? tables->FindItemClassify(row.Item_Classify) : nullptr;
+    if (durability == row.maxDurability || !kind) return 0;
+    const int32_t group = RepairGroup(kind->SlotType);
+    if (group < 0) return 0;
+    const size_t first = static_cast<size_t>(group) * kFactorsPerGroup + (inventoryMode ? kInventoryModeOffset : 0);
+    const float cost =
+        RepairFactor(row.repairId, first) * RepairFactor(durability, first + 1) * RepairFactor(row.grade, first + 2);
+    return static_cast<int32_t>(cost);
+}
+
+// The answer acts on the item that was asked about: when its slot holds another item by then, nothing is sent.
+void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    const tb_Item* row = item.GetItemRow();
+    const tb_item_script* script = item.GetScriptRow();
+    std::u16string title, text, ok, cancel, third;
+    if (!box || !row || !script || !box->GetPopupTexts(kPopupRepair, title, text, ok, cancel, third)) return;
+    const auto* inventory = dynamic_cast<const InventoryDialog_cl*>(FindDialog(InventoryDialog_cl::kDialogType));
+    const bool inventoryMode = inventory && inventory->IsInventoryMode();
+    // The shop's credit discount is not applied yet: the price is the table's.
+    const int32_t cost = CalcRepairCost(*row, item.GetItem().endurance, inventoryMode);
+    const std::string costText = std::to_string(cost);
+    const std::u16string shown =
+        FormatText(text, {std::u16string(script->itemName), std::u16string(costText.begin(), costText.end())});
+    const STItemSlotRef position{static_cast<uint8_t>(item.GetContainerKind()), static_cast<int16_t>(item.GetSlotIndex())};
+    const int32_t type = item.GetSlotGroup();
+    const int64_t serverId = item.GetItem().serverId;
+    MessageBoxCallback repair = [type, position, serverId](int32_t button)
+    {
+        if (button != 0) return true;
+        InGamePanel_cl* panel = GetInGamePanel();
+        const VUserInterfaceItem* now = panel ? panel->FindSlotItem(type, position.slot, false) : nullptr;
+        if (!now || now->GetItem().serverId != serverId)
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "InGamePanel_cl::ConfirmRepair>> The item has left its slot.(%d)",
+                                              position.slot);
+            return true;
+        }
+        panel->SendRepair(position);
+        return true;
+    };
+    box->OpenMessageBox({u"", shown, kPopupRepair, repair, u"OK", u"CANCEL"});
+}
+
+void InGamePanel_cl::SendRepair(const STItemSlotRef& position) const
+{
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    const auto* inventory = dynamic_cast<const InventoryDialog_cl*>(FindDialog(InventoryDialog_cl::kDialogType));
+    if (inventory && inventory->IsRepairByTool())
+    {
+        socket.send_eSUB_CMD_ITEM_REPAIR(m_repairTool, position);
+        return;
+    }
+    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(kShopDialog));
+    socket.send_eSUB_CMD_ITEM_REPAIR_NPC(shop ? shop->GetNpcObjectId() : 0, position);
+}

@@ -1,0 +1,221 @@
+// The party on the in-game panel: the party frame's bars, names and leader marks, the head-up display's leader
+// mark and party-leave button, and the members' buff icons, with the local player and real buff tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kPartyDialog = 10;
+constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
+constexpr int64_t kElsewhere = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
+constexpr uint16_t kStacking = 41; // 10 s, stacks up to 3 (mode 0)
+constexpr uint16_t kSingle = 42;   // 4 s, mode 1
+
+tb_Buff BuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
+{
+    tb_Buff row{};
+    row.id = id;
+    row.durationMs = durationMs;
+    row.stackMode = mode;
+    row.maxStack = maxStack;
+    row.f2_4[1] = kind;
+    row.scriptId = id;
+    return row;
+}
+
+tb_Buff_Script BuffScript(uint16_t id, const char16_t* icon)
+{
+    tb_Buff_Script row{};
+    row.id = id;
+    row.iconName = icon;
+    return row;
+}
+
+class PartyHudTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        ScaleformMovieScript container = ContainerScript();
+        container.Clip("HpStateClip");
+        for (const char* function : {"AllClearParty", "AddParty", "SetPartyState", "SetPartyName", "SetPartyListState",
+                                     "SetPartyLeaderClear", "SetPartyLeader", "AddBuff", "SetAddEff", "SetBuffCount",
+                                     "BuffCoolStart", "RemoveBuff", "ClearBuff"})
+            container.Define("DialogClip", function);
+        container.Define("HpStateClip", "SetLeader");
+        container.Define("HpStateClip", "ShowPartyLeaveButton");
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable<tb_Buff>(root, "tb_Buff", {BuffRow(kStacking, 10000, 0, 3, 2), BuffRow(kSingle, 4000, 1, 0, 1)});
+        Testing::WriteTable<tb_Buff_Script>(root, "tb_Buff_Script",
+                                            {BuffScript(kStacking, u"Buff_Might"), BuffScript(kSingle, u"Buff_Haste")});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        Activate();
+        PumpAndUpdate();
+        objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
+        ASSERT_NE(objects.GetMyPlayer(), nullptr);
+        myId = objects.GetMyPlayerID();
+        frame = panel->GetDialogAs<PartyDialog_cl>(kPartyDialog);
+        ASSERT_NE(frame, nullptr);
+        Loaded(kPartyDialog);
+        hud = panel->GetHeadUpDisplay();
+        ASSERT_NE(hud, nullptr);
+        VScaleformValue clip;
+        Container()->GetVariable("HpStateClip", clip);
+        hud->StoreDictionaryValue(HeadUpDisplay_cl::kHpStateClip, clip);
+        STPartyMemberInfo me;
+        me.charId = myId;
+        me.mapKey = kHere;
+        party.AddPartyUser(me);
+    }
+    void TearDown() override
+    {
+        party.DeleteParty();
+        CForceMgr::GetInstance().Clear();
+        InGamePanelFixture::TearDown();
+    }
+
+    void Join(uint32_t id, int64_t location, int32_t hp = 120)
+    {
+        STPartyMemberInfo member;
+        member.charId = id;
+        member.name = u"Ria";
+        member.level = 30;
+        member.online = 1;
+        member.values = {0, 0, 500, hp};
+        member.mapKey = location;
+        party.AddPartyUser(member);
+    }
+    // The calls of one function on a clip from the index on, each argument as text.
+    std::vector<std::vector<std::string>> Calls(const std::string& clip, const std::string& function,
+                                                size_t from = 0) const
+    {
+        std::vector<std::vector<std::string>> calls;
+        const auto invocations = Container()->InvocationsOn(clip);
+        for (size_t i = from; i < invocations.size(); ++i)
+        {
+            if (invocations[i].function != function) continue;
+            std::vector<std::string> args;
+            for (const auto& arg : invocations[i].args)
+                args.push_back(arg.IsBool() ? (arg.GetBool() ? "true" : "false")
+                               : arg.IsNumber() ? std::to_string(static_cast<int64_t>(arg.GetNumber()))
+                                                : arg.GetString());
+            calls.push_back(args);
+        }
+        return calls;
+    }
+    size_t CallCount(const std::string& clip) const { return Container()->InvocationsOn(clip).size(); }
+
+    Testing::TempDir root;
+    CObjectMng objects;
+    CParty& party = CParty::GetInstance();
+    uint32_t myId = 0;
+    PartyDialog_cl* frame = nullptr;
+    HeadUpDisplay_cl* hud = nullptr;
+};
+
+using Args = std::vector<std::vector<std::string>>;
+
+TEST_F(PartyHudTest, TheLeaderIsMarkedInTheFrameUnlessTheLocalPlayerLeadsAndTheHudKnowsWhichItIs)
+{
+    Join(9, kHere);
+    Join(10, kHere);
+    party.ChangePartyLeader(9);
+    EXPECT_EQ(Calls("DialogClip", "SetPartyLeader"), (Args{{"9"}}));
+    EXPECT_FALSE(frame->IsOwnLeader());
+    EXPECT_EQ(Calls("HpStateClip", "SetLeader"), (Args{{"0"}}));
+    const size_t before = CallCount("DialogClip");
+    party.ChangePartyLeader(myId);
+    EXPECT_EQ(Calls("DialogClip", "SetPartyLeaderClear", before).size(), 1u);
+    EXPECT_TRUE(Calls("DialogClip", "SetPartyLeader", before).empty());
+    EXPECT_TRUE(frame->IsOwnLeader());
+    EXPECT_EQ(Calls("HpStateClip", "SetLeader"), (Args{{"0"}, {"1"}}));
+    party.DeleteParty();
+    EXPECT_EQ(Calls("HpStateClip", "SetLeader").back(), (std::vector<std::string>{"0"})) << "the party ended";
+}
+
+TEST_F(PartyHudTest, TheLeaderMarkWaitsBehindTheQueuedMovieOrders)
+{
+    panel->GetUpdater()->AddVisibleOrder("NoSuchClip", hud, 1);
+    party.ChangePartyLeader(myId);
+    EXPECT_TRUE(Calls("HpStateClip", "SetLeader").empty());
+    EXPECT_EQ(panel->GetUpdater()->GetOrderCount(), 2u);
+}
+
+TEST_F(PartyHudTest, TheLeaveButtonShowsWithAnotherPlayerOrAForceOfMoreThanOne)
+{
+    party.RefreshPartyUI();
+    EXPECT_EQ(Calls("HpStateClip", "ShowPartyLeaveButton").back(), (std::vector<std::string>{"false"}));
+    Join(9, kHere);
+    party.RefreshPartyUI();
+    EXPECT_EQ(Calls("HpStateClip", "ShowPartyLeaveButton").back(), (std::vector<std::string>{"true"}));
+    party.DeleteParty();
+    CForceMgr::GetInstance().SetForce(3, {myId});
+    EXPECT_FALSE(HeadUpDisplay_cl::HasPartyToLeave()) << "a force of the local player alone";
+    CForceMgr::GetInstance().SetForce(3, {myId, 9});
+    EXPECT_TRUE(HeadUpDisplay_cl::HasPartyToLeave());
+}
+
+TEST_F(PartyHudTest, TheStatusUpdateRedrawsBarsAndNamesAndAMemberElsewhereShowsAFullBar)
+{
+    Join(9, kHere);
+    Join(10, kElsewhere);
+    party.RefreshPartyUI();
+    EXPECT_EQ(Calls("DialogClip", "SetPartyState"), (Args{{"10", "1", "1"}})) << "a full bar for the one elsewhere";
+    const size_t before = CallCount("DialogClip");
+    party.UpdatePartyMemberStatus();
+    EXPECT_EQ(Calls("DialogClip", "SetPartyState", before), (Args{{"9", "120", "500"}, {"10", "120", "500"}, {"10", "1", "1"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetPartyName", before), (Args{{"9", "30", "Ria"}, {"10", "30", "Ria"}}));
+    EXPECT_TRUE(Calls("DialogClip", "SetPartyListState", before).empty()) << "no state changed";
+}
+
+TEST_F(PartyHudTest, AMembersBuffIsAddedThenRestackedAndRemovedWithItsStackedDuration)
+{
+    Join(9, kHere);
+    party.UpdatePartyMemberBuff(9, kStacking, 2.0f, 1);
+    EXPECT_EQ(Calls("DialogClip", "AddBuff"), (Args{{"9", "41", "Buff_Might.png", "1", "2"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetAddEff"), (Args{{"9", "41", "2"}}));
+    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart"), (Args{{"9", "41", "10000", "8000", "2"}}));
+    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 3);
+    EXPECT_EQ(Calls("DialogClip", "SetBuffCount"), (Args{{"9", "41", "3", "2"}}));
+    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "41", "17500", "17500", "2"}))
+        << "three stacks last 1.75 times as long";
+    const size_t before = CallCount("DialogClip");
+    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 4);
+    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 0);
+    party.UpdatePartyMemberBuff(77, kStacking, 0.0f, 1);
+    party.UpdatePartyMemberBuff(9, 99, 0.0f, 1);
+    EXPECT_EQ(CallCount("DialogClip"), before) << "too many stacks, none, a stranger, a missing row";
+    party.UpdatePartyMemberBuff(9, kSingle, 0.0f, 2);
+    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "42", "4000", "4000", "1"}))
+        << "mode 1 does not stack its time";
+    EXPECT_EQ(party.GetMemberBuffCount(9), 2u);
+    party.RemovePartyMemberBuff(9, kSingle);
+    party.RemovePartyMemberBuff(9, kSingle);
+    EXPECT_EQ(Calls("DialogClip", "RemoveBuff"), (Args{{"9", "42"}}));
+    party.ClearAllMemberBuffs();
+    EXPECT_EQ(Calls("DialogClip", "ClearBuff"), (Args{{"9", "0"}, {"9", "1"}, {"9", "2"}}));
+    EXPECT_EQ(party.GetMemberBuffCount(9), 0u);
+    party.DeletePartyUser(9);
+    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 1);
+    EXPECT_EQ(party.GetMemberBuffCount(9), 0u) << "a member who left has no list";
+}
+} // namespace

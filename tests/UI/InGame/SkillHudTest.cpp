@@ -1,0 +1,259 @@
+// The skill HUD of the in-game panel: the skill gauge's calls, and the skill navigation of a quick-slot row as the
+// skill list drives it through the navigation widget, with the local player, real skill tables and the
+// container's scripted children.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/SkillGageUI_cl.h"
+#include "GameClient/UI/InGame/SkillNaviUI_cl.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr int32_t kUsed = 7001;
+constexpr int32_t kNext = 7002;    // names an alternative combat form
+constexpr int32_t kLast = 7003;
+constexpr int32_t kLocked = 7004;  // needs level 90
+
+tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 0)
+{
+    tb_Skill row{};
+    row.id = static_cast<uint32_t>(id);
+    row.scriptId = static_cast<uint16_t>(id);
+    row.requiredLevel = requiredLevel;
+    row.f17 = alternative;
+    return row;
+}
+
+tb_Skill_Script ScriptRow(int32_t id, const char16_t* name, const char16_t* icon)
+{
+    tb_Skill_Script row{};
+    row.id = static_cast<uint16_t>(id);
+    row.name = name;
+    row.f4_5[1] = icon;
+    return row;
+}
+
+struct Call
+{
+    std::string function;
+    std::vector<std::string> args;
+    bool operator==(const Call&) const = default;
+};
+
+class SkillHudTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Testing::WriteEmptyTables(root);
+        Testing::WriteTable<tb_Skill>(root, "tb_Skill",
+                                      {SkillRow(kUsed), SkillRow(kNext, 1, 9002), SkillRow(kLast), SkillRow(kLocked, 90)});
+        Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script",
+                                             {ScriptRow(kUsed, u"Slash", u"Icon_Slash"),
+                                              ScriptRow(kNext, u"Rising Slash", u"Icon_Rising"),
+                                              ScriptRow(kLast, u"Finisher", u"Icon_Finisher"),
+                                              ScriptRow(kLocked, u"Locked", u"Icon_Locked")});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        movies.RegisterMovieScript("skillnavi.gfx", WidgetScript("SkillNavi", "onLoadSkillNavikey",
+                                                                 {"AddSkillNavi", "NaxtSkillNavi", "AllClearSkillNavi",
+                                                                  "SetKeyText", "SetChangeCombatType"}));
+        movies.RegisterMovieScript("skillgage.gfx", WidgetScript("SkillGage", "onLoadSkillGage",
+                                                                 {"SetSkillGage", "SetSkillGageDelete", "SetSp"}));
+        Activate();
+        PumpAndUpdate();
+        objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
+        player = objects.GetMyPlayer();
+        ASSERT_NE(player, nullptr);
+        player->InitPlayer(player->GetID(), u"Tester", 1);
+        player->SetLevel(20);
+        skills.SetInGamePanel(panel);
+        navi = panel->GetHudWidgetAs<SkillNaviUI_cl>(SkillNaviUI_cl::kWidgetIndex);
+        bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType);
+        ASSERT_NE(navi, nullptr);
+        ASSERT_NE(bar, nullptr);
+    }
+    void TearDown() override
+    {
+        skills.CancelSkillNavi();
+        skills.SetInGamePanel(nullptr);
+        skills.QuickRow(0) = {};
+        InGamePanelFixture::TearDown();
+    }
+
+    static ScaleformMovieScript WidgetScript(const std::string& clip, const std::string& load,
+                                             std::initializer_list<const char*> functions)
+    {
+        ScaleformMovieScript script;
+        script.Clip(clip);
+        for (const char* function : functions)
+            script.Define(clip, function);
+        script.OnLoad(load, {ClipArg(clip)});
+        return script;
+    }
+    // The calls on a widget's clip from the index on, each argument as text.
+    std::vector<Call> CallsOn(const std::string& clip, size_t from = 0) const
+    {
+        std::vector<Call> calls;
+        const auto invocations = Container()->InvocationsOn(clip);
+        for (size_t i = from; i < invocations.size(); ++i)
+        {
+            Call call{invocations[i].function, {}};
+            for (const auto& arg : invocations[i].args)
+                call.args.push_back(Text(arg));
+            calls.push_back(call);
+        }
+        return calls;
+    }
+    static std::string Text(const VScaleformValue& value)
+    {
+        if (value.IsBool()) return value.GetBool() ? "true" : "false";
+        if (value.IsNumber())
+        {
+            std::string text = std::to_string(value.GetNumber());
+            text.erase(text.find_last_not_of('0') + 1);
+            if (text.back() == '.') text.pop_back();
+            return text;
+        }
+        return value.GetString();
+    }
+    size_t NaviCount() const { return Container()->InvocationsOn("SkillNavi").size(); }
+
+    Testing::TempDir root;
+    CObjectMng objects;
+    CMyPlayer* player = nullptr;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    SkillNaviUI_cl* navi = nullptr;
+    QuickSlotDialog_cl* bar = nullptr;
+};
+
+TEST_F(SkillHudTest, TheGaugeShowsAChargeAndTheSpBarWithItsExtraPart)
+{
+    SkillGageUI_cl* gauge = panel->GetHudWidgetAs<SkillGageUI_cl>(SkillGageUI_cl::kWidgetIndex);
+    ASSERT_NE(gauge, nullptr);
+    gauge->ShowSkillGage(1.5f);
+    gauge->UpdateSp(80, 100, 30);
+    gauge->UpdateSp(100, 100, 0);
+    gauge->SetSkillGageDelete();
+    EXPECT_EQ(CallsOn("SkillGage"), (std::vector<Call>{{"SetSkillGage", {"1", "1.5", ""}},
+                                                       {"SetSp", {"80", "100", "50", "false"}},
+                                                       {"SetSp", {"100", "100", "100", "false"}},
+                                                       {"SetSkillGageDelete", {}}}));
+}
+
+TEST_F(SkillHudTest, ARowOffersItsNextSkillsStepsThroughThemAndEndsAfterTheLast)
+{
+    skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
+    ASSERT_TRUE(skills.StartSkillNavi(0, kUsed));
+    EXPECT_EQ(skills.m_nNaviRow, 0);
+    EXPECT_EQ(skills.m_nNaviStep, -1);
+    EXPECT_EQ(skills.m_aNaviSkill, (std::array<int32_t, 4>{kNext, kLast, 0, 0}));
+    EXPECT_EQ(bar->GetShownKeySkill(0), kNext) << "the key highlights the first offered skill";
+    // The continuing key is the first skill key's ("1" by default); each skill shows for 2 s past its animation.
+    EXPECT_EQ(CallsOn("SkillNavi"),
+              (std::vector<Call>{{"AllClearSkillNavi", {}},
+                                 {"SetKeyText", {"1"}},
+                                 {"AddSkillNavi", {"Rising Slash", "Icon_Rising.png", "2000", "false", "false"}},
+                                 {"SetKeyText", {"1"}},
+                                 {"AddSkillNavi", {"Finisher", "Icon_Finisher.png", "2000", "false", "false"}}}));
+
+    size_t before = NaviCount();
+    EXPECT_TRUE(skills.NextNaviStep());
+    EXPECT_EQ(skills.m_nNaviStep, 0);
+    EXPECT_EQ(bar->GetShownKeySkill(0), kLast);
+    EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"NaxtSkillNavi", {}}}));
+    EXPECT_TRUE(skills.NextNaviStep());
+    EXPECT_EQ(bar->GetShownKeySkill(0), kLast) << "nothing further to highlight";
+
+    before = NaviCount();
+    EXPECT_FALSE(skills.NextNaviStep()) << "no third skill was offered";
+    EXPECT_EQ(skills.m_nNaviRow, -1);
+    EXPECT_EQ(skills.m_nNaviStep, -1);
+    EXPECT_EQ(skills.m_aNaviSkill, (std::array<int32_t, 4>{}));
+    EXPECT_EQ(bar->GetShownKeySkill(0), 0) << "the highlight went";
+    EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"AllClearSkillNavi", {}}}));
+}
+
+TEST_F(SkillHudTest, ARowOfTheUsedSkillAnUnusableOneAndAnEmptyPlaceOffersNothing)
+{
+    skills.QuickRow(0) = {kUsed, kUsed, kLocked, 0};
+    EXPECT_FALSE(skills.StartSkillNavi(0, kUsed));
+    EXPECT_EQ(skills.m_nNaviRow, -1);
+    skills.QuickRow(0) = {0, kNext, kLast, 0};
+    const size_t before = NaviCount();
+    EXPECT_FALSE(skills.StartSkillNavi(0, kUsed)) << "the row's first skill is missing";
+    EXPECT_EQ(NaviCount(), before) << "and the display is left alone";
+    EXPECT_FALSE(skills.StartSkillNavi(6, kUsed));
+}
+
+TEST_F(SkillHudTest, TheCombatFormMarksFollowTheTimedCombatStateOnceEachWay)
+{
+    // No navigated row: the update changes nothing.
+    player->m_fPlayerCombatTime = 5.0f;
+    navi->Update(0.016f);
+    EXPECT_EQ(NaviCount(), 0u);
+
+    skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
+    ASSERT_TRUE(skills.StartSkillNavi(0, kUsed));
+    EXPECT_EQ(CallsOn("SkillNavi")[2].args[3], "true") << "the added skill shows its combat form";
+    // The row becomes the navigated one only once its skills are added, so the first update marks it.
+    EXPECT_EQ(navi->GetCombatMark(1), 0);
+    size_t before = NaviCount();
+    navi->Update(0.016f);
+    EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"SetChangeCombatType", {"Rising Slash", "true"}}}));
+    EXPECT_EQ(navi->GetCombatMark(1), 1);
+    before = NaviCount();
+    navi->Update(0.016f);
+    EXPECT_EQ(NaviCount(), before) << "the mark already matches";
+
+    player->m_fPlayerCombatTime = 0.0f;
+    navi->Update(0.016f);
+    navi->Update(0.016f);
+    EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"SetChangeCombatType", {"Rising Slash", "false"}}}));
+    EXPECT_EQ(navi->GetCombatMark(1), 0);
+    // A clear leaves the marks.
+    player->m_fPlayerCombatTime = 5.0f;
+    navi->Update(0.016f);
+    navi->AllClearSkillNavi();
+    EXPECT_EQ(navi->GetCombatMark(1), 1);
+}
+
+TEST_F(SkillHudTest, ASkillSlottedTwiceIsToldOnceWhenItsCombatFormComes)
+{
+    skills.QuickRow(0) = {kUsed, kLast, kNext, kNext};
+    ASSERT_TRUE(skills.StartSkillNavi(0, kUsed));
+    player->m_fPlayerCombatTime = 5.0f;
+    const size_t before = NaviCount();
+    navi->Update(0.016f);
+    navi->Update(0.016f);
+    EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"SetChangeCombatType", {"Rising Slash", "true"}},
+                                                               {"SetChangeCombatType", {"Rising Slash", "true"}}}));
+    EXPECT_EQ(navi->GetCombatMark(2), 1);
+    EXPECT_EQ(navi->GetCombatMark(3), 1);
+}
+
+TEST_F(SkillHudTest, TheMoviesReportOfTheEndCancelsOnlyWhenNoStepIsLeft)
+{
+    skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
+    ASSERT_TRUE(skills.StartSkillNavi(0, kUsed));
+    Container()->CallExternal("RunTimeSkillNaviComplete", {});
+    EXPECT_EQ(skills.m_nNaviRow, 0);
+    skills.m_nNaviStep = 3;
+    Container()->CallExternal("RunTimeSkillNaviComplete", {});
+    EXPECT_EQ(skills.m_nNaviRow, -1);
+    EXPECT_TRUE(navi->GetNaviFlags() & SkillNaviUI_cl::kFlagInitialised);
+}
+} // namespace
