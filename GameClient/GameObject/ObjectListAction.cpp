@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverSkillActionAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
+#include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "Platform/Engine/VModule.h"
 
@@ -32,6 +33,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"SkillUse", &SkillUseAction::Create},
     {"SkillAction", &MoverSkillActionAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
+    {"OtherPlayers", &OtherPlayersAction::Create},
     {"PickUpDrop", &PickUpDropAction::Create},
     {"MoverBuff", &MoverBuffAction::Create},
     {"MoverMessage", &MoverMessageAction::Create},

@@ -95,6 +95,8 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Item_CostumeSet", rows.costumeSets);
     WriteTable(m_root, "tb_ResVFX", rows.effects);
     WriteTable(m_root, "tb_Myroom_Furniture", rows.furniture);
+    WriteTable(m_root, "tb_Gesture", rows.gestures);
+    WriteTable(m_root, "tb_Buff", rows.buffs);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);

@@ -42,6 +42,8 @@ struct CharacterTableRows
     std::vector<tb_Item_CostumeSet> costumeSets{};
     std::vector<tb_ResVFX> effects{};
     std::vector<tb_Myroom_Furniture> furniture{};
+    std::vector<tb_Gesture> gestures{};
+    std::vector<tb_Buff> buffs{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.
