@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <string>
@@ -23,6 +24,11 @@ namespace VScript
 template <> Type& TypeOf<tagACTION_BUFFER>()
 {
     return Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">();
+}
+// An item of the game plug-in: scripts only hold one the client gave them and hand it on.
+template <> Type& TypeOf<CItem>()
+{
+    return Opaque<"_p_CItem", "CItem *">();
 }
 } // namespace VScript
 
@@ -328,6 +334,15 @@ uint8_t GetGender(CPlayer* player)
 {
     return player->GetGender();
 }
+// No item clears the slot of the type; an item of a type past the equipment slots is refused with 0.
+int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, uint8_t type)
+{
+    return player->EquipChange(item, subModelIndex, type) ? 1 : 0;
+}
+void PlayerLoadItem(CPlayer* player, CItem* item)
+{
+    player->LoadItem(item, 0);
+}
 void SetGender(CPlayer* player, uint8_t gender)
 {
     player->SetGender(gender);
@@ -359,6 +374,8 @@ const Row kPlayerMethods[] = {
     P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
     P::Method<&EventStartedClearValue>("EventStartedClearValue"),
     P::Method<&GetNextPlayerMotion>("GetNextMotion"),
+    P::Method<&PlayerEquipChange>("EquipChange", "CItem *,int,BYTE"),
+    P::Method<&PlayerLoadItem>("LoadItem", "CItem *"),
     P::Method<&LoadDefaultItems>("LoadDefaultItems"),
     P::Method<&StopPlayerMoving>("StopMoving"),
     P::Method<&JumpStart>("JumpStart", "bool"),
@@ -436,6 +453,7 @@ void SetVisibleEquipedWeapon(CMyPlayer* player, bool show)
 }
 
 using My = For<CMyPlayer>;
+const Row kMyPlayerConstructor = My::Constructor("CMyPlayer::CMyPlayer");
 const Row kMyPlayerMethods[] = {
     My::Method<&MoveKeyCheck>("MoveKeyCheck"),
     My::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
@@ -485,6 +503,8 @@ const VScript::Class kPlayer{.name = "CPlayer",
                              .concatText = P::Text<&PlayerConcatText>};
 const VScript::Class kMyPlayer{.name = "CMyPlayer",
                                .type = &VScript::TypeOf<CMyPlayer>,
+                               .constructor = &kMyPlayerConstructor,
+                               .destructor = My::Destructor,
                                .methods = kMyPlayerMethods,
                                .bases = kPlayerBase,
                                .upcasts = kMyPlayerUpcasts};

@@ -278,6 +278,44 @@ TEST_F(ScriptObjectClassesTest, APlayersValuesAreTheClientsCopyAndItsMethodsReac
     EXPECT_EQ(player->GetClassId(), 1);
 }
 
+TEST_F(ScriptObjectClassesTest, AnItemTheClientHandsOverIsPutOnOrRefusedByItsTypeAndNoItemClearsTheSlot)
+{
+    tb_Item coatRow;
+    coatRow.id = 131000001;
+    Testing::WriteTable(root, "tb_Item", std::vector<tb_Item>{coatRow});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    VSmartPtr<CPlayer> player = objects->CreatePlayer(hkvVec3(), "Wren", 1, 77, false, 0);
+    ASSERT_NE(player, nullptr);
+    VSmartPtr<VScriptInstance> script = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Equip.lua", "function Equip(item, type) local p = Quillmarsh.ObjectManager():GetPlayer(77) "
+                             "p:LoadItem(item) return tostring(p:EquipChange(item, 0, type)) end\n");
+    ASSERT_TRUE(script);
+    CItem coat(3, 131000001);
+    CItem pastTheSlots(17, 131000002);
+    const struct
+    {
+        const void* item;
+        int32_t type;
+        const char* result;
+        int32_t worn;
+    } kCases[] = {
+        {&coat, 0, "1", 131000001},
+        {&pastTheSlots, 0, "0", 131000001},
+        {nullptr, 3, "1", -1},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.result);
+        std::string result;
+        ASSERT_TRUE(script->ExecuteFunctionArg("Equip", "TQuillmarsh:CItem;i>s", {c.item, c.type, &result}));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(player->GetEquippedItem(3), c.worn);
+    }
+    EXPECT_EQ(Eval("local me = Quillmarsh.CMyPlayer() me:SetClass(4) return me:GetUserClass() .. ',' .. "
+                   "swig_type(me)"),
+              "4,CMyPlayer *");
+}
+
 TEST_F(ScriptObjectClassesTest, TheLocalPlayersPoseWeaponAndAnimationMethodsReachIt)
 {
     CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 42);
