@@ -14,6 +14,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "Platform/Engine/VArgList.h"
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
@@ -49,11 +50,14 @@ void LogCinema(CLogicCamera_cl&)
     const CPlayer* character = player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
     const VisBaseEntity_cl* stand = character ? character->GetCutsceneDouble() : nullptr;
     CDebugLog::GetInstance()->ShowLog(
-        0, "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s) freeze(%d) particles(%d)",
+        0,
+        "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s) model(%s) freeze(%d) "
+        "particles(%d)",
         cuts && cuts->IsPlay() ? 1 : 0, VGamePlugInSceneManager::GetInstance().IsCinematic() ? 1 : 0,
         VFmodManager::GlobalManager().GetListenerObject() ? "object" : "camera",
         GameSoundSystem::GetInstance().IsBGMMuted() ? 1 : 0,
-        !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"), g_bActionFreeze ? 1 : 0,
+        !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"),
+        stand && stand->GetMesh() ? stand->GetMesh()->GetFilename() : "", g_bActionFreeze ? 1 : 0,
         character && character->IsComponentParticleForcedVisible() ? 1 : 0);
 }
 

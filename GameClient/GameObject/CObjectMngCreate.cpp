@@ -146,6 +146,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
         for (int32_t slot = 1; slot <= 6; ++slot)
             player->ShowBaseItem(slot, false);
     player->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, 1.0f);
+    player->CalcAbility();
     const int32_t mazeKind = GameWorldManager::GetInstance().GetCurrentMazeType();
     if (localPlayer)
     {

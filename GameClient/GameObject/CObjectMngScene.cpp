@@ -65,7 +65,11 @@ void CObjectMng::PrepareSceneChange()
 void CObjectMng::ResetSceneObjects()
 {
     NotifyCameraOfReset(GetMyPlayer());
-    if (CPlayer* character = GetMyPlayer()) character->SceneChanged();
+    if (CPlayer* character = GetMyPlayer())
+    {
+        character->SceneChanged();
+        character->ResetWorldState();
+    }
     m_listDespawnNpc.clear();
     m_listDespawnMonster.clear();
     ClearProjectionTiles();

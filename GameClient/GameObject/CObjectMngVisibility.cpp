@@ -219,6 +219,8 @@ void CObjectMng::CreateSelectedPlayer(const STCharInfoEx& record)
     }
     player->ApplyCharInfoStatus(record);
     player->CreatePlayer(record);
+    player->UpdateNameTag();
+    player->RefreshHeadUpNameVisibility();
 }
 
 void CObjectMng::AddTransportBoarding(uint32_t playerId, uint16_t transportId, float seconds)

@@ -1,12 +1,15 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/TextConvert.h"
 
 V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
@@ -14,17 +17,59 @@ V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
 namespace
 {
 constexpr int32_t kMazeKindPlayerPick = 6;
+constexpr float kFullRate = 100.0f;
+constexpr float kTestMaxHP = 3000.0f;
+constexpr uint8_t kFirstStanceClass = 4;
+
+float FrameTime()
+{
+    return Vision::GetTimer()->GetTimeDifference();
+}
 } // namespace
 
 void CPlayer::PreThinkFunction()
 {
     CMoverEx::PreThinkFunction();
+    UpdateReactionSkillTimer(FrameTime());
+    UpdateSecondReactionSkillTimer(FrameTime());
 }
 
 void CPlayer::ThinkFunction()
 {
+    if (IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
+    if (IsLocalSimulation() && m_fTestCountdown > 0.0f)
+    {
+        m_fTestCountdown -= FrameTime();
+        if (m_fTestCountdown <= 0.0f)
+        {
+            if (m_iStance != 0) ToggleStance();
+            m_fTestCountdown = 0.0f;
+        }
+    }
     CMoverEx::ThinkFunction();
+    PlayLevelUpEffect();
+    PlaySpecialLandingEffect();
     ++m_thinkFrames;
+}
+
+void CPlayer::CalcAbility()
+{
+    m_arrStat[kStatMoveSpeed] = kFullRate;
+    m_arrStat[kStatAttackSpeed] = kFullRate;
+    if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
+}
+
+void CPlayer::SetAttackSpeed(float speed)
+{
+    m_fAttackSpeed = speed;
+    m_arrStat[kStatAttackSpeed] = speed * kFullRate;
+}
+
+void CPlayer::ResetWorldState()
+{
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
+    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
+    DestroySummons();
 }
 
 // The arena kinds (5 and 11) pick players by a rule of the player's own that is not built, so players are not
@@ -64,6 +109,7 @@ void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {
     m_pCharacterInfo = row;
     m_classFields = row ? CharacterFieldsOf(*row) : CharacterRowFields();
+    m_iStance = m_classId >= kFirstStanceClass ? 0 : kNoStance;
 }
 
 int32_t CPlayer::AttachExtraParticle(uint16_t effectId)

@@ -245,6 +245,7 @@ public:
     // the item has no item or script row: such gear is not put on.
     bool IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t position) const;
     void SetStats(const STCharStatInfo& stats);
+    void ApplyCharInfoBuffs(const STCharInfo& info);
     // The last record applied; null before the first.
     const STCharInfoEx* GetCharInfo() const { return m_charInfo.get(); }
     bool IsAppearanceApplied() const { return m_appearanceApplied; }
@@ -275,10 +276,139 @@ public:
     static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
     // Rebuilds the plate the head-up display draws for the player.
     void UpdateNameTag();
+    // In a player-fight arena (maze kind 5) a stranger's name is hidden, the local player's, its party's and its
+    // league's shown; elsewhere nothing changes.
+    void RefreshHeadUpNameVisibility();
     const NameTag& GetNameTag() const { return m_nameTag; }
     void SetTitle(int32_t titleId, int32_t secondTitle);
     void SetNameNumber(int32_t number) { m_nameNumber = number; }
     // ---- end name plate ----
+
+    // ---- the object's own steps (CPlayer.cpp) ----
+    // Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
+    void CalcAbility();
+    // A world change: the attachments come off, a running skill ends, the transport and the summons go.
+    virtual void ResetWorldState();
+    // Offline mode only: while positive it runs down, and at its end a stance other than 0 is toggled.
+    float GetTestCountdown() const { return m_fTestCountdown; }
+    void SetTestCountdown(float seconds) { m_fTestCountdown = seconds; }
+    // Values scripts read and write; only the client's copy changes, nothing is sent.
+    uint32_t GetExp() const { return m_uExp; }
+    void SetExp(uint32_t exp) { m_uExp = exp; }
+    uint64_t GetGold() const { return m_uGold; }
+    void SetGold(uint64_t gold) { m_uGold = gold; }
+    float GetAttackSpeed() const { return m_fAttackSpeed; }
+    // Also the mover's attack-speed percent.
+    void SetAttackSpeed(float speed);
+    uint8_t GetTeam() const { return m_byTeam; }
+    void SetTeam(uint8_t team) { m_byTeam = team; }
+    uint8_t GetReady() const { return m_byReady; }
+    void SetReady(uint8_t ready) { m_byReady = ready; }
+    uint8_t GetGender() const { return m_byGender; }
+    void SetGender(uint8_t gender) { m_byGender = gender; }
+    // ---- end own steps ----
+
+    // ---- class resources shared by every player of a class (CPlayerClassResources.cpp) ----
+    // Loads the meshes, animation sets and transition tables of the base parts of every open class once per
+    // process; later calls return at once until the release. Always true.
+    static bool PreloadCharacterClassResources(bool fromXmlLists);
+    static void LoadClassPartResources(int32_t partId, int32_t classId, int32_t basePart);
+    static void ReleaseCharacterClassResources();
+    static bool AreClassResourcesPreloaded();
+    // What a class's base part (1..6) holds; empty names for none.
+    struct ClassPartResources
+    {
+        std::string mesh;
+        std::string animations;
+        std::string transitions;
+    };
+    static ClassPartResources GetClassPartResources(int32_t classId, int32_t basePart);
+    // ---- end class resources ----
+
+    // ---- combat hooks (CPlayerCombat.cpp) ----
+    // In an arena of kind 5 with its player fight switched on, every other player but an ally is an enemy.
+    bool IsEnemy(const CMover* other) const override;
+    bool IsAlly(const CMover* other) const override;
+    bool IsCanAttack() override;
+    // Kind 15 waits while a cut-scene plays; kind 16 always waits.
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    // A player dies only in mazes.
+    void Die(MotionType motion, int32_t) override;
+    // Back on its feet with full health, fading in when it was faded.
+    virtual void Revive();
+    float GetLinkEffectScale() const override;
+    float GetLinkEffectOffsetZ() const override;
+    // The highest combo follows the count when the count passes it.
+    virtual void SetComboCount(uint16_t count);
+    uint16_t GetComboCount() const { return m_wComboCount; }
+    uint16_t GetHighestCombo() const { return m_wHighestCombo; }
+    // ---- end combat hooks ----
+
+    // ---- level-up, accessories and timed effects (CPlayerTimedEffects.cpp) ----
+    // A level or promotion change: the flash plays within the next half second.
+    virtual void OnLevelChanged();
+    // The flash of a level change less than half a second old (sound, then the effect); the flag stays until
+    // the effect could be made.
+    virtual void PlayLevelUpEffect();
+    bool IsLevelUpPending() const { return m_bLevelUpPending; }
+    // Worn items with an accessory animation play "ACC_Active" (alive) or "ACC_Death".
+    void SetAccessoryAnimation(bool active);
+    // The effect and the sound of a finished item craft at the player.
+    void PlayCraftEffect(const char* effectFile, const char* soundEvent);
+    // A reaction skill window: when it runs out (and, for the first, while armed) the skill starts by chance.
+    struct ReactionSkill
+    {
+        float remaining = 0.0f;
+        uint32_t skillId = 0;
+        int32_t chance = 0;
+        bool armed = false;
+    };
+    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
+    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    virtual void UpdateReactionSkillTimer(float dt);
+    virtual void UpdateSecondReactionSkillTimer(float dt);
+    // The dust of a special landing, once the fall has begun.
+    void PlaySpecialLandingEffect();
+    bool IsSpecialLandingPending() const { return m_bSpecialLanding; }
+    // ---- end timed effects ----
+
+    // ---- evade, roll, dash, gestures and turning (CPlayerMovement.cpp) ----
+    void StartEvade(int32_t direction, bool special);
+    void StartRoll(int32_t direction);
+    void StartDash();
+    // A fall that lands with dust.
+    void StartSpecialFall();
+    int32_t GetEvadeDirection() const { return m_iEvadeDirection; }
+    void OnEvadeEnd(MotionType motion) override;
+    void OnDashEnd(MotionType motion) override;
+    void StopMoving() override;
+    void SetDirectionTo(const hkvVec3& point) override;
+    // Kind 1 rows play one animation as the gesture's motion; other rows loop their start, loop and end.
+    void PlayGesture(uint16_t gestureId);
+    uint16_t GetGestureId() const { return m_gestureId; }
+    MotionType GetGestureMotion() const { return m_gestureMotion; }
+    // The end of a social item or gesture: a loop motion ends, otherwise the player stands.
+    void ResetMotionState();
+    // An event takes the player over: no flight and no movement left.
+    void EventStartedClearValue();
+    // Players can be picked outside mazes and in mazes of kind 6; in arenas (5, 11) inside an event box of type 18.
+    virtual bool CanBePicked() const;
+    virtual bool IsInsideEventBox18() const;
+    // ---- end movement ----
+
+    // ---- stance, picking and skill hooks (CPlayerStance.cpp) ----
+    static constexpr int32_t kNoStance = -1;
+    int32_t GetStance() const { return m_iStance; }
+    virtual void SetStance(int32_t stance);
+    virtual void ToggleStance();
+    void ChangeStanceForAction(int32_t stance, int32_t action);
+    // Classes 4 and 5 in their second stance.
+    bool IsInClassStance() const;
+    // A left click on another player near the local player opens the interaction menu.
+    void OnPicked(int32_t kind) override;
+    const tb_Skill* StartSkillAction(int32_t skillId, int32_t option) override;
+    void EndSkillAction() override;
+    // ---- end stance ----
 
     // ---- weapon effects (CPlayerWeaponEffects.cpp) ----
     // The glow of the drawn weapon (and effect id + 1 on a second hand's item); hiding removes it.
@@ -360,4 +490,22 @@ private:
     std::array<float, 2> m_outline{};
     std::array<int32_t, 2> m_outlineDistances{};
     VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
+    float m_fTestCountdown = 0.0f;
+    uint32_t m_uExp = 0;
+    uint64_t m_uGold = 0;
+    float m_fAttackSpeed = 1.0f;
+    uint8_t m_byTeam = 2;
+    uint8_t m_byReady = 0;
+    uint8_t m_byGender = 0;
+    uint16_t m_wComboCount = 0;
+    uint16_t m_wHighestCombo = 0;
+    bool m_bLevelUpPending = false;
+    float m_fLevelUpTime = 0.0f;
+    std::array<ReactionSkill, 2> m_reactionSkills{};
+    bool m_bSpecialLanding = false;
+    int32_t m_iEvadeDirection = 0;
+    int32_t m_iStance = kNoStance;
+    int32_t m_iStanceAction = 0;
+    void RunReactionSkill(ReactionSkill& reaction, bool needsArming);
+    void CreateCutsceneDouble();
 };

@@ -24,6 +24,12 @@ constexpr uint8_t kTypeHair = 12;
 constexpr uint8_t kFirstCoverKind = 11;
 constexpr uint8_t kLastCoverKind = 23;
 constexpr size_t kPositions = STCharInfo::kEquipSlots;
+// The list positions of equipment types 11 and 15, and the types whose items link to one another.
+constexpr size_t kLinkBasePosition = 9;
+constexpr size_t kLinkedPosition = 11;
+constexpr uint8_t kTypeSkin = 8;
+constexpr uint8_t kTypeSkinBase = 11;
+constexpr uint8_t kTypeCostumeSkin = 15;
 
 GameTableManager& Tables()
 {
@@ -41,6 +47,28 @@ bool CoverPosition(uint8_t value, size_t& position)
 const tb_item_script* ScriptOf(const tb_Item& row)
 {
     return Tables().FindItemScript(row.Item_Script_ID);
+}
+
+// Weapon skins of types 8 and 15 show as their link with the item of type 11; an item of type 11 puts the link
+// of the skin already worn in slot 8 (or else slot 15) on.
+CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
+{
+    const CEquipItem* equip = player.GetEquip();
+    const auto wornId = [&](uint8_t slot)
+    { return equip && equip->IsEquip(slot) ? equip->GetEquipItem(slot)->GetID() : 0u; };
+    uint32_t linked = 0;
+    const bool skin = type == kTypeSkin || type == kTypeCostumeSkin;
+    if (skin && Tables().ResolveLinkedItemId(itemId, wornId(kTypeSkinBase), linked))
+        return CItem(type, linked);
+    if (type != kTypeSkinBase) return CItem(type, itemId);
+    for (const uint8_t worn : {kTypeSkin, kTypeCostumeSkin})
+    {
+        if (wornId(worn) == 0 || !Tables().ResolveLinkedItemId(wornId(worn), itemId, linked)) continue;
+        const CItem skinItem(worn, linked);
+        player.EquipChange(&skinItem, 0, worn);
+        break;
+    }
+    return CItem(type, itemId);
 }
 } // namespace
 
@@ -110,22 +138,49 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     ChangeMotion(GetHP() > 0.0f ? eMotion_Stand : eMotion_DeathStand, 1, 1);
     SyncEquipAnimation();
     if (!local) UpdateNameTag();
-    CDebugLog::GetInstance()->ShowLog(2, "CreatePlayer>> %d(%s) ", static_cast<int32_t>(info.charId), GetName());
+    ApplyCharInfoBuffs(info);
+    CDebugLog::GetInstance()->ShowLog(2, "CreatePlayer>> %d(%s) ", static_cast<int32_t>(info.charId),
+                                      GetName().c_str());
+}
+
+// A buff the player holds already is only re-timed, and its effect shown or hidden as the record says; another
+// is applied from its caster and then timed.
+void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
+{
+    for (const STCharBuffInfo& buff : info.buffs)
+    {
+        const auto buffId = static_cast<uint16_t>(buff.buffId);
+        if (const int32_t held = FindBuffStatus(buffId); held >= 0)
+        {
+            const auto slot = static_cast<int16_t>(held);
+            SetBuffTime(slot, buff.remaining, buff.stack);
+            SetBuffEffectShow(slot, buff.flag);
+            continue;
+        }
+        SetBuffStatus(buffId, static_cast<uint32_t>(buff.value), buff.flag);
+        if (const int32_t added = FindBuffStatus(buffId); added >= 0)
+            SetBuffTime(static_cast<int16_t>(added), buff.remaining, buff.stack);
+    }
 }
 
 void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
 {
-    const auto& list = costumes ? info.costumeItems : info.equipItems;
+    auto list = costumes ? info.costumeItems : info.equipItems;
     const uint8_t selector = costumes ? CEquipItem::kSelectorCostume : CEquipItem::kSelectorGear;
     for (size_t position = 0; position < kPositions; ++position)
     {
         const int32_t id = list[position];
         if (id == kEmptyPosition || id == 0) continue;
         if (!costumes && IsCoveredByCostume(info, id, static_cast<int32_t>(position))) continue;
+        // The item at the position of type 15 shows as its link with the item of type 11.
+        if (position == kLinkBasePosition)
+            if (uint32_t linked = 0; Tables().ResolveLinkedItemId(static_cast<uint32_t>(list[kLinkedPosition]),
+                                                                  static_cast<uint32_t>(id), linked))
+                list[kLinkedPosition] = static_cast<int32_t>(linked);
         const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(id));
         if (!row) continue;
         const uint8_t type = CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(position));
-        const CItem item(type, static_cast<uint32_t>(id));
+        const CItem item = LinkedItem(*this, type, static_cast<uint32_t>(id));
         EquipChange(&item, 0, type);
         if (row->subModelId != 0) EquipSubModels(row->subModelId, static_cast<uint32_t>(id));
     }

@@ -2,18 +2,32 @@
 // "player" actor, so that the real character (its movement, equipment and server state) stays untouched.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CMover.h"
 
 namespace
 {
 constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
+constexpr int32_t kClassRowStep = 1000;
 } // namespace
 
+// The double is made once, with the cut-scene model that the class row names; without the row there is none.
 void CPlayer::ShowCutsceneDouble()
 {
-    if (!m_spCutsceneDouble) m_spCutsceneDouble = Vision::Game.CreateEntity("CMover", hkvVec3());
+    if (!m_spCutsceneDouble) CreateCutsceneDouble();
     if (m_spCutsceneDouble) m_spCutsceneDouble->SetVisibleBitmask(kVisibleEverywhere);
+}
+
+void CPlayer::CreateCutsceneDouble()
+{
+    const tb_Character_Info* row =
+        GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(m_classId * kClassRowStep));
+    if (!row) return;
+    m_spCutsceneDouble = Vision::Game.CreateEntity("CMover", hkvVec3());
+    const std::string model = CharacterFieldsOf(*row).cutsceneModel;
+    if (m_spCutsceneDouble && !model.empty()) m_spCutsceneDouble->SetMesh((model + ".model").c_str());
 }
 
 void CPlayer::HideCutsceneDouble()

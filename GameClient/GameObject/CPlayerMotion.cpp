@@ -5,6 +5,7 @@
 
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisTimer.h"
 
@@ -164,6 +165,8 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
         ChangeMotion(eMotion_BattleToNormal, 1, 1);
         StopMoving();
     }
+    // The server learns the local player's pose; other players' poses come from it.
+    if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
 }
 
 float CPlayer::CalcMoveSpeed()

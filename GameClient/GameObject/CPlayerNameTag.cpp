@@ -8,8 +8,13 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -19,6 +24,8 @@ constexpr int32_t kShownForOwnSide = 1;
 constexpr int32_t kRelationSelf = 0;
 constexpr int32_t kRelationStranger = 1;
 constexpr int32_t kRelationOwnSide = 2;
+constexpr int32_t kMazeKindArena = 5;
+constexpr int32_t kNamePlateList = 0;
 
 CPlayer::NameTagModes& Modes()
 {
@@ -90,6 +97,26 @@ std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, 
 void CPlayer::UpdateNameTag()
 {
     m_nameTag = BuildNameTag();
+}
+
+void CPlayer::RefreshHeadUpNameVisibility()
+{
+    if (WorldResourceHandler::GetInstance().m_mazeKind != kMazeKindArena) return;
+    HeadUpDisplay_cl* display = HeadUpDisplay_cl::Find();
+    if (!display) return;
+    const auto& plates = display->GetOverheadDisplays();
+    const bool hasPlate = std::any_of(plates.begin(), plates.end(), [&](const HeadUpDisplay_cl::OverheadDisplay& d)
+                                      { return d.key == GetID() && d.kind == kNamePlateList; });
+    if (!hasPlate) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
+    const bool sameLeague = local && local != this && local->m_charInfo && m_charInfo &&
+                            m_charInfo->league.leagueId != 0 &&
+                            local->m_charInfo->league.leagueId == m_charInfo->league.leagueId;
+    const CGeneral* general = CGeneral::GetInstance();
+    const bool hidden = local != this && !CParty::GetInstance().IsPartyMember(GetID()) && !sameLeague &&
+                        general && general->m_byPvPFlag != 0;
+    display->SetHeadUpDisplayVisible(GetID(), kNamePlateList, !hidden);
 }
 
 void CPlayer::SetTitle(int32_t titleId, int32_t secondTitle)

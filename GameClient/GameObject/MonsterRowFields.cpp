@@ -65,6 +65,7 @@ CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row)
 {
     CharacterRowFields fields;
     fields.resourceName = WideToStdString(row.texts[0].c_str());
+    fields.cutsceneModel = WideToStdString(row.texts[1].c_str());
     fields.nation = row.f31;
     fields.boundRadius = row.f18_19[0];
     fields.boundHeight = row.f18_19[1];

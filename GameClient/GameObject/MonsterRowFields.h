@@ -83,6 +83,8 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row);
 struct CharacterRowFields
 {
     std::string resourceName;
+    // The model the class's cut-scene double shows (without ".model").
+    std::string cutsceneModel;
     uint8_t nation = 0;
     uint16_t boundRadius = 0;
     uint16_t boundHeight = 0;

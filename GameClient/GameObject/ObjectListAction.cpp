@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
+#include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/PickupKeyAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
@@ -36,6 +37,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"SkillUse", &SkillUseAction::Create},
     {"ActionGrade", &ActionGradeAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},
+    {"OtherPlayers", &OtherPlayersAction::Create},
     {"PickUpDrop", &PickUpDropAction::Create},
     {"MoverBuff", &MoverBuffAction::Create},
     {"MoverMessage", &MoverMessageAction::Create},

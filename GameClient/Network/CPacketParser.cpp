@@ -74,11 +74,16 @@ bool CPacketParser::IsInMaze() const
     return m_inMaze != 0 && m_currentMazeKind != kMazeKindOpenWorld;
 }
 
-bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record)
+bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record, bool immediate)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     const auto objectId = static_cast<int32_t>(record.charId);
     if (!objects || objects->GetPlayer(objectId)) return false;
+    if (!immediate)
+    {
+        objects->AddPendingPlayer(record);
+        return true;
+    }
     const hkvVec3 position(record.position.position[0], record.position.position[1], record.position.position[2]);
     char name[kSpawnNameBytes] = {};
     WideToMultiByte(name, record.base.name.c_str());

@@ -68,9 +68,10 @@ public:
     // The own character as the server (or the test-client step) last described it.
     STMyCharInfoEx& GetMyCharInfo() { return *m_myCharInfo; }
     const STMyCharInfoEx& GetMyCharInfo() const { return *m_myCharInfo; }
-    // Creates the player of the record at once, unless the object manager already has a player of its id; the
-    // record of the own character makes the local player. False when nothing was created.
-    bool SpawnOtherPlayer(const STCharInfoEx& record);
+    // Creates the player of the record at once (immediate), or queues it with the object manager, which creates it
+    // within its visibility limit; nothing when the object manager already has a player of its id. The record of
+    // the own character makes the local player. False when nothing was created or queued.
+    bool SpawnOtherPlayer(const STCharInfoEx& record, bool immediate = true);
 
 private:
     int32_t m_optionBits = 1;

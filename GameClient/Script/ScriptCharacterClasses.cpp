@@ -9,6 +9,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <string>
@@ -22,6 +24,11 @@ namespace VScript
 template <> Type& TypeOf<tagACTION_BUFFER>()
 {
     return Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">();
+}
+// An item of the game plug-in: scripts only hold one the client gave them and hand it on.
+template <> Type& TypeOf<CItem>()
+{
+    return Opaque<"_p_CItem", "CItem *">();
 }
 } // namespace VScript
 
@@ -128,6 +135,26 @@ void ActionAttack(CMonster* monster)
 {
     monster->ActionAttack();
 }
+bool MonsterMoveTick(CMonster* monster)
+{
+    return monster->MoveTick();
+}
+int32_t MonsterIsCanHit(CMonster* monster, int32_t reachKind, int32_t value)
+{
+    return monster->IsCanHit(reachKind, value) ? 1 : 0;
+}
+int32_t MonsterIsDamageMotionDisplay(CMonster*, uint8_t hitGrade)
+{
+    return CMover::IsDamageMotionDisplay(hitGrade) ? 1 : 0;
+}
+void StopMonsterMoving(CMonster* monster)
+{
+    monster->StopMoving();
+}
+int16_t GetNextMonsterMotion(CMonster* monster)
+{
+    return monster->GetNextMotion();
+}
 void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
 {
     if (entry) monster->ActionBufferProcess(*entry);
@@ -148,6 +175,9 @@ std::string MonsterConcatText(CMonster& monster)
 using Mo = For<CMonster>;
 const Row kMonsterMethods[] = {
     Mo::Method<&DestroyMonster>("Destroy"),
+    Mo::Method<&MonsterMoveTick>("MoveTick"),
+    Mo::Method<&MonsterIsCanHit>("IsCanHit", "INT,INT"),
+    Mo::Method<&MonsterIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
     Mo::Method<&GetMonsterHP>("GetHP"),
     Mo::Method<&GetMaxHP>("GetMaxHP"),
     Mo::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
@@ -158,6 +188,8 @@ const Row kMonsterMethods[] = {
     Mo::Method<&IsCanAI>("IsCanAI"),
     Mo::Method<&IsCanAttack>("IsCanAttack"),
     Mo::Method<&IsBoss>("IsBoss"),
+    Mo::Method<&StopMonsterMoving>("StopMoving"),
+    Mo::Method<&GetNextMonsterMotion>("GetNextMotion"),
     Mo::Method<&ActionAttack>("ActionAttack"),
     Mo::Method<&GetAi>("GetAi"),
     Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
@@ -225,6 +257,100 @@ uint8_t GetClass(CPlayer* player)
 {
     return player->GetClassId();
 }
+void CalcPlayerAbility(CPlayer* player)
+{
+    player->CalcAbility();
+}
+int32_t PlayerIsCanHit(CPlayer* player, int32_t reachKind, int32_t value)
+{
+    return player->IsCanHit(reachKind, value) ? 1 : 0;
+}
+int32_t PlayerIsDamageMotionDisplay(CPlayer*, uint8_t hitGrade)
+{
+    return CMover::IsDamageMotionDisplay(hitGrade) ? 1 : 0;
+}
+int32_t PlayerGetDamageCalc(CPlayer* player, int32_t damage, uint8_t kind, float factor)
+{
+    return player->GetDamageCalc(damage, kind, factor);
+}
+int32_t PlayerDamageProcessHP(CPlayer* player, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
+{
+    return player->DamageProcessHP(attacker, damage, flags, part);
+}
+void ClearPlayerMotion(CPlayer* player)
+{
+    player->ClearMotion();
+}
+void EventStartedClearValue(CPlayer* player)
+{
+    player->EventStartedClearValue();
+}
+void StopPlayerMoving(CPlayer* player)
+{
+    player->StopMoving();
+}
+int32_t GetExp(CPlayer* player)
+{
+    return static_cast<int32_t>(player->GetExp());
+}
+void SetExp(CPlayer* player, int32_t exp)
+{
+    player->SetExp(static_cast<uint32_t>(exp));
+}
+// Scripts see the low half of the gold; setting it clears the high half.
+uint32_t GetGold(CPlayer* player)
+{
+    return static_cast<uint32_t>(player->GetGold());
+}
+void SetGold(CPlayer* player, uint32_t gold)
+{
+    player->SetGold(gold);
+}
+float GetAttackSpeed(CPlayer* player)
+{
+    return player->GetAttackSpeed();
+}
+void SetAttackSpeed(CPlayer* player, float speed)
+{
+    player->SetAttackSpeed(speed);
+}
+uint8_t GetTeam(CPlayer* player)
+{
+    return player->GetTeam();
+}
+void SetTeam(CPlayer* player, uint8_t team)
+{
+    player->SetTeam(team);
+}
+uint8_t GetReady(CPlayer* player)
+{
+    return player->GetReady();
+}
+void SetReady(CPlayer* player, uint8_t ready)
+{
+    player->SetReady(ready);
+}
+uint8_t GetGender(CPlayer* player)
+{
+    return player->GetGender();
+}
+// No item clears the slot of the type; an item of a type past the equipment slots is refused with 0.
+int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, uint8_t type)
+{
+    return player->EquipChange(item, subModelIndex, type) ? 1 : 0;
+}
+void PlayerLoadItem(CPlayer* player, CItem* item)
+{
+    player->LoadItem(item, 0);
+}
+void SetGender(CPlayer* player, uint8_t gender)
+{
+    player->SetGender(gender);
+}
+void SetClass(CPlayer* player, uint8_t classId)
+{
+    player->SetClassId(classId);
+}
 std::string PlayerText(CPlayer& player)
 {
     return OS::Format("CPlayer: '%s' ", player.GetObjectKey()) + PositionText(player);
@@ -238,10 +364,20 @@ using P = For<CPlayer>;
 const Row kPlayerConstructor = P::Constructor("CPlayer::CPlayer");
 const Row kPlayerMethods[] = {
     P::Method<&DestroyPlayer>("Destroy"),
+    P::Method<&CalcPlayerAbility>("CalcAbility"),
+    P::Method<&PlayerIsCanHit>("IsCanHit", "INT,INT"),
+    P::Method<&PlayerIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
+    P::Method<&PlayerGetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
+    P::Method<&PlayerDamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
+    P::Method<&ClearPlayerMotion>("ClearMotion"),
     P::Method<&ChangeMotionByType>("ChangeMotion", "SHORT"),
     P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
+    P::Method<&EventStartedClearValue>("EventStartedClearValue"),
     P::Method<&GetNextPlayerMotion>("GetNextMotion"),
+    P::Method<&PlayerEquipChange>("EquipChange", "CItem *,int,BYTE"),
+    P::Method<&PlayerLoadItem>("LoadItem", "CItem *"),
     P::Method<&LoadDefaultItems>("LoadDefaultItems"),
+    P::Method<&StopPlayerMoving>("StopMoving"),
     P::Method<&JumpStart>("JumpStart", "bool"),
     P::Method<&CheckIdleTime>("CheckIdleTime"),
     P::Method<&ChangeHairColor>("ChangeHairColor", "BYTE"),
@@ -249,8 +385,21 @@ const Row kPlayerMethods[] = {
     P::Method<&ChangeEyeTexture>("ChangeEyeTexture", "BYTE"),
     P::Method<&ChangeSocks>("ChangeSocks", "DWORD,int"),
     P::Method<&ChangeUnderwear>("ChangeUnderwear", "DWORD,int"),
+    P::Method<&GetExp>("GetExp"),
+    P::Method<&GetGold>("GetGold"),
+    P::Method<&GetAttackSpeed>("GetAttackSpeed"),
+    P::Method<&GetTeam>("GetTeam"),
+    P::Method<&GetReady>("GetReady"),
     P::Method<&GetMotionClass>("GetMotionClass"),
+    P::Method<&GetGender>("GetGender"),
     P::Method<&GetClass>("GetClass"),
+    P::Method<&SetExp>("SetExp", "INT"),
+    P::Method<&SetGold>("SetGold", "UINT"),
+    P::Method<&SetAttackSpeed>("SetAttackSpeed", "FLOAT"),
+    P::Method<&SetReady>("SetReady", "BYTE"),
+    P::Method<&SetTeam>("SetTeam", "BYTE"),
+    P::Method<&SetGender>("SetGender", "BYTE"),
+    P::Method<&SetClass>("SetClass", "BYTE"),
     P::Method<&CPlayer::SetVisiblePlayer>("SetVisiblePlayer", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
@@ -271,9 +420,48 @@ uint8_t GetUserClass(CMyPlayer* player)
 {
     return player->GetClassId();
 }
+void MoveKeyCheck(CMyPlayer* player)
+{
+    player->MoveKeyCheck();
+}
+void CheckSendMovePacket(CMyPlayer* player)
+{
+    player->CheckSendMovePacket(0);
+}
+int32_t MyIsCanMove(CMyPlayer* player)
+{
+    return player->IsCanMove() ? 1 : 0;
+}
+int32_t MyIsCanAttack(CMyPlayer* player)
+{
+    return player->IsCanAttack() ? 1 : 0;
+}
+void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
+{
+    player->ChangeBattlePose(battle ? 1 : 0, withMotion ? 1 : 0);
+}
+// The flag is required of the script but, as the sequence change always resets, not passed on.
+void PlayAnimation(CMyPlayer* player, const char* sequence, bool)
+{
+    const int32_t key = sequence ? player->GetAnimIndex(std::string(sequence)) : -1;
+    if (key >= 0) player->ChangeSequence(player->GetCurrentAnimKey(), key, 1, 1);
+}
+void SetVisibleEquipedWeapon(CMyPlayer* player, bool show)
+{
+    CEquipItem* equip = player->GetEquip();
+    if (equip && equip->IsEquip(CPlayer::kWeaponSlot)) equip->GetEquipItem(CPlayer::kWeaponSlot)->ShowEntity(show, true);
+}
 
 using My = For<CMyPlayer>;
+const Row kMyPlayerConstructor = My::Constructor("CMyPlayer::CMyPlayer");
 const Row kMyPlayerMethods[] = {
+    My::Method<&MoveKeyCheck>("MoveKeyCheck"),
+    My::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
+    My::Method<&MyIsCanMove>("IsCanMove"),
+    My::Method<&MyIsCanAttack>("IsCanAttack"),
+    My::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
+    My::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
+    My::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),
     My::Method<&GetUserClass>("GetUserClass"),
     My::Method<&GetMyPosition>("GetPosition"),
     My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
@@ -325,6 +513,8 @@ const VScript::Class kPlayer{.name = "CPlayer",
                              .concatText = P::Text<&PlayerConcatText>};
 const VScript::Class kMyPlayer{.name = "CMyPlayer",
                                .type = &VScript::TypeOf<CMyPlayer>,
+                               .constructor = &kMyPlayerConstructor,
+                               .destructor = My::Destructor,
                                .methods = kMyPlayerMethods,
                                .bases = kPlayerBase,
                                .upcasts = kMyPlayerUpcasts};

@@ -124,6 +124,7 @@ void GameWorldManager::DeInit()
     WorldResourceHandler::GetInstance().OnSceneLoaded.DeregisterCallback(this);
     const CGeneral* general = CGeneral::GetInstance();
     m_registrar->RemoveDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
+    CPlayer::ReleaseCharacterClassResources();
     m_initialized = false;
 }
 
@@ -230,6 +231,7 @@ void GameWorldManager::FinishWorld()
 {
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetSceneObjects();
     InterActionManager::GetInstance().SetupInteractionBoxes();
+    CPlayer::PreloadCharacterClassResources(false);
     SetWorldLoading(false);
 }
 

@@ -299,7 +299,7 @@ void CMover::StopMoving()
 
 void CMover::MoveingValueClear()
 {
-    StopMoving();
+    CMover::StopMoving();
     m_vMoveDir.setZero();
     m_vPredictPos.setZero();
     m_pathList.clear();

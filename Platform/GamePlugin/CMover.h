@@ -296,8 +296,8 @@ public:
     const MovePoint& GetMovePosition() const { return m_vMoveDest; }
     // Turns the body towards the point in the ground plane at once.
     virtual void SetDirectionTo(const hkvVec3& point);
-    // The destination and the move flag are dropped.
-    void StopMoving();
+    // The destination and the move flag are dropped; the character classes add their own steps.
+    virtual void StopMoving();
     // Every move value is dropped: destination, directions, prediction and further path points.
     void MoveingValueClear();
     // Whether a move is under way (a destination, a running move or further path points).

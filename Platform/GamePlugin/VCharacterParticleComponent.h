@@ -28,6 +28,8 @@ public:
         float scale = 1.0f;
         float timeA = 0.0f;
         float timeB = 0.0f;
+        // The effect follows only its bone's position, not its turn.
+        bool onlyBoneTranslation = false;
     };
 
     explicit VCharacterParticleComponent(const char* fileName) : m_fileName(fileName ? fileName : "") {}
@@ -68,6 +70,14 @@ public:
         return found == m_extraParticles.end() ? nullptr : &found->second;
     }
     const std::map<int32_t, ExtraParticle>& GetExtraParticles() const { return m_extraParticles; }
+    // False when no particle has the handle.
+    bool SetEnableOnlyTranslateBonePos(int32_t handle, bool on)
+    {
+        const auto found = m_extraParticles.find(handle);
+        if (found == m_extraParticles.end()) return false;
+        found->second.onlyBoneTranslation = on;
+        return true;
+    }
     void ClearAllParticles() { m_extraParticles.clear(); }
     // The owner died: its always-shown container effects go.
     void NotifyEntityDied() { m_ownerDied = true; }

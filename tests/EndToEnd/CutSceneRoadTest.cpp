@@ -92,16 +92,17 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     EXPECT_EQ(modes[0], 1) << "the camera animation";
     EXPECT_EQ(modes[1], 0) << "following the player again";
 
-    // Meanwhile the main camera heard the world, the music was silent, the player's double stood in, actions were
-    // frozen and the player's particles hidden; all of it went back with the cut-scene's end.
+    // Meanwhile the main camera heard the world, the music was silent, the player's double stood in with its class's
+    // cut-scene model, actions were frozen and the player's particles hidden; all of it went back with the
+    // cut-scene's end.
     const size_t during = console.Find("CinemaState>> playing(1) cinematic(1) listener(camera) music muted(1) "
-                                       "double(shown)");
+                                       "double(shown) model(Character/Warrior/Warrior_Cutscene.model)");
     const size_t after = console.Find("CinemaState>> playing(0) cinematic(0)");
     ASSERT_NE(during, std::string::npos);
     ASSERT_NE(after, std::string::npos);
     EXPECT_NE(console.lines[during].find("freeze(1) particles(0)"), std::string::npos) << console.lines[during];
     EXPECT_GT(after, final);
-    EXPECT_NE(console.lines[after].find("music muted(0) double(none) freeze(0) particles(1)"), std::string::npos)
+    EXPECT_NE(console.lines[after].find("music muted(0) double(none) model() freeze(0) particles(1)"), std::string::npos)
         << console.lines[after];
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)

@@ -87,7 +87,7 @@ protected:
         server.Serve(peer);
         client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                                "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\n");
+                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
     }
 
     // District 2 of the sample tables, whose world files the sample root holds.
@@ -128,7 +128,10 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
     EXPECT_EQ(peer.ReceivedOf(4, 25).size(), 1u) << "leaving the world";
-    ExpectLines(result, {"Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
+    ExpectLines(result, {"Play Scene ActivateScene >> End", "receive_eSUB_CMD_IN_PC_INFO", "CreatePlayer>> 77(Wren)",
+                         "OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(500/800) pose(1) motion(1) "
+                         "weapon(111000002) items(3)",
+                         "OtherPlayers>> count(1)", "[player] panel InGamePanel_cl"});
     EXPECT_FALSE(Contains(result, "No local player"));
 }
 

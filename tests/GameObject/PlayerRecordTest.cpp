@@ -1,5 +1,6 @@
 // Another player's character record applied to its player: the look from the base and applied customisation,
-// gear covered by costumes, the pose and death in mazes, and the name plate's name, relation and titles.
+// gear covered by costumes, linked weapon skins, buffs, the pose and death in mazes, and the name plate's name,
+// relation and titles.
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -7,6 +8,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,26 @@ constexpr uint16_t kBaseEyes = 23;
 constexpr int32_t kHat = 960000001;
 constexpr int32_t kCostumeHat = 960000002;
 constexpr int32_t kTitle = 70;
+// Weapon skins and their links: a roll-up skin links to a plain one when worn with a plain base item; a plain skin
+// links to a roll-up one when its base item is a roll-up item.
+constexpr int32_t kPlainBase = 960000010;
+constexpr int32_t kRollupSkin = 960000011;
+constexpr int32_t kRollupSkinLink = 960000012;
+constexpr int32_t kRollupBase = 960000020;
+constexpr int32_t kPlainSkin = 960000021;
+constexpr int32_t kPlainSkinLink = 960000022;
+constexpr uint16_t kHeldBuff = 41;
+constexpr uint16_t kNewBuff = 42;
+constexpr size_t kSkinPosition = 6;      // equipment type 8
+constexpr size_t kBasePosition = 9;      // equipment type 11
+constexpr size_t kCostumeSkinPosition = 11; // equipment type 15
+
+struct LinkRow
+{
+    int32_t id;
+    uint8_t rollup;
+    int32_t alter;
+};
 
 Testing::CharacterTableRows Rows()
 {
@@ -38,16 +60,22 @@ Testing::CharacterTableRows Rows()
         row.components = {static_cast<uint8_t>(colour), 0, 0, 0, 0, 0, 255, 0, 0, 0};
         rows.colours.push_back(row);
     }
-    for (const int32_t id : {kHat, kCostumeHat})
+    const LinkRow items[] = {{kHat, 0, 0},          {kCostumeHat, 0, 0},    {kPlainBase, 0, 0},
+                             {kRollupSkin, 1, kRollupSkinLink}, {kRollupSkinLink, 0, 0}, {kRollupBase, 1, 0},
+                             {kPlainSkin, 0, kPlainSkinLink},   {kPlainSkinLink, 1, 0}};
+    for (const auto [id, rollup, alter] : items)
     {
         tb_Item item;
         item.id = static_cast<uint32_t>(id);
         item.Item_Script_ID = static_cast<uint32_t>(id);
+        item.rollup = rollup;
+        item.Alter = static_cast<uint32_t>(alter);
         rows.items.push_back(item);
         tb_item_script script;
         script.id = static_cast<uint32_t>(id);
         rows.itemScripts.push_back(script);
     }
+    rows.buffs = {Testing::BuffRow(kHeldBuff, 0, 1), Testing::BuffRow(kNewBuff, 0, 2)};
     return rows;
 }
 
@@ -112,6 +140,51 @@ TEST_F(PlayerRecordTest, GearUnderACostumeOfTheSamePositionIsNotPutOn)
     EXPECT_TRUE(player->IsCoveredByCostume(info, kHat, 1));
     EXPECT_FALSE(player->IsCoveredByCostume(info, kHat, 2));
     EXPECT_TRUE(player->IsCoveredByCostume(info, 960000099, 2)) << "gear without its rows is not put on";
+}
+
+TEST_F(PlayerRecordTest, AWeaponSkinShowsAsItsLinkWithTheBaseItemWornWithIt)
+{
+    STCharInfoEx info = Record();
+    info.equipItems[kBasePosition] = kPlainBase;
+    info.equipItems[kCostumeSkinPosition] = kRollupSkin;
+    Apply(info);
+    EXPECT_EQ(player->GetEquippedItem(11), kPlainBase);
+    EXPECT_EQ(player->GetEquippedItem(15), kRollupSkinLink);
+
+    STCharInfoEx skinFirst = Record();
+    skinFirst.equipItems[kSkinPosition] = kPlainSkin;
+    VSmartPtr<CPlayer> alone = new CPlayer();
+    alone->ApplyCharInfoStatus(skinFirst);
+    alone->CreatePlayer(skinFirst);
+    EXPECT_EQ(alone->GetEquippedItem(8), kPlainSkin) << "a plain skin without a base item keeps its own id";
+
+    skinFirst.equipItems[kBasePosition] = kRollupBase;
+    VSmartPtr<CPlayer> paired = new CPlayer();
+    paired->ApplyCharInfoStatus(skinFirst);
+    paired->CreatePlayer(skinFirst);
+    EXPECT_EQ(paired->GetEquippedItem(8), kPlainSkinLink) << "the base item put on later re-links the skin worn";
+    EXPECT_EQ(paired->GetEquippedItem(11), kRollupBase);
+}
+
+TEST_F(PlayerRecordTest, ABuffHeldAlreadyIsOnlyRetimedAndAnotherIsAddedFromItsCaster)
+{
+    player->SetBuffStatus(kHeldBuff, 0, 1);
+    const uint32_t heldCaster = player->GetBuffSlot(player->FindBuffStatus(kHeldBuff))->casterId;
+    STCharInfoEx info = Record();
+    info.buffs = {{kHeldBuff, 12.5f, 2, 900, 0}, {kNewBuff, 30.0f, 3, 900, 1}};
+    Apply(info);
+    const tagBUFF_STATE* held = player->GetBuffSlot(player->FindBuffStatus(kHeldBuff));
+    ASSERT_NE(held, nullptr);
+    EXPECT_FLOAT_EQ(held->remainTime, 12.5f);
+    EXPECT_EQ(held->stackCount, 2);
+    EXPECT_EQ(held->casterId, heldCaster) << "a held buff keeps its caster";
+    EXPECT_EQ(held->effectShown, 0);
+    const tagBUFF_STATE* added = player->GetBuffSlot(player->FindBuffStatus(kNewBuff));
+    ASSERT_NE(added, nullptr);
+    EXPECT_FLOAT_EQ(added->remainTime, 30.0f);
+    EXPECT_EQ(added->stackCount, 3);
+    EXPECT_EQ(added->casterId, 900u);
+    EXPECT_EQ(added->effectShown, 1);
 }
 
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)

@@ -81,6 +81,8 @@ protected:
         Testing::MakeLocalPlayer(*objects, kLocalPlayerId, "me");
         character = objects->CreatePlayer(hkvVec3(10, 20, 30), "me", 3, kLocalPlayerId, false, 0).GetPtr();
         ASSERT_NE(character, nullptr);
+        // The stand-alone local player was found again; its class row gives its cut-scene double.
+        character->SetClassId(3);
         g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
         manager = g_Process.cutSceneManager.get();
         manager->RegisterCallbacks();

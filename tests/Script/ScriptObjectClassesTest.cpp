@@ -11,6 +11,8 @@
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -142,6 +144,9 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
                                           "    SetSlowTime(CMover *,FLOAT)\n"},
         {"return m:GetDamageCalc(150, 0, 1.0) .. ',' .. m:DamageProcessHP(1, -5, 0, 0)", "150,1"},
         {"m:RemoveLinkEffect(5) return 'removed'", "removed"},
+        {"return m:IsDamageMotionDisplay(1) .. ',' .. m:IsDamageMotionDisplay(0) .. ',' .. "
+         "type(m:MoveTick()) .. ',' .. type(m:GetNextMotion()) .. ',' .. type(m:IsCanHit(0, 0))",
+         "1,0,boolean,number,number"},
         {"return m:CreateLinkEffect('a', 'b', 1, 7, 0, 0, Quillmarsh.hkvVec3(), 1)",
          "Wrong arguments for overloaded function 'CMover_CreateLinkEffect'\n"
          "  Possible C/C++ prototypes are:\n"
@@ -164,6 +169,8 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
     EXPECT_TRUE(weapon->IsExtraMoving());
     EXPECT_EQ(weapon->GetExtraMoveDest(), (CMover::MovePoint{-20.0f, 60.0f}));
     EXPECT_EQ(weapon->GetExtraMoveSpeed(), 300.0f);
+    Eval("Quillmarsh.ObjectManager():GetMonster(31):StopMoving()");
+    EXPECT_EQ(weapon->GetMovePosition(), CMover::MovePoint{}) << "the stop drops the destination";
 }
 
 TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
@@ -246,5 +253,105 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersActionMethodsReachItsInputAndItsC
               std::string("0,1,") + (me.IsCanMove() ? "true" : "false") + "," + (me.IsCanJump() ? "true" : "false"))
         << "a key without a binding is refused on press and taken on release";
     EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetMyPlayer():SetTutorialLock(1) return 'locked'"), "locked");
+}
+} // namespace
+
+namespace
+{
+TEST_F(ScriptObjectClassesTest, APlayersValuesAreTheClientsCopyAndItsMethodsReachThePlayer)
+{
+    VSmartPtr<CPlayer> player = objects->CreatePlayer(hkvVec3(), "Wren", 1, 77, false, 0);
+    ASSERT_NE(player, nullptr);
+    player->SetGold(0x100000007ull);
+    const struct
+    {
+        const char* body;
+        const char* result;
+    } kCases[] = {
+        {"return p:GetGold()", "7"},
+        {"p:SetGold(5) return p:GetGold()", "5"},
+        {"p:SetAttackSpeed(1.5) return p:GetAttackSpeed()", "1.5"},
+        {"p:SetExp(-3) p:SetTeam(4) p:SetReady(1) p:SetGender(2) p:SetClass(5) "
+         "return p:GetExp() .. ',' .. p:GetTeam() .. ',' .. p:GetReady() .. ',' .. p:GetGender() .. ',' .. p:GetClass()",
+         "-3,4,1,2,5"},
+        {"return p:IsDamageMotionDisplay(2) .. ',' .. p:IsDamageMotionDisplay(0)", "1,0"},
+        {"return p:GetDamageCalc(150, 0, 1.0) .. ',' .. p:IsCanHit(0, 0)", "150,1"},
+        {"p:StopMoving() p:EventStartedClearValue() p:ClearMotion() p:SetClass(1) p:CalcAbility() return 'reset'",
+         "reset"},
+        {"return p:SetGold(-1)", "number must not be negative"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Eval(std::string("local p = Quillmarsh.ObjectManager():GetPlayer(77) ") + c.body), c.result);
+    }
+    EXPECT_EQ(player->GetGold(), 5u) << "the high half is cleared";
+    EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), 1.0f) << "the ability reset after the attack speed of 1.5";
+    EXPECT_EQ(player->GetExp(), 0xFFFFFFFDu);
+    EXPECT_EQ(player->GetClassId(), 1);
+}
+
+TEST_F(ScriptObjectClassesTest, AnItemTheClientHandsOverIsPutOnOrRefusedByItsTypeAndNoItemClearsTheSlot)
+{
+    tb_Item coatRow;
+    coatRow.id = 131000001;
+    Testing::WriteTable(root, "tb_Item", std::vector<tb_Item>{coatRow});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    VSmartPtr<CPlayer> player = objects->CreatePlayer(hkvVec3(), "Wren", 1, 77, false, 0);
+    ASSERT_NE(player, nullptr);
+    VSmartPtr<VScriptInstance> script = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Equip.lua", "function Equip(item, type) local p = Quillmarsh.ObjectManager():GetPlayer(77) "
+                             "p:LoadItem(item) return tostring(p:EquipChange(item, 0, type)) end\n");
+    ASSERT_TRUE(script);
+    CItem coat(3, 131000001);
+    CItem pastTheSlots(17, 131000002);
+    const struct
+    {
+        const void* item;
+        int32_t type;
+        const char* result;
+        int32_t worn;
+    } kCases[] = {
+        {&coat, 0, "1", 131000001},
+        {&pastTheSlots, 0, "0", 131000001},
+        {nullptr, 3, "1", -1},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.result);
+        std::string result;
+        ASSERT_TRUE(script->ExecuteFunctionArg("Equip", "TQuillmarsh:CItem;i>s", {c.item, c.type, &result}));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(player->GetEquippedItem(3), c.worn);
+    }
+    EXPECT_EQ(Eval("local me = Quillmarsh.CMyPlayer() me:SetClass(4) return me:GetUserClass() .. ',' .. "
+                   "swig_type(me)"),
+              "4,CMyPlayer *");
+}
+
+TEST_F(ScriptObjectClassesTest, TheLocalPlayersPoseWeaponAndAnimationMethodsReachIt)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 42);
+    me.RegisterAnimations();
+    me.CreateEquip().SetEquipItem(CPlayer::kWeaponSlot, CItem(0, 111000002));
+    const struct
+    {
+        const char* body;
+        const char* result;
+    } kCases[] = {
+        {"me:ChangeBattlePose(true, false) return 'battle'", "battle"},
+        {"me:SetVisibleEquipedWeapon(false) return me:IsCanMove() .. ',' .. me:IsCanAttack()", "1,1"},
+        {"me:PlayAnimation('B_Stand', false) return 'played'", "played"},
+        {"me:PlayAnimation('B_Stand', 1)", "Error in PlayAnimation (arg 3), expected 'bool' got 'number'"},
+        {"me:MoveKeyCheck() me:CheckSendMovePacket() return 'checked'", "checked"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Eval(std::string("local me = Quillmarsh.ObjectManager():GetMyPlayer() ") + c.body), c.result);
+    }
+    EXPECT_TRUE(me.IsBattleMode());
+    EXPECT_FALSE(me.GetEquip()->GetEquipItem(CPlayer::kWeaponSlot)->GetVisible());
+    EXPECT_EQ(me.GetAnimName(me.GetCurrentAnimKey()), "B_Stand");
 }
 } // namespace

@@ -48,6 +48,7 @@ struct CharacterTableRows
     std::vector<tb_Buff> buffs{};
     std::vector<tb_Buff_Script> buffScripts{};
     std::vector<tb_Combo_Buff> comboBuffs{};
+    std::vector<tb_Gesture> gestures{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

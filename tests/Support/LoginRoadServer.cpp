@@ -27,6 +27,23 @@ STCharInfo CreatedCharacter()
     return character;
 }
 
+STCharInfoEx OtherPlayer()
+{
+    STCharInfoEx other;
+    other.charId = kOtherPlayerId;
+    other.base.name = kOtherPlayerName;
+    other.base.classId = kClass;
+    other.level = kOtherPlayerLevel;
+    other.shownItem1.itemId = kOtherPlayerWeapon;
+    other.equipItems[0] = 131000001;
+    other.equipItems[1] = 131000002;
+    other.stats.gauge[0] = kOtherPlayerHP;
+    other.stats.gaugeMax[0] = kOtherPlayerMaxHP;
+    other.stanceState = 1;
+    other.position.position = {60.0f, 2.0f, 3.0f};
+    return other;
+}
+
 std::vector<uint8_t> CharacterBytes(const STCharInfo& character)
 {
     return RecordBytes(character);
@@ -83,6 +100,8 @@ void Server::Serve(ProtocolPeer& peer)
                        server.Send(3, 34, fields.U8(0).U32(0));
                        server.Send(3, 48);
                    });
+    peer.OnMessage(4, 6, [](const PeerMessage&, ProtocolPeer& server)
+                   { server.Send(4, 17, PeerFields().Raw(RecordBytes(OtherPlayer()))); });
     peer.OnMessage(3, 49,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {

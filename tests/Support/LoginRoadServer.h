@@ -10,6 +10,7 @@
 #include "tests/Support/ProtocolPeer.h"
 
 struct STCharInfo;
+struct STCharInfoEx;
 
 namespace Testing::LoginRoad
 {
@@ -23,9 +24,18 @@ constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 1
 constexpr int16_t kFirstDistrict = 10001;
 constexpr uint8_t kClass = 1;
 constexpr const char16_t* kCharacterName = u"Rowan";
+// Another player of the district, who comes into sight once the client has loaded it.
+constexpr uint32_t kOtherPlayerId = 77;
+constexpr const char16_t* kOtherPlayerName = u"Wren";
+constexpr uint8_t kOtherPlayerLevel = 7;
+constexpr int32_t kOtherPlayerWeapon = 111000002;
+constexpr int32_t kOtherPlayerHP = 500;
+constexpr int32_t kOtherPlayerMaxHP = 800;
 
 // The character the creation request makes, in slot 1.
 STCharInfo CreatedCharacter();
+// The other player's record: a Warrior in battle pose with a weapon and two worn items, beside the own character.
+STCharInfoEx OtherPlayer();
 // The bytes the client's own record writer gives for a character the server sends back whole.
 std::vector<uint8_t> CharacterBytes(const STCharInfo& character);
 // Bytes of the client's wide-text fields: a 16-bit count 2n + 1, the UTF-16LE characters, one zero byte.

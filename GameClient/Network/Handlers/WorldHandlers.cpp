@@ -2,7 +2,10 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -15,6 +18,8 @@ namespace
 {
 constexpr uint8_t kWarpFailed = 1;
 constexpr float kWarpFadeSeconds = 0.5f;
+constexpr uint32_t kBuiltWithoutHealth = 0x2;
+constexpr uint32_t kDeadStatus = 0x4;
 } // namespace
 
 // A warp inside the current world. Another player only moves (its zone is streamed in under it); the local
@@ -48,4 +53,31 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
     }
     static const VColorRef black(0, 0, 0, 255);
     DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, MakeZoneWarpJob(target, warp.direction)});
+}
+
+// A player came into sight: it is queued for creation within the visibility limit. A player who is already
+// there is only refreshed: the local player takes its titles, and one shown dead who has health again stands up.
+void PlayScene::receive_eSUB_CMD_IN_PC_INFO(XPacket& packet)
+{
+    STCharInfoEx record;
+    ReadRecord(packet, record);
+    if (packet.HasError()) return;
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_IN_PC_INFO");
+    CPacketParser::GetInstance().SpawnOtherPlayer(record, false);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    if (record.charId == objects->GetMyPlayerID())
+        if (CPlayer* me = objects->GetMyPlayer())
+        {
+            me->SetTitle(record.titleId, record.subTitleId);
+            me->UpdateNameTag();
+        }
+    CParty& party = CParty::GetInstance();
+    if (party.IsParty() && party.IsPartyMember(record.charId)) party.RefreshPartyUI();
+    CPlayer* existing = objects->GetPlayer(record.charId);
+    if (!existing) return;
+    existing->RefreshHeadUpNameVisibility();
+    if (record.stats.gauge[0] == 0 || !existing->IsStatus(kBuiltWithoutHealth | kDeadStatus)) return;
+    existing->ClearStatus(kBuiltWithoutHealth | kDeadStatus);
+    existing->ChangeMotion(eMotion_Stand, 1, 1);
 }

@@ -1,0 +1,99 @@
+// A player's own answers to the combat code: who it fights in an arena, when it may attack, which delayed actions
+// wait, dying only in mazes and reviving, the link-effect size of its class and the combo counts.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
+
+namespace
+{
+constexpr int32_t kMazeKindArena = 5;
+constexpr uint8_t kKindWaitForCutScene = 15;
+constexpr uint8_t kKindWait = 16;
+constexpr float kReviveFadeSeconds = 0.5f;
+constexpr int32_t kFadeBody = 0;
+
+bool InMaze()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+// An arena whose player fight is on: the object manager counts an arena as a player-fight area only then.
+bool InArenaFight()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && objects->IsPvPMap() && GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindArena;
+}
+
+bool IsOtherPlayer(const CMover* self, const CMover* other)
+{
+    return other && other != self && other->GetType() == TYPE_OBJ_PLAYER;
+}
+} // namespace
+
+bool CPlayer::IsEnemy(const CMover* other) const
+{
+    if (other == this) return false;
+    if (InArenaFight() && IsOtherPlayer(this, other)) return !IsPartyRelated(other);
+    return CMoverEx::IsEnemy(other);
+}
+
+bool CPlayer::IsAlly(const CMover* other) const
+{
+    if (other == this) return true;
+    if (InArenaFight() && IsOtherPlayer(this, other) && !IsPartyRelated(other)) return false;
+    return CMoverEx::IsAlly(other);
+}
+
+bool CPlayer::IsCanAttack()
+{
+    if (m_sMotion == eMotion_Roll) return false;
+    return CMoverEx::IsCanAttack();
+}
+
+int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
+{
+    if (CMoverEx::ActionBufferProcess(entry) != 0) return 0;
+    if (entry.nKind == kKindWaitForCutScene)
+        return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay() ? 1 : 0;
+    return entry.nKind == kKindWait ? 1 : 0;
+}
+
+void CPlayer::Die(MotionType motion, int32_t)
+{
+    if (!InMaze()) return;
+    if (auto* me = dynamic_cast<CMyPlayer*>(this)) me->SetEnableInputProcess(1);
+    CMoverEx::Die(motion == eMotion_None ? MotionType{eMotion_DeathStand} : motion, 0);
+    SetAccessoryAnimation(false);
+}
+
+void CPlayer::Revive()
+{
+    const uint32_t running = GetStatus() & OBJ_STATUS_RUN;
+    ResetStatus();
+    SetStatus(running);
+    ClearExtraMoving();
+    if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kFadeBody);
+    SetHP(GetMaxHP());
+    SetAccessoryAnimation(true);
+}
+
+float CPlayer::GetLinkEffectScale() const
+{
+    return m_pCharacterInfo ? m_classFields.linkEffectScale : 1.0f;
+}
+
+float CPlayer::GetLinkEffectOffsetZ() const
+{
+    return m_pCharacterInfo ? static_cast<float>(m_classFields.linkEffectOffsetZ) : 0.0f;
+}
+
+void CPlayer::SetComboCount(uint16_t count)
+{
+    m_wComboCount = count;
+    if (count > m_wHighestCombo) m_wHighestCombo = count;
+}

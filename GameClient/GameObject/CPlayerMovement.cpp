@@ -1,0 +1,136 @@
+// A player's evade, roll and dash, the special fall, the stop and the turn towards a point, gestures and the
+// reset of its motion state, and whether another player may pick it.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+constexpr int32_t kMazeKindField = 6;
+constexpr int32_t kMazeKindArena = 5;
+constexpr int32_t kMazeKindGuildArena = 11;
+constexpr uint32_t kGestureSingle = 1;
+} // namespace
+
+void CPlayer::StartEvade(int32_t direction, bool special)
+{
+    StartVerticalMove(0.0f, 0);
+    SetStatus(OBJ_STATUS_EVADE);
+    MoveingValueClear();
+    ClearExtraMoving();
+    BlendOutUpperBodyAnimation();
+    m_iEvadeDirection = direction;
+    ChangeMotion(special ? eMotion_SpecialEvade : eMotion_Evade, 1, 1);
+    SetCollisionEnable(0);
+    FadeOutSummons(false);
+}
+
+void CPlayer::StartRoll(int32_t direction)
+{
+    SetStatus(OBJ_STATUS_EVADE);
+    m_iEvadeDirection = direction;
+    ChangeMotion(eMotion_Roll, 1, 1);
+    SetCollisionEnable(0);
+}
+
+void CPlayer::StartDash()
+{
+    SetStatus(OBJ_STATUS_DASH);
+    SetDashing(true);
+    ChangeMotion(eMotion_DashStart, 1, 1);
+}
+
+void CPlayer::StartSpecialFall()
+{
+    StartVerticalMove(0.0f, 0);
+    m_bSpecialLanding = true;
+    SetMoveingInFly(0);
+}
+
+// The evade is over: the player collides again.
+void CPlayer::OnEvadeEnd(MotionType)
+{
+    ClearStatus(OBJ_STATUS_EVADE | OBJ_STATUS_SKILL);
+    SetCollisionEnable(1);
+}
+
+// The dash is over: its speed override goes with it, and the motion asked for follows.
+void CPlayer::OnDashEnd(MotionType motion)
+{
+    if (motion == m_sMotion) m_fDashSpeedOverride = 0.0f;
+    ClearStatus(OBJ_STATUS_DASH | OBJ_STATUS_SKILL);
+    SetDashing(false);
+    if (motion != eMotion_None) ChangeMotion(motion, 1, 1);
+    BlendOutUpperBodyAnimation();
+}
+
+void CPlayer::StopMoving()
+{
+    CMover::StopMoving();
+    if (IsDashing()) OnDashEnd(eMotion_DashEnd);
+}
+
+void CPlayer::SetDirectionTo(const hkvVec3& point)
+{
+    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
+    if (toPoint.isZero()) return;
+    m_fDestYaw = GetYawFromVector(toPoint);
+}
+
+void CPlayer::PlayGesture(uint16_t gestureId)
+{
+    const tb_Gesture* row = GameTableManager::GetInstance()->FindGesture(gestureId);
+    if (!row) return;
+    const std::string first = WideToStdString(row->animationNames[0].c_str());
+    if (row->playMode != kGestureSingle)
+    {
+        m_gestureId = gestureId;
+        SetLoopMotion(first, WideToStdString(row->animationNames[1].c_str()),
+                      WideToStdString(row->animationNames[2].c_str()), std::string());
+        return;
+    }
+    const int32_t key = GetAnimIndex(first);
+    if (key < 0) return;
+    m_gestureId = gestureId;
+    m_gestureMotion = static_cast<MotionType>(AnimKeyToMotion(key));
+    ChangeMotion(m_gestureMotion, 1, 1);
+}
+
+void CPlayer::ResetMotionState()
+{
+    if (m_loopMotionActive)
+    {
+        m_loopMotionEnding = true;
+        AdvanceLoopMotion();
+        return;
+    }
+    ChangeMotion(eMotion_Stand, 1, 1);
+}
+
+void CPlayer::EventStartedClearValue()
+{
+    SetMoveingInFly(0);
+    MoveingValueClear();
+}
+
+bool CPlayer::CanBePicked() const
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;
+    const int32_t kind = WorldResourceHandler::GetInstance().m_mazeKind;
+    if (kind == kMazeKindField) return true;
+    if (kind == kMazeKindArena || kind == kMazeKindGuildArena) return IsInsideEventBox18();
+    return false;
+}
+
+bool CPlayer::IsInsideEventBox18() const
+{
+    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
+        if (box && box->GetBox().contains(GetPosition())) return true;
+    return false;
+}

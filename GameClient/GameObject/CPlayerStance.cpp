@@ -1,0 +1,71 @@
+// The stance of the classes that have one, what a left click on another player does, and the player's additions
+// to starting and ending a skill action.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+
+namespace
+{
+constexpr int32_t kPickLeftButton = 100;
+constexpr float kPickReach = 300.0f;
+constexpr uint8_t kClassWithSecondHand = 3;
+constexpr uint8_t kFirstStanceClass = 4;
+constexpr uint8_t kLastStanceSkillClass = 5;
+constexpr uint32_t kEveryContext = 0xFFFFFFFFu;
+} // namespace
+
+void CPlayer::SetStance(int32_t stance)
+{
+    if (stance != m_iStance) m_iStance = stance;
+}
+
+void CPlayer::ToggleStance()
+{
+    SetStance(m_iStance == 0 ? 1 : 0);
+}
+
+void CPlayer::ChangeStanceForAction(int32_t stance, int32_t action)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || !objects->GetMyPlayer() || m_iStance == kNoStance) return;
+    m_iStanceAction = action;
+    if (stance != m_iStance) ToggleStance();
+}
+
+bool CPlayer::IsInClassStance() const
+{
+    return (m_classId == kFirstStanceClass || m_classId == kLastStanceSkillClass) && m_iStance != 0 &&
+           m_iStance != kNoStance;
+}
+
+void CPlayer::OnPicked(int32_t kind)
+{
+    if (kind != kPickLeftButton || !IsPlayerPickAllowed() || GetUsedRoomItemId() != kNoRoomItem) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    if (!me || me == this) return;
+    if ((me->GetPosition() - GetPosition()).getLength() > kPickReach) return;
+    if (me->IsStatus(OBJ_STATUS_ATTACK) || IsStatus(OBJ_STATUS_ATTACK)) return;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->OpenPlayerContextMenu(GetID());
+}
+
+const tb_Skill* CPlayer::StartSkillAction(int32_t skillId, int32_t option)
+{
+    if (IsDashing()) OnDashEnd(eMotion_None);
+    return CMoverEx::StartSkillAction(skillId, option);
+}
+
+// The second hand's item, hidden while the action ran, shows again.
+void CPlayer::EndSkillAction()
+{
+    CMoverEx::EndSkillAction();
+    if (m_classId != kClassWithSecondHand) return;
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kSecondWeaponSlot)) return;
+    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kSecondWeaponSlot)->GetEntity())
+        entity->SetVisibleBitmask(kEveryContext);
+}

@@ -1,0 +1,103 @@
+// Small timed things of a player: the level-up flash, the accessories' death and revival animations, the craft
+// effect, the two reaction-skill windows and the dust of a special landing.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/System/GameSoundSystem.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/Random.h"
+
+namespace
+{
+constexpr const char* kSoundProject = "Sounds/QM_Project";
+constexpr const char* kLevelUpSound = "PC/Common/Level_UP";
+constexpr const char* kLevelUpEffect = "FXs/Common/FX_LEVELUP01_01";
+constexpr const char* kLandingEffect = "FXs/Common/FC_PC_Special_Land";
+constexpr float kLevelUpWindow = 0.5f;
+constexpr float kCraftEffectTime = 240.0f;
+constexpr int32_t kFollowPosition = 7;
+
+float Now()
+{
+    return Vision::GetTimer()->GetTime();
+}
+} // namespace
+
+void CPlayer::OnLevelChanged()
+{
+    m_bLevelUpPending = true;
+    m_fLevelUpTime = Now();
+}
+
+void CPlayer::PlayLevelUpEffect()
+{
+    if (!m_bLevelUpPending || Now() - m_fLevelUpTime >= kLevelUpWindow) return;
+    GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, kLevelUpSound, GetPosition());
+    const int32_t handle = CreateLinkEffect(kLevelUpEffect, "Fx_Middle", 1, kFollowPosition, 0.0f, 0.0f, hkvVec3());
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (!particles) return;
+    particles->SetEnableOnlyTranslateBonePos(handle, true);
+    m_bLevelUpPending = false;
+}
+
+void CPlayer::SetAccessoryAnimation(bool active)
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+    {
+        CItem* item = equip->IsEquip(slot) ? equip->GetEquipItem(slot) : nullptr;
+        // Only items whose model has accessory animations were given one when they were put on.
+        if (item && !item->GetAccAnimation().empty()) item->ChangeAccAnimation(active ? "ACC_Active" : "ACC_Death");
+    }
+}
+
+void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
+{
+    CreateLinkEffect(effectFile, nullptr, 1, kFollowPosition, 0.0f, kCraftEffectTime, hkvVec3());
+    if (soundEvent && *soundEvent) GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, soundEvent, GetPosition());
+}
+
+void CPlayer::SetReactionSkill(size_t window, const ReactionSkill& reaction)
+{
+    if (window < m_reactionSkills.size()) m_reactionSkills[window] = reaction;
+}
+
+void CPlayer::UpdateReactionSkillTimer(float dt)
+{
+    ReactionSkill& reaction = m_reactionSkills[0];
+    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
+    reaction.remaining -= dt;
+    if (reaction.remaining > 0.0f) return;
+    RunReactionSkill(reaction, true);
+}
+
+void CPlayer::UpdateSecondReactionSkillTimer(float dt)
+{
+    ReactionSkill& reaction = m_reactionSkills[1];
+    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
+    reaction.remaining -= dt;
+    if (reaction.remaining > 0.0f) return;
+    RunReactionSkill(reaction, false);
+}
+
+// The window has run out: the skill starts when the draw of 1..100 is within its chance, and the window is cleared.
+void CPlayer::RunReactionSkill(ReactionSkill& reaction, bool needsArming)
+{
+    if ((!needsArming || reaction.armed) && OS::Rand() % 100 + 1 <= reaction.chance)
+    {
+        SetCurSkillTableIdx(reaction.skillId);
+        StartSkillAction(static_cast<int32_t>(reaction.skillId), 0);
+    }
+    reaction = ReactionSkill{};
+}
+
+void CPlayer::PlaySpecialLandingEffect()
+{
+    if (!m_bSpecialLanding || m_fVerticalSpeed >= 0.0f) return;
+    m_bSpecialLanding = false;
+    const int32_t handle = CreateLinkEffect(kLandingEffect, "Fx_Bottom", 0, kFollowPosition, 0.0f, 0.0f, hkvVec3());
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        particles->SetEnableOnlyTranslateBonePos(handle, true);
+}

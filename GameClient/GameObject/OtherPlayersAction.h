@@ -1,0 +1,14 @@
+#pragma once
+// The developer console command "OtherPlayers": logs every player in view but the local one, one line
+// "OtherPlayers>> id(..) name(..) class(..) level(..) hp(..) pose(..) motion(..) weapon(..) items(..)" each,
+// then "OtherPlayers>> count(..)".
+#include <memory>
+
+#include "Platform/Engine/VAction.h"
+
+class OtherPlayersAction : public VAction
+{
+public:
+    static std::unique_ptr<VAction> Create() { return std::make_unique<OtherPlayersAction>(); }
+    bool Do(const VArgList&) override;
+};

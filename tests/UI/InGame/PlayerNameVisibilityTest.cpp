@@ -1,0 +1,102 @@
+// Whether the head-up display shows another player's name: in a player-fight arena only for the local player's
+// own side, elsewhere as it was.
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/Testing.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kOwnId = 90;
+constexpr uint32_t kMemberId = 91;
+constexpr uint32_t kStrangerId = 92;
+constexpr int32_t kNamePlates = 0;
+
+class PlayerNameVisibilityTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        GeneralTesting::UseInstance(&general);
+        Activate();
+        PumpAndUpdate();
+        hud = panel->GetHeadUpDisplay();
+        ASSERT_NE(hud, nullptr);
+        players.push_back(&Testing::MakeLocalPlayer(objects, kOwnId));
+        CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kOwnId});
+        CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kMemberId});
+        for (const uint32_t id : {kMemberId, kStrangerId})
+        {
+            players.push_back(new CPlayer());
+            players.back()->SetID(id);
+        }
+        for (const uint32_t id : {kOwnId, kMemberId, kStrangerId})
+            hud->AddHeadUpDisplay({id, kNamePlates});
+    }
+    void TearDown() override
+    {
+        CParty::GetInstance().DeleteParty();
+        WorldResourceHandler::GetInstance().m_mazeKind = kOutsideMazes;
+        players.clear();
+        objects.DestroyMyPlayer();
+        GeneralTesting::UseInstance(nullptr);
+        InGamePanelFixture::TearDown();
+    }
+    bool NameShown(uint32_t id) const
+    {
+        for (const auto& display : hud->GetOverheadDisplays())
+            if (display.key == id && display.kind == kNamePlates) return display.visible;
+        return false;
+    }
+    void RefreshAll()
+    {
+        for (const auto& player : players)
+            player->RefreshHeadUpNameVisibility();
+    }
+
+    static constexpr uint8_t kOutsideMazes = 14;
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
+    CObjectMng objects;
+    HeadUpDisplay_cl* hud = nullptr;
+    std::vector<VSmartPtr<CPlayer>> players;
+};
+
+TEST_F(PlayerNameVisibilityTest, InAFightArenaAStrangersNameIsHiddenAndThePartysShown)
+{
+    general.m_byPvPFlag = 1;
+    WorldResourceHandler::GetInstance().m_mazeKind = 5;
+    RefreshAll();
+    EXPECT_TRUE(NameShown(kOwnId));
+    EXPECT_TRUE(NameShown(kMemberId));
+    EXPECT_FALSE(NameShown(kStrangerId));
+
+    general.m_byPvPFlag = 0;
+    RefreshAll();
+    EXPECT_TRUE(NameShown(kStrangerId)) << "without the fight flag of the world entry";
+}
+
+TEST_F(PlayerNameVisibilityTest, OutsideTheArenaTheCallChangesNothing)
+{
+    general.m_byPvPFlag = 1;
+    hud->SetHeadUpDisplayVisible(kMemberId, kNamePlates, false);
+    for (const uint8_t kind : {uint8_t{6}, uint8_t{11}, kOutsideMazes})
+    {
+        WorldResourceHandler::GetInstance().m_mazeKind = kind;
+        RefreshAll();
+        EXPECT_TRUE(NameShown(kStrangerId)) << "maze kind " << int(kind);
+        EXPECT_FALSE(NameShown(kMemberId)) << "maze kind " << int(kind);
+    }
+}
+} // namespace
