@@ -105,7 +105,6 @@ public:
     // The own character's frame ("HpState"): the leader mark waits behind the panel's queued movie orders (and
     // for the clip to arrive); the party-leave button shows at once while the player shares a party with
     // another player, or a force of more than one, and is dropped without its clip.
-    static constexpr const char* kHpStateClip = "HpState";
     void SetLeader(bool isLeader);
     void ShowPartyLeaveButton();
     static bool HasPartyToLeave();
