@@ -1,6 +1,7 @@
 #pragma once
 // The force (raid group): members, their states and buffs.
 // Start-up and shutdown already call it; its features grow with their subsystem.
+#include <cstddef>
 #include <cstdint>
 #include <set>
 
@@ -17,6 +18,7 @@ public:
     uint32_t GetForceID() const { return m_forceId; }
     void SetForce(uint32_t forceId, const std::set<uint32_t>& members);
     bool FindMember(uint32_t objectId) const { return m_members.count(objectId) != 0; }
+    size_t GetMemberCount() const { return m_members.size(); }
 
 private:
     uint32_t m_forceId = 0;
