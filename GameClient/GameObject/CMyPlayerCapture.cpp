@@ -67,8 +67,8 @@ void CMyPlayer::StopAnimationCapture()
 void CMyPlayer::StepAnimationCapture()
 {
     if (m_captureFrame < 0) return;
-    const std::string file = OS::Format("%s/%s_%04d.png", CaptureFolder().c_str(), m_capturePrefix.c_str(),
-                                        m_captureFrame);
+    const std::string file =
+        OS::Format("%s/%s_%04d.png", CaptureFolder().c_str(), m_capturePrefix.c_str(), m_captureFrame);
     if (!VRenderTargetObjectManager::SavePNGMover(*this, file.c_str()))
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StepAnimationCapture>> cannot write (%s)", file.c_str());
     if (m_captureFrame >= kCaptureEndFrame)

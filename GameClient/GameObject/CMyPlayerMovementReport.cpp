@@ -129,8 +129,8 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
     const ReportIntervals gap = IntervalsFor(*this, grouped);
     const bool forced = grouped && force != 0;
     const bool overHeartbeat = report.timer > gap.heartbeat;
-    const bool turned = m_sMotion != eMotion_Stand && report.timer > gap.direction &&
-                        (yaw != report.yaw || pitch != report.pitch);
+    const bool turned =
+        m_sMotion != eMotion_Stand && report.timer > gap.direction && (yaw != report.yaw || pitch != report.pitch);
     const bool unchanged = m_keyFlags == report.keyFlags && !turned && (report.open == 0 || IsMoving());
     const bool quiet = !overHeartbeat && !forced && (report.timer <= gap.change || unchanged);
     const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? GetCurAction() : nullptr;
@@ -223,8 +223,8 @@ void CMyPlayer::SendBatchedMovePacket()
             report.startPending = 0;
             report.startTimer = 0.0f;
             const hkvVec3& from = report.startPosition;
-            Socket().SendMoveFrom(*this, from.x, from.y, from.z, GetPosition().x, GetPosition().y, report.speedCode,
-                                  0, 0);
+            Socket().SendMoveFrom(*this, from.x, from.y, from.z, GetPosition().x, GetPosition().y, report.speedCode, 0,
+                                  0);
         }
     }
     if (m_sMotion == eMotion_Stand && report.timer > kStandingHeartbeat && report.standConfirm == 0)

@@ -102,7 +102,8 @@ void CMyPlayer::DrawServerInfoOverlay()
     const CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     const int x = ServerOverlayX();
     const auto latency = static_cast<int32_t>(socket.GetHeartbeatLatency());
-    PrintLine(x, 10, OS::Format("[Server] %s : %d  %d[ms]", socket.GetServerHost().c_str(), socket.GetServerPort(), latency));
+    PrintLine(x, 10,
+              OS::Format("[Server] %s : %d  %d[ms]", socket.GetServerHost().c_str(), socket.GetServerPort(), latency));
     const GameTableManager* tables = GameTableManager::GetInstance();
     const std::array<int32_t, 3> version = tables ? tables->GetDataVersion() : std::array<int32_t, 3>{};
     PrintLine(x, 40,

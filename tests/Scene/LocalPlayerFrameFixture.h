@@ -91,10 +91,7 @@ protected:
         player.m_moveReport.timer = 0.0f;
     }
 
-    static int32_t KeyCode(int32_t action)
-    {
-        return COptionManager::GetInstance().GetKeyOption().GetKeyCode(action);
-    }
+    static int32_t KeyCode(int32_t action) { return COptionManager::GetInstance().GetKeyOption().GetKeyCode(action); }
     void Press(int32_t action) { CKeyboardBuffer::Get()->PushKey(KeyCode(action), 0); }
     void Release(int32_t action) { CKeyboardBuffer::Get()->PushKey(KeyCode(action), 1); }
 
@@ -110,7 +107,8 @@ protected:
     }
     void Frames(float seconds, float dt = kFrame)
     {
-        for (float t = 0.0f; t + dt * 0.5f < seconds; t += dt) Frame(dt);
+        for (float t = 0.0f; t + dt * 0.5f < seconds; t += dt)
+            Frame(dt);
     }
 
     // What the peer has of the pair once everything sent before has arrived (a marker request goes last).

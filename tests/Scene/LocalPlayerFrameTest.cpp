@@ -40,7 +40,8 @@ TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThen
     player.m_fAnimLength = 1.0f;
     ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
     EXPECT_TRUE(player.IsAnimPaused());
-    for (int frame = 0; frame < 21; ++frame) Frame();
+    for (int frame = 0; frame < 21; ++frame)
+        Frame();
     const std::vector<std::string> pictures = Platform::Testing::TakeSavedMoverPictures();
     ASSERT_EQ(pictures.size(), 21u);
     EXPECT_EQ(FileName(pictures[0]), "Walk_0000.png");
@@ -88,7 +89,10 @@ protected:
         wall->SetMesh(mesh);
         return wall;
     }
-    static uint8_t Transparency(const VisBaseEntity_cl* entity) { return entity->GetMesh()->GetSurface(0).transparency; }
+    static uint8_t Transparency(const VisBaseEntity_cl* entity)
+    {
+        return entity->GetMesh()->GetSurface(0).transparency;
+    }
 };
 
 TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneIsNearAndAGoneOneIsSkipped)
@@ -150,7 +154,8 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     peer.ClearReceived();
     const auto calls = [&](int count, int32_t state)
     {
-        for (int call = 0; call < count; ++call) player.OnChangeGroundState(state);
+        for (int call = 0; call < count; ++call)
+            player.OnChangeGroundState(state);
         return Received(5, 64).size();
     };
 

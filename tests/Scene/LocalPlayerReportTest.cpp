@@ -22,7 +22,8 @@ float FloatAt(const PeerMessage& message, size_t offset)
 {
     const std::vector<uint8_t> fields = message.Fields();
     uint32_t bits = 0;
-    for (size_t i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(fields.at(offset + i)) << (8 * i);
+    for (size_t i = 0; i < 4; ++i)
+        bits |= static_cast<uint32_t>(fields.at(offset + i)) << (8 * i);
     return std::bit_cast<float>(bits);
 }
 
