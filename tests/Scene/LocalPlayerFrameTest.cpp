@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/Testing.h"
 
@@ -15,6 +16,8 @@
 namespace
 {
 using LocalPlayerFrameTest = Testing::LocalPlayerFrameTest;
+
+constexpr size_t kJumpKindOffset = 40;
 
 class LocalPlayerCaptureTest : public LocalPlayerFrameTest
 {
@@ -175,6 +178,59 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     EXPECT_EQ(calls(5, 1), 3u) << "a landing that has not settled yet";
     EXPECT_EQ(calls(1, 1), 4u);
     EXPECT_TRUE(player.IsOnGround());
+}
+
+TEST_F(LocalPlayerFrameTest, APlayerThatLeftTheGroundFallsAfterSixTenthsOfASecondOnlyFromMoreThan100Units)
+{
+    struct Case
+    {
+        const char* name;
+        float height;
+        bool falls;
+    };
+    const Case cases[] = {{"a ledge of 500", 500.0f, true}, {"a step of 60", 60.0f, false}};
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        peer.ClearReceived();
+        player.m_sMotion = eMotion_Stand;
+        player.SetPosition_ForLua(hkvVec3(0.0f, 0.0f, c.height));
+        Frame();
+        player.SetPosition_ForLua(hkvVec3(10.0f, 0.0f, c.height)); // stepped off
+        Frames(0.5f);
+        EXPECT_FALSE(IsJumpMotionType(player.m_sMotion)) << "not before 0.6 s";
+        EXPECT_TRUE(Received(5, 5).empty());
+        Frames(0.2f);
+        EXPECT_EQ(IsJumpMotionType(player.m_sMotion), c.falls);
+        const auto jumps = Received(5, 5);
+        ASSERT_EQ(jumps.size(), c.falls ? 1u : 0u);
+        if (c.falls) EXPECT_EQ(jumps[0].Fields().at(kJumpKindOffset), 1) << "reported as a fall";
+    }
+}
+
+TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoModeAndShowBuffsOnlyWhenThereAreSome)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const auto lines = [&]
+    {
+        player.DebugDrawMovePath();
+        Vision::Message.RenderFrame();
+        return Vision::Message.GetLastFrameTexts();
+    };
+    const auto first = lines();
+    ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
+    EXPECT_EQ(first[0].y, -40);
+    EXPECT_EQ(first[0].text.rfind("ID : 7 Pos : (", 0), 0u) << first[0].text;
+
+    player.GetBuffSlots()[3].buffId = 55;
+    player.GetBuffSlots()[3].remainTime = 2.5f;
+    const auto withBuff = lines();
+    ASSERT_EQ(withBuff.size(), 2u);
+    EXPECT_EQ(withBuff[1].y, -60);
+    EXPECT_EQ(withBuff[1].text, "Buff : 55(2.5), ");
 }
 
 TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitchesCollisionOffForAMoment)
