@@ -233,6 +233,31 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
     EXPECT_EQ(withBuff[1].text, "Buff : 55(2.5), ");
 }
 
+TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAlongTheFrontAtItsJumpSpeed)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const float speed = player.CalcMoveSpeed();
+    Press(CKeyOption::kUp);
+    Press(CKeyOption::kLeft);
+    player.MoveKeyCheck();
+    // The camera looks along +y; a quarter turn to the left of it is -x.
+    EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
+    EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft);
+    Release(CKeyOption::kUp);
+    Release(CKeyOption::kLeft);
+
+    player.StopMoving();
+    player.m_sMotion = eMotion_DashJumpLoop;
+    player.SetJumpSpeed(500.0f);
+    player.MoveKeyCheck();
+    const hkvVec3 ahead = player.GetPosition() + player.GetFrontDirection() * 500.0f;
+    EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
+    EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward only";
+}
+
 TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitchesCollisionOffForAMoment)
 {
     EnterMaze();
