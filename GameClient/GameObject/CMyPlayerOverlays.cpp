@@ -102,8 +102,10 @@ void CMyPlayer::DrawServerInfoOverlay()
     const CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     const int x = ServerOverlayX();
     const auto latency = static_cast<int32_t>(socket.GetHeartbeatLatency());
+    const uint32_t address = socket.GetServerAddress();
     PrintLine(x, 10,
-              OS::Format("[Server] %s : %d  %d[ms]", socket.GetServerHost().c_str(), socket.GetServerPort(), latency));
+              OS::Format("[Server] %u.%u.%u.%u : %d  %d[ms]", address >> 24, (address >> 16) & 0xFF,
+                         (address >> 8) & 0xFF, address & 0xFF, socket.GetServerPort(), latency));
     const GameTableManager* tables = GameTableManager::GetInstance();
     const std::array<int32_t, 3> version = tables ? tables->GetDataVersion() : std::array<int32_t, 3>{};
     PrintLine(x, 40,

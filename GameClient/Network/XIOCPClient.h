@@ -57,9 +57,6 @@ public:
     // The local IPv4 address of the connection as dotted text, "0.0.0.0" without one; buffer holds 16 bytes.
     void GetLocalAddress(char* buffer) const;
     void GetIoContextStats(int32_t& inUse, int32_t& free, int32_t& created) const;
-    // The server the connection was last made to.
-    const std::string& GetServerHost() const { return m_host; }
-    uint16_t GetServerPort() const { return m_port; }
 
     // The per-frame step on the main thread: a requested reconnect, the connect result, the dispatch of
     // every queued message in arrival order, and the report of a lost connection.

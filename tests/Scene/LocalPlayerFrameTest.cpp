@@ -258,6 +258,29 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward only";
 }
 
+TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlagsAreSet)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const auto texts = [&]
+    {
+        Frame();
+        Vision::Message.RenderFrame();
+        std::vector<std::string> shown;
+        for (const VisMessage_cl::PrintedText& text : Vision::Message.GetLastFrameTexts())
+            shown.push_back(text.text);
+        return shown;
+    };
+    EXPECT_TRUE(texts().empty()) << "off in normal play";
+    player.m_revisionDisplay = 1;
+    player.m_memoryDisplay = 1;
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(peer.Port()) + "  0[ms]");
+    EXPECT_EQ(shown[1].rfind("[Client] Revision : 0 / Table : ", 0), 0u) << shown[1];
+    EXPECT_EQ(shown[2].rfind("Process Memory = ", 0), 0u) << shown[2];
+}
+
 TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitchesCollisionOffForAMoment)
 {
     EnterMaze();
