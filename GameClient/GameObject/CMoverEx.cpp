@@ -272,8 +272,6 @@ void CMoverEx::ThinkFunction()
     CheckEventBoxes();
     RunDown(m_fSkillPlayLockTime, dt);
     RunDown(m_fAkashicTime, dt);
-    // Once a frame, after the characters have moved.
-    if (IsMyPlayer()) MeshAttachmentManager::GetInstance().Update();
 }
 
 // The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.

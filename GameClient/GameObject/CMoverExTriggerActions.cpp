@@ -307,7 +307,7 @@ int32_t SummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
         break;
     case 1:
     {
-        if (mover.IsMyPlayer()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB34(mover);
+        if (mover.IsMyPlayer()) CPacketParser::GetInstance().GetSocket().SendMovePositionSync(mover);
         const int32_t draw = OS::Rand() % kSummonChanceRange;
         if (fields.Chance() < draw) break;
         // Without the create-locally flag the skill list summons, which it does not do yet.

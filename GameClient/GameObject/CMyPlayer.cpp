@@ -46,12 +46,6 @@ bool CMyPlayer::IsMessageSuspended()
     return g_messageSuspended;
 }
 
-void CMyPlayer::PreThinkFunction()
-{
-    MoveKeyCheck();
-    CPlayer::PreThinkFunction();
-}
-
 bool CMyPlayer::IsInSafeArea(bool rescan) const
 {
     if (!rescan) return m_safeAreaFlag != 0;
@@ -118,6 +112,9 @@ void CMyPlayer::OnActivateScene()
 {
     ++m_sceneActivations;
     SetEnableInputProcess(true);
+    // A world entered: its reports start afresh.
+    m_positionSync = 1;
+    ResetMoveReport();
 }
 
 int32_t CMyPlayer::StartWinPose()

@@ -26,6 +26,7 @@ class CNpc;
 extern int32_t g_nActionDataSet;
 class VEventObject;
 class VisObject3D_cl;
+class VisBaseEntity_cl;
 
 class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
 {
@@ -394,8 +395,88 @@ public:
     uint8_t m_promotionLevel = 0;
     // ---- end keys and actions ----
 
-    // The engine's frame: the movement keys before the player's own step.
+
+    // ---- the frame, movement reports, motion and ground, developer overlays (CMyPlayerThink.cpp,
+    // CMyPlayerCapture.cpp, CMyPlayerAlphaObjects.cpp, CMyPlayerMovementReport.cpp, CMyPlayerGround.cpp,
+    // CMyPlayerOverlays.cpp) ----
+    // The engine's frame, pre-think first; neither does anything while no world is loaded, and the think
+    // nothing while the battle arena's matching state is 2.
     void PreThinkFunction() override;
+    void ThinkFunction() override;
+    // Held at a place and yaw (the win pose) while the lock is set.
+    void SetPositionLock(bool locked);
+    bool IsPositionLocked() const { return m_positionLock != 0; }
+    // Developer capture of the playing animation: one PNG a frame, "<prefix>_%04d.png" in the capture folder.
+    // Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
+    bool StartAnimationCapture(const char* prefix, float framesPerSecond);
+    void StopAnimationCapture();
+    int32_t GetCaptureFrameIndex() const { return m_captureFrame; }
+    // Entities that fade while near the player (by their engine ids: one that is gone is skipped).
+    void AddAlphaObject(const VisBaseEntity_cl* entity);
+    void RemoveAlphaObject(const VisBaseEntity_cl* entity);
+    void UpdateAlphaObjects();
+    size_t GetAlphaObjectCount() const { return m_alphaObjects.size(); }
+    // The opacity last given to the entity; 1 for one not listed.
+    float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
+    // Ids destroyed at the end of this think.
+    void AddZombie(uint32_t objectId) { m_zombieIds.push_back(objectId); }
+    // What the movement reports keep (the real-time sender in mazes, the batched one in districts).
+    struct MoveReport
+    {
+        float timer = 0.0f;
+        int32_t open = 0;
+        int32_t standConfirm = 1;
+        uint8_t keyFlags = 0;
+        MovePoint target;
+        hkvVec3 position;
+        int16_t yaw = 0;
+        int16_t pitch = 0;
+        uint8_t startPending = 0;
+        float startTimer = 0.0f;
+        hkvVec3 startPosition;
+        uint8_t speedCode = 0;
+        uint8_t stopPending = 0;
+        float stopTimer = 0.0f;
+        uint8_t jumpPending = 0;
+        float jumpTimer = 0.0f;
+        uint8_t jumpFly = 0;
+    };
+    static constexpr uint8_t kSpeedWalk = 0;
+    static constexpr uint8_t kSpeedRun = 1;
+    static constexpr uint8_t kSpeedDash = 100;
+    void CheckSendMovePacket(int32_t force) override;
+    virtual void SendRealTimeMovePacket(int32_t force);
+    virtual void SendBatchedMovePacket();
+    virtual void ForceSendMovePacket();
+    // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
+    void ResetMoveReport();
+    uint8_t GetSpeedCode() const;
+    MoveReport m_moveReport;
+    int32_t m_moveReportMode = 2;
+    uint8_t m_positionSyncPending = 0;
+    // Motion and ground.
+    void ClearMotion() override;
+    void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    MotionType GetNextMotion() override;
+    bool IsCanTurn() const;
+    void OnChangeGroundState(int32_t groundState) override;
+    void SetCrossHairState(int32_t value, int32_t extra);
+    // Outside mazes, onto the floor under the player.
+    void SnapToFloor();
+    void NotifyTutorialActionState();
+    int32_t GetCrossHairValue() const { return m_crossHairValue; }
+    bool IsOnFloor() const { return m_onFloor != 0; }
+    float m_fCollisionOffTime = 0.0f;
+    float m_fCrossHairResetTime = 0.0f;
+    float m_fCriticalBlurTime = 0.0f;
+    float m_fControlTutorialTime = 0.0f;
+    uint8_t m_snapshotArmed = 0;
+    // Developer overlays: text lines from the bottom of the screen upward, and the server and memory lines.
+    void DebugDrawMovePath() override;
+    void DrawServerInfoOverlay();
+    void DrawMemoryOverlay();
+    int32_t m_statListFlag = 0;
+    // ---- end frame ----
     // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
     void InitFunction() override;
     void DeInitFunction() override;
@@ -437,4 +518,31 @@ private:
     hkvVec3 m_skillStartPosition;
     int32_t m_lastReportedAttackYaw = 0x7fffffff;
     // ---- end keys and actions ----
+    // The frame's own state.
+    struct AlphaObject
+    {
+        uint64_t entityId = 0;
+        float fade = 1.0f;
+    };
+    void WatchPosition();
+    void DetectFall();
+    void RunTimers(float dt);
+    void ReleaseDeadTargetInMaze();
+    void DestroyZombies();
+    void StepAnimationCapture();
+    bool IsReportGrouped() const;
+    std::vector<AlphaObject> m_alphaObjects;
+    std::vector<uint32_t> m_zombieIds;
+    int32_t m_positionLock = 0;
+    hkvVec3 m_lockedPosition;
+    float m_lockedYaw = 0.0f;
+    float m_fallStartTime = 0.0f;
+    int32_t m_captureFrame = -1;
+    float m_captureStep = 0.05f;
+    std::string m_capturePrefix;
+    int32_t m_crossHairValue = 0;
+    int32_t m_onFloor = 0;
+    int32_t m_groundState = 0;
+    float m_groundReference = 0.0f;
+    int32_t m_groundCounter = 0;
 };

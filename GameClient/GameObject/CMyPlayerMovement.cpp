@@ -71,15 +71,21 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
 
 void CMyPlayer::MoveKeyCheck()
 {
-    if (!IsInputEnabled() || GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading || CameraTakesKeys()) return;
+    if (!IsInputEnabled() || GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading ||
+        CameraTakesKeys())
+        return;
     const MotionType motion = m_sMotion;
     if (motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd) return;
-    const uint8_t mask = GetMoveKeyMask();
+    // A dash jump flies on forward along the player's own front, whatever keys are held.
+    const bool dashJump = IsDashJumpMotionType(motion);
+    uint8_t mask = GetMoveKeyMask();
+    if (dashJump) mask = kKeyUp;
     if (mask != 0 && IsCanMove())
     {
-        const hkvVec3 view = ViewDirection();
-        const float speed = CalcMoveSpeed();
-        SetMoveSpeed(speed);
+        const hkvVec3 view = dashJump ? GetFrontDirection() : ViewDirection();
+        const float moveSpeed = CalcMoveSpeed();
+        SetMoveSpeed(moveSpeed);
+        const float speed = IsJumpMotionType(motion) ? GetJumpSpeed() : moveSpeed;
         hkvVec3 offset;
         if (mask & kKeyUp) offset += view * speed;
         if (mask & kKeyDown) offset += view * -speed;
@@ -96,7 +102,20 @@ void CMyPlayer::MoveKeyCheck()
         m_keyFlags = mask;
         return;
     }
+    // Letting go of the keys forgets the click recorded while they were held.
+    if (m_keyFlags != 0)
+        if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
+        {
+            keys->ResetClick();
+            keys->ResetSecondClick();
+        }
     m_keyFlags = 0;
-    if (!IsMoving() || IsJumpMotionType(motion)) return;
+    if (!IsMoving()) return;
+    if (IsLandMotionType(motion))
+    {
+        StopMoving();
+        return;
+    }
+    if (IsJumpMotionType(motion)) return;
     if (!m_bBattlePose && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
 }

@@ -499,7 +499,7 @@ public:
                       uint8_t moveState, uint8_t moveFlag, uint8_t snap);
     bool SendMovePosition(const CMoverEx& mover);
     // Also held back while the play scene's screen fade runs, for the local player.
-    bool send_eSUB_CMD_MOVE_SUB34(const CMoverEx& player);
+    bool SendMovePositionSync(const CMoverEx& player);
     // The local player's jump only; a jump that moves lands its jump speed ahead along its yaw.
     bool SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jumpKind);
     bool send_eSUB_CMD_MOVE_SUB80(int32_t objectId);

@@ -52,6 +52,9 @@ public:
     void Log(const char* format, ...);
 
     size_t GetIoBuffersInUse() const { return m_xIOPool.GetInUse(); }
+    // The server last connected to: its IPv4 address in host order and its port.
+    uint32_t GetServerAddress() const { return m_serverAddress.load(); }
+    uint16_t GetServerPort() const { return m_serverPort.load(); }
 
 protected:
     virtual void WriteLog(const std::string& line) {}

@@ -198,6 +198,12 @@ void CMover::PreThinkFunction()
 void CMover::ThinkFunction()
 {
     ApplyMotionDelta();
+    if (m_controller) OnChangeGroundState(IsPhysicsControlStanding() ? 1 : 0);
+}
+
+void CMover::OnChangeGroundState(int32_t groundState)
+{
+    SetGroundState(groundState != 0, GetPosition().z);
 }
 
 void CMover::AdvanceSequence(float dt)

@@ -60,6 +60,12 @@ public:
     bool IsOnGround() const { return m_onGround; }
     float GetGroundHeight() const { return m_groundHeight; }
     void SetGroundState(bool onGround, float height);
+    // The plug-in's word each frame on the ground under a character with a controller (1 standing, 0 in the
+    // air); its own stores it with the character's height.
+    virtual void OnChangeGroundState(int32_t groundState);
+    // A value the plug-in holds a character with; 0 at rest.
+    uint32_t GetHoldWord() const { return m_holdWord; }
+    void SetHoldWord(uint32_t word) { m_holdWord = word; }
     // The class of the motion that plays: 1 while standing; the animation system sets another one while a
     // motion plays (3 while the character is busy with an action).
     int32_t GetMotionClass() const { return m_motionClass; }
@@ -598,6 +604,7 @@ private:
     ActionBufferQueue m_actionBuffer;
     VSmartPtr<VPublicTransport_cl> m_spPublicTransport;
     std::unique_ptr<vHavokCharacterController> m_controller;
+    uint32_t m_holdWord = 0;
     bool m_collisionEnabled = true;
     bool m_flying = false;
     bool m_moving = false;

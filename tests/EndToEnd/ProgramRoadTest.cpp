@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <string>
 
@@ -128,6 +129,18 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
     EXPECT_EQ(peer.ReceivedOf(4, 25).size(), 1u) << "leaving the world";
+
+    // The run's start, 0.7 s after the key went down: the player, where the run began, running.
+    const auto moves = peer.ReceivedOf(5, 1);
+    ASSERT_FALSE(moves.empty()) << "the run was reported";
+    PeerReader move = moves.front().Reader();
+    EXPECT_EQ(move.U32(), LoginRoad::kCharacterId);
+    move.U64();
+    EXPECT_NEAR(std::bit_cast<float>(move.U32()), 1.0f, 1.0f) << "about where the server placed the player";
+    EXPECT_NEAR(std::bit_cast<float>(move.U32()), 2.0f, 1.0f);
+    for (int skipped = 0; skipped < 4; ++skipped) move.U32(); // z, yaw and the position reached
+    EXPECT_EQ(move.U8(), 1) << "running";
+    EXPECT_FALSE(peer.ReceivedOf(5, 3).empty()) << "the stop";
     ExpectLines(result, {"Play Scene ActivateScene >> End", "receive_eSUB_CMD_IN_PC_INFO", "CreatePlayer>> 77(Wren)",
                          "OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(500/800) pose(1) motion(1) "
                          "weapon(111000002) items(3)",

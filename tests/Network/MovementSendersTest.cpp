@@ -86,7 +86,7 @@ std::vector<SenderCase> MovementCases(CMoverEx& m)
              .U8(0),
          ""},
         {"SendMovePosition", [&m](CQMSocket& s) { return s.SendMovePosition(m); }, 5, 3, pos().F32(5.0f), ""},
-        {"MOVE_SUB34", [&m](CQMSocket& s) { return s.send_eSUB_CMD_MOVE_SUB34(m); }, 5, 34, pos().F32(5.0f), ""},
+        {"SendMovePositionSync", [&m](CQMSocket& s) { return s.SendMovePositionSync(m); }, 5, 34, pos().F32(5.0f), ""},
         {"MOVE_SUB80", [](CQMSocket& s) { return s.send_eSUB_CMD_MOVE_SUB80(0x44); }, 5, 80, PeerFields().U32(0x44),
          ""},
         {"SendBattlePose", [&m](CQMSocket& s) { return s.SendBattlePose(m, 0x101, 0x1FF); }, 5, 7,
@@ -269,7 +269,7 @@ TEST_F(MovementSendersTest, TheLocalPlayerSendsNoMovementAfterAWorldMoveUntilIts
     peer.ClearReceived();
     EXPECT_FALSE(socket->SendMove(mover, 0, 0, 0, 0, 0));
     EXPECT_FALSE(socket->SendMovePosition(mover));
-    EXPECT_FALSE(socket->send_eSUB_CMD_MOVE_SUB34(mover));
+    EXPECT_FALSE(socket->SendMovePositionSync(mover));
     EXPECT_FALSE(socket->SendJump(mover, 1, 0));
     CMoverEx monster;
     monster.InitialObjectInfo(0x99, 2, "Boar");
@@ -328,14 +328,14 @@ TEST_F(MovementSendersTest, TheScreenFadeHoldsTheLocalPlayersPositionReport)
     CLogicCamera_cl::CreateMainCamera();
     auto* play = dynamic_cast<PlayScene*>(scenes.GetScene(PlayScene::kName));
     ASSERT_NE(play, nullptr);
-    EXPECT_TRUE(socket->send_eSUB_CMD_MOVE_SUB34(mover)) << "no fade yet";
+    EXPECT_TRUE(socket->SendMovePositionSync(mover)) << "no fade yet";
     const VColorRef black(0, 0, 0, 255);
     play->DoScreenFadeInOut(ScreenFadeRequest{1.0f, ScreenFadeRequest::kFadeOut, &black, false, nullptr});
-    EXPECT_FALSE(socket->send_eSUB_CMD_MOVE_SUB34(mover));
+    EXPECT_FALSE(socket->SendMovePositionSync(mover));
     EXPECT_TRUE(socket->SendMovePosition(mover)) << "only the (5, 34) report waits for the fade";
     scenes.Deinit();
     CLogicCamera_cl::RemoveMainCamera();
-    EXPECT_TRUE(socket->send_eSUB_CMD_MOVE_SUB34(mover)) << "no play scene, no fade";
+    EXPECT_TRUE(socket->SendMovePositionSync(mover)) << "no play scene, no fade";
 }
 
 TEST_F(MovementSendersTest, ALocallyDrivenMoveIsQueuedNotSent)

@@ -21,7 +21,7 @@ constexpr RequestRow kBattlePose = QM_UNLOGGED_REQUEST(5, 7, SendBattlePose);
 constexpr RequestRow kMoveSub16 = QM_UNLOGGED_REQUEST(5, 16, send_eSUB_CMD_MOVE_SUB16);
 constexpr RequestRow kIgnoreMotionDelta = QM_UNLOGGED_REQUEST(5, 19, send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA);
 constexpr RequestRow kTransportTake = QM_UNLOGGED_REQUEST(5, 22, send_eSUB_CMD_MOVE_TRANSPORT_TAKE);
-constexpr RequestRow kMoveSub34 = QM_UNLOGGED_REQUEST(5, 34, send_eSUB_CMD_MOVE_SUB34);
+constexpr RequestRow kMovePositionSync = QM_UNLOGGED_REQUEST(5, 34, SendMovePositionSync);
 constexpr RequestRow kLoopMotionStart = QM_UNLOGGED_REQUEST(5, 48, send_eSUB_CMD_MOVE_LOOP_MOTION_START);
 constexpr RequestRow kLoopMotionEnd = QM_UNLOGGED_REQUEST(5, 50, send_eSUB_CMD_MOVE_LOOP_MOTION_END);
 constexpr RequestRow kMoveSub54 = QM_UNLOGGED_REQUEST(5, 54, send_eSUB_CMD_MOVE_SUB54);
@@ -83,10 +83,10 @@ bool CQMSocket::SendMovePosition(const CMoverEx& mover)
     return Send(kMovePosition, PositionOf(mover, m_worldKey));
 }
 
-bool CQMSocket::send_eSUB_CMD_MOVE_SUB34(const CMoverEx& player)
+bool CQMSocket::SendMovePositionSync(const CMoverEx& player)
 {
     if (!RequestPlayer::MayReportMovement(player) || FadeHoldsLocalPlayer(player)) return false;
-    return Send(kMoveSub34, PositionOf(player, m_worldKey));
+    return Send(kMovePositionSync, PositionOf(player, m_worldKey));
 }
 
 bool CQMSocket::SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jumpKind)

@@ -1,0 +1,174 @@
+// One frame of the local player (pre-think and think) in a loaded maze with 200 monsters and 100 NPCs around
+// it, and the movement-report rates of the three schemes: the reports a second of a player that turns every
+// frame, solo and watched by others in a maze, and of a district run that starts and stops every second.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/Testing.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace
+{
+constexpr uint32_t kMonsters = 200;
+constexpr uint32_t kNpcs = 100;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesASecond = 60;
+constexpr int kSimulatedSeconds = 10;
+
+// A loaded world of the kind with the local player standing in it and the characters around it.
+struct World
+{
+    explicit World(bool maze)
+    {
+        GeneralTesting::UseInstance(&general);
+        root.Write("World/Scenes/Bench.vscene", "scene");
+        Vision::File.AddDataDirectory(root.Path());
+        WorldTables& tables = GetWorldTables();
+        tables.district = [this](int16_t) -> const WorldDistrictRow* { return &district; };
+        tables.maze = [this](uint16_t) -> const WorldMazeRow* { return &mazeRow; };
+        GameWorldManager& world = GameWorldManager::GetInstance();
+        world.Init(nullptr);
+        objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+        if (maze)
+            world.ChangeMaze(mazeRow.id);
+        else
+            world.ChangeWorld(district.id);
+        WorldResourceHandler::GetInstance().Update();
+        loaded = world.GetLoadState() == GameWorldManager::kSceneLoaded;
+        CPacketParser::GetInstance().SetInMaze(maze ? 1 : 0);
+        general.m_iUserLock = 0;
+        for (uint32_t i = 0; i < kMonsters; ++i)
+            objects.CreateMonster(Around(i, 40.0f), i + 1, 100, "", "");
+        for (uint32_t i = 0; i < kNpcs; ++i)
+            objects.CreateNpc(Around(i, 60.0f), kMonsters + i + 1, 200, "");
+        CKeyboardBuffer::CreateInstance();
+        // The follow camera looks along +y.
+        CLogicCamera_cl::CreateMainCamera()
+            ->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)
+            ->m_vViewDir = hkvVec3(0.0f, 1.0f, 0.0f);
+        Player().m_positionSync = 1;
+        Vision::GetTimer()->SetTimeDifference(kFrame);
+    }
+    ~World()
+    {
+        CPacketParser::GetInstance().SetInMaze(0);
+        CLogicCamera_cl::RemoveMainCamera();
+        CKeyboardBuffer::DestroyInstance();
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        GameWorldManager::GetInstance().DeInit();
+        Vision::File.RemoveDataDirectory(root.Path());
+        GetWorldTables() = WorldTables{};
+        WorldResourceHandler::GetInstance().Reset();
+        GeneralTesting::UseInstance(nullptr);
+    }
+    static hkvVec3 Around(uint32_t i, float spacing)
+    {
+        return hkvVec3(static_cast<float>(i % 20) * spacing - 400.0f, static_cast<float>(i / 20) * spacing + 100.0f,
+                       0.0f);
+    }
+    CMyPlayer& Player() { return *objects.GetMyPlayer(); }
+    void Frame()
+    {
+        IVTimer* timer = Vision::GetTimer();
+        timer->SetTime(timer->GetTime() + kFrame);
+        Player().PreThinkFunction();
+        Player().ThinkFunction();
+    }
+    // A report puts the report timer back to 0 (or, in a district, sends a pending start or stop).
+    bool Reported(const CMyPlayer::MoveReport& before) const
+    {
+        const CMyPlayer::MoveReport& after = objects.GetMyPlayer()->m_moveReport;
+        return after.timer < before.timer || (before.startPending && !after.startPending) ||
+               (before.stopPending && !after.stopPending);
+    }
+
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
+    WorldDistrictRow district{.id = 2, .sceneFile = u"Bench", .sceneName = u"Bench"};
+    WorldMazeRow mazeRow{.id = 20001, .mazeType = 2, .layerCode = 2, .sceneFile = u"Bench", .batchName = u"Bench"};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}, .npcs = {Testing::NpcRow(200)}}};
+    CObjectMng objects;
+    bool loaded = false;
+};
+
+void BM_LocalPlayerFrameAmong200MonstersAnd100Npcs(benchmark::State& state)
+{
+    World world(true);
+    if (!world.loaded) state.SkipWithError("the world did not load");
+    CMyPlayer& player = world.Player();
+    for (auto _ : state)
+    {
+        player.SetOrientationYaw(player.GetOrientationYaw() + 1.0f);
+        world.Frame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LocalPlayerFrameAmong200MonstersAnd100Npcs);
+
+// Reports a second of a turning player in a maze; the argument is the maze kind (5: others watch) and the
+// report mode.
+void BM_MazeReportRate(benchmark::State& state)
+{
+    World world(true);
+    CMyPlayer& player = world.Player();
+    WorldResourceHandler::GetInstance().m_mazeKind = static_cast<uint8_t>(state.range(0));
+    player.m_moveReportMode = static_cast<int32_t>(state.range(1));
+    int64_t reports = 0;
+    for (auto _ : state)
+        for (int frame = 0; frame < kSimulatedSeconds * kFramesASecond; ++frame)
+        {
+            player.m_sMotion = eMotion_Idle;
+            player.SetOrientationYaw(player.GetOrientationYaw() + 3.0f);
+            player.m_fDestYaw = player.GetOrientationYaw();
+            const CMyPlayer::MoveReport before = player.m_moveReport;
+            world.Frame();
+            reports += world.Reported(before) ? 1 : 0;
+        }
+    WorldResourceHandler::GetInstance().m_mazeKind = 14;
+    state.counters["reports_per_s"] =
+        static_cast<double>(reports) / static_cast<double>(state.iterations() * kSimulatedSeconds);
+}
+BENCHMARK(BM_MazeReportRate)->ArgNames({"maze_kind", "mode"})->Args({14, 2})->Args({5, 1})->Args({5, 2})->Args({5, 3});
+
+// Reports a second of a district run: the "Up" key held for half of every second.
+void BM_DistrictReportRate(benchmark::State& state)
+{
+    World world(false);
+    CMyPlayer& player = world.Player();
+    CKeyboardBuffer& keys = *CKeyboardBuffer::Get();
+    const int32_t up = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kUp);
+    int64_t reports = 0;
+    for (auto _ : state)
+        for (int frame = 0; frame < kSimulatedSeconds * kFramesASecond; ++frame)
+        {
+            const int second = frame % kFramesASecond;
+            if (second == 0) keys.PushKey(up, 0);
+            if (second == kFramesASecond / 2) keys.PushKey(up, 1);
+            const CMyPlayer::MoveReport before = player.m_moveReport;
+            world.Frame();
+            reports += world.Reported(before) ? 1 : 0;
+        }
+    state.counters["reports_per_s"] =
+        static_cast<double>(reports) / static_cast<double>(state.iterations() * kSimulatedSeconds);
+}
+BENCHMARK(BM_DistrictReportRate);
+} // namespace

@@ -1,0 +1,315 @@
+// The local player's frame beyond its reports: the developer animation capture and its refusals, the objects
+// that fade near the player (kept by id), the position lock, the settled ground state, the win pose that a
+// motion clear leaves alone, and a maze's release of a target that is gone.
+#include "tests/Scene/LocalPlayerFrameFixture.h"
+
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
+#include "Platform/GamePlugin/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using LocalPlayerFrameTest = Testing::LocalPlayerFrameTest;
+
+constexpr size_t kJumpKindOffset = 40;
+
+class LocalPlayerCaptureTest : public LocalPlayerFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalPlayerFrameTest::SetUp();
+        general.m_iTestClient = 1;
+        LocalPlayer().m_permissionLevel = 1;
+        Platform::Testing::TakeSavedMoverPictures();
+    }
+};
+
+std::string FileName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThenTheEndAsFrame9999)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    player.m_fAnimLength = 1.0f;
+    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
+    EXPECT_TRUE(player.IsAnimPaused());
+    for (int frame = 0; frame < 21; ++frame)
+        Frame();
+    const std::vector<std::string> pictures = Platform::Testing::TakeSavedMoverPictures();
+    ASSERT_EQ(pictures.size(), 21u);
+    EXPECT_EQ(FileName(pictures[0]), "Walk_0000.png");
+    EXPECT_EQ(FileName(pictures[19]), "Walk_0019.png");
+    EXPECT_EQ(FileName(pictures[20]), "Walk_9999.png");
+    EXPECT_NE(pictures[0].find("/Capture/"), std::string::npos);
+    EXPECT_FLOAT_EQ(player.m_fAnimTime, 1.0f) << "clamped to the animation's end";
+    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+    EXPECT_FALSE(player.IsAnimPaused()) << "the animation plays on";
+    Frame();
+    EXPECT_TRUE(Platform::Testing::TakeSavedMoverPictures().empty());
+}
+
+TEST_F(LocalPlayerCaptureTest, ACaptureIsRefusedWithoutDeveloperRightsAndForAPrefixThatIsNotAPlainName)
+{
+    CMyPlayer& player = LocalPlayer();
+    for (const char* prefix : {"../Walk", "a/b", "a\\b", "C:Walk", "", "Wa.lk"})
+    {
+        SCOPED_TRACE(prefix);
+        EXPECT_FALSE(player.StartAnimationCapture(prefix, 20.0f));
+    }
+    EXPECT_FALSE(player.StartAnimationCapture(nullptr, 20.0f));
+    player.m_permissionLevel = 0;
+    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no rights";
+    player.m_permissionLevel = 1;
+    general.m_iTestClient = 0;
+    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
+    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+    EXPECT_FALSE(player.IsAnimPaused());
+}
+
+class LocalPlayerAlphaObjectTest : public LocalPlayerFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalPlayerFrameTest::SetUp();
+        VisTypedEngineObject_cl::SetUseUniqueIDMap(true);
+    }
+    VisBaseEntity_cl* MakeWall(const hkvVec3& position)
+    {
+        VisBaseEntity_cl* wall = Vision::Game.CreateEntity("VisBaseEntity_cl", position);
+        VDynamicMesh* mesh = new VDynamicMesh("Wall.model");
+        mesh->AddSurface("wall", "Default");
+        wall->SetMesh(mesh);
+        return wall;
+    }
+    static uint8_t Transparency(const VisBaseEntity_cl* entity)
+    {
+        return entity->GetMesh()->GetSurface(0).transparency;
+    }
+};
+
+TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneIsNearAndAGoneOneIsSkipped)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    VisBaseEntity_cl* near = MakeWall(player.GetPosition() + hkvVec3(300.0f, 0.0f, 0.0f));
+    VisBaseEntity_cl* far = MakeWall(player.GetPosition() + hkvVec3(3000.0f, 0.0f, 0.0f));
+    VisBaseEntity_cl* gone = MakeWall(player.GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f));
+    player.AddAlphaObject(near);
+    player.AddAlphaObject(near);
+    player.AddAlphaObject(far);
+    player.AddAlphaObject(gone);
+    player.RemoveAlphaObject(MakeWall(hkvVec3()));
+    EXPECT_EQ(player.GetAlphaObjectCount(), 3u) << "one entry each; an unlisted removal changes nothing";
+    far->GetMesh()->GetSurface(0).transparency = VDynamicMesh::kTransparencyAlphaBlend;
+    Vision::Game.RemoveEntity(gone);
+    Vision::Game.FreeRemovedEntities();
+
+    Frame();
+    EXPECT_FLOAT_EQ(player.GetAlphaObjectFade(near), 0.3f);
+    EXPECT_EQ(Transparency(near), VDynamicMesh::kTransparencyAlphaBlend);
+    EXPECT_FLOAT_EQ(player.GetAlphaObjectFade(far), 1.0f);
+    EXPECT_EQ(Transparency(far), VDynamicMesh::kTransparencyAlphaBlend) << "keeps its look while one is near";
+
+    player.RemoveAlphaObject(near);
+    Frame();
+    EXPECT_EQ(Transparency(far), 0) << "no object near: every one opaque again";
+    EXPECT_EQ(Transparency(near), VDynamicMesh::kTransparencyAlphaBlend) << "no longer listed";
+}
+
+TEST_F(LocalPlayerFrameTest, APlayerHeldByThePositionLockIsPutBackAtItsPlaceAndYaw)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    Turn(40.0f);
+    Frame();
+    const hkvVec3 place = player.GetPosition();
+    player.SetPositionLock(true);
+    player.SetPosition_ForLua(place + hkvVec3(80.0f, 20.0f, 0.0f));
+    player.SetOrientationYaw(90.0f);
+    Frame();
+    EXPECT_TRUE(player.GetPosition().isEqual(place, 0.01f));
+    EXPECT_FLOAT_EQ(player.GetOrientationYaw(), 40.0f);
+
+    player.SetPositionLock(false);
+    player.SetPosition_ForLua(place + hkvVec3(80.0f, 20.0f, 0.0f));
+    Frame();
+    EXPECT_FALSE(player.GetPosition().isEqual(place, 0.01f));
+}
+
+TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALongFallAsItGoes)
+{
+    EnterDistrict();
+    CMyPlayer& player = LocalPlayer();
+    player.SnapToFloor();
+    ASSERT_TRUE(player.IsOnFloor());
+    const hkvVec3 floor = player.GetPosition();
+    peer.ClearReceived();
+    const auto calls = [&](int count, int32_t state)
+    {
+        for (int call = 0; call < count; ++call)
+            player.OnChangeGroundState(state);
+        return Received(5, 64).size();
+    };
+
+    EXPECT_EQ(calls(5, 1), 0u) << "standing: the first call and four steady ones";
+    EXPECT_EQ(calls(1, 1), 1u) << "the fifth steady call";
+    EXPECT_TRUE(player.IsOnGround());
+    EXPECT_EQ(calls(1, 0), 1u);
+    EXPECT_EQ(calls(1, 0), 2u) << "going airborne is confirmed by the second call";
+    EXPECT_FALSE(player.IsOnGround());
+    for (int call = 1; call <= 6; ++call)
+    {
+        player.SetPosition_ForLua(floor - hkvVec3(0.0f, 0.0f, 12.0f * static_cast<float>(call)));
+        const size_t reports = calls(1, 0);
+        if (call == 3) EXPECT_EQ(reports, 2u) << "three calls of a height changing by 12";
+        if (call == 6) EXPECT_EQ(reports, 3u) << "the sixth";
+    }
+    EXPECT_EQ(calls(5, 1), 3u) << "a landing that has not settled yet";
+    EXPECT_EQ(calls(1, 1), 4u);
+    EXPECT_TRUE(player.IsOnGround());
+}
+
+TEST_F(LocalPlayerFrameTest, APlayerThatLeftTheGroundFallsAfterSixTenthsOfASecondOnlyFromMoreThan100Units)
+{
+    struct Case
+    {
+        const char* name;
+        float height;
+        bool falls;
+    };
+    const Case cases[] = {{"a ledge of 500", 500.0f, true}, {"a step of 60", 60.0f, false}};
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        peer.ClearReceived();
+        player.m_sMotion = eMotion_Stand;
+        player.SetPosition_ForLua(hkvVec3(0.0f, 0.0f, c.height));
+        Frame();
+        player.SetPosition_ForLua(hkvVec3(10.0f, 0.0f, c.height)); // stepped off
+        Frames(0.5f);
+        EXPECT_FALSE(IsJumpMotionType(player.m_sMotion)) << "not before 0.6 s";
+        EXPECT_TRUE(Received(5, 5).empty());
+        Frames(0.2f);
+        EXPECT_EQ(IsJumpMotionType(player.m_sMotion), c.falls);
+        const auto jumps = Received(5, 5);
+        ASSERT_EQ(jumps.size(), c.falls ? 1u : 0u);
+        if (c.falls) EXPECT_EQ(jumps[0].Fields().at(kJumpKindOffset), 1) << "reported as a fall";
+    }
+}
+
+TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoModeAndShowBuffsOnlyWhenThereAreSome)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const auto lines = [&]
+    {
+        player.DebugDrawMovePath();
+        Vision::Message.RenderFrame();
+        return Vision::Message.GetLastFrameTexts();
+    };
+    const auto first = lines();
+    ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
+    EXPECT_EQ(first[0].y, -40);
+    EXPECT_EQ(first[0].text.rfind("ID : 7 Pos : (", 0), 0u) << first[0].text;
+
+    player.GetBuffSlots()[3].buffId = 55;
+    player.GetBuffSlots()[3].remainTime = 2.5f;
+    const auto withBuff = lines();
+    ASSERT_EQ(withBuff.size(), 2u);
+    EXPECT_EQ(withBuff[1].y, -60);
+    EXPECT_EQ(withBuff[1].text, "Buff : 55(2.5), ");
+}
+
+TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAlongTheFrontAtItsJumpSpeed)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const float speed = player.CalcMoveSpeed();
+    Press(CKeyOption::kUp);
+    Press(CKeyOption::kLeft);
+    player.MoveKeyCheck();
+    // The camera looks along +y; a quarter turn to the left of it is -x.
+    EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
+    EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft);
+    Release(CKeyOption::kUp);
+    Release(CKeyOption::kLeft);
+
+    player.StopMoving();
+    player.m_sMotion = eMotion_DashJumpLoop;
+    player.SetJumpSpeed(500.0f);
+    player.MoveKeyCheck();
+    const hkvVec3 ahead = player.GetPosition() + player.GetFrontDirection() * 500.0f;
+    EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
+    EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward only";
+}
+
+TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlagsAreSet)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const auto texts = [&]
+    {
+        Frame();
+        Vision::Message.RenderFrame();
+        std::vector<std::string> shown;
+        for (const VisMessage_cl::PrintedText& text : Vision::Message.GetLastFrameTexts())
+            shown.push_back(text.text);
+        return shown;
+    };
+    EXPECT_TRUE(texts().empty()) << "off in normal play";
+    player.m_revisionDisplay = 1;
+    player.m_memoryDisplay = 1;
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(peer.Port()) + "  0[ms]");
+    EXPECT_EQ(shown[1].rfind("[Client] Revision : 0 / Table : ", 0), 0u) << shown[1];
+    EXPECT_EQ(shown[2].rfind("Process Memory = ", 0), 0u) << shown[2];
+}
+
+TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitchesCollisionOffForAMoment)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    player.m_sMotion = eMotion_Win02;
+    player.ClearMotion();
+    EXPECT_EQ(player.m_sMotion, eMotion_Win02);
+
+    player.ChangeMotion(eMotion_JumpLand, 1, 1);
+    EXPECT_FALSE(player.IsCollisionEnabled());
+    EXPECT_FLOAT_EQ(player.m_moveReport.timer, 0.6f);
+    Frames(0.1f);
+    EXPECT_TRUE(player.IsCollisionEnabled()) << "after 0.05 s";
+}
+
+TEST_F(LocalPlayerFrameTest, InAMazeATargetThatIsGoneIsLetGoInTheNextFrameAndInADistrictItIsKept)
+{
+    for (const bool maze : {true, false})
+    {
+        SCOPED_TRACE(maze ? "maze" : "district");
+        if (maze)
+            EnterMaze();
+        else
+            EnterDistrict();
+        CMyPlayer& player = LocalPlayer();
+        player.SetTargetID(900);
+        Frame();
+        EXPECT_EQ(player.GetTargetID(), maze ? kNoObjectID : 900u);
+        CPacketParser::GetInstance().SetInMaze(0);
+    }
+}
+} // namespace
