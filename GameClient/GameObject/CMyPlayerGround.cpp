@@ -82,7 +82,7 @@ MotionType CMyPlayer::GetNextMotion()
     const MotionType next = CPlayer::GetNextMotion();
     if (next != eMotion_Stand || GetMoveKeyMask() == 0) return next;
     if (m_bUpperBodyBlend != 0) return eMotion_WalkLower;
-    return IsDashing() && m_byMoveDirType == 0 ? eMotion_DashLoop : SelectMoveMotion();
+    return IsDashing() && m_byMoveDirType == 0 ? MotionType{eMotion_DashLoop} : SelectMoveMotion();
 }
 
 void CMyPlayer::SetCrossHairState(int32_t value, int32_t extra)

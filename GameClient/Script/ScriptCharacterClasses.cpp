@@ -436,6 +436,19 @@ int32_t MyIsCanAttack(CMyPlayer* player)
 {
     return player->IsCanAttack() ? 1 : 0;
 }
+int32_t MyIsCanJump(CMyPlayer* player)
+{
+    return player->IsCanJump() ? 1 : 0;
+}
+// A script's attack is a press of that attack key, never a forced one.
+void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
+{
+    player->ActionAttack(keyCode, chain ? 1 : 0, 0);
+}
+void MySetTutorialLock(CMyPlayer* player, bool locked)
+{
+    player->SetTutorialLock(locked ? 1 : 0);
+}
 void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
 {
     player->ChangeBattlePose(battle ? 1 : 0, withMotion ? 1 : 0);
@@ -471,15 +484,13 @@ const Row kMyPlayerMethods[] = {
     My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
     My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
     My::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
-    My::Method<&CMyPlayer::ActionAttack>("ActionAttack", "int,BYTE,BYTE"),
-    My::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    My::Method<&MyIsCanJump>("IsCanJump"),
     My::Method<&CMyPlayer::ActionJump>("ActionJump"),
     My::Method<&CMyPlayer::ActionRun>("ActionRun"),
     My::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
-    My::Method<&CMyPlayer::IsCanMove>("IsCanMove"),
-    My::Method<&CMyPlayer::IsCanAttack>("IsCanAttack"),
-    My::Method<&CMyPlayer::IsCanJump>("IsCanJump"),
-    My::Method<&CMyPlayer::SetTutorialLock>("SetTutorialLock", "BYTE"),
+    My::Method<&MyActionAttack>("ActionAttack", "int,bool"),
+    My::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    My::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
 const auto kMyPlayerUpcasts = My::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,

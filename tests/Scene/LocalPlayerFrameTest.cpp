@@ -172,8 +172,8 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     {
         player.SetPosition_ForLua(floor - hkvVec3(0.0f, 0.0f, 12.0f * static_cast<float>(call)));
         const size_t reports = calls(1, 0);
-        if (call == 3) EXPECT_EQ(reports, 2u) << "three calls of a height changing by 12";
-        if (call == 6) EXPECT_EQ(reports, 3u) << "the sixth";
+        if (call == 3) { EXPECT_EQ(reports, 2u) << "three calls of a height changing by 12"; }
+        if (call == 6) { EXPECT_EQ(reports, 3u) << "the sixth"; }
     }
     EXPECT_EQ(calls(5, 1), 3u) << "a landing that has not settled yet";
     EXPECT_EQ(calls(1, 1), 4u);
@@ -206,7 +206,7 @@ TEST_F(LocalPlayerFrameTest, APlayerThatLeftTheGroundFallsAfterSixTenthsOfASecon
         EXPECT_EQ(IsJumpMotionType(player.m_sMotion), c.falls);
         const auto jumps = Received(5, 5);
         ASSERT_EQ(jumps.size(), c.falls ? 1u : 0u);
-        if (c.falls) EXPECT_EQ(jumps[0].Fields().at(kJumpKindOffset), 1) << "reported as a fall";
+        if (c.falls) { EXPECT_EQ(jumps[0].Fields().at(kJumpKindOffset), 1) << "reported as a fall"; }
     }
 }
 

@@ -249,10 +249,10 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersActionMethodsReachItsInputAndItsC
     CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 77, "me");
     EXPECT_EQ(Eval("local me = Quillmarsh.ObjectManager():GetMyPlayer() "
                    "return me:InputProcess(250, 0) .. ',' .. me:InputProcess(250, 1) .. ',' .. "
-                   "tostring(me:IsCanMove()) .. ',' .. tostring(me:IsCanJump())"),
-              std::string("0,1,") + (me.IsCanMove() ? "true" : "false") + "," + (me.IsCanJump() ? "true" : "false"))
+                   "me:IsCanMove() .. ',' .. me:IsCanJump()"),
+              std::string("0,1,") + (me.IsCanMove() ? "1" : "0") + "," + (me.IsCanJump() ? "1" : "0"))
         << "a key without a binding is refused on press and taken on release";
-    EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetMyPlayer():SetTutorialLock(1) return 'locked'"), "locked");
+    EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetMyPlayer():SetTutorialLock(true) return 'locked'"), "locked");
 }
 } // namespace
 

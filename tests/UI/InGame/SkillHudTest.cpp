@@ -80,6 +80,8 @@ protected:
         ASSERT_NE(player, nullptr);
         player->InitPlayer(player->GetID(), u"Tester", 1);
         player->SetLevel(20);
+        // Skills are offered only with the weapon drawn.
+        player->m_bBattlePose = 1;
         skills.SetInGamePanel(panel);
         navi = panel->GetHudWidgetAs<SkillNaviUI_cl>(SkillNaviUI_cl::kWidgetIndex);
         bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType);
