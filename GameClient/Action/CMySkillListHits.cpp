@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/RandomRange.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -41,6 +42,11 @@ bool IsFlyingReaction(int32_t reaction)
 bool IsUnpushable(const CMoverEx& attacker, const CMoverEx& target)
 {
     return target.GetDefenseType() >= 2 || target.m_uAttachAttackerID == attacker.GetID();
+}
+
+bool IsProjectileJudgment(int16_t judgmentType)
+{
+    return judgmentType == 1 || judgmentType == 6;
 }
 
 // A random whole number in 0..range-1; 0 for an empty range.
@@ -200,6 +206,11 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     else
         yaw = CalcPushYaw(attacker, target, trigger, yaw);
     target.SetReactionRate(1.0f);
+    if (trigger.m_nJudgmentType != 0 && trigger.m_nPushDirMode == 2)
+    {
+        const hkvVec3 away = target.GetPosition() - hitPoint;
+        yaw = CMover::GetYawFromVector(hkvVec3(away.x, away.y, 0.0f));
+    }
     HitResult hit;
     hit.dwAttackerID = attacker.GetID();
     hit.byReactionType = g_bAttackTargetReactionType[at];
@@ -213,7 +224,12 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     hit.vExtraMove[0] = push.x;
     hit.vExtraMove[1] = push.y;
     hit.vExtraMove[2] = push.z;
-    hit.fHitHeight = trigger.m_fScopeHeight * 0.5f + trigger.m_vScopeOffset.z;
+    hit.dwBattleMaterialID = static_cast<uint32_t>(trigger.m_aValue[1]);
+    hit.byReactionPower = static_cast<uint8_t>(trigger.m_aValue[21] & 0xFF);
+    // A projectile strikes about the middle of the body, a little above or below.
+    hit.fHitHeight = IsProjectileJudgment(trigger.m_nJudgmentType)
+                         ? RandomFloatRange(-20.0f, 20.0f) + target.GetHavokCapsuleHeight() * 0.5f
+                         : trigger.m_fScopeHeight * 0.5f + trigger.m_vScopeOffset.z;
     hit.fFlySpeed = g_fAttackTargetFlySpeed[at];
     hit.byDefenceType = g_byDefenceType[at];
     hit.fCurSuperArmorGage = g_fCurSuperArmorGage[at];

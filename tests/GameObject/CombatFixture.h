@@ -4,6 +4,7 @@
 // delayed actions it runs.
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Table/TableRecords.h"
 #include "tests/Support/TempDir.h"
 
@@ -29,10 +30,16 @@ public:
         return 1;
     }
     bool IgnoresReactionImmunity(uint8_t) const override { return ignoresImmunity; }
+    void ReceiveHit(const HitResult& hit, bool react) override
+    {
+        received.push_back(hit);
+        CMoverEx::ReceiveHit(hit, react);
+    }
     void OnDeath() override { ++deathHooks; }
 
     std::vector<MotionType> motions;
     std::vector<uint8_t> processedKinds;
+    std::vector<HitResult> received;
     bool ignoresImmunity = false;
     int32_t deathHooks = 0;
 };
