@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/RandomRange.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -235,7 +236,14 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     hit.fCurSuperArmorGage = g_fCurSuperArmorGage[at];
     hit.fShownDamage = static_cast<float>(hit.nDamage);
     hit.byHitPart = g_byAttackTargetHitPart[at];
-    target.ReceiveHit(hit, show || target.IsMyPlayer());
+    // A hit that breaks the super armour or meets a guard is always shown; an unshown one still plays its
+    // effect unless the effects are kept to a minimum.
+    const bool broken = target.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f &&
+                        target.GetDefenseType() == kDefenceSuperArmour;
+    const bool blocked = target.GetDefenseType() == 1 && (hitType == 2 || hitType == 4);
+    const bool shown = show || broken || blocked || target.IsMyPlayer();
+    const CGeneral* general = CGeneral::GetInstance();
+    target.ReceiveHit(hit, shown || !general || general->m_iMinimumEffect == 0);
     target.DamageReaction(hit);
 }
 

@@ -33,6 +33,7 @@ public:
     void ReceiveHit(const HitResult& hit, bool react) override
     {
         received.push_back(hit);
+        reacted.push_back(react);
         CMoverEx::ReceiveHit(hit, react);
     }
     void OnDeath() override { ++deathHooks; }
@@ -40,6 +41,7 @@ public:
     std::vector<MotionType> motions;
     std::vector<uint8_t> processedKinds;
     std::vector<HitResult> received;
+    std::vector<bool> reacted;
     bool ignoresImmunity = false;
     int32_t deathHooks = 0;
 };

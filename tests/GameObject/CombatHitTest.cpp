@@ -5,6 +5,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
@@ -370,5 +371,40 @@ TEST_F(CombatTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHeight
         EXPECT_GE(hit.fHitHeight, c.lowest);
         EXPECT_LE(hit.fHitHeight, c.highest);
     }
+}
+
+TEST_F(CombatTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSuperArmourIsAlwaysShown)
+{
+    Load({});
+    auto attacker = Character(TYPE_OBJ_MONSTER, 7);
+    auto target = Character(TYPE_OBJ_MONSTER, 8);
+    VSmartPtr<AttackJudgmentTrigger> trigger(new AttackJudgmentTrigger);
+    trigger->m_nHitLevel = 3;
+    struct Case
+    {
+        const char* name;
+        int32_t minimumEffect;
+        float superArmour;
+        bool reacts;
+    };
+    const Case cases[] = {
+        {"effects in full", 0, 0.0f, true},
+        {"minimal effects", 1, 0.0f, false},
+        {"minimal effects, the armour breaks", 1, 40.0f, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CGeneral::GetInstance()->SetMinimumEffect(c.minimumEffect);
+        target->SetDefenseType(c.superArmour > 0.0f ? 2 : 0);
+        target->SetMaxSuperArmorGage(c.superArmour);
+        target->SetCurSuperArmorGage(c.superArmour);
+        target->reacted.clear();
+        CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
+                                                   false);
+        ASSERT_EQ(target->reacted.size(), 1u);
+        EXPECT_EQ(target->reacted[0], c.reacts);
+    }
+    CGeneral::GetInstance()->SetMinimumEffect(0);
 }
 } // namespace
