@@ -81,6 +81,8 @@ public:
     CMySkillList& operator=(const CMySkillList&) = delete;
 
     static CMySkillList& GetInstance();
+    // The tb_Skill row of an id; null for an id of 0 or below, beyond 32 bits or without a row.
+    static const tb_Skill* FindSkillRow(int64_t skillId);
 
     // The stat a buff value kind changes and whether it changes it in percent; index -1 for none.
     struct StatOfKind

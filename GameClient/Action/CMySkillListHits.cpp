@@ -155,8 +155,7 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     if (g_byDefenceType[at] != kDefenceSuperArmour || target.GetMaxSuperArmorGage() <= 0.0f ||
         target.GetCurSuperArmorGage() <= 0.0f)
         return v;
-    const tb_Skill* row =
-        skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    const tb_Skill* row = FindSkillRow(skillId);
     float gauge = target.GetCurSuperArmorGage();
     if (hitType == 3 || hitType == 4)
     {

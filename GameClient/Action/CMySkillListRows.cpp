@@ -23,15 +23,9 @@ namespace
 {
 constexpr size_t kAltRowPlaces = CMySkillList::kSkillSlotCount * 4;
 
-const tb_Skill* FindSkillRow(int32_t skillId)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
-
 bool IsAltRowSkill(int32_t skillId)
 {
-    const tb_Skill* row = FindSkillRow(skillId);
+    const tb_Skill* row = CMySkillList::FindSkillRow(skillId);
     return row && SkillFields::AltRowSkill(*row) == 1 && SkillFields::SkillKind(*row) == 0;
 }
 

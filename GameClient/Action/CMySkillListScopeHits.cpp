@@ -20,11 +20,6 @@ constexpr int32_t kJudgmentChain = 5;
 constexpr int32_t kJudgmentFollowUpTrap = 4;
 constexpr int16_t kTrapTargetNoFollowUp = 3;
 
-const tb_Skill* FindSkillRow(int32_t skillId)
-{
-    return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
-
 bool CanBeHit(CMoverEx* target, const AttackJudgmentTrigger& trigger, uint8_t skillKind)
 {
     return target && target->IsCanHit(trigger.m_nHitFilter, skillKind);

@@ -102,10 +102,6 @@ FlareHole_cl* CreateFlareHole(const hkvVec3& position, CMoverEx& owner, const At
                                       trigger.m_nIndex, position.x, position.y, position.z);
     return trap;
 }
-const tb_Skill* FindSkillRow(int32_t skillId)
-{
-    return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
 
 std::string NameOf(const Text128& text)
 {
@@ -284,8 +280,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
                                const AttackJudgmentTrigger& source, const CMoverEx* target)
 {
     if (!source.m_bHasFollowUp) return;
-    const tb_Skill* row =
-        skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    const tb_Skill* row = FindSkillRow(skillId);
     const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
     const int32_t first = FirstJudgmentNumberOfAction(source.m_nIndex);
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.

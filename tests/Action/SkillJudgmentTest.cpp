@@ -422,7 +422,10 @@ TEST_F(SkillJudgmentTest, AScopeReportFillsTheArraysWithTheAreaAndTheTouchedMove
         Vision::Game.SendMsg(player, kScopeHitMessage2, reinterpret_cast<intptr_t>(&report),
                              reinterpret_cast<intptr_t>(&info));
         EXPECT_EQ(list.m_vecPendingTrapHit.size(), c.trapHitsAfter);
-        if (c.damageRate == 0.0f) EXPECT_EQ(g_dwAttackTarget[0], 0u) << "no target collected";
+        if (c.damageRate == 0.0f)
+        {
+            EXPECT_EQ(g_dwAttackTarget[0], 0u) << "no target collected";
+        }
     }
     list.m_vecPendingTrapHit.clear();
 }
