@@ -22,6 +22,8 @@
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/GameProjectile.h"
 #include "Platform/GamePlugin/ScopeHitReport.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VMonsterSpawnBox.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Sound/VFmodEvent.h"
@@ -31,6 +33,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 
 namespace
@@ -623,5 +626,29 @@ TEST_F(SkillJudgmentTest, AReleasedTargetSlotIsGivenBackToATargetThatStillExists
     hunter->SetTargetDestPos(5);
     hunter->ReleaseTargetPosSlot();
     EXPECT_EQ(hunter->GetTargetDestPos(), CMover::kNoHeldSlot);
+}
+
+TEST_F(SkillJudgmentTest, ASummonAtASpawnBoxTakesTheBoxsPlaceAndYawAndIgnoresTheScatter)
+{
+    constexpr int32_t kBoxId = 733;
+    if (!VGamePlugInSceneManager::GetInstance().SearchMonsterSpawnBoxID(kBoxId))
+    {
+        auto box = std::make_unique<VMonsterSpawnBox>();
+        box->m_id = kBoxId;
+        box->m_position = hkvVec3(500.0f, 400.0f, 0.0f);
+        box->m_rotation = hkvVec3(45.0f, 0.0f, 0.0f);
+        VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
+    }
+    VSmartPtr<SummonMonsterTrigger> summon(new SummonMonsterTrigger);
+    summon->m_nMonsterId = static_cast<int32_t>(kMonsterRow);
+    summon->m_aValue[3] = kBoxId;
+    summon->m_fValue[3] = 300.0f;
+    const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID);
+    skills.UpdateSummons(*player, *summon);
+    const CMonster* monster = objects.GetMonster(id);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FLOAT_EQ(monster->GetPosition().x, 500.0f);
+    EXPECT_FLOAT_EQ(monster->GetPosition().y, 400.0f);
+    EXPECT_FLOAT_EQ(monster->GetDestYaw(), 45.0f);
 }
 } // namespace
