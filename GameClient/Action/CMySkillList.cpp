@@ -31,11 +31,6 @@ GameTableManager& Tables()
     return *GameTableManager::GetInstance();
 }
 
-const tb_Skill* FindSkill(int64_t skillId)
-{
-    return skillId > 0 && skillId <= UINT32_MAX ? Tables().FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
-
 // The local player's level; 1 while there is no player.
 int32_t PlayerLevel()
 {
@@ -56,6 +51,12 @@ CMySkillList::CMySkillList() = default;
 CMySkillList::~CMySkillList()
 {
     ReleaseAll();
+}
+
+const tb_Skill* CMySkillList::FindSkillRow(int64_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    return tables && skillId > 0 && skillId <= UINT32_MAX ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
 }
 
 CMySkillList& CMySkillList::GetInstance()
@@ -178,7 +179,7 @@ void CMySkillList::AddKind9Skill(int32_t skillId)
 
 int32_t CMySkillList::LearnSkill(int32_t skillId)
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row)
         return -1;
     if (SkillFields::SlotKind(*row) == kSlotKindListed)
@@ -194,7 +195,7 @@ int32_t CMySkillList::LearnSkill(int32_t skillId)
     slot->m_nMaxLevel = SkillFields::MaxLevel(*row);
     if (const uint32_t nextId = SkillFields::NextSkillId(*row); nextId != 0)
     {
-        const tb_Skill* next = FindSkill(nextId);
+        const tb_Skill* next = FindSkillRow(nextId);
         if (!next)
             return -1;
         slot->m_nNextReqPoint = SkillFields::ReqSpentPoint(*next);
@@ -223,7 +224,7 @@ int32_t CMySkillList::LearnSkill(int32_t skillId)
 
 int32_t CMySkillList::LearnSpecialSkill(int32_t skillId)
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     const int32_t index = row ? SpecialSlotIndex(*row) : -1;
     if (index < 0)
         return -1;
@@ -239,7 +240,7 @@ int32_t CMySkillList::LearnSpecialSkill(int32_t skillId)
 
 void CMySkillList::ForgetSkill(int32_t skillId)
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row)
         return;
     if (const int32_t special = SpecialSlotIndex(*row); special >= 0)
@@ -254,7 +255,7 @@ void CMySkillList::ForgetSkill(int32_t skillId)
 
 void CMySkillList::NotifySpecialSkill(int32_t skillId)
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (row && SpecialSlotIndex(*row) >= 0)
         PostSpecialSkillNotice(skillId);
 }
@@ -266,7 +267,7 @@ void CMySkillList::PostSpecialSkillNotice(int32_t)
 
 int32_t CMySkillList::SetSkillSlotValue(int32_t skillId, int32_t divergenceId)
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row)
         return -1;
     const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
@@ -295,7 +296,7 @@ int32_t CMySkillList::GetSlotIndexByDivide(int32_t divideId) const
 
 int32_t CMySkillList::GetSkillSlotIndex(int32_t skillId) const
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     return row ? GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row))) : -1;
 }
 
@@ -312,7 +313,7 @@ void CMySkillList::InitSkillTree(int32_t classId)
 
     for (const tb_Skill_Divide& divide : Tables().GetTable<tb_Skill_Divide>())
     {
-        const tb_Skill* first = FindSkill(divide.firstSkillId);
+        const tb_Skill* first = FindSkillRow(divide.firstSkillId);
         if (divide.classId != classId || !first)
             continue;
         SkillTreeSlot* slot = GetTreeSlot(divide.slotIndex);
@@ -325,7 +326,7 @@ void CMySkillList::InitSkillTree(int32_t classId)
         slot->m_nState = slot->m_bCanLearnNext ? SkillTreeSlot::eSTATE_LEARNABLE : SkillTreeSlot::eSTATE_NOT_LEARNABLE;
         slot->m_nSkillId = static_cast<int32_t>(divide.firstSkillId);
 
-        const tb_Skill* group = FindSkill(SkillFields::GroupId(*first));
+        const tb_Skill* group = FindSkillRow(SkillFields::GroupId(*first));
         const uint32_t prerequisite = group ? SkillFields::PrereqSkillId(*group) : 0;
         const int32_t prerequisiteIndex = prerequisite != 0 ? GetSkillSlotIndex(static_cast<int32_t>(prerequisite)) : -1;
         if (SkillTreeSlot* prerequisiteSlot = prerequisiteIndex >= 0 ? GetTreeSlot(prerequisiteIndex) : nullptr)
@@ -351,7 +352,7 @@ bool CMySkillList::IsPrerequisiteMissing(const tb_Skill& row) const
 
 bool CMySkillList::CanLearn(int32_t skillId) const
 {
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row)
         return false;
     const int32_t pointsLeft = int32_t{m_nTotalSkillPoint} - int32_t{m_nUsedSkillPoint};
@@ -367,14 +368,14 @@ bool CMySkillList::CanLearn(int32_t skillId) const
 int32_t CMySkillList::CheckLearnSkill(int32_t slotIndex) const
 {
     const SkillTreeSlot* slot = GetTreeSlot(slotIndex);
-    const tb_Skill* row = slot ? FindSkill(slot->m_nSkillId) : nullptr;
+    const tb_Skill* row = slot ? FindSkillRow(slot->m_nSkillId) : nullptr;
     if (!row)
         return eLEARN_ROW_MISSING;
     if (IsPrerequisiteMissing(*row))
         return eLEARN_PREREQUISITE_MISSING;
     if (slot->m_nLevel > 0 && SkillFields::NextSkillId(*row) != 0)
     {
-        row = FindSkill(SkillFields::NextSkillId(*row));
+        row = FindSkillRow(SkillFields::NextSkillId(*row));
         if (!row)
             return eLEARN_ROW_MISSING;
     }
@@ -404,9 +405,9 @@ bool CMySkillList::IsSlotOpen(int32_t slotIndex) const
 int32_t CMySkillList::GetSlotReqLevel(int32_t slotIndex) const
 {
     const SkillTreeSlot* slot = GetTreeSlot(slotIndex);
-    const tb_Skill* row = slot ? FindSkill(slot->m_nSkillId) : nullptr;
+    const tb_Skill* row = slot ? FindSkillRow(slot->m_nSkillId) : nullptr;
     if (row && slot->m_nLevel > 0 && SkillFields::NextSkillId(*row) != 0)
-        row = FindSkill(SkillFields::NextSkillId(*row));
+        row = FindSkillRow(SkillFields::NextSkillId(*row));
     return row ? SkillFields::ReqLevel(*row) : kMissingReqLevel;
 }
 
@@ -429,7 +430,7 @@ SkillTreeSlot* CMySkillList::FindTreeSlotByDivide(int32_t divideId)
 {
     for (SkillTreeSlot& slot : m_aSkillTreeSlot)
     {
-        const tb_Skill* row = FindSkill(slot.m_nSkillId);
+        const tb_Skill* row = FindSkillRow(slot.m_nSkillId);
         if (row && static_cast<int64_t>(SkillFields::GroupId(*row)) == divideId)
             return &slot;
     }

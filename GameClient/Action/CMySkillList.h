@@ -20,6 +20,7 @@ class CPlayer;
 class InGamePanel_cl;
 class QuickSlotDialog_cl;
 class SkillNaviUI_cl;
+class SummonMonsterTrigger;
 struct tb_Akashic_Records;
 struct tb_Gesture;
 struct tb_Item;
@@ -81,6 +82,8 @@ public:
     CMySkillList& operator=(const CMySkillList&) = delete;
 
     static CMySkillList& GetInstance();
+    // The tb_Skill row of an id; null for an id of 0 or below, beyond 32 bits or without a row.
+    static const tb_Skill* FindSkillRow(int64_t skillId);
 
     // The stat a buff value kind changes and whether it changes it in percent; index -1 for none.
     struct StatOfKind
@@ -237,6 +240,26 @@ public:
                                   const AttackJudgmentTrigger& trigger, const hkvVec3& hitPoint, float& yaw);
     // The weight scaling of a push by the attacker's and the target's weight ranks.
     static float WeightPushScale(int32_t rankDifference);
+    // The push of a hit in the local simulation, made absolute unless the target flies, with its fly speed and
+    // whether the target guarded; it fills the arrays at the position with the push, the fly speed, the pushed
+    // flag, the defence type and the super-armour gauge the hit leaves.
+    static hkvVec3 CalcHitPush(const CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,
+                               const hkvVec3& hitPoint, float& yaw, int32_t position, float& speed, bool& guarded,
+                               int32_t skillId, uint8_t hitType);
+    // The yaw a hit pushes along when the server gave the push.
+    static float CalcPushYaw(const CMoverEx& attacker, const CMoverEx& target, const AttackJudgmentTrigger& trigger,
+                             float yaw);
+    // A report of a hit scope: its targets into the arrays (the touched one, the area's or the height test's),
+    // their damage and the damage frame in the local simulation for the player's own attacks, the hit buff, and
+    // the trap follow-ups of the hit.
+    void ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3& origin, const hkvVec3& direction,
+                                    int32_t skillId, const AttackJudgmentTrigger* trigger, CMoverEx* target,
+                                    int32_t hitFlag, uint8_t hitPart, bool heightOnly,
+                                    bool fromTrap);
+    // An entity (a projectile) of the attacker hit the target at a position: judged on the height alone when the
+    // attacker reacts to the target.
+    void ProcessTargetHit(CMoverEx& target, CMoverEx* attacker, int32_t skillId, const AttackJudgmentTrigger* trigger,
+                          const hkvVec3& position, uint8_t hitPart);
     // The local simulation's buff roll: whether a roll of 0..9999 lands the buff against the resistance.
     static bool IsBuffLanding(int32_t chance, float resist, int32_t roll);
     // The local simulation's roll of a buff against the target's resistance; a buff that passes is applied at
@@ -244,7 +267,7 @@ public:
     static void CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId);
     // One tick of an aura in the local simulation: its buff on the owner itself (target mode 1) or on every
     // character of the target mode within its range, the owner as caster.
-    static void ApplyAura(CMoverEx& owner, const tb_Aura& aura);
+    static void ApplyAuraBuffs(CMoverEx& owner, const tb_Aura& aura);
 
     // ---- traps, projectiles and chains ----
     // The place of a random trap from three shared random numbers: the distance within the trigger's band and
@@ -270,6 +293,17 @@ public:
                        const tb_Skill* row);
     void QueueTrapHit(const CMoverEx& mover, const hkvVec3& position, int32_t skillId,
                       const AttackJudgmentTrigger& trigger, const CMoverEx* target);
+    // One trap at the ground point the player aims at (a ground-target action, one such trap at a time), at the
+    // stored target position, or at the position; 1 when a trap was placed.
+    int32_t PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigger& trigger, int32_t skillId,
+                            const hkvVec3& position);
+    // The ground point under the mouse cursor for the local player: picked once a frame, sliding after the cursor
+    // at a limited speed and put on the ground.
+    hkvVec3 PickGroundTarget();
+    // A summon of a summon trigger, run by the update at the trigger's interval, its count of times.
+    void QueueSummon(const CMoverEx& summoner, const SummonMonsterTrigger& trigger);
+    // Creates the monster of one due summon next to its summoner, at a spawn box or scattered around.
+    void UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger& trigger);
     // Runs the follow-up trap judgments (type 4) of the hitting judgment's action, after it, once per hit.
     void UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int32_t skillId, const AttackJudgmentTrigger& source,
                      const CMoverEx* target);

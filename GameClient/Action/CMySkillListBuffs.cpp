@@ -4,7 +4,6 @@
 
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -17,38 +16,6 @@ namespace
 constexpr uint8_t kBuffKindUnresistable = 2;
 constexpr int32_t kChanceRange = 10000;
 constexpr uint8_t kAuraOnOwner = 1;
-constexpr uint8_t kEveryOther = 4;
-constexpr uint8_t kEveryone = 5;
-constexpr uint8_t kHostile = 3;
-constexpr uint8_t kFriendlyOthers = 6;
-
-// The characters an aura's target mode reaches; the owner is among them where the mode includes it.
-std::vector<CMoverEx*> GatherAuraTargets(CMoverEx& owner, uint8_t targetMode)
-{
-    std::vector<CMoverEx*> candidates;
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return candidates;
-    std::vector<CMover*> movers;
-    objects->CollectMovers(movers, nullptr);
-    for (CMover* mover : movers)
-    {
-        auto* character = dynamic_cast<CMoverEx*>(mover);
-        if (!character) continue;
-        const bool self = character == &owner;
-        const bool hostile = !self && owner.IsEnemy(character);
-        bool taken = false;
-        switch (targetMode)
-        {
-        case kEveryOther: taken = !self; break;
-        case kEveryone: taken = true; break;
-        case kHostile: taken = hostile; break;
-        case kFriendlyOthers: taken = !self && !hostile; break;
-        default: taken = !hostile; break;
-        }
-        if (taken) candidates.push_back(character);
-    }
-    return candidates;
-}
 } // namespace
 
 void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId)
@@ -75,7 +42,7 @@ void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t ca
         target.AddActionBuffer(entry);
 }
 
-void CMySkillList::ApplyAura(CMoverEx& owner, const tb_Aura& aura)
+void CMySkillList::ApplyAuraBuffs(CMoverEx& owner, const tb_Aura& aura)
 {
     using namespace CombatFields;
     if (!IsLocalSimulation() || !GameTableManager::GetInstance()->FindBuff(BuffId(aura))) return;
@@ -85,7 +52,9 @@ void CMySkillList::ApplyAura(CMoverEx& owner, const tb_Aura& aura)
         return;
     }
     const float range = static_cast<float>(Range(aura));
-    for (CMoverEx* character : GatherAuraTargets(owner, TargetMode(aura)))
+    std::vector<CMoverEx*> candidates;
+    GatherCandidates(owner, TargetMode(aura), candidates);
+    for (CMoverEx* character : candidates)
     {
         const hkvVec3 offset = character->GetPosition() - owner.GetPosition();
         if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < range * range)

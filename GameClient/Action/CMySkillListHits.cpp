@@ -9,7 +9,10 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/RandomRange.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/AttackTargets.h"
@@ -27,10 +30,24 @@ constexpr uint16_t kAttributeTextBase = 48330;
 constexpr int32_t kChatOutgoingDamage = 5;
 constexpr int32_t kChatIncomingDamage = 6;
 constexpr uint8_t kDamageFlagPushed = 0x08;
+constexpr uint8_t kDefenceSuperArmour = 2;
+constexpr uint8_t kSkillKindKeepsArmour = 9;
+constexpr uint8_t kSkillOptionSuperArmour = 6;
 
 bool IsFlyingReaction(int32_t reaction)
 {
     return reaction == 2 || reaction == 3 || reaction == 4;
+}
+
+// A target beyond pushing: one that guards for good (defence type 2 and above) or is held by the attacker.
+bool IsUnpushable(const CMoverEx& attacker, const CMoverEx& target)
+{
+    return target.GetDefenseType() >= 2 || target.m_uAttachAttackerID == attacker.GetID();
+}
+
+bool IsProjectileJudgment(int16_t judgmentType)
+{
+    return judgmentType == 1 || judgmentType == 6;
 }
 
 // A random whole number in 0..range-1; 0 for an empty range.
@@ -60,10 +77,8 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
                                      const AttackJudgmentTrigger& trigger, const hkvVec3& hitPoint, float& yaw)
 {
     hkvVec3 v(0.0f, 0.0f, 0.0f);
-    if (target.GetDefenseType() >= 2 || target.m_uAttachAttackerID == attacker.GetID()) return v;
-    yaw += trigger.m_fPushYawOffset;
-    if (attacker.GetType() == TYPE_OBJ_MONSTER && trigger.m_fScopeAngle > 180.0f)
-        yaw = CMover::GetYawFromVector(target.GetPosition() - attacker.GetPosition());
+    if (IsUnpushable(attacker, target)) return v;
+    yaw = CalcPushYaw(attacker, target, trigger, yaw);
     if (trigger.m_fDamageRate <= 0.0f) return v;
     const int32_t reaction = trigger.m_nReactionType;
     if (trigger.m_nPushDirMode == 3)
@@ -78,6 +93,7 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
         v *= WeightPushScale(static_cast<int32_t>(attacker.GetWeightRank()) -
                              static_cast<int32_t>(target.GetWeightRank()));
     if (target.GetDefenseType() == 1) v *= 0.5f;
+    if (attacker.m_fPushBonus > 0.0f) v *= 1.0f + attacker.m_fPushBonus;
     if (IsFlyingReaction(reaction) || reaction == 6) return v;
     switch (trigger.m_nPushDirMode)
     {
@@ -98,6 +114,71 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
     }
 }
 
+float CMySkillList::CalcPushYaw(const CMoverEx& attacker, const CMoverEx& target, const AttackJudgmentTrigger& trigger,
+                               float yaw)
+{
+    if (IsUnpushable(attacker, target)) return yaw;
+    if (attacker.GetType() == TYPE_OBJ_MONSTER && trigger.m_fScopeAngle > 180.0f)
+        return CMover::GetYawFromVector(target.GetPosition() - attacker.GetPosition());
+    return yaw + trigger.m_fPushYawOffset;
+}
+
+hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,
+                                  const hkvVec3& hitPoint, float& yaw, int32_t position, float& speed, bool& guarded,
+                                  int32_t skillId, uint8_t hitType)
+{
+    speed = 0.0f;
+    guarded = false;
+    if (position < 0 || static_cast<size_t>(position) >= kAttackTargetCount) return hkvVec3(0.0f, 0.0f, 0.0f);
+    const auto at = static_cast<size_t>(position);
+    hkvVec3 v = CalcPushVector(attacker, target, trigger, hitPoint, yaw);
+    const bool flying = IsFlyingReaction(g_bAttackTargetReactionType[at]);
+    if (!flying)
+    {
+        v.x += target.GetPosition().x;
+        v.y += target.GetPosition().y;
+    }
+    if (trigger.m_nHitLevel == 0 && trigger.m_fPushDistance <= 0.0f && trigger.m_fLiftHeight <= 0.0f)
+        v = hkvVec3(0.0f, 0.0f, 0.0f);
+    if (flying) speed = trigger.m_fFlySpeed > 0.0f ? trigger.m_fFlySpeed : std::sqrt(v.x * v.x + v.y * v.y);
+    if (trigger.m_bGuardCheck == 1 && target.IsGuardingAgainst(attacker))
+    {
+        guarded = true;
+        g_nAttackTargetDamage[at] = 0;
+        g_nAttackTargetAttrDamage[at] = 0;
+    }
+    g_vAttackTargetExtraMove[at] = v;
+    g_fAttackTargetFlySpeed[at] = speed;
+    g_bAttackTargetDamageFlag[at] |= kDamageFlagPushed;
+    g_byDefenceType[at] = target.GetDefenseType();
+    g_fCurSuperArmorGage[at] = target.GetCurSuperArmorGage();
+    if (g_byDefenceType[at] != kDefenceSuperArmour || target.GetMaxSuperArmorGage() <= 0.0f ||
+        target.GetCurSuperArmorGage() <= 0.0f)
+        return v;
+    const tb_Skill* row = FindSkillRow(skillId);
+    float gauge = target.GetCurSuperArmorGage();
+    if (hitType == 3 || hitType == 4)
+    {
+        // A grab or a throw breaks the armour, unless the skill is one that never breaks it.
+        if (!row || SkillFields::SkillKind(*row) != kSkillKindKeepsArmour) gauge = 0.0f;
+        g_byDefenceType[at] = 0;
+    }
+    else if (row)
+    {
+        const CMover::SkillOption* option = attacker.GetSkillOption();
+        const float value = option && option->kind == kSkillOptionSuperArmour ? option->value
+                                                                               : SkillFields::SuperArmorValue(*row);
+        gauge -= attacker.CalcSuperArmorDamage(target, value, *row, trigger.m_fDamageRate, 1.0f);
+        if (gauge <= 0.0f)
+        {
+            gauge = 0.0f;
+            g_byDefenceType[at] = 0;
+        }
+    }
+    g_fCurSuperArmorGage[at] = gauge;
+    return v;
+}
+
 void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,
                                   const hkvVec3& hitPoint, float yaw, int32_t position, bool show)
 {
@@ -114,40 +195,54 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     }
     uint8_t hitType = static_cast<uint8_t>(trigger.m_nHitLevel);
     if (target.GetType() == TYPE_OBJ_PLAYER && trigger.m_aByte[4]) hitType = 3;
+    if (attacker.IsStatus(OBJ_STATUS_BUFF_2)) hitType = 4;
     if (IsLocalSimulation())
     {
-        hkvVec3 push = CalcPushVector(attacker, target, trigger, hitPoint, yaw);
-        if (trigger.m_nHitLevel == 0 && trigger.m_fPushDistance <= 0.0f && trigger.m_fLiftHeight <= 0.0f)
-            push = hkvVec3(0.0f, 0.0f, 0.0f);
-        g_vAttackTargetExtraMove[at] = push;
-        const float flat = std::sqrt(push.x * push.x + push.y * push.y);
-        g_fAttackTargetFlySpeed[at] = IsFlyingReaction(g_bAttackTargetReactionType[at])
-                                          ? (trigger.m_fFlySpeed > 0.0f ? trigger.m_fFlySpeed : flat)
-                                          : 0.0f;
-        g_bAttackTargetDamageFlag[at] |= kDamageFlagPushed;
-        g_byDefenceType[at] = target.GetDefenseType();
-        g_fCurSuperArmorGage[at] = target.GetCurSuperArmorGage();
+        float speed = 0.0f;
+        bool guarded = false;
+        CalcHitPush(attacker, target, trigger, hitPoint, yaw, position, speed, guarded,
+                    static_cast<int32_t>(attacker.GetCurSkillTableIdx()), hitType);
     }
+    else
+        yaw = CalcPushYaw(attacker, target, trigger, yaw);
     target.SetReactionRate(1.0f);
+    if (trigger.m_nJudgmentType != 0 && trigger.m_nPushDirMode == 2)
+    {
+        const hkvVec3 away = target.GetPosition() - hitPoint;
+        yaw = CMover::GetYawFromVector(hkvVec3(away.x, away.y, 0.0f));
+    }
     HitResult hit;
     hit.dwAttackerID = attacker.GetID();
     hit.byReactionType = g_bAttackTargetReactionType[at];
     hit.byHitGrade = hitType;
     hit.byDamageFlag = g_bAttackTargetDamageFlag[at];
-    hit.nDamage = damage;
+    // A guarded hit has lost its damage by now.
+    hit.nDamage = g_nAttackTargetDamage[at];
     hit.nAttrDamage = g_nAttackTargetAttrDamage[at];
     hit.fHitYaw = yaw;
     const hkvVec3& push = g_vAttackTargetExtraMove[at];
     hit.vExtraMove[0] = push.x;
     hit.vExtraMove[1] = push.y;
     hit.vExtraMove[2] = push.z;
-    hit.fHitHeight = trigger.m_fScopeHeight * 0.5f + trigger.m_vScopeOffset.z;
+    hit.dwBattleMaterialID = static_cast<uint32_t>(trigger.m_aValue[1]);
+    hit.byReactionPower = static_cast<uint8_t>(trigger.m_aValue[21] & 0xFF);
+    // A projectile strikes about the middle of the body, a little above or below.
+    hit.fHitHeight = IsProjectileJudgment(trigger.m_nJudgmentType)
+                         ? RandomFloatRange(-20.0f, 20.0f) + target.GetHavokCapsuleHeight() * 0.5f
+                         : trigger.m_fScopeHeight * 0.5f + trigger.m_vScopeOffset.z;
     hit.fFlySpeed = g_fAttackTargetFlySpeed[at];
     hit.byDefenceType = g_byDefenceType[at];
     hit.fCurSuperArmorGage = g_fCurSuperArmorGage[at];
-    hit.fShownDamage = static_cast<float>(damage);
+    hit.fShownDamage = static_cast<float>(hit.nDamage);
     hit.byHitPart = g_byAttackTargetHitPart[at];
-    target.ReceiveHit(hit, show || target.IsMyPlayer());
+    // A hit that breaks the super armour or meets a guard is always shown; an unshown one still plays its
+    // effect unless the effects are kept to a minimum.
+    const bool broken = target.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f &&
+                        target.GetDefenseType() == kDefenceSuperArmour;
+    const bool blocked = target.GetDefenseType() == 1 && (hitType == 2 || hitType == 4);
+    const bool shown = show || broken || blocked || target.IsMyPlayer();
+    const CGeneral* general = CGeneral::GetInstance();
+    target.ReceiveHit(hit, shown || !general || general->m_iMinimumEffect == 0);
     target.DamageReaction(hit);
 }
 

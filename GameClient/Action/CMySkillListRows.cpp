@@ -3,6 +3,8 @@
 // attack code queues.
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
+
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -21,15 +23,9 @@ namespace
 {
 constexpr size_t kAltRowPlaces = CMySkillList::kSkillSlotCount * 4;
 
-const tb_Skill* FindSkillRow(int32_t skillId)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
-
 bool IsAltRowSkill(int32_t skillId)
 {
-    const tb_Skill* row = FindSkillRow(skillId);
+    const tb_Skill* row = CMySkillList::FindSkillRow(skillId);
     return row && SkillFields::AltRowSkill(*row) == 1 && SkillFields::SkillKind(*row) == 0;
 }
 
@@ -208,6 +204,25 @@ void CMySkillList::Update(float dt)
         pending.fElapsed -= pending.fInterval;
         if (--pending.nRemaining <= 0)
             m_vecPendingTrap.erase(m_vecPendingTrap.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    for (size_t i = 0; i < m_vecPendingSummon.size();)
+    {
+        PendingSummon& pending = *m_vecPendingSummon[i];
+        pending.fElapsed += dt;
+        if (pending.nRemaining > 0 && pending.fElapsed < pending.fInterval)
+        {
+            ++i;
+            continue;
+        }
+        auto* summoner = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(pending.nSummonerId)) : nullptr;
+        const auto* trigger = dynamic_cast<const SummonMonsterTrigger*>(pending.spTrigger.GetPtr());
+        // A count of 0 or less from the data runs nothing and goes at once.
+        if (pending.nRemaining > 0 && summoner && trigger) UpdateSummons(*summoner, *trigger);
+        pending.fElapsed -= pending.fInterval;
+        if (--pending.nRemaining <= 0)
+            m_vecPendingSummon.erase(m_vecPendingSummon.begin() + static_cast<std::ptrdiff_t>(i));
         else
             ++i;
     }

@@ -12,11 +12,15 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/ChainLightning.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/GameProjectile.h"
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -35,6 +40,10 @@ constexpr float kMinimumInterval = 0.1f;
 // How close to a bullet's line a monster's capsule must come to be hit.
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
+constexpr int16_t kJudgmentFollowUpTrap = 4;
+constexpr const char* kSoundProject = "Sounds/QM_Project";
+constexpr float kMissileGravity = 980.0f;
+constexpr uint8_t kWeaponSlot = 1;
 
 int32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
 {
@@ -52,22 +61,106 @@ const VType* ProjectileType(const char* className)
     return nullptr;
 }
 
-FlareHole_cl* CreateFlareHole(const hkvVec3& position, const CMoverEx& owner, const AttackJudgmentTrigger& trigger,
+// A sound event of the trigger at a point, started once; null for no name.
+VFmodEvent* PlayTriggerSound(const Text128& name, const hkvVec3& position)
+{
+    if (name.sz[0] == '\0') return nullptr;
+    return GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, name.c_str(), position);
+}
+
+void SetParticleIfNamed(FlareHole_cl& trap, int32_t shape, const Text128& name)
+{
+    if (name.sz[0] != '\0') trap.SetParticle(shape, name.c_str());
+}
+
+FlareHole_cl* CreateFlareHole(const hkvVec3& position, CMoverEx& owner, const AttackJudgmentTrigger& trigger,
                               int32_t skillId)
 {
     auto* trap = dynamic_cast<FlareHole_cl*>(
         Vision::Game.CreateEntity(FlareHole_cl::GetClassTypeId()->GetClassName(), hkvVec3(0.0f, 0.0f, 0.0f)));
     if (!trap) return nullptr;
+    SetParticleIfNamed(*trap, FlareHole_cl::eTRAP_PARTICLE_MAIN, trigger.m_szParticle);
+    SetParticleIfNamed(*trap, FlareHole_cl::eTRAP_PARTICLE_SECOND, trigger.m_szParticleC);
+    SetParticleIfNamed(*trap, FlareHole_cl::eTRAP_PARTICLE_THIRD, trigger.m_szParticleB);
+    if (trigger.m_szSound.sz[0] != '\0') trap->SetExplodeSound(trigger.m_szSound.c_str());
     trap->m_fLife = trigger.m_fProjectileLife;
     trap->m_fInfluenceInterval = trigger.m_bUseInterval ? trigger.m_fInterval : 0.0f;
     trap->m_fInfluenceRadius = trigger.m_fScopeRange;
     trap->m_nFlareValue = trigger.m_nFlareValue;
     trap->m_nExplodeType = trigger.m_nExplodeType;
     trap->m_byHitFilter = static_cast<uint8_t>(trigger.m_nHitFilter);
+    trap->SetExplodeRange(trigger.m_aExplodeScope);
+    trap->SetExplodeDelayTime(trigger.m_fExplodeDelay);
+    trap->SetExplodeFaction(trigger.m_nExplodeFaction);
     trap->m_byShape = static_cast<uint8_t>(trigger.m_nScopeShape);
     trap->Start(position, owner.GetID());
+    if (VFmodEvent* loop = PlayTriggerSound(trigger.m_szLoopSound, position)) trap->SetSoundObject(loop);
+    PlayTriggerSound(trigger.m_szStartSound, position);
     trap->SetOwnerInfo(skillId, &trigger, CGeneral::GetInstance() ? CGeneral::GetInstance()->m_iTestClient : 0);
+    owner.RegisterTrap(*trap);
+    CDebugLog::GetInstance()->ShowLog(1, "CreateFlareHole>> skill(%d) judgment(%d) at(%.0f,%.0f,%.0f)", skillId,
+                                      trigger.m_nIndex, position.x, position.y, position.z);
     return trap;
+}
+
+std::string NameOf(const Text128& text)
+{
+    return text.c_str();
+}
+
+// What a missile takes beyond a bullet, handed over as the judgment holds it.
+GameProjectile::MissileSettings MissileSettingsOf(const AttackJudgmentTrigger& trigger)
+{
+    GameProjectile::MissileSettings missile;
+    if (trigger.m_bGuided)
+    {
+        missile.guideValueA = trigger.m_fGuideValueA;
+        missile.guideValueB = trigger.m_fGuideValueB;
+        missile.guideValueC = trigger.m_nGuideValueC;
+        missile.guideFlag = trigger.m_bGuideFlag;
+    }
+    missile.localSimulation = IsLocalSimulation() ? 1 : 0;
+    missile.motionFlag = trigger.m_nProjectileFlagA;
+    missile.explodeType = trigger.m_nExplodeType;
+    missile.motionValue = trigger.m_nProjectileValueA;
+    missile.gravity = kMissileGravity;
+    missile.targetMode = trigger.m_nTargetMode;
+    missile.ground = trigger.m_nAimMode == 2 ? 1 : 0;
+    missile.flagD = trigger.m_nProjectileFlagD;
+    missile.valueD = trigger.m_nProjectileValueD;
+    missile.flagE = trigger.m_nProjectileFlagE;
+    missile.flagF = trigger.m_nProjectileFlagF;
+    missile.flagG = trigger.m_nProjectileFlagG;
+    missile.valueB = trigger.m_nProjectileValueB;
+    missile.valueC = trigger.m_nProjectileValueC;
+    missile.flagB = trigger.m_nProjectileFlagB;
+    missile.flagC = trigger.m_nProjectileFlagC;
+    return missile;
+}
+
+// The launch, life, effects, sounds and target bytes of a projectile from its judgment.
+void SetUpProjectile(GameProjectile& projectile, CMoverEx& mover, const AttackJudgmentTrigger& trigger,
+                     const hkvVec3& dir)
+{
+    projectile.m_particle = NameOf(trigger.m_szParticle);
+    projectile.Launch(dir * trigger.m_fProjectileSpeed, mover.GetID());
+    projectile.m_fLife = trigger.m_fProjectileLife;
+    projectile.m_effectB = NameOf(trigger.m_szParticleB);
+    projectile.m_effectC = NameOf(trigger.m_szParticleC);
+    projectile.m_soundName = NameOf(trigger.m_szSound);
+    projectile.m_byTargetKind = static_cast<uint8_t>(trigger.m_nTargetKind);
+    projectile.m_byHitFilter = static_cast<uint8_t>(trigger.m_nHitFilter);
+    if (projectile.IsFlying())
+    {
+        projectile.m_missile = MissileSettingsOf(trigger);
+        // A missile that chases the character's target takes its place: the target is cleared.
+        if (trigger.m_nTargetMode == 2) mover.SetTargetID(kNoObjectID);
+        if (trigger.m_bUseInterval) projectile.m_fInterval = std::max(kMinimumInterval, trigger.m_fInterval);
+    }
+    if (VFmodEvent* start = PlayTriggerSound(trigger.m_szStartSound, projectile.GetPosition()))
+        projectile.SetStartSound(start);
+    if (VFmodEvent* loop = PlayTriggerSound(trigger.m_szLoopSound, projectile.GetPosition()))
+        projectile.SetLoopSound(loop);
 }
 } // namespace
 
@@ -147,9 +240,27 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
             if (CreateFlareHole(area.centre + step * static_cast<float>(k), mover, trigger, skillId)) ++placed;
         return placed;
     }
-    hkvVec3 point = area.centre;
-    if (!IsLocalSimulation()) point.z = origin.z;
-    return CreateFlareHole(point, mover, trigger, skillId) ? 1 : 0;
+    return PlaceGroundTrap(mover, trigger, skillId, origin);
+}
+
+int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigger& trigger, int32_t skillId,
+                                      const hkvVec3& position)
+{
+    const bool ground = mover.IsGroundTargetAction();
+    if (ground && mover.HasGroundTrap()) return 0;
+    hkvVec3 point = ground ? PickGroundTarget() : position;
+    if (trigger.m_aByte[0]) point = mover.m_vStoredTargetPos;
+    point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).centre;
+    if (trigger.m_nJudgmentType == kJudgmentFollowUpTrap)
+    {
+        point.x = position.x;
+        point.y = position.y;
+    }
+    if (!IsLocalSimulation()) point.z = position.z;
+    FlareHole_cl* trap = CreateFlareHole(point, mover, trigger, skillId);
+    if (!trap) return 0;
+    if (ground) mover.m_spGroundTrap = trap;
+    return 1;
 }
 
 void CMySkillList::QueueTrapHit(const CMoverEx& mover, const hkvVec3& position, int32_t skillId,
@@ -169,8 +280,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
                                const AttackJudgmentTrigger& source, const CMoverEx* target)
 {
     if (!source.m_bHasFollowUp) return;
-    const tb_Skill* row =
-        skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    const tb_Skill* row = FindSkillRow(skillId);
     const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
     const int32_t first = FirstJudgmentNumberOfAction(source.m_nIndex);
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
@@ -250,13 +360,13 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
     if (!projectile) return;
-    projectile->Launch(dir * trigger.m_fProjectileSpeed, mover.GetID());
+    SetUpProjectile(*projectile, mover, trigger, dir);
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
-    projectile->m_fLife = trigger.m_fProjectileLife;
-    projectile->m_byTargetKind = static_cast<uint8_t>(trigger.m_nTargetKind);
-    projectile->m_byHitFilter = static_cast<uint8_t>(trigger.m_nHitFilter);
-    if (trigger.m_bUseInterval) projectile->m_fInterval = std::max(kMinimumInterval, trigger.m_fInterval);
-    if (row) projectile->m_byProjectileValue = SkillFields::ProjectileValue(*row);
+    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip() ? mover.GetEquip()->GetEquipItem(kWeaponSlot)
+                                                                             : nullptr)
+        projectile->m_modelPath = weapon->GetModelPath();
+    if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
+        projectile->m_byProjectileValue = SkillFields::ProjectileValue(*current);
     CDebugLog::GetInstance()->ShowLog(1, "ShootProjectiles>> %s skill(%d) from(%.0f,%.0f,%.0f)", className,
                                       SkillIdOf(row, mover), launch.x, launch.y, launch.z);
     if (trigger.m_fScopeAngle > 1.0f) return;

@@ -23,12 +23,6 @@ CPlayer* LocalCharacter()
     return objects ? objects->GetMyPlayer() : nullptr;
 }
 
-const tb_Skill* FindSkillRow(int32_t skillId)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
-
 // The stat a cost type is paid from: types 1 to 3 their own number, type 4 stat 16; 0 for the types that cost
 // nothing.
 int32_t CostStat(uint8_t costType)

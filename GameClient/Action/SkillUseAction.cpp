@@ -53,7 +53,10 @@ void FaceNearestMonster(CPlayer& character, const CObjectMng& objects)
     }
     if (!nearest) return;
     const hkvVec3 towards = nearest->GetPosition() - character.GetPosition();
-    character.SetDestYawMode(std::atan2(towards.x, -towards.y) * 57.295776f, 1);
+    const float yaw = std::atan2(towards.x, -towards.y) * 57.295776f;
+    // At once: a missile leaves along the character's own yaw.
+    character.SetOrientationYaw(yaw);
+    character.SetDestYawMode(yaw, 1);
 }
 
 // The damage of each target the judgment put into the arrays, and the hit shown on it.

@@ -21,6 +21,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/Physics/vHavokCharacterController.h"
@@ -314,7 +315,7 @@ void CMoverEx::UpdateStateEffect(float dt)
     m_fStateEffectTime -= dt;
     if (m_fStateEffectTime > 0.0f) return;
     m_fStateEffectTime = static_cast<float>(CombatFields::IntervalMs(*m_pStateEffect)) * 0.001f;
-    CMySkillList::ApplyAura(*this, *m_pStateEffect);
+    CMySkillList::ApplyAuraBuffs(*this, *m_pStateEffect);
 }
 
 void CMoverEx::CountDownTimers(float dt)

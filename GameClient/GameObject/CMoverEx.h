@@ -42,6 +42,7 @@ class SubordinationComboTrigger;
 class ActionTrigger;
 class ExtraInputTrigger;
 class SummonMonsterTrigger;
+class FlareHole_cl;
 class ShaderEffectTrigger;
 class VActionResourceLump;
 struct VAnimationInfo;
@@ -367,6 +368,15 @@ public:
                                   float scale);
     virtual float CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor,
                                        float scale);
+    // The damage of one skill hit on a target into the attack-target arrays at the position.
+    virtual void CalcHitDamage(CMoverEx& target, int32_t position, const tb_Skill& row, float damageRate,
+                               float multiplier);
+    // What a hit of this attacker takes off the target's super-armour gauge.
+    virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
+                                       float scale) const;
+    // Whether this character guards against the attacker: it stands in its guard (defence type 1) facing the
+    // attacker.
+    bool IsGuardingAgainst(const CMoverEx& attacker) const;
     int32_t GetHPValue() const { return static_cast<int32_t>(m_arrStat[kStatHP]); }
     // The trace line's labels of the damage flags ("[평타]" for none).
     static std::string DamageFlagLabels(uint8_t flags);
@@ -398,6 +408,8 @@ public:
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
     void SetPartHP(int32_t part, int32_t hp, int32_t maxHp);
+    // Gives back the position slot this character reserved around its target (when the target still exists).
+    void ReleaseTargetPosSlot();
     void CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
     void StartTimedInvincibility();
@@ -536,6 +548,10 @@ public:
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
     virtual void OnCarrierRelease(intptr_t) {}
     void PlayMessageSound(intptr_t eventName, intptr_t position);
+    // A hit scope of this character touched something (messages 11 and 20): the skill list judges it.
+    void TakeScopeReport(intptr_t report, intptr_t owner);
+    // An entity of another character (a projectile) hit this one (message 14).
+    void TakeEntityHit(intptr_t entity, intptr_t owner);
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
@@ -716,6 +732,8 @@ public:
     bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
+    // A trap this character placed; the local player of the trap class keeps some of its traps.
+    virtual void RegisterTrap(FlareHole_cl&) {}
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
@@ -723,6 +741,13 @@ public:
     std::array<float, kStatCount> m_arrBaseStat{};
     uint8_t m_bBattlePose = 0;
     int32_t m_bLocalControl = 0;
+    // A share added to the pushes of this character's hits (0.2: a fifth further).
+    float m_fPushBonus = 0.0f;
+    // The point the character's current skill aims at (a trap placed at the target position goes there).
+    hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
+    // The trap of the character's last ground-target action while it lasts in the world; one at a time.
+    VSmartPtr<FlareHole_cl> m_spGroundTrap;
+    bool HasGroundTrap() const;
     float m_fSlowTime = 0.0f;
     int32_t m_iHitSlowCount = 0;
     float m_fHitSlowRate = 0.0f;

@@ -96,7 +96,12 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     case 13: m_bMaxDamage = on ? 1 : 0; break;
     case 14: m_fDamageRate = on ? rate : 0.0f; break;
     case 16: m_BuffEffectValues[9] = on ? rate : 0.0f; break;
-    case 17: m_BuffEffectValues[1] = on ? rate : 0.0f; break;
+    case 17:
+        m_BuffEffectValues[1] = on ? rate : 0.0f;
+        // The running cool-downs are shortened by the buff's value read as a percentage, as the server's
+        // cool-down message does.
+        if (on && IsMyPlayer()) CMySkillList::GetInstance().RescaleSkillCoolTimes(slot->values[0]);
+        break;
     case 18: m_BuffEffectValues[11] = on ? rate : 0.0f; break;
     case 19: m_BuffEffectValues[12] = on ? rate : 0.0f; break;
     case 21:

@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/AttackRecord.h"
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -192,4 +193,24 @@ float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackR
     if (local) OS::Rand();
     target.RemoveCasterAuraBuffs(GetID());
     return static_cast<float>(result);
+}
+
+void CMoverEx::CalcHitDamage(CMoverEx& target, int32_t position, const tb_Skill&, float damageRate, float multiplier)
+{
+    // The skill's power is the attacker's own: its attack power rolled as a physical hit.
+    CalcTargetDamage(target, position, AttackRecord{}, damageRate, multiplier);
+}
+
+float CMoverEx::CalcSuperArmorDamage(const CMoverEx&, float value, const tb_Skill&, float damageRate, float scale) const
+{
+    return value * damageRate * scale;
+}
+
+bool CMoverEx::IsGuardingAgainst(const CMoverEx& attacker) const
+{
+    constexpr uint8_t kDefenceGuard = 1;
+    if (GetDefenseType() != kDefenceGuard) return false;
+    const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), GetOrientationYaw());
+    const hkvVec3 towards = attacker.GetPosition() - GetPosition();
+    return facing.x * towards.x + facing.y * towards.y > 0.0f;
 }

@@ -217,6 +217,15 @@ void CMoverEx::FlushAlphaBlendingEvents()
     if (m_pCurAction) FlushActionKind(kKindAlphaBlending);
 }
 
+void CMoverEx::ReleaseTargetPosSlot()
+{
+    const int32_t held = GetTargetDestPos();
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (target && held != kNoHeldSlot && held != kNoTargetSlot) target->ClearTargetPosFlag(held);
+    SetTargetDestPos(kNoHeldSlot);
+}
+
 void CMoverEx::SetPartHP(int32_t part, int32_t hp, int32_t maxHp)
 {
     if (part != 0 && part != 1) return;

@@ -1,13 +1,15 @@
 // The engine messages a character takes: fades, sounds and music, collision shapes, visibility of whole object
-// groups, screen fades, the camera's vectors, the carrier, projection tiles and chains, the safe height and the fly
-// state. The plug-in's own
-// handling runs first. Every pointer parameter is checked: a message that arrives without the data it needs
+// groups, screen fades, the camera's vectors, the carrier, projection tiles and chains, the reports of hit scopes
+// and entity hits, the safe height and the fly state. The plug-in's own handling runs first. Every pointer parameter is checked: a message that arrives without the data it needs
 // does nothing.
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
@@ -24,6 +26,10 @@
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/ChainLightning.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/GamePlugin/GameProjectile.h"
+#include "Platform/GamePlugin/ScopeHitReport.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <bit>
@@ -69,6 +75,15 @@ bool AppendFloat(tagACTION_BUFFER& entry, float value)
 void ShowCharacter(CMoverEx& character, int32_t show)
 {
     character.SetVisiblePlayer(show);
+}
+
+// The character an entity of the plug-in fights for: a projectile's, a trap's or a chain's owner.
+uint32_t OwnerIdOfEntity(const VisBaseEntity_cl& entity)
+{
+    if (const auto* projectile = dynamic_cast<const GameProjectile*>(&entity)) return projectile->GetOwnerID();
+    if (const auto* trap = dynamic_cast<const FlareHole_cl*>(&entity)) return trap->GetOwnerID();
+    if (const auto* chain = dynamic_cast<const ChainLightning*>(&entity)) return chain->GetOwnerID();
+    return kNoObjectID;
 }
 
 GameCommonScene* CurrentGameScene()
@@ -123,6 +138,9 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             camera->m_vTargetPos = *As<hkvVec3>(paramB);
         }
         break;
+    case GAME_MSG_ATTACK_JUDGMENT:
+    case GAME_MSG_ATTACK_JUDGMENT_2: TakeScopeReport(paramA, paramB); break;
+    case GAME_MSG_ENTITY_HIT: TakeEntityHit(paramA, paramB); break;
     case GAME_MSG_PLAY_SOUND: PlayMessageSound(paramA, paramB); break;
     case GAME_MSG_LOAD_COLLISION: SetupCollisionMesh(); break;
     case GAME_MSG_CREATE_RIGID_BODY:
@@ -140,6 +158,31 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
     case GAME_MSG_SET_FLY: SetFlyState(static_cast<int32_t>(paramA), static_cast<int32_t>(paramB)); break;
     default: break;
     }
+}
+
+void CMoverEx::TakeScopeReport(intptr_t reportParameter, intptr_t ownerParameter)
+{
+    const auto* report = As<ScopeHitReport>(reportParameter);
+    const auto* owner = As<ScopeOwnerInfo>(ownerParameter);
+    if (!report || !owner || owner->skillId == 0) return;
+    CMySkillList::GetInstance().ProcessMoverAttackJudgment(
+        *this, report->start, report->end, owner->skillId, dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
+        dynamic_cast<CMoverEx*>(report->touched), report->value, report->hitKind, false, report->fromTrap != 0);
+}
+
+void CMoverEx::TakeEntityHit(intptr_t entityParameter, intptr_t ownerParameter)
+{
+    auto* entity = reinterpret_cast<VisBaseEntity_cl*>(entityParameter);
+    const auto* owner = As<ScopeOwnerInfo>(ownerParameter);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!entity || !owner || owner->skillId == 0 || !objects) return;
+    auto* attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(OwnerIdOfEntity(*entity)));
+    // A record card's summon fights for its own owner.
+    if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker); card && card->m_uAkashicOwnerID != kNoObjectID)
+        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->m_uAkashicOwnerID));
+    CMySkillList::GetInstance().ProcessTargetHit(*this, attacker, owner->skillId,
+                                                 dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
+                                                 entity->GetPosition(), owner->hitPart);
 }
 
 // A sound event at the sender's position.

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -310,8 +311,11 @@ int32_t SummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
         if (mover.IsMyPlayer()) CPacketParser::GetInstance().GetSocket().SendMovePositionSync(mover);
         const int32_t draw = OS::Rand() % kSummonChanceRange;
         if (fields.Chance() < draw) break;
-        // Without the create-locally flag the skill list summons, which it does not do yet.
-        if (IsLocalSimulation() && fields.CreateLocally()) SummonLocally(mover, *trigger);
+        if (!IsLocalSimulation()) break;
+        if (fields.CreateLocally())
+            SummonLocally(mover, *trigger);
+        else
+            CMySkillList::GetInstance().QueueSummon(mover, *trigger);
         break;
     }
     default:

@@ -13,6 +13,7 @@
 #include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
@@ -52,6 +53,11 @@ float CMoverEx::GetBlockingCollision() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? objects->GetBlockingCollision(*this) : 0.0f;
+}
+
+bool CMoverEx::HasGroundTrap() const
+{
+    return m_spGroundTrap && !m_spGroundTrap->IsRemoved();
 }
 
 bool CMoverEx::IsGroundTargetAction() const

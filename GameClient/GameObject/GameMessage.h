@@ -1,6 +1,8 @@
 #pragma once
 // The engine message ids a character handles (CMoverEx::MessageFunction). Parameters are given there; most are
 // pointers to the sender's data.
+#include "Platform/GamePlugin/ScopeHitReport.h"
+
 #include <cstdint>
 
 enum GameMessage : int32_t
@@ -10,15 +12,15 @@ enum GameMessage : int32_t
     GAME_MSG_IGNORED_4 = 4,
     GAME_MSG_PLAY_SOUND = 8,
     GAME_MSG_PROJECTION_TILE_END = 10,
-    GAME_MSG_ATTACK_JUDGMENT = 11,
+    GAME_MSG_ATTACK_JUDGMENT = kScopeHitMessage,
     GAME_MSG_CARRIER_RELEASE = 13,
-    GAME_MSG_ENTITY_HIT = 14,
+    GAME_MSG_ENTITY_HIT = kEntityHitMessage,
     GAME_MSG_CARRIER_CLEAR = 15,
     GAME_MSG_LOAD_COLLISION = 16,
     GAME_MSG_CREATE_RIGID_BODY = 17,
     GAME_MSG_CHAIN_END = 18,
     GAME_MSG_IGNORED_19 = 19,
-    GAME_MSG_ATTACK_JUDGMENT_2 = 20,
+    GAME_MSG_ATTACK_JUDGMENT_2 = kScopeHitMessage2,
     GAME_MSG_IGNORED_21 = 21,
     GAME_MSG_CHANGE_BGM = 22,
     GAME_MSG_SCREEN_FADE = 23,

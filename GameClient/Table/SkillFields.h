@@ -27,6 +27,8 @@ inline uint8_t SlotKind(const tb_Skill& row) { return row.f18; }
 // Non-zero: the passive type; 13 a passive whose buff grants stat values.
 inline uint8_t SkillKind(const tb_Skill& row) { return row.f20_21[0]; }
 inline uint16_t BuffId(const tb_Skill& row) { return row.f22; }
+// What a hit of the skill takes off a super-armour gauge: the first float after the buff.
+inline float SuperArmorValue(const tb_Skill& row) { return row.f23_27[0]; }
 // The action's distance limits (0: none) and its facing angle in degrees (0 or 180 and above: any).
 inline uint16_t MinRange(const tb_Skill& row) { return row.f47_48[0]; }
 inline uint16_t MaxRange(const tb_Skill& row) { return row.f47_48[1]; }

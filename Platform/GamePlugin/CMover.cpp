@@ -351,9 +351,20 @@ void CMover::ProcessExtraMoving(float dt)
     SetPosition_ForLua(position + toDest * step);
 }
 
-int32_t CMover::CheckReactionTarget(int32_t, const CMover* other, bool) const
+int32_t CMover::CheckReactionTarget(int32_t kind, const CMover* other, bool) const
 {
-    return other && other != this && other->GetNation() != GetNation() ? 1 : 0;
+    if (!other) return 0;
+    const bool self = other == this;
+    const bool hostile = !self && other->GetNation() != GetNation();
+    switch (kind)
+    {
+    case 1: return self ? 1 : 0;
+    case 3: return hostile ? 1 : 0;
+    case 4: return self ? 0 : 1;
+    case 5: return 1;
+    case 6: return !self && !hostile ? 1 : 0;
+    default: return hostile ? 1 : 0;
+    }
 }
 
 namespace

@@ -138,6 +138,10 @@ public:
     // The skill whose action the mover plays (0 for none) and the plug-in's processing of one action of it, which
     // the character classes give their meaning.
     virtual void ActionProcess(int16_t) {}
+    // A damage frame of a skill in the local simulation: the hits in the attack-target arrays shown on their
+    // targets (skill id, attack-event number, target count, hit position, yaw, combo count). The characters that
+    // fight override it.
+    virtual void ApplySkillDamageFrame(int32_t, int32_t, int32_t, const hkvVec3&, float, int32_t) {}
     // The weapon trail of the numbered trail; players show one.
     virtual void SetVisibleWeaponTrajectory(int32_t, int32_t) {}
     // A bone's place in the world: false for a bone the model does not have. The stand-in's bones are offsets
@@ -393,7 +397,8 @@ public:
     int32_t IsAttackDecision(const tagATTACK_AREA& area) const;
     // The same for the height band alone, at a position.
     int32_t IsAttackHeight(const tagATTACK_AREA& area, const hkvVec3& position) const;
-    // Whether the other mover is one the character reacts to as an enemy: another nation.
+    // Whether the other mover is one of the judgment target kind: 1 the character itself, 3 another nation,
+    // 4 any other mover, 5 every mover, 6 another of the same nation; any other kind another nation.
     int32_t CheckReactionTarget(int32_t kind, const CMover* other, bool) const;
     // The radius of the collision mesh's bounds; the capsule radius while none is set.
     float GetBodyRadius() const { return m_fBodyRadius > 0.0f ? m_fBodyRadius : GetHavokCapsuleRadius(); }

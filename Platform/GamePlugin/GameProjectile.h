@@ -1,16 +1,51 @@
 #pragma once
 // The plug-in's projectile entities, created by class name: the instant "Bullet" and the flying missiles
 // ("GuidedMissile", "CurveMissile", "GroundMissile", "Missile"). The stand-in keeps what the skill code hands
-// over (owner, skill, judgment, launch velocity, life and the target bytes) and flies nothing itself.
+// over (owner, skill, judgment, launch velocity, life, effects, sounds and the target bytes). A missile flies
+// in a straight line at its velocity: the first character other than its owner that it touches gets an entity
+// hit (message 14) and the missile ends; a projectile whose life has run out leaves the world. The bullet's
+// hit is the skill code's own.
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <cstdint>
+#include <string>
+
+class VFmodEvent;
 
 class GameProjectile : public VisBaseEntity_cl
 {
     V_DECLARE_DYNCREATE(GameProjectile)
 
 public:
+    // What a missile takes beyond a bullet; the skill code hands the values over as they stand.
+    struct MissileSettings
+    {
+        int32_t guideValueA = 0;
+        int32_t guideValueB = 0;
+        int32_t guideValueC = 0;
+        int32_t guideFlag = 0;
+        uint8_t localSimulation = 0;
+        uint8_t motionFlag = 0;
+        int16_t explodeType = 0;
+        int32_t motionValue = 0;
+        float gravity = 0.0f;
+        int16_t targetMode = 0;
+        uint8_t ground = 0;
+        uint8_t flagD = 0;
+        int32_t valueD = 0;
+        uint8_t flagE = 0;
+        uint8_t flagF = 0;
+        uint8_t flagG = 0;
+        int16_t valueB = 0;
+        int32_t valueC = 0;
+        uint8_t flagB = 0;
+        uint8_t flagC = 0;
+    };
+
+    GameProjectile();
+    ~GameProjectile() override;
+
     // The launch: velocity and owner.
     void Launch(const hkvVec3& velocity, uint32_t ownerId)
     {
@@ -19,35 +54,61 @@ public:
     }
     const hkvVec3& GetVelocity() const { return m_velocity; }
     uint32_t GetOwnerID() const { return m_ownerId; }
-    void SetOwnerInfo(int32_t skillId, const void* trigger)
-    {
-        m_skillId = skillId;
-        m_trigger = trigger;
-    }
+    void SetOwnerInfo(int32_t skillId, const VRefCounter* trigger);
     int32_t GetSkillID() const { return m_skillId; }
-    const void* GetTrigger() const { return m_trigger; }
+    const VRefCounter* GetTrigger() const { return m_spTrigger.GetPtr(); }
+    // Whether the projectile flies itself (the missiles) or is resolved when it is shot (the bullet).
+    virtual bool IsFlying() const { return true; }
+
+    // The sounds that play from the projectile; the loop sound stops when it leaves.
+    void SetStartSound(VFmodEvent* sound);
+    void SetLoopSound(VFmodEvent* sound);
+    VFmodEvent* GetStartSound() const;
+    VFmodEvent* GetLoopSound() const;
+
+    void ThinkFunction() override;
+    void DeInitFunction() override;
 
     float m_fLife = 0.0f;
     uint8_t m_byTargetKind = 0;
     uint8_t m_byHitFilter = 0;
     uint8_t m_byProjectileValue = 0;
     float m_fInterval = 0.0f;
+    std::string m_particle;
+    std::string m_effectB;
+    std::string m_effectC;
+    std::string m_soundName;
+    std::string m_modelPath;
+    MissileSettings m_missile;
 
 private:
+    // The first character other than the owner whose capsule the projectile is in; null for none.
+    VisBaseEntity_cl* FindTouched() const;
+
     hkvVec3 m_velocity{0.0f, 0.0f, 0.0f};
     uint32_t m_ownerId = 0xFFFFFFFFu;
     int32_t m_skillId = 0;
-    const void* m_trigger = nullptr;
+    VSmartPtr<VRefCounter> m_spTrigger;
+    VSmartPtr<VRefCounter> m_spStartSound;
+    VSmartPtr<VRefCounter> m_spLoopSound;
+    float m_fElapsed = 0.0f;
 };
 
-#define QM_DECLARE_PROJECTILE_KIND(Kind)                                                                             \
+class Bullet : public GameProjectile
+{
+    V_DECLARE_DYNCREATE(Bullet)
+
+public:
+    bool IsFlying() const override { return false; }
+};
+
+#define QM_DECLARE_MISSILE_KIND(Kind)                                                                                \
     class Kind : public GameProjectile                                                                              \
     {                                                                                                                \
         V_DECLARE_DYNCREATE(Kind)                                                                                    \
     };
-QM_DECLARE_PROJECTILE_KIND(Bullet)
-QM_DECLARE_PROJECTILE_KIND(GuidedMissile)
-QM_DECLARE_PROJECTILE_KIND(CurveMissile)
-QM_DECLARE_PROJECTILE_KIND(GroundMissile)
-QM_DECLARE_PROJECTILE_KIND(Missile)
-#undef QM_DECLARE_PROJECTILE_KIND
+QM_DECLARE_MISSILE_KIND(GuidedMissile)
+QM_DECLARE_MISSILE_KIND(CurveMissile)
+QM_DECLARE_MISSILE_KIND(GroundMissile)
+QM_DECLARE_MISSILE_KIND(Missile)
+#undef QM_DECLARE_MISSILE_KIND

@@ -2,6 +2,7 @@
 // object manager on a flat floor, skill rows as table files and the local simulation switched as each case says.
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -12,16 +13,27 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/GamePlugin/GameProjectile.h"
+#include "Platform/GamePlugin/ScopeHitReport.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VMonsterSpawnBox.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <set>
 
 namespace
@@ -35,7 +47,29 @@ tb_Skill SkillRow(uint8_t maxTarget)
     tb_Skill row{};
     row.id = kSkill;
     row.f58 = maxTarget;
+    // Its hits take 30 off a super-armour gauge.
+    row.f23_27[0] = 30.0f;
     return row;
+}
+
+template <size_t N> void SetText(TriggerText<N>& text, const char* value)
+{
+    std::strncpy(text.sz, value, N - 1);
+}
+
+template <class Entity> std::vector<Entity*> EntitiesOf()
+{
+    std::vector<Entity*> found;
+    for (int index = 0; index < Vision::Game.GetEntityCount(); ++index)
+        if (auto* entity = dynamic_cast<Entity*>(Vision::Game.GetEntity(index))) found.push_back(entity);
+    return found;
+}
+
+void RunFrame(float dt)
+{
+    Vision::GetTimer()->SetTimeDifference(dt);
+    Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + dt);
+    Vision::Game.RunThinkFunctions();
 }
 
 tb_Skill AltRow()
@@ -63,6 +97,11 @@ protected:
     }
     void TearDown() override
     {
+        // Traps and projectiles that no frame ran to their end leave with the case.
+        for (VisBaseEntity_cl* entity : EntitiesOf<FlareHole_cl>())
+            Vision::Game.RemoveEntity(entity);
+        for (VisBaseEntity_cl* entity : EntitiesOf<GameProjectile>())
+            Vision::Game.RemoveEntity(entity);
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
         CGeneral::GetInstance()->m_iTestClient = 0;
@@ -286,6 +325,8 @@ TEST_F(SkillJudgmentTest, ARowCompactsAndAsksForOneRefreshOnlyWhenSomethingMoved
     EXPECT_EQ(skills.GetQuickSkill(13), 9);
     EXPECT_EQ(skills.GetQuickSkill(25), 8);
     skills.SetInGamePanel(nullptr);
+    // The panel leaves the registry with the case, so no later case finds it gone.
+    panel.Deinitialize();
 }
 
 TEST_F(SkillJudgmentTest, AlternativeRowsHoldTwentyFourSkillsAndAFreeCardMayHoldANegativeId)
@@ -339,5 +380,275 @@ TEST_F(SkillJudgmentTest, TrapHitsAreHandedOnOnceAndAJudgmentWithoutFollowUpsPla
     skills.Update(0.1f);
     EXPECT_TRUE(skills.m_vecPendingTrapHit.empty());
     EXPECT_TRUE(skills.m_vecPendingTrap.empty());
+}
+
+TEST_F(SkillJudgmentTest, AScopeReportFillsTheArraysWithTheAreaAndTheTouchedMoverAndQueuesItsFollowUps)
+{
+    Monster(51, hkvVec3(50.0f, 0.0f, 0.0f));
+    CMonster* far = Monster(52, hkvVec3(3000.0f, 0.0f, 0.0f));
+    trigger.m_fDamageRate = 1.0f;
+    // The messages reach the process-wide list.
+    CMySkillList& list = CMySkillList::GetInstance();
+    const ScopeOwnerInfo owner{static_cast<int32_t>(kSkill), &trigger, 0};
+    ScopeHitReport report;
+    report.start = player->GetPosition();
+    report.end = hkvVec3(0.0f, -1.0f, 0.0f);
+    report.touched = far;
+    Vision::Game.SendMsg(player, kScopeHitMessage, reinterpret_cast<intptr_t>(&report),
+                         reinterpret_cast<intptr_t>(&owner));
+    EXPECT_EQ(g_dwAttackTarget[0], 51u) << "the area's target first";
+    EXPECT_EQ(g_dwAttackTarget[1], 52u) << "then the touched one, while the skill has room";
+    EXPECT_EQ(list.m_vecPendingTrapHit.size(), 1u);
+
+    struct Case
+    {
+        const char* name;
+        float damageRate;
+        uint8_t fromTrap;
+        int16_t trapTargetMode;
+        int32_t skillId;
+        size_t trapHitsAfter;
+    };
+    const Case cases[] = {
+        {"no damage and no reaction: a follow-up only", 0.0f, 0, 0, static_cast<int32_t>(kSkill), 2},
+        {"a trap's scope whose follow-ups are off", 1.0f, 1, 3, static_cast<int32_t>(kSkill), 2},
+        {"no skill: no report", 1.0f, 0, 0, 0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_dwAttackTarget.fill(0);
+        trigger.m_fDamageRate = c.damageRate;
+        trigger.m_nTrapTargetMode = c.trapTargetMode;
+        report.fromTrap = c.fromTrap;
+        const ScopeOwnerInfo info{c.skillId, &trigger, 0};
+        Vision::Game.SendMsg(player, kScopeHitMessage2, reinterpret_cast<intptr_t>(&report),
+                             reinterpret_cast<intptr_t>(&info));
+        EXPECT_EQ(list.m_vecPendingTrapHit.size(), c.trapHitsAfter);
+        if (c.damageRate == 0.0f)
+        {
+            EXPECT_EQ(g_dwAttackTarget[0], 0u) << "no target collected";
+        }
+    }
+    list.m_vecPendingTrapHit.clear();
+}
+
+TEST_F(SkillJudgmentTest, AMissileThatTouchesAnEnemyReportsAnEntityHitJudgedOnTheHeightAlone)
+{
+    CMonster* enemy = Monster(61, hkvVec3(0.0f, -300.0f, 0.0f));
+    enemy->SetNation(static_cast<uint8_t>(player->GetNation() + 1));
+    trigger.m_nJudgmentType = 1;
+    trigger.m_fScopeAngle = 30.0f;
+    trigger.m_fProjectileSpeed = 1000.0f;
+    trigger.m_fProjectileLife = 5.0f;
+    trigger.m_fLaunchHeight = 50.0f;
+    trigger.m_fDamageRate = 1.0f;
+    uint8_t count = 0;
+    CMySkillList& list = CMySkillList::GetInstance();
+    list.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f, 0.0f,
+                          count);
+    ASSERT_EQ(EntitiesOf<Missile>().size(), 1u);
+    g_dwAttackTarget.fill(0);
+    for (int frame = 0; frame < 3; ++frame)
+        RunFrame(0.1f);
+    EXPECT_EQ(g_dwAttackTarget[0], 61u);
+    EXPECT_TRUE(EntitiesOf<Missile>().empty()) << "a missile ends at its hit";
+    EXPECT_TRUE(list.m_vecPendingTrapHit.empty()) << "an entity hit queues no follow-up";
+}
+
+TEST_F(SkillJudgmentTest, ATrapShowsItsEffectsExplodesAfterItsDelayReportsWhatItTouchedAndLeaves)
+{
+    Monster(71, hkvVec3(30.0f, 0.0f, 0.0f));
+    trigger.m_nJudgmentType = 2;
+    trigger.m_fScopeRange = 100.0f;
+    trigger.m_fDamageRate = 1.0f;
+    trigger.m_fExplodeDelay = 0.5f;
+    trigger.m_fProjectileLife = 1.0f;
+    SetText(trigger.m_szParticle, "FX_Trap");
+    SetText(trigger.m_szParticleB, "FX_TrapB");
+    SetText(trigger.m_szSound, "Trap_Boom");
+    SetText(trigger.m_szLoopSound, "Trap_Hum");
+    CMySkillList& list = CMySkillList::GetInstance();
+    EXPECT_EQ(list.PlaceTraps(*player, player->GetPosition(), trigger, &Row()), 1);
+    const std::vector<FlareHole_cl*> traps = EntitiesOf<FlareHole_cl>();
+    ASSERT_EQ(traps.size(), 1u);
+    VSmartPtr<FlareHole_cl> trap(traps[0]);
+    EXPECT_EQ(trap->GetParticle(FlareHole_cl::eTRAP_PARTICLE_MAIN), "FX_Trap");
+    EXPECT_EQ(trap->GetParticle(FlareHole_cl::eTRAP_PARTICLE_SECOND), "") << "an empty name leaves its shape unset";
+    EXPECT_EQ(trap->GetParticle(FlareHole_cl::eTRAP_PARTICLE_THIRD), "FX_TrapB");
+    EXPECT_EQ(trap->GetExplodeSound(), "Trap_Boom");
+    ASSERT_NE(trap->GetSoundObject(), nullptr);
+    EXPECT_EQ(trap->GetSoundObject()->GetEventName(), "Trap_Hum");
+    RunFrame(0.3f);
+    EXPECT_FALSE(trap->HasExploded());
+    RunFrame(0.3f);
+    EXPECT_TRUE(trap->HasExploded());
+    EXPECT_EQ(list.m_vecPendingTrapHit.size(), 1u) << "the monster within its radius; its owner is not touched";
+    RunFrame(0.5f);
+    EXPECT_TRUE(trap->IsRemoved());
+    list.m_vecPendingTrapHit.clear();
+}
+
+TEST_F(SkillJudgmentTest, SuperArmourAndGuardStepsOfTheHitPush)
+{
+    CMonster* armoured = Monster(81, hkvVec3(0.0f, -100.0f, 0.0f));
+    armoured->SetMaxSuperArmorGage(100.0f);
+    trigger.m_fDamageRate = 1.0f;
+    trigger.m_fPushDistance = 50.0f;
+    struct Case
+    {
+        const char* name;
+        float gauge;
+        uint8_t hitType;
+        float gaugeAfter;
+        uint8_t defenceAfter;
+    };
+    const Case cases[] = {
+        {"the skill's value comes off", 50.0f, 1, 20.0f, 2},
+        {"a gauge that runs out breaks", 25.0f, 1, 0.0f, 0},
+        {"a grab breaks it at once", 50.0f, 3, 0.0f, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        armoured->SetDefenseType(2);
+        armoured->SetCurSuperArmorGage(c.gauge);
+        float yaw = 0.0f;
+        float speed = 0.0f;
+        bool guarded = false;
+        CMySkillList::CalcHitPush(*player, *armoured, trigger, hkvVec3(), yaw, 0, speed, guarded,
+                                  static_cast<int32_t>(kSkill), c.hitType);
+        EXPECT_FLOAT_EQ(g_fCurSuperArmorGage[0], c.gaugeAfter);
+        EXPECT_EQ(g_byDefenceType[0], c.defenceAfter);
+    }
+    // Guarding: defence type 1, facing the attacker ((0, -1, 0) turned by the yaw points at it).
+    CMonster* guard = Monster(82, hkvVec3(0.0f, 100.0f, 0.0f));
+    guard->SetDefenseType(1);
+    for (const float facing : {0.0f, 180.0f})
+    {
+        guard->SetOrientationYaw(facing);
+        g_nAttackTargetDamage[0] = 70;
+        float yaw = 0.0f;
+        float speed = 0.0f;
+        bool guarded = false;
+        CMySkillList::CalcHitPush(*player, *guard, trigger, hkvVec3(), yaw, 0, speed, guarded,
+                                  static_cast<int32_t>(kSkill), 1);
+        EXPECT_EQ(guarded, facing == 0.0f) << facing;
+        EXPECT_EQ(g_nAttackTargetDamage[0], facing == 0.0f ? 0 : 70) << facing;
+    }
+}
+
+TEST_F(SkillJudgmentTest, ThePushYawTakesItsOffsetAndAMonstersWideScopePushesAwayFromIt)
+{
+    CMonster* target = Monster(91, hkvVec3(100.0f, 0.0f, 0.0f));
+    CMonster* attacker = Monster(92, hkvVec3(0.0f, 0.0f, 0.0f));
+    trigger.m_fPushYawOffset = 15.0f;
+    EXPECT_FLOAT_EQ(CMySkillList::CalcPushYaw(*player, *target, trigger, 30.0f), 45.0f);
+    trigger.m_fScopeAngle = 270.0f;
+    EXPECT_FLOAT_EQ(CMySkillList::CalcPushYaw(*attacker, *target, trigger, 30.0f),
+                    CMover::GetYawFromVector(target->GetPosition() - attacker->GetPosition()));
+    target->SetDefenseType(2);
+    EXPECT_FLOAT_EQ(CMySkillList::CalcPushYaw(*player, *target, trigger, 30.0f), 30.0f) << "never pushed";
+}
+
+TEST_F(SkillJudgmentTest, QueuedSummonsRunAtTheirIntervalAtTheTurnedOffset)
+{
+    VSmartPtr<SummonMonsterTrigger> summon(new SummonMonsterTrigger);
+    summon->m_nMonsterId = static_cast<int32_t>(kMonsterRow);
+    summon->m_fValue[0] = 0.0f;
+    summon->m_fValue[1] = -100.0f;
+    summon->m_nRepeatCount = 3;
+    summon->m_fRepeatInterval = 0.5f;
+    player->SetDestYawMode(90.0f, 0);
+    skills.QueueSummon(*player, *summon);
+    const auto first = static_cast<uint32_t>(CMover::m_sCreateMonsterID);
+    const float times[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
+    const size_t created[] = {0, 1, 1, 2, 2, 3};
+    for (size_t step = 0; step < std::size(times); ++step)
+    {
+        skills.Update(0.25f);
+        EXPECT_EQ(static_cast<uint32_t>(CMover::m_sCreateMonsterID) - first, created[step]) << times[step];
+    }
+    EXPECT_TRUE(skills.m_vecPendingSummon.empty());
+    const CMonster* monster = objects.GetMonster(first);
+    ASSERT_NE(monster, nullptr);
+    const hkvVec3 expected = player->GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(monster->GetPosition().x, expected.x, 1e-3f) << "no scatter: the offset turned by the yaw";
+    EXPECT_NEAR(monster->GetPosition().y, expected.y, 1e-3f);
+    EXPECT_EQ(monster->m_uSummonOwnerID, player->GetID());
+    // A count of 0 from the data summons nothing and goes.
+    summon->m_nRepeatCount = 0;
+    skills.QueueSummon(*player, *summon);
+    skills.Update(0.1f);
+    EXPECT_TRUE(skills.m_vecPendingSummon.empty());
+    EXPECT_EQ(static_cast<uint32_t>(CMover::m_sCreateMonsterID) - first, 3u);
+}
+
+TEST_F(SkillJudgmentTest, TheGroundPickIsOncePerFrameAndSlidesAfterTheCursor)
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    if (!context->GetCamera()) context->SetCamera(new VisContextCamera_cl);
+    context->SetSize(1280, 720);
+    context->SetFOV(70.0f, 0.0f);
+    context->GetCamera()->SetPosition(hkvVec3(0.0f, 0.0f, 300.0f));
+    ASSERT_TRUE(context->GetCamera()->SetDirection(hkvVec3(1.0f, 0.0f, 0.0f)));
+    VInputManagerPC::GetMouse().SetPosition(640, 360);
+    Vision::GetTimer()->SetTime(50.0f);
+    Vision::GetTimer()->SetTimeDifference(0.1f);
+    const hkvVec3 first = skills.PickGroundTarget();
+    EXPECT_FLOAT_EQ(skills.m_fGroundPickValue, 100.0f) << "a first pick in a second is taken at once";
+    EXPECT_NEAR(first.x, 5000.0f, 1.0f) << "nothing hit: the player's height, the whole length ahead";
+    EXPECT_EQ(skills.PickGroundTarget().x, first.x) << "one pick a frame";
+    // The cursor moves to the side: the next frame the point slides at most speed x dt.
+    VInputManagerPC::GetMouse().SetPosition(1280, 360);
+    Vision::GetTimer()->SetTime(50.1f);
+    const hkvVec3 next = skills.PickGroundTarget();
+    EXPECT_FLOAT_EQ(skills.m_fGroundPickValue, 240.0f);
+    const float moved = std::hypot(next.x - first.x, next.y - first.y);
+    EXPECT_LE(moved, 24.0f + 1e-3f);
+    EXPECT_GT(moved, 23.0f);
+    VInputManagerPC::GetMouse().SetPosition(0, 0);
+    context->SetSize(0, 0);
+}
+
+TEST_F(SkillJudgmentTest, AReleasedTargetSlotIsGivenBackToATargetThatStillExists)
+{
+    CMonster* target = Monster(95, hkvVec3(100.0f, 0.0f, 0.0f));
+    CMonster* hunter = Monster(96, hkvVec3(200.0f, 0.0f, 0.0f));
+    target->SetTargetPosFlag(3);
+    hunter->SetTargetID(95);
+    hunter->SetTargetDestPos(3);
+    hunter->ReleaseTargetPosSlot();
+    EXPECT_FALSE(target->IsTargetPosFlag(3));
+    EXPECT_EQ(hunter->GetTargetDestPos(), CMover::kNoHeldSlot);
+    // A target that is gone: the slot is forgotten all the same.
+    hunter->SetTargetID(4242);
+    hunter->SetTargetDestPos(5);
+    hunter->ReleaseTargetPosSlot();
+    EXPECT_EQ(hunter->GetTargetDestPos(), CMover::kNoHeldSlot);
+}
+
+TEST_F(SkillJudgmentTest, ASummonAtASpawnBoxTakesTheBoxsPlaceAndYawAndIgnoresTheScatter)
+{
+    constexpr int32_t kBoxId = 733;
+    if (!VGamePlugInSceneManager::GetInstance().SearchMonsterSpawnBoxID(kBoxId))
+    {
+        auto box = std::make_unique<VMonsterSpawnBox>();
+        box->m_id = kBoxId;
+        box->m_position = hkvVec3(500.0f, 400.0f, 0.0f);
+        box->m_rotation = hkvVec3(45.0f, 0.0f, 0.0f);
+        VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
+    }
+    VSmartPtr<SummonMonsterTrigger> summon(new SummonMonsterTrigger);
+    summon->m_nMonsterId = static_cast<int32_t>(kMonsterRow);
+    summon->m_aValue[3] = kBoxId;
+    summon->m_fValue[3] = 300.0f;
+    const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID);
+    skills.UpdateSummons(*player, *summon);
+    const CMonster* monster = objects.GetMonster(id);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FLOAT_EQ(monster->GetPosition().x, 500.0f);
+    EXPECT_FLOAT_EQ(monster->GetPosition().y, 400.0f);
+    EXPECT_FLOAT_EQ(monster->GetDestYaw(), 45.0f);
 }
 } // namespace

@@ -28,7 +28,7 @@ TEST(ActionDataRoadTest, OfflineStartUpLoadsTheTestClassesActionDataAndSkillTree
         "judgments, JumpLine found",
         "PlayerActionData::Load>> Character\\ActionData\\Warrior_District.adf: version 230, 2 actions, 0 attack "
         "judgments, JumpLine found",
-        "PlayerActionData::Load>> Character\\ActionData\\Warrior.adf: version 244, 4 actions, 7 attack judgments, "
+        "PlayerActionData::Load>> Character\\ActionData\\Warrior.adf: version 244, 4 actions, 9 attack judgments, "
         "JumpLine found",
         "Play Scene ActivateScene >> End",
     };

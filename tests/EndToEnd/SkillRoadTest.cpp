@@ -1,7 +1,8 @@
 // The local player's skills on the offline road: a skill used through the skill list starts its cool-time and
 // its attack judgment hits the monsters of the test world, which take the damage; used again while cooling down
 // it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
-// again.
+// again; a trap explodes over the monsters around and a missile flies into the nearest one, each reported back
+// to the skill list as a hit of its scope.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,13 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
     const std::vector<std::string> hits =
         Matches(console, std::regex(R"(SkillUse>> hit target\(\d+\) damage\(60\) hp\((240|180|120)/300\))"));
     EXPECT_GE(hits.size(), 3u) << "the whirl twice and the shot once, 60 each";
+    EXPECT_NE(console.find("CreateFlareHole>> skill(5004) judgment(103)"), std::string::npos);
+    EXPECT_EQ(Matches(console, std::regex(R"(ProcessMoverAttackJudgment>> skill\(5004\) judgment\(103\) targets\([1-5]\) trap\(1\))")).size(), 1u)
+        << "the trap's explosion touches the monsters around once";
+    EXPECT_NE(console.find("ShootProjectiles>> Missile skill(5005)"), std::string::npos);
+    EXPECT_NE(console.find("ProcessMoverAttackJudgment>> skill(5005) judgment(104) targets(1) trap(0)"),
+              std::string::npos)
+        << "the missile's entity hit, judged on the touched monster alone";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

@@ -2,7 +2,9 @@
 // the effect types, the buff visuals with the brooch-set arbitration, and auras.
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -379,5 +381,26 @@ TEST_F(CombatTest, ReapplyingAStatBuffAddsItsStatsOnce)
     EXPECT_FLOAT_EQ(mover->GetHP(), 1100.0f);
     mover->ClearBuffStatus(4320, 0);
     EXPECT_FLOAT_EQ(mover->GetHP(), 1000.0f);
+}
+
+TEST_F(CombatTest, ACoolDownBuffOnTheLocalPlayerShortensItsRunningSkillCoolTimesByItsValueInPercent)
+{
+    tb_Buff coolDown = BuffRow(4230, 17, 30);
+    coolDown.statValue1 = 50;
+    Load({coolDown});
+    objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
+    CMoverEx* player = objects.GetMyPlayer();
+    ASSERT_NE(player, nullptr);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    Vision::GetTimer()->SetTime(100.0f);
+    skills.m_mapSkillCoolTime[77] = CoolTimeEntry{8000, 98.0f, 106.0f, CoolTimeEntry::eKIND_SKILL};
+    player->SetBuffStatus(4230, 0, 1);
+    EXPECT_EQ(skills.m_mapSkillCoolTime[77].nTotalMs, 4000u);
+    EXPECT_FLOAT_EQ(skills.m_mapSkillCoolTime[77].fEnd, 102.0f);
+    // Another character's buff leaves the player's cool-times alone.
+    auto other = Character(TYPE_OBJ_MONSTER);
+    other->SetBuffStatus(4230, 0, 1);
+    EXPECT_EQ(skills.m_mapSkillCoolTime[77].nTotalMs, 4000u);
+    skills.m_mapSkillCoolTime.clear();
 }
 } // namespace

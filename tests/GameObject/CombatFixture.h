@@ -4,6 +4,7 @@
 // delayed actions it runs.
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Table/TableRecords.h"
 #include "tests/Support/TempDir.h"
 
@@ -29,10 +30,18 @@ public:
         return 1;
     }
     bool IgnoresReactionImmunity(uint8_t) const override { return ignoresImmunity; }
+    void ReceiveHit(const HitResult& hit, bool react) override
+    {
+        received.push_back(hit);
+        reacted.push_back(react);
+        CMoverEx::ReceiveHit(hit, react);
+    }
     void OnDeath() override { ++deathHooks; }
 
     std::vector<MotionType> motions;
     std::vector<uint8_t> processedKinds;
+    std::vector<HitResult> received;
+    std::vector<bool> reacted;
     bool ignoresImmunity = false;
     int32_t deathHooks = 0;
 };

@@ -1,8 +1,11 @@
 // A hit on a character: the hit points with shields and the local simulation, the damage calculation, the
 // death and its completion, the reaction chosen, the word shown and the numbers' distance, the cancel of
 // queued actions, the defence type and the interactions.
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
@@ -333,5 +336,75 @@ TEST_F(CombatTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_FALSE(mover->PlayHitVFX(0, 1, 0.0f, nullptr, 0.0f, 50.0f));
     EXPECT_EQ(mover->m_pHitVFX, nullptr);
+}
+
+TEST_F(CombatTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHeightAboutTheMiddle)
+{
+    Load({});
+    auto attacker = Character(TYPE_OBJ_MONSTER, 7);
+    auto target = Character(TYPE_OBJ_MONSTER, 8);
+    target->SetPosition(hkvVec3(0.0f, -100.0f, 0.0f));
+    VSmartPtr<AttackJudgmentTrigger> trigger(new AttackJudgmentTrigger);
+    trigger->m_aValue[1] = 3107;
+    trigger->m_aValue[21] = 0x1205;
+    trigger->m_fScopeHeight = 100.0f;
+    trigger->m_vScopeOffset = hkvVec3(0.0f, 0.0f, 10.0f);
+    struct Case
+    {
+        int16_t judgmentType;
+        float lowest;
+        float highest;
+    };
+    const float middle = target->GetHavokCapsuleHeight() * 0.5f;
+    for (const Case c : {Case{0, 60.0f, 60.0f}, Case{1, middle - 20.0f, middle + 20.0f}, Case{6, middle - 20.0f,
+                                                                                             middle + 20.0f}})
+    {
+        SCOPED_TRACE(c.judgmentType);
+        trigger->m_nJudgmentType = c.judgmentType;
+        target->received.clear();
+        CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
+                                                   true);
+        ASSERT_EQ(target->received.size(), 1u);
+        const HitResult& hit = target->received[0];
+        EXPECT_EQ(hit.dwBattleMaterialID, 3107u);
+        EXPECT_EQ(hit.byReactionPower, 0x05);
+        EXPECT_GE(hit.fHitHeight, c.lowest);
+        EXPECT_LE(hit.fHitHeight, c.highest);
+    }
+}
+
+TEST_F(CombatTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSuperArmourIsAlwaysShown)
+{
+    Load({});
+    auto attacker = Character(TYPE_OBJ_MONSTER, 7);
+    auto target = Character(TYPE_OBJ_MONSTER, 8);
+    VSmartPtr<AttackJudgmentTrigger> trigger(new AttackJudgmentTrigger);
+    trigger->m_nHitLevel = 3;
+    struct Case
+    {
+        const char* name;
+        int32_t minimumEffect;
+        float superArmour;
+        bool reacts;
+    };
+    const Case cases[] = {
+        {"effects in full", 0, 0.0f, true},
+        {"minimal effects", 1, 0.0f, false},
+        {"minimal effects, the armour breaks", 1, 40.0f, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CGeneral::GetInstance()->SetMinimumEffect(c.minimumEffect);
+        target->SetDefenseType(c.superArmour > 0.0f ? 2 : 0);
+        target->SetMaxSuperArmorGage(c.superArmour);
+        target->SetCurSuperArmorGage(c.superArmour);
+        target->reacted.clear();
+        CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
+                                                   false);
+        ASSERT_EQ(target->reacted.size(), 1u);
+        EXPECT_EQ(target->reacted[0], c.reacts);
+    }
+    CGeneral::GetInstance()->SetMinimumEffect(0);
 }
 } // namespace
