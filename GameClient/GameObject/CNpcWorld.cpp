@@ -125,6 +125,7 @@ void CNpc::ThinkFunction()
         SetVisibleBitmask(0xFFFFFFFFu);
     else if (!IsShown() && GetVisibleBitmask() != 0 && GetAlpha() <= 0.0f)
         SetVisibleBitmask(0);
+    SetCollisionEnable(IsShown() && !HasNoCollision() ? 1 : 0);
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me && (HasServiceFlag(kServiceDialogOpened) || HasServiceFlag(kTalkDialogOpened)))
         CheckServiceDistance(me->GetDistanceTo(GetPosition()));
