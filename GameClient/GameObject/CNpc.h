@@ -101,6 +101,10 @@ public:
     bool HasMoved() const { return m_bHasMoved != 0; }
     // Puts a displaced NPC that never moved back where it was placed; true when it did.
     bool ReturnIfDisplaced();
+    // Once a second a standing NPC with a waypoint lets its follower wait or move on; a new waypoint is walked to.
+    void UpdateWaypoint(float seconds);
+    // Walks to the scene's waypoint of the follower's id; nothing without that point.
+    void WalkToWaypoint();
 
     // Where the NPC was created, and whether it shows itself (scripts and quests switch it).
     hkvVec3 m_vSpawnPos;
@@ -119,4 +123,8 @@ private:
     VSmartPtr<VisParticleEffect_cl> m_spQuestIcon;
     std::string m_strQuestIconFile;
     uint8_t m_bHasMoved = 0;
+    float m_fWaypointClock = 0.0f;
+
+    // The icon shown and placed by the camera's distance while the NPC shows.
+    void UpdateQuestIconPlace();
 };

@@ -9,13 +9,17 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VWayPoint.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -220,5 +224,30 @@ TEST_F(NpcTest, HidingFadesTheNpcOutAndItsFrameMakesItInvisibleOnceTheFadeEnds)
     npc.ThinkFunction();
     EXPECT_EQ(npc.GetVisibleBitmask(), 0u);
     npc.SetNpcRow(nullptr);
+}
+
+TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    for (const auto& [id, next, x] : {std::tuple{61, 62, 0.0f}, std::tuple{62, 0, 200.0f}})
+    {
+        auto point = std::make_unique<VWayPoint>();
+        point->m_id = id;
+        point->m_iNextID = next;
+        point->m_iLinkType = 1;
+        point->m_position = hkvVec3(x, 50.0f, 0.0f);
+        scene.AddEventPoint(std::move(point));
+    }
+    CNpc& npc = Npc();
+    npc.m_waypoint.SetWaypoint(61);
+    npc.ChangeMotion(eMotion_Stand, 1, 1);
+    npc.UpdateWaypoint(0.6f);
+    EXPECT_EQ(npc.m_waypoint.GetWaypointId(), 61) << "not a second yet";
+    npc.UpdateWaypoint(0.4f);
+    EXPECT_EQ(npc.m_waypoint.GetWaypointId(), 62);
+    EXPECT_EQ(npc.m_sMotion, eMotion_Walk);
+    EXPECT_FLOAT_EQ(npc.m_vMoveDest.x, 200.0f);
+    EXPECT_FLOAT_EQ(npc.m_vMoveDest.y, 50.0f);
+    scene.ClearEventPoints();
 }
 } // namespace
