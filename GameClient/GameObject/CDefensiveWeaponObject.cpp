@@ -33,6 +33,12 @@ void CDefensiveWeaponObject::SetHighlightStatus(bool highlight)
                                                       : HeadUpDisplay_cl::kCrossHairNormal);
 }
 
+void CDefensiveWeaponObject::TakeRider(int32_t riderId)
+{
+    m_riderId = riderId;
+    SetStatus(kRiddenStatus);
+}
+
 void CDefensiveWeaponObject::OnPicked(int32_t kind)
 {
     if (kind != kLeftClick || m_riderId >= 0) return;
@@ -41,8 +47,7 @@ void CDefensiveWeaponObject::OnPicked(int32_t kind)
     if (CGeneral::GetInstance()->m_iTestClient != 0)
     {
         // Without a server the seat is taken here, and the weapon marks itself ridden as the server would.
-        m_riderId = me->GetObjectId();
-        SetStatus(kRiddenStatus);
+        TakeRider(me->GetObjectId());
     }
     else
         CPacketParser::GetInstance().GetSocket().SendDefensiveWeaponPick(static_cast<int32_t>(GetID()));

@@ -43,6 +43,10 @@ public:
     // The rider's object id; -1 while nobody rides.
     int32_t GetRiderID() const { return m_riderId; }
     void SetRiderID(int32_t riderId) { m_riderId = riderId; }
+    // The server's answer to a seat request: the player rides the weapon, which is marked ridden.
+    void TakeRider(int32_t riderId);
+    // The server lets the rider off.
+    void ClearRider() { m_riderId = -1; }
     // Not 0 while the weapon cannot be picked: somebody rides it.
     int32_t GetDisabledValue() const { return m_riderId >= 0 ? 1 : 0; }
 

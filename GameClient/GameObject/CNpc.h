@@ -29,6 +29,8 @@ public:
     // An NPC farther than this from where it was placed, before it ever moved, is put back.
     static constexpr float kDisplacementLimit = 100.0f;
     static constexpr float kQuestIconHeight = 50.0f;
+    // The row's collision byte for an NPC that others walk through.
+    static constexpr uint8_t kNoCollision = 2;
 
     CNpc();
     ~CNpc() override;
@@ -86,11 +88,23 @@ public:
     // towards the visibility distance.
     static float QuestIconOffset(float cameraDistance, float visibilityDistance);
     void SetShow(bool show);
+    // The icon for what the quest manager says of the NPC's episodes.
+    void RefreshQuestMark();
+    // Shown or hidden by the row's initial state, each of its two episode conditions that holds inverting it,
+    // and always shown while it has a quest to talk about or report; the change fades over half a second.
+    // A change in a maze is reported to the server with the reason (2 at creation).
+    void UpdateQuestVisibility(int32_t reason);
     bool IsShown() const { return m_bNpcVisible != 0; }
     // The NPC moved on its own (a walk or a waypoint): its place is no longer checked.
+    bool InitiallyShown() const;
+    bool HasNoCollision() const;
     bool HasMoved() const { return m_bHasMoved != 0; }
     // Puts a displaced NPC that never moved back where it was placed; true when it did.
     bool ReturnIfDisplaced();
+    // Once a second a standing NPC with a waypoint lets its follower wait or move on; a new waypoint is walked to.
+    void UpdateWaypoint(float seconds);
+    // Walks to the scene's waypoint of the follower's id; nothing without that point.
+    void WalkToWaypoint();
 
     // Where the NPC was created, and whether it shows itself (scripts and quests switch it).
     hkvVec3 m_vSpawnPos;
@@ -109,4 +123,8 @@ private:
     VSmartPtr<VisParticleEffect_cl> m_spQuestIcon;
     std::string m_strQuestIconFile;
     uint8_t m_bHasMoved = 0;
+    float m_fWaypointClock = 0.0f;
+
+    // The icon shown and placed by the camera's distance while the NPC shows.
+    void UpdateQuestIconPlace();
 };

@@ -6,12 +6,17 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VWayPoint.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <array>
@@ -23,6 +28,13 @@ constexpr int32_t kBattle = 1;
 constexpr int32_t kNormal = 0;
 constexpr float kNearIconDistance = 1000.0f;
 constexpr int32_t kStatusColumns = 4;
+constexpr float kWaypointStepSeconds = 1.0f;
+
+float FrameTime()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTimeDifference() : 0.0f;
+}
 
 struct QuestIconRow
 {
@@ -125,9 +137,40 @@ void CNpc::ThinkFunction()
         SetVisibleBitmask(0xFFFFFFFFu);
     else if (!IsShown() && GetVisibleBitmask() != 0 && GetAlpha() <= 0.0f)
         SetVisibleBitmask(0);
+    SetCollisionEnable(IsShown() && !HasNoCollision() ? 1 : 0);
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me && (HasServiceFlag(kServiceDialogOpened) || HasServiceFlag(kTalkDialogOpened)))
         CheckServiceDistance(me->GetDistanceTo(GetPosition()));
+    UpdateQuestIconPlace();
+    if (!CPacketParser::GetInstance().IsInMaze()) UpdateWaypoint(FrameTime());
+}
+
+void CNpc::UpdateWaypoint(float seconds)
+{
+    m_fWaypointClock += seconds;
+    if (m_fWaypointClock < kWaypointStepSeconds) return;
+    const float summed = m_fWaypointClock;
+    m_fWaypointClock = 0.0f;
+    const bool standing = m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle;
+    if (!m_waypoint.HasWaypoint() || m_vMoveDir != hkvVec3(0.0f, 0.0f, 0.0f) || !standing) return;
+    m_waypoint.Update(summed);
+    if (m_waypoint.TakeChanged()) WalkToWaypoint();
+}
+
+void CNpc::WalkToWaypoint()
+{
+    const VEventPoint* point = VGamePlugInSceneManager::GetInstance().SearchEventPointID(m_waypoint.GetWaypointId());
+    if (!point) return;
+    const hkvVec3 target = point->GetPosition();
+    SetCreatePos(GetPosition());
+    SetDirectionTo(target);
+    SetMovePosition(target.x, target.y);
+    ChangeMotion(eMotion_Walk, 1, 1);
+    CPacketParser::GetInstance().GetSocket().QueueLocalMove(*this, target.x, target.y, 0);
+}
+
+void CNpc::UpdateQuestIconPlace()
+{
     if (!m_spQuestIcon) return;
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const VisContextCamera_cl* eye = context ? context->GetCamera() : nullptr;

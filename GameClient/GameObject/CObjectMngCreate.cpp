@@ -41,6 +41,7 @@ constexpr uint8_t kKindLocalAi = 9;
 constexpr uint8_t kDisplayFarClip = 0x20;
 constexpr float kForcedFarClip = 1000000.0f;
 constexpr int32_t kMeshCategoryLocalPlayer = 2;
+constexpr int32_t kCreationReason = 2;
 constexpr int32_t kMeshCategoryPlayer = 4;
 constexpr int32_t kMeshCategoryNpc = 8;
 constexpr int32_t kMeshCategoryMonster = 16;
@@ -373,7 +374,7 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     npc->m_vSpawnPos = position;
     npc->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), shownName.c_str());
     npc->SetupPhysicsAndBound(row->boundSizes[0], row->boundSizes[1], 1.0f);
-    npc->SetCollisionEnable(1);
+    npc->SetCollisionEnable(npc->HasNoCollision() ? 0 : 1);
     npc->SetNation(row->nation);
     const std::string resource = WideToStdString(row->actionDataName.c_str());
     AddCharacterComponents(*npc, FilesFor(resource, -1));
@@ -382,6 +383,8 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     AppendEntity(objectId, npc);
     npc->SetLocationPos(position);
     npc->m_iMeshCategory = kMeshCategoryNpc;
+    npc->UpdateQuestVisibility(kCreationReason);
+    npc->RefreshQuestMark();
     npc->SetVisiblePlayer(npc->m_bNpcVisible);
     if (npc->m_bNpcVisible) InitParticles(*npc);
     return npc;

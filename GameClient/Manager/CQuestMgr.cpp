@@ -254,6 +254,14 @@ void CQuestMgr::SetQuestEntry(uint32_t entryId, int32_t state, uint32_t prerequi
     m_entries[entryId] = QuestEntry{state, prerequisite};
 }
 
+bool CQuestMgr::FindQuest(uint32_t questId, int32_t& state) const
+{
+    const auto it = m_entries.find(questId);
+    if (it == m_entries.end()) return false;
+    state = it->second.state;
+    return true;
+}
+
 int32_t CQuestMgr::IsProgressCondition(uint32_t entryId) const
 {
     const auto it = m_entries.find(entryId);

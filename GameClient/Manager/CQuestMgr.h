@@ -71,6 +71,8 @@ public:
     // 1 when the quest entry is in progress and its prerequisite, if any, is complete, else 0.
     int32_t IsProgressCondition(uint32_t entryId) const;
     void SetQuestEntry(uint32_t entryId, int32_t state, uint32_t prerequisite = kNoPrerequisite);
+    // Whether the quest is held, with its state; false and the state untouched when not.
+    bool FindQuest(uint32_t questId, int32_t& state) const;
 
     // A hidden quest the player runs, shown by the panel's hidden-quest effect.
     bool IsHiddenQuestRunning() const { return m_hiddenQuestRunning; }

@@ -4,23 +4,36 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VWayPoint.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 
 namespace
 {
 constexpr uint32_t kNpcTable = 400;
 constexpr uint32_t kMainEpisode = 41;
 constexpr uint32_t kRepeatEpisode = 42;
+constexpr uint32_t kHiddenWalkThroughNpc = 401;
+
+tb_NPC HiddenWalkThroughRow()
+{
+    tb_NPC row = Testing::NpcRow(kHiddenWalkThroughNpc);
+    row.f12_13 = {0, CNpc::kNoCollision};
+    return row;
+}
 
 tb_Quest_Episode Episode(uint32_t id, uint8_t kind)
 {
@@ -33,7 +46,7 @@ tb_Quest_Episode Episode(uint32_t id, uint8_t kind)
 Testing::CharacterTableRows Rows()
 {
     Testing::CharacterTableRows rows;
-    rows.npcs = {Testing::NpcRow(kNpcTable)};
+    rows.npcs = {Testing::NpcRow(kNpcTable), HiddenWalkThroughRow()};
     rows.questEpisodes = {Episode(kMainEpisode, 0), Episode(kRepeatEpisode, 2)};
     return rows;
 }
@@ -45,6 +58,7 @@ protected:
     ~NpcTest() override
     {
         CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        CQuestMgr::GetInstance().Release();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
@@ -134,5 +148,106 @@ TEST_F(NpcTest, ADisplacedNpcThatNeverMovedIsPutBackAndTheLogNamesBothPlaces)
     npc.SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
     EXPECT_FALSE(npc.ReturnIfDisplaced()) << "an NPC that walked is no longer checked";
     EXPECT_TRUE(npc.HasMoved());
+}
+
+TEST_F(NpcTest, AnNpcHiddenByItsRowIsCreatedHiddenAndWithoutCollision)
+{
+    CNpc& shown = Npc();
+    EXPECT_TRUE(shown.IsShown());
+    EXPECT_TRUE(shown.IsCollisionEnabled());
+    CNpc* hidden = objects.CreateNpc(hkvVec3(), 10, kHiddenWalkThroughNpc, "Ghost");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->IsShown());
+    EXPECT_FALSE(hidden->IsCollisionEnabled());
+}
+
+TEST_F(NpcTest, EachHoldingEpisodeConditionTurnsTheInitialVisibilityAround)
+{
+    constexpr uint32_t kFirst = 51;
+    constexpr uint32_t kSecond = 52;
+    const struct
+    {
+        uint8_t initiallyShown;
+        uint8_t firstOnlyDone;
+        int32_t firstQuestState; // 0: the quest is not held
+        bool firstComplete;
+        int32_t secondQuestState;
+        int32_t npcStatus;
+        bool shown;
+        const char* why;
+    } cases[] = {
+        {1, 0, 0, false, 0, 0, true, "no condition holds"},
+        {0, 0, 0, false, 0, 0, false, "hidden by the row"},
+        {1, 0, 0, true, 0, 0, false, "a complete episode turns it around"},
+        {1, 0, 5, false, 0, 0, false, "a quest ready to report holds the plain condition"},
+        {1, 1, 5, false, 0, 0, true, "the finished-only condition wants state 7"},
+        {1, 1, 7, false, 0, 0, false, "a finished quest holds the finished-only condition"},
+        {1, 0, 4, false, 0, 0, true, "a quest in progress holds nothing"},
+        {1, 0, 7, false, 7, 0, true, "both conditions hold: turned twice"},
+        {0, 0, 0, false, 0, 6, true, "a quest to talk about always shows"},
+        {1, 0, 0, true, 0, 7, true, "a quest to report always shows"},
+    };
+    CNpc& npc = Npc();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        CQuestMgr& quests = CQuestMgr::GetInstance();
+        quests.Release();
+        if (c.firstComplete) quests.AddCompletedEpisode(kFirst);
+        if (c.firstQuestState != 0) quests.SetQuestEntry(kFirst, c.firstQuestState);
+        if (c.secondQuestState != 0) quests.SetQuestEntry(kSecond, c.secondQuestState);
+        tb_NPC row = Testing::NpcRow(kNpcTable);
+        row.f12_13[0] = c.initiallyShown;
+        row.f14 = kFirst;
+        row.f15 = c.firstOnlyDone;
+        row.f16 = kSecond;
+        npc.SetNpcRow(&row);
+        npc.SetQuestIcon(c.npcStatus, 0);
+        npc.UpdateQuestVisibility(1);
+        EXPECT_EQ(npc.IsShown(), c.shown);
+        npc.SetNpcRow(nullptr);
+    }
+}
+
+TEST_F(NpcTest, HidingFadesTheNpcOutAndItsFrameMakesItInvisibleOnceTheFadeEnds)
+{
+    CNpc& npc = Npc();
+    tb_NPC row = Testing::NpcRow(kNpcTable);
+    row.f12_13[0] = 0;
+    npc.SetNpcRow(&row);
+    npc.UpdateQuestVisibility(1);
+    EXPECT_FALSE(npc.IsShown());
+    npc.ThinkFunction();
+    EXPECT_NE(npc.GetVisibleBitmask(), 0u) << "still fading";
+    EXPECT_FALSE(npc.IsCollisionEnabled());
+    npc.UpdateAlphaFade(0.5f);
+    npc.ThinkFunction();
+    EXPECT_EQ(npc.GetVisibleBitmask(), 0u);
+    npc.SetNpcRow(nullptr);
+}
+
+TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    for (const auto& [id, next, x] : {std::tuple{61, 62, 0.0f}, std::tuple{62, 0, 200.0f}})
+    {
+        auto point = std::make_unique<VWayPoint>();
+        point->m_id = id;
+        point->m_iNextID = next;
+        point->m_iLinkType = 1;
+        point->m_position = hkvVec3(x, 50.0f, 0.0f);
+        scene.AddEventPoint(std::move(point));
+    }
+    CNpc& npc = Npc();
+    npc.m_waypoint.SetWaypoint(61);
+    npc.ChangeMotion(eMotion_Stand, 1, 1);
+    npc.UpdateWaypoint(0.6f);
+    EXPECT_EQ(npc.m_waypoint.GetWaypointId(), 61) << "not a second yet";
+    npc.UpdateWaypoint(0.4f);
+    EXPECT_EQ(npc.m_waypoint.GetWaypointId(), 62);
+    EXPECT_EQ(npc.m_sMotion, eMotion_Walk);
+    EXPECT_FLOAT_EQ(npc.m_vMoveDest.x, 200.0f);
+    EXPECT_FLOAT_EQ(npc.m_vMoveDest.y, 50.0f);
+    scene.ClearEventPoints();
 }
 } // namespace

@@ -59,6 +59,7 @@ tb_NPC NpcRecord(uint32_t id, uint8_t kind, uint32_t service)
     row.id = id;
     row.f10 = kind;
     row.f11 = service;
+    row.f12_13[0] = 1; // shown from the start
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "tests/Support/CameraFiles.h"
+#include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
@@ -487,5 +488,33 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     Testing::LogCapture log;
     DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(98).F32(0).F32(1).F32(0).F32(50.0f));
     EXPECT_EQ(leader->GetFollowTarget(), nullptr);
+}
+
+// (23, 66) seats the named player on the named defensive weapon and marks it ridden; (23, 68) lets the rider
+// off; ids that name no player or a plain monster change nothing.
+TEST_F(PlaySceneUpdateTest, TheWeaponRideMessagesSeatTheRiderAndLetItOff)
+{
+    constexpr uint8_t kDefensiveWeaponKind = 5;
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(77), Testing::MonsterRow(78, kDefensiveWeaponKind)}}};
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(objects->CreateMonster(hkvVec3(0, 0, 0), 41, 78, 0, 0));
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(objects->CreateMonster(hkvVec3(0, 0, 0), 42, 77, 0, 0), nullptr);
+    Testing::LogCapture log;
+
+    DispatchReceived(scene, 23, 66, Testing::PeerFields().U32(555).U32(41));
+    EXPECT_EQ(weapon->GetRiderID(), -1) << "no such player";
+    DispatchReceived(scene, 23, 66, Testing::PeerFields().U32(kLocalPlayerId).U32(42));
+    EXPECT_EQ(weapon->GetRiderID(), -1) << "a plain monster is no weapon";
+    DispatchReceived(scene, 23, 66, Testing::PeerFields().U32(kLocalPlayerId).U32(41));
+    EXPECT_EQ(weapon->GetRiderID(), static_cast<int32_t>(kLocalPlayerId));
+    EXPECT_TRUE(weapon->IsStatus(1));
+    EXPECT_NE(weapon->GetDisabledValue(), 0) << "nobody else can pick it";
+
+    DispatchReceived(scene, 23, 68, Testing::PeerFields().U32(kLocalPlayerId).U32(41));
+    EXPECT_EQ(weapon->GetRiderID(), -1);
+    EXPECT_EQ(weapon->GetDisabledValue(), 0);
 }
 } // namespace

@@ -28,6 +28,7 @@ tb_NPC NpcRow(uint32_t id, uint32_t scriptId)
     row.id = id;
     row.partsId = kPartsId;
     row.nameScriptId = scriptId;
+    row.f12_13[0] = 1; // shown from the start
     return row;
 }
 
