@@ -16,6 +16,7 @@
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/LogCapture.h"
 
 #include "tests/Support/TableFiles.h"
@@ -139,7 +140,14 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
                        PlayScene::kMazeEndBossSectorCleared);
     scene.m_mazeEndState = PlayScene::kMazeEndWinPoseStep;
+    // The pose is struck on the ground only.
+    VisGroundSurface ground;
+    ground.minX = ground.minY = -100000.0f;
+    ground.maxX = ground.maxY = 100000.0f;
+    ground.height = player->GetPosition().z + 1.0f;
+    VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
     scene.DoUpdateScene(0.1f);
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
     EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndResultShown);
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
     player->EndWinPose();
