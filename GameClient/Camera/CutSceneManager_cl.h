@@ -80,6 +80,9 @@ public:
     const std::string& GetCutName() const { return m_sCutName; }
     std::string TakeStartedGroupName();
     size_t GetGroupCount() const { return m_vecGroups.size(); }
+    // The overhead plates of characters (bosses keep theirs), the monster-target plates and the critical-shot
+    // blur, hidden through a cinematic sequence or a win pose.
+    void SetOverheadDisplaysVisible(bool visible);
 
 private:
     CutSceneGroup_cl* FindGroup(const std::string& name) const;
@@ -96,9 +99,6 @@ private:
     void LockPlayerInput(CMyPlayer& player, bool lock);
     // The player's cut-scene double goes when the cut that placed it ends.
     void RemoveDouble();
-    // The overhead plates of characters (bosses keep theirs), the monster-target plates and the critical-shot
-    // blur, hidden through a cinematic sequence.
-    void SetOverheadDisplaysVisible(bool visible);
     void CallCloseHook(const std::string& groupName, const std::string& cutName);
     void PlayNextCut();
     void FinishGroup(bool skipped);

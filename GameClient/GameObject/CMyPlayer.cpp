@@ -117,8 +117,3 @@ void CMyPlayer::OnActivateScene()
     ResetMoveReport();
 }
 
-int32_t CMyPlayer::StartWinPose()
-{
-    m_playingWinPose = true;
-    return 1;
-}

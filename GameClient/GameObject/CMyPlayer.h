@@ -87,10 +87,16 @@ public:
     void RunScreenFocus() { ++m_screenFocusRuns; }
     int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
 
-    // Non-zero when the win pose started.
+    // ---- win pose ----
+    // 1 when the pose started (or a dead player has nothing to do), 0 when the scene must try again later.
     int32_t StartWinPose();
-    bool IsPlayingWinPose() const { return m_playingWinPose; }
-    void EndWinPose() { m_playingWinPose = false; }
+    // While the pose motion or its camera file still plays.
+    bool IsPlayingWinPose() const;
+    bool HasWinPoseFlag() const { return m_winPose != 0; }
+    void EndWinPose();
+    // The camera file the pose of the class plays: the second pose has its own.
+    static std::string WinPoseCameraFile(const std::string& classResource, bool secondPose);
+    // ---- end win pose ----
 
     void SetTargetLock(bool on) { m_targetLock = on ? 1 : 0; }
     void UpdateLockTarget(bool) {}
@@ -487,7 +493,9 @@ private:
     std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
-    bool m_playingWinPose = false;
+    int32_t m_winPose = 0;
+    hkvVec3 m_winPosePosition;
+    float m_winPoseYaw = 0.0f;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;

@@ -17,6 +17,10 @@
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/LogCapture.h"
 
 #include "tests/Support/TableFiles.h"
@@ -25,6 +29,12 @@
 namespace
 {
 using Testing::PlaySceneFixture;
+
+std::string ClassResourceName(uint8_t classId)
+{
+    const tb_Character_Info* info = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(classId * 1000));
+    return info ? WideToStdString(std::u16string(info->texts[0]).c_str()) : std::string();
+}
 
 class PlaySceneUpdateTest : public PlaySceneFixture
 {
@@ -140,9 +150,24 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
                        PlayScene::kMazeEndBossSectorCleared);
     scene.m_mazeEndState = PlayScene::kMazeEndWinPoseStep;
+    // The pose is struck on the ground only.
+    VisGroundSurface ground;
+    ground.minX = ground.minY = -100000.0f;
+    ground.maxX = ground.maxY = 100000.0f;
+    ground.height = player->GetPosition().z + 1.0f;
+    VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
+    const std::string resource = ClassResourceName(player->GetClassId());
+    Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, false), 2.0f);
+    Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, true), 2.0f);
     scene.DoUpdateScene(0.1f);
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
     EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndResultShown);
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
+    const bool secondPose = player->m_sMotion == eMotion_Win02;
+    EXPECT_EQ(Animation().GetCurrentName(), CMyPlayer::WinPoseCameraFile(resource, secondPose))
+        << "each pose with its own camera file";
+    player->m_fAnimTime = player->m_fAnimLength;
+    EXPECT_TRUE(player->IsPlayingWinPose()) << "the motion ended but the camera plays on";
     player->EndWinPose();
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);

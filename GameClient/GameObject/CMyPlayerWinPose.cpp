@@ -1,0 +1,108 @@
+// The victory pose after a cleared maze: the player stands still on the ground, strikes one of two poses while a
+// class camera file circles it, and the world's clutter is hidden for the shot until the pose ends.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/DropObjectHandler.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr float kGroundSearchHeight = 200.0f;
+constexpr int32_t kClassRowStep = 1000;
+
+bool IsBasicMotion(int32_t motion) { return motion >= eMotion_Stand && motion <= eMotion_RunEnd; }
+bool IsWinPoseMotion(int32_t motion) { return motion == eMotion_Win || motion == eMotion_Win02; }
+
+// Everything but the posing player hidden for the shot, or shown again.
+void ShowWorldDecorations(bool show)
+{
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+    {
+        objects->SetMyPlayerParticlesVisible(show);
+        objects->SetOthersParticlesVisible(show);
+    }
+    if (CutSceneManager_cl* cuts = g_Process.cutSceneManager.get()) cuts->SetOverheadDisplaysVisible(show);
+    ContentsSnapshot::GetInstance().GetDropObjectHandler().SetDropObjectsVisible(show);
+}
+
+std::string ClassResourceName(uint8_t classId)
+{
+    const auto row = static_cast<uint16_t>(classId * kClassRowStep);
+    const tb_Character_Info* info = GameTableManager::GetInstance()->FindCharacterInfo(row);
+    return info ? WideToStdString(std::u16string(info->texts[0]).c_str()) : std::string();
+}
+} // namespace
+
+std::string CMyPlayer::WinPoseCameraFile(const std::string& classResource, bool secondPose)
+{
+    const char* format = secondPose ? "Camera/%s/%s_B_Win02.CAM" : "Camera/%s/%s_B_Win.CAM";
+    return OS::Format(format, classResource.c_str(), classResource.c_str());
+}
+
+int32_t CMyPlayer::StartWinPose()
+{
+    if (IsStatus(OBJ_STATUS_DEATH)) return 1;
+    hkvVec3 ground = GetPosition();
+    if (!GetHeight(ground, kGroundSearchHeight, nullptr, 0)) return 0;
+    SetPosition_ForLua(ground);
+    SetEnableInputProcess(0);
+    // Input stays off across the attempts that fail from here: the scene tries again on a later frame.
+    if (IsFlying()) return 0;
+    if (!IsBasicMotion(m_sMotion))
+    {
+        StopMoving();
+        ChangeMotion(eMotion_Stand, 1, 1);
+        return 0;
+    }
+    BlendOutUpperBodyAnimation();
+    ShowWorldDecorations(false);
+    SetVisiblePlayer(1);
+
+    m_winPose = 1;
+    m_winPosePosition = ground;
+    m_winPoseYaw = GetOrientationYaw();
+    const bool secondPose = std::rand() % 2 == 1;
+    ChangeMotion(secondPose ? eMotion_Win02 : eMotion_Win, 1, 1);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        const std::string file = WinPoseCameraFile(ClassResourceName(GetClassId()), secondPose);
+        camera->PlayCameraAnimation(file.c_str(), m_winPosePosition, m_winPoseYaw, 1.0f, 0.0f, nullptr,
+                                    CAMERA_MODE_ANIMATION);
+    }
+    return 1;
+}
+
+bool CMyPlayer::IsPlayingWinPose() const
+{
+    if (!IsWinPoseMotion(m_sMotion)) return false;
+    if (m_fAnimTime < m_fAnimLength) return true;
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const auto* animation =
+        camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+    return animation && animation->IsPlaying();
+}
+
+void CMyPlayer::EndWinPose()
+{
+    if (IsStatus(OBJ_STATUS_DEATH)) return;
+    m_winPose = 0;
+    if (IsWinPoseMotion(m_sMotion)) ChangeMotion(eMotion_Stand, 1, 1);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
+    SetEnableInputProcess(1);
+    ShowWorldDecorations(true);
+    FadeOutSummons(true);
+}
