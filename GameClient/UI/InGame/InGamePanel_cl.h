@@ -218,6 +218,8 @@ public:
     bool HandleEnterKey();
     bool HandleSpaceKey();
     bool HandleTabKey();
+    // True while the play scene's global state is 2: key releases are then ignored.
+    static bool IsKeyInputBlocked();
     int32_t GetTradeBoxState() const { return m_tradeBoxState; }
     void SetTradeBoxState(int32_t state) { m_tradeBoxState = state; }
 
@@ -330,6 +332,7 @@ private:
     std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
+    bool ToggleChatInputOnEnter() const;
 
     // Dialog of a type that the panel's own operations may reach (0 to 96, not while released), or null.
     QuillmarshDialogBase_cl* FindDialog(int32_t type) const;
