@@ -314,6 +314,11 @@ private:
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
     void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
     void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
+    void _OnTooltipOut(const VOnExternalInterfaceCall& call);
+    void _SetFocusInputText(const VOnExternalInterfaceCall& call);
+    void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);
+    void _OnMyroomButtonClick(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);

@@ -91,6 +91,19 @@ TEST_F(InGamePanelKeysTest, EnterOpensAndLeavesTheChatInputUnlessTheCashShopIsSh
     shop->SetVisible(false);
 }
 
+TEST_F(InGamePanelKeysTest, TheContainersTextFocusTakesEscapeAndItsCancelClosesTheTradeBox)
+{
+    Container()->CallExternal("SetFocusInputText", {VScaleformValue(true)});
+    ASSERT_TRUE(panel->IsTextFocus());
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_FALSE(panel->IsTextFocus());
+    EXPECT_TRUE(Dialog(kInventory)->IsOpen()) << "the focus took the Escape";
+
+    panel->SetTradeBoxState(2);
+    Container()->CallExternal("onCancelTradeMessage", {});
+    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+}
+
 TEST_F(InGamePanelKeysTest, KeysAreNotBlockedOutsideThePlayScene)
 {
     EXPECT_FALSE(InGamePanel_cl::IsKeyInputBlocked());
