@@ -72,7 +72,7 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     Row::Ignored("onMyroomMenuBtnClick"),
     Row::Ignored("onMyroomArrangeBtnClick"),
     {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
-    Row::Ignored("onClickMyroomMenuRecommend"),
+    {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
     Row::Ignored("onClickMyroomMenuFavorite"),
     {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
     {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},

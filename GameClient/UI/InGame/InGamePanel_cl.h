@@ -319,6 +319,7 @@ private:
     void _SetFocusInputText(const VOnExternalInterfaceCall& call);
     void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);
     void _OnMyroomButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
