@@ -39,6 +39,7 @@ public:
     void LeaveRoom();
     bool IsInRoom() const { return m_inRoom; }
     bool IsRoomOwner(int32_t playerId) const { return m_inRoom && playerId == m_ownerId; }
+    int32_t GetOwnerId() const { return m_ownerId; }
     // Flowerpots are numbered from 1; null for one without a record.
     void SetPollen(int32_t number, PollenRecord record) { m_pollens[number] = std::move(record); }
     const PollenRecord* FindPollen(int32_t number) const;

@@ -146,9 +146,13 @@ public:
     void RefreshZoneMap();
     bool FindSystemEvent(int32_t key, int32_t& value) const;
     void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
+    // The scene's global state value; 2 holds the keys back from the in-game panel.
+    int32_t GetGlobalState() const { return m_globalState; }
+    void SetGlobalState(int32_t value) { m_globalState = value; }
 
     // State that the handlers and the frame update share.
     int32_t m_mazeEndState = kMazeEndIdle;
+    int32_t m_globalState = 0;
     float m_mazeEndTimer = 0.0f;
     float m_arenaStartTimer = 0.0f;
     // The event-box id of the maze's exit portal, -1 for none; a received message sets it. The box belongs to

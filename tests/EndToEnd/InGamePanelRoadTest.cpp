@@ -59,7 +59,7 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 
-TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsAndTheTutorialSkipIsConfirmed)
+TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSkipIsConfirmedAndEnterOpensTheChat)
 {
     SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
@@ -80,6 +80,9 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsAndTheTutorial
     EXPECT_NE(console.find("[player] GameContainer: ShowTutorialEndButton(false"), std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: SetNotics(\"\", \"The tutorial ends here.\")"), std::string::npos)
         << "the scene script showed a notice through the panel's script class";
+    const size_t opened = console.find("[chat] input open");
+    EXPECT_NE(opened, std::string::npos) << "Enter with nothing open opens the chat input";
+    EXPECT_NE(console.find("[chat] input closed", opened), std::string::npos) << "and the next Enter leaves it";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

@@ -33,6 +33,19 @@ void ChattingDialog_cl::ReceiveSystemMessage(int32_t kind, int32_t style, const 
     CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
 }
 
+void ChattingDialog_cl::ToggleChatInput()
+{
+    m_writeMode = !m_writeMode;
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] input %s", m_writeMode ? "open" : "closed");
+}
+
+void ChattingDialog_cl::SetDropdownSelected(int32_t channel, const std::u16string& targetName)
+{
+    m_inputChannel = channel;
+    m_inputTarget = targetName;
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] channel %d to %s", channel, WideToStdString(targetName.c_str()).c_str());
+}
+
 ChattingDialog_cl* GetChattingDialog()
 {
     InGamePanel_cl* panel = GetInGamePanel();

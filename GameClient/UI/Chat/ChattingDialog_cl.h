@@ -33,8 +33,19 @@ public:
     // was masked.
     static bool FilterSlang(std::u16string& text);
 
+    // The chat input: opens it, or leaves it when it is open.
+    void ToggleChatInput();
+    bool IsWriteMode() const { return m_writeMode; }
+    // Selects the input channel (5: a whisper) and the name a whisper goes to.
+    void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
+    int32_t GetInputChannel() const { return m_inputChannel; }
+    const std::u16string& GetInputTarget() const { return m_inputTarget; }
+
 private:
     std::vector<Line> m_lines;
+    bool m_writeMode = false;
+    int32_t m_inputChannel = 0;
+    std::u16string m_inputTarget;
 };
 
 // The chat dialog of the in-game panel, or null.

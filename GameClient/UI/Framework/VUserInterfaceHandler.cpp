@@ -163,6 +163,7 @@ void VUserInterfaceHandler::OnKeyReleased(int32_t key)
     const UIEnvironment& environment = GetUIEnvironment();
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel && panel->GetInputState() == InGamePanel_cl::kInputStateClosed) return;
+    if (panel && InGamePanel_cl::IsKeyInputBlocked()) return;
     if (key == kKeyShift) SetSlotShiftDown(false);
     if (IsEnter(key)) OnEnterReleased();
     if (key == kKeySpace && panel && panel->HandleSpaceKey()) return;

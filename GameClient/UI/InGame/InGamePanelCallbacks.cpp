@@ -1,10 +1,11 @@
 // The game container's calls into the in-game panel, bound when the container has loaded and removed before it
-// is unloaded. The sound, notice, my-room and trade calls are accepted here and do nothing until their handlers
-// arrive with those features.
+// is unloaded. The sound and notice calls and the rest of the my-room and trade calls are accepted here and do
+// nothing until their handlers arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -12,6 +13,8 @@ namespace
 {
 using Row = MovieCallback<InGamePanel_cl>;
 constexpr int32_t kAny = Row::kAnyArgs;
+constexpr int32_t kTooltipWidget = 2;
+constexpr int32_t kCubeInventoryDialog = 52;
 
 // Flash numbers as integers; a missing argument reads 0.
 int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index)
@@ -62,23 +65,23 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     Row::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
     Row::Ignored("onLoadSpecialbuff"),
     Row::Ignored("onClickBuffIconOver"),
-    Row::Ignored("onClickBuffIconOut"),
+    {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     Row::Ignored("onCloseInGameNoticePopup"),
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
-    Row::Ignored("onMyroomButtonClick"),
+    {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
     Row::Ignored("onMyroomMenuBtnClick"),
     Row::Ignored("onMyroomArrangeBtnClick"),
     {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
-    Row::Ignored("onClickMyroomMenuRecommend"),
+    {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
     Row::Ignored("onClickMyroomMenuFavorite"),
-    Row::Ignored("onOverButtonToolTip"),
-    Row::Ignored("onOutButtonToolTip"),
+    {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
+    {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},
     Row::Ignored("onSWFOverlapLoadError"),
     {"onSWFLoadError", kAny, &InGamePanel_cl::_OnSWFLoadError},
-    Row::Ignored("SetFocusInputText"),
+    {"SetFocusInputText", kAny, &InGamePanel_cl::_SetFocusInputText},
     {"OnDivideDlgCall", kAny, &InGamePanel_cl::_OnDivideDlgCall},
     Row::Ignored("onConfirmTradeMessage"),
-    Row::Ignored("onCancelTradeMessage"),
+    {"onCancelTradeMessage", kAny, &InGamePanel_cl::_OnCancelTradeMessage},
 };
 
 void InGamePanel_cl::RegisterCallbacks()
@@ -206,6 +209,37 @@ void InGamePanel_cl::_DivideBoxPoint(const VOnExternalInterfaceCall& call)
 void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 {
     m_pendingDivideSlot = IntArg(call, 0);
+}
+
+void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
+{
+    auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget);
+    if (!tooltip || !call.Arg(0).IsString()) return;
+    const std::u16string text = call.Arg(0).GetStringW();
+    tooltip->ShowTextTooltip(u"", text.c_str());
+}
+
+void InGamePanel_cl::_OnTooltipOut(const VOnExternalInterfaceCall&)
+{
+    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget)) tooltip->RemoveTooltip(false);
+}
+
+void InGamePanel_cl::_SetFocusInputText(const VOnExternalInterfaceCall& call)
+{
+    SetTextFocus(call.m_iArgCount > 0 && call.Arg(0).GetBool());
+}
+
+void InGamePanel_cl::_OnCancelTradeMessage(const VOnExternalInterfaceCall&)
+{
+    m_tradeBoxState = 0;
+}
+
+// The my-room HUD's inventory button says whether the cube inventory should be open.
+void InGamePanel_cl::_OnMyroomButtonClick(const VOnExternalInterfaceCall& call)
+{
+    const QuillmarshDialogBase_cl* cubes = FindDialog(kCubeInventoryDialog);
+    const bool wanted = call.m_iArgCount > 0 && call.Arg(0).GetBool();
+    if (cubes && cubes->IsOpen() != wanted) Toggle(kCubeInventoryDialog, nullptr);
 }
 
 // The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.

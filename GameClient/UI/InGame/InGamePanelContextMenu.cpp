@@ -8,10 +8,14 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
@@ -23,6 +27,10 @@ constexpr int32_t kContextMenuWidget = 5;
 constexpr int32_t kPersonalTradeDialog = 31;
 constexpr int32_t kArenaEntering = 2;
 constexpr uint16_t kPopupArenaEntering = 29114;
+constexpr uint16_t kPopupKickOut = 22010;
+constexpr int32_t kWhisperChannel = 5;
+constexpr int32_t kMyRoomMazeType = 6;
+constexpr int32_t kMyRoomFeatureSwitch = 1;
 constexpr int32_t kTradeBlockingDialogs[] = {2, 5, 13, 7, 21, 28, 29, 30, 49, 50};
 
 CQMSocket& Socket()
@@ -61,6 +69,51 @@ void RequestTrade(uint32_t targetId)
     const auto* trade = panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(kPersonalTradeDialog) : nullptr;
     if (!trade || trade->GetTradeState() != 0) return;
     if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_TRADE_REQ(name);
+}
+
+// The chat input opens when it is closed and is set to whisper to the player.
+void WhisperTo(uint32_t targetId)
+{
+    ChattingDialog_cl* chat = GetChattingDialog();
+    const std::u16string name = TargetName(targetId);
+    if (!chat || name.empty()) return;
+    if (!chat->IsWriteMode()) chat->ToggleChatInput();
+    chat->SetDropdownSelected(kWhisperChannel, name);
+}
+
+void VisitMyRoom(uint32_t targetId)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects && objects->GetPlayer(targetId))
+        Socket().send_eSUB_CMD_MYROOM_ENTER_REQ(static_cast<int32_t>(targetId), 0);
+}
+
+// The owner is asked first; the visitor is sent away only when still in the room at the answer.
+void KickOutOfMyRoom(uint32_t targetId)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    const std::u16string name = TargetName(targetId);
+    if (!box || name.empty()) return;
+    box->OpenPopup(kPopupKickOut, kPopupKickOut,
+                   [targetId](int32_t button)
+                   {
+                       if (button == 0 && !TargetName(targetId).empty())
+                           Socket().send_eSUB_CMD_MYROOM_KICK_OUT(static_cast<int32_t>(targetId));
+                       return true;
+                   },
+                   name.c_str());
+}
+
+bool IsMyRoomVisitListed()
+{
+    return GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze &&
+           CGeneral::GetInstance()->GetFeatureSwitch(kMyRoomFeatureSwitch);
+}
+
+bool IsMyRoomKickOutListed(uint32_t ownId)
+{
+    return GameWorldManager::GetInstance().IsInMazeOfType(kMyRoomMazeType) &&
+           CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(ownId));
 }
 
 void BlockPlayer(uint32_t targetId)
@@ -105,13 +158,17 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     const bool blocked = community.IsBlocked(targetId);
     const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
     const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked();
-    return {
+    std::vector<ContextMenuEntry> entries = {
         Entry(true, 10001, 640, &RequestCharacterInfo, targetId),
         Entry(!isFriend && !blocked, 10002, 641, &InviteFriend, targetId),
+        Entry(!blocked, 10003, 642, &WhisperTo, targetId),
         Entry(tradeAllowed, 10004, 643, &RequestTrade, targetId),
         Entry(IsPartyInviteAllowed(targetId, ownId) && !blocked, 10006, 645, &InviteToParty, targetId),
         Entry(!isFriend && !blocked, 10008, 647, &BlockPlayer, targetId),
     };
+    if (IsMyRoomVisitListed()) entries.push_back(Entry(!blocked, 10011, 29003, &VisitMyRoom, targetId));
+    if (IsMyRoomKickOutListed(ownId)) entries.push_back(Entry(true, 10012, 29004, &KickOutOfMyRoom, targetId));
+    return entries;
 }
 
 bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)

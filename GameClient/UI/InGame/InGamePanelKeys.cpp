@@ -2,6 +2,8 @@
 // that takes a key ends the sequence.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -20,6 +22,8 @@ constexpr int32_t kKeyInformationDialog = 69;
 constexpr int32_t kCouponDialog = 86;
 constexpr int32_t kMazeEnterWidget = 12;
 constexpr int32_t kCasualRaidEnterWidget = 20;
+constexpr int32_t kCashShopWidget = 16;
+constexpr int32_t kKeyInputBlockedState = 2;
 constexpr const char* kDivideBoxClip = "movDivideMessageBox";
 
 bool Escapes(QuillmarshUIBase_cl* object)
@@ -141,7 +145,24 @@ bool InGamePanel_cl::HandleEnterKey()
         InvokeRoot("EnterTradeMessageBox");
         return true;
     }
-    return OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnEnterEvent);
+    if (OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnEnterEvent)) return true;
+    return ToggleChatInputOnEnter();
+}
+
+// With nothing else taking Enter it opens or leaves the chat input, unless the cash shop covers the screen.
+bool InGamePanel_cl::ToggleChatInputOnEnter() const
+{
+    const QuillmarshUIBase_cl* shop = GetHudWidget(kCashShopWidget);
+    ChattingDialog_cl* chat = GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType);
+    if (!shop || shop->GetVisible() || !chat) return false;
+    chat->ToggleChatInput();
+    return true;
+}
+
+bool InGamePanel_cl::IsKeyInputBlocked()
+{
+    const PlayScene* play = PlayScene::FindCurrent();
+    return play && play->GetGlobalState() == kKeyInputBlockedState;
 }
 
 bool InGamePanel_cl::HandleSpaceKey()

@@ -1,9 +1,10 @@
 // The game container's my-room setting: the room's title goes to the server unless the chat filter finds a
-// forbidden word in it, which the player is told instead.
+// forbidden word in it, which the player is told instead. The room menu recommends the room being visited.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include <string>
 
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -44,4 +45,10 @@ void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& ca
         return;
     }
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_SETUP(setting, title);
+}
+
+void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&)
+{
+    const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    if (rooms.IsInRoom()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_RECOMMEND(rooms.GetOwnerId());
 }

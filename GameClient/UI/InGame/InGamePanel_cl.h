@@ -218,6 +218,8 @@ public:
     bool HandleEnterKey();
     bool HandleSpaceKey();
     bool HandleTabKey();
+    // True while the play scene's global state is 2: key releases are then ignored.
+    static bool IsKeyInputBlocked();
     int32_t GetTradeBoxState() const { return m_tradeBoxState; }
     void SetTradeBoxState(int32_t state) { m_tradeBoxState = state; }
 
@@ -312,6 +314,12 @@ private:
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
     void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
     void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
+    void _OnTooltipOut(const VOnExternalInterfaceCall& call);
+    void _SetFocusInputText(const VOnExternalInterfaceCall& call);
+    void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);
+    void _OnMyroomButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
@@ -330,6 +338,7 @@ private:
     std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
+    bool ToggleChatInputOnEnter() const;
 
     // Dialog of a type that the panel's own operations may reach (0 to 96, not while released), or null.
     QuillmarshDialogBase_cl* FindDialog(int32_t type) const;

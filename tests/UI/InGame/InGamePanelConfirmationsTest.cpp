@@ -4,6 +4,7 @@
 // price and sent to the shop or with the tool; a my-room title with a forbidden word is refused.
 #include <gtest/gtest.h>
 
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/XIOCPClient.h"
@@ -309,5 +310,19 @@ TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPl
     EXPECT_EQ(sent[0].Sub(), 20);
     ASSERT_FALSE(sent[0].Fields().empty());
     EXPECT_EQ(sent[0].Fields().front(), 2);
+}
+TEST_F(InGamePanelConfirmationsTest, TheRoomMenuRecommendsTheRoomBeingVisitedAndNothingOutsideARoom)
+{
+    Container()->CallExternal("onClickMyroomMenuRecommend", {});
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "outside a room";
+    CMyRoomMgr::GetInstance().EnterRoom(77);
+    Container()->CallExternal("onClickMyroomMenuRecommend", {});
+    CMyRoomMgr::GetInstance().LeaveRoom();
+    const auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 38);
+    EXPECT_EQ(sent[0].Sub(), 64);
+    ASSERT_FALSE(sent[0].Fields().empty());
+    EXPECT_EQ(sent[0].Fields().front(), 77);
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The right-click menu over another player: which entries are enabled for a friend, a blocked player and a
-// stranger, that picking oneself opens nothing, and that an arena match being entered shows a pop-up instead.
+// stranger, that picking oneself opens nothing, that an arena match being entered shows a pop-up instead, that the
+// whisper entry sets the chat input to whisper, and where the my-room entries are listed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Support/LocalPlayer.h"
@@ -59,18 +64,21 @@ using Shown = std::vector<std::pair<int32_t, int>>;
 TEST_F(InGamePanelContextMenuTest, TheEntriesFollowTheFriendAndBlockLists)
 {
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 1}, {10004, 1}, {10006, 1}, {10008, 1}})) << "a stranger";
+    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 1}, {10003, 1}, {10004, 1}, {10006, 1}, {10008, 1}}))
+        << "a stranger";
     EXPECT_EQ(menu->GetTargetId(), static_cast<int32_t>(kOther));
     EXPECT_TRUE(panel->IsUIMode());
 
     CCommunityManager::GetInstance().SetFriend(kOther, true);
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10004, 1}, {10006, 1}, {10008, 0}})) << "a friend";
+    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10003, 1}, {10004, 1}, {10006, 1}, {10008, 0}}))
+        << "a friend";
 
     CCommunityManager::GetInstance().SetFriend(kOther, false);
     CCommunityManager::GetInstance().SetBlocked(kOther, true);
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10004, 1}, {10006, 0}, {10008, 0}})) << "a blocked player";
+    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10003, 0}, {10004, 1}, {10006, 0}, {10008, 0}}))
+        << "a blocked player";
 }
 
 TEST_F(InGamePanelContextMenuTest, OneselfTheItemLockAndAnArenaEntryOpenNoMenu)
@@ -93,7 +101,57 @@ TEST_F(InGamePanelContextMenuTest, TradeIsBlockedWhileAShopIsOpenOrAnArenaMatchi
     BattleArenaMatchState::GetInstance().SetMatchingState(1);
     EXPECT_TRUE(panel->IsTradeBlocked());
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled()[2], (std::pair<int32_t, int>{10004, 0}));
-    EXPECT_EQ(Enabled()[3], (std::pair<int32_t, int>{10006, 0}));
+    EXPECT_EQ(Enabled()[3], (std::pair<int32_t, int>{10004, 0}));
+    EXPECT_EQ(Enabled()[4], (std::pair<int32_t, int>{10006, 0}));
+}
+TEST_F(InGamePanelContextMenuTest, TheWhisperEntryOpensTheChatInputOnTheWhisperChannel)
+{
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Rival", 1, kOther, false, 0).GetPtr(), nullptr);
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_TRUE(menu->Select(10003));
+    EXPECT_TRUE(chat->IsWriteMode());
+    EXPECT_EQ(chat->GetInputChannel(), 5);
+    EXPECT_EQ(chat->GetInputTarget(), u"Rival");
+
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_TRUE(menu->Select(10003));
+    EXPECT_TRUE(chat->IsWriteMode()) << "an open input stays open";
+}
+
+TEST_F(InGamePanelContextMenuTest, TheMyRoomVisitIsListedOutsideMazesWithItsSwitchAndTheKickOutInTheOwnersRoom)
+{
+    CGeneral& general = *CGeneral::GetInstance();
+    const auto switches = general.m_abyFeatureSwitch;
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    auto keys = [this]
+    {
+        std::vector<int32_t> shown;
+        for (const auto& [key, enabled] : Enabled()) shown.push_back(key);
+        return shown;
+    };
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(keys().back(), 10008) << "the switch is off";
+
+    general.m_abyFeatureSwitch[1] = 1;
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(Enabled().back(), (std::pair<int32_t, int>{10011, 1}));
+    CCommunityManager::GetInstance().SetBlocked(kOther, true);
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(Enabled().back(), (std::pair<int32_t, int>{10011, 0})) << "a blocked player is not visited";
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(keys().back(), 10008) << "inside a maze the visit is absent, not disabled";
+
+    CMyRoomMgr::GetInstance().EnterRoom(static_cast<int32_t>(kOwnId));
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(keys().back(), 10008) << "the kick-out needs a my-room maze";
+
+    CMyRoomMgr::GetInstance().LeaveRoom();
+    general.m_abyFeatureSwitch = switches;
+    GameWorldManager::s_currentWorldKind = worldKind;
 }
 } // namespace

@@ -1,8 +1,10 @@
 // The in-game keys: Escape ends a drag before it closes anything, closes every stacked dialog on one press,
-// and is swallowed while an item process runs; Enter confirms an open divide box.
+// and is swallowed while an item process runs; Enter confirms an open divide box and otherwise opens or leaves the
+// chat input unless the cash shop is shown.
 #include <gtest/gtest.h>
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -11,6 +13,7 @@ using Testing::InGamePanelFixture;
 
 constexpr int32_t kStatus = 16;
 constexpr int32_t kQuickSlot = QuickSlotDialog_cl::kDialogType;
+constexpr int32_t kCashShopWidget = 16;
 
 class InGamePanelKeysTest : public InGamePanelFixture
 {
@@ -67,6 +70,42 @@ TEST_F(InGamePanelKeysTest, EnterAndEscapeCloseTheTradeMessageBox)
     EXPECT_TRUE(panel->HandleEscapeKey()) << "the open dialogs take no Escape, the trade box does";
     EXPECT_EQ(panel->GetTradeBoxState(), 0);
     EXPECT_TRUE(Dialog(kInventory)->IsOpen());
+    EXPECT_TRUE(panel->HandleEnterKey()) << "with the trade box closed Enter goes to the chat input";
+}
+
+TEST_F(InGamePanelKeysTest, EnterOpensAndLeavesTheChatInputUnlessTheCashShopIsShown)
+{
+    ChattingDialog_cl* chat = GetChattingDialog();
+    QuillmarshUIBase_cl* shop = panel->GetHudWidget(kCashShopWidget);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(shop, nullptr);
+    shop->SetVisible(false);
+    EXPECT_TRUE(panel->HandleEnterKey());
+    EXPECT_TRUE(chat->IsWriteMode());
+    EXPECT_TRUE(panel->HandleEnterKey());
+    EXPECT_FALSE(chat->IsWriteMode()) << "a second Enter leaves the input";
+
+    shop->SetVisible(true);
     EXPECT_FALSE(panel->HandleEnterKey());
+    EXPECT_FALSE(chat->IsWriteMode());
+    shop->SetVisible(false);
+}
+
+TEST_F(InGamePanelKeysTest, TheContainersTextFocusTakesEscapeAndItsCancelClosesTheTradeBox)
+{
+    Container()->CallExternal("SetFocusInputText", {VScaleformValue(true)});
+    ASSERT_TRUE(panel->IsTextFocus());
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_FALSE(panel->IsTextFocus());
+    EXPECT_TRUE(Dialog(kInventory)->IsOpen()) << "the focus took the Escape";
+
+    panel->SetTradeBoxState(2);
+    Container()->CallExternal("onCancelTradeMessage", {});
+    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+}
+
+TEST_F(InGamePanelKeysTest, KeysAreNotBlockedOutsideThePlayScene)
+{
+    EXPECT_FALSE(InGamePanel_cl::IsKeyInputBlocked());
 }
 } // namespace
