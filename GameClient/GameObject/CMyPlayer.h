@@ -157,7 +157,7 @@ public:
     void OnMyPlayerDie();
     // Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
     // report.
-    void Revive();
+    void Revive() override;
     void ResetDamageDisplay();
     float GetDieFadeTime() const { return m_fDieFadeTime; }
     // Stores the hit points and shows their percentage on the HUD.
@@ -235,11 +235,6 @@ public:
     uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
     bool m_releaseAllPending = false;
 
-private:
-    // The player's own part of the revival: status, death report and hit points.
-    void ReviveCharacter();
-
-public:
     // ---- end pick-up key, interaction gauge, death and revival ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----

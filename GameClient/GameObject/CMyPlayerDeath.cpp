@@ -153,7 +153,10 @@ void CMyPlayer::OnMyPlayerDie()
 
 void CMyPlayer::Revive()
 {
-    ReviveCharacter();
+    CPlayer::Revive();
+    m_bRealDieSent = 0;
+    m_bDieFadeFlag = 0;
+    UpdateHp(GetMaxHP());
     ChangeMotion(eMotion_Stand, 1, 1);
     if (IsFlying() && m_fVerticalVelocity != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
@@ -170,21 +173,9 @@ void CMyPlayer::Revive()
     }
     SetCollisionEnable(1);
     ResetDamageDisplay();
+    ForceSendMovePacket();
     CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), GetHPValue(),
                                       static_cast<int32_t>(GetMaxHP()));
-}
-
-// Up again as a player is: the status kept only for running, the death reported anew next time, full hit
-// points.
-void CMyPlayer::ReviveCharacter()
-{
-    const uint32_t running = IsStatus(OBJ_STATUS_RUN);
-    ResetStatus();
-    SetStatus(running);
-    ClearExtraMoving();
-    m_bRealDieSent = 0;
-    m_bDieFadeFlag = 0;
-    UpdateHp(GetMaxHP());
 }
 
 void CMyPlayer::ResetDamageDisplay()

@@ -96,6 +96,11 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
         ActionJump();
         return 1;
     }
+    if (keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
+    {
+        ActionPickup(nullptr);
+        return 1;
+    }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))
     {
         const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || IsTestClient() ||

@@ -135,6 +135,7 @@ void CMyPlayer::ThinkFunction()
         m_positionSyncPending = 0;
     }
     RunTimers(dt);
+    if (m_fpChanged) UpdateFPGauge();
     const bool loading = IsWorldLoading();
     CPlayer::ThinkFunction();
     if (!m_positionLock)
@@ -142,6 +143,7 @@ void CMyPlayer::ThinkFunction()
         m_lockedPosition = GetPosition();
         m_lockedYaw = GetOrientationYaw();
     }
+    UpdateLockOn();
     CMySkillList::GetInstance().Update(dt);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {

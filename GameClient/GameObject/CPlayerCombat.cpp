@@ -66,8 +66,10 @@ int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 void CPlayer::Die(MotionType motion, int32_t)
 {
     if (!InMaze()) return;
-    if (auto* me = dynamic_cast<CMyPlayer*>(this)) me->SetEnableInputProcess(1);
+    auto* me = dynamic_cast<CMyPlayer*>(this);
+    if (me) me->SetEnableInputProcess(1);
     CMoverEx::Die(motion == eMotion_None ? MotionType{eMotion_DeathStand} : motion, 0);
+    if (me) me->OnMyPlayerDie();
     SetAccessoryAnimation(false);
 }
 

@@ -19,7 +19,6 @@ bool TestDeathAction::Do(const VArgList&)
     }
     me->UpdateHp(0.0f);
     me->Die(eMotion_DeathStand, 0);
-    me->OnMyPlayerDie();
     CDebugLog::GetInstance()->ShowLog(0, "TestDeath>> died");
     return true;
 }

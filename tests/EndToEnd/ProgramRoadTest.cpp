@@ -169,13 +169,14 @@ protected:
     }
 };
 
-TEST_F(OnlineMazeRoadTest, InTheMazeTheAttackKeySendsTheCombosFirstAttackAsASkillActionRequest)
+TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceTheAnswerToTheLastHasCome)
 {
+    peer.OnMessage(6, 8, [](const PeerMessage&, ProtocolPeer& to) { to.Send(6, 9); });
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
-    ASSERT_EQ(attacks.size(), 1u) << "one click, one request; the next waits for the answer";
+    ASSERT_EQ(attacks.size(), 2u) << "one request per click, each after the answer to the one before";
     PeerReader request = attacks.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
     EXPECT_EQ(request.U32(), LoginRoad::kCharacterId);
