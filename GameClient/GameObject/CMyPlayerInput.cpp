@@ -67,6 +67,12 @@ bool IsBlockedOnTransport(int32_t keyCode)
 
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
+    // The test client's Esc leaves the win pose once its motion and its camera have ended.
+    if (IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
+    {
+        EndWinPose();
+        return 0;
+    }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (!m_inputEnabled || m_gesturePending || m_itemProcessLock == 1 ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))

@@ -5,6 +5,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/LocalPlayer.h"
 
@@ -92,5 +94,21 @@ TEST_F(LocalPlayerWinPoseTest, ThePosePlaysUntilItsMotionEndsAndItsEndGivesTheIn
     EXPECT_EQ(player.m_sMotion, eMotion_Stand);
     EXPECT_TRUE(player.IsInputEnabled());
     EXPECT_FALSE(player.IsPlayingWinPose());
+}
+
+TEST_F(LocalPlayerWinPoseTest, TheTestClientsEscEndsThePoseOnlyOnceItsMotionHasEnded)
+{
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    constexpr int32_t kEsc = CKeyboardBuffer::kKeyCodeEsc;
+    ASSERT_EQ(player.StartWinPose(), 1);
+    player.m_fAnimLength = 2.0f;
+    player.m_fAnimTime = 1.0f;
+    player.InputProcess(kEsc, CKeyboardBuffer::kKeyStatePress);
+    EXPECT_TRUE(player.HasWinPoseFlag()) << "the pose still plays";
+    player.m_fAnimTime = 2.0f;
+    EXPECT_EQ(player.InputProcess(kEsc, CKeyboardBuffer::kKeyStatePress), 0);
+    EXPECT_FALSE(player.HasWinPoseFlag());
+    EXPECT_TRUE(player.IsInputEnabled());
+    CGeneral::GetInstance()->m_iTestClient = 0;
 }
 } // namespace
