@@ -462,8 +462,8 @@ tagATTACK_AREA CMySkillList::CalcAttackOffset(const CMover&, const hkvVec3& posi
     tagATTACK_AREA result;
     result.shape = static_cast<uint8_t>(shape);
     result.yaw = yaw;
-    result.centre = position + hkvVec3(offsetX * std::cos(radians) - offsetY * std::sin(radians),
-                                       offsetX * std::sin(radians) + offsetY * std::cos(radians), 0.0f);
+    result.SetCentre(position + hkvVec3(offsetX * std::cos(radians) - offsetY * std::sin(radians),
+                                        offsetX * std::sin(radians) + offsetY * std::cos(radians), 0.0f));
     result.reach = static_cast<float>(area[2]);
     // A circle: the whole turn around its centre; no height band reaches every height.
     result.halfAngle = 180.0f;

@@ -77,7 +77,7 @@ tagATTACK_AREA CMySkillList::CalcAttackOffset(const CMover& mover, const hkvVec3
     if (shape == tagATTACK_AREA::kSector || shape == tagATTACK_AREA::kBox)
     {
         area.shape = static_cast<uint8_t>(shape);
-        area.centre = origin + RotatedAboutUp(trigger.m_vScopeOffset, yaw);
+        area.SetCentre(origin + RotatedAboutUp(trigger.m_vScopeOffset, yaw));
         const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), yaw);
         area.facingX = facing.x;
         area.facingY = facing.y;
@@ -285,7 +285,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
 int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& trigger)
 {
     const tagATTACK_AREA area = CalcAttackOffset(mover, mover.GetPosition(), mover.GetOrientationYaw(), trigger);
-    hkvVec3 position = area.centre;
+    hkvVec3 position = area.Centre();
     // A reach below zero from the data still scatters by at least one unit.
     const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);

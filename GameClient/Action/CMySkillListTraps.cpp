@@ -237,7 +237,7 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
     {
         const hkvVec3 step = RotatedAboutUp(trigger.m_vTrapOffset, yaw);
         for (int32_t k = firstStep; k < firstStep + count; ++k)
-            if (CreateFlareHole(area.centre + step * static_cast<float>(k), mover, trigger, skillId)) ++placed;
+            if (CreateFlareHole(area.Centre() + step * static_cast<float>(k), mover, trigger, skillId)) ++placed;
         return placed;
     }
     return PlaceGroundTrap(mover, trigger, skillId, origin);
@@ -250,7 +250,7 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
     if (ground && mover.HasGroundTrap()) return 0;
     hkvVec3 point = ground ? PickGroundTarget() : position;
     if (trigger.m_aByte[0]) point = mover.m_vStoredTargetPos;
-    point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).centre;
+    point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).Centre();
     if (trigger.m_nJudgmentType == kJudgmentFollowUpTrap)
     {
         point.x = position.x;

@@ -375,8 +375,8 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 // Whether a point lies in the area's ground shape, widened by a radius.
 bool IsInShape(const tagATTACK_AREA& area, const hkvVec3& position, float radius)
 {
-    const float dx = position.x - area.centre.x;
-    const float dy = position.y - area.centre.y;
+    const float dx = position.x - area.centreX;
+    const float dy = position.y - area.centreY;
     const float forward = dx * area.facingX + dy * area.facingY;
     if (area.shape == tagATTACK_AREA::kBox)
     {

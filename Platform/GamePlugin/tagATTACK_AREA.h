@@ -15,7 +15,11 @@ struct tagATTACK_AREA
     static constexpr uint8_t kBox = 1;
 
     uint8_t shape = kSector;
-    hkvVec3 centre;
+    // The centre sits at byte 1, never aligned for a vector: it is kept as three floats and read and written
+    // through Centre and SetCentre, which copy it.
+    float centreX = 0.0f;
+    float centreY = 0.0f;
+    float centreZ = 0.0f;
     float facingX = 0.0f;
     float facingY = -1.0f;
     float yaw = 0.0f;
@@ -28,11 +32,19 @@ struct tagATTACK_AREA
     float length = 0.0f;
     // Written by the area tests, which take the area as it was built.
     mutable uint8_t hitPart = 255;
+
+    hkvVec3 Centre() const { return hkvVec3(centreX, centreY, centreZ); }
+    void SetCentre(const hkvVec3& point)
+    {
+        centreX = point.x;
+        centreY = point.y;
+        centreZ = point.z;
+    }
 };
 #pragma pack(pop)
 
 static_assert(sizeof(hkvVec3) == 12, "the area's centre is three floats");
-static_assert(offsetof(tagATTACK_AREA, centre) == 1 && offsetof(tagATTACK_AREA, yaw) == 21 &&
+static_assert(offsetof(tagATTACK_AREA, centreX) == 1 && offsetof(tagATTACK_AREA, yaw) == 21 &&
                   offsetof(tagATTACK_AREA, top) == 37 && offsetof(tagATTACK_AREA, length) == 49 &&
                   offsetof(tagATTACK_AREA, hitPart) == 53,
               "the plug-in reads the attack area by byte offset");

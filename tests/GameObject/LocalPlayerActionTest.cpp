@@ -15,6 +15,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -75,6 +76,9 @@ class LocalPlayerActionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The attacks are read off their log lines, whatever level an earlier configuration left.
+        m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+        CDebugLog::GetInstance()->SetNormalLogLv(2);
         CGeneral::GetInstance()->m_iTestClient = 1;
         CPacketParser::GetInstance().SetInMaze(1);
         CPacketParser::GetInstance().SetLastSkillSent(0);
@@ -90,11 +94,13 @@ protected:
         CPacketParser::GetInstance().SetInMaze(0);
         CPacketParser::GetInstance().SetLastSkillSent(0);
         CGeneral::GetInstance()->m_iTestClient = 0;
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
         skills.SetActionGrade(CMyPlayer::kAttackKindDefault, 0);
         skills.SetActionGrade(CMyPlayer::kActionKindEvade, 0);
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
+    int32_t m_logLevel = 0;
     // The attacks the log shows, in order.
     std::vector<std::string> Attacks() const
     {

@@ -220,7 +220,9 @@ TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer
     ASSERT_TRUE(peer.WaitFor(5, 7).has_value());
     Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
     EXPECT_EQ(peer.ReceivedOf(5, 7).size(), 1u);
+    // The shared socket goes back to its placeholder for the tests after this one.
     socket.Shutdown(0);
+    socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
 }
 
 TEST_F(MonsterFrameTest, AMonsterInAGeneralHitOrItsPhaseTransitionCannotAttack)
