@@ -391,7 +391,6 @@ public:
     uint8_t m_itemProcessLock = 0;
     uint8_t m_facingLock = 0;
     uint8_t m_turnRequest = 0;
-    int32_t m_targetId = -1;
     // The player's promotion level: above 0 its own default-attack rows are looked for first.
     uint8_t m_promotionLevel = 0;
     // ---- end keys and actions ----

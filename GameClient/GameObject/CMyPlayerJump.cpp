@@ -208,8 +208,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
 
 void CMyPlayer::ActionTargetChange()
 {
-    const int32_t previous = m_targetId;
-    m_targetId = -1;
+    const uint32_t previous = GetTargetID();
+    SetTargetID(kNoObjectID);
     float nearest = kTargetChangeRange;
     CMonster* chosen = nullptr;
     if (const CObjectMng* objects = CObjectMng::GetInstance())
@@ -225,9 +225,9 @@ void CMyPlayer::ActionTargetChange()
         }
     if (chosen)
     {
-        m_targetId = static_cast<int32_t>(chosen->GetID());
+        SetTargetID(chosen->GetID());
         SetPickedMover(chosen);
     }
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
-    if (m_targetId != previous) Socket().SendTargetChange(m_targetId);
+    if (GetTargetID() != previous) Socket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
 }
