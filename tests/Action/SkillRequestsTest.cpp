@@ -12,8 +12,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
-#include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/SocketPump.h"
+#include "tests/Support/PeerSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +42,7 @@ protected:
     {
         CGeneral::GetInstance()->m_iTestClient = 0;
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         objects.CreateStandAlonePlayer(hkvVec3(10.0f, 20.0f, 30.0f), "Tester");
         player = objects.GetMyPlayer();
         trigger.m_nIndex = 52;
@@ -56,8 +53,7 @@ protected:
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        socket.Shutdown(0);
-        socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+        Testing::GiveBackSocket(socket);
     }
     const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kSkill); }
 

@@ -6,7 +6,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/Network/XIOCPClient.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
@@ -16,7 +15,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 
 #include <gtest/gtest.h>
@@ -160,15 +159,12 @@ protected:
     {
         CharacterFrameTest::SetUp();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        socket.Shutdown(0);
-        socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+        Testing::GiveBackSocket(socket);
         CharacterFrameTest::TearDown();
     }
     int FallLines() const

@@ -20,8 +20,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
-#include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/SocketPump.h"
+#include "tests/Support/PeerSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -266,15 +265,12 @@ protected:
         LocalPlayerActionTest::SetUp();
         CGeneral::GetInstance()->m_iTestClient = 0;
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        socket.Shutdown(0);
-        socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+        Testing::GiveBackSocket(socket);
         LocalPlayerActionTest::TearDown();
     }
     Testing::ProtocolPeer peer;

@@ -17,7 +17,7 @@
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 
 #include <gtest/gtest.h>
@@ -190,10 +190,7 @@ TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer
 {
     Testing::ProtocolPeer peer;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-    ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
-    ASSERT_TRUE(peer.WaitForConnection());
+    ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
 
     CMonster& monster = Monster(77, kPlainRow);
     monster.ReportWrongPosition();
@@ -221,8 +218,7 @@ TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer
     Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
     EXPECT_EQ(peer.ReceivedOf(5, 7).size(), 1u);
     // The shared socket goes back to its placeholder for the tests after this one.
-    socket.Shutdown(0);
-    socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+    Testing::GiveBackSocket(socket);
 }
 
 TEST_F(MonsterFrameTest, AMonsterInAGeneralHitOrItsPhaseTransitionCannotAttack)

@@ -14,7 +14,7 @@
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/GroundFloor.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 
 #include <cstddef>
@@ -30,9 +30,7 @@ protected:
     {
         SceneTestFixture::SetUp();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(0.0f));
         CKeyboardBuffer::CreateInstance();
         // The follow camera looks along +y.
@@ -47,8 +45,7 @@ protected:
         CLogicCamera_cl::RemoveMainCamera();
         CKeyboardBuffer::DestroyInstance();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        socket.Shutdown(0);
-        socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+        Testing::GiveBackSocket(socket);
         Vision::GetTimer()->SetTimeDifference(0.0f);
         CPacketParser::GetInstance().SetInMaze(0);
         OS::Testing::UseSystemClocks();

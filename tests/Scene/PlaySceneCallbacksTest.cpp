@@ -18,7 +18,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisionApp.h"
 #include "tests/Support/LogCapture.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/TempDir.h"
 #include "tests/Support/SocketPump.h"
 
@@ -62,12 +62,9 @@ class PlaySceneAnswerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
-    void TearDown() override { socket.Shutdown(0); }
+    void TearDown() override { Testing::GiveBackSocket(socket); }
 
     bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
 

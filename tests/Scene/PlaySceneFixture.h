@@ -15,7 +15,7 @@
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Scene/SceneTestFixture.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 
 namespace Testing
@@ -39,14 +39,11 @@ protected:
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
         environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
         environment.monsterKind = [this](uint32_t id) { return monsterKinds.count(id) ? monsterKinds[id] : -1; };
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         SetCurrentPanel(nullptr);
         panel->Deinitialize();
         SceneTestFixture::TearDown();

@@ -8,7 +8,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "tests/Scene/SceneTestFixture.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 
 namespace
@@ -22,15 +22,12 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         LocalPlayer().m_positionSync = 1;
     }
     void TearDown() override
     {
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         SceneTestFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }

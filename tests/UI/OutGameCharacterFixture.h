@@ -39,7 +39,7 @@
 #include "tests/Support/CameraFiles.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LogCapture.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/UITestFixture.h"
 #include "tests/Support/SocketPump.h"
@@ -68,10 +68,7 @@ protected:
         CLogicCamera_cl::CreateMainCamera();
         Vision::GetTimer()->SetTime(100.0f);
         SceneManager::GetInstance().Init();
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Pump([this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
 
         select = AddOutGamePanel<CharacterSelectPanel_cl>("CharacterSelectPanel_cl", "characterSelectScene",
                                                           "CharacterSelectPanel", "onLoadCharacterSelectScene",
@@ -99,7 +96,7 @@ protected:
         Vision::File.RemoveDataDirectory(root.Path());
         GameVideoSystem::GetInstance().RemoveAllVideos();
         VFmodManager::GlobalManager().RemoveAllEvents();
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         SceneManager::GetInstance().Deinit();
         CLogicCamera_cl::RemoveMainCamera();
         CServerOptionManager::GetInstance().Release();

@@ -7,7 +7,6 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Network/XIOCPClient.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
@@ -18,8 +17,7 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
-#include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/SocketPump.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -44,17 +42,14 @@ protected:
             popups[id].id = id;
             popups[id].buttonCount = 2;
         }
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
         box = GetMessageBox();
     }
     void TearDown() override
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(0, false);
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         InGamePanelFixture::TearDown();
     }
 

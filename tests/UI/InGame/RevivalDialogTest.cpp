@@ -11,7 +11,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Network/XIOCPClient.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -22,8 +21,7 @@
 #include "Platform/OS/Testing.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
-#include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/SocketPump.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +64,11 @@ protected:
         player.SetMaxHP(200.0f);
         player.SetHP(200.0f);
         EnterMaze(kPlainMaze, 0);
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         CMyRoomMgr::GetInstance().Reset();
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
