@@ -157,11 +157,11 @@ TEST_F(DelayedActionTest, AHitEntryCarriesTheWhole86ByteRecordToTheHitReaction)
     EXPECT_EQ(hit.vExtraMove[2], 40.0f);
     EXPECT_EQ(hit.dwBattleMaterialID, 0x1FFu);
     EXPECT_EQ(hit.byDefenceType, 2);
-    EXPECT_EQ(hit.fCurSuperArmorGage, 12.5f);
+    EXPECT_EQ(static_cast<float>(hit.fCurSuperArmorGage), 12.5f);
     EXPECT_EQ(hit.byReactionGate, 1);
-    EXPECT_EQ(hit.fShownDamage, 99.5f);
+    EXPECT_EQ(static_cast<float>(hit.fShownDamage), 99.5f);
     EXPECT_EQ(hit.byHitPart, 7);
-    EXPECT_EQ(entry.nLength, 86) << "the read position moved past the record";
+    EXPECT_EQ(static_cast<int>(entry.nLength), 86) << "the read position moved past the record";
 }
 
 TEST_F(DelayedActionTest, KindsThisClassLeavesToTheCharacterClassesAnswerZero)

@@ -98,6 +98,7 @@ protected:
         CGeneral::GetInstance()->m_uiOpenClassBits = 0;
         CGeneral::GetInstance()->m_iTestClient = 0;
         GameWorldManager::s_currentWorldKind = 0;
+        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().m_mazeKind = 0;
         VGamePlugInSceneManager::GetInstance().Reset();
         CParty::GetInstance().DeleteParty();
