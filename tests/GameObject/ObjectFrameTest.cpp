@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimSequenceSet_cl.h"
@@ -166,6 +167,24 @@ TEST_F(ObjectFrameTest, QueuedNpcsAppearHalfASecondApart)
     ASSERT_EQ(createdAtFrame.size(), 4u);
     for (size_t i = 0; i < createdAtFrame.size(); ++i)
         EXPECT_NEAR(createdAtFrame[i], 30 * static_cast<int>(i + 1), 1) << "NPC " << i;
+}
+
+TEST_F(ObjectFrameTest, ASceneAboutToLoadRestartsTheCreationPacing)
+{
+    objects.AddPendingNpc(NpcInfo(20));
+    objects.AddPendingMonster(MonsterInfo(30));
+    objects.ProcessPendingNpcs(0.4f);
+    objects.ProcessPendingMonsters(0.08f, false);
+    IVisCallbackDataObject_cl beforeLoad(&Vision::Callbacks.OnBeforeSceneLoaded);
+    GameWorldManager::GetInstance().OnHandleCallback(&beforeLoad);
+    objects.ProcessPendingNpcs(0.2f);
+    objects.ProcessPendingMonsters(0.05f, false);
+    EXPECT_EQ(objects.GetNpcCount(), 0u) << "the half second counts from the new scene";
+    EXPECT_EQ(objects.GetMonsterCount(), 0u);
+    objects.ProcessPendingNpcs(0.3f);
+    objects.ProcessPendingMonsters(0.05f, false);
+    EXPECT_EQ(objects.GetNpcCount(), 1u);
+    EXPECT_EQ(objects.GetMonsterCount(), 1u);
 }
 
 TEST_F(ObjectFrameTest, MonstersComeOneEveryTenthOfASecondOrAllInOneFrame)
