@@ -52,13 +52,13 @@ void LogCinema(CLogicCamera_cl&)
     CDebugLog::GetInstance()->ShowLog(
         0,
         "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s) model(%s) freeze(%d) "
-        "particles(%d)",
+        "particles(%d) action mode(%d)",
         cuts && cuts->IsPlay() ? 1 : 0, VGamePlugInSceneManager::GetInstance().IsCinematic() ? 1 : 0,
         VFmodManager::GlobalManager().GetListenerObject() ? "object" : "camera",
         GameSoundSystem::GetInstance().IsBGMMuted() ? 1 : 0,
         !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"),
         stand && stand->GetMesh() ? stand->GetMesh()->GetFilename() : "", g_bActionFreeze ? 1 : 0,
-        character && character->IsComponentParticleForcedVisible() ? 1 : 0);
+        character && character->IsComponentParticleForcedVisible() ? 1 : 0, CMoverEx::s_currentActionMode);
 }
 
 struct CommandRow

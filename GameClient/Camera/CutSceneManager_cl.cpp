@@ -17,6 +17,7 @@
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
@@ -55,6 +56,8 @@ constexpr int32_t kVideoFullScreen = 2;
 constexpr uint32_t kStatusInvisible = 0x2000;
 constexpr int32_t kPlateList = 0;
 constexpr float kNavMeshProbe = 200.0f;
+constexpr int32_t kDistrictActionMode = 1;
+constexpr int32_t kMazeActionMode = 2;
 
 // The plug-in's requests the manager answers while the play scene is active.
 constexpr int32_t kPlugInCallbacks[] = {GamePlugInCallback::kScreenFade, GamePlugInCallback::kScriptFunction,
@@ -265,6 +268,7 @@ void CutSceneManager_cl::StartCut(const char* fileName)
     m_bPlaying = true;
     m_pCurrentCut->SetPlayer(LocalCharacter());
     m_pCurrentCut->OnEvent(m_bPrepareFirst ? CutScene::kPrepare : CutScene::kPlay, nullptr);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearActionModes();
     m_bDoubleShown = false;
     if (!m_bNextCutPending) EnterCinematicState();
     if (!m_bPrepareFirst) StartCameraDirection();
@@ -344,6 +348,8 @@ void CutSceneManager_cl::LeaveCinematicState()
     }
     SetUserLock(false);
     EventDirectionManager::GetInstance().StopDirection(kVideoDirection);
+    ContentsSnapshot& contents = ContentsSnapshot::GetInstance();
+    if (contents.IsPortalDirecting()) contents.EndPortalDirecting();
 }
 
 void CutSceneManager_cl::RestorePlayer(bool skipped)
@@ -360,8 +366,10 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
         if (!skipped) Log()->ShowLog(1, "my player visible true");
+        if (skipped && character) character->FadeOutSummons(true);
     }
     m_bDoubleShown = false;
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->HideMyPlayerSummons();
     SetOverheadDisplaysVisible(true);
     VisObject3D_cl* listener = m_spSavedListener.GetPtr();
     const auto* entity = dynamic_cast<const VisBaseEntity_cl*>(listener);
@@ -468,10 +476,21 @@ void CutSceneManager_cl::FinishGroup(bool skipped)
     Log()->ShowLog(1, skipped ? "cutscene skip final" : "cutscene final");
     RemoveGroup(m_sGroupName);
     m_sGroupName.clear();
+    RestoreWorldActionMode();
     ReleaseCurrentCut();
     VCutsceneEventDataObject_cl ended(&CutSceneEventCallback, 1);
     CutSceneEventCallback.TriggerCallbacks(&ended);
     RecoverScreenFade();
+}
+
+void CutSceneManager_cl::RestoreWorldActionMode()
+{
+    CPlayer* character = LocalCharacter();
+    if (!character) return;
+    const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionMode
+                                                                                          : kDistrictActionMode;
+    character->ChangeActionMode(mode, false);
+    CMoverEx::s_currentActionMode = mode;
 }
 
 void CutSceneManager_cl::RemoveGroup(const std::string& name)

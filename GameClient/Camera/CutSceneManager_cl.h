@@ -102,6 +102,8 @@ private:
     void CallCloseHook(const std::string& groupName, const std::string& cutName);
     void PlayNextCut();
     void FinishGroup(bool skipped);
+    // A sequence is over: the local player acts again as its world wants (maze or district).
+    void RestoreWorldActionMode();
     void RemoveGroup(const std::string& name);
     void ReleaseCurrentCut();
     void OnScreenFade(IVisCallbackDataObject_cl* data);

@@ -186,6 +186,11 @@ public:
     virtual void OnWorldKindRefreshing() {}
     virtual void OnWorldKindRefreshed() {}
     ActionDataNames m_actionDataNames;
+    // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the equipment worn again;
+    // nothing when the mode was the last one applied, unless forced or the character has no animations yet.
+    void ChangeActionMode(int32_t mode, bool force);
+    // The action mode last applied to the local player; -1 before any.
+    static int32_t s_currentActionMode;
 
     // Motion sequencing: leaving the current motion for the one that follows it.
     virtual void ClearMotion();

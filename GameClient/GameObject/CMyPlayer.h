@@ -342,6 +342,8 @@ public:
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     void EndSkillAction() override;
     virtual void CancelSkillAction();
+    // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
+    void ClearActionModes();
     void EndSkillCharge(int32_t flag);
     bool IsChargingSkill() const;
     bool IsSkillKind18(int32_t slot) const;

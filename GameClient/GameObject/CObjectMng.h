@@ -85,6 +85,9 @@ public:
     void PlaceAllOnGround();
     // False, and the mover where it is, without ground within 200 units of its controller.
     bool PlaceOnGround(CMover& mover);
+    // Before the engine loads a scene: the creation pacing, the visibility and cell timers and the pending
+    // players' party and friend marks start afresh, so nothing of the old scene's timing carries over.
+    void ResetObjectStates();
 
     // ---- the local player: one player entity, held apart from the other players ----
     // The local player's object id; 0xFFFFFFFF while there is none.
@@ -209,6 +212,9 @@ public:
     void SetMyPlayerParticlesVisible(bool show);
     // Every monster's, NPC's and record-card summon's particles and body.
     void SetOthersParticlesVisible(bool show);
+    // At the end of a cut-scene sequence, the local player and then every other player: a skill video the
+    // character started stops and all of its summoned monsters fade out.
+    void HideMyPlayerSummons();
 
     // ---- clearing the world ----
     // Everything, the local player's summons and engaged targets first (the destructor and the scripts).

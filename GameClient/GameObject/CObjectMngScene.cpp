@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/Physics/vHavokCharacterController.h"
@@ -47,6 +48,16 @@ void NotifyCameraOfReset(CPlayer* character)
     const bool followsMe = character && lookAt && lookAt->GetFollowTarget() == character;
     camera->NotifyObjectsCleared();
     if (followsMe) camera->SetFollowTarget(character, character->GetClassId(), false);
+}
+// What a directing the character took part in leaves behind: its skill video and its summons.
+void ResetAfterDirecting(CMoverEx& character)
+{
+    if (character.m_bSkillVideoPlaying)
+    {
+        EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
+        character.m_bSkillVideoPlaying = 0;
+    }
+    character.FadeOutSummons(true);
 }
 } // namespace
 
@@ -93,6 +104,17 @@ void CObjectMng::RemoveOtherPlayersForSceneReset()
         ForgetDestroyRequest(id);
         RemoveFromEngine(player.GetPtr());
     }
+}
+
+void CObjectMng::ResetObjectStates()
+{
+    m_fCellUpdateTime = 0.0f;
+    m_fNpcTimer = 0.0f;
+    m_fMonsterTimer = 0.0f;
+    m_fPlayerTimer = 0.0f;
+    m_fVisibilityTimer = 0.0f;
+    m_bFriendCandidate = false;
+    m_bPartyCandidate = false;
 }
 
 bool CObjectMng::PlaceOnGround(CMover& mover)
@@ -145,4 +167,11 @@ void CObjectMng::SetOthersParticlesVisible(bool show)
         ForceShown(*npc, show);
     for (const auto& [id, summon] : m_mapAkashicObject)
         ForceShown(*summon, show);
+}
+
+void CObjectMng::HideMyPlayerSummons()
+{
+    if (CPlayer* character = GetMyPlayer()) ResetAfterDirecting(*character);
+    for (const auto& [id, player] : m_mapPlayer)
+        ResetAfterDirecting(*player);
 }

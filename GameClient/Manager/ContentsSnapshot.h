@@ -5,6 +5,7 @@
 #include "GameClient/Manager/DropObjectHandler.h"
 
 #include <cstdint>
+#include <functional>
 
 struct STDropListInfo;
 
@@ -26,6 +27,19 @@ public:
 
     DropObjectHandler& GetDropObjectHandler() { return m_dropObjectHandler; }
 
+    // ---- portal directing ----
+    // A warp through a portal that calls the scene script waits behind the cut-scene the script names for the
+    // portal ("OnPortalDirecting"); a second directing replaces the first.
+    void StartPortalDirecting(int32_t portalId, std::function<void()> warp);
+    // A cut-scene ended: in the play scene the warp runs behind a half white fade of 0.5 s; elsewhere it is
+    // dropped. Either way the directing is over.
+    void EndPortalDirecting();
+    void ResetPortalDirecting();
+    bool IsPortalDirecting() const { return m_portalId >= 0; }
+    int32_t GetPortalDirectingId() const { return m_portalId; }
+
 private:
     DropObjectHandler m_dropObjectHandler;
+    int32_t m_portalId = -1;
+    std::function<void()> m_warpCallback;
 };

@@ -71,7 +71,7 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (sender == &Vision::Callbacks.OnBeforeSceneLoaded)
     {
         Env().removeOverheadDisplaysOfKind(4);
-        Env().resetObjectStates();
+        if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetObjectStates();
     }
     else if (sender == &plugin.OnQuery)
     {

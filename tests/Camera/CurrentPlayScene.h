@@ -14,6 +14,7 @@ class CurrentPlayScene : public PlayScene
 public:
     using AbstractScene::SetInputMap;
     using PlayScene::ApplyMyRoomLayout;
+    using GameCommonScene::UpdateScreenFadeInOut;
 
     // The scene manager starts with its empty scene current; this scene takes that entry's place (the
     // manager owns it) and so becomes current. Deinit ends it.

@@ -2,7 +2,7 @@
 // world, plays that world's intro when the player arrives in its cut-scene box: the intro camera flies from the
 // player's position while the player's input is locked, the music is muted and the player's double stands in,
 // and afterwards the scene script hears of the cut-scene and the player has the input, the follow camera, the
-// music and the listener back.
+// music, the listener and the maze's action mode back.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +104,9 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     EXPECT_GT(after, final);
     EXPECT_NE(console.lines[after].find("music muted(0) double(none) model() freeze(0) particles(1)"), std::string::npos)
         << console.lines[after];
+    // The cut-scene's end gave the player the action mode of its world, a maze.
+    EXPECT_NE(console.lines[during].find("action mode(-1)"), std::string::npos) << console.lines[during];
+    EXPECT_NE(console.lines[after].find("action mode(2)"), std::string::npos) << console.lines[after];
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

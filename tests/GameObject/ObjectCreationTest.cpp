@@ -15,18 +15,21 @@
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -180,22 +183,44 @@ TEST_F(ObjectCreationTest, ASecondObjectUnderAFiledIdLeavesTheFirstInTheMap)
 
 // ---- monsters announced by the server ----
 
-TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistance)
+TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistanceAndItsEffectOnlyWithinTenUnits)
 {
-    auto box = std::make_unique<VMonsterSpawnBox>();
-    box->m_id = 12;
-    box->m_position = hkvVec3(15, 0, 0);
-    box->m_objectKey = "GateGuard";
-    VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
-    STMonsterInOutInfo far = MonsterInfo(21, kMonsterTable);
-    far.values[1] = 12;
-    STMonsterInOutInfo none = MonsterInfo(22, kMonsterTable);
+    Testing::TempDir root;
+    root.Write("FXs/Arrival.vpfx", "glow\n");
+    Vision::File.AddDataDirectory(root.Path());
+    VisParticleEffectCollection_cl& effects = VisParticleGroupManager_cl::GlobalManager().Instances();
+    const struct
+    {
+        float distance;
+        size_t effects;
+    } cases[] = {{15.0f, 0}, {9.0f, 1}};
+    uint32_t id = 21;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.distance);
+        auto box = std::make_unique<VMonsterSpawnBox>();
+        box->m_id = 12;
+        box->m_position = hkvVec3(c.distance, 0, 0);
+        box->m_objectKey = "GateGuard";
+        box->m_creationEffect = "FXs\\Arrival.vpfx";
+        VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
+        STMonsterInOutInfo record = MonsterInfo(id++, kMonsterTable);
+        record.values[1] = 12;
+        const size_t before = effects.Count();
+        CMonster* keyed = objects.CreateMonsterFromInfo(record);
+        ASSERT_NE(keyed, nullptr);
+        EXPECT_STREQ(keyed->GetObjectKey(), "GateGuard");
+        EXPECT_EQ(effects.Count() - before, c.effects);
+        VGamePlugInSceneManager::GetInstance().Reset();
+    }
+    STMonsterInOutInfo none = MonsterInfo(id, kMonsterTable);
     none.values[1] = 13;
-    CMonster* keyed = objects.CreateMonsterFromInfo(far);
     CMonster* plain = objects.CreateMonsterFromInfo(none);
-    ASSERT_TRUE(keyed && plain);
-    EXPECT_STREQ(keyed->GetObjectKey(), "GateGuard");
+    ASSERT_NE(plain, nullptr);
     EXPECT_STREQ(plain->GetObjectKey(), "") << "a box id that names no spawn box gives no key";
+    PurgeParticleEffects();
+    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+    Vision::File.RemoveDataDirectory(root.Path());
 }
 
 TEST_F(ObjectCreationTest, TheRecordSetsLevelStatsAndGaugesAndStatIndicesPastTheStatsAreDropped)

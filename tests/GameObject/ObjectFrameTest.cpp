@@ -10,8 +10,10 @@
 #include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimSequenceSet_cl.h"
@@ -168,6 +170,24 @@ TEST_F(ObjectFrameTest, QueuedNpcsAppearHalfASecondApart)
         EXPECT_NEAR(createdAtFrame[i], 30 * static_cast<int>(i + 1), 1) << "NPC " << i;
 }
 
+TEST_F(ObjectFrameTest, ASceneAboutToLoadRestartsTheCreationPacing)
+{
+    objects.AddPendingNpc(NpcInfo(20));
+    objects.AddPendingMonster(MonsterInfo(30));
+    objects.ProcessPendingNpcs(0.4f);
+    objects.ProcessPendingMonsters(0.08f, false);
+    IVisCallbackDataObject_cl beforeLoad(&Vision::Callbacks.OnBeforeSceneLoaded);
+    GameWorldManager::GetInstance().OnHandleCallback(&beforeLoad);
+    objects.ProcessPendingNpcs(0.2f);
+    objects.ProcessPendingMonsters(0.05f, false);
+    EXPECT_EQ(objects.GetNpcCount(), 0u) << "the half second counts from the new scene";
+    EXPECT_EQ(objects.GetMonsterCount(), 0u);
+    objects.ProcessPendingNpcs(0.3f);
+    objects.ProcessPendingMonsters(0.05f, false);
+    EXPECT_EQ(objects.GetNpcCount(), 1u);
+    EXPECT_EQ(objects.GetMonsterCount(), 1u);
+}
+
 TEST_F(ObjectFrameTest, MonstersComeOneEveryTenthOfASecondOrAllInOneFrame)
 {
     for (uint32_t id = 30; id < 33; ++id)
@@ -184,6 +204,38 @@ TEST_F(ObjectFrameTest, MonstersComeOneEveryTenthOfASecondOrAllInOneFrame)
     objects.ProcessPendingMonsters(0.1f, true);
     EXPECT_EQ(objects.GetMonsterCount(), 6u) << "a district takes every queued monster at once";
     EXPECT_EQ(objects.GetPendingMonsterCount(), 0u);
+}
+
+TEST_F(ObjectFrameTest, TheFrameUpdateCreatesMonstersOneByOneOnlyInMazesOfKindsFiveAndEleven)
+{
+    const struct
+    {
+        int32_t worldKind;
+        uint8_t mazeType;
+        size_t afterFirstFrame;
+    } cases[] = {{GameWorldManager::kMaze, 5, 1},
+                 {GameWorldManager::kMaze, 11, 1},
+                 {GameWorldManager::kMaze, 3, 3},
+                 {GameWorldManager::kDistrict, 5, 3}};
+    uint32_t id = 30;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mazeType) + 100 * c.worldKind);
+        WorldMazeRow maze{.id = 30005, .mazeType = c.mazeType};
+        GetWorldTables().maze = [&maze](uint16_t row) { return row == maze.id ? &maze : nullptr; };
+        GameWorldManager::GetInstance().ChangeMaze(maze.id);
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        const size_t before = objects.GetMonsterCount();
+        for (int n = 0; n < 3; ++n)
+            objects.AddPendingMonster(MonsterInfo(id++));
+        objects.Update(0.1f);
+        EXPECT_EQ(objects.GetMonsterCount() - before, c.afterFirstFrame);
+        objects.Update(0.1f);
+        objects.Update(0.1f);
+        EXPECT_EQ(objects.GetMonsterCount() - before, 3u);
+    }
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(ObjectFrameTest, AFinishedLoadIsKeptFor300SecondsAndHandedOutAgainMeanwhile)

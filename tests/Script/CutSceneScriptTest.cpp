@@ -2,6 +2,8 @@
 // temporary data root, the scene script's "OnCinematicMovieClose" recording what it was told, and the local
 // player whose input the cinematic state locks; and the party classes seen by scripts.
 #include "tests/Script/ScriptTestFixture.h"
+#include "tests/Camera/CurrentPlayScene.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -9,6 +11,7 @@
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/ActionFreeze.h"
 #include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
@@ -17,6 +20,7 @@
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -46,11 +50,14 @@ namespace
 {
 constexpr uint32_t kLocalPlayerId = 77;
 constexpr uint32_t kDropItem = 700;
+constexpr uint32_t kSummonRow = 100;
+constexpr uint32_t kSummonId = 5000;
 
 constexpr const char* kSceneScript = R"(
 closed = {}
 function OnCinematicMovieClose(group, cut) closed[#closed + 1] = group .. ":" .. cut end
 function Closed() return table.concat(closed, ",") end
+function OnPortalDirecting(portal) if portal == 7 then return "Cut/A.cut" end return "" end
 )";
 
 class CutSceneScriptTest : public Testing::ScriptTestFixture
@@ -71,6 +78,8 @@ protected:
         classify.id = 1;
         Testing::WriteTable(root, "tb_Item", std::vector<tb_Item>{dropItem});
         Testing::WriteTable(root, "tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
+        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kSummonRow)});
+        Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Vision::File.AddDataDirectory(root.Path());
         for (const char* cut : {"Cut/A.cut", "Cut/B.cut", "Cut/C.cut"})
@@ -91,6 +100,8 @@ protected:
     void TearDown() override
     {
         if (manager) manager->UnregisterCallbacks();
+        ContentsSnapshot::GetInstance().ResetPortalDirecting();
+        CMoverEx::s_currentActionMode = -1;
         Vision::GetTimer()->SetFrozen(false);
         Vision::GetTimer()->SetTimeDifference(0.0f);
         CParty::GetInstance().DeleteParty();
@@ -333,6 +344,75 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMuteTheMusicPlaceTheDoubleAndTheEndRemov
     Frame(0.6f);
     ASSERT_FALSE(manager->IsPlay());
     EXPECT_EQ(character->GetCutsceneDouble(), nullptr) << "the end removes the double";
+}
+
+TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorldsActionModeAndFadesTheSummons)
+{
+    const struct
+    {
+        bool skip;
+        int32_t worldKind;
+        int32_t actionMode;
+    } cases[] = {{false, GameWorldManager::kDistrict, 1}, {true, GameWorldManager::kMaze, 2}};
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    tb_Skill skill{};
+    skill.id = 4100;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.skip);
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        character->SetCurAction(&skill);
+        manager->Start("Cut/A.cut");
+        ASSERT_TRUE(manager->IsPlay());
+        EXPECT_EQ(character->GetCurAction(), nullptr) << "the cut-scene ends the skill";
+        // What the cut-scene itself summoned and played.
+        CMonster* summon = objects->CreateMonster(hkvVec3(12, 20, 30), kSummonId, kSummonRow, nullptr, nullptr);
+        ASSERT_NE(summon, nullptr);
+        character->m_mapSummons[1] = kSummonId;
+        character->m_bSkillVideoPlaying = 1;
+        if (c.skip)
+            manager->Skip();
+        else
+            Frame(0.6f);
+        ASSERT_FALSE(manager->IsPlay());
+        EXPECT_EQ(summon->m_summon.fadeAway, 1);
+        EXPECT_EQ(character->m_bSkillVideoPlaying, 0) << "the skill's video stopped";
+        EXPECT_EQ(CMoverEx::s_currentActionMode, c.actionMode);
+        character->m_mapSummons.clear();
+        objects->DestroyMonster(kSummonId);
+    }
+    GameWorldManager::s_currentWorldKind = worldKind;
+}
+
+TEST_F(CutSceneScriptTest, APortalsCutScenePlaysFirstAndItsWarpRunsBehindAHalfWhiteFade)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    Testing::CurrentPlayScene& scene = Testing::CurrentPlayScene::MakeCurrent();
+    ContentsSnapshot& contents = ContentsSnapshot::GetInstance();
+    int32_t warps = 0;
+    contents.StartPortalDirecting(3, [&warps] { warps += 100; });
+    EXPECT_FALSE(manager->IsPlay()) << "the script names no cut-scene for portal 3";
+    contents.StartPortalDirecting(7, [&warps] { ++warps; });
+    EXPECT_EQ(contents.GetPortalDirectingId(), 7) << "the second directing replaces the first";
+    ASSERT_TRUE(manager->IsCutPlay("Cut/A.cut"));
+    Frame(0.6f);
+    ASSERT_FALSE(manager->IsPlay());
+    EXPECT_FALSE(contents.IsPortalDirecting());
+    EXPECT_EQ(warps, 0) << "the warp waits for the dark of the fade";
+    const ScreenFadeInOut* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
+    const VColorRef colour = fade->GetMask()->GetColor();
+    EXPECT_EQ(std::vector<int>({colour.r, colour.g, colour.b}), std::vector<int>({255, 255, 255}));
+    for (int32_t frame = 0; frame < 6; ++frame)
+        scene.UpdateScreenFadeInOut(0.1f);
+    EXPECT_EQ(warps, 1);
+
+    // A cut-scene that ends away from the play scene drops the warp.
+    contents.StartPortalDirecting(7, [&warps] { ++warps; });
+    Testing::CurrentPlayScene::End();
+    Frame(0.6f);
+    EXPECT_FALSE(contents.IsPortalDirecting());
+    EXPECT_EQ(warps, 1);
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(CutSceneScriptTest, PartyRecordsConvertTheirFieldsAsTheirTypesSay)
