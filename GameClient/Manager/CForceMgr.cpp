@@ -1,5 +1,18 @@
 #include "GameClient/Manager/CForceMgr.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+namespace
+{
+constexpr int32_t kAutoMatchingDialog = 79;
+}
+
 CForceMgr& CForceMgr::GetInstance()
 {
     static CForceMgr instance;
@@ -9,6 +22,7 @@ CForceMgr& CForceMgr::GetInstance()
 void CForceMgr::Clear()
 {
     m_forceId = 0;
+    m_masterId = 0;
     m_members.clear();
 }
 
@@ -16,4 +30,29 @@ void CForceMgr::SetForce(uint32_t forceId, const std::set<uint32_t>& members)
 {
     m_forceId = forceId;
     m_members = members;
+}
+
+bool CForceMgr::CurrentDistrictAllowsForce()
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kDistrict) return false;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_district* district =
+        tables ? tables->GetDistrict(static_cast<int16_t>(GameWorldManager::s_currentWorldId)) : nullptr;
+    return district && district->forceDisabled == 0;
+}
+
+bool CForceMgr::IsAutoMatchingOpen()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const auto* window = panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(kAutoMatchingDialog) : nullptr;
+    return window && window->IsOpen();
+}
+
+bool CForceMgr::CanInviteToForce(uint32_t charId) const
+{
+    if (CParty::GetInstance().IsParty() || !CurrentDistrictAllowsForce()) return false;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (m_forceId != 0 && objects && m_masterId != objects->GetMyPlayerID()) return false;
+    if (charId != 0 && FindMember(charId)) return false;
+    return !IsAutoMatchingOpen();
 }

@@ -19,8 +19,19 @@ public:
     void SetForce(uint32_t forceId, const std::set<uint32_t>& members);
     bool FindMember(uint32_t objectId) const { return m_members.count(objectId) != 0; }
     size_t GetMemberCount() const { return m_members.size(); }
+    uint32_t GetMasterID() const { return m_masterId; }
+    void SetMasterID(uint32_t masterId) { m_masterId = masterId; }
+
+    // Whether the district the player is in allows forces (its district row does not disable them).
+    static bool CurrentDistrictAllowsForce();
+    // Whether the force auto-matching window is open.
+    static bool IsAutoMatchingOpen();
+    // Whether the local player may invite the character into a force now: not in a party, in a district that
+    // allows forces, master of its force if it has one, the character not yet a member, no auto-matching.
+    bool CanInviteToForce(uint32_t charId) const;
 
 private:
     uint32_t m_forceId = 0;
+    uint32_t m_masterId = 0;
     std::set<uint32_t> m_members;
 };

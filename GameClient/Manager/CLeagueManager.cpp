@@ -1,5 +1,8 @@
 #include "GameClient/Manager/CLeagueManager.h"
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/LeagueFields.h"
+
 CLeagueManager& CLeagueManager::GetInstance()
 {
     static CLeagueManager instance;
@@ -8,8 +11,66 @@ CLeagueManager& CLeagueManager::GetInstance()
 
 void CLeagueManager::Reset()
 {
+    ResetLeagueInfo();
 }
 
 void CLeagueManager::Release()
 {
+    ClearMembers();
+}
+
+void CLeagueManager::SetMyLeagueInfo(const STLeagueInfo* info)
+{
+    if (!info) return;
+    m_myLeague = *info;
+    m_myLeague.amount = m_myLeague.ShownAmount();
+    m_inLeague = true;
+}
+
+void CLeagueManager::ResetLeagueInfo()
+{
+    m_inLeague = false;
+    m_myLeague = STLeagueInfo{};
+    ClearMembers();
+}
+
+void CLeagueManager::SetMembers(const STLeagueMemberInfo* member)
+{
+    if (member) m_members[member->charId] = *member;
+}
+
+const STLeagueMemberInfo* CLeagueManager::FindMember(uint32_t charId) const
+{
+    const auto found = m_members.find(charId);
+    return found == m_members.end() ? nullptr : &found->second;
+}
+
+bool CLeagueManager::IsLeagueMaster(uint32_t charId) const
+{
+    return m_inLeague && static_cast<uint32_t>(m_myLeague.masterId) == charId;
+}
+
+bool CLeagueManager::HasAuthority(uint32_t charId, uint32_t rights) const
+{
+    if (!m_inLeague) return false;
+    if (IsLeagueMaster(charId)) return true;
+    const STLeagueMemberInfo* member = FindMember(charId);
+    return member && GradeHasRight(member->Grade(), rights);
+}
+
+bool CLeagueManager::GradeHasRight(int32_t grade, uint32_t rights) const
+{
+    if (!m_inLeague || grade < 0 || grade >= kGradeCount) return false;
+    return (m_myLeague.GradeRights(static_cast<size_t>(grade)) & rights) != 0;
+}
+
+int32_t CLeagueManager::FindGlobalEntryValue(int32_t level)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return 0;
+    for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
+    {
+        if (LeagueFields::Level(row) == level) return LeagueFields::MaxMembers(row);
+    }
+    return 0;
 }

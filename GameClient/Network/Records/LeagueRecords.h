@@ -42,6 +42,11 @@ struct STLeagueInfo
               Rec::WText<11>(r.positionNames[2]), r.openFlag, Rec::WText<51>(r.introduction), r.value8, r.flags,
               r.value9, r.value10);
 
+    // The league's level (1 for a fresh record) and its member count.
+    uint8_t Level() const { return flag2; }
+    int16_t MemberCount() const { return value3; }
+    // The rights mask of a grade (0 to 8); the withdrawal value of each grade is read beside it.
+    uint32_t GradeRights(size_t grade) const { return static_cast<uint32_t>(authGrade[grade]); }
     // The league's money as the league windows show it.
     int64_t ShownAmount() const { return amount < 0 ? 0 : (amount > kMaxShownAmount ? kMaxShownAmount : amount); }
 };
@@ -61,6 +66,8 @@ struct STLeagueMemberInfo
     uint8_t value11 = 0;
     uint8_t value12 = 0;
     int64_t value13 = 0;
+    // The member's position: 0 to 7, or 100 for the league master.
+    uint8_t Grade() const { return value1; }
     QM_RECORD(STLeagueMemberInfo, r.charId, r.value1, r.values64, r.value5, r.value6, r.value7, r.value8,
               Rec::WText<21>(r.name), r.value9, r.value10, r.value11, r.value12, r.value13);
 };

@@ -8,6 +8,8 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -17,6 +19,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
@@ -28,6 +31,11 @@ constexpr int32_t kPersonalTradeDialog = 31;
 constexpr int32_t kArenaEntering = 2;
 constexpr uint16_t kPopupArenaEntering = 29114;
 constexpr uint16_t kPopupKickOut = 22010;
+constexpr uint16_t kPopupLeagueFull = 21022;
+constexpr uint16_t kTextNoLeagueAuthority = 28203;
+constexpr uint32_t kLeagueInviteRight = 0x1;
+constexpr int32_t kLeagueNoticeChannel = 4;
+constexpr int32_t kLeagueNoticeColour = 2;
 constexpr int32_t kWhisperChannel = 5;
 constexpr int32_t kMyRoomMazeType = 6;
 constexpr int32_t kMyRoomFeatureSwitch = 1;
@@ -81,6 +89,40 @@ void WhisperTo(uint32_t targetId)
     chat->SetDropdownSelected(kWhisperChannel, name);
 }
 
+void InviteToForce(uint32_t targetId)
+{
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        Socket().send_eSUB_CMD_FORCE_INVITE(static_cast<int32_t>(targetId), name, 0);
+}
+
+// Only a member with the invitation right invites, and only while the league has room for one more.
+void InviteToLeague(uint32_t targetId)
+{
+    const CLeagueManager& leagues = CLeagueManager::GetInstance();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* own = CObjectMng::FindMyPlayer();
+    const CPlayer* target = objects ? objects->GetPlayer(targetId) : nullptr;
+    if (!leagues.IsInLeague() || !own || !target) return;
+    const uint32_t ownId = static_cast<uint32_t>(own->GetObjectId());
+    if (!leagues.HasAuthority(ownId, kLeagueInviteRight))
+    {
+        if (ChattingDialog_cl* chat = GetChattingDialog())
+            chat->AddMessage(GetUIString(kTextNoLeagueAuthority), kLeagueNoticeChannel, nullptr, kLeagueNoticeColour,
+                             kLeagueNoticeChannel, nullptr);
+        return;
+    }
+    const STLeagueInfo& league = leagues.GetMyLeague();
+    if (league.MemberCount() >= CLeagueManager::FindGlobalEntryValue(league.Level()))
+    {
+        if (MessageBoxDialog_cl* box = GetMessageBox())
+            box->OpenPopup(kPopupLeagueFull, kPopupLeagueFull, [](int32_t) { return true; });
+        return;
+    }
+    if (const std::u16string name = target->GetNameW(); !name.empty())
+        Socket().send_eSUB_CMD_LEAGUE_INVITE(own->GetNameW(), league.name, name, static_cast<int32_t>(ownId),
+                                             static_cast<int32_t>(targetId));
+}
+
 void VisitMyRoom(uint32_t targetId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -121,11 +163,12 @@ void BlockPlayer(uint32_t targetId)
     if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
 }
 
-// Only the leader invites; a member of the target's party or any arena matching keeps the entry off.
+// Only the leader invites; a member of the target's party, a force or any arena matching keeps the entry off.
 bool IsPartyInviteAllowed(uint32_t targetId, uint32_t ownId)
 {
     const CParty& party = CParty::GetInstance();
     if (party.IsParty() && party.GetPartyLeaderID() != ownId) return false;
+    if (CForceMgr::GetInstance().GetForceID() != 0) return false;
     for (size_t i = 0; i < party.GetMemberCount(); ++i)
     {
         const SPartyInfo* member = party.GetMember(i);
@@ -164,8 +207,15 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
         Entry(!blocked, 10003, 642, &WhisperTo, targetId),
         Entry(tradeAllowed, 10004, 643, &RequestTrade, targetId),
         Entry(IsPartyInviteAllowed(targetId, ownId) && !blocked, 10006, 645, &InviteToParty, targetId),
-        Entry(!isFriend && !blocked, 10008, 647, &BlockPlayer, targetId),
     };
+    if (CForceMgr::CurrentDistrictAllowsForce())
+    {
+        const bool allowed = CForceMgr::GetInstance().CanInviteToForce(targetId) &&
+                             BattleArenaMatchState::GetInstance().GetMatchingState() == 0;
+        entries.push_back(Entry(allowed, 10013, 60208, &InviteToForce, targetId));
+    }
+    entries.push_back(Entry(CLeagueManager::GetInstance().IsInLeague(), 10007, 646, &InviteToLeague, targetId));
+    entries.push_back(Entry(!isFriend && !blocked, 10008, 647, &BlockPlayer, targetId));
     if (IsMyRoomVisitListed()) entries.push_back(Entry(!blocked, 10011, 29003, &VisitMyRoom, targetId));
     if (IsMyRoomKickOutListed(ownId)) entries.push_back(Entry(true, 10012, 29004, &KickOutOfMyRoom, targetId));
     return entries;

@@ -4,12 +4,15 @@
 // price and sent to the shop or with the tool; a my-room title with a forbidden word is refused.
 #include <gtest/gtest.h>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -17,6 +20,8 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -319,5 +324,80 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuRecommendsTheRoomBeingVisitedAnd
     EXPECT_EQ(sent[0].Sub(), 64);
     ASSERT_FALSE(sent[0].Fields().empty());
     EXPECT_EQ(sent[0].Fields().front(), 77);
+}
+
+// The league invitation from the player menu: a full league asks 21022 and sends nothing, a member without the
+// invitation right is told so in the chat, and otherwise the invitation goes out with both names and ids.
+TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheLeague)
+{
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    tb_League_Info levelTwo{};
+    levelTwo.id = 1;
+    levelTwo.f2_7[0] = 2;
+    levelTwo.f2_7[2] = 20;
+    Testing::WriteTable<tb_League_Info>(root, "tb_League_Info", {levelTwo});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    EXPECT_EQ(CLeagueManager::FindGlobalEntryValue(2), 20);
+    EXPECT_EQ(CLeagueManager::FindGlobalEntryValue(3), 0);
+    popups[21022].id = 21022;
+    popups[21022].buttonCount = 1;
+    uiStrings[28203] = u"Only officers may invite.";
+
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "Mara");
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Rival", 1, 42, false, 0).GetPtr(), nullptr);
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+    STLeagueInfo league;
+    league.name = u"Reeds";
+    league.flag2 = 2;
+    league.value3 = 20;
+    league.masterId = 7;
+    leagues.SetMyLeagueInfo(&league);
+    auto* menu = panel->GetHudWidgetAs<QuillmarshContextMenu_cl>(5);
+    auto invite = [&]
+    {
+        ASSERT_TRUE(panel->OpenPlayerContextMenu(42));
+        EXPECT_TRUE(menu->Select(10007));
+    };
+
+    invite();
+    EXPECT_EQ(box->GetCurrentBoxId(), 21022) << "20 members of 20";
+    EXPECT_TRUE(SentBeforeMarker().empty());
+    box->AnswerCurrent(true);
+
+    league.value3 = 19;
+    leagues.SetMyLeagueInfo(&league);
+    invite();
+    auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 34);
+    EXPECT_EQ(sent[0].Sub(), 19);
+    Testing::PeerReader reader = sent[0].Reader();
+    EXPECT_EQ(reader.WStr(), u"Reeds");
+    EXPECT_EQ(reader.WStr(), u"Rival");
+    EXPECT_EQ(reader.WStr(), u"Mara");
+    EXPECT_EQ(reader.U32(), 7u);
+    EXPECT_EQ(reader.U32(), 42u);
+
+    league.masterId = 99;
+    league.authGrade[2] = 0x2;
+    leagues.SetMyLeagueInfo(&league);
+    STLeagueMemberInfo own;
+    own.charId = 7;
+    own.value1 = 2;
+    leagues.SetMembers(&own);
+    invite();
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "grade 2 lacks the invitation right";
+    ASSERT_FALSE(GetChattingDialog()->GetLines().empty());
+    EXPECT_EQ(GetChattingDialog()->GetLines().back().text, u"Only officers may invite.");
+    EXPECT_EQ(GetChattingDialog()->GetLines().back().kind, 4);
+
+    league.authGrade[2] = 0x3;
+    leagues.SetMyLeagueInfo(&league);
+    invite();
+    EXPECT_EQ(SentBeforeMarker().size(), 1u);
+    EXPECT_FALSE(leagues.HasAuthority(55, 0x1)) << "not a member";
+    leagues.ResetLeagueInfo();
 }
 } // namespace

@@ -10,13 +10,19 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -64,20 +70,20 @@ using Shown = std::vector<std::pair<int32_t, int>>;
 TEST_F(InGamePanelContextMenuTest, TheEntriesFollowTheFriendAndBlockLists)
 {
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 1}, {10003, 1}, {10004, 1}, {10006, 1}, {10008, 1}}))
+    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 1}, {10003, 1}, {10004, 1}, {10006, 1}, {10007, 0}, {10008, 1}}))
         << "a stranger";
     EXPECT_EQ(menu->GetTargetId(), static_cast<int32_t>(kOther));
     EXPECT_TRUE(panel->IsUIMode());
 
     CCommunityManager::GetInstance().SetFriend(kOther, true);
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10003, 1}, {10004, 1}, {10006, 1}, {10008, 0}}))
+    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10003, 1}, {10004, 1}, {10006, 1}, {10007, 0}, {10008, 0}}))
         << "a friend";
 
     CCommunityManager::GetInstance().SetFriend(kOther, false);
     CCommunityManager::GetInstance().SetBlocked(kOther, true);
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
-    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10003, 0}, {10004, 1}, {10006, 0}, {10008, 0}}))
+    EXPECT_EQ(Enabled(), (Shown{{10001, 1}, {10002, 0}, {10003, 0}, {10004, 1}, {10006, 0}, {10007, 0}, {10008, 0}}))
         << "a blocked player";
 }
 
@@ -153,5 +159,65 @@ TEST_F(InGamePanelContextMenuTest, TheMyRoomVisitIsListedOutsideMazesWithItsSwit
     CMyRoomMgr::GetInstance().LeaveRoom();
     general.m_abyFeatureSwitch = switches;
     GameWorldManager::s_currentWorldKind = worldKind;
+}
+
+// The force entry is listed only in a district whose row allows forces, and is enabled while the local player may
+// invite; the league entry is always listed and enabled while the player is in a league.
+TEST_F(InGamePanelContextMenuTest, TheForceEntryFollowsTheDistrictAndTheLeagueEntryTheMembership)
+{
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    std::vector<tb_district> districts(2);
+    districts[0].id = 1;
+    districts[1].id = 2;
+    districts[1].forceDisabled = 1;
+    Testing::WriteTable(root, "tb_district", districts);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    auto entry = [this](int32_t key)
+    {
+        for (const auto& [shownKey, enabled] : Enabled())
+            if (shownKey == key) return enabled;
+        return -1;
+    };
+
+    GameWorldManager::s_currentWorldId = 2;
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(entry(10013), -1) << "a district that disables forces lists no force entry";
+
+    GameWorldManager::s_currentWorldId = 1;
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(Enabled()[5], (std::pair<int32_t, int>{10013, 1})) << "after the party entry";
+    EXPECT_EQ(Enabled()[6], (std::pair<int32_t, int>{10007, 0})) << "in no league";
+
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.SetForce(3, {kOwnId, 9});
+    force.SetMasterID(9);
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(entry(10013), 0) << "only the force's master invites";
+    EXPECT_EQ(entry(10006), 0) << "no party invitation from a force";
+    force.SetMasterID(kOwnId);
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(entry(10013), 1);
+    EXPECT_FALSE(force.CanInviteToForce(9)) << "a member is not invited again";
+    BattleArenaMatchState::GetInstance().SetMatchingState(1);
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(entry(10013), 0) << "not while an arena matching runs";
+    BattleArenaMatchState::GetInstance().SetMatchingState(0);
+    force.Clear();
+
+    STLeagueInfo league;
+    CLeagueManager::GetInstance().SetMyLeagueInfo(&league);
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(entry(10007), 1);
+    CLeagueManager::GetInstance().ResetLeagueInfo();
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
+    EXPECT_EQ(entry(10013), -1) << "a maze is no district";
+    GameWorldManager::s_currentWorldKind = worldKind;
+    GameWorldManager::s_currentWorldId = worldId;
 }
 } // namespace
