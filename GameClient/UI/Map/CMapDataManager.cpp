@@ -1,5 +1,6 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -32,9 +33,14 @@ CMapDataManager& CMapDataManager::GetInstance()
 
 void CMapDataManager::AddMapIcon(const CMoverEx& object)
 {
-    if (!dynamic_cast<const CPlayer*>(&object)) return;
+    const auto* npc = dynamic_cast<const CNpc*>(&object);
+    // An NPC without its row has no icon.
+    const int32_t layer = dynamic_cast<const CPlayer*>(&object) ? MapIconLayer_Party
+                          : npc && npc->GetNpcRow()              ? MapIconLayer_Npc
+                                                                 : 0;
+    if (layer == 0) return;
     const auto id = static_cast<uint32_t>(object.GetID());
-    ForEachView([id](MapIconLists& icons) { icons.Add(MapIconLayer_Party, id); });
+    ForEachView([layer, id](MapIconLists& icons) { icons.Add(layer, id); });
 }
 
 void CMapDataManager::RemoveMapIconById(int32_t layer, uint32_t objectId)

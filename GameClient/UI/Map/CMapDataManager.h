@@ -1,7 +1,7 @@
 #pragma once
 // The one entry through which the game adds and removes map icons: each request goes to the minimap and then to
-// the world map, to each only when it exists. Of the objects a view can show, players are registered so far (the
-// party's members, in the party layer).
+// the world map, to each only when it exists. Of the objects a view can show, players (the party's members, in the
+// party layer) and NPCs (in the NPC layer) are registered so far.
 #include <cstdint>
 
 class CMoverEx;
@@ -13,7 +13,7 @@ class CMapDataManager
 public:
     static CMapDataManager& GetInstance();
 
-    // A player gets its icon in the party layer, once.
+    // A player gets its icon in the party layer, an NPC with its row in the NPC layer; each once.
     void AddMapIcon(const CMoverEx& object);
     // The party layer only: the icon of that id goes.
     void RemoveMapIconById(int32_t layer, uint32_t objectId);
