@@ -17,12 +17,19 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MapIconLists.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 namespace
 {
 constexpr float kGroundRange = 200.0f;
+// The map icons of the old scene's things; the party's stay.
+constexpr int32_t kSceneIconLayers[] = {MapIconLayer_Npc,         MapIconLayer_Portal,      MapIconLayer_QuestMain,
+                                        MapIconLayer_QuestSub,    MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat,
+                                        MapIconLayer_QuestLink,   MapIconLayer_QuestObject, MapIconLayer_Spawn,
+                                        MapIconLayer_Monster,     MapIconLayer_NpcProtect};
 
 // The character's particle components and its body, shown or hidden together.
 void ForceShown(CMoverEx& mover, bool show)
@@ -89,6 +96,8 @@ void CObjectMng::ResetSceneObjects()
     DestroyAllNpc();
     DestroyAllInteractiveObjects();
     DestroyAllGachaEffectObject();
+    for (const int32_t layer : kSceneIconLayers)
+        CMapDataManager::GetInstance().ClearMapIcons(layer);
     RemoveOtherPlayersForSceneReset();
     CancelPlayerLoadings();
 }

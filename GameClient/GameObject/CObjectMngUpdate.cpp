@@ -15,6 +15,7 @@
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VResourceSnapshot.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -205,6 +206,7 @@ void CObjectMng::ProcessPendingNpcs(float dt)
     if (!npc) return;
     npc->SetDestYawMode(record.place[3], kNpcYawMode);
     npc->SetSectorID(record.values[2]);
+    CMapDataManager::GetInstance().AddMapIcon(*npc);
     npc->m_iWaypointID = record.values[1];
 }
 

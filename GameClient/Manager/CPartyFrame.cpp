@@ -9,6 +9,8 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -65,6 +67,13 @@ int32_t LocationChannel(uint64_t location)
     return static_cast<int8_t>(static_cast<uint8_t>(location >> 24));
 }
 
+// A member whose character is in the world is shown on the maps.
+void AddMapIconOf(CMapDataManager& maps, uint32_t memberId)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (const CPlayer* character = objects ? objects->GetPlayer(memberId) : nullptr) maps.AddMapIcon(*character);
+}
+
 int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
 {
     if (member.entry == kHelperEntry) return kNormal;
@@ -116,6 +125,7 @@ void CParty::DeleteParty()
         if (panel && frame->IsOpen()) panel->Toggle(kPartyDialog, nullptr);
     }
     if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->SetLeader(false);
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Party);
     for (const uint32_t memberId : former) RefreshNamePlate(memberId);
     RelistFriendHelpers();
 }
@@ -132,6 +142,8 @@ void CParty::RefreshPartyUI()
 {
     PartyDialog_cl* frame = PartyFrame();
     if (frame) frame->InvokeRoot("AllClearParty");
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    maps.ClearMapIcons(MapIconLayer_Party);
     const CMyPlayer* me = LocalPlayer();
     if (!me) return;
     const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
@@ -150,6 +162,7 @@ void CParty::RefreshPartyUI()
                                               member.login ? "true" : "false", static_cast<long long>(member.location),
                                               static_cast<long long>(m_ownLocation));
         if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, member.displayStatus});
+        if (member.displayStatus == kNormal) AddMapIconOf(maps, member.memberId);
     }
     InGamePanel_cl* panel = GetInGamePanel();
     if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(kPartyDialog, nullptr);

@@ -13,6 +13,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "tests/Support/TableFiles.h"
@@ -133,6 +136,32 @@ protected:
 };
 
 using Args = std::vector<std::vector<std::string>>;
+
+TEST_F(PartyHudTest, MembersHereWithACharacterHaveAPartyIconOnBothMapsUntilThePartyEnds)
+{
+    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    const WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(worldMap, nullptr);
+    for (const uint32_t id : {9u, 11u, 12u})
+        ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Member", 1, id, false, 0));
+    Join(9, kHere);
+    Join(10, kHere);      // no character in the world
+    Join(11, kElsewhere); // on another map
+    Join(12, kHere, 0);   // down
+    party.RefreshPartyUI();
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party), std::vector<uint32_t>{9});
+    EXPECT_EQ(worldMap->GetMapIcons().GetIds(MapIconLayer_Party), std::vector<uint32_t>{9});
+    party.RefreshPartyUI();
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party).size(), 1u) << "one icon a member";
+    CMapDataManager::GetInstance().RemoveMapIconById(MapIconLayer_Npc, 9);
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party).size(), 1u) << "by id only in the party layer";
+    party.DeleteParty();
+    EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_Party).empty());
+    EXPECT_TRUE(worldMap->GetMapIcons().GetIds(MapIconLayer_Party).empty());
+    for (const uint32_t id : {9u, 11u, 12u})
+        objects.DestroyPlayer(id);
+}
 
 TEST_F(PartyHudTest, TheLeaderIsMarkedInTheFrameUnlessTheLocalPlayerLeadsAndTheHudKnowsWhichItIs)
 {
