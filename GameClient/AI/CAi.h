@@ -215,6 +215,8 @@ public:
     float GetLifeTime() const { return m_fLifeTime; }
     float GetHealthAtEntry() const { return m_fHealthAtEntry; }
     const hkvVec3& GetApproachDest() const { return m_vApproachDest; }
+    // Where around its target the monster's chosen skill is to be used from.
+    const hkvVec3& GetReservedOffset() const { return m_vReservedOffset; }
     int32_t GetRequestHelpCount() const { return m_settings.requestHelpCount; }
     const CAiTransition* GetSkillList(int32_t skill) const;
     const CAiTransition* GetGroupSkillList(int32_t group, int32_t skill) const;

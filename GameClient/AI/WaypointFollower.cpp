@@ -102,6 +102,14 @@ void WaypointFollower::Update(float seconds)
         m_iState = kWaiting;
 }
 
+void WaypointFollower::OnOwnerArrived(const hkvVec3& position)
+{
+    constexpr float kArrivalRangeSquared = 9.0f;
+    constexpr float kArrivalStep = 0.001f;
+    if (HasWaypoint() && (GetWaypointPos() - position).getLengthSquared() < kArrivalRangeSquared)
+        Update(kArrivalStep);
+}
+
 void WaypointFollower::IdleStep(const VWayPoint& current)
 {
     if (m_fWaitClock > 0.0f || !m_pOwner) return;

@@ -26,6 +26,8 @@ public:
     // The id that follows the waypoint (the current one when null); the direction changes only with `update`.
     int32_t GetNextWaypointId(const VWayPoint* waypoint, bool update);
     void Update(float seconds);
+    // The owner's move ended at `position`: on its waypoint (within 3 units) the follower starts its wait there.
+    void OnOwnerArrived(const hkvVec3& position);
     hkvVec3 GetWaypointPos() const;
     // Whether a new waypoint was taken since the last question.
     bool TakeChanged();

@@ -4,6 +4,7 @@
 // the drop and the pick-up start and when the mesh has landed.
 #include "GameClient/GameObject/CDropObject.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/VDropUnit_Ether.h"
@@ -13,9 +14,13 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/GamePlugin/BezirLerp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VDirectingOfDropMeshComponent.h"
+#include "Platform/OS/Random.h"
 #include "Platform/Sound/VFmodEvent.h"
 
 V_IMPLEMENT_DYNCREATE(CDropObject, VisBaseEntity_cl, &Vision::GetEngineModule())
@@ -108,6 +113,8 @@ void CDropObject::ClearDirecting()
 {
     if (m_pUnit) m_pUnit->ReleaseEffects();
     m_pUnit.reset();
+    m_pPickupCurve.reset();
+    EndPickupEffect();
 }
 
 void CDropObject::PlaySoundEvent(float materialAction, const char* failureFormat, const char* failureName)
@@ -172,6 +179,7 @@ void CDropObject::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             pickupTime = meshless || !directing ? 1.0f : componentTime;
         m_pUnit->SetDuration(pickupTime);
         SetObjectFlag(kFlagPickingUp);
+        if ((m_bAutoPickup && meshless) || (!m_bAutoPickup && !m_pickupEffectFile.empty())) StartPickupCurve();
         if (!m_bAutoPickup && directing && !directing->IsPlayingAnim()) SetVisibleBitmask(0);
         CDebugLog::GetInstance()->ShowLog(2, m_bAutoPickup ? "CDropObject::AutoPickUp() ==> %f"
                                                            : "CDropObject::PickUp() ==> %f",
@@ -207,6 +215,51 @@ void CDropObject::ThinkFunction()
         OnPhaseEnded(m_pUnit->GetState());
     else if (m_pUnit->GetState() == IVDropUnit::kStateDropping && IsSpecialKind())
         Fly();
+    else if (m_pUnit->GetState() == IVDropUnit::kStatePickingUp)
+        FollowPickupCurve(dt);
+}
+
+void CDropObject::StartPickupCurve()
+{
+    constexpr float kCurveStartLift = 100.0f;
+    constexpr float kCurveBendLift = 200.0f;
+    m_pPickupCurve = std::make_unique<MathHelper::BezirLerp>(m_vLandingPos + hkvVec3(0.0f, 0.0f, kCurveStartLift),
+                                                             m_vLandingPos + hkvVec3(0.0f, 0.0f, kCurveBendLift),
+                                                             m_pUnit->GetDuration());
+    if (m_bAutoPickup) return;
+    VisParticleEffectFile_cl* file = VisParticleGroupManager_cl::GlobalManager().LoadFromFile(m_pickupEffectFile.c_str());
+    const auto seed = static_cast<uint32_t>(OS::Rand() % 1000);
+    m_spPickupEffect = file ? file->CreateParticleEffectInstance(GetPosition(), hkvVec3(), seed, 0) : nullptr;
+    if (!m_spPickupEffect)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Particle cannot Load : Line : %i, FIle : %s", __LINE__, __FILE__);
+        return;
+    }
+    m_spPickupEffect->SetRemoveWhenFinished(true);
+}
+
+void CDropObject::FollowPickupCurve(float dt)
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player || !m_pPickupCurve) return;
+    hkvVec3 bone = player->GetPosition();
+    hkvMat3 rotation;
+    player->GetBoneWorldSpaceTransformation2("Fx_Middle", bone, rotation);
+    m_pPickupCurve->SetTarget(bone);
+    if (m_pPickupCurve->Step(dt)) return;
+    const hkvVec3 point = m_pPickupCurve->Result();
+    if (m_spPickupEffect)
+        m_spPickupEffect->SetPosition(point);
+    else
+        m_pUnit->SetPosition(point);
+}
+
+void CDropObject::EndPickupEffect()
+{
+    if (!m_spPickupEffect) return;
+    m_spPickupEffect->SetRemoveWhenFinished(true);
+    m_spPickupEffect->SetFinished();
+    m_spPickupEffect = nullptr;
 }
 
 void CDropObject::OnPhaseEnded(int32_t state)
@@ -222,9 +275,19 @@ void CDropObject::OnPhaseEnded(int32_t state)
         if (directing && (m_iGroupIndex > 0 || !directing->IsPlayingAnim())) directing->DoDropped();
         break;
     case IVDropUnit::kStatePickingUp:
+    {
+        m_pPickupCurve.reset();
         RemoveObjectFlag(kFlagPickingUp);
         SetObjectFlag(kFlagPickupDone);
+        if (!m_linkEffectName.empty())
+        {
+            CMyPlayer* player = CObjectMng::FindMyPlayer();
+            if (!player) break;
+            player->CreateLinkEffect(m_linkEffectName.c_str(), "Fx_Middle", 1, 7, 0.0f, 0.0f, hkvVec3());
+        }
+        EndPickupEffect();
         break;
+    }
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 // two drops of one item are told apart only by their serials. It keeps what its creation gave it: the item
 // row, the amount and value, its name, its model, its effects and sounds and the drop mesh's animation file.
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/GamePlugin/CGameObject.h"
 
 #include <cstdint>
@@ -11,6 +12,11 @@
 #include <string>
 
 class IVDropUnit;
+class VisParticleEffect_cl;
+namespace MathHelper
+{
+class BezirLerp;
+}
 class VDirectingOfDropMeshComponent;
 struct tb_Item;
 
@@ -75,6 +81,12 @@ public:
     // Lets the unit and its effects go before the drop is destroyed.
     void ClearDirecting();
     bool HasLanded() const { return m_bLanded; }
+    // The effect that flies from the drop to the local player while it is picked up by hand.
+    void SetPickupEffectName(const std::string& file) { m_pickupEffectFile = file; }
+    // The effect put on the local player once the pick-up has ended.
+    void SetLinkEffectName(const std::string& name) { m_linkEffectName = name; }
+    const MathHelper::BezirLerp* GetPickupCurve() const { return m_pPickupCurve.get(); }
+    VisParticleEffect_cl* GetPickupEffect() const { return m_spPickupEffect.GetPtr(); }
 
     float m_fAppearDelay = 0.0f;
     uint32_t m_uSourceKey = 0;
@@ -101,6 +113,10 @@ private:
     void PlaySoundEvent(float materialAction, const char* failureFormat, const char* failureName);
     void OnPhaseEnded(int32_t state);
     void Fly();
+    // The curve from above the landing point to the local player, and the flying effect when one is named.
+    void StartPickupCurve();
+    void FollowPickupCurve(float dt);
+    void EndPickupEffect();
     uint32_t ItemId() const { return GetID(); }
 
     const tb_Item* m_pItemRow = nullptr;
@@ -111,4 +127,8 @@ private:
     bool m_bVisible = true;
     float m_fPickupLock = 0.0f;
     int32_t m_iGroupIndex = 0;
+    std::unique_ptr<MathHelper::BezirLerp> m_pPickupCurve;
+    std::string m_pickupEffectFile;
+    std::string m_linkEffectName;
+    VSmartPtr<VisParticleEffect_cl> m_spPickupEffect;
 };

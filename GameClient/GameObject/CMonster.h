@@ -100,6 +100,8 @@ public:
     void LoadActionData(uint32_t partsId);
     // The first waypoint of the monster's walk (spawn code and the object manager give it).
     void SetWaypointID(int32_t waypointId);
+    // A walk that ends on the follower's waypoint begins the wait there at once.
+    void OnMoveEnded() override { m_waypoint.OnOwnerArrived(GetPosition()); }
 
     // The frame's timed steps, after the AI: the kind-17 plate, a summon's lifetime and the countdown.
     void UpdateTimedSteps(float dt);
@@ -174,6 +176,20 @@ public:
     // ---- what the AI moves and asks of the monster ----
     // Gives up its place around its target, then the character's destruction, then the controller goes.
     void Destroy() override;
+    // ---- motions ----
+    // While the monster lives, a held motion lock, a super-armour break under way (for anything but its own
+    // motions) and a light hit straight after the break's end refuse the change.
+    void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    // After a part-break motion the local simulation queues the monster's change into its broken body; after
+    // the phase transition the pending body is loaded between the two plays of the next motion.
+    void ClearMotion() override;
+    void StopMoving() override;
+    // The target's position plus the offset the AI reserved for its skill; zero without AI or target.
+    hkvVec3 GetSkillDestPos() const;
+    // Arms the breakable-part slots of a monster of kind 11 from the broken-parts rows of its parts.
+    void LoadDefaultItems();
+    // Seconds a gaze move keeps its look after the monster stopped.
+    float GetGazeHoldTime() const { return m_fGazeHoldTime; }
     void PreThinkFunction() override;
     void ThinkFunction() override;
     // Shows (false) or hides the monster's effects, and shows the monster.
@@ -303,4 +319,5 @@ private:
     uint8_t m_bParticlesHidden = 0;
     bool m_bTurnLeft = false;
     bool m_bBigTurnLeft = false;
+    float m_fGazeHoldTime = 0.0f;
 };

@@ -4,6 +4,7 @@
 
 #include "GameClient/AI/CAi.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -74,6 +75,8 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
     }
     else if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
         hud->DeleteMonsterTarget(GetID());
+    // In the local simulation a part worn down to nothing breaks off here; the server breaks them otherwise.
+    if (IsLocalSimulation() && m_pRow) CheckPartBreak();
     if (IsUndying() && GetHP() < 1.0f)
     {
         SetHP(1.0f);

@@ -224,6 +224,8 @@ public:
 
     // The movement step.
     virtual bool MoveTick();
+    // A move came to its end: the last point of its path is reached.
+    virtual void OnMoveEnded() {}
     virtual bool UpdateMoveMotion();
     MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();

@@ -182,6 +182,7 @@ bool CMoverEx::MoveTick()
         {
             if (!IsInAction() && !IsJumpMotionType(m_sMotion) && !IsDashMotionType(m_sMotion)) ClearMotion();
             StopMoving();
+            OnMoveEnded();
             if (local) return true;
             if (const CMover* target = FindMover(GetTargetID())) SetDirectionTo(target->GetPosition());
             return true;

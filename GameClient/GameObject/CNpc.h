@@ -105,6 +105,8 @@ public:
     void UpdateWaypoint(float seconds);
     // Walks to the scene's waypoint of the follower's id; nothing without that point.
     void WalkToWaypoint();
+    // A walk that ends on the follower's waypoint begins the wait there at once.
+    void OnMoveEnded() override { m_waypoint.OnOwnerArrived(GetPosition()); }
 
     // Where the NPC was created, and whether it shows itself (scripts and quests switch it).
     hkvVec3 m_vSpawnPos;

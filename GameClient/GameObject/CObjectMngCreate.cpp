@@ -266,6 +266,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->SetNameW(BoundedWideName(shownName).c_str());
     AddCharacterComponents(*monster, FilesFor(fields.resourceName, -1));
     monster->InitFromTable(row);
+    monster->LoadDefaultItems();
     monster->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, fields.boundThird);
     monster->SetupCollision();
     monster->SetCollisionEnable(1);

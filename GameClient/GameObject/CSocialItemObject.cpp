@@ -13,6 +13,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +42,12 @@ void EndEffect(VSmartPtr<VisParticleEffect_cl>& effect)
 CSocialItemObject::CSocialItemObject()
 {
     SetInteractionKind(InterActionManager::kKindSocialItem);
+    VFmodManager::GlobalManager().OnEventCallback += this;
 }
 
 CSocialItemObject::~CSocialItemObject()
 {
+    VFmodManager::GlobalManager().OnEventCallback -= this;
     StopSoundEvent();
     EndEffect(m_spStartEffect);
     EndEffect(m_spEndEffect);
@@ -181,4 +184,13 @@ void CSocialItemObject::KeepPlacement()
     float difference = std::fabs(GetYaw() - m_fHomeYaw);
     if (difference > 180.0f) difference = 360.0f - difference;
     if (difference > kHomeYawTolerance) SetDestYawMode(m_fHomeYaw, 1);
+}
+
+void CSocialItemObject::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    VFmodManager& sounds = VFmodManager::GlobalManager();
+    if (!data || data->m_pSender != &sounds.OnEventCallback) return;
+    const auto* event = static_cast<const VFmodManager::EventCallbackData*>(data);
+    const bool ended = event->m_iKind == VFmodManager::kCallbackStopped || event->m_iKind == VFmodManager::kCallbackSoundEnded;
+    if (ended && event->m_pEvent == m_spSoundEvent.GetPtr()) m_spSoundEvent = nullptr;
 }

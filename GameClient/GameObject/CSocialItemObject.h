@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMoverEx.h"
+#include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/VRefCounter.h"
 
 struct STSocialItemInfo;
@@ -14,7 +15,7 @@ struct tb_Social_Item;
 class VFmodEvent;
 class VisParticleEffect_cl;
 
-class CSocialItemObject : public CMoverEx
+class CSocialItemObject : public CMoverEx, public IVisCallbackHandler_cl
 {
     V_DECLARE_DYNCREATE(CSocialItemObject)
 
@@ -69,6 +70,8 @@ private:
     VisParticleEffect_cl* CreateEffectAt(const char16_t* file, int16_t offset);
     void PlaySoundEvent(const char16_t* eventName);
     void StopSoundEvent();
+    // The sound plug-in tells of an event that ended: the object forgets its own once it has ended.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     void KeepPlacement();
 
     hkvVec3 m_vHomePos;

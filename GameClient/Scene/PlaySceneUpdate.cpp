@@ -115,6 +115,7 @@ void PlayScene::DoUpdateScene(float dt)
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     Env().featureFrameSteps(dt);
 
     UpdateArenaStartReport(dt);

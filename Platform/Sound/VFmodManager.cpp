@@ -32,3 +32,11 @@ void VFmodManager::RemoveAllEvents()
 {
     m_events.clear();
 }
+
+void VFmodManager::FinishEvent(VFmodEvent& event)
+{
+    VSmartPtr<VFmodEvent> hold = &event;
+    event.Stop();
+    EventCallbackData data(&OnEventCallback, &event, kCallbackSoundEnded);
+    OnEventCallback.TriggerCallbacks(&data);
+}

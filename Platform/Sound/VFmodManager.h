@@ -1,10 +1,12 @@
 #pragma once
 // The sound plug-in's global manager. Audio output is an effect; the stand-in keeps the master volume, the
 // listener object that callers set and read back, and the collection of sound events.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisCallback.h"
 
 class VisObject3D_cl;
 class VFmodEvent;
@@ -30,6 +32,23 @@ public:
     VFmodEvent* FindEventByKey(std::string_view key) const;
     const std::vector<VSmartPtr<VFmodEvent>>& GetEvents() const { return m_events; }
     void RemoveAllEvents();
+
+    // What the event callbacks tell: which event, and what befell it.
+    static constexpr int32_t kCallbackStopped = 3;
+    static constexpr int32_t kCallbackSoundEnded = 4;
+    class EventCallbackData : public IVisCallbackDataObject_cl
+    {
+    public:
+        EventCallbackData(VisCallback_cl* sender, VFmodEvent* event, int32_t kind)
+            : IVisCallbackDataObject_cl(sender), m_pEvent(event), m_iKind(kind)
+        {
+        }
+        VFmodEvent* m_pEvent;
+        int32_t m_iKind;
+    };
+    // An event came to its end by itself: it stops, and the event callbacks hear of it (kind 4).
+    void FinishEvent(VFmodEvent& event);
+    VisCallback_cl OnEventCallback;
 
 private:
     std::vector<VSmartPtr<VFmodEvent>> m_events;

@@ -7,11 +7,15 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/VDropUnit_Normal.h"
 #include "GameClient/GameObject/VDropUnit_Soulviper.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VDirectingOfDropMeshComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/TempDir.h"
 #include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +37,9 @@ Testing::CharacterTableRows Rows()
     sword.Item_Classify = 9;
     tb_Item_Classify classify;
     classify.id = 9;
-    rows.items = {gold, sword};
+    tb_Item vapour = gold;
+    vapour.id = CDropObject::kSoulVapourId;
+    rows.items = {gold, sword, vapour};
     rows.classifications = {classify};
     return rows;
 }
@@ -117,6 +123,58 @@ TEST_F(DropTest, APickupRequestLockClearsItsFlagOnTheFrameItReachesZero)
     Frame(drop, 1.0f);
     EXPECT_FALSE(drop.GetObjectFlags() & CDropObject::kFlagPickupRequested);
     EXPECT_EQ(drop.GetPickupRequestLock(), 0.0f);
+}
+
+TEST_F(DropTest, AHandPickupFliesItsEffectAlongTheCurveToTheLocalPlayerAndEndsIt)
+{
+    Testing::TempDir files;
+    files.Write("FXs/Drop/Fly.vpfx", "<effect/>");
+    Vision::File.AddDataDirectory(files.Path());
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 5);
+    player.SetPosition(hkvVec3(0.0f, 400.0f, 0.0f));
+    CDropObject& drop = Drop(kSword, hkvVec3(), hkvVec3());
+    drop.SetPickupEffectName("FXs/Drop/Fly.vpfx");
+    drop.SetCreation();
+    Frame(drop, 0.1f);
+    Frame(drop, 0.6f);
+    ASSERT_TRUE(drop.HasLanded());
+    drop.SetPickup();
+    ASSERT_NE(drop.GetPickupCurve(), nullptr);
+    VisParticleEffect_cl* effect = drop.GetPickupEffect();
+    ASSERT_NE(effect, nullptr);
+    const float duration = drop.GetUnit()->GetDuration();
+    Frame(drop, duration / 2.0f);
+    // Half way from 100 above the landing point, bent through 200 above it, to the player.
+    EXPECT_NEAR(effect->GetPosition().y, 100.0f, 1e-3f);
+    EXPECT_NEAR(effect->GetPosition().z, 0.25f * 100.0f + 0.5f * 200.0f, 1e-3f);
+    Frame(drop, duration);
+    EXPECT_TRUE(drop.GetObjectFlags() & CDropObject::kFlagPickupDone);
+    EXPECT_EQ(drop.GetPickupCurve(), nullptr);
+    EXPECT_EQ(drop.GetPickupEffect(), nullptr);
+    objects.DestroyMyPlayer();
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST_F(DropTest, AnAutoPickupOfSoulVapourFliesItsUnitWhileAHandPickupWithoutEffectHasNoCurve)
+{
+    CDropObject& plain = Drop(kSword, hkvVec3(), hkvVec3());
+    plain.SetCreation();
+    Frame(plain, 0.1f);
+    Frame(plain, 0.6f);
+    plain.SetPickup();
+    EXPECT_EQ(plain.GetPickupCurve(), nullptr);
+
+    CDropObject* vapour = objects.CreateDropObject(
+        DropObjectInfo{.itemId = CDropObject::kSoulVapourId, .count = 1, .serial = 78, .position = hkvVec3()});
+    ASSERT_NE(vapour, nullptr);
+    vapour->SetAutoPickup(true);
+    vapour->SetCreation();
+    for (int32_t frame = 0; frame < 40 && !vapour->HasLanded(); ++frame)
+        Frame(*vapour, 0.1f);
+    ASSERT_TRUE(vapour->HasLanded());
+    vapour->SetPickup();
+    ASSERT_NE(vapour->GetPickupCurve(), nullptr);
+    EXPECT_EQ(vapour->GetPickupEffect(), nullptr) << "an auto pick-up flies no effect of its own";
 }
 
 TEST(DropUnitTest, SoulVapourChoosesItsLoopByAmount)

@@ -5,6 +5,9 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisFile.h"
@@ -13,10 +16,13 @@
 #include "Platform/GamePlugin/VWayPoint.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
 #include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -27,6 +33,8 @@ constexpr uint32_t kNpcTable = 400;
 constexpr uint32_t kMainEpisode = 41;
 constexpr uint32_t kRepeatEpisode = 42;
 constexpr uint32_t kHiddenWalkThroughNpc = 401;
+constexpr uint16_t kReportedMaze = 3;
+constexpr uint16_t kQuietMaze = 4;
 
 tb_NPC HiddenWalkThroughRow()
 {
@@ -48,6 +56,13 @@ Testing::CharacterTableRows Rows()
     Testing::CharacterTableRows rows;
     rows.npcs = {Testing::NpcRow(kNpcTable), HiddenWalkThroughRow()};
     rows.questEpisodes = {Episode(kMainEpisode, 0), Episode(kRepeatEpisode, 2)};
+    tb_Maze_Info reported;
+    reported.id = kReportedMaze;
+    reported.kind = 3;
+    tb_Maze_Info quiet;
+    quiet.id = kQuietMaze;
+    quiet.kind = 5;
+    rows.mazes = {reported, quiet};
     return rows;
 }
 
@@ -249,5 +264,63 @@ TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
     EXPECT_FLOAT_EQ(npc.m_vMoveDest.x, 200.0f);
     EXPECT_FLOAT_EQ(npc.m_vMoveDest.y, 50.0f);
     scene.ClearEventPoints();
+}
+
+TEST_F(NpcTest, AWalkEndingOnItsWaypointStartsTheWaitThere)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    auto point = std::make_unique<VWayPoint>();
+    point->m_id = 71;
+    point->m_iLinkType = 1;
+    point->m_uWaitTime = 2000;
+    point->m_position = hkvVec3(200.0f, 50.0f, 0.0f);
+    scene.AddEventPoint(std::move(point));
+    CNpc& npc = Npc();
+    npc.m_waypoint.SetWaypoint(71);
+    ASSERT_EQ(npc.m_waypoint.GetState(), WaypointFollower::kMoving);
+    npc.SetPosition(hkvVec3(197.0f, 50.0f, 0.0f));
+    npc.OnMoveEnded();
+    EXPECT_EQ(npc.m_waypoint.GetState(), WaypointFollower::kMoving) << "3 units away is not there yet";
+    npc.SetPosition(hkvVec3(198.0f, 48.5f, 0.0f));
+    npc.OnMoveEnded();
+    EXPECT_EQ(npc.m_waypoint.GetState(), WaypointFollower::kWaiting);
+    EXPECT_FLOAT_EQ(npc.m_waypoint.GetWaitClock(), 0.001f);
+    scene.ClearEventPoints();
+}
+
+TEST_F(NpcTest, AVisibilityChangeInAMazeIsReportedUnlessTheMazeIsOfAQuietKind)
+{
+    Testing::ProtocolPeer peer;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+    ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
+    ASSERT_TRUE(peer.WaitForConnection());
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t previousKind = world.m_zoneKind;
+    const int32_t previousWorld = world.m_currentWorldId;
+
+    CNpc& npc = Npc();
+    tb_NPC row = Testing::NpcRow(kNpcTable);
+    row.f12_13[0] = 0;
+    npc.SetNpcRow(&row);
+    world.m_zoneKind = 1;
+    world.m_currentWorldId = kQuietMaze;
+    npc.UpdateQuestVisibility(1);
+    world.m_currentWorldId = kReportedMaze;
+    npc.UpdateQuestVisibility(4);
+    const auto sent = peer.WaitFor(1, 8);
+    ASSERT_TRUE(sent.has_value());
+    const std::vector<uint8_t> fields = sent->Fields();
+    const std::string text(fields.begin(), fields.end());
+    EXPECT_NE(text.find("3:400 4/0/0 1/0 0.00/0.00/0.00"), std::string::npos) << text;
+    Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
+    EXPECT_EQ(peer.ReceivedOf(1, 8).size(), 1u) << "the quiet maze sends nothing";
+
+    npc.SetNpcRow(nullptr);
+    world.m_zoneKind = previousKind;
+    world.m_currentWorldId = previousWorld;
+    socket.Shutdown(0);
+    socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
 }
 } // namespace

@@ -21,6 +21,8 @@
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
 
@@ -64,6 +66,7 @@ Testing::CharacterTableRows Rows()
     social.modelName = u"Item/Social/Tent.model";
     social.size = {80, 0, 0};
     social.maxUsers = 4;
+    social.startSoundEvent = u"Social/Tent_Open";
     rows.socialItems = {social};
     tb_Item item;
     item.id = kSocialItemItem;
@@ -316,6 +319,24 @@ TEST_F(WorldObjectTest, AnEndedSocialItemHidesAndAsksToGoASecondLaterOnlyOnce)
     item->UpdateUse(0.6f);
     ASSERT_EQ(objects.GetDestroyList().size(), 1u);
     EXPECT_EQ(objects.GetDestroyList().front(), 922u);
+}
+
+TEST_F(WorldObjectTest, ASocialItemForgetsItsSoundOnlyOnceThatSoundHasEnded)
+{
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(923, hkvVec3()));
+    ASSERT_NE(item, nullptr);
+    item->SetSocialItemInfo(SocialInfo({}));
+    item->PlayStartEffect();
+    VFmodEvent* sound = item->GetSoundEvent();
+    ASSERT_NE(sound, nullptr);
+    VFmodManager& sounds = VFmodManager::GlobalManager();
+    VFmodEvent* other = sounds.CreateEvent("Sounds/QM_Project", "Other");
+    ASSERT_NE(other, nullptr);
+    other->Start();
+    sounds.FinishEvent(*other);
+    EXPECT_EQ(item->GetSoundEvent(), sound) << "another event's end";
+    sounds.FinishEvent(*sound);
+    EXPECT_EQ(item->GetSoundEvent(), nullptr);
 }
 
 // ---- gacha displays, stalls and the world clearings ----

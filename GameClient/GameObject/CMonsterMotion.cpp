@@ -1,0 +1,118 @@
+// The monster's own motion rules: which changes its breaks and locks refuse, what follows a part-break or a
+// phase-transition motion, how it stops, where its skill is aimed, and the breakable parts its body arms.
+#include "GameClient/GameObject/CMonster.h"
+
+#include "GameClient/AI/CAi.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+
+namespace
+{
+constexpr float kGazeHoldAfterStop = 0.2f;
+constexpr uint8_t kKindBreakableParts = 11;
+// The broken-parts row gives the share of the monster's hit points a part holds, in hundredths of a percent.
+constexpr float kPartShareScale = 10000.0f;
+// A sequence this far through counts as ended, whatever time its action asked for.
+constexpr float kSequenceEnded = 0.99f;
+
+bool IsLightHitMotion(MotionType motion)
+{
+    return motion >= eMotion_DamageL && motion <= eMotion_JumpAirHit;
+}
+
+std::string Lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+} // namespace
+
+void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
+{
+    if (GetHP() > 0.0f)
+    {
+        if (m_bMotionLocked) return;
+        if (mode == 1)
+        {
+            const bool breaking = m_bSABreakStarted || m_bSABreakLooping;
+            if (breaking && !IsSABreakMotionType(motion)) return;
+            // The end of a super-armour break is not cut short by a hit.
+            if (m_sMotion == eMotion_SABreakEnd && IsLightHitMotion(motion)) return;
+        }
+    }
+    CMoverEx::ChangeMotion(motion, reset, mode);
+}
+
+void CMonster::ClearMotion()
+{
+    if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
+    // A monster's entrance sequence plays to its end untouched.
+    if (Lowered(GetAnimName(GetCurrentAnimKey())).find("login") != std::string::npos) return;
+    if (m_bMotionLocked)
+    {
+        m_bMotionLocked = 0;
+        SetInvincibleActor(0);
+    }
+    const bool waiting = Vision::GetTimer()->GetTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEnded;
+    if (m_bPartBreakMotion)
+    {
+        // The broken body replaces the monster here only in the local simulation; else the server sends it.
+        if (waiting || !IsLocalSimulation()) return;
+        if (CObjectMng* objects = CObjectMng::GetInstance()) objects->QueueMonsterChange(GetID());
+        m_bPartBreakMotion = 0;
+        return;
+    }
+    if (m_uPendingActionDataID != 0 && IsPhaseTransitionMotion(m_sMotion))
+    {
+        if (waiting) return;
+        const MotionType next = GetNextMotion();
+        if (next == eMotion_None) return;
+        ChangeMotion(next, 1, 1);
+        LoadActionData(std::exchange(m_uPendingActionDataID, 0u));
+        ChangeMotion(next, 1, 1);
+        return;
+    }
+    CMoverEx::ClearMotion();
+}
+
+void CMonster::StopMoving()
+{
+    MoveingValueClear();
+    SetCollisionEnable(1);
+    if (m_iGazeMode) m_fGazeHoldTime = kGazeHoldAfterStop;
+}
+
+hkvVec3 CMonster::GetSkillDestPos() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = m_pAi && objects ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (!target) return hkvVec3();
+    return target->GetPosition() + m_pAi->GetReservedOffset();
+}
+
+void CMonster::LoadDefaultItems()
+{
+    if (!m_pRow || m_fields.kind != kKindBreakableParts) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    size_t slot = 0;
+    for (const uint32_t partsId : m_pRow->defaultPartIds)
+    {
+        if (partsId == 0 || slot >= m_arrPartState.size()) continue;
+        const tb_Monster_Broken_Parts* row = tables->FindMonsterBrokenParts(partsId);
+        if (!row) continue;
+        PartState& part = m_arrPartState[slot++];
+        part.tableId = row->id;
+        part.bodyPart = static_cast<uint8_t>(row->f4_6[0]);
+        part.maxHp = static_cast<int32_t>(GetMaxHP() * static_cast<float>(row->f4_6[1]) / kPartShareScale);
+        part.hp = part.maxHp;
+    }
+}
