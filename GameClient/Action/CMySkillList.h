@@ -330,6 +330,8 @@ public:
     // navigation row; 0 for none.
     int32_t GetUsableSkillOfRow(int32_t row);
     bool IsNaviRow(int32_t row) const { return !m_bQuickAltMode && row == m_nNaviRow; }
+    // The navigated quick-slot row; -1 while nothing is navigated.
+    int32_t GetNaviRow() const { return m_nNaviRow; }
     // ---- skill navigation: after a skill of a row, the row's following skills one after another ----
     // The panel's navigation widget, or null outside play.
     SkillNaviUI_cl* GetSkillNaviUI() const;

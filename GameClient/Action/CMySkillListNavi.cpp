@@ -15,9 +15,8 @@
 namespace
 {
 constexpr int32_t kLastNaviStep = 3;
-// Milliseconds a next skill stays offered beyond the length of its animation; the player's animation lengths
-// are not known to the skill list yet, so the window is this alone.
-constexpr int32_t kNaviGraceMs = 2000;
+// Seconds a next skill stays offered beyond the length of its animation.
+constexpr float kNaviGraceSeconds = 2.0f;
 
 const tb_Skill* FindNaviSkill(int32_t skillId)
 {
@@ -25,10 +24,9 @@ const tb_Skill* FindNaviSkill(int32_t skillId)
     return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
 }
 
-CPlayer* LocalPlayer()
+CMyPlayer* LocalPlayer()
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
+    return CObjectMng::FindMyPlayer();
 }
 } // namespace
 
@@ -52,7 +50,7 @@ bool CMySkillList::StartSkillNavi(int32_t row, int32_t usedSkillId)
 {
     SkillNaviUI_cl* navi = GetSkillNaviUI();
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
-    CPlayer* player = LocalPlayer();
+    CMyPlayer* player = LocalPlayer();
     if (!navi || !bar || !player) return false;
     if (row < 0 || row >= kSkillSlotCount)
     {
@@ -73,8 +71,9 @@ bool CMySkillList::StartSkillNavi(int32_t row, int32_t usedSkillId)
         const tb_Skill* skill = id != usedSkillId ? FindNaviSkill(id) : nullptr;
         if (!skill || !IsNaviOffered(*player, *skill)) continue;
         m_aNaviSkill[offered++] = id;
+        const auto shownMs = static_cast<int32_t>((player->GetSkillAnimLength(id) + kNaviGraceSeconds) * 1000.0f);
         navi->AddSkillNavi(GetSkillNameText(static_cast<uint32_t>(id)).c_str(),
-                           GetSkillIconFile(static_cast<uint32_t>(id)).c_str(), kNaviGraceMs, id);
+                           GetSkillIconFile(static_cast<uint32_t>(id)).c_str(), shownMs, id);
     }
     if (offered == 0) return false;
     m_nNaviRow = row;
@@ -103,8 +102,10 @@ void CMySkillList::CancelSkillNavi()
 {
     SkillNaviUI_cl* navi = GetSkillNaviUI();
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
-    if (!navi || !bar || !LocalPlayer()) return;
+    CMyPlayer* player = LocalPlayer();
+    if (!navi || !bar || !player) return;
     navi->AllClearSkillNavi();
+    player->ClearNaviSkill();
     if (m_nNaviRow >= 0) bar->ShowKeySkill(m_nNaviRow, 0);
     m_nNaviStep = -1;
     m_nNaviRow = -1;

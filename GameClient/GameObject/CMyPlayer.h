@@ -335,6 +335,16 @@ public:
     uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
     // The motion of the skill's attack animation; 0xFFFF without a row or an animation.
     uint16_t GetSkillMotionType(uint32_t skillId);
+    // The length in seconds of the skill's action animation; 0 without a row or an animation.
+    float GetSkillAnimLength(int32_t skillId);
+    // The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
+    // starts; while it offers a next skill the navigation time runs.
+    void NavigateSkill(int32_t slot, int32_t usedSkillId);
+    // The navigation time runs down; at 0 the navigation ends.
+    void UpdateSkillNaviTime(float dt);
+    // The skill list ended the navigation: its time is over too.
+    void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
+    float GetSkillNaviTime() const { return m_skillNaviTime; }
     void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
     uint8_t GetComboStep() const { return m_comboStep; }
     float GetAttackChainDeadline() const { return m_attackChainDeadline; }
@@ -387,6 +397,7 @@ public:
     int32_t m_autoRun = 0;
     int32_t m_attackInput = 1;
     int32_t m_heldSkillKey = 0;
+    float m_skillNaviTime = 0.0f;
     int32_t m_evadeKey = 0;
     int32_t m_dashKey = 0;
     uint8_t m_gesturePending = 0;

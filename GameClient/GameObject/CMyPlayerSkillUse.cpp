@@ -57,8 +57,10 @@ void CMyPlayer::ActionSkill(int32_t slot)
         UpdateFacing(1, nullptr, 0);
     }
     if (StartSkill(skillId, 0, slot) != 0) return;
+    const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
+    NavigateSkill(slot, usedId);
     m_comboStep = 0;
-    const tb_Skill* running = FindSkill(GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId);
+    const tb_Skill* running = FindSkill(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
     m_heldSkillKey = held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0;
 }

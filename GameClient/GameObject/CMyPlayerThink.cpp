@@ -145,6 +145,7 @@ void CMyPlayer::ThinkFunction()
     }
     UpdateLockOn();
     CMySkillList::GetInstance().Update(dt);
+    UpdateSkillNaviTime(dt);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
         ClearMotion();

@@ -32,6 +32,8 @@ void CMyRoomMgr::LeaveRoom()
 {
     m_inRoom = false;
     m_ownerId = 0;
+    m_favorite = false;
+    m_editMode = false;
     m_pollens.clear();
 }
 

@@ -40,6 +40,12 @@ public:
     bool IsInRoom() const { return m_inRoom; }
     bool IsRoomOwner(int32_t playerId) const { return m_inRoom && playerId == m_ownerId; }
     int32_t GetOwnerId() const { return m_ownerId; }
+    // Whether the room being visited is among the player's favourites.
+    bool IsFavorite() const { return m_favorite; }
+    void SetFavorite(bool favorite) { m_favorite = favorite; }
+    // The furniture placement mode of the room.
+    bool IsEditMode() const { return m_editMode; }
+    void SetEditMode(bool on) { m_editMode = on; }
     // Flowerpots are numbered from 1; null for one without a record.
     void SetPollen(int32_t number, PollenRecord record) { m_pollens[number] = std::move(record); }
     const PollenRecord* FindPollen(int32_t number) const;
@@ -47,6 +53,8 @@ public:
 private:
     bool m_inRoom = false;
     int32_t m_ownerId = 0;
+    bool m_favorite = false;
+    bool m_editMode = false;
     std::map<int32_t, PollenRecord> m_pollens;
     float m_enterDeadline = 0.0f; // engine seconds; 0: none
 };

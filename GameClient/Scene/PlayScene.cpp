@@ -35,6 +35,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -74,6 +75,7 @@ constexpr int32_t kMazeKindApocalypse = 9;
 constexpr int32_t kMazeKindBattleArena = 12;
 constexpr int32_t kHudBattleArenaScoreBoard = 23;
 constexpr int32_t kHudBattleArenaKillAlarm = 24;
+constexpr int32_t kStatMaxSp = 14;
 
 double WorkingSetMB()
 {
@@ -83,6 +85,15 @@ double WorkingSetMB()
 SceneEnvironment& Env()
 {
     return GetSceneEnvironment();
+}
+
+// The SP bar starts the next scene full.
+void RefillSkillGauge(const CMyPlayer& player)
+{
+    SkillGageUI_cl* gauge = SkillGageUI_cl::Find();
+    if (!gauge) return;
+    const auto maximum = static_cast<int32_t>(player.GetStat(kStatMaxSp));
+    gauge->UpdateSp(maximum, maximum, 0);
 }
 
 bool Take(const std::function<bool()>& hook)
@@ -408,7 +419,11 @@ int32_t PlayScene::DeactivateScene()
         if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
         if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
     }
-    if (CMyPlayer* player = MyPlayer()) player->SetCollisionEnable(true);
+    if (CMyPlayer* player = MyPlayer())
+    {
+        RefillSkillGauge(*player);
+        player->SetCollisionEnable(true);
+    }
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->UnregisterCallbacks();
     if (g_Process.director)
     {

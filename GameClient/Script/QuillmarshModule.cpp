@@ -36,13 +36,13 @@ constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
 constexpr TypeGetter kParty = &TypeOf<CParty>;
 constexpr TypeGetter kQuestMgr = &TypeOf<CQuestMgr>;
 constexpr TypeGetter kGameHelper = &TypeOf<VGameHelper>;
-constexpr TypeGetter kUIBase = &Opaque<"_p_QuillmarshUIBase_cl", "QuillmarshUIBase_cl *">;
-constexpr TypeGetter kDialogBase = &Opaque<"_p_QuillmarshDialogBase_cl", "QuillmarshDialogBase_cl *">;
+constexpr TypeGetter kUIBase = &TypeOf<QuillmarshUIBase_cl>;
+constexpr TypeGetter kDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
 constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
 constexpr TypeGetter kTutorialDialog = &Opaque<"_p_TutorialDialog_cl", "TutorialDialog_cl *">;
 constexpr TypeGetter kLargeHelpPopupDialog = &Opaque<"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *">;
 constexpr TypeGetter kQuestAlramDialog = &Opaque<"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *">;
-constexpr TypeGetter kQuickSlotDialog = &Opaque<"_p_QuickSlotDialog_cl", "QuickSlotDialog_cl *">;
+constexpr TypeGetter kQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
 constexpr TypeGetter kChattingDialog = &Opaque<"_p_ChattingDialog_cl", "ChattingDialog_cl *">;
 constexpr TypeGetter kCinemaTalkDialog = &Opaque<"_p_CinemaTalkDialog_cl", "CinemaTalkDialog_cl *">;
 constexpr TypeGetter kQuickMenuDialog = &Opaque<"_p_QuickMenuDialog_cl", "QuickMenuDialog_cl *">;
@@ -57,6 +57,7 @@ const TypeGetter kTypes[] = {
     &TypeOf<hkvMat3>, &TypeOf<hkvAlignedBBox>, &TypeOf<VColorRef>, &VScript::TypeOfVBitmask,
     &Opaque<"_p_CItem", "CItem *">, &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
     &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
+    &TypeOf<VUserInterfaceItem>,
     &TypeOf<STPartyMemberInfo>, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
     &Opaque<"_p_VString", "VString *">, &Opaque<"_p_VTextureObject", "VTextureObject *">,
     &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
@@ -69,7 +70,8 @@ const TypeGetter kTypes[] = {
 const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
-    &ScriptClasses::kInGamePanel, &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
+    &ScriptClasses::kInGamePanel, &ScriptClasses::kUIBase, &ScriptClasses::kDialogBase,
+    &ScriptClasses::kQuickSlotDialog, &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 

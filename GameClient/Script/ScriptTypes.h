@@ -13,7 +13,11 @@ class CPlayer;
 class CMyPlayer;
 class CObjectMng;
 class InGamePanel_cl;
+class QuickSlotDialog_cl;
+class QuillmarshDialogBase_cl;
+class QuillmarshUIBase_cl;
 class VGameHelper;
+class VUserInterfaceItem;
 
 namespace VScript
 {
@@ -25,6 +29,10 @@ template <> Type& TypeOf<CPlayer>();
 template <> Type& TypeOf<CMyPlayer>();
 template <> Type& TypeOf<CObjectMng>();
 template <> Type& TypeOf<InGamePanel_cl>();
+template <> Type& TypeOf<QuillmarshUIBase_cl>();
+template <> Type& TypeOf<QuillmarshDialogBase_cl>();
+template <> Type& TypeOf<QuickSlotDialog_cl>();
+template <> Type& TypeOf<VUserInterfaceItem>();
 template <> Type& TypeOf<CAi>();
 template <> Type& TypeOf<VGameHelper>();
 } // namespace VScript
@@ -38,6 +46,9 @@ extern const VScript::Class kMonster;
 extern const VScript::Class kPlayer;
 extern const VScript::Class kMyPlayer;
 extern const VScript::Class kObjectMng;
+extern const VScript::Class kUIBase;
+extern const VScript::Class kDialogBase;
+extern const VScript::Class kQuickSlotDialog;
 extern const VScript::Class kInGamePanel;
 extern const VScript::Class kAi;
 extern const VScript::Class kGameHelper;

@@ -28,6 +28,12 @@ VFmodEvent* VFmodManager::FindEventByKey(std::string_view key) const
     return found == m_events.end() ? nullptr : found->GetPtr();
 }
 
+void VFmodManager::StopEvent(std::string_view eventName)
+{
+    for (const VSmartPtr<VFmodEvent>& event : m_events)
+        if (event->GetEventName() == eventName) event->Stop();
+}
+
 void VFmodManager::RemoveAllEvents()
 {
     m_events.clear();

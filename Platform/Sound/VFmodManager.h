@@ -31,6 +31,8 @@ public:
     // The first event of the collection with that object key; null for an empty key.
     VFmodEvent* FindEventByKey(std::string_view key) const;
     const std::vector<VSmartPtr<VFmodEvent>>& GetEvents() const { return m_events; }
+    // Stops every event of the collection with that event name.
+    void StopEvent(std::string_view eventName);
     void RemoveAllEvents();
 
     // What the event callbacks tell: which event, and what befell it.

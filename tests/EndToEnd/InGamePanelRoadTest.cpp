@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -83,6 +84,8 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
     const size_t opened = console.find("[chat] input open");
     EXPECT_NE(opened, std::string::npos) << "Enter with nothing open opens the chat input";
     EXPECT_NE(console.find("[chat] input closed", opened), std::string::npos) << "and the next Enter leaves it";
+    EXPECT_NE(console.find("GameSoundSystem::PlayEvent2D>> UI/Button/Window_Normal"), std::string::npos)
+        << "the container's button sound plays from the button folder";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 
@@ -102,7 +105,16 @@ TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThem
               std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: AddSkillNavi(u\"Slash\", u\"Icon_Slash.png\", 2000, false, false)"),
               std::string::npos);
-    EXPECT_NE(console.find("SkillNavi>> row 0 step -1 skills 5002 1001 0 0"), std::string::npos);
+    // The player's navigation time runs from the used skill's animation length (none here) plus 2 s.
+    const std::string state = "SkillNavi>> row 0 step -1 skills 5002 1001 0 0 time ";
+    const size_t shown = console.find(state);
+    EXPECT_NE(shown, std::string::npos);
+    if (shown != std::string::npos)
+    {
+        const float timeLeft = std::strtof(console.c_str() + shown + state.size(), nullptr);
+        EXPECT_GT(timeLeft, 0.0f);
+        EXPECT_LE(timeLeft, 2.0f);
+    }
     EXPECT_EQ(Count(console, "[player] GameContainer: NaxtSkillNavi()"), 2u);
     EXPECT_NE(console.find("SkillNavi>> none"), std::string::npos) << "the third step ended the navigation";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());

@@ -1,9 +1,11 @@
 // The game container's calls into the in-game panel, bound when the container has loaded and removed before it
-// is unloaded. The sound and notice calls and the rest of the my-room and trade calls are accepted here and do
-// nothing until their handlers arrive with those features.
+// is unloaded. The rest of the notice, my-room and party calls are accepted here and do nothing until their
+// handlers arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/System/BoundedIndex.h"
+#include "GameClient/System/CUISoundManager.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -15,12 +17,22 @@ using Row = MovieCallback<InGamePanel_cl>;
 constexpr int32_t kAny = Row::kAnyArgs;
 constexpr int32_t kTooltipWidget = 2;
 constexpr int32_t kCubeInventoryDialog = 52;
+constexpr int32_t kDivideFromInventory = 0;
+constexpr int32_t kDivideFromBank = 2;
 
 // Flash numbers as integers; a missing argument reads 0.
 int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index)
 {
     return index < call.m_iArgCount ? call.Arg(index).GetInt() : 0;
 }
+
+std::string TextArg(const VOnExternalInterfaceCall& call, uint32_t index)
+{
+    return index < call.m_iArgCount && call.Arg(index).IsString() ? call.Arg(index).GetString() : std::string();
+}
+
+constexpr int32_t kActSoundVariant = 4;
+constexpr int32_t kEtcSoundVariant = 0;
 } // namespace
 
 const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] = {
@@ -53,34 +65,34 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     Row::Ignored("onClickMyRightPartyMenu"),
     Row::Ignored("onItemDurabilityMouseOver"),
     Row::Ignored("onItemDurabilityMouseOut"),
-    Row::Ignored("onLoadGameContainerUISound"),
-    Row::Ignored("GameContainerUISoundCall"),
-    Row::Ignored("GameContainerUIActSoundCall"),
-    Row::Ignored("GameContainerUIEtcSoundCall"),
+    Row::Load("onLoadGameContainerUISound", "InGameUISound"),
+    {"GameContainerUISoundCall", kAny, &InGamePanel_cl::_GameContainerUISoundCall},
+    {"GameContainerUIActSoundCall", kAny, &InGamePanel_cl::_GameContainerUIActSoundCall},
+    {"GameContainerUIEtcSoundCall", kAny, &InGamePanel_cl::_GameContainerUIEtcSoundCall},
     Row::Ignored("DeleteEtherInfo"),
     Row::Ignored("onHelpClick"),
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
     Row::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
-    Row::Ignored("onLoadSpecialbuff"),
+    Row::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     Row::Ignored("onClickBuffIconOver"),
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     Row::Ignored("onCloseInGameNoticePopup"),
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
-    Row::Ignored("onMyroomMenuBtnClick"),
+    {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},
     Row::Ignored("onMyroomArrangeBtnClick"),
     {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
     {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
-    Row::Ignored("onClickMyroomMenuFavorite"),
+    {"onClickMyroomMenuFavorite", kAny, &InGamePanel_cl::_OnClickMyroomMenuFavorite},
     {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
     {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},
     Row::Ignored("onSWFOverlapLoadError"),
     {"onSWFLoadError", kAny, &InGamePanel_cl::_OnSWFLoadError},
     {"SetFocusInputText", kAny, &InGamePanel_cl::_SetFocusInputText},
     {"OnDivideDlgCall", kAny, &InGamePanel_cl::_OnDivideDlgCall},
-    Row::Ignored("onConfirmTradeMessage"),
+    {"onConfirmTradeMessage", kAny, &InGamePanel_cl::_OnConfirmTradeMessage},
     {"onCancelTradeMessage", kAny, &InGamePanel_cl::_OnCancelTradeMessage},
 };
 
@@ -208,7 +220,9 @@ void InGamePanel_cl::_DivideBoxPoint(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 {
-    m_pendingDivideSlot = IntArg(call, 0);
+    const int32_t kind = IntArg(call, 0);
+    if (kind == kDivideFromInventory || kind == kDivideFromBank)
+        m_pendingDivideSlot = DivideSlotPosition(kind, IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
@@ -229,7 +243,29 @@ void InGamePanel_cl::_SetFocusInputText(const VOnExternalInterfaceCall& call)
     SetTextFocus(call.m_iArgCount > 0 && call.Arg(0).GetBool());
 }
 
+// The container's own sounds; none while the loading panel is current.
+void InGamePanel_cl::_GameContainerUISoundCall(const VOnExternalInterfaceCall& call)
+{
+    if (!IsLoadingPanelCurrent()) CUISoundManager::GetInstance().PlayButtonSound(TextArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call)
+{
+    if (!IsLoadingPanelCurrent()) CUISoundManager::GetInstance().PlayActSound(TextArg(call, 0), kActSoundVariant);
+}
+
+void InGamePanel_cl::_GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call)
+{
+    if (!IsLoadingPanelCurrent()) CUISoundManager::GetInstance().PlaySound(TextArg(call, 0), kEtcSoundVariant);
+}
+
 void InGamePanel_cl::_OnCancelTradeMessage(const VOnExternalInterfaceCall&)
+{
+    m_tradeBoxState = 0;
+}
+
+// The shop's own confirmation of the purchase or the sale comes with the shop window's trade; the box closes.
+void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall&)
 {
     m_tradeBoxState = 0;
 }

@@ -1,5 +1,6 @@
 // The game container's my-room setting: the room's title goes to the server unless the chat filter finds a
-// forbidden word in it, which the player is told instead. The room menu recommends the room being visited.
+// forbidden word in it, which the player is told instead. The room menu recommends the room being visited or
+// marks it a favourite, opens the cube inventory and, once the player confirms, leaves the room.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include <string>
@@ -20,6 +21,27 @@ constexpr size_t kMaxRoomTitle = 127;
 constexpr uint16_t kForbiddenWordTitle = 49600;
 constexpr uint16_t kForbiddenWordText = 49620;
 constexpr uint16_t kOkText = 1;
+constexpr uint16_t kPopupLeaveRoom = 49008;
+constexpr int32_t kCubeInventoryDialog = 52;
+constexpr int32_t kMenuCubeInventory = 2;
+constexpr int32_t kMenuLeave = 3;
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+void AskToLeaveRoom()
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    box->OpenPopup(kPopupLeaveRoom, kPopupLeaveRoom,
+                   [](int32_t button)
+                   {
+                       if (button == 0) Socket().send_eSUB_CMD_MYROOM_EXIT_REQ();
+                       return true;
+                   });
+}
 
 void TellForbiddenWord()
 {
@@ -51,4 +73,22 @@ void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&
 {
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     if (rooms.IsInRoom()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_RECOMMEND(rooms.GetOwnerId());
+}
+
+void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
+{
+    const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    if (rooms.IsInRoom()) Socket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
+}
+
+// The room menu's buttons: the cube inventory (not while furniture is being placed) and leaving the room.
+void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount < 1) return;
+    const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    if (button == kMenuCubeInventory && !rooms.IsEditMode() && FindDialog(kCubeInventoryDialog))
+        Toggle(kCubeInventoryDialog, nullptr);
+    else if (button == kMenuLeave && rooms.IsInRoom())
+        AskToLeaveRoom();
 }

@@ -195,6 +195,13 @@ public:
     void SetCursorSelectionCount(uint8_t count) { m_selectionCount = count; }
     int32_t GetRightClickDialog() const { return m_rightClick.dialogType; }
     int32_t GetRightClickIndex() const { return m_rightClick.index; }
+    // The item divide box over a container's slot: its texts, then the box; in drag mode (an icon dropped on a
+    // slot) only the slot is kept for the divide that follows.
+    void OpenDivideBox(int32_t kind, int32_t slot, int32_t count, uint16_t textA, uint16_t textB, bool drag);
+    int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
+    int32_t GetDivideSlot() const { return m_pendingDivideSlot; }
+    // The shop's buy (1) or sell (2) box for an item at its price; `single` buys one.
+    void OpenTradeBox(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e, bool single);
     void RemoveDivideBox();
     void SetFocusOut();
     // The decompose tool the inventory is using; the disassembly request names it.
@@ -318,8 +325,14 @@ private:
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
     void _SetFocusInputText(const VOnExternalInterfaceCall& call);
     void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);
+    void _OnConfirmTradeMessage(const VOnExternalInterfaceCall& call);
+    void _GameContainerUISoundCall(const VOnExternalInterfaceCall& call);
+    void _GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call);
+    void _GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call);
     void _OnMyroomButtonClick(const VOnExternalInterfaceCall& call);
     void _OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall& call);
+    void _OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall& call);
+    void _OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
@@ -334,6 +347,9 @@ private:
     bool DropPending(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);
     void ForgetPendingSlots();
     void ClearRightMenu();
+    // The slot of a container counted over its pages (the bag and the bank show 48 slots a page).
+    int32_t DivideSlotPosition(int32_t kind, int32_t slot) const;
+    void SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e) const;
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
     std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;

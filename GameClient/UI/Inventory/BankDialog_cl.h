@@ -1,9 +1,17 @@
 #pragma once
 // Dialog type 2 of the in-game panel (movie "bank"). The window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
 class BankDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
     const char* GetClassName() const override { return "BankDialog_cl"; }
+    // The page of the bank the window shows, 48 slots a page.
+    int32_t GetCurrentPage() const { return m_currentPage; }
+    void SetCurrentPage(int32_t page) { m_currentPage = page; }
+
+private:
+    int32_t m_currentPage = 0;
 };

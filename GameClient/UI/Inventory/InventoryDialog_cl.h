@@ -16,6 +16,7 @@ public:
     static constexpr int32_t kDialogType = 0;
     static constexpr int32_t kBagContainer = 1;
     static constexpr int32_t kSlotCount = 120;
+    static constexpr int32_t kSlotsPerPage = 48;
 
     const char* GetClassName() const override { return "InventoryDialog_cl"; }
 
@@ -32,9 +33,13 @@ public:
     // Set while a repair started from a repair tool runs: the repair then names the tool instead of a shop.
     void SetRepairByTool(bool on) { m_bRepairByTool = on; }
     bool IsRepairByTool() const { return m_bRepairByTool; }
+    // The page of the bag the window shows; a slot the movie names is counted from the page's first.
+    int32_t GetCurrentPage() const { return m_currentPage; }
+    void SetCurrentPage(int32_t page) { m_currentPage = page; }
 
 private:
     std::array<VUserInterfaceItem, kSlotCount> m_items{};
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;
+    int32_t m_currentPage = 0;
 };

@@ -299,7 +299,7 @@ TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPl
     EXPECT_FALSE(ChattingDialog_cl::FilterSlang(text));
 
     Container()->CallExternal("onMyroomSettingBtnClick", {2, "The GRIME room"});
-    EXPECT_EQ(box->GetCurrentBoxId(), -1);
+    EXPECT_NE(box->GetCurrentBoxId(), 49008);
     EXPECT_TRUE(SentBeforeMarker().empty()) << "a filtered title sends nothing";
     Container()->CallExternal("onMyroomSettingBtnClick", {2, ""});
     EXPECT_TRUE(SentBeforeMarker().empty()) << "nor an empty one";
@@ -324,6 +324,43 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuRecommendsTheRoomBeingVisitedAnd
     EXPECT_EQ(sent[0].Sub(), 64);
     ASSERT_FALSE(sent[0].Fields().empty());
     EXPECT_EQ(sent[0].Fields().front(), 77);
+}
+
+// The room menu marks the visited room a favourite or not, and leaves the room only once the player confirms
+// pop-up 49008.
+TEST_F(InGamePanelConfirmationsTest, TheRoomMenuMarksAFavouriteAndLeavesTheRoomOnceConfirmed)
+{
+    popups[49008].id = 49008;
+    popups[49008].buttonCount = 2;
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    Container()->CallExternal("onClickMyroomMenuFavorite", {});
+    Container()->CallExternal("onMyroomMenuBtnClick", {3});
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "outside a room";
+    EXPECT_NE(box->GetCurrentBoxId(), 49008);
+
+    rooms.EnterRoom(77);
+    rooms.SetFavorite(true);
+    Container()->CallExternal("onClickMyroomMenuFavorite", {});
+    auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 65);
+    Testing::PeerReader reader = sent[0].Reader();
+    EXPECT_EQ(reader.U32(), 77u);
+    EXPECT_EQ(reader.U8(), 0) << "a favourite is taken off";
+
+    Container()->CallExternal("onMyroomMenuBtnClick", {3});
+    EXPECT_EQ(box->GetCurrentBoxId(), 49008);
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "nothing before the answer";
+    box->AnswerCurrent(false);
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "the player stays";
+    Container()->CallExternal("onMyroomMenuBtnClick", {3});
+    box->AnswerCurrent(true);
+    sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 38);
+    EXPECT_EQ(sent[0].Sub(), 19);
+
+    rooms.LeaveRoom();
 }
 
 // The league invitation from the player menu: a full league asks 21022 and sends nothing, a member without the

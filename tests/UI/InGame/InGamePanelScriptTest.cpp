@@ -235,4 +235,29 @@ TEST_F(InGamePanelScriptTest, TheTutorialEndButtonFollowsTheLogInResultsFlagAndR
     EXPECT_FALSE(panel->IsTutorialEndButtonShown());
     socket.SetLoginFlag(kept);
 }
+
+// The dialogs and widgets scripts get answer the UI base's methods, a dialog also the dialog base's, and the
+// quick-slot bar its own.
+TEST_F(InGamePanelScriptTest, ScriptsShowToggleAndEnableTheDialogsAndWidgetsThePanelGivesThem)
+{
+    EXPECT_EQ(Eval("return InGamePanel:GetDialog(4):GetClassName()"), "QuickSlotDialog_cl");
+    EXPECT_EQ(Eval("local d = InGamePanel:GetDialog(0) d:SetVisible(true) return tostring(d:GetVisible())"), "true");
+    EXPECT_TRUE(panel->GetDialog(0)->GetVisible());
+    EXPECT_EQ(Eval("local d = InGamePanel:GetDialog(0) d:DialogToggle() return tostring(d:GetVisible())"), "false");
+    EXPECT_EQ(Eval("return tostring(InGamePanel:GetDialog(0):IsTextFocus())"), "false");
+    EXPECT_EQ(Eval("return swig_type(InGamePanel:GetDialog(0):SearchItemFromScaleformIndex(3))"), "nil")
+        << "an empty bag slot";
+
+    EXPECT_EQ(Eval("local w = InGamePanel:GetDialog(99) w:SetEnable(false) return tostring(w:GetEnable())"), "false");
+    EXPECT_FALSE(panel->GetDialog(99)->GetEnable());
+    EXPECT_EQ(Eval("local w = InGamePanel:GetDialog(99) w:SetEnable(true) return tostring(w:GetEnable())"), "true");
+
+    EXPECT_EQ(Eval("local q = InGamePanel:GetQuickSlotDialog_cl() q:SetHotKeyUseToggle(true) q:SetVisible(true) "
+                   "return tostring(q:GetVisible())"),
+              "true");
+    EXPECT_EQ(Eval("local ok, e = pcall(function() return InGamePanel:GetDialog(97):DialogToggle() end) "
+                   "return tostring(ok)"),
+              "false")
+        << "a widget is no dialog";
+}
 } // namespace

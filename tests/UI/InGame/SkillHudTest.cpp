@@ -27,9 +27,10 @@ constexpr int32_t kNext = 7002;    // names an alternative combat form
 constexpr int32_t kLast = 7003;
 constexpr int32_t kLocked = 7004;  // needs level 90
 
-tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 0)
+tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 0, const char16_t* animation = u"")
 {
     tb_Skill row{};
+    row.animationNames[0] = animation;
     row.id = static_cast<uint32_t>(id);
     row.scriptId = static_cast<uint16_t>(id);
     row.requiredLevel = requiredLevel;
@@ -61,7 +62,8 @@ protected:
         InGamePanelFixture::SetUp();
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Skill>(root, "tb_Skill",
-                                      {SkillRow(kUsed), SkillRow(kNext, 1, 9002), SkillRow(kLast), SkillRow(kLocked, 90)});
+                                      {SkillRow(kUsed, 1, 0, u"Slash_A"), SkillRow(kNext, 1, 9002, u"Rise_A"),
+                                       SkillRow(kLast), SkillRow(kLocked, 90)});
         Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script",
                                              {ScriptRow(kUsed, u"Slash", u"Icon_Slash"),
                                               ScriptRow(kNext, u"Rising Slash", u"Icon_Rising"),
@@ -257,5 +259,42 @@ TEST_F(SkillHudTest, TheMoviesReportOfTheEndCancelsOnlyWhenNoStepIsLeft)
     Container()->CallExternal("RunTimeSkillNaviComplete", {});
     EXPECT_EQ(skills.m_nNaviRow, -1);
     EXPECT_TRUE(navi->GetNaviFlags() & SkillNaviUI_cl::kFlagInitialised);
+}
+
+// The local player's side: a used quick-slot skill starts its row's navigation, which offers each next skill for
+// its animation's length plus 2 s and runs for the used skill's length plus 2 s; using the row again moves on,
+// the time running out ends it, and the skill list's cancel clears the player's time.
+TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSeconds)
+{
+    player->RegisterAnimInfo(60, 0, "Slash_A", 1);
+    player->RegisterAnimInfo(61, 0, "Rise_A", 1);
+    player->SetAnimSequence("Slash_A", 1.5f, false);
+    player->SetAnimSequence("Rise_A", 0.75f, false);
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(kUsed), 1.5f);
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(99), 0.0f) << "no row";
+
+    skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
+    player->NavigateSkill(0, kUsed);
+    EXPECT_EQ(skills.m_nNaviRow, 0);
+    EXPECT_FLOAT_EQ(player->GetSkillNaviTime(), 3.5f);
+    const std::vector<Call> calls = CallsOn("SkillNavi");
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[2].args[2], "2750") << "0.75 s of animation and 2 s";
+    EXPECT_EQ(calls[4].args[2], "2000");
+
+    player->UpdateSkillNaviTime(1.0f);
+    player->NavigateSkill(0, kNext);
+    EXPECT_EQ(skills.m_nNaviStep, 0) << "the navigated row moves on";
+    EXPECT_FLOAT_EQ(player->GetSkillNaviTime(), 2.75f);
+    player->UpdateSkillNaviTime(2.0f);
+    EXPECT_EQ(skills.m_nNaviRow, 0);
+    player->UpdateSkillNaviTime(1.0f);
+    EXPECT_EQ(skills.m_nNaviRow, -1) << "the time ran out";
+    EXPECT_FLOAT_EQ(player->GetSkillNaviTime(), 0.0f);
+
+    player->NavigateSkill(0, kUsed);
+    skills.CancelSkillNavi();
+    EXPECT_FLOAT_EQ(player->GetSkillNaviTime(), 0.0f) << "the cancel clears the player's time";
 }
 } // namespace

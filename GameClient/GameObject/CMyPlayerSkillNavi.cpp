@@ -1,0 +1,40 @@
+// The skill navigation from the local player's side: after a quick-slot skill the slot's chain is offered for
+// as long as the skill's animation plus a grace time, and the player's skill key moves it on.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+
+namespace
+{
+// Seconds a next skill stays offered beyond the length of the used skill's animation.
+constexpr float kNaviGraceSeconds = 2.0f;
+constexpr uint8_t kBaseStage = 0;
+} // namespace
+
+float CMyPlayer::GetSkillAnimLength(int32_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    if (!row) return 0.0f;
+    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, kBaseStage));
+    return key < 0 ? 0.0f : GetAnimLength(key);
+}
+
+void CMyPlayer::NavigateSkill(int32_t slot, int32_t usedSkillId)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    const float window = GetSkillAnimLength(usedSkillId) + kNaviGraceSeconds;
+    const bool moved = skills.IsNaviRow(slot) ? skills.NextNaviStep() : skills.StartSkillNavi(slot, usedSkillId);
+    if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
+}
+
+void CMyPlayer::UpdateSkillNaviTime(float dt)
+{
+    if (m_skillNaviTime <= 0.0f) return;
+    m_skillNaviTime -= dt;
+    if (m_skillNaviTime > 0.0f) return;
+    m_skillNaviTime = 0.0f;
+    CMySkillList::GetInstance().CancelSkillNavi();
+}

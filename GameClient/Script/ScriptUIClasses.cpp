@@ -1,0 +1,130 @@
+// The script classes of the UI's two base classes and of the quick-slot bar: scripts show, hide, toggle, size and
+// enable any dialog or widget the panel gives them, and read a dialog's item slots. The objects belong to the
+// in-game panel, which keeps them from its creation until shutdown; scripts only refer to them.
+#include "GameClient/Script/ScriptTypes.h"
+
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+
+using VScript::For;
+using VScript::Row;
+
+namespace VScript
+{
+template <> Type& TypeOf<QuillmarshUIBase_cl>()
+{
+    static Type type{"_p_QuillmarshUIBase_cl", "QuillmarshUIBase_cl *"};
+    return type;
+}
+template <> Type& TypeOf<QuillmarshDialogBase_cl>()
+{
+    static Type type{"_p_QuillmarshDialogBase_cl", "QuillmarshDialogBase_cl *"};
+    return type;
+}
+template <> Type& TypeOf<QuickSlotDialog_cl>()
+{
+    static Type type{"_p_QuickSlotDialog_cl", "QuickSlotDialog_cl *"};
+    return type;
+}
+template <> Type& TypeOf<VUserInterfaceItem>()
+{
+    static Type type{"_p_VUserInterfaceItem", "VUserInterfaceItem *"};
+    return type;
+}
+} // namespace VScript
+
+namespace
+{
+const char* GetClassName(QuillmarshUIBase_cl* object)
+{
+    return object->GetClassName();
+}
+void SetSize(QuillmarshUIBase_cl* object, int32_t width, int32_t height)
+{
+    object->SetSize(width, height);
+}
+void SetVisible(QuillmarshUIBase_cl* object, bool visible)
+{
+    object->SetVisible(visible);
+}
+bool GetVisible(QuillmarshUIBase_cl* object)
+{
+    return object->GetVisible();
+}
+bool IsTextFocus(QuillmarshUIBase_cl* object)
+{
+    return object->IsTextFocus();
+}
+bool IsInRect(QuillmarshUIBase_cl* object)
+{
+    return object->IsInRect();
+}
+void SetEnable(QuillmarshUIBase_cl* object, bool enabled)
+{
+    object->SetEnable(enabled);
+}
+bool GetEnable(QuillmarshUIBase_cl* object)
+{
+    return object->GetEnable();
+}
+
+using U = For<QuillmarshUIBase_cl>;
+const Row kUIBaseMethods[] = {
+    U::Method<&GetClassName>("GetClassName"),
+    U::Method<&SetSize>("SetSize", "int const,int const"),
+    U::Method<&SetVisible>("SetVisible", "bool"),
+    U::Method<&GetVisible>("GetVisible"),
+    U::Method<&IsTextFocus>("IsTextFocus"),
+    U::Method<&IsInRect>("IsInRect"),
+    U::Method<&SetEnable>("SetEnable", "bool"),
+    U::Method<&GetEnable>("GetEnable"),
+};
+
+// Opens a closed dialog and closes an open one, with nothing to open it with.
+void DialogToggle(QuillmarshDialogBase_cl* dialog)
+{
+    dialog->DialogToggle(nullptr);
+}
+VUserInterfaceItem* SearchItemFromScaleformIndex(QuillmarshDialogBase_cl* dialog, int32_t index)
+{
+    return dialog->SearchItemFromScaleformIndex(index);
+}
+
+using D = For<QuillmarshDialogBase_cl>;
+const Row kDialogBaseMethods[] = {
+    D::Method<&DialogToggle>("DialogToggle"),
+    D::Method<&SearchItemFromScaleformIndex>("SearchItemFromScaleformIndex", "int"),
+};
+const char* const kDialogBaseBases[] = {"QuillmarshUIBase_cl *"};
+const auto kDialogBaseUpcasts = D::Upcasts<QuillmarshUIBase_cl>();
+
+void SetHotKeyUseToggle(QuickSlotDialog_cl* bar, bool use)
+{
+    bar->SetHotKeyUseToggle(use);
+}
+
+using Q = For<QuickSlotDialog_cl>;
+const Row kQuickSlotMethods[] = {
+    Q::Method<&SetHotKeyUseToggle>("SetHotKeyUseToggle", "bool"),
+};
+const char* const kQuickSlotBases[] = {"QuillmarshDialogBase_cl *"};
+const auto kQuickSlotUpcasts = Q::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+} // namespace
+
+namespace ScriptClasses
+{
+const VScript::Class kUIBase{
+    .name = "QuillmarshUIBase_cl", .type = &VScript::TypeOf<QuillmarshUIBase_cl>, .methods = kUIBaseMethods};
+const VScript::Class kDialogBase{.name = "QuillmarshDialogBase_cl",
+                                 .type = &VScript::TypeOf<QuillmarshDialogBase_cl>,
+                                 .methods = kDialogBaseMethods,
+                                 .bases = kDialogBaseBases,
+                                 .upcasts = kDialogBaseUpcasts};
+const VScript::Class kQuickSlotDialog{.name = "QuickSlotDialog_cl",
+                                      .type = &VScript::TypeOf<QuickSlotDialog_cl>,
+                                      .methods = kQuickSlotMethods,
+                                      .bases = kQuickSlotBases,
+                                      .upcasts = kQuickSlotUpcasts};
+} // namespace ScriptClasses

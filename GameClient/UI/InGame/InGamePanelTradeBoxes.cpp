@@ -1,0 +1,128 @@
+// The game container's item divide box and the shop's buy and sell box.
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr int32_t kInventoryKind = 0;
+constexpr int32_t kBankKind = 2;
+constexpr int32_t kBankDialog = 2;
+constexpr int32_t kTooltipWidget = 2;
+constexpr size_t kDivideTextLength = 79;
+constexpr uint16_t kDivideOkText = 1;
+constexpr uint16_t kDivideCancelText = 2;
+constexpr int32_t kTradeBuy = 1;
+constexpr int32_t kTradeSell = 2;
+
+std::string DivideText(uint16_t id)
+{
+    std::u16string text = GetUIString(id);
+    if (text.size() > kDivideTextLength) text.resize(kDivideTextLength);
+    return OS::Utf16ToUtf8(text);
+}
+
+// The title and second text of a buy or sell box.
+struct TradeTexts
+{
+    uint16_t title;
+    uint16_t second;
+};
+
+TradeTexts TradeBoxTexts(int32_t kind, int32_t count, bool single)
+{
+    if (kind == kTradeSell) return {18900, static_cast<uint16_t>(count == 1 ? 18910 : 18903)};
+    if (single) return {18912, 18911};
+    return {18901, static_cast<uint16_t>(count == 1 ? 18909 : 18902)};
+}
+} // namespace
+
+int32_t InGamePanel_cl::DivideSlotPosition(int32_t kind, int32_t slot) const
+{
+    int32_t page = 0;
+    if (kind == kInventoryKind)
+    {
+        if (const auto* bag = GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType)) page = bag->GetCurrentPage();
+    }
+    else if (kind == kBankKind)
+    {
+        if (const auto* bank = GetDialogAs<BankDialog_cl>(kBankDialog)) page = bank->GetCurrentPage();
+    }
+    return slot + InventoryDialog_cl::kSlotsPerPage * page;
+}
+
+void InGamePanel_cl::OpenDivideBox(int32_t kind, int32_t slot, int32_t count, uint16_t textA, uint16_t textB,
+                                   bool drag)
+{
+    if (!GetMovieValue(kRootClip).IsDisplayObject()) return;
+    if (drag)
+    {
+        m_pendingDivideSlot = DivideSlotPosition(kind, slot);
+    }
+    else
+    {
+        VScaleformValueArg texts(4);
+        texts.Set(0, DivideText(textA));
+        texts.Set(1, DivideText(kDivideOkText));
+        texts.Set(2, DivideText(kDivideCancelText));
+        texts.Set(3, DivideText(textB));
+        InvokeRoot("setDivideBoxText", texts);
+    }
+    m_divideBoxValue = kind;
+    VScaleformValueArg args(4);
+    args.Set(0, kind);
+    args.Set(1, slot);
+    args.Set(2, static_cast<double>(count));
+    args.Set(3, drag);
+    InvokeRoot("DivideBoxOpen", args);
+}
+
+void InGamePanel_cl::OpenTradeBox(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e,
+                                  bool single)
+{
+    m_tradeBoxState = kind;
+    if (kind == kTradeSell || single) count = 1;
+    const TradeTexts texts = TradeBoxTexts(kind, count, single);
+    const bool buying = kind == kTradeBuy;
+    const uint16_t ids[7] = {texts.title,
+                             texts.second,
+                             static_cast<uint16_t>(buying ? 18904 : 18905),
+                             static_cast<uint16_t>(buying ? 18906 : 18907),
+                             18908,
+                             static_cast<uint16_t>(buying ? 16826 : 402),
+                             2};
+    VScaleformValueArg args(7);
+    for (uint32_t i = 0; i < 7; ++i)
+        args.Set(i, OS::Utf16ToUtf8(GetUIString(ids[i])));
+    InvokeRoot("SetTradeBoxText", args);
+    SendTradeBoxItem(kind, itemId, price, count, d, e);
+}
+
+// The item's picture, name and grade line beside the price; nothing without its rows or the tooltip widget.
+void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d,
+                                      int32_t e) const
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(itemId) : nullptr;
+    const tb_item_script* script = row ? tables->FindItemScript(itemId) : nullptr;
+    if (!script || !GetHudWidgetAs<ToolTip_cl>(kTooltipWidget)) return;
+    const std::u16string description = ToolTip_cl::GetGradeText(*row, tables->FindItemClassify(row->Item_Classify));
+    VScaleformValueArg args(10);
+    args.Set(0, OS::Utf16ToUtf8(std::u16string(script->iconName.c_str())) + ".png");
+    args.Set(1, OS::Utf16ToUtf8(GetSlotMaskIconPath(row->grade)));
+    args.Set(2, OS::Utf16ToUtf8(std::u16string(script->itemName.c_str())));
+    args.Set(3, OS::Utf16ToUtf8(description));
+    args.Set(4, static_cast<int32_t>(row->grade));
+    args.Set(5, price);
+    args.Set(6, count);
+    args.Set(7, d);
+    args.Set(8, kind);
+    args.Set(9, e);
+    InvokeRoot("OpenTradeMessageBox", args);
+}

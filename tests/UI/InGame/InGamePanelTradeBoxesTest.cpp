@@ -1,0 +1,110 @@
+// The container's divide box and the shop's trade box: the texts and the box the movie is asked to show, the
+// slot a divide keeps counted over the bag's and the bank's pages, and the trade state the box's answers end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+class InGamePanelTradeBoxesTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        uiStrings = {{1, u"OK"},           {2, u"Cancel"},        {100, u"How many?"},  {101, u"Split"},
+                     {18901, u"Buy"},      {18902, u"Buy many"},  {18909, u"Buy one"},  {18912, u"Buy single"},
+                     {18911, u"One only"}, {18900, u"Sell"},      {18910, u"Sell one"}, {18903, u"Sell many"},
+                     {18904, u"Price"},    {18905, u"Earn"},      {18906, u"Gold"},     {18907, u"Coins"},
+                     {18908, u"Count"},    {16826, u"Purchase"},  {402, u"Sale"}};
+    }
+    // The arguments of the container's calls of one function, each as text.
+    std::vector<std::vector<std::string>> Calls(const std::string& function) const
+    {
+        std::vector<std::vector<std::string>> calls;
+        for (const auto& call : Container()->Invocations())
+        {
+            if (call.function != function) continue;
+            std::vector<std::string> args;
+            for (const auto& arg : call.args)
+                args.push_back(arg.IsString() ? arg.GetString()
+                                              : (arg.IsBool() ? (arg.GetBool() ? "true" : "false")
+                                                              : std::to_string(arg.GetInt())));
+            calls.push_back(args);
+        }
+        return calls;
+    }
+    using Texts = std::vector<std::string>;
+};
+
+TEST_F(InGamePanelTradeBoxesTest, TheDivideBoxShowsItsTextsAndKeepsItsKindUntilRemoved)
+{
+    panel->OpenDivideBox(0, 5, 10, 100, 101, false);
+    EXPECT_EQ(Calls("setDivideBoxText"), (std::vector<Texts>{{"How many?", "OK", "Cancel", "Split"}}));
+    EXPECT_EQ(Calls("DivideBoxOpen"), (std::vector<Texts>{{"0", "5", "10", "false"}}));
+    EXPECT_EQ(panel->GetDivideBoxKind(), 0);
+
+    Container()->CallExternal("DivideBoxPoint", {300, 200});
+    EXPECT_TRUE(panel->IsDivideBoxShown());
+    panel->RemoveDivideBox();
+    EXPECT_EQ(Calls("RemoveDivideBox").size(), 1u);
+    EXPECT_EQ(panel->GetDivideBoxKind(), -1);
+}
+
+TEST_F(InGamePanelTradeBoxesTest, ADividedSlotIsCountedOverTheBagsAndTheBanksPages)
+{
+    panel->GetDialogAs<InventoryDialog_cl>(0)->SetCurrentPage(2);
+    panel->GetDialogAs<BankDialog_cl>(2)->SetCurrentPage(1);
+
+    panel->OpenDivideBox(0, 5, 3, 100, 101, true);
+    EXPECT_EQ(panel->GetDivideSlot(), 5 + 96) << "a dropped icon keeps its bag slot";
+    EXPECT_TRUE(Calls("setDivideBoxText").empty()) << "the drag mode shows no texts";
+    panel->OpenDivideBox(7, 9, 3, 100, 101, true);
+    EXPECT_EQ(panel->GetDivideSlot(), 9) << "another container has no pages";
+
+    Container()->CallExternal("OnDivideDlgCall", {2, 4});
+    EXPECT_EQ(panel->GetDivideSlot(), 4 + 48) << "the bank's page";
+    Container()->CallExternal("OnDivideDlgCall", {0, 3});
+    EXPECT_EQ(panel->GetDivideSlot(), 3 + 96) << "the bag's page";
+    Container()->CallExternal("OnDivideDlgCall", {5, 1});
+    EXPECT_EQ(panel->GetDivideSlot(), 3 + 96) << "other kinds change nothing";
+}
+
+TEST_F(InGamePanelTradeBoxesTest, TheTradeBoxTextsFollowBuyingSellingAndTheCount)
+{
+    const struct
+    {
+        int32_t kind;
+        int32_t count;
+        bool single;
+        Texts texts;
+    } cases[] = {
+        {1, 1, false, {"Buy", "Buy one", "Price", "Gold", "Count", "Purchase", "Cancel"}},
+        {1, 5, false, {"Buy", "Buy many", "Price", "Gold", "Count", "Purchase", "Cancel"}},
+        {1, 5, true, {"Buy single", "One only", "Price", "Gold", "Count", "Purchase", "Cancel"}},
+        {2, 5, false, {"Sell", "Sell one", "Earn", "Coins", "Count", "Sale", "Cancel"}},
+    };
+    for (const auto& c : cases)
+    {
+        const size_t before = Calls("SetTradeBoxText").size();
+        panel->OpenTradeBox(c.kind, 7001, 100, c.count, 0, 0, c.single);
+        ASSERT_EQ(Calls("SetTradeBoxText").size(), before + 1);
+        EXPECT_EQ(Calls("SetTradeBoxText").back(), c.texts) << c.kind << " " << c.count;
+        EXPECT_EQ(panel->GetTradeBoxState(), c.kind);
+    }
+    Container()->CallExternal("onConfirmTradeMessage", {3});
+    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    panel->OpenTradeBox(1, 7001, 100, 2, 0, 0, false);
+    Container()->CallExternal("onCancelTradeMessage", {});
+    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+}
+} // namespace
