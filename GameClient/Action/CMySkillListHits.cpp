@@ -2,6 +2,7 @@
 // target's reaction, and the local simulation's buff roll.
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/Action/AttackJudgmentFields.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMoverEx.h"
@@ -43,11 +44,6 @@ bool IsFlyingReaction(int32_t reaction)
 bool IsUnpushable(const CMoverEx& attacker, const CMoverEx& target)
 {
     return target.GetDefenseType() >= 2 || target.m_uAttachAttackerID == attacker.GetID();
-}
-
-bool IsProjectileJudgment(int16_t judgmentType)
-{
-    return judgmentType == 1 || judgmentType == 6;
 }
 
 // A random whole number in 0..range-1; 0 for an empty range.
@@ -224,10 +220,10 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     hit.vExtraMove[0] = push.x;
     hit.vExtraMove[1] = push.y;
     hit.vExtraMove[2] = push.z;
-    hit.dwBattleMaterialID = static_cast<uint32_t>(trigger.m_aValue[1]);
+    hit.dwBattleMaterialID = static_cast<uint32_t>(AttackJudgmentFields::BattleMaterial(trigger));
     hit.byReactionPower = static_cast<uint8_t>(trigger.m_aValue[21] & 0xFF);
     // A projectile strikes about the middle of the body, a little above or below.
-    hit.fHitHeight = IsProjectileJudgment(trigger.m_nJudgmentType)
+    hit.fHitHeight = AttackJudgmentFields::IsProjectile(trigger)
                          ? RandomFloatRange(-20.0f, 20.0f) + target.GetHavokCapsuleHeight() * 0.5f
                          : trigger.m_fScopeHeight * 0.5f + trigger.m_vScopeOffset.z;
     hit.fFlySpeed = g_fAttackTargetFlySpeed[at];

@@ -16,6 +16,7 @@
 class CItem;
 class PlayerDynamicLoadingSet;
 struct STCharInfo;
+struct STCharBuffInfo;
 struct STCharInfoEx;
 struct STCharStatInfo;
 struct tb_Character_Info;
@@ -338,6 +339,12 @@ public:
     virtual void Revive();
     float GetLinkEffectScale() const override;
     float GetLinkEffectOffsetZ() const override;
+    // The hits of a skill's damage frame (the attack-target arrays) shown on their targets; a record card's skill
+    // goes to the card's creature.
+    void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
+                               float yaw, int32_t combo) override;
+    // The end skill of a buff: judged and applied here in the offline mode, the server's business otherwise.
+    void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
     // The highest combo follows the count when the count passes it.
     virtual void SetComboCount(uint16_t count);
     uint16_t GetComboCount() const { return m_wComboCount; }
@@ -507,5 +514,10 @@ private:
     int32_t m_iStance = kNoStance;
     int32_t m_iStanceAction = 0;
     void RunReactionSkill(ReactionSkill& reaction, bool needsArming);
+    void CopyBuffToGroups(const STCharBuffInfo& buff) const;
+    void PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
+                                     float yaw, int32_t combo);
+    // Engine time of the last damage frame: its hit sound plays once a time step.
+    float m_fLastDamageFrameTime = -1.0f;
     void CreateCutsceneDouble();
 };

@@ -4,6 +4,8 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -154,13 +156,28 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
         {
             const auto slot = static_cast<int16_t>(held);
             SetBuffTime(slot, buff.remaining, buff.stack);
+            CopyBuffToGroups(buff);
             SetBuffEffectShow(slot, buff.flag);
             continue;
         }
         SetBuffStatus(buffId, static_cast<uint32_t>(buff.value), buff.flag);
         if (const int32_t added = FindBuffStatus(buffId); added >= 0)
+        {
             SetBuffTime(static_cast<int16_t>(added), buff.remaining, buff.stack);
+            CopyBuffToGroups(buff);
+        }
     }
+}
+
+// The party and force frames show the buffs of their members that show an icon.
+void CPlayer::CopyBuffToGroups(const STCharBuffInfo& buff) const
+{
+    const auto buffId = static_cast<uint16_t>(buff.buffId);
+    if (!IsBuffIconShown(buffId)) return;
+    if (CParty::GetInstance().IsPartyMember(GetID()) != 0)
+        CParty::GetInstance().UpdatePartyMemberBuff(GetID(), buffId, buff.remaining, buff.stack);
+    if (CForceMgr::GetInstance().FindMember(GetID()))
+        CForceMgr::GetInstance().AddBuff(GetID(), buffId, buff.remaining, buff.stack);
 }
 
 void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)

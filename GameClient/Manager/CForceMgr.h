@@ -3,6 +3,7 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 
 class CForceMgr
@@ -30,8 +31,21 @@ public:
     // allows forces, master of its force if it has one, the character not yet a member, no auto-matching.
     bool CanInviteToForce(uint32_t charId) const;
 
+    // A member's buff as its character record reports it: the seconds left and the stack count, kept by buff id
+    // (a later report replaces the earlier); nothing for a character outside the force.
+    struct MemberBuff
+    {
+        float remaining = 0.0f;
+        int32_t stackCount = 0;
+        bool operator==(const MemberBuff&) const = default;
+    };
+    void AddBuff(uint32_t objectId, uint16_t buffId, float remaining, int32_t stackCount);
+    // Null when the member has no such buff.
+    const MemberBuff* FindMemberBuff(uint32_t objectId, uint16_t buffId) const;
+
 private:
     uint32_t m_forceId = 0;
     uint32_t m_masterId = 0;
     std::set<uint32_t> m_members;
+    std::map<uint32_t, std::map<uint16_t, MemberBuff>> m_memberBuffs;
 };

@@ -155,6 +155,16 @@ int16_t GetNextMonsterMotion(CMonster* monster)
 {
     return monster->GetNextMotion();
 }
+// The last flag marks the server's final hit of a skill, which the client's damage frame does not read.
+void MonsterApplySkillDamageFrame(CMonster* monster, int32_t skillId, int16_t eventIndex, uint8_t count,
+                                  const hkvVec3& position, float yaw, int32_t combo, bool)
+{
+    monster->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo);
+}
+void SetHide(CMonster* monster, bool hide)
+{
+    monster->SetHide(hide);
+}
 void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
 {
     if (entry) monster->ActionBufferProcess(*entry);
@@ -184,6 +194,7 @@ const Row kMonsterMethods[] = {
     Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
     Mo::Method<&ClearMonsterMotion>("ClearMotion"),
     Mo::Method<&ChangeMonsterMotion>("ChangeMotion", "SHORT"),
+    Mo::Method<&MonsterApplySkillDamageFrame>("ApplySkillDamageFrame", "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
     Mo::Method<&IsCanMove>("IsCanMove"),
     Mo::Method<&IsCanAI>("IsCanAI"),
     Mo::Method<&IsCanAttack>("IsCanAttack"),
@@ -191,6 +202,7 @@ const Row kMonsterMethods[] = {
     Mo::Method<&StopMonsterMoving>("StopMoving"),
     Mo::Method<&GetNextMonsterMotion>("GetNextMotion"),
     Mo::Method<&ActionAttack>("ActionAttack"),
+    Mo::Method<&SetHide>("SetHide", "bool"),
     Mo::Method<&GetAi>("GetAi"),
     Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
@@ -280,6 +292,12 @@ int32_t PlayerDamageProcessHP(CPlayer* player, uint32_t attacker, int32_t damage
 void ClearPlayerMotion(CPlayer* player)
 {
     player->ClearMotion();
+}
+// As for monsters, the final-hit flag is not read.
+void PlayerApplySkillDamageFrame(CPlayer* player, int32_t skillId, int16_t eventIndex, uint8_t count,
+                                 const hkvVec3& position, float yaw, int32_t combo, bool)
+{
+    player->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo);
 }
 void EventStartedClearValue(CPlayer* player)
 {
@@ -372,6 +390,7 @@ const Row kPlayerMethods[] = {
     P::Method<&ClearPlayerMotion>("ClearMotion"),
     P::Method<&ChangeMotionByType>("ChangeMotion", "SHORT"),
     P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
+    P::Method<&PlayerApplySkillDamageFrame>("ApplySkillDamageFrame", "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
     P::Method<&EventStartedClearValue>("EventStartedClearValue"),
     P::Method<&GetNextPlayerMotion>("GetNextMotion"),
     P::Method<&PlayerEquipChange>("EquipChange", "CItem *,int,BYTE"),
@@ -408,6 +427,23 @@ const auto kPlayerUpcasts = P::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl,
                                        VTypedObject, VisObjectKey_cl, CGameObject>();
 
 // ---- CMyPlayer ----
+void DestroyMyPlayer(CMyPlayer* player)
+{
+    DestroyThroughManager(player);
+}
+// 1 when the step of the current skill ran; 0 without a current skill, its attack event, or when dead.
+int32_t MyActionProcess(CMyPlayer* player, int16_t step)
+{
+    return player->ProcessAttackEvent(step) ? 1 : 0;
+}
+void AddAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
+{
+    player->AddAlphaObject(entity);
+}
+void RemoveAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
+{
+    player->RemoveAlphaObject(entity);
+}
 void SetMyVisiblePlayer(CMyPlayer* player, bool show)
 {
     player->SetVisiblePlayer(show);
@@ -468,29 +504,33 @@ void SetVisibleEquipedWeapon(CMyPlayer* player, bool show)
 using My = For<CMyPlayer>;
 const Row kMyPlayerConstructor = My::Constructor("CMyPlayer::CMyPlayer");
 const Row kMyPlayerMethods[] = {
+    My::Method<&DestroyMyPlayer>("Destroy"),
+    My::Method<&MyActionProcess>("ActionProcess", "SHORT"),
+    My::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
     My::Method<&MoveKeyCheck>("MoveKeyCheck"),
     My::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
     My::Method<&MyIsCanMove>("IsCanMove"),
     My::Method<&MyIsCanAttack>("IsCanAttack"),
-    My::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
-    My::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
-    My::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),
-    My::Method<&GetUserClass>("GetUserClass"),
-    My::Method<&GetMyPosition>("GetPosition"),
-    My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
-    My::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
-    My::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
-    My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
-    My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
-    My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
-    My::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
     My::Method<&MyIsCanJump>("IsCanJump"),
     My::Method<&CMyPlayer::ActionJump>("ActionJump"),
     My::Method<&CMyPlayer::ActionRun>("ActionRun"),
     My::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
     My::Method<&MyActionAttack>("ActionAttack", "int,bool"),
     My::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    My::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
     My::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
+    My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
+    My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
+    My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
+    My::Method<&AddAlphaObject>("AddAlphaObject", "VisBaseEntity_cl *"),
+    My::Method<&RemoveAlphaObject>("RemoveAlphaObject", "VisBaseEntity_cl *"),
+    My::Method<&GetUserClass>("GetUserClass"),
+    My::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
+    My::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
+    My::Method<&GetMyPosition>("GetPosition"),
+    My::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
+    My::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),
+    My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
 const auto kMyPlayerUpcasts = My::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,

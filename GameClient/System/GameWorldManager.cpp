@@ -7,6 +7,7 @@
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/DataDirectoryRegistrar.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -96,7 +97,10 @@ GameWorldManager& GameWorldManager::GetInstance()
     return instance;
 }
 
-GameWorldManager::GameWorldManager() : m_registrar(std::make_unique<DataDirectoryRegistrar>()) {}
+GameWorldManager::GameWorldManager()
+    : m_registrar(std::make_unique<DataDirectoryRegistrar>()), m_circumstances(std::make_unique<CircumstancesHandler>())
+{
+}
 
 GameWorldManager::~GameWorldManager() = default;
 

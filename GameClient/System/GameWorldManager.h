@@ -15,6 +15,7 @@
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CircumstancesHandler;
 class DataDirectoryRegistrar;
 class VEventBox;
 struct WorldDistrictRow;
@@ -106,6 +107,9 @@ public:
     // Raised with VSafeAreaInOutDataObject_cl when the player enters or leaves a safe area.
     static VisCallback_cl OnSafeAreaInOut;
 
+    // The battle situation of the current district's music; lives as long as the manager.
+    CircumstancesHandler& GetCircumstancesHandler() { return *m_circumstances; }
+
 private:
     GameWorldManager();
     void OnDistrictLoadedComplete();
@@ -128,6 +132,7 @@ private:
     void HoldPortalBox(const VEventBox& box);
 
     std::unique_ptr<DataDirectoryRegistrar> m_registrar;
+    std::unique_ptr<CircumstancesHandler> m_circumstances;
     VSmartPtr<VisContextCamera_cl> m_contextCamera;
     bool m_viewAnchorHeld = false;
     static constexpr int32_t kNoRow = -1;

@@ -2,7 +2,7 @@
 // its attack judgment hits the monsters of the test world, which take the damage; used again while cooling down
 // it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
 // again; a trap explodes over the monsters around and a missile flies into the nearest one, each reported back
-// to the skill list as a hit of its scope.
+// to the skill list as a hit of its scope; the damage frames of those hits make a monster hit the player's target.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,13 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
     EXPECT_NE(console.find("ProcessMoverAttackJudgment>> skill(5005) judgment(104) targets(1) trap(0)"),
               std::string::npos)
         << "the missile's entity hit, judged on the touched monster alone";
+    const std::vector<std::string> states =
+        Matches(console, std::regex(R"(MoverState>> id\(\d+\) [^\r\n]* target\((\d+)\))"));
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_NE(states[0].find("target(4294967295)"), std::string::npos) << "no target before the trap";
+    EXPECT_TRUE(std::regex_search(states[1], std::regex(R"(target\(42100000\d\d\))")))
+        << "the damage frames of the trap and the missile made a monster they hit the player's target";
+    EXPECT_EQ(console.find("ApplySkillDamageFrame>>"), std::string::npos) << "each frame found its attack event";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

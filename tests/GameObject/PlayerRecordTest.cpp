@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -33,6 +34,8 @@ constexpr int32_t kPlainSkin = 960000021;
 constexpr int32_t kPlainSkinLink = 960000022;
 constexpr uint16_t kHeldBuff = 41;
 constexpr uint16_t kNewBuff = 42;
+// A buff whose icon shows on other characters too.
+constexpr uint16_t kIconBuff = 43;
 constexpr size_t kSkinPosition = 6;      // equipment type 8
 constexpr size_t kBasePosition = 9;      // equipment type 11
 constexpr size_t kCostumeSkinPosition = 11; // equipment type 15
@@ -75,7 +78,9 @@ Testing::CharacterTableRows Rows()
         script.id = static_cast<uint32_t>(id);
         rows.itemScripts.push_back(script);
     }
-    rows.buffs = {Testing::BuffRow(kHeldBuff, 0, 1), Testing::BuffRow(kNewBuff, 0, 2)};
+    tb_Buff icon = Testing::BuffRow(kIconBuff, 0, 3);
+    icon.f35_36[1] = 1;
+    rows.buffs = {Testing::BuffRow(kHeldBuff, 0, 1), Testing::BuffRow(kNewBuff, 0, 2), icon};
     return rows;
 }
 
@@ -185,6 +190,26 @@ TEST_F(PlayerRecordTest, ABuffHeldAlreadyIsOnlyRetimedAndAnotherIsAddedFromItsCa
     EXPECT_EQ(added->stackCount, 3);
     EXPECT_EQ(added->casterId, 900u);
     EXPECT_EQ(added->effectShown, 1);
+}
+
+TEST_F(PlayerRecordTest, AForceMembersBuffsWithAnIconAreCopiedToTheForce)
+{
+    player->SetID(4711);
+    CForceMgr::GetInstance().SetForce(3, {4711});
+    STCharInfoEx info = Record();
+    info.buffs = {{kIconBuff, 20.0f, 2, 900, 1}, {kNewBuff, 30.0f, 3, 900, 1}};
+    Apply(info);
+    const CForceMgr::MemberBuff* copied = CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(*copied, (CForceMgr::MemberBuff{20.0f, 2}));
+    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(4711, kNewBuff), nullptr) << "no icon on other characters";
+    info.buffs = {{kIconBuff, 8.0f, 1, 900, 1}};
+    Apply(info);
+    EXPECT_EQ(*CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff), (CForceMgr::MemberBuff{8.0f, 1}))
+        << "a held buff's copy is retimed";
+    CForceMgr::GetInstance().Clear();
+    Apply(info);
+    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff), nullptr) << "outside the force";
 }
 
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)

@@ -329,6 +329,42 @@ TEST_F(ScriptObjectClassesTest, AnItemTheClientHandsOverIsPutOnOrRefusedByItsTyp
               "4,CMyPlayer *");
 }
 
+TEST_F(ScriptObjectClassesTest, TheLocalPlayersAlphaObjectsActionStepAndDestroyAndTheDamageFramesReachThem)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 42);
+    CMonster* monster = objects->CreateMonster(hkvVec3(), 51, 1, 0, 0);
+    ASSERT_NE(monster, nullptr);
+    const struct
+    {
+        const char* body;
+        const char* result;
+    } kCases[] = {
+        {"me:AddAlphaObject(m) me:AddAlphaObject(m) return 'added'", "added"},
+        {"return me:ActionProcess(0)", "0"},
+        {"me:ApplySkillDamageFrame(9999, 0, 1, me:GetPosition(), 0.0, 0, true) "
+         "m:ApplySkillDamageFrame(9999, 0, 1, me:GetPosition(), 0.0, 0, false) return 'applied'",
+         "applied"},
+        {"me:ApplySkillDamageFrame(9999, 0, 1, me:GetPosition(), 0.0, 0)",
+         "Error in ApplySkillDamageFrame expected 8..8 args, got 7"},
+        {"m:SetHide(true) return 'hidden'", "hidden"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Eval(std::string("local om = Quillmarsh.ObjectManager() local me = om:GetMyPlayer() "
+                                   "local m = om:GetMonster(51) ") +
+                       c.body),
+                  c.result);
+    }
+    EXPECT_EQ(me.GetAlphaObjectCount(), 1u) << "listed once";
+    EXPECT_EQ(Eval("local om = Quillmarsh.ObjectManager() om:GetMyPlayer():RemoveAlphaObject(om:GetMonster(51)) "
+                   "om:GetMyPlayer():Destroy() return tostring(om:GetMyPlayer() ~= nil)"),
+              "true")
+        << "the local player goes with the next frame's deferred destruction";
+    EXPECT_EQ(me.GetAlphaObjectCount(), 0u);
+    EXPECT_FALSE(objects->GetDestroyList().empty());
+}
+
 TEST_F(ScriptObjectClassesTest, TheLocalPlayersPoseWeaponAndAnimationMethodsReachIt)
 {
     CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 42);
