@@ -17,6 +17,8 @@
 namespace
 {
 constexpr float kGazeHoldAfterStop = 0.2f;
+constexpr uint32_t kTransparencyFlag = 8;
+constexpr float kReappearTime = 0.1f;
 constexpr uint8_t kKindBreakableParts = 11;
 // The broken-parts row gives the share of the monster's hit points a part holds, in hundredths of a percent.
 constexpr float kPartShareScale = 10000.0f;
@@ -38,6 +40,9 @@ std::string Lowered(std::string text)
 
 void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
+    // A see-through monster comes back into full view with its next motion.
+    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !IsBodyFadeRunning())
+        SetAlphaFade(GetAlpha(), 1.0f, kReappearTime, 0);
     if (GetHP() > 0.0f)
     {
         if (m_bMotionLocked) return;

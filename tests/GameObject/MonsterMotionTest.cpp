@@ -162,6 +162,22 @@ TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonst
     }
 }
 
+TEST_F(MonsterMotionTest, ASeeThroughMonsterFadesBackIntoViewWithItsNextMotion)
+{
+    CMonster& monster = Monster(1, kPlain);
+    GiveMotions(monster);
+    monster.SetShaderFlagValue(8, 1);
+    monster.ChangeMotion(eMotion_Run, 1, 1);
+    EXPECT_TRUE(monster.IsBodyFadeRunning());
+    EXPECT_EQ(monster.GetBodyFadeTarget(), 1.0f);
+    EXPECT_FLOAT_EQ(monster.GetBodyFadeDuration(), 0.1f);
+
+    CMonster& opaque = Monster(2, kPlain);
+    GiveMotions(opaque);
+    opaque.ChangeMotion(eMotion_Run, 1, 1);
+    EXPECT_FALSE(opaque.IsBodyFadeRunning()) << "no transparency, no fade";
+}
+
 TEST_F(MonsterMotionTest, AnEntranceIsNotClearedAndAHeldLockIsReleasedBeforeTheNextMotion)
 {
     CMonster& monster = Monster(1, kPlain);
