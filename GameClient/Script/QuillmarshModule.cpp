@@ -59,7 +59,7 @@ const TypeGetter kTypes[] = {
     &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
     &TypeOf<VUserInterfaceItem>,
     &TypeOf<STPartyMemberInfo>, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
-    &Opaque<"_p_VString", "VString *">, &Opaque<"_p_VTextureObject", "VTextureObject *">,
+    &TypeOf<VString>, &Opaque<"_p_VTextureObject", "VTextureObject *">,
     &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
     &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">, &TypeOf<long long>, &TypeOf<char>, &TypeOf<float>,
     &TypeOf<int>, &TypeOf<long>, &VScript::TypeOfCharPointer, &VScript::TypeOfUnsignedLongPointer,

@@ -7,6 +7,8 @@
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VString.h"
+#include "Platform/OS/TextConvert.h"
 
 using VScript::For;
 using VScript::Row;
@@ -43,6 +45,11 @@ TypedObject GetDialog(InGamePanel_cl* panel, int32_t type)
     if (!IsScriptSlot("InGamePanel_cl::GetDialog", type)) return {};
     const bool widget = type >= InGamePanel_cl::kDialogTypeCount;
     return Typed(panel->GetDialog(type), widget ? "QuillmarshUIBase_cl *" : "QuillmarshDialogBase_cl *");
+}
+// An engine string on the panel's notice line; scripts cannot pass a Lua string for it.
+void NoticeMessage(InGamePanel_cl* panel, VString* text)
+{
+    if (text) panel->NoticeMessage(OS::Utf8ToUtf16(text->AsChar()));
 }
 // A UI text on the panel's notice line; nothing for a text the table lacks.
 void ShowHelpText(InGamePanel_cl* panel, int32_t textId)
@@ -83,6 +90,7 @@ const Row kInGamePanelMethods[] = {
     P::Method<&SetVisibleDialog>("SetVisibleDialog", "eInGamePanelDialogType,bool"),
     P::Method<&Toggle>("Toggle", "eInGamePanelDialogType,CNpc *"),
     P::Method<&SearchDialog>("SearchDialog", "eINVEN_TYPE"),
+    P::Method<&NoticeMessage>("NoticeMessage", "VString"),
     P::Method<&ShowHelpText>("ShowHelpText", "int"),
     P::Method<&AddTimer>("AddTimer", "int,float"),
     P::Method<&AddTimerEx>("AddTimerEx", "char const *,float"),

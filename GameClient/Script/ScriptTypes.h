@@ -17,6 +17,7 @@ class QuickSlotDialog_cl;
 class QuillmarshDialogBase_cl;
 class QuillmarshUIBase_cl;
 class VGameHelper;
+class VString;
 class VUserInterfaceItem;
 
 namespace VScript
@@ -33,6 +34,7 @@ template <> Type& TypeOf<QuillmarshUIBase_cl>();
 template <> Type& TypeOf<QuillmarshDialogBase_cl>();
 template <> Type& TypeOf<QuickSlotDialog_cl>();
 template <> Type& TypeOf<VUserInterfaceItem>();
+template <> Type& TypeOf<VString>();
 template <> Type& TypeOf<CAi>();
 template <> Type& TypeOf<VGameHelper>();
 } // namespace VScript

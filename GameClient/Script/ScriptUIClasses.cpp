@@ -33,6 +33,11 @@ template <> Type& TypeOf<VUserInterfaceItem>()
     static Type type{"_p_VUserInterfaceItem", "VUserInterfaceItem *"};
     return type;
 }
+template <> Type& TypeOf<VString>()
+{
+    static Type type{"_p_VString", "VString *"};
+    return type;
+}
 } // namespace VScript
 
 namespace

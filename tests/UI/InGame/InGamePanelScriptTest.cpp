@@ -260,4 +260,14 @@ TEST_F(InGamePanelScriptTest, ScriptsShowToggleAndEnableTheDialogsAndWidgetsTheP
               "false")
         << "a widget is no dialog";
 }
+
+// The notice line takes only an engine string: a Lua string is refused by the argument check.
+TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)
+{
+    const std::string error = Eval("InGamePanel:NoticeMessage('hello')");
+    EXPECT_NE(error.find("NoticeMessage"), std::string::npos) << error;
+    EXPECT_NE(error.find("arg 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("VString"), std::string::npos) << error;
+    EXPECT_EQ(Eval("InGamePanel:NoticeMessage(nil) return 'nothing shown'"), "nothing shown");
+}
 } // namespace
