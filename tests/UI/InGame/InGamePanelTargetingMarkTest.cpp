@@ -3,12 +3,15 @@
 // same way; and the names of gained buffs popping up over a character one by one.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "tests/Support/CharacterTables.h"
@@ -166,5 +169,19 @@ TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndAR
     run(0.05f);
     EXPECT_EQ(PopUps(), (Shown{{u"Poison", 16536660u}, {u"Haste", 6420174u}}));
     EXPECT_TRUE(monster->m_listBuffPopup.empty());
+}
+
+TEST_F(InGamePanelTargetingMarkTest, NoBuffNameShowsWhileACutScenePlaysButTheNameStillTakesItsTurn)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->Start("Cut/Missing.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    monster->m_listBuffPopup = {503};
+    monster->m_fBuffPopupTimer = 0.1f;
+    monster->UpdateOverheadTexts(0.1f);
+    EXPECT_TRUE(PopUps().empty());
+    EXPECT_TRUE(monster->m_listBuffPopup.empty());
+    g_Process.cutSceneManager->Clear();
+    g_Process.cutSceneManager.reset();
 }
 } // namespace
