@@ -231,6 +231,7 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     hit.fCurSuperArmorGage = g_fCurSuperArmorGage[at];
     hit.fShownDamage = static_cast<float>(hit.nDamage);
     hit.byHitPart = g_byAttackTargetHitPart[at];
+    if (!push.isZero()) target.SetDamageMove(1);
     // A hit that breaks the super armour or meets a guard is always shown; an unshown one still plays its
     // effect unless the effects are kept to a minimum.
     const bool broken = target.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f &&
@@ -240,6 +241,7 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     const CGeneral* general = CGeneral::GetInstance();
     target.ReceiveHit(hit, shown || !general || general->m_iMinimumEffect == 0);
     target.DamageReaction(hit);
+    if (!target.IsExtraMoving()) target.SetDamageMove(0);
 }
 
 bool CMySkillList::IsBuffLanding(int32_t chance, float resist, int32_t roll)

@@ -10,8 +10,10 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 
 namespace
@@ -59,6 +61,9 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         return;
     }
     const tagATTACK_AREA area = CalcAttackOffset(attacker, origin, attacker.GetOrientationYaw(), *trigger);
+    if (VScopeVisualizer::IsEnableScopeVisualizer())
+        if (auto* detector = attacker.GetComponentOfType<AnimationTriggerDetectorComponent>())
+            detector->BuildExtraScopeObject(origin, attacker.GetDestYaw(), trigger, &attacker);
     ClearAttackTargetArrays();
     uint8_t count = 0;
     const auto reaction = static_cast<uint8_t>(trigger->m_nReactionType);

@@ -17,6 +17,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -25,6 +26,7 @@
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/GameProjectile.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 
 #include <algorithm>
@@ -73,8 +75,17 @@ void SetParticleIfNamed(FlareHole_cl& trap, int32_t shape, const Text128& name)
     if (name.sz[0] != '\0') trap.SetParticle(shape, name.c_str());
 }
 
+// The trap area drawn for developers while the scope visualiser is on.
+void ShowTrapScope(CMoverEx& owner, const hkvVec3& position, float yaw, const AttackJudgmentTrigger& trigger,
+                   int32_t index)
+{
+    if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
+    if (auto* detector = owner.GetComponentOfType<AnimationTriggerDetectorComponent>())
+        detector->BuildExtraScopeObjectForTrap(position, yaw, &trigger, &owner, index);
+}
+
 FlareHole_cl* CreateFlareHole(const hkvVec3& position, CMoverEx& owner, const AttackJudgmentTrigger& trigger,
-                              int32_t skillId)
+                              int32_t skillId, float yaw, int32_t index)
 {
     auto* trap = dynamic_cast<FlareHole_cl*>(
         Vision::Game.CreateEntity(FlareHole_cl::GetClassTypeId()->GetClassName(), hkvVec3(0.0f, 0.0f, 0.0f)));
@@ -98,6 +109,7 @@ FlareHole_cl* CreateFlareHole(const hkvVec3& position, CMoverEx& owner, const At
     PlayTriggerSound(trigger.m_szStartSound, position);
     trap->SetOwnerInfo(skillId, &trigger, CGeneral::GetInstance() ? CGeneral::GetInstance()->m_iTestClient : 0);
     owner.RegisterTrap(*trap);
+    ShowTrapScope(owner, position, yaw, trigger, index);
     CDebugLog::GetInstance()->ShowLog(1, "CreateFlareHole>> skill(%d) judgment(%d) at(%.0f,%.0f,%.0f)", skillId,
                                       trigger.m_nIndex, position.x, position.y, position.z);
     return trap;
@@ -227,7 +239,7 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
             const hkvVec3 centre = origin + RotatedAboutUp(trigger.m_vTrapOffset, yaw);
             const hkvVec3 position =
                 centre + RotatedAboutUp(hkvVec3(0.0f, -static_cast<float>(place.distance), 0.0f), yaw + place.angle);
-            if (CreateFlareHole(position, mover, trigger, skillId)) ++placed;
+            if (CreateFlareHole(position, mover, trigger, skillId, yaw, index)) ++placed;
         }
         return placed;
     }
@@ -237,7 +249,8 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
     {
         const hkvVec3 step = RotatedAboutUp(trigger.m_vTrapOffset, yaw);
         for (int32_t k = firstStep; k < firstStep + count; ++k)
-            if (CreateFlareHole(area.Centre() + step * static_cast<float>(k), mover, trigger, skillId)) ++placed;
+            if (CreateFlareHole(area.Centre() + step * static_cast<float>(k), mover, trigger, skillId, yaw, 0))
+                ++placed;
         return placed;
     }
     return PlaceGroundTrap(mover, trigger, skillId, origin);
@@ -257,7 +270,7 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
         point.y = position.y;
     }
     if (!IsLocalSimulation()) point.z = position.z;
-    FlareHole_cl* trap = CreateFlareHole(point, mover, trigger, skillId);
+    FlareHole_cl* trap = CreateFlareHole(point, mover, trigger, skillId, mover.GetOrientationYaw(), 0);
     if (!trap) return 0;
     if (ground) mover.m_spGroundTrap = trap;
     return 1;

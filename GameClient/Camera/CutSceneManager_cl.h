@@ -68,6 +68,14 @@ public:
     // input is off while it holds.
     void SetUserLock(bool lock);
     bool IsUserLocked() const { return m_bUserLock; }
+    // Whether the players' and the monsters' particles stay visible while a cut-scene plays; both from the start.
+    void SetKeepEffects(bool players, bool monsters)
+    {
+        m_byKeepPlayerEffects = players ? 1 : 0;
+        m_byKeepMonsterEffects = monsters ? 1 : 0;
+    }
+    bool IsKeepPlayerEffects() const { return m_byKeepPlayerEffects != 0; }
+    bool IsKeepMonsterEffects() const { return m_byKeepMonsterEffects != 0; }
     void RegisterCallbacks();
     void UnregisterCallbacks();
     // The cancel key in a maze opens the skip question when the cut-scene may be skipped; true when consumed.
@@ -127,6 +135,8 @@ private:
     bool m_bNextCutPending = false;
     int32_t m_iReadyFrames = 0;
     bool m_bUserLock = false;
+    uint8_t m_byKeepPlayerEffects = 1;
+    uint8_t m_byKeepMonsterEffects = 1;
     bool m_bFrameRegistered = false;
     // Where the cut-scenes' script calls reach the UI.
     CutSceneUIFunctions m_Receiver;

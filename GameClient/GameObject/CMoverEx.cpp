@@ -23,6 +23,7 @@
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
@@ -98,6 +99,8 @@ void CMoverEx::InitFunction()
     CheckTurnAnimations();
     ResetAlphaFade();
     SetTraceAccuracy(1);
+    const int32_t visualType = VScopeVisualizer::GetScopeVisualType();
+    ShowHitCollision(visualType == 2 || visualType == 3);
     if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
 }
 
@@ -269,10 +272,21 @@ void CMoverEx::ThinkFunction()
     UpdateWander(dt);
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
+    UpdateOverheadTexts(dt);
     UpdateTurn(dt);
     CheckEventBoxes();
+    DrawScopeVisualizerPath();
     RunDown(m_fSkillPlayLockTime, dt);
     RunDown(m_fAkashicTime, dt);
+    HideParticlesInCutScene();
+}
+
+// While the scope visualiser is on, the move path of every character, or with visual type 4 of the traced one.
+void CMoverEx::DrawScopeVisualizerPath()
+{
+    constexpr int32_t kTracedOnly = 4;
+    if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
+    if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || IsTraceUser()) DebugDrawMovePath();
 }
 
 // The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.

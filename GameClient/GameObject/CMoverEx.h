@@ -117,6 +117,8 @@ public:
     virtual void SetVisibleSimple(int32_t show);
     // Enter and leave reports of the event boxes the character tests.
     virtual void CheckEventBoxes();
+    // The developer display of move paths while the scope visualiser is on.
+    void DrawScopeVisualizerPath();
     // Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a
     // kind this class leaves to the character classes, which run this first and stop on any other answer.
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
@@ -609,6 +611,13 @@ public:
     void SetBossDepthDirecting(bool on, float time);
     // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
     void PlayShaderEffect(const ShaderEffectTrigger* trigger);
+    // While a cut-scene plays, the particles of players and monsters whose kind the cut-scene does not keep.
+    void HideParticlesInCutScene();
+    // The queued buff names pop up over the character one every 0.5 s.
+    void UpdateOverheadTexts(float dt);
+    // The auto-target marker over the character on or off, at its middle on the screen; the same value again does
+    // nothing.
+    void SetAutoTargetMarker(int32_t on);
     // ---- end presentation ----
     // ---- delayed actions ----
     // One user-data command of an action; b carries the bits of a float for the commands that take one.

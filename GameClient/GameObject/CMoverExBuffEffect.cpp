@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MotionType.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 
 #include <cmath>
 
@@ -33,6 +34,9 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     tagBUFF_STATE* slot = GetBuffSlot(index);
     if (!slot) return;
     const bool on = apply != 0;
+    // A buff that a help alarm waits for completes it when it takes effect.
+    constexpr int32_t kBuffHelpAlarm = 9;
+    if (on && slot->helpFlag == 1) CHelpDataManager::GetInstance().CompleteHelpAlarm(kBuffHelpAlarm);
     const float rate = slot->values[0] * 0.01f;
     const auto setStatus = [&](uint32_t bit) { on ? SetStatus(bit) : ClearStatus(bit); };
     const auto statBuffs = [&]

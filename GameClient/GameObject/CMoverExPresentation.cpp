@@ -1,5 +1,6 @@
 // How a character is presented, beyond what it does: its turn animations, the shader effects its actions put on
-// it and the boss death directing.
+// it, the boss death directing, its particles during cut-scenes, the buff names popping up over it and the
+// auto-target marker.
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -10,11 +11,18 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <algorithm>
@@ -55,6 +63,29 @@ float ShaderEffectLimit()
     const int32_t level = SystemOption::GetInstance().GetObjectVisibility();
     const int32_t last = static_cast<int32_t>(std::size(kShaderEffectLimits)) - 1;
     return kShaderEffectLimits[static_cast<size_t>(std::clamp(level, 0, last))];
+}
+
+constexpr float kBuffPopupInterval = 0.5f;
+constexpr float kBuffPopupRise = 50.0f;
+constexpr uint32_t kDebuffPopupColour = 16536660;
+constexpr uint32_t kBuffPopupColour = 6420174;
+constexpr uint8_t kDebuffKind = 1;
+
+// The height above its position at which the character's own table row puts overhead displays.
+float RowOverheadHeight(const CMoverEx& mover)
+{
+    if (const auto* monster = dynamic_cast<const CMonster*>(&mover); monster && monster->GetRow())
+        return static_cast<float>(MonsterFieldsOf(*monster->GetRow()).headHeight);
+    if (const auto* player = dynamic_cast<const CPlayer*>(&mover); player && player->GetCharacterInfo())
+        return static_cast<float>(CharacterFieldsOf(*player->GetCharacterInfo()).overheadHeight);
+    return 0.0f;
+}
+
+bool ProjectToScreen(const hkvVec3& point, float& x, float& y)
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    float depth = 0.0f;
+    return context && context->Project2D(point, x, y, depth);
 }
 
 float CameraDistance(const hkvVec3& position)
@@ -127,4 +158,53 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
         join(me->GetID());
     const auto monsters = objects->GetMonsters();
     for (const auto& [id, monster] : monsters) scene.AddBossDepthDirection(monster.GetPtr());
+}
+
+void CMoverEx::HideParticlesInCutScene()
+{
+    const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    if (!cutScenes || !cutScenes->IsPlay()) return;
+    const bool hidden = (GetType() == TYPE_OBJ_MONSTER && !cutScenes->IsKeepMonsterEffects()) ||
+                        (GetType() == TYPE_OBJ_PLAYER && !cutScenes->IsKeepPlayerEffects());
+    if (!hidden) return;
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        particles->SetParticleVisibleByCutScene(false);
+}
+
+void CMoverEx::UpdateOverheadTexts(float dt)
+{
+    if (m_listBuffPopup.empty() || m_fBuffPopupTimer <= 0.0f) return;
+    m_fBuffPopupTimer -= dt;
+    if (m_fBuffPopupTimer > 0.0f) return;
+    m_fBuffPopupTimer = kBuffPopupInterval;
+    const uint16_t buffId = m_listBuffPopup.front();
+    m_listBuffPopup.pop_front();
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
+    const tb_Buff_Script* script = row ? tables->FindBuffScript(CombatFields::ScriptId(*row)) : nullptr;
+    if (!script || CombatFields::PopupFlag(*row) == 0) return;
+    hkvVec3 point = GetPosition();
+    const uint8_t type = GetType();
+    if (type == TYPE_OBJ_PLAYER || type == TYPE_OBJ_MONSTER || type == TYPE_OBJ_NPC)
+        point.z += RowOverheadHeight(*this) + kBuffPopupRise;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!ProjectToScreen(point, x, y)) return;
+    const uint32_t colour = CombatFields::BuffKind(*row) == kDebuffKind ? kDebuffPopupColour : kBuffPopupColour;
+    if (const HeadUpDisplay_cl* hud = GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
+}
+
+void CMoverEx::SetAutoTargetMarker(int32_t on)
+{
+    if (on == m_bAutoTargetMarker) return;
+    m_bAutoTargetMarker = on;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!ProjectMarkerPoint(x, y)) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (m_bAutoTargetMarker)
+        panel->SetMonsterAutoTargeting(GetID(), x, y);
+    else
+        panel->RemoveMonsterAutoTargeting(GetID(), x, y);
 }

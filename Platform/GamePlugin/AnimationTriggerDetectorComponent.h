@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class ActionTrigger;
+class VRefCounter;
 class VisBaseEntity_cl;
 
 class AnimationTriggerDetectorComponent : public IVObjectComponent
@@ -34,17 +34,23 @@ public:
     static int32_t GetSceneChangeNoticeCount() { return s_sceneChangeNotices; }
 
     // The hit scopes the plug-in builds for attack judgments, recorded in order: the judgment and its range, or
-    // for a scope at a bone its place and yaw.
+    // for a scope at a bone its place and yaw; the trap areas drawn by the scope visualiser carry the trap's index.
     struct ScopeRequest
     {
-        const ActionTrigger* trigger = nullptr;
+        const VRefCounter* trigger = nullptr;
         float range = 0.0f;
         bool atBone = false;
         hkvVec3 position;
         float yaw = 0.0f;
+        int32_t trapIndex = -1;
     };
-    void BuildScopeObject(const ActionTrigger* trigger, int32_t, bool, float range);
-    void BuildExtraScopeObject(const hkvVec3& position, float yaw, const ActionTrigger* trigger, VisBaseEntity_cl*);
+    // A scope around the character reports at once what it touches: one report (message 11) to the character,
+    // naming the nearest other character within the range, with the character's current skill; a scope that
+    // touches no one, or of a character without a skill, reports nothing. A scope at a bone is only recorded.
+    void BuildScopeObject(const VRefCounter* trigger, int32_t, bool, float range);
+    void BuildExtraScopeObject(const hkvVec3& position, float yaw, const VRefCounter* trigger, VisBaseEntity_cl*);
+    void BuildExtraScopeObjectForTrap(const hkvVec3& position, float yaw, const VRefCounter* trigger,
+                                      VisBaseEntity_cl* owner, int32_t index);
     const std::vector<ScopeRequest>& GetScopeRequests() const { return m_scopeRequests; }
 
     // The condition masks the plug-in tests triggers with: a trigger is filtered out when one of its condition

@@ -345,6 +345,7 @@ void CMover::ProcessExtraMoving(float dt)
     {
         SetPosition_ForLua(hkvVec3(m_vExtraDest.x, m_vExtraDest.y, position.z));
         m_bExtraMoving = false;
+        m_byDamageMove = 0;
         return;
     }
     toDest.normalizeIfNotZero();

@@ -326,6 +326,9 @@ public:
     void SetExtraMoving(float x, float y, float speed, int32_t mode);
     void ClearExtraMoving() { m_bExtraMoving = false; }
     bool IsExtraMoving() const { return m_bExtraMoving; }
+    // A hit's push under way: the plug-in ends it when the extra move that carries it arrives.
+    void SetDamageMove(uint8_t on) { m_byDamageMove = on; }
+    uint8_t GetDamageMove() const { return m_byDamageMove; }
     const MovePoint& GetExtraMoveDest() const { return m_vExtraDest; }
     float GetExtraMoveSpeed() const { return m_fExtraSpeed; }
     void ProcessExtraMoving(float dt);
@@ -363,6 +366,9 @@ public:
     bool IsHit() const { return m_sMotion >= 15 && m_sMotion <= 26; }
     // Traced characters write every hit they take to the chat.
     bool IsTraceUser() const { return m_bTraceUser; }
+    // The scope visualiser's drawing of the character's hit collision.
+    void ShowHitCollision(bool show) { m_bShowHitCollision = show; }
+    bool IsHitCollisionShown() const { return m_bShowHitCollision; }
     void SetTraceUser(bool trace) { m_bTraceUser = trace; }
     // The animation stops advancing while paused.
     void AnimPause() { m_bAnimPaused = true; }
@@ -640,6 +646,7 @@ private:
     uint32_t m_immunityStatus = 0;
     int32_t m_hitEffectStatus = 0;
     bool m_bTraceUser = false;
+    bool m_bShowHitCollision = false;
     bool m_bAnimPaused = false;
     bool m_bMovingInFly = false;
     bool m_bInvincibleActor = false;
@@ -667,6 +674,7 @@ private:
     std::deque<MovePoint> m_pathList;
     bool m_dashing = false;
     bool m_bExtraMoving = false;
+    uint8_t m_byDamageMove = 0;
     MovePoint m_vExtraDest;
     float m_fExtraSpeed = 0.0f;
     uint8_t m_byWeightRank = 0;

@@ -4,10 +4,9 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/NearestMover.h"
 #include "Platform/GamePlugin/ScopeHitReport.h"
 #include "Platform/Sound/VFmodEvent.h"
-
-#include <cmath>
 
 V_IMPLEMENT_DYNCREATE(FlareHole_cl, VisBaseEntity_cl, &Vision::GetEngineModule())
 
@@ -83,17 +82,7 @@ void FlareHole_cl::Explode()
     if (!owner || m_skillId == 0) return;
     // One report per explosion: the owner's judgment takes every target of the area, the report names the
     // nearest character within the radius (none: the ground).
-    CMover* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (int index = 0; index < Vision::Game.GetEntityCount(); ++index)
-    {
-        auto* mover = dynamic_cast<CMover*>(Vision::Game.GetEntity(index));
-        if (!mover || mover == owner) continue;
-        const hkvVec3 apart = mover->GetPosition() - GetPosition();
-        const float distance = std::sqrt(apart.x * apart.x + apart.y * apart.y);
-        if (distance > m_fInfluenceRadius + mover->GetHavokCapsuleRadius()) continue;
-        if (!nearest || distance < nearestDistance) nearest = mover, nearestDistance = distance;
-    }
+    CMover* nearest = FindNearestMoverWithin(GetPosition(), m_fInfluenceRadius, owner);
     const ScopeOwnerInfo info{m_skillId, m_spTrigger.GetPtr(), 0};
     ScopeHitReport report;
     report.start = GetPosition();

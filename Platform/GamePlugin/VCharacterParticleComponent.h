@@ -46,6 +46,9 @@ public:
     // The component's effects are drawn or not.
     void SetVisible(bool visible) { m_visible = visible; }
     bool IsVisible() const { return m_visible; }
+    // The effects hidden while a cut-scene plays.
+    void SetParticleVisibleByCutScene(bool visible) { m_visibleByCutScene = visible; }
+    bool IsParticleVisibleByCutScene() const { return m_visibleByCutScene; }
     // The effects an action plays, replacing those of its effect file.
     void SetParticleDataList(const std::string& actionName, const std::vector<VCharacterParticleDataInfo_t>& data)
     {
@@ -95,5 +98,6 @@ private:
     int32_t m_alwaysClearCount = 0;
     std::string m_eventSequence;
     bool m_visible = true;
+    bool m_visibleByCutScene = true;
     VCharacterParticleDataDictionary m_particleData;
 };

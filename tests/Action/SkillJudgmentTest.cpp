@@ -18,12 +18,14 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/GameProjectile.h"
 #include "Platform/GamePlugin/ScopeHitReport.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Sound/VFmodEvent.h"
@@ -113,6 +115,13 @@ protected:
         return monster;
     }
     const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kSkill); }
+    // The player's trigger component, which builds the hit scopes of its judgments.
+    AnimationTriggerDetectorComponent* Detector()
+    {
+        auto* detector = new AnimationTriggerDetectorComponent("Character\\ActionData\\Test");
+        player->AddComponent(detector);
+        return detector;
+    }
 
     Testing::CharacterTables tables{
         {.monsters = {Testing::MonsterRow(kMonsterRow)}, .skills = {SkillRow(2), AltRow()}}};
@@ -431,6 +440,71 @@ TEST_F(SkillJudgmentTest, AScopeReportFillsTheArraysWithTheAreaAndTheTouchedMove
         }
     }
     list.m_vecPendingTrapHit.clear();
+}
+
+TEST_F(SkillJudgmentTest, AJudgmentsOwnScopeReportsTheCharactersWithinItsRangeUnderTheOwnersSkill)
+{
+    Monster(53, hkvVec3(0.0f, -150.0f, 0.0f));
+    Monster(54, hkvVec3(0.0f, -60.0f, 0.0f));
+    trigger.m_fDamageRate = 1.0f;
+    AnimationTriggerDetectorComponent* detector = Detector();
+    auto& reports = CMySkillList::GetInstance().m_vecPendingTrapHit;
+    reports.clear();
+    struct Case
+    {
+        const char* name;
+        uint32_t skillId;
+        float range;
+        size_t reports;
+        std::set<uint32_t> targets;
+    };
+    const Case cases[] = {
+        {"both in reach: one report, the area takes both", kSkill, 200.0f, 1, {53, 54}},
+        {"no one in reach: no report", kSkill, 10.0f, 0, {0}},
+        {"no skill: no report", 0, 200.0f, 0, {0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_dwAttackTarget.fill(0);
+        player->SetCurSkillTableIdx(c.skillId);
+        detector->BuildScopeObject(&trigger, 0, false, c.range);
+        EXPECT_EQ(reports.size(), c.reports);
+        EXPECT_EQ((std::set<uint32_t>{g_dwAttackTarget[0], g_dwAttackTarget[1]}), c.targets);
+        EXPECT_EQ(detector->GetScopeRequests().back().range, c.range) << "every scope is recorded";
+        reports.clear();
+    }
+    player->SetCurSkillTableIdx(0);
+}
+
+TEST_F(SkillJudgmentTest, TheScopeVisualiserDrawsAReportsAreaAndEveryTrapWithItsIndexOnlyWhileItIsOn)
+{
+    trigger.m_fDamageRate = 1.0f;
+    trigger.m_nJudgmentType = 2;
+    trigger.m_nRepeatType = 1;
+    trigger.m_nRepeatCount = 3;
+    AnimationTriggerDetectorComponent* detector = Detector();
+    const auto drawn = [&]
+    {
+        std::vector<int32_t> indices;
+        for (const auto& request : detector->GetScopeRequests())
+            indices.push_back(request.atBone ? 100 : request.trapIndex);
+        return indices;
+    };
+    const auto judge = [&]
+    {
+        skills.PlaceTraps(*player, player->GetPosition(), trigger, &Row());
+        skills.ProcessMoverAttackJudgment(*player, player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f),
+                                          static_cast<int32_t>(kSkill), &trigger, nullptr, 0, 0, false, false);
+    };
+    judge();
+    EXPECT_TRUE(drawn().empty()) << "nothing is drawn while the visualiser is off";
+    VScopeVisualizer::EnableScopeVisualizer(true, 1);
+    judge();
+    VScopeVisualizer::EnableScopeVisualizer(false, 0);
+    EXPECT_EQ(drawn(), (std::vector<int32_t>{0, 1, 2, 100})) << "three traps by index, then the report's area";
+    EXPECT_EQ(detector->GetScopeRequests().back().position, player->GetPosition());
+    skills.m_vecPendingTrapHit.clear();
 }
 
 TEST_F(SkillJudgmentTest, AMissileThatTouchesAnEnemyReportsAnEntityHitJudgedOnTheHeightAlone)

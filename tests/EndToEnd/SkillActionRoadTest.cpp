@@ -1,7 +1,8 @@
 // The local player's skill action on the offline road: started by the attack key (a left click) as the first
 // entry of the default-attack combo, the test skill plays its start, loop and end stages in that order, the camera
-// shake of its start and the attack judgment of its end run from the character's delayed actions, and after the
-// end the character stands again with no skill.
+// shake of its start and the attack judgment of its end run from the character's delayed actions, the judgment's
+// hit scope reports the characters it touches to the skill list, and after the end the character stands again
+// with no skill.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archiv
 std::vector<std::string> SkillActionLines(const std::string& console)
 {
     std::vector<std::string> found;
-    const std::regex pattern(R"((SkillAction|ActionBuffer|ActionAttack)>> (mover\(\d+\) )?skill\(5003\)[^\r\n]*)");
+    const std::regex pattern(R"((SkillAction|ActionBuffer|ActionAttack|ProcessMoverAttackJudgment)>> )"
+                             R"((mover\(\d+\) )?skill\(5003\)[^\r\n]*)");
     for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
         found.push_back(std::regex_replace(it->str(), std::regex(R"(mover\(\d+\) )"), ""));
     return found;
@@ -58,6 +60,8 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
     EXPECT_LT(judgment, ended);
+    const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(1) targets(3) trap(0)");
+    EXPECT_EQ(scopeHit, judgment + 1) << "the judgment's scope reports the characters around it at once";
     const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
     EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";
     EXPECT_LT(stand, ended);

@@ -4,6 +4,7 @@
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "tests/GameObject/CombatFixture.h"
@@ -262,6 +263,24 @@ TEST_F(CombatTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStatsOut
     EXPECT_EQ(mover->m_arrStat, before) << "kind 200 names no stat";
     mover->AddStatBuff(13, 50.0f);
     EXPECT_FLOAT_EQ(mover->GetHP(), 1050.0f) << "kind 13: hit points, flat";
+}
+
+TEST_F(CombatTest, ABuffThatAHelpAlarmWaitsForCompletesAlarmNineWhenItTakesEffectNotWhenItEnds)
+{
+    Load({BuffRow(4271, 23, 1)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    CHelpDataManager& help = CHelpDataManager::GetInstance();
+    help.Release();
+    mover->SetBuffStatus(4271, 0, 1);
+    EXPECT_EQ(help.GetHelpAlarmState(9), 0) << "a buff without the help flag";
+    const int32_t slot = mover->FindBuffStatus(4271);
+    ASSERT_GE(slot, 0);
+    mover->GetBuffSlot(slot)->helpFlag = 1;
+    mover->ApplyBuffEffect(slot, 0);
+    EXPECT_EQ(help.GetHelpAlarmState(9), 0) << "taking the effect off completes nothing";
+    mover->ApplyBuffEffect(slot, 1);
+    EXPECT_EQ(help.GetHelpAlarmState(9), CHelpDataManager::kAlarmDone);
+    help.Release();
 }
 
 TEST_F(CombatTest, ValueKindsNameTheirStats)

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
+#include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
@@ -406,5 +407,41 @@ TEST_F(CombatTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSu
         EXPECT_EQ(target->reacted[0], c.reacts);
     }
     CGeneral::GetInstance()->SetMinimumEffect(0);
+}
+
+TEST_F(CombatTest, APushedHitIsADamageMoveUntilTheMoveThatCarriesItArrives)
+{
+    Load({}, {}, {}, false);
+    auto attacker = Character(TYPE_OBJ_MONSTER, 7);
+    auto target = Character(TYPE_OBJ_MONSTER, 8);
+    VSmartPtr<AttackJudgmentTrigger> trigger(new AttackJudgmentTrigger);
+    trigger->m_nHitLevel = 1;
+    struct Case
+    {
+        const char* name;
+        hkvVec3 push;
+        bool moved;
+        uint8_t damageMove;
+    };
+    const Case cases[] = {
+        {"pushed while a move carries it", hkvVec3(0.0f, -40.0f, 0.0f), true, 1},
+        {"not pushed while moved", hkvVec3(0.0f, 0.0f, 0.0f), true, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMySkillList::ClearAttackTargetArrays();
+        target->ClearExtraMoving();
+        if (c.moved) target->SetExtraMoving(0.0f, -60.0f, 200.0f, 0);
+        g_vAttackTargetExtraMove[0] = c.push;
+        CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
+                                                   true);
+        EXPECT_EQ(target->GetDamageMove(), c.damageMove);
+        for (int frame = 0; frame < 100 && target->IsExtraMoving(); ++frame)
+            target->ProcessExtraMoving(60.0f);
+        EXPECT_FALSE(target->IsExtraMoving());
+        EXPECT_EQ(target->GetDamageMove(), 0) << "the move's arrival ends it";
+    }
+    g_vAttackTargetExtraMove[0] = hkvVec3(0.0f, 0.0f, 0.0f);
 }
 } // namespace

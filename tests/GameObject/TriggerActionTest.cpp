@@ -2,11 +2,13 @@
 // call, the surface parameter change, the position boxes, the user-data commands and the trigger hold.
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -15,7 +17,9 @@
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/OS/Random.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
@@ -466,5 +470,79 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
     EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
     EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);
+}
+
+TEST_F(TriggerActionTest, DuringACutSceneOnlyPlayersAndMonstersWhoseEffectsItDoesNotKeepLoseTheirParticles)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    CutSceneManager_cl& cutScenes = *g_Process.cutSceneManager;
+    EXPECT_TRUE(cutScenes.IsKeepPlayerEffects());
+    EXPECT_TRUE(cutScenes.IsKeepMonsterEffects());
+    struct Case
+    {
+        const char* name;
+        uint8_t type;
+        bool keepPlayers;
+        bool keepMonsters;
+        bool playing;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"a monster, monsters not kept", TYPE_OBJ_MONSTER, true, false, true, false},
+        {"a monster, monsters kept", TYPE_OBJ_MONSTER, false, true, true, true},
+        {"a player, players not kept", TYPE_OBJ_PLAYER, false, true, true, false},
+        {"an NPC is never touched", TYPE_OBJ_NPC, false, false, true, true},
+        {"a record-card object is never touched", TYPE_OBJ_AKASHIC, false, false, true, true},
+        {"no cut-scene plays", TYPE_OBJ_MONSTER, false, false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMoverEx mover;
+        mover.SetType(c.type);
+        auto* particles = new VCharacterParticleComponent("FX.xml");
+        mover.AddComponent(particles);
+        cutScenes.SetKeepEffects(c.keepPlayers, c.keepMonsters);
+        if (c.playing) cutScenes.Start("Cut/Missing.cut");
+        ASSERT_EQ(cutScenes.IsPlay(), c.playing);
+        mover.HideParticlesInCutScene();
+        EXPECT_EQ(particles->IsParticleVisibleByCutScene(), c.visible);
+        cutScenes.Clear();
+    }
+    g_Process.cutSceneManager.reset();
+}
+
+TEST_F(TriggerActionTest, TheScopeVisualiserDrawsMovePathsOfEveryoneOrOfTheTracedOneAndShowsHitCollisionsByType)
+{
+    struct Case
+    {
+        const char* name;
+        bool on;
+        int32_t type;
+        bool traced;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"off", false, 1, true, false},
+        {"every character", true, 1, false, true},
+        {"the traced one only, not traced", true, 4, false, false},
+        {"the traced one only, traced", true, 4, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VScopeVisualizer::EnableScopeVisualizer(c.on, c.type);
+        owner->SetTraceUser(c.traced);
+        const int32_t before = Vision::Game.GetDrawnLineCount();
+        owner->DrawScopeVisualizerPath();
+        EXPECT_EQ(Vision::Game.GetDrawnLineCount() > before, c.drawn);
+    }
+    VScopeVisualizer::EnableScopeVisualizer(true, 2);
+    CMonster* shown = objects.CreateMonster(hkvVec3(300, 0, 0), 71, 100, nullptr, nullptr);
+    VScopeVisualizer::EnableScopeVisualizer(false, 0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsHitCollisionShown()) << "types 2 and 3 show the hit collisions of new characters";
+    EXPECT_FALSE(owner->IsHitCollisionShown());
+    owner->SetTraceUser(false);
 }
 } // namespace

@@ -1,7 +1,9 @@
 // The head-up display's marker plates over the thing the pick-up key would use, the end of the interaction
-// circle and the player's own alive and super-armour state.
+// circle, the player's own alive and super-armour state and the names of gained buffs.
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
@@ -85,4 +87,15 @@ void HeadUpDisplay_cl::SetSuperArmorGaugeState(int32_t state)
 void HeadUpDisplay_cl::SetSuperArmorGaugeAmount(float amount)
 {
     InvokeMovie(kHpStateClip, "SetSuperArmorGaugeAmount", VScaleformValueArg{VScaleformValue(amount)});
+}
+
+void HeadUpDisplay_cl::SetBuffGetInfo(const std::u16string& text, float screenX, float screenY, uint32_t colour) const
+{
+    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    const StagePoint at = InGamePanel_cl::ScreenToStage(screenX, screenY);
+    panel->InvokeRoot("SetBuffGetInfo", VScaleformValueArg{VScaleformValue(text.c_str()), VScaleformValue(at.x),
+                                                           VScaleformValue(at.y),
+                                                           VScaleformValue(static_cast<double>(colour))});
 }

@@ -53,6 +53,8 @@ public:
     void SetDropTargetPosition(int64_t key, float screenX, float screenY) const;
     void RemoveDropTarget(int64_t key) const;
     void RemoveAllDropTarget() const;
+    // A gained buff's name popping up at a screen point in a 24-bit colour; nothing while a cut-scene plays.
+    void SetBuffGetInfo(const std::u16string& text, float screenX, float screenY, uint32_t colour) const;
 
     // The player's own state frame: alive or dead, and the super-armour gauge.
     static constexpr const char* kHpStateClip = "HpState";

@@ -22,3 +22,12 @@ void InGamePanel_cl::RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, in
                VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)), VScaleformValue(static_cast<double>(x)),
                                   VScaleformValue(static_cast<double>(y))});
 }
+
+void InGamePanel_cl::SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const
+{
+    const StagePoint at = ScreenToStage(static_cast<float>(x), static_cast<float>(y));
+    InvokeRoot("SetMonsterAutoTargeting",
+               VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)),
+                                  VScaleformValue(static_cast<double>(static_cast<int32_t>(at.x))),
+                                  VScaleformValue(static_cast<double>(static_cast<int32_t>(at.y)))});
+}

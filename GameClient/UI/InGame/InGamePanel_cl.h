@@ -98,6 +98,8 @@ public:
     // The player's targeting mark over an object at its screen point ("SetAddTargeting").
     void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
+    // The auto-target marker over an object at its screen point, on the movie's stage ("SetMonsterAutoTargeting").
+    void SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False

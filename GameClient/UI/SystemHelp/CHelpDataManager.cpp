@@ -12,4 +12,5 @@ void CHelpDataManager::AllocateSlots()
 
 void CHelpDataManager::Release()
 {
+    m_alarmStates.clear();
 }

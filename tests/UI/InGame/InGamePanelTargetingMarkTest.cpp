@@ -1,11 +1,17 @@
 // The player's targeting mark over a character: shown at the character's screen point, removed by its object id,
-// each change once, and taken off the character that a charged aim makes its target.
+// each change once, and taken off the character that a charged aim makes its target; the auto-target marker the
+// same way; and the names of gained buffs popping up over a character one by one.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "tests/Support/CharacterTables.h"
@@ -55,7 +61,36 @@ protected:
         return calls;
     }
 
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    static tb_Buff BuffRow(uint16_t id, uint8_t kind, uint8_t popup)
+    {
+        tb_Buff row{};
+        row.id = id;
+        row.f2_4[1] = kind;
+        row.scriptId = id;
+        row.f35_36[0] = popup;
+        return row;
+    }
+    static tb_Buff_Script BuffName(uint16_t id, const std::u16string& name)
+    {
+        tb_Buff_Script row{};
+        row.id = id;
+        row.name = name;
+        return row;
+    }
+    // The texts and colours of the buff names shown so far.
+    std::vector<std::pair<std::u16string, uint32_t>> PopUps() const
+    {
+        std::vector<std::pair<std::u16string, uint32_t>> shown;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == "SetBuffGetInfo" && call.args.size() == 4)
+                shown.emplace_back(call.args[0].GetStringW(), static_cast<uint32_t>(call.args[3].GetNumber()));
+        return shown;
+    }
+
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)},
+                                           .buffs = {BuffRow(501, 1, 1), BuffRow(502, 0, 0), BuffRow(503, 0, 1)},
+                                           .buffScripts = {BuffName(501, u"Poison"), BuffName(502, u"Quiet"),
+                                                           BuffName(503, u"Haste")}}};
     CObjectMng objects;
     CMonster* monster = nullptr;
 };
@@ -96,5 +131,57 @@ TEST_F(InGamePanelTargetingMarkTest, TheChargedAimsNextTargetLosesItsMark)
     EXPECT_EQ(aimer->GetTargetID(), kMonsterId);
     EXPECT_EQ(monster->m_bTargetingMark, 0);
     EXPECT_EQ(CallsOf("RemoveTargeting").size(), 1u);
+}
+
+TEST_F(InGamePanelTargetingMarkTest, TheAutoTargetMarkerIsShownOnTheStageAndRemovedEachChangeOnce)
+{
+    monster->SetAutoTargetMarker(1);
+    monster->SetPosition(hkvVec3(100, 500, 0));
+    monster->SetAutoTargetMarker(1);
+    const auto shown = CallsOf("SetMonsterAutoTargeting");
+    ASSERT_EQ(shown.size(), 1u) << "the marker again changes nothing, even when the character has moved";
+    ASSERT_EQ(shown[0].size(), 3u);
+    EXPECT_EQ(shown[0][0], static_cast<int32_t>(kMonsterId));
+    EXPECT_EQ(shown[0][1], 960) << "straight ahead is the middle of the stage";
+    monster->SetAutoTargetMarker(0);
+    monster->SetAutoTargetMarker(0);
+    EXPECT_EQ(CallsOf("RemoveMonsterAutoTargeting").size(), 1u);
+}
+
+TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndARowWithoutPopUpStillTakesItsTurn)
+{
+    monster->m_listBuffPopup = {501, 502, 503};
+    monster->m_fBuffPopupTimer = 0.1f;
+    const auto run = [&](float seconds)
+    {
+        for (float passed = 0.0f; passed < seconds - 0.001f; passed += 0.05f)
+            monster->UpdateOverheadTexts(0.05f);
+    };
+    run(0.05f);
+    EXPECT_TRUE(PopUps().empty());
+    run(0.05f);
+    using Shown = std::vector<std::pair<std::u16string, uint32_t>>;
+    EXPECT_EQ(PopUps(), (Shown{{u"Poison", 16536660u}})) << "a debuff in red, when the first 0.1 s has run out";
+    run(0.5f);
+    EXPECT_EQ(PopUps().size(), 1u) << "the second row shows nothing but uses its turn";
+    run(0.45f);
+    EXPECT_EQ(PopUps().size(), 1u);
+    run(0.05f);
+    EXPECT_EQ(PopUps(), (Shown{{u"Poison", 16536660u}, {u"Haste", 6420174u}}));
+    EXPECT_TRUE(monster->m_listBuffPopup.empty());
+}
+
+TEST_F(InGamePanelTargetingMarkTest, NoBuffNameShowsWhileACutScenePlaysButTheNameStillTakesItsTurn)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->Start("Cut/Missing.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    monster->m_listBuffPopup = {503};
+    monster->m_fBuffPopupTimer = 0.1f;
+    monster->UpdateOverheadTexts(0.1f);
+    EXPECT_TRUE(PopUps().empty());
+    EXPECT_TRUE(monster->m_listBuffPopup.empty());
+    g_Process.cutSceneManager->Clear();
+    g_Process.cutSceneManager.reset();
 }
 } // namespace
