@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CSocialItemObject.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
@@ -21,6 +22,7 @@ V_IMPLEMENT_DYNCREATE(CSocialItemObject, CMoverEx, &Vision::GetEngineModule())
 
 namespace
 {
+constexpr int32_t kLeftClickPick = 100;
 constexpr const char* kSoundProject = "Sounds/QM_Project";
 
 float FrameTime()
@@ -181,4 +183,10 @@ void CSocialItemObject::KeepPlacement()
     float difference = std::fabs(GetYaw() - m_fHomeYaw);
     if (difference > 180.0f) difference = 360.0f - difference;
     if (difference > kHomeYawTolerance) SetDestYawMode(m_fHomeYaw, 1);
+}
+
+void CSocialItemObject::OnPicked(int32_t kind)
+{
+    if (kind != kLeftClickPick || !IsActive()) return;
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->UseNearbySocialItem();
 }
