@@ -104,7 +104,9 @@ bool CDefensiveWeaponObject::UpdateRider()
 void CDefensiveWeaponObject::FollowRider(const CMoverEx& rider)
 {
     m_fAimYaw = rider.GetYaw();
-    m_fAimPitch = rider.GetPitch();
+    // The local rider aims with its camera.
+    const auto* me = dynamic_cast<const CMyPlayer*>(&rider);
+    m_fAimPitch = me ? me->GetCameraPitch() : rider.GetPitch();
     SetYaw(m_fAimYaw);
 }
 

@@ -415,6 +415,11 @@ void CMoverEx::Destroy()
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     CMover::Destroy();
     if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
+    if (myPlayer)
+    {
+        myPlayer->ForgetLockOnTarget(GetID());
+        myPlayer->ReleaseTrackedMover(GetID());
+    }
     // Summons go with their summoner whether or not a local player exists.
     if (objects)
         for (const auto& [key, summonId] : m_mapSummons)

@@ -8,6 +8,7 @@
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"

@@ -14,6 +14,9 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CDropObject;
+class CSocialItemObject;
+class FlareHole_cl;
+class HeadUpDisplay_cl;
 class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
@@ -98,8 +101,11 @@ public:
     static std::string WinPoseCameraFile(const std::string& classResource, bool secondPose);
     // ---- end win pose ----
 
-    void SetTargetLock(bool on) { m_targetLock = on ? 1 : 0; }
-    void UpdateLockTarget(bool) {}
+    // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
+    // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
+    void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
+    void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
+    bool IsTargetLockOn() const { return m_lockOnMode != 0; }
     // Straight-line distance from the player to a point.
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
@@ -125,7 +131,8 @@ public:
         kDrop,
         kNpc,
         kPollen,
-        kInteractiveObject
+        kInteractiveObject,
+        kSocialItem
     };
     static constexpr float kDropSearchRange = 10000.0f;
     static constexpr float kDropPickupRange = 200.0f;
@@ -138,9 +145,15 @@ public:
     CNpc* FindNearestNpcMarker(float maxDistance) const;
     // The nearest shown interactive object whose range holds the player and that the player can see.
     CInteractiveObject* FindInteractionAhead() const;
+    // The nearest active social item whose place holds the player, while none is used and the weapon is away.
+    CSocialItemObject* FindInteractionHere() const;
     bool TalkToNearestNpc();
     bool UseNearbyPollen();
     bool UseNearbyInteractiveObject();
+    // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
+    bool UseNearbySocialItem();
+    uint32_t m_nearbySocialItemId = 0; // 0 for none
+    uint32_t m_usedSocialItemId = 0;   // the social item the player uses; 0 for none
     uint32_t m_nearbyNpcId = 0;            // 0 for none
     uint32_t m_nearbyInteractiveId = 0;    // the interactive object's object id; 0 for none
     int32_t m_nearbyPollen = kNoPollen;    // flowerpot index of the personal room
@@ -158,6 +171,8 @@ public:
     // Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
     // report.
     void Revive() override;
+    static constexpr uint16_t kRevivalSkillActionKey = 901;
+    void StartRevivalSkill();
     void ResetDamageDisplay();
     float GetDieFadeTime() const { return m_fDieFadeTime; }
     // Stores the hit points and shows their percentage on the HUD.
@@ -166,14 +181,26 @@ public:
 
     // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
     // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
-    // moved or turned, and moves the plates every frame; true when it searched.
+    // moved or turned, and moves the plates every frame; true when it searched. Turning on the spot only looks
+    // again for the interactive object ahead.
     void UpdateNearbyTargetMarkers();
     void UpdateNearbyMarkerPositions();
     bool StepNearbyTargetMarkers(float dt);
+    void RefreshInteractionAheadMarker();
     float m_fMarkerTimer = 0.0f;
     hkvVec3 m_markerSearchPosition;
     float m_markerSearchYaw = 0.0f;
     bool m_markerSearchDone = false; // the first step always searches
+    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
+    struct ShownPlate
+    {
+        int64_t key = 0;
+        int32_t kind = 0;
+        bool shown = false;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    std::vector<ShownPlate> m_markerPlates;
 
     // ---- status on the HUD ----
     // Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
@@ -209,6 +236,10 @@ public:
     // Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
     void UpdateLockOn();
     void TurnCameraToLockOn(const CMoverEx& target);
+    // Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
+    void UpdateCameraFollow(float dt);
+    // The main camera's pitch in degrees, up positive.
+    float GetCameraPitch() const;
     uint8_t m_lockOnMode = 0;
     uint32_t m_lockOnTargetId = kNoLockOnTarget;
     std::vector<uint32_t> m_visitedLockOn;
@@ -216,6 +247,8 @@ public:
     bool IsInZombieList(uint32_t objectId) const;
     void AddToZombieList(uint32_t objectId);
     bool IsInOutList(uint32_t objectId) const;
+    // Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
+    static bool IsAllPlayersWorld();
     // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
     void AddToOutList(uint32_t objectId);
     void RemoveFromOutList(uint32_t objectId);
@@ -229,6 +262,16 @@ public:
     // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
     // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
     // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
+    // The traps of the class that lays them (class 2): at most two of kind 2 are the player's own, held until
+    // they leave the world.
+    static constexpr uint8_t kTrapClass = 2;
+    static constexpr uint8_t kOwnTrapSkillKind = 2;
+    void RegisterTrap(FlareHole_cl& trap) override { AddOwnTrap(trap); }
+    void AddOwnTrap(FlareHole_cl& trap);
+    void RemoveOwnTrap(const FlareHole_cl& trap);
+    bool CanAddOwnTrap() const;
+    VSmartPtr<FlareHole_cl> m_ownTraps[2];
+
     static constexpr uint64_t kReleaseAllHelpersMs = 10000;
     void RequestReleaseAllHelpers();
     void OnReleaseAllHelpersAnswered() { m_releaseAllPending = false; }
@@ -251,7 +294,6 @@ public:
     // Fields the play scene, the world requests and the HUD read and write directly.
     uint8_t m_introCameraRequest = 0;
     uint8_t m_screenFocusRequest = 0;
-    uint8_t m_targetLock = 0;
     uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
     uint8_t m_positionSync = 0;         // movement reports allowed
@@ -431,8 +473,6 @@ public:
     size_t GetAlphaObjectCount() const { return m_alphaObjects.size(); }
     // The opacity last given to the entity; 1 for one not listed.
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
-    // Ids destroyed at the end of this think.
-    void AddZombie(uint32_t objectId) { m_zombieIds.push_back(objectId); }
     // What the movement reports keep (the real-time sender in mazes, the batched one in districts).
     struct MoveReport
     {
@@ -506,6 +546,22 @@ private:
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
+    void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
+    void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
+    void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
+    void ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point);
+    ShownPlate* FindMarkerPlate(int64_t key);
+    bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
+    void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
+    struct LockOnScan
+    {
+        CMoverEx* best = nullptr;
+        float bestDistance = 0.0f;
+        bool inReach = false;
+    };
+    void ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const;
+    bool IsLockablePlayer(const CPlayer& player) const;
+    bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);
@@ -547,7 +603,6 @@ private:
     void StepAnimationCapture();
     bool IsReportGrouped() const;
     std::vector<AlphaObject> m_alphaObjects;
-    std::vector<uint32_t> m_zombieIds;
     int32_t m_positionLock = 0;
     hkvVec3 m_lockedPosition;
     float m_lockedYaw = 0.0f;

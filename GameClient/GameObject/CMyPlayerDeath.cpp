@@ -14,6 +14,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/MazeFields.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -96,7 +97,7 @@ void CMyPlayer::CompleteInteractionGauge()
     HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     if (m_nearbyInteractiveId != 0)
     {
-        if (hud) hud->RemoveDropTarget(m_nearbyInteractiveId);
+        if (hud) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
         m_nearbyInteractiveId = 0;
     }
     const auto id = static_cast<int32_t>(eventId);
@@ -158,6 +159,7 @@ void CMyPlayer::Revive()
     m_bDieFadeFlag = 0;
     UpdateHp(GetMaxHP());
     ChangeMotion(eMotion_Stand, 1, 1);
+    StartRevivalSkill();
     if (IsFlying() && m_fVerticalVelocity != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
@@ -176,6 +178,17 @@ void CMyPlayer::Revive()
     ForceSendMovePacket();
     CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), GetHPValue(),
                                       static_cast<int32_t>(GetMaxHP()));
+}
+
+// The class's revival skill (the skill-action row of the revivals), where the class has one.
+void CMyPlayer::StartRevivalSkill()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill_Action* row = tables ? tables->FindSkillAction(kRevivalSkillActionKey) : nullptr;
+    const uint8_t classId = GetClassId();
+    if (!row || classId < 1 || classId > row->f2_10.size()) return;
+    if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
+        StartSkill(static_cast<int32_t>(skillId), 0, -1);
 }
 
 void CMyPlayer::ResetDamageDisplay()

@@ -1,4 +1,4 @@
-// The local player's request to release all its support companions: sent once, kept pending until the
+// The local player's own traps, and its request to release all its support companions: sent once, kept pending until the
 // server answers, sent again only when the answer has not come within the cool-down; the cool-down itself is
 // shown on the quick-slot bar and, when asked again too soon, told in the chat.
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -7,11 +7,15 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/OS/Clock.h"
 
 #include <string>
@@ -67,4 +71,32 @@ void CMyPlayer::RequestReleaseAllHelpers()
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
     if (text.empty()) return;
     if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddMessage(text, 0, nullptr, kChatColour, kChatKind, nullptr);
+}
+
+void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)
+{
+    if (GetClassId() != kTrapClass) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* skill = tables ? tables->FindSkill(static_cast<uint32_t>(trap.GetSkillID())) : nullptr;
+    if (!skill || SkillFields::SkillKind(*skill) != kOwnTrapSkillKind) return;
+    for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
+        if (!slot || slot->IsRemoved())
+        {
+            slot = &trap;
+            return;
+        }
+}
+
+void CMyPlayer::RemoveOwnTrap(const FlareHole_cl& trap)
+{
+    for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
+        if (slot.GetPtr() == &trap) slot = nullptr;
+}
+
+// A trap that has left the world frees its slot.
+bool CMyPlayer::CanAddOwnTrap() const
+{
+    for (const VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
+        if (!slot || slot->IsRemoved()) return true;
+    return false;
 }

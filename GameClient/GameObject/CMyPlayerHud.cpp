@@ -1,8 +1,10 @@
 // What the local player shows of its status on the HUD: its buff and debuff icons (and the combo widget's buff
 // line), the wander state that takes its controls away, the combo counter with its grade effects and the FP
-// gauge with its tooltip. Each change is the character's first; a missing panel or widget skips only the UI.
+// gauge with its tooltip and booster line. Each change is the character's first; a missing panel or widget
+// skips only the UI.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/CombatFields.h"
@@ -28,6 +30,8 @@ constexpr uint16_t kFpTooltipTitle = 23004;
 constexpr uint16_t kFpBaseLine = 23003;
 constexpr uint16_t kFpBonusLine = 23001;
 constexpr uint16_t kFpBonusMarker = 23002;
+constexpr uint16_t kFpBoosterLine = 23005;
+constexpr int32_t kFpBoosterEffect = 4;
 const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
 const char* const kComboEffectBone = "Fx_Middle";
 
@@ -174,12 +178,16 @@ void CMyPlayer::UpdateFPGauge()
     if (!panel) return;
     const int32_t total = m_fpBase + m_fpBonus;
     const bool marker = m_fpMarker != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
-    // The booster line waits for the booster effects; without it the booster FP is shown as 0.
-    panel->InvokeRoot("SetFPGage", VScaleformValueArg{VScaleformValue(total), VScaleformValue(0),
-                                                      VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
+    const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect) != 0;
+    panel->InvokeRoot("SetFPGage",
+                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fpBooster : 0),
+                                         VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
     std::u16string text = FormatUIString(kFpBaseLine, {Number(m_fpBase)}) + u"\n" +
                           FormatUIString(kFpBonusLine, {Number(m_fpBonus)});
     if (marker) text += u" : " + GetUIString(kFpBonusMarker);
+    if (booster)
+        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {Number(m_fpBooster)}) +
+                u"<font color='#FFFFFF'>";
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
     m_fpChanged = 0;

@@ -9,6 +9,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -18,6 +19,9 @@ namespace
 constexpr int32_t kLeftClick = 100;
 constexpr int32_t kNoModifier = 127;
 constexpr int32_t kShowWeaponMazeType = 6;
+constexpr int32_t kCompanionFeatureSwitch = 0;
+constexpr int32_t kReplyKey = 209;
+constexpr int32_t kLeftShift = 129;
 
 const CKeyOption& Keys()
 {
@@ -74,7 +78,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
         return 0;
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!m_inputEnabled || m_gesturePending || m_itemProcessLock == 1 ||
+    if (!m_inputEnabled || m_gesturePending || m_itemProcessLock == 1 || GetUsedRoomItemId() != kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;
     switch (state)
@@ -95,6 +99,10 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (keyCode == kLeftClick && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
     if (GetPublicTransportPath() && IsBlockedOnTransport(keyCode)) return 1;
+    // Shift+R answers the next whisper partner while the chat input is closed.
+    if (keyCode == kReplyKey && IsHeld(kLeftShift))
+        if (ChattingDialog_cl* chat = GetChattingDialog(); chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
+            return 1;
     const CKeyOption& keys = Keys();
     const int32_t modifier = ModifierState();
     if (keys.IsKeyFor(CKeyOption::kJump, keyCode))
@@ -115,11 +123,15 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
         if (mazeAllows && !drawing && !IsJumpMotionType(m_sMotion) && IsEquip(0)) ChangeBattlePose(m_bBattlePose ? 0 : 1, 1);
         return 1;
     }
-    if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode) || keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
-        return 1; // the companions' feature switch is off
+    if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
+    if (keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
+    {
+        if (CGeneral::GetInstance()->GetFeatureSwitch(kCompanionFeatureSwitch)) RequestReleaseAllHelpers();
+        return 1;
+    }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        SetTargetLock(m_targetLock == 0);
+        SetTargetLock(!IsTargetLockOn());
         return 1;
     }
     if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);

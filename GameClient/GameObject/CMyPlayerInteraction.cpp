@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -17,6 +18,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -35,6 +37,7 @@ constexpr int32_t kPollenGrowthLimit = 100;
 constexpr size_t kPollenHelperLimit = 5;
 constexpr int32_t kFlowerpotDialogType = 75;
 constexpr uint8_t kSightCheckedKind = 1;
+constexpr uint16_t kSocialItemFull = 23004;
 
 void PostSystemMessage(uint16_t textId)
 {
@@ -64,6 +67,8 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
         objects && m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr;
     if (interactive && DistanceBetween(interactive->GetPosition(), GetPosition()) < dropDistance)
         return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
+    if (!drop && m_nearbySocialItemId != 0)
+        return UseNearbySocialItem() ? PickupResult::kSocialItem : PickupResult::kNothing;
     if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
     ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
     return PickupResult::kDrop;
@@ -172,4 +177,34 @@ bool CMyPlayer::UseNearbyInteractiveObject()
     if (object->GetRunLimit() >= 1 && box->GetRemainingRuns() <= 0) return false;
     StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
     return GetInteractionObjectID() != 0;
+}
+
+CSocialItemObject* CMyPlayer::FindInteractionHere() const
+{
+    if (m_usedSocialItemId != 0 || m_bBattlePose) return nullptr;
+    CSocialItemObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (VisBaseEntity_cl* entity : InterActionManager::GetInstance().GetEntities(InterActionManager::kKindSocialItem))
+    {
+        auto* item = dynamic_cast<CSocialItemObject*>(entity);
+        if (!item || !item->IsActive()) continue;
+        const float distance = DistanceBetween(item->GetPosition(), GetPosition());
+        if (distance > item->m_fUseRadius || distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = item;
+    }
+    return nearest;
+}
+
+bool CMyPlayer::UseNearbySocialItem()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CSocialItemObject* item =
+        objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
+    if (!item || m_usedSocialItemId != 0 || m_bBattlePose || m_sMotion != eMotion_Stand) return false;
+    if (item->CanJoin(GetID()))
+        return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kSocialItemFull, kSocialItemFull, [](int32_t) { return true; });
+    return false;
 }

@@ -1,6 +1,7 @@
 // The local player's lock-on in mazes: the nearest enemy within 3000 units (in the horizontal plane) that was
 // not locked before becomes the target, the camera keeps turning toward it, and cycling walks back through
 // the targets locked since the mode was switched on. Targets are kept by object id and looked up each time.
+// Outside lock-on the camera may follow the player round; the camera's pitch is what a ridden weapon aims by.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -10,6 +11,11 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +25,9 @@ namespace
 constexpr float kLockOnReach = 3000.0f;
 constexpr float kLockOnTurnFactor = 0.1f;
 constexpr uint32_t kHiddenStatus = 0x2000 | 0x40000;
+constexpr float kLockOnSightHeight = 100.0f;
+constexpr float kCameraFollowYawOffset = 181.5f;
+constexpr float kCameraFollowPace = 0.3f;
 
 bool InMaze()
 {
@@ -32,9 +41,18 @@ float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// A monster standing in a safe area cannot be fought.
+bool IsInSafeArea(const hkvVec3& position)
+{
+    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
+        if (box && box->GetBox().contains(position)) return true;
+    return false;
+}
+
 bool IsLockableMonster(const CMonster& monster)
 {
-    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && !monster.IsUntargetable();
+    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && !monster.IsUntargetable() &&
+           !IsInSafeArea(monster.GetPosition());
 }
 } // namespace
 
@@ -70,37 +88,57 @@ void CMyPlayer::SelectLockOnTarget(bool cycle)
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    CMoverEx* best = nullptr;
-    float bestDistance = kLockOnReach;
-    bool inReach = false;
-    // Other players are enemies only in player-versus-player mazes, whose relations come with the player's
-    // combat rules; monsters are always candidates.
-    for (const auto& [id, monster] : objects->GetMonsters())
+    LockOnScan scan{nullptr, kLockOnReach, false};
+    // In player-versus-player mazes the enemy players come first; monsters only when no new player was found.
+    if (objects->IsPvPMap())
+        for (const auto& [id, player] : objects->GetPlayers())
+            if (player && player.GetPtr() != this && IsLockablePlayer(*player)) ScanLockOnCandidate(*player, scan);
+    if (!scan.best)
+        for (const auto& [id, monster] : objects->GetMonsters())
+            if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(*monster, scan);
+    if (scan.best)
     {
-        if (!monster || !IsLockableMonster(*monster)) continue;
-        const float distance = HorizontalDistance(monster->GetPosition(), GetPosition());
-        if (distance > bestDistance) continue;
-        inReach = true;
-        if (IsVisitedLockOnTarget(monster->GetID())) continue;
-        best = monster.GetPtr();
-        bestDistance = distance;
+        m_visitedLockOn.push_back(scan.best->GetID());
+        SetLockOnTarget(scan.best);
     }
-    if (best)
-    {
-        m_visitedLockOn.push_back(best->GetID());
-        SetLockOnTarget(best);
-    }
-    else if (inReach)
+    else if (scan.inReach)
     {
         SetLockOnMode(0);
     }
 }
 
+// The nearest not locked before wins, the later of two at the same distance.
+void CMyPlayer::ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const
+{
+    if (!CanSeeLockOnCandidate(candidate)) return;
+    const float distance = HorizontalDistance(candidate.GetPosition(), GetPosition());
+    if (distance > scan.bestDistance) return;
+    scan.inReach = true;
+    if (IsVisitedLockOnTarget(candidate.GetID())) return;
+    scan.best = &candidate;
+    scan.bestDistance = distance;
+}
+
+bool CMyPlayer::IsLockablePlayer(const CPlayer& player) const
+{
+    return !player.IsStatus(OBJ_STATUS_DEATH) && IsEnemy(&player);
+}
+
+bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const
+{
+    const hkvVec3 eye = GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    const hkvVec3 target = candidate.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    return VGamePlugInSceneManager::GetInstance().CheckMoverVisibleLastFrame(eye, target);
+}
+
+// The target wears the player's targeting mark while it is locked.
 void CMyPlayer::SetLockOnTarget(CMoverEx* target)
 {
     const uint32_t id = target ? target->GetID() : kNoLockOnTarget;
-    if (id == m_lockOnTargetId) return;
+    if (id == m_lockOnTargetId && (!target || target->m_bTargetingMark)) return;
+    if (CMoverEx* previous = id == m_lockOnTargetId ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
     m_lockOnTargetId = id;
+    if (target) target->SetTargetingMark(1);
 }
 
 bool CMyPlayer::IsVisitedLockOnTarget(uint32_t objectId) const
@@ -134,4 +172,29 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
     if (!lookAt) return;
     const float wanted = CMover::GetYawFromVector(GetPosition() - target.GetPosition());
     lookAt->SetYaw(LerpAngleDegrees(camera->GetOrientation().x, wanted, kLockOnTurnFactor));
+}
+
+// Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
+void CMyPlayer::UpdateCameraFollow(float dt)
+{
+    if (!m_cameraFollow || m_lockOnMode != 0 || IsStatus(OBJ_STATUS_EVADE)) return;
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!lookAt) return;
+    const auto upright = [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; };
+    const float wanted = upright(GetYaw() + kCameraFollowYawOffset);
+    const float current = upright(camera->GetOrientation().x);
+    lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * m_fTurnRate * m_fTurnRate2 * kCameraFollowPace));
+}
+
+float CMyPlayer::GetCameraPitch() const
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    if (!camera) return 0.0f;
+    float roll = 0.0f;
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
+    return -pitch * 180.0f / 3.14159265f;
 }

@@ -1,11 +1,13 @@
 // The marker plate over the one thing near the local player that the pick-up key would use: the nearest NPC
-// that can be talked to wins over everything else, otherwise the interactive object ahead. The search runs at
+// that can be talked to wins over everything else, otherwise the interactive object ahead, else the social
+// item the player stands at. The search runs at
 // most every 0.1 s and only after the player moved (or turned); the plates follow their objects every frame.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -17,6 +19,7 @@ namespace
 {
 constexpr int32_t kPlateNpc = 0;
 constexpr int32_t kPlateInteractive = 2;
+constexpr int32_t kPlateSocialItem = 3;
 constexpr float kNpcMarkerLift = 30.0f;
 constexpr float kMarkerHeightLimit = 200.0f;
 constexpr float kMarkerSearchPeriod = 0.1f;
@@ -57,18 +60,9 @@ hkvVec3 ObjectMarkerPoint(const CMoverEx& object)
     return object.GetPosition() + hkvVec3(0.0f, 0.0f, std::min(half, kMarkerHeightLimit));
 }
 
-void PutPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key)
+hkvVec3 SocialItemMarkerPoint(const CSocialItemObject& item)
 {
-    float x = 0.0f;
-    float y = 0.0f;
-    if (ProjectPlate(point, x, y)) hud.SetDropTarget(kind, x, y, key);
-}
-
-void MovePlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
-{
-    float x = 0.0f;
-    float y = 0.0f;
-    if (ProjectPlate(point, x, y)) hud.SetDropTargetPosition(key, x, y);
+    return item.GetPosition() + hkvVec3(0.0f, 0.0f, std::min(item.GetOverheadHeight(), kMarkerHeightLimit));
 }
 
 // A walking NPC, one whose talk is open, shows no plate.
@@ -78,6 +72,53 @@ bool NpcHidesPlate(const CNpc& npc)
 }
 } // namespace
 
+// The HUD hears of a plate only when it appears, moves on screen or goes: the plates follow their objects every
+// frame, and a standing player's plates would otherwise be sent again each frame.
+void CMyPlayer::PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key)
+{
+    ShownPlate* plate = FindMarkerPlate(key);
+    if (!plate) plate = &m_markerPlates.emplace_back();
+    *plate = {key, kind};
+    ShowMarkerPlate(hud, *plate, point);
+}
+
+// A plate whose object is behind the camera waits, and comes up once the object is in view.
+void CMyPlayer::MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
+{
+    if (ShownPlate* plate = FindMarkerPlate(key)) ShowMarkerPlate(hud, *plate, point);
+}
+
+void CMyPlayer::ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!ProjectPlate(point, x, y) || (plate.shown && plate.x == x && plate.y == y)) return;
+    if (plate.shown)
+        hud.SetDropTargetPosition(plate.key, x, y);
+    else
+        hud.SetDropTarget(plate.kind, x, y, plate.key);
+    plate.shown = true;
+    plate.x = x;
+    plate.y = y;
+}
+
+void CMyPlayer::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
+{
+    const auto plate = std::find_if(m_markerPlates.begin(), m_markerPlates.end(),
+                                    [key](const ShownPlate& shown) { return shown.key == key; });
+    if (plate == m_markerPlates.end()) return;
+    const bool shown = plate->shown;
+    m_markerPlates.erase(plate);
+    if (shown) hud.RemoveDropTarget(key);
+}
+
+CMyPlayer::ShownPlate* CMyPlayer::FindMarkerPlate(int64_t key)
+{
+    for (ShownPlate& plate : m_markerPlates)
+        if (plate.key == key) return &plate;
+    return nullptr;
+}
+
 void CMyPlayer::UpdateNearbyTargetMarkers()
 {
     HeadUpDisplay_cl* hud = Hud();
@@ -85,7 +126,9 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     {
         m_nearbyNpcId = 0;
         m_nearbyInteractiveId = 0;
+        m_nearbySocialItemId = 0;
         m_nearbyPollen = kNoPollen;
+        m_markerPlates.clear();
         return;
     }
     const CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
@@ -93,26 +136,35 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     const uint32_t npcId = npc ? npc->GetID() : 0;
     if (npcId != m_nearbyNpcId)
     {
-        if (m_nearbyNpcId != 0) hud->RemoveDropTarget(m_nearbyNpcId);
+        if (m_nearbyNpcId != 0) RemoveMarkerPlate(*hud, m_nearbyNpcId);
         m_nearbyNpcId = npcId;
         if (npc && NpcHidesPlate(*npc))
-            hud->RemoveDropTarget(npcId);
+            RemoveMarkerPlate(*hud, npcId);
         else if (npc && npc->GetServiceValue() != 0)
-            PutPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc), npcId);
+            PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc), npcId);
     }
     if (m_nearbyNpcId != 0)
     {
         // The NPC wins over everything else near the player.
-        if (m_nearbyInteractiveId != 0) hud->RemoveDropTarget(m_nearbyInteractiveId);
+        if (m_nearbyInteractiveId != 0) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
+        if (m_nearbySocialItemId != 0) RemoveMarkerPlate(*hud, m_nearbySocialItemId);
         m_nearbyInteractiveId = 0;
+        m_nearbySocialItemId = 0;
         m_nearbyPollen = kNoPollen;
         return;
     }
-    const uint32_t aheadId = ahead ? ahead->GetID() : 0;
-    if (aheadId == m_nearbyInteractiveId) return;
-    if (m_nearbyInteractiveId != 0) hud->RemoveDropTarget(m_nearbyInteractiveId);
-    m_nearbyInteractiveId = aheadId;
-    if (ahead) PutPlate(*hud, kPlateInteractive, ObjectMarkerPoint(*ahead), aheadId);
+    const bool changed = SetInteractionAheadMarker(*hud, ahead);
+    SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
+}
+
+// A new plate of the object ahead wins over the social item's.
+void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here)
+{
+    const uint32_t hereId = here ? here->GetID() : 0;
+    if (hereId == m_nearbySocialItemId) return;
+    if (m_nearbySocialItemId != 0) RemoveMarkerPlate(hud, m_nearbySocialItemId);
+    m_nearbySocialItemId = hereId;
+    if (here) PutMarkerPlate(hud, kPlateSocialItem, SocialItemMarkerPoint(*here), hereId);
 }
 
 void CMyPlayer::UpdateNearbyMarkerPositions()
@@ -123,28 +175,55 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
     {
         if (NpcHidesPlate(*npc))
-            hud->RemoveDropTarget(m_nearbyNpcId);
+            RemoveMarkerPlate(*hud, m_nearbyNpcId);
         else
-            MovePlate(*hud, NpcMarkerPoint(*npc), m_nearbyNpcId);
+            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc), m_nearbyNpcId);
     }
     if (const CInteractiveObject* object =
             m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr)
-        MovePlate(*hud, ObjectMarkerPoint(*object), m_nearbyInteractiveId);
+        MoveMarkerPlate(*hud, ObjectMarkerPoint(*object), m_nearbyInteractiveId);
+    if (const CSocialItemObject* item =
+            m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr)
+        MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearbySocialItemId);
+}
+
+void CMyPlayer::RefreshInteractionAheadMarker()
+{
+    HeadUpDisplay_cl* hud = Hud();
+    if (!hud || (m_nearbyInteractiveId == 0 && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
+    SetInteractionAheadMarker(*hud, FindInteractionAhead());
+}
+
+// True when a new object ahead got its plate.
+bool CMyPlayer::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead)
+{
+    const uint32_t aheadId = ahead ? ahead->GetID() : 0;
+    if (aheadId == m_nearbyInteractiveId) return false;
+    if (m_nearbyInteractiveId != 0) RemoveMarkerPlate(hud, m_nearbyInteractiveId);
+    m_nearbyInteractiveId = aheadId;
+    if (!ahead) return false;
+    PutMarkerPlate(hud, kPlateInteractive, ObjectMarkerPoint(*ahead), aheadId);
+    return true;
 }
 
 bool CMyPlayer::StepNearbyTargetMarkers(float dt)
 {
     m_fMarkerTimer -= dt;
-    const bool moved = !m_markerSearchDone || !(GetPosition() == m_markerSearchPosition) || GetYaw() != m_markerSearchYaw;
-    const bool searched = moved && m_fMarkerTimer <= 0.0f;
-    if (searched)
+    const bool moved = !m_markerSearchDone || !(GetPosition() == m_markerSearchPosition);
+    const bool turned = GetYaw() != m_markerSearchYaw;
+    const bool due = (moved || turned) && m_fMarkerTimer <= 0.0f && !IsPositionLocked();
+    if (due)
     {
         m_fMarkerTimer = kMarkerSearchPeriod;
         m_markerSearchDone = true;
         m_markerSearchPosition = GetPosition();
         m_markerSearchYaw = GetYaw();
-        UpdateNearbyTargetMarkers();
+        // Turning on the spot changes only what lies ahead.
+        if (moved)
+            UpdateNearbyTargetMarkers();
+        else
+            RefreshInteractionAheadMarker();
     }
     UpdateNearbyMarkerPositions();
-    return searched;
+    return due && moved;
 }

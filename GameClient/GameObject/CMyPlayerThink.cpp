@@ -1,6 +1,7 @@
-// The local player's frame: the pre-think (sound listener, capture, movement keys, the position lock and the
-// fall from a ledge) and the think (movement-sync arming, countdowns, the skill list, the movement reports,
-// the fading objects, the heartbeat, the ids to destroy and the developer overlays), in that fixed order.
+// The local player's frame: the pre-think (sound listener, capture, movement keys, the position lock, the nearby
+// markers and the fall from a ledge) and the think (movement-sync arming, countdowns, the skill list, the
+// movement reports, the fading objects, the heartbeat, the ids to destroy and the developer overlays), in that
+// fixed order.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -72,6 +73,7 @@ void CMyPlayer::PreThinkFunction()
     if (!IsWorldLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem) MoveKeyCheck();
     WatchPosition();
     if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
+    StepNearbyTargetMarkers(FrameClock::FrameTime());
     DetectFall();
     CPlayer::PreThinkFunction();
 }
@@ -144,6 +146,7 @@ void CMyPlayer::ThinkFunction()
         m_lockedYaw = GetOrientationYaw();
     }
     UpdateLockOn();
+    UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
@@ -183,10 +186,10 @@ void CMyPlayer::ReleaseDeadTargetInMaze()
 
 void CMyPlayer::DestroyZombies()
 {
-    if (m_zombieIds.empty()) return;
+    if (m_zombieList.empty()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = std::move(m_zombieIds);
-    m_zombieIds.clear();
+    const std::vector<uint32_t> ids = std::move(m_zombieList);
+    m_zombieList.clear();
     if (!objects) return;
     for (uint32_t id : ids)
     {

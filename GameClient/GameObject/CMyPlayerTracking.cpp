@@ -41,12 +41,17 @@ bool CMyPlayer::IsInOutList(uint32_t objectId) const
     return Contains(m_outList, objectId);
 }
 
-void CMyPlayer::AddToOutList(uint32_t objectId)
+bool CMyPlayer::IsAllPlayersWorld()
 {
     const int32_t mazeType = GameWorldManager::GetInstance().GetCurrentMazeType();
     for (const int32_t type : kMazeTypesWithoutOutList)
-        if (mazeType == type) return;
-    if (IsInZombieList(objectId)) return;
+        if (mazeType == type) return true;
+    return false;
+}
+
+void CMyPlayer::AddToOutList(uint32_t objectId)
+{
+    if (IsAllPlayersWorld() || IsInZombieList(objectId)) return;
     m_outList.push_back(objectId);
 }
 

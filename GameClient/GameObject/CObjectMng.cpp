@@ -433,6 +433,8 @@ void CObjectMng::DeleteAll()
     DestroyAllGachaEffectObject();
     DestroyAllInteractiveObjects();
     ClearMonsterChanges();
+    // The players declared out of view are all gone with the rest.
+    if (CMyPlayer* me = FindMyPlayer()) me->ClearOutList();
 }
 
 void CObjectMng::DeleteAllObjects()

@@ -208,6 +208,8 @@ void CObjectMng::ProcessPendingNpcs(float dt)
     npc->SetSectorID(record.values[2]);
     CMapDataManager::GetInstance().AddMapIcon(*npc);
     npc->m_iWaypointID = record.values[1];
+    // The new NPC may be the nearest one to talk to.
+    if (CMyPlayer* me = FindMyPlayer()) me->UpdateNearbyTargetMarkers();
 }
 
 void CObjectMng::ProcessPendingMonsters(float dt, bool batch)

@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CSocialItemObject.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
@@ -22,6 +23,7 @@ V_IMPLEMENT_DYNCREATE(CSocialItemObject, CMoverEx, &Vision::GetEngineModule())
 
 namespace
 {
+constexpr int32_t kLeftClickPick = 100;
 constexpr const char* kSoundProject = "Sounds/QM_Project";
 
 float FrameTime()
@@ -193,4 +195,10 @@ void CSocialItemObject::OnHandleCallback(IVisCallbackDataObject_cl* data)
     const auto* event = static_cast<const VFmodManager::EventCallbackData*>(data);
     const bool ended = event->m_iKind == VFmodManager::kCallbackStopped || event->m_iKind == VFmodManager::kCallbackSoundEnded;
     if (ended && event->m_pEvent == m_spSoundEvent.GetPtr()) m_spSoundEvent = nullptr;
+}
+
+void CSocialItemObject::OnPicked(int32_t kind)
+{
+    if (kind != kLeftClickPick || !IsActive()) return;
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->UseNearbySocialItem();
 }

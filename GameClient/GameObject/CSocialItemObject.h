@@ -51,6 +51,8 @@ public:
     // The item ends: its end effect and sound, hidden, and gone a second later. Only the first call counts.
     void EndUse();
     void PlayStartEffect();
+    // A left click on an active item is the local player's try to join it.
+    void OnPicked(int32_t kind) override;
 
     bool IsActive() const { return m_bActive != 0; }
     float GetEndCountdown() const { return m_fEndCountdown; }

@@ -12,7 +12,6 @@
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
-#include "GameClient/GameObject/PickupKeyAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "Platform/Engine/VModule.h"
@@ -43,7 +42,6 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverMessage", &MoverMessageAction::Create},
     {"MoverEffectState", &MoverEffectStateAction::Create},
     {"InteractiveState", &InteractiveStateAction::Create},
-    {"PickupKey", &PickupKeyAction::Create},
     {"TestDeath", &TestDeathAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
 };

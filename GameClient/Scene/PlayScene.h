@@ -23,6 +23,7 @@ class CMyPlayer;
 class InGamePanel_cl;
 class VEventBox;
 class XPacket;
+struct STCharInfoEx;
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -273,6 +274,9 @@ private:
     // ---- play-a ----
     // The local player of the object manager; null without either.
     static CMyPlayer* MyPlayer();
+    // The steps the players' came-into-sight and left-sight messages share.
+    static void PlayerCameIntoSight(const STCharInfoEx& record);
+    static void PlayerLeftSight(uint32_t playerId, const char* command);
     void NoteWaitingHandler(const char* name)
     {
         m_lastWaitingHandler = name;

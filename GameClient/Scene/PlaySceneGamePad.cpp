@@ -189,7 +189,7 @@ void PlayScene::ReleasePadMovement()
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->m_cameraFollow = 0;
-        if (player->m_targetLock) player->SetTargetLock(false);
+        if (player->IsTargetLockOn()) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);
     ProcessAxisInput(0.0f, m_padState.lastY, false);
@@ -334,7 +334,7 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
     {
         if (pressed && !g_setTargetPressed)
         {
-            if (player->m_targetLock)
+            if (player->IsTargetLockOn())
                 player->UpdateLockTarget(false);
             else
                 player->SetTargetLock(true);

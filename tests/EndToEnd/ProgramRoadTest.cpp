@@ -55,8 +55,10 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     ExpectLines(result, {"_SetCurrentPanelStep : Before (VPanelStep_Intro), Current (VPanelStep_TestClient)",
                          "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ",
                          "SetLastSettingPosition( 12.50, -3.00, 110.00 )", "GameWorldManager::_OnMazeLoadedComplete>> Done",
-                         "Play Scene ActivateScene >> End", "PickupKey>> npc(5001)", "[player] panel InGamePanel_cl"});
+                         "Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
     EXPECT_TRUE(Contains(result, "[player] GameContainer: onToggleUI()")) << "the ferryman's talk window opened";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveDropTarget(\"5001\")"))
+        << "his marker plate went while he talks";
     EXPECT_FALSE(Contains(result, "(null)")) << "every panel step has a name";
     EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
     EXPECT_FALSE(Contains(result, "No local player"));

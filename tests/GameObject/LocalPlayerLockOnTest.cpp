@@ -1,28 +1,43 @@
 // The local player's lock-on in mazes: the nearest monster within 3000 (the later one of two at the same
 // distance) is locked, cycling walks back through the visited targets, with every target in reach visited the
 // mode switches off, a target beyond 3000 drops the lock; outside mazes nothing happens. The out-of-view lists:
-// no out list in mazes of type 5, 11 and 12, each zombie once.
+// no out list in mazes of type 5, 11 and 12, each zombie once; the players' leave messages fill the out list
+// with the ids of players not made yet. The own traps of the trap-laying class.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Scene/DeliverReceived.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 namespace
 {
 constexpr uint32_t kMonsterTable = 140;
+constexpr uint32_t kTrapSkill = 2601;
+constexpr uint32_t kOtherSkill = 2602;
+
+tb_Skill SkillOfKind(uint32_t id, uint8_t kind)
+{
+    tb_Skill row{};
+    row.id = id;
+    row.f20_21[0] = kind;
+    return row;
+}
 
 class LocalPlayerLockOnTest : public ::testing::Test
 {
@@ -49,7 +64,9 @@ protected:
 
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)},
+                                           .skills = {SkillOfKind(kTrapSkill, CMyPlayer::kOwnTrapSkillKind),
+                                                      SkillOfKind(kOtherSkill, 1)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };
@@ -135,5 +152,70 @@ TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNever
     }
     GameWorldManager::s_currentWorldKind = 0;
     GetWorldTables() = WorldTables{};
+}
+
+TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWearsTheTargetingMark)
+{
+    CMonster& nearest = MonsterAt(31, 100, 0);
+    CMonster& next = MonsterAt(32, 200, 0);
+    player.SetTargetLock(true);
+    EXPECT_TRUE(player.IsTargetLockOn());
+    EXPECT_EQ(nearest.m_bTargetingMark, 1);
+    player.UpdateLockTarget(false);
+    EXPECT_EQ(player.m_lockOnTargetId, 32u) << "the next one not locked before";
+    EXPECT_EQ(nearest.m_bTargetingMark, 0);
+    EXPECT_EQ(next.m_bTargetingMark, 1);
+    player.SetTargetLock(false);
+    EXPECT_FALSE(player.IsTargetLockOn());
+    EXPECT_EQ(next.m_bTargetingMark, 0);
+}
+
+TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)
+{
+    MonsterAt(31, 100, 0);
+    MonsterAt(32, 200, 0);
+    player.SetLockOnMode(1);
+    player.SelectLockOnTarget(false);
+    ASSERT_EQ(player.m_lockOnTargetId, 32u);
+    EXPECT_TRUE(objects.DestroyMonster(32));
+    EXPECT_EQ(player.m_lockOnTargetId, CMyPlayer::kNoLockOnTarget);
+    EXPECT_EQ(player.m_visitedLockOn, (std::vector<uint32_t>{31}));
+}
+
+TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYetInTheOutList)
+{
+    PlayScene scene;
+    const std::array<uint8_t, 7> outInfo = {4, 18, 1, 90, 0, 0, 0};             // one id of a signed-byte list
+    Testing::DeliverReceived(4, 18, outInfo);
+    const std::array<uint8_t, 12> otherOut = {4, 36, 2, 0, 91, 0, 0, 0, 92, 0, 0, 0}; // two ids of a 16-bit list
+    Testing::DeliverReceived(4, 36, otherOut);
+    EXPECT_EQ(player.m_outList, (std::vector<uint32_t>{90, 91, 92}));
+    const std::array<uint8_t, 6> shortList = {4, 36, 2, 0, 93, 0};
+    Testing::DeliverReceived(4, 36, shortList);
+    EXPECT_EQ(player.m_outList.size(), 3u) << "a short list changes nothing";
+    objects.DeleteAll();
+    EXPECT_TRUE(player.m_outList.empty()) << "everything is gone with the rest";
+}
+
+TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneLeaves)
+{
+    player.SetClassId(CMyPlayer::kTrapClass);
+    VSmartPtr<FlareHole_cl> traps[4] = {new FlareHole_cl, new FlareHole_cl, new FlareHole_cl, new FlareHole_cl};
+    traps[0]->SetOwnerInfo(static_cast<int32_t>(kOtherSkill), nullptr, 0);
+    player.RegisterTrap(*traps[0]);
+    EXPECT_FALSE(player.m_ownTraps[0]) << "a trap of another kind is not the player's own";
+    for (int i = 1; i < 4; ++i)
+    {
+        traps[i]->SetOwnerInfo(static_cast<int32_t>(kTrapSkill), nullptr, 0);
+        player.RegisterTrap(*traps[i]);
+    }
+    EXPECT_EQ(player.m_ownTraps[0].GetPtr(), traps[1].GetPtr());
+    EXPECT_EQ(player.m_ownTraps[1].GetPtr(), traps[2].GetPtr()) << "a third is not recorded";
+    EXPECT_FALSE(player.CanAddOwnTrap());
+    player.RemoveOwnTrap(*traps[1]);
+    EXPECT_TRUE(player.CanAddOwnTrap());
+    player.SetClassId(1);
+    player.RegisterTrap(*traps[3]);
+    EXPECT_FALSE(player.m_ownTraps[0]) << "other classes keep no traps";
 }
 } // namespace

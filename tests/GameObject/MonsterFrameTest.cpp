@@ -11,12 +11,16 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 
@@ -293,6 +297,23 @@ TEST_F(MonsterFrameTest, ARiddenWeaponTurnsWithItsRiderAimsAheadAndDropsTheRider
     EXPECT_FALSE(weapon->UpdateRider());
     EXPECT_EQ(weapon->GetRiderID(), -1) << "no get-off answer came, but the server no longer marks it ridden";
 }
+TEST_F(MonsterFrameTest, TheLocalRiderAimsTheWeaponWithItsCameraPitch)
+{
+    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 400, 0);
+    ASSERT_NE(weapon, nullptr);
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 8, "me");
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, -20.0f * 3.14159265f / 180.0f, 0.0f));
+    weapon->SetRiderID(8);
+    weapon->SetStatus(1);
+    EXPECT_TRUE(weapon->UpdateRider());
+    EXPECT_NEAR(me.GetCameraPitch(), 20.0f, 0.01f) << "the camera's middle angle, negated";
+    EXPECT_NEAR(weapon->GetAimPitch(), 20.0f, 0.01f);
+    camera->SetRotationMatrix(hkvMat3());
+    weapon->ClearStatus(1);
+    objects.DestroyMyPlayer();
+}
+
 TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
 {
     CMonster& monster = Monster(9, kPlainRow);

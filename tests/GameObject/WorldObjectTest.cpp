@@ -6,10 +6,12 @@
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CGachaEffectObject.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/System/CGeneral.h"
@@ -25,6 +27,7 @@
 #include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +288,26 @@ TEST_F(WorldObjectTest, TheOwnerMayAlwaysJoinASocialItemAndOthersWhileItHasRoom)
     EXPECT_TRUE(item->IsUser(kOwner));
     EXPECT_TRUE(item->CanJoin(9)) << "the owner's place does not count against the limit";
     EXPECT_EQ(item->GetOtherUserCount(), 3);
+}
+
+TEST_F(WorldObjectTest, TheLocalPlayerJoinsTheSocialItemItStandsAtByItsClickWhileItHasRoom)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 9, "me");
+    me.ChangeMotion(eMotion_Stand, 1, 1);
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(922, hkvVec3(30, 0, 0)));
+    ASSERT_NE(item, nullptr);
+    item->SetSocialItemInfo(SocialInfo({1, 2, 3, 4}));
+    EXPECT_EQ(me.FindInteractionHere(), item) << "within half the row's size";
+    me.SetPosition(hkvVec3(-20, 0, 0));
+    EXPECT_EQ(me.FindInteractionHere(), nullptr) << "50 away";
+    me.SetPosition(hkvVec3());
+    me.m_nearbySocialItemId = item->GetID();
+    EXPECT_FALSE(me.UseNearbySocialItem()) << "full";
+    EXPECT_EQ(me.m_socialItemReady, 1) << "nothing was asked";
+    item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner), 2, 3, 4}));
+    item->OnPicked(100);
+    EXPECT_EQ(me.m_socialItemReady, 0) << "the join request went out";
+    me.m_socialItemReady = 1;
 }
 
 TEST_F(WorldObjectTest, ASocialItemsTimeStopsAtZeroAndItKeepsItsPlace)

@@ -6,6 +6,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -16,6 +17,7 @@
 
 namespace
 {
+constexpr uint32_t kOutOfSightStatus = 0x1000;
 constexpr uint8_t kWarpFailed = 1;
 constexpr float kWarpFadeSeconds = 0.5f;
 constexpr uint32_t kBuiltWithoutHealth = 0x2;
@@ -63,7 +65,7 @@ void PlayScene::receive_eSUB_CMD_IN_PC_INFO(XPacket& packet)
     ReadRecord(packet, record);
     if (packet.HasError()) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_IN_PC_INFO");
-    CPacketParser::GetInstance().SpawnOtherPlayer(record, false);
+    PlayerCameIntoSight(record);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     if (record.charId == objects->GetMyPlayerID())
@@ -76,8 +78,72 @@ void PlayScene::receive_eSUB_CMD_IN_PC_INFO(XPacket& packet)
     if (party.IsParty() && party.IsPartyMember(record.charId)) party.RefreshPartyUI();
     CPlayer* existing = objects->GetPlayer(record.charId);
     if (!existing) return;
-    existing->RefreshHeadUpNameVisibility();
     if (record.stats.gauge[0] == 0 || !existing->IsStatus(kBuiltWithoutHealth | kDeadStatus)) return;
     existing->ClearStatus(kBuiltWithoutHealth | kDeadStatus);
     existing->ChangeMotion(eMotion_Stand, 1, 1);
+}
+
+// A player that came into sight is queued for creation and no longer counts as gone; one that is already
+// there is shown again.
+void PlayScene::PlayerCameIntoSight(const STCharInfoEx& record)
+{
+    CPacketParser::GetInstance().SpawnOtherPlayer(record, false);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->RemoveFromOutList(record.charId);
+    CPlayer* existing = objects->GetPlayer(record.charId);
+    if (!existing) return;
+    if (CMyPlayer::IsAllPlayersWorld()) existing->ClearStatus(kOutOfSightStatus);
+    existing->RefreshHeadUpNameVisibility();
+}
+
+// A world that keeps every player only hides one that left sight; elsewhere it goes, and an id of a player not
+// made yet is remembered as gone so that its queued record is not made later.
+void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "%s : %d", command, static_cast<int32_t>(playerId));
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    if (CMyPlayer::IsAllPlayersWorld())
+    {
+        if (CPlayer* player = objects->GetPlayer(playerId)) player->SetStatus(kOutOfSightStatus);
+        return;
+    }
+    if (objects->DestroyPlayer(playerId)) return;
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(playerId);
+}
+
+void PlayScene::receive_eSUB_CMD_OTHER_PC_INFOS(XPacket& packet)
+{
+    STOtherPcInfoList list;
+    ReadRecord(packet, list);
+    if (packet.HasError()) return;
+    for (const STCharInfoEx& record : list.players)
+    {
+        PlayerCameIntoSight(record);
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS : %d", static_cast<int32_t>(record.charId));
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS");
+}
+
+void PlayScene::receive_eSUB_CMD_OUT_INFO_PC(XPacket& packet)
+{
+    STObjectOutList list;
+    ReadRecord(packet, list);
+    if (packet.HasError()) return;
+    for (const uint32_t id : list.objectIds)
+    {
+        PlayerLeftSight(id, "receive_eSUB_CMD_OUT_INFO_PC");
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OUT_PC_INFO");
+    }
+}
+
+void PlayScene::receive_eSUB_CMD_OUT_OTHER_INFOS_PC(XPacket& packet)
+{
+    STObjectOtherOutList list;
+    ReadRecord(packet, list);
+    if (packet.HasError()) return;
+    for (const uint32_t id : list.objectIds)
+        PlayerLeftSight(id, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
 }

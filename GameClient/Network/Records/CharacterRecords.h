@@ -126,6 +126,13 @@ struct STCharInfoEx : STCharInfo
     void Reset() override;
 };
 
+// OTHER_PC_INFOS: the players that came into sight together, counted with 16 bits.
+struct STOtherPcInfoList
+{
+    std::vector<STCharInfoEx> players;
+    QM_RECORD(STOtherPcInfoList, Rec::List<int16_t>(r.players));
+};
+
 // The local character, kept by the packet parser.
 struct STMyCharInfoEx : STCharInfoEx
 {
@@ -471,6 +478,7 @@ struct STItemNameInfo
     X(STCharInfo)                                                                                               \
     X(STPositionInfo)                                                                                           \
     X(STCharInfoEx)                                                                                             \
+    X(STOtherPcInfoList)                                                                                        \
     X(STMyCharInfoEx)                                                                                           \
     X(STCharacterListInfo)                                                                                      \
     X(STEnterGameServerResult)                                                                                  \

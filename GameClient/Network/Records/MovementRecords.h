@@ -163,6 +163,13 @@ struct STObjectOutList
     QM_RECORD(STObjectOutList, Rec::List<int8_t>(r.objectIds));
 };
 
+// OUT_OTHER_INFOS_PC counts its ids with 16 bits.
+struct STObjectOtherOutList
+{
+    std::vector<uint32_t> objectIds;
+    QM_RECORD(STObjectOtherOutList, Rec::List<int16_t>(r.objectIds));
+};
+
 struct STMoveSub15Entry
 {
     int32_t value = 0;
@@ -196,5 +203,6 @@ struct STMoveSub15Info
     X(STMonsterInOutInfo)                                                                                       \
     X(STMonsterInOutList)                                                                                       \
     X(STObjectOutList)                                                                                          \
+    X(STObjectOtherOutList)                                                                                     \
     X(STMoveSub15Entry)                                                                                         \
     X(STMoveSub15Info)

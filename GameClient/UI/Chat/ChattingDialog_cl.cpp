@@ -11,7 +11,8 @@
 namespace
 {
 constexpr int32_t kSystemKind = 6;
-}
+constexpr int32_t kWhisperChannel = 5;
+} // namespace
 
 void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*)
 {
@@ -44,6 +45,22 @@ void ChattingDialog_cl::SetDropdownSelected(int32_t channel, const std::u16strin
     m_inputChannel = channel;
     m_inputTarget = targetName;
     CDebugLog::GetInstance()->ShowLog(1, "[chat] channel %d to %s", channel, WideToStdString(targetName.c_str()).c_str());
+}
+
+void ChattingDialog_cl::AddWhisperPartner(const std::u16string& name)
+{
+    if (name.empty() || std::find(m_whisperPartners.begin(), m_whisperPartners.end(), name) != m_whisperPartners.end())
+        return;
+    m_whisperPartners.push_back(name);
+}
+
+bool ChattingDialog_cl::CycleWhisperReply()
+{
+    if (m_writeMode || m_whisperPartners.empty()) return false;
+    if (m_whisperIndex >= m_whisperPartners.size()) m_whisperIndex = 0;
+    SetDropdownSelected(kWhisperChannel, m_whisperPartners[m_whisperIndex++]);
+    ToggleChatInput();
+    return true;
 }
 
 ChattingDialog_cl* GetChattingDialog()

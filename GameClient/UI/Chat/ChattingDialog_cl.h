@@ -40,12 +40,19 @@ public:
     void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
     int32_t GetInputChannel() const { return m_inputChannel; }
     const std::u16string& GetInputTarget() const { return m_inputTarget; }
+    // The players a whisper can be answered to, each once, in the order they first whispered.
+    void AddWhisperPartner(const std::u16string& name);
+    // While the input is closed: the next partner of the list becomes the whisper's target and the input opens;
+    // false when the input is open or nobody whispered yet.
+    bool CycleWhisperReply();
 
 private:
     std::vector<Line> m_lines;
     bool m_writeMode = false;
     int32_t m_inputChannel = 0;
     std::u16string m_inputTarget;
+    std::vector<std::u16string> m_whisperPartners;
+    size_t m_whisperIndex = 0;
 };
 
 // The chat dialog of the in-game panel, or null.

@@ -1,7 +1,10 @@
 // The in-game keys: Escape ends a drag before it closes anything, closes every stacked dialog on one press,
 // and is swallowed while an item process runs; Enter confirms an open divide box and otherwise opens or leaves the
-// chat input unless the cash shop is shown.
+// chat input unless the cash shop is shown; the whisper reply walks through the whisper partners.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -89,6 +92,27 @@ TEST_F(InGamePanelKeysTest, EnterOpensAndLeavesTheChatInputUnlessTheCashShopIsSh
     EXPECT_FALSE(panel->HandleEnterKey());
     EXPECT_FALSE(chat->IsWriteMode());
     shop->SetVisible(false);
+}
+
+TEST_F(InGamePanelKeysTest, TheWhisperReplyWalksThroughThePartnersEachOnceWhileTheInputIsClosed)
+{
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(chat->CycleWhisperReply()) << "nobody whispered yet";
+    chat->AddWhisperPartner(u"Ria");
+    chat->AddWhisperPartner(u"Wren");
+    chat->AddWhisperPartner(u"Ria");
+    std::vector<std::u16string> targets;
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(chat->CycleWhisperReply());
+        EXPECT_TRUE(chat->IsWriteMode());
+        EXPECT_EQ(chat->GetInputChannel(), 5) << "a whisper";
+        EXPECT_FALSE(chat->CycleWhisperReply()) << "not while the input is open";
+        targets.push_back(chat->GetInputTarget());
+        chat->ToggleChatInput();
+    }
+    EXPECT_EQ(targets, (std::vector<std::u16string>{u"Ria", u"Wren", u"Ria"}));
 }
 
 TEST_F(InGamePanelKeysTest, TheContainersTextFocusTakesEscapeAndItsCancelClosesTheTradeBox)

@@ -4,6 +4,7 @@
 // gauge changes only with its values.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -144,5 +145,28 @@ TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
     EXPECT_EQ(CountCalls("SetFPGage"), 1u);
     player.SetFPInfo(10, 5, 0, 1);
     EXPECT_EQ(player.m_fpChanged, 0);
+}
+
+TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive)
+{
+    const auto lastGauge = [&]
+    {
+        std::pair<int32_t, std::u16string> shown{-1, u""};
+        for (const auto& call : Container()->Invocations())
+        {
+            if (call.function == "SetFPGage" && call.args.size() > 1) shown.first = call.args[1].GetInt();
+            if (call.function == "SetFPToolTip" && call.args.size() > 1) shown.second = call.args[1].GetStringW();
+        }
+        return shown;
+    };
+    player.SetFPInfo(10, 5, 7, 0);
+    player.UpdateFPGauge();
+    EXPECT_EQ(lastGauge().first, 0) << "no booster effect";
+    EXPECT_EQ(lastGauge().second.find(u"#00FF00"), std::u16string::npos);
+    CBoosterEffectManager::GetInstance().SetEffectValue(4, 1);
+    player.UpdateFPGauge();
+    EXPECT_EQ(lastGauge().first, 7);
+    EXPECT_NE(lastGauge().second.find(u"<font color='#00FF00'>"), std::u16string::npos);
+    CBoosterEffectManager::GetInstance().Clear();
 }
 } // namespace

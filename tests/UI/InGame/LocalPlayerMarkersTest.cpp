@@ -1,11 +1,14 @@
 // The marker plate over the thing near the local player that the pick-up key would use: the nearest talkable
-// NPC within 300 gets a plate of kind 0 by its id and the plate goes when the player walks away. The search runs at most every 0.1 s and only after the player moved.
+// NPC within 300 gets a plate of kind 0 by its id and the plate goes when the player walks away. The search
+// runs at most every 0.1 s and only after the player moved; a plate is moved only when its screen point changes,
+// and one behind the camera comes up once it is in view.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/hkvEulerUtil.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -90,6 +93,33 @@ TEST_F(LocalPlayerMarkersTest, TheSearchRunsAtMostEveryTenthOfASecondAndOnlyAfte
     player.SetPosition(hkvVec3(20, 0, 0));
     EXPECT_FALSE(player.StepNearbyTargetMarkers(0.05f)) << "within 0.1 s of the last search";
     EXPECT_TRUE(player.StepNearbyTargetMarkers(0.06f));
+}
+
+TEST_F(LocalPlayerMarkersTest, APlateIsMovedOnlyWhenItsScreenPointChanges)
+{
+    player.StepNearbyTargetMarkers(0.016f);
+    ASSERT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
+    player.StepNearbyTargetMarkers(0.016f);
+    player.StepNearbyTargetMarkers(0.016f);
+    EXPECT_TRUE(KeysOf("SetDropTargetPosition", 0).empty()) << "a standing player's plate stays where it is";
+    objects.GetNpc(kNpcId)->SetPosition(hkvVec3(40, 250, 0));
+    player.StepNearbyTargetMarkers(0.016f);
+    player.StepNearbyTargetMarkers(0.016f);
+    EXPECT_EQ(KeysOf("SetDropTargetPosition", 0), (std::vector<std::string>{"55"})) << "moved once, with its NPC";
+}
+
+TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItIsInView)
+{
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, 3.14159265f));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "behind the camera";
+    camera->SetRotationMatrix(hkvMat3());
+    player.UpdateNearbyMarkerPositions();
+    player.UpdateNearbyMarkerPositions();
+    EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
+    EXPECT_TRUE(KeysOf("SetDropTargetPosition", 0).empty());
 }
 
 } // namespace
