@@ -11,7 +11,9 @@
 #include "GameClient/Network/XIOCPClient.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -30,6 +32,7 @@ using Testing::InGamePanelFixture;
 constexpr uint8_t kMarkerMain = 18;
 constexpr uint8_t kMarkerSub = 5;
 constexpr uint16_t kExitPopup = 20035;
+constexpr uint32_t kMount = 5002;
 
 class LocalPlayerRoomTest : public InGamePanelFixture
 {
@@ -68,7 +71,7 @@ protected:
         return sent;
     }
 
-    const Testing::CharacterTables tables{{}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMount)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -98,6 +101,68 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     ASSERT_EQ(Sent().size(), 1u);
     room.LeaveRoom();
     EXPECT_FALSE(player.ToggleNearbyDoor()) << "outside the room";
+}
+
+TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerWithoutAPollenRowSendsNothing)
+{
+    uiStrings[910] = u"Plant {0} with {1}?";
+    uiStrings[911] = u"Yes";
+    uiStrings[912] = u"No";
+    popups[34006] = UIPopupRow{.id = 34006, .buttonCount = 2, .buttonTextIds = {911, 912}, .textId = 910, .titleId = 910};
+    CMyRoomMgr::GetInstance().EnterRoom(7);
+    player.m_nearbyPollen = 0;
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsOpen(34006));
+    player.AnswerPollenAdd(1, 0);
+    EXPECT_TRUE(Sent().empty()) << "no pollen row: nothing to plant";
+}
+
+TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOnce)
+{
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.1f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    Vision::GetTimer()->SetTimeDifference(0.2f);
+    mount->SetOrientationYaw(45.0f);
+    mount->SetMovePosition(100.0f, 0.0f);
+    mount->SetMoving(true);
+    player.CheckSendRideMovePacket(0);
+    player.CheckSendRideMovePacket(0);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "the same target once";
+    EXPECT_EQ(sent[0].Main(), 5);
+    EXPECT_EQ(sent[0].Sub(), 1);
+    mount->SetMovePosition(200.0f, 0.0f);
+    mount->SetMoving(true);
+    player.CheckSendRideMovePacket(0);
+    EXPECT_EQ(Sent().size(), 1u) << "a new target";
+    mount->StopMoving();
+    player.CheckSendRideMovePacket(0);
+    player.CheckSendRideMovePacket(0);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "the stop once";
+    EXPECT_EQ(sent[0].Sub(), 3);
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+}
+
+TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
+{
+    player.StartReportedLoopMotion("", "", "End", "");
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 5);
+    EXPECT_EQ(sent[0].Sub(), 48);
+    ASSERT_TRUE(player.IsLoopMotionActive());
+    player.SetCollisionEnable(0);
+    EXPECT_FALSE(player.AdvanceLoopMotion()) << "nothing follows the end stage";
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 50);
+    EXPECT_FALSE(player.IsLoopMotionActive());
+    EXPECT_TRUE(player.IsCollisionEnabled());
+    EXPECT_EQ(player.m_sMotion, 1);
 }
 
 TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)
