@@ -4,6 +4,7 @@
 // request (and gives input back at once when its pop-up cannot open).
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -33,6 +34,7 @@ constexpr uint8_t kMarkerMain = 18;
 constexpr uint8_t kMarkerSub = 5;
 constexpr uint16_t kExitPopup = 20035;
 constexpr uint32_t kMount = 5002;
+constexpr uint16_t kBench = 60012;
 
 class LocalPlayerRoomTest : public InGamePanelFixture
 {
@@ -71,7 +73,17 @@ protected:
         return sent;
     }
 
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMount)}}};
+    static Testing::CharacterTableRows Rows()
+    {
+        Testing::CharacterTableRows rows;
+        rows.monsters = {Testing::MonsterRow(kMount)};
+        tb_Social_Item bench;
+        bench.id = kBench;
+        rows.socialItems = {bench};
+        return rows;
+    }
+
+    const Testing::CharacterTables tables{Rows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -163,6 +175,21 @@ TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastSt
     EXPECT_FALSE(player.IsLoopMotionActive());
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_EQ(player.m_sMotion, 1);
+}
+
+TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsNothing)
+{
+    uiStrings[920] = u"It is full";
+    popups[23004] = UIPopupRow{.id = 23004, .textId = 920, .titleId = 920};
+    ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
+    player.m_nearbySocialItemId = 8;
+    player.m_sMotion = 1;
+    player.SetBattleMode(true);
+    EXPECT_FALSE(player.UseNearbySocialItem()) << "not with the weapon drawn";
+    player.SetBattleMode(false);
+    EXPECT_TRUE(player.UseNearbySocialItem());
+    EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)
