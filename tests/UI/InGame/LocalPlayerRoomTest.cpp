@@ -4,6 +4,7 @@
 // request (and gives input back at once when its pop-up cannot open).
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
@@ -190,6 +191,21 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     EXPECT_TRUE(player.UseNearbySocialItem());
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LocalPlayerRoomTest, ClickingTheOwnStallSendsNothingAndAnotherStallInReachAsksForItsShop)
+{
+    ASSERT_NE(panel->GetDialogAs<QuillmarshDialogBase_cl>(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
+    player.SetPersonalShopInfo(CPlayer::kShopSelling, u"mine");
+    CPersonalShopObject* own = objects.GetPersonalShopObject(7);
+    ASSERT_NE(own, nullptr);
+    own->OnPicked(0);
+    EXPECT_TRUE(Sent().empty());
+    VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(100, 0, 0), "seller", 1, 20, false, 0);
+    ASSERT_NE(seller, nullptr);
+    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"theirs");
+    objects.GetPersonalShopObject(20)->OnPicked(0);
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)
