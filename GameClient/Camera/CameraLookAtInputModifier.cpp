@@ -82,9 +82,8 @@ hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distanc
 
 bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 {
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    const bool usesFurniture = environment.localPlayerUsesFurniture();
-    return CObjectMng::FindMyPlayer() && !usesFurniture;
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player && player->GetUsedRoomItemId() == CPlayer::kNoRoomItem;
 }
 
 CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)

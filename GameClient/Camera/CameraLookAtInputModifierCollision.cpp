@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -61,13 +62,12 @@ bool ClosestPointOnSecondLine(const hkvVec3& a, const hkvVec3& u, const hkvVec3&
 hkvVec3 CameraLookAtInputModifier::CollisionOrigin(const hkvVec3& followed, float height) const
 {
     hkvVec3 origin = followed;
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    if (!CObjectMng::FindMyPlayer()) return origin;
-    const bool usesFurniture = environment.localPlayerUsesFurniture();
-    if (!usesFurniture)
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return origin;
+    if (player->GetUsedRoomItemId() == CPlayer::kNoRoomItem)
         origin.z += height;
     else
-        origin.z += environment.localPlayerFurnitureCameraHeight();
+        origin.z += player->GetUsedFurnitureCameraValue();
     return origin;
 }
 

@@ -4,6 +4,7 @@
 // from the other players; beside the player it keeps what only the local character has (input locks, requests
 // the play scene answers, the room layout it carries into a personal room, the flags the movement and world
 // requests test, the sound listener) and it listens to the engine's scene loading.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,13 +22,17 @@ class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
+struct tb_Gesture;
 class CMoverEx;
 class CNpc;
 
 // The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
 // 2 in a maze. The local player keeps it.
 extern int32_t g_nActionDataSet;
+// While 0 (it never changes) the record cards cannot be used from the quick slots.
+extern int32_t g_nRecordCardQuickUse;
 class VEventObject;
+class VEventBox;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
 
@@ -99,6 +104,13 @@ public:
     void EndWinPose();
     // The camera file the pose of the class plays: the second pose has its own.
     static std::string WinPoseCameraFile(const std::string& classResource, bool secondPose);
+    // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
+    // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
+    void OpenMazeExitPrompt();
+    void AnswerMazeExitPrompt();
+    bool IsMazeExitPromptOpen() const { return m_mazeExitPromptOpen; }
+    // Set when the maze asks to be left; the play scene's next update opens the prompt and clears it.
+    uint8_t m_mazeExitPending = 0;
     // ---- end win pose ----
 
     // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
@@ -132,6 +144,8 @@ public:
         kNpc,
         kPollen,
         kInteractiveObject,
+        kDoor,
+        kFurniture,
         kSocialItem
     };
     static constexpr float kDropSearchRange = 10000.0f;
@@ -139,7 +153,8 @@ public:
     static constexpr float kNpcTalkRange = 300.0f;
     static constexpr int32_t kNoPollen = -1;
     // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
-    // the nearby NPC, flowerpot or interactive object, in that order. A drop is asked for only within 200.
+    // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
+    // asked for only within 200.
     PickupResult ActionPickup(CDropObject* drop);
     // The nearest shown NPC that can be talked to, nearer than the distance; null when none.
     CNpc* FindNearestNpcMarker(float maxDistance) const;
@@ -153,7 +168,6 @@ public:
     // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
     bool UseNearbySocialItem();
     uint32_t m_nearbySocialItemId = 0; // 0 for none
-    uint32_t m_usedSocialItemId = 0;   // the social item the player uses; 0 for none
     uint32_t m_nearbyNpcId = 0;            // 0 for none
     uint32_t m_nearbyInteractiveId = 0;    // the interactive object's object id; 0 for none
     int32_t m_nearbyPollen = kNoPollen;    // flowerpot index of the personal room
@@ -279,6 +293,87 @@ public:
     bool m_releaseAllPending = false;
 
     // ---- end pick-up key, interaction gauge, death and revival ----
+
+    // ---- public transport and ride monsters ----
+    // The line's riding camera first; off again the follow camera returns and the position is reported.
+    void TakeTransport(uint16_t transportId, float elapsed) override;
+    void GetOffTransport() override;
+    // The camera follows the ridden monster, which the player steers; after the ride the player again.
+    void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
+                     const char* animation, bool fadePlayer) override;
+    // ---- end public transport and ride monsters ----
+
+    // ---- my-room furniture ----
+    // The player's own use and release also clear the pending request; the release turns movement
+    // reports back on.
+    void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
+    void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
+                              float yaw) override;
+    uint8_t m_furnitureRequest = 0;
+    // ---- end my-room furniture ----
+
+    // ---- world interactions (CMyPlayerWorld.cpp) ----
+    // A loop motion whose start the server hears of: its four animations are reported.
+    void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                                 const std::string& specialIdle);
+    // The end of a loop motion is reported and stands the player up.
+    bool AdvanceLoopMotion() override;
+    // Each frame: a movement key gets the player up from furniture (a release request) or ends a loop motion.
+    void CheckFurnitureRelease();
+    void RequestReleaseUsedFurniture();
+    // Ends the social item in use (any with id 0); mark 1 notes that it was ended.
+    void EndSocialItemUse(uint32_t itemId, int32_t mark);
+    // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
+    void SetMoveReportMode(int32_t mode) { m_moveReportMode = mode; }
+    void SetMoveReportModeByMap(uint16_t mapId);
+    // Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
+    bool IsInEventBox20(const hkvVec3& position) const;
+    // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
+    void CollectNearbyEventBoxes();
+    const std::vector<const VEventBox*>& GetNearbyEventBoxes() const { return m_nearbyEventBoxes; }
+    // No part of the program sets the marker: movement is never blocked by it.
+    bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
+    // The camera fades the player as it comes close; an invisible player stays as it is.
+    void SetCameraFadeAlpha(float alpha);
+    // The ridden monster's movement reports (sent while the player rides one).
+    void CheckSendRideMovePacket(int32_t force);
+    // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
+    // seed item is missing).
+    void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
+    std::vector<const VEventBox*> m_nearbyEventBoxes;
+    uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
+    int32_t m_socialItemEnded = 0;
+    int32_t m_moveBlockedMarker = 0;
+    float m_fRideReportTime = 0.0f;
+    std::array<int16_t, 2> m_rideReportDirection{};
+    // ---- end world interactions ----
+
+    // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
+    static constexpr int8_t kNoDoor = -1;
+    bool ToggleNearbyDoor();
+    bool UseNearbyFurniture();
+    int8_t m_nearbyDoor = kNoDoor;
+    int64_t m_nearbyFurnitureKey = -1;   // the placed piece's serial; -1 for none
+    uint8_t m_furnitureUsePending = 0;
+    uint8_t m_furnitureUsed = 0;
+    // ---- end room actions ----
+
+    // ---- quick items, record cards and gestures ----
+    // The item of quick slot 0..3: refused in a maze that forbids items (chat 52616), told while it cools down
+    // (chat 52602), else the use request; true when the request went out.
+    bool ActionUseQuickItem(int32_t slot);
+    // Card slot 0..4: on the floor in a basic motion, unmounted, in battle pose and with no card in use, the
+    // chat says that cards cannot be used from the keys (nothing is sent); true when that was said.
+    bool ActionAkashic(int32_t slot);
+    // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the
+    // gesture's end.
+    bool ActionGesture(int32_t slot);
+    bool IsCanGesture(const tb_Gesture* gesture);
+    void EndGesture();
+    std::vector<uint32_t> m_unlockedGestures;
+    uint8_t m_gesturePose = 0;
+    hkvVec3 m_gestureReportPosition;
+    // ---- end quick items, record cards and gestures ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
@@ -541,6 +636,7 @@ private:
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
     int32_t m_winPose = 0;
+    bool m_mazeExitPromptOpen = false;
     hkvVec3 m_winPosePosition;
     float m_winPoseYaw = 0.0f;
     VSmartPtr<VisObject3D_cl> m_listenerObject;

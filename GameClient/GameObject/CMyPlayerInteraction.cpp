@@ -1,6 +1,6 @@
 // The local player's pick-up key: one key for everything in front of the player. A drop is picked up unless
-// something else the key can use stands nearer; without a drop the first present of the nearby NPC, the
-// flowerpot of the personal room and the interactive object is used.
+// something else the key can use stands nearer; without a drop the first present of the nearby NPC, the door
+// and the flowerpot of the personal room, its furniture, the interactive object and the social item is used.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CDropObject.h"
@@ -8,6 +8,9 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -17,6 +20,8 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -39,9 +44,42 @@ constexpr int32_t kFlowerpotDialogType = 75;
 constexpr uint8_t kSightCheckedKind = 1;
 constexpr uint16_t kSocialItemFull = 23004;
 
+constexpr uint16_t kPlantingPopup = 34006;
+constexpr const char16_t* kUnknownText = u"Unkwnon";
+
+// The empty flowerpot's owner is asked to plant the seed of the pot's pollen row; the texts are the row's and
+// its seed item's, "Unkwnon" when missing.
+bool OfferPlanting(int32_t pot)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const uint32_t pollenId = static_cast<uint32_t>(pot + 1);
+    const tb_Pollen* pollen = tables ? tables->FindPollen(pollenId) : nullptr;
+    const tb_Item* seed = pollen ? tables->GetItem(pollen->requiredItemId) : nullptr;
+    const tb_item_script* script = seed ? tables->FindItemScript(seed->Item_Script_ID) : nullptr;
+    std::u16string pollenText = pollen ? GetUIString(static_cast<uint16_t>(pollen->nameTextId)) : std::u16string();
+    if (pollenText.empty()) pollenText = kUnknownText;
+    const std::u16string seedText = script ? std::u16string(script->itemName.c_str()) : kUnknownText;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return false;
+    const auto plant = [pollenId](int32_t answer)
+    {
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerPollenAdd(pollenId, answer);
+        return true;
+    };
+    box->OpenPopup(kPlantingPopup, kPlantingPopup, plant, pollenText.c_str(), seedText.c_str());
+    return true;
+}
+
 void PostSystemMessage(uint16_t textId)
 {
     if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+const CBatchObject* FindNearbyFurnitureObject(int64_t key)
+{
+    const PlayScene* scene = key >= 0 ? PlayScene::FindCurrent() : nullptr;
+    const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
+    return layer ? layer->GetBatchObject(key) : nullptr;
 }
 
 float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
@@ -58,16 +96,26 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
     const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), GetPosition())
                                     : std::numeric_limits<float>::infinity();
     CObjectMng* objects = CObjectMng::GetInstance();
+    const auto nearer = [this, dropDistance](const hkvVec3& position)
+    { return DistanceBetween(position, GetPosition()) < dropDistance; };
     const CNpc* npc = objects && m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr;
-    if (npc && DistanceBetween(npc->GetPosition(), GetPosition()) < dropDistance)
-        return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
+    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
+    const CMyRoomMgr::DoorRecord* door =
+        m_nearbyDoor != kNoDoor ? CMyRoomMgr::GetInstance().FindDoor(m_nearbyDoor) : nullptr;
+    if (door && nearer(hkvVec3(door->x, door->y, door->z)))
+        return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
     // The flowerpot counts without a drop only: its place belongs to the room, which is not modelled here.
     if (!drop && m_nearbyPollen != kNoPollen) return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
+    if (const CBatchObject* furniture = FindNearbyFurnitureObject(m_nearbyFurnitureKey);
+        furniture && nearer(furniture->GetPosition()))
+        return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
     const CInteractiveObject* interactive =
         objects && m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr;
-    if (interactive && DistanceBetween(interactive->GetPosition(), GetPosition()) < dropDistance)
+    if (interactive && nearer(interactive->GetPosition()))
         return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
-    if (!drop && m_nearbySocialItemId != 0)
+    const CSocialItemObject* social =
+        objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
+    if (social && nearer(social->GetPosition()))
         return UseNearbySocialItem() ? PickupResult::kSocialItem : PickupResult::kNothing;
     if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
     ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
@@ -124,10 +172,9 @@ bool CMyPlayer::UseNearbyPollen()
     const CMyRoomMgr::PollenRecord* pollen = room.FindPollen(m_nearbyPollen + 1);
     if (room.IsRoomOwner(GetObjectId()))
     {
-        // Planting needs the seed texts of the pollen table; only a planted pot opens its dialog.
+        if (!pollen) return OfferPlanting(m_nearbyPollen);
         InGamePanel_cl* panel = GetInGamePanel();
-        if (!pollen || !panel) return false;
-        return panel->Toggle(kFlowerpotDialogType, nullptr);
+        return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
     }
     if (!pollen || m_fPollenHelpCoolTime > 0.0f) return false;
     if (pollen->growth > kPollenGrowthLimit)
@@ -181,7 +228,7 @@ bool CMyPlayer::UseNearbyInteractiveObject()
 
 CSocialItemObject* CMyPlayer::FindInteractionHere() const
 {
-    if (m_usedSocialItemId != 0 || m_bBattlePose) return nullptr;
+    if (m_socialItemId != 0 || m_bBattlePose) return nullptr;
     CSocialItemObject* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (VisBaseEntity_cl* entity : InterActionManager::GetInstance().GetEntities(InterActionManager::kKindSocialItem))
@@ -201,7 +248,7 @@ bool CMyPlayer::UseNearbySocialItem()
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
         objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
-    if (!item || m_usedSocialItemId != 0 || m_bBattlePose || m_sMotion != eMotion_Stand) return false;
+    if (!item || m_socialItemId != 0 || m_bBattlePose || m_sMotion != eMotion_Stand) return false;
     if (item->CanJoin(GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())

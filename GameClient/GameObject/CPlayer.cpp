@@ -47,6 +47,8 @@ void CPlayer::ThinkFunction()
         }
     }
     CMoverEx::ThinkFunction();
+    UpdateTransport();
+    UpdateFurnitureSound(FrameTime());
     PlayLevelUpEffect();
     PlaySpecialLandingEffect();
     ++m_thinkFrames;

@@ -14,6 +14,11 @@
 #include "GameClient/GameObject/MonsterRowFields.h"
 
 class CItem;
+class CBatchLayer;
+class VFmodEvent;
+struct tb_Myroom_Furniture;
+class CMonster;
+class VPublicTransport_cl;
 class PlayerDynamicLoadingSet;
 struct STCharInfo;
 struct STCharBuffInfo;
@@ -285,6 +290,76 @@ public:
     void SetNameNumber(int32_t number) { m_nameNumber = number; }
     // ---- end name plate ----
 
+    // ---- public transport and ride monsters (CPlayerTransport.cpp) ----
+    static constexpr float kTransportStartPause = 0.5f;
+    // Boards the line of the transport row (nothing while riding one or without the row): the character is
+    // hidden, invisible, flying and collision-free on the vehicle; a fresh ride waits 0.5 s at the stop, one
+    // joined under way (elapsed above 0) moves at once. A line without a path only keeps that state.
+    virtual void TakeTransport(uint16_t transportId, float elapsed);
+    // Off at the line's destination, the vehicle gone, the character shown and walking again.
+    virtual void GetOffTransport();
+    // Each frame while riding: the pause at the stop, then along the path; at its end other players get off.
+    void UpdateTransport();
+    // Creates (id not 0) or removes (id 0) the vehicle monster that carries the player.
+    void RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, const char* animation);
+    // Mounts the monster of the table id under the object id (0: dismounts).
+    virtual void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha,
+                             float fadeTime, const char* animation, bool fadePlayer);
+    bool IsOnTransport() const { return m_onTransport; }
+    float GetTransportPauseTime() const { return m_fTransportPause; }
+    CMonster* GetVehicle() const;
+    CMonster* GetRideMonster() const;
+    bool IsRideFadePlayer() const { return m_rideFadePlayer; }
+    bool IsLocalPlayer() const;
+    // ---- end public transport and ride monsters ----
+
+    // ---- using my-room furniture (CPlayerFurniture.cpp) ----
+    static constexpr uint8_t kNoSeat = 255;
+    // Sits on (or lies on) the placed piece of the key at the seat with the seat variant's animations; an
+    // undressing use takes the equipment off and remembers it. Nothing for a key without a furniture piece.
+    virtual void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant);
+    // Up again at the position and yaw, dressed again; nothing for a key without a furniture piece.
+    virtual void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
+                                      float yaw);
+    // The camera value of the piece in use; 0 when none.
+    virtual float GetUsedFurnitureCameraValue() const;
+    // "<prefix>_<suffix><seat, two digits>" for a seat above 0, "<prefix>_<suffix>" for seat 0; without a
+    // prefix the root bone.
+    static std::string FurnitureBoneName(const std::string& prefix, const std::string& suffix, uint8_t seat);
+    uint8_t GetFurnitureSeat() const { return m_furnitureSeat; }
+    const std::string& GetFurnitureBone() const { return m_furnitureBone; }
+    struct UndressedItem
+    {
+        uint64_t serverId = 0;
+        uint32_t itemId = 0;
+        uint8_t upgrade = 0;
+        uint8_t type = 0;
+    };
+    const std::vector<UndressedItem>& GetUndressedItems() const { return m_undressedItems; }
+    // Starts the loop sound that waits for the use sound.
+    void UpdateFurnitureSound(float dt);
+    // ---- end using my-room furniture ----
+
+    // ---- personal shop stall look (CPlayerShopStall.cpp) ----
+    static constexpr uint8_t kShopPreparing = 1;
+    static constexpr uint8_t kShopSelling = 2;
+    // The received shop block; an open stall (state 2) shows at once.
+    void SetPersonalShopInfo(uint8_t state, const std::u16string& title);
+    // Mode 1 shows the stall in the player's place (made once, kept when the shop closes); any other mode the
+    // player again. Both cross-fade over 0.1 s.
+    void ShowAsShopStall(int32_t mode);
+    void CreateShopStallObject(const hkvVec3& position, const char* model, const std::u16string& name);
+    // The object manager forgets the stall with its player.
+    void ClearShopStallObject() { m_hasShopStall = false; }
+    // The stall's plate: the shop title while selling, UI text 3072 while preparing; otherwise the title goes.
+    void UpdateShopStallPlate();
+    bool IsPersonalShopOpen() const { return m_shopState != 0 && m_shopState != 255; }
+    bool IsPersonalShopSelling() const { return m_shopState == kShopSelling; }
+    uint8_t GetPersonalShopState() const { return m_shopState; }
+    const std::u16string& GetPersonalShopTitle() const { return m_shopTitle; }
+    CMoverEx* GetShopStall() const;
+    // ---- end personal shop stall look ----
+
     // ---- the object's own steps (CPlayer.cpp) ----
     // Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
     void CalcAbility();
@@ -428,6 +503,31 @@ public:
     // ---- end weapon effects ----
 
 private:
+    // ---- public transport and ride monsters ----
+    void FlyWithoutCollision(bool on);
+    void TakeTransportOrientation(const VPublicTransport_cl& transport);
+    void HideCrowdedVehicle();
+    void ReloadMissingBaseParts();
+    bool m_onTransport = false;
+    float m_fTransportPause = 0.0f;
+    bool m_hasVehicle = false;
+    uint32_t m_rideMonsterId = 0xFFFFFFFFu;
+    bool m_rideFadePlayer = false;
+    uint8_t m_shopState = 0;
+    std::u16string m_shopTitle;
+    bool m_hasShopStall = false;
+    // ---- furniture ----
+    void Undress();
+    void Redress();
+    void PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position);
+    uint8_t m_furnitureSeat = kNoSeat;
+    std::string m_furnitureBone;
+    std::vector<UndressedItem> m_undressedItems;
+    VSmartPtr<VFmodEvent> m_useSound;
+    VSmartPtr<VFmodEvent> m_loopSound;
+    float m_fLoopSoundDelay = 0.0f;
+    std::string m_loopSoundName;
+    hkvVec3 m_loopSoundPosition;
     int32_t RelationToLocalPlayer() const;
 
     std::unique_ptr<STCharInfoEx> m_charInfo;

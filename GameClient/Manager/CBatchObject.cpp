@@ -111,3 +111,17 @@ bool CBatchObject::OwnsEntity(const VisBaseEntity_cl* entity) const
                        [entity](const VisTypedEngineObject_cl* object)
                        { return object == entity && object->IsOfType(VAlphaStaticEntity_cl::GetClassTypeId()); });
 }
+
+void CBatchObject::AttachEntity(const VisBaseEntity_cl* entity, const std::string& bone)
+{
+    if (!entity) return;
+    m_attachedEntityId = entity->GetUniqueID();
+    m_attachBone = bone;
+}
+
+void CBatchObject::DetachEntity(const VisBaseEntity_cl* entity)
+{
+    if (!entity || entity->GetUniqueID() != m_attachedEntityId) return;
+    m_attachedEntityId = 0;
+    m_attachBone.clear();
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class VisBaseEntity_cl;
 struct VPrefabInstanceInfo;
@@ -40,6 +41,12 @@ public:
     // Whether the entity is this object's model entity or one of the alpha-drawn static entities of its prefab.
     bool OwnsEntity(const VisBaseEntity_cl* entity) const;
 
+    // A character using the piece hangs at a bone of it (by its engine id); one at a time.
+    void AttachEntity(const VisBaseEntity_cl* entity, const std::string& bone);
+    void DetachEntity(const VisBaseEntity_cl* entity);
+    uint64_t GetAttachedEntityId() const { return m_attachedEntityId; }
+    const std::string& GetAttachBone() const { return m_attachBone; }
+
     // The placement record the room placement layer keeps; the previews leave it alone.
     static constexpr int64_t kNoSerial = -1;
     int64_t m_serial = kNoSerial;
@@ -54,4 +61,6 @@ private:
 
     VisBaseEntity_cl* m_entity = nullptr;
     std::unique_ptr<VPrefabInstanceInfo> m_prefabInstance;
+    uint64_t m_attachedEntityId = 0;
+    std::string m_attachBone;
 };

@@ -35,6 +35,8 @@ void CMyRoomMgr::LeaveRoom()
     m_favorite = false;
     m_editMode = false;
     m_pollens.clear();
+    m_doors.clear();
+    m_editing = false;
 }
 
 const CMyRoomMgr::PollenRecord* CMyRoomMgr::FindPollen(int32_t number) const
@@ -51,4 +53,17 @@ bool CMyRoomMgr::IsEnterRequestBlocked() const
 void CMyRoomMgr::SetEnterRequestDelay(bool afterSend)
 {
     m_enterDeadline = EngineNow() + (afterSend ? kEnterAnswerWaitSeconds : kEnterAgainSeconds);
+}
+
+void CMyRoomMgr::SetDoor(int32_t index, const DoorRecord& door)
+{
+    if (index < 0 || index >= kDoorCount) return;
+    m_doors[index] = door;
+}
+
+const CMyRoomMgr::DoorRecord* CMyRoomMgr::FindDoor(int32_t index) const
+{
+    if (!m_inRoom) return nullptr;
+    const auto found = m_doors.find(index);
+    return found == m_doors.end() ? nullptr : &found->second;
 }

@@ -49,12 +49,31 @@ public:
     // Flowerpots are numbered from 1; null for one without a record.
     void SetPollen(int32_t number, PollenRecord record) { m_pollens[number] = std::move(record); }
     const PollenRecord* FindPollen(int32_t number) const;
+    // A door of the room ("FrontDoor_" objects, up to ten): open (1) or closed (0), the seconds its movement
+    // still runs, and where it stands.
+    static constexpr int32_t kDoorCount = 10;
+    struct DoorRecord
+    {
+        uint8_t state = 0;
+        float remainingMove = 0.0f;
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+    };
+    void SetDoor(int32_t index, const DoorRecord& door);
+    // Null outside the room or for a door without a record.
+    const DoorRecord* FindDoor(int32_t index) const;
+    // While the owner arranges the room its furniture and flowerpots are not used.
+    void SetEditing(bool editing) { m_editing = editing; }
+    bool IsEditing() const { return m_inRoom && m_editing; }
 
 private:
     bool m_inRoom = false;
+    bool m_editing = false;
     int32_t m_ownerId = 0;
     bool m_favorite = false;
     bool m_editMode = false;
     std::map<int32_t, PollenRecord> m_pollens;
+    std::map<int32_t, DoorRecord> m_doors;
     float m_enterDeadline = 0.0f; // engine seconds; 0: none
 };

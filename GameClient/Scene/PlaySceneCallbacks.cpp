@@ -175,7 +175,7 @@ PlayScene::StepCallback PlayScene::MakeTakeTransportJob(uint16_t transportId, fl
 {
     return [transportId, value]
     {
-        if (HasLocalPlayer()) GetSceneEnvironment().takeTransport(transportId, value);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->TakeTransport(transportId, value);
     };
 }
 
@@ -183,7 +183,7 @@ PlayScene::StepCallback PlayScene::MakeLeaveTransportJob()
 {
     return []
     {
-        if (HasLocalPlayer()) GetSceneEnvironment().leaveTransport();
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->GetOffTransport();
     };
 }
 

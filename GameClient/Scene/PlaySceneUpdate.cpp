@@ -188,6 +188,11 @@ void PlayScene::UpdateArenaStartReport(float dt)
 
 bool PlayScene::UpdateMazeEnd(float dt)
 {
+    if (CMyPlayer* player = MyPlayer(); player && player->m_mazeExitPending)
+    {
+        player->OpenMazeExitPrompt();
+        player->m_mazeExitPending = 0;
+    }
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();

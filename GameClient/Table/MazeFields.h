@@ -13,4 +13,6 @@ inline uint8_t RevivalKind(const tb_Maze_Info& row) { return row.f42_43[0]; }
 inline uint8_t RevivalRule(const tb_Maze_Info& row) { return row.f42_43[1]; }
 // Revivals allowed in the maze; 0 for no limit.
 inline uint8_t RevivalLimit(const tb_Maze_Info& row) { return row.f29; }
+// 1: no quick items may be used in the maze.
+inline uint8_t NoItemUse(const tb_Maze_Info& row) { return row.f45; }
 } // namespace MazeFields

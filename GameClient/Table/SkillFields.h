@@ -135,6 +135,12 @@ inline int32_t CoolTimeKey(const tb_Akashic_Records& row) { return static_cast<i
 inline uint16_t SharedCoolTimeMs(const tb_Akashic_Records& row) { return row.f27; }
 inline uint32_t CoolTimeMs(const tb_Gesture& row) { return row.f5; }
 inline uint16_t SharedCoolTimeMs(const tb_Gesture& row) { return row.f6; }
+// 1: only without the battle pose; 2: only with it.
+inline uint8_t PoseRule(const tb_Gesture& row) { return row.f9; }
+// 1: the gesture must have been unlocked.
+inline uint8_t NeedsUnlock(const tb_Gesture& row) { return row.f2_4[1]; }
+// 1: the set-skill refresh ends the gesture.
+inline uint16_t EndsWithSetSkills(const tb_Gesture& row) { return row.f18_19[1]; }
 
 // tb_Skill_Script
 inline const WText<2047>& Icon(const tb_Skill_Script& row) { return row.f4_5[1]; }

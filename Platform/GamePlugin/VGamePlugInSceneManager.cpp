@@ -15,6 +15,7 @@
 
 namespace
 {
+constexpr int32_t kScreenFocusEnd = 2;
 bool ParseInt(const std::string& text, int32_t& value)
 {
     char* end = nullptr;
@@ -360,6 +361,18 @@ void VGamePlugInSceneManager::ShowScreenBlur(int32_t kind, float duration)
 {
     m_screenBlurKind = kind;
     m_screenBlurDuration = duration;
+}
+
+void VGamePlugInSceneManager::ShowScreenFocusing(int32_t mode, float fadeTime)
+{
+    m_screenFocusMode = mode;
+    m_screenFocusFadeTime = fadeTime;
+    if (mode == kScreenFocusEnd) m_screenFocus.clear();
+}
+
+void VGamePlugInSceneManager::AddScreenFocusing(const VisBaseEntity_cl* entity, float strength, VColorRef colour)
+{
+    if (entity) m_screenFocus.push_back({entity->GetUniqueID(), strength, colour});
 }
 
 void VGamePlugInSceneManager::AddCollisionGate(VisBaseEntity_cl* gate, const hkvAlignedBBox& box)

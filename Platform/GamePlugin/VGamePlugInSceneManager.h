@@ -138,6 +138,18 @@ public:
     void ShowScreenBlur(int32_t kind, float duration);
     int32_t GetScreenBlurKind() const { return m_screenBlurKind; }
     float GetScreenBlurDuration() const { return m_screenBlurDuration; }
+    // The screen focusing, recorded: its last mode (1 starts, 2 ends) with its fade time, and the entities in
+    // focus (by engine id) with their strength and colour; ending it lets the entities go.
+    struct ScreenFocus
+    {
+        uint64_t entityId = 0;
+        float strength = 0.0f;
+        VColorRef colour;
+    };
+    void ShowScreenFocusing(int32_t mode, float fadeTime);
+    void AddScreenFocusing(const VisBaseEntity_cl* entity, float strength, VColorRef colour);
+    int32_t GetScreenFocusingMode() const { return m_screenFocusMode; }
+    const std::vector<ScreenFocus>& GetScreenFocusEntities() const { return m_screenFocus; }
     void BeginCinematic() { m_cinematic = true; }
     void EndCinematic() { m_cinematic = false; }
     bool IsCinematic() const { return m_cinematic; }
@@ -189,6 +201,9 @@ private:
     bool m_criticalBlurShown = false;
     int32_t m_screenBlurKind = 0;
     float m_screenBlurDuration = 0.0f;
+    int32_t m_screenFocusMode = 0;
+    float m_screenFocusFadeTime = 0.0f;
+    std::vector<ScreenFocus> m_screenFocus;
     bool m_cinematic = false;
     std::vector<VisBaseEntity_cl*> m_fakeHDREntities;
     std::vector<CharacterEffectCall> m_characterEffects;

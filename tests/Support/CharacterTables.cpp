@@ -102,6 +102,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Combo_Buff", rows.comboBuffs);
     WriteTable(m_root, "tb_Gesture", rows.gestures);
     WriteTable(m_root, "tb_Monster_Broken_Parts", rows.brokenParts);
+    WriteTable(m_root, "tb_Transport_Info", rows.transports);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);

@@ -50,6 +50,7 @@ struct CharacterTableRows
     std::vector<tb_Combo_Buff> comboBuffs{};
     std::vector<tb_Gesture> gestures{};
     std::vector<tb_Monster_Broken_Parts> brokenParts{};
+    std::vector<tb_Transport_Info> transports{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

@@ -108,6 +108,25 @@ void HeadUpDisplay_cl::SetOverheadDisplayItemsVisible(bool visible)
         if (!visible || !display.hideOnly) display.visible = visible;
 }
 
+HeadUpDisplay_cl::OverheadDisplay* HeadUpDisplay_cl::FindHeadUpDisplay(uint32_t key, int32_t kind)
+{
+    for (OverheadDisplay& display : m_overheadDisplays)
+        if (display.key == key && display.kind == kind) return &display;
+    return nullptr;
+}
+
+void HeadUpDisplay_cl::RemoveHeadUpEntry(uint32_t key, int32_t kind)
+{
+    std::erase_if(m_overheadDisplays,
+                  [key, kind](const OverheadDisplay& display) { return display.key == key && display.kind == kind; });
+}
+
+void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
+{
+    for (OverheadDisplay& display : m_overheadDisplays)
+        if (display.kind != kind && !display.hideOnly) display.visible = true;
+}
+
 void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t)
 {
     if (!HasMonsterTarget(monsterId)) m_monsterTargets.push_back(monsterId);

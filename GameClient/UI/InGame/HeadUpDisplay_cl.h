@@ -96,12 +96,24 @@ public:
         bool visible = true;
         // Displays of one mode are only ever hidden by the panel's visibility, never shown by it.
         bool hideOnly = false;
+        // A character plate's texts: its title line, its name and how the character relates to the player (0
+        // the player, 1 another, 2 a party member), and the height it floats at.
+        std::u16string title;
+        std::u16string name;
+        int32_t relation = 0;
+        float height = 0.0f;
     };
+    // The display of the key and list kind; null for none.
+    OverheadDisplay* FindHeadUpDisplay(uint32_t key, int32_t kind);
     void AddHeadUpDisplay(const OverheadDisplay& display) { m_overheadDisplays.push_back(display); }
+    // Takes the displays of the key and list kind away.
+    void RemoveHeadUpEntry(uint32_t key, int32_t kind);
     // The first display with the key and list kind; nothing when there is none.
     void SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible);
     // Every overhead display item at once (the in-game panel shown or hidden).
     void SetOverheadDisplayItemsVisible(bool visible);
+    // Shows every overhead display but those of the list kind (and those only ever hidden).
+    void ShowOverheadDisplaysExceptKind(int32_t kind);
     const std::vector<OverheadDisplay>& GetOverheadDisplays() const { return m_overheadDisplays; }
 
     // The own character's frame ("HpState"): the leader mark waits behind the panel's queued movie orders (and

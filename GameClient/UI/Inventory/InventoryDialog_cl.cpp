@@ -21,3 +21,15 @@ VUserInterfaceItem* InventoryDialog_cl::SearchItemFromSlotIndex(int32_t slot)
     VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
     return cell.IsEmpty() ? nullptr : &cell;
 }
+
+VUserInterfaceItem* InventoryDialog_cl::FindItemById(int32_t itemId)
+{
+    for (VUserInterfaceItem& cell : m_items)
+        if (!cell.IsEmpty() && cell.GetItem().itemId == itemId) return &cell;
+    return nullptr;
+}
+
+bool InventoryDialog_cl::CanUseItem(const VUserInterfaceItem& cell)
+{
+    return cell.GetAvailableMark() != 0 && cell.GetInUseMark() == 0;
+}

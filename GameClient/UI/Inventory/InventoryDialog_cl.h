@@ -26,6 +26,10 @@ public:
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override { return SearchItemFromSlotIndex(index); }
     // Null for an empty slot or outside the bag.
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slot) override;
+    // The first bag slot holding the item; null when none does.
+    VUserInterfaceItem* FindItemById(int32_t itemId);
+    // Whether the player may use the slot's item now: it is available and not held by another action.
+    static bool CanUseItem(const VUserInterfaceItem& cell);
 
     // While set the repair prices are the inventory mode's; the end of a cursor action clears it.
     void SetInventoryMode(bool on) { m_bInventoryMode = on; }

@@ -1,0 +1,63 @@
+// What the local player adds to public transport and ride monsters: the riding camera of the line, the
+// movement report at the end of the ride, and the camera following the ridden monster.
+#include "GameClient/GameObject/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraRidingModifier.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+namespace
+{
+constexpr int32_t kTransportMapDialog = 64;
+
+RideCameraRecord RideCameraOf(const tb_Transport_Info& row)
+{
+    RideCameraRecord record;
+    record.reversed = row.f13;
+    record.height = row.f14_19[0];
+    record.distance = row.f14_19[1];
+    record.sideOffset = row.f14_19[2];
+    record.initialPitch = row.f14_19[3];
+    record.pitchBoundA = row.f14_19[4];
+    record.pitchBoundB = row.f14_19[5];
+    record.mouseSpeed = row.f20;
+    return record;
+}
+} // namespace
+
+void CMyPlayer::TakeTransport(uint16_t transportId, float elapsed)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    const QuillmarshUIBase_cl* map = panel ? panel->GetDialog(kTransportMapDialog) : nullptr;
+    if (map && map->GetVisible()) panel->Toggle(kTransportMapDialog, nullptr);
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
+    if (!row) return;
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->StartRidingCamera(this, RideCameraOf(*row));
+    CPlayer::TakeTransport(transportId, elapsed);
+}
+
+void CMyPlayer::GetOffTransport()
+{
+    CPlayer::GetOffTransport();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+    CheckSendMovePacket(1);
+}
+
+void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
+                            const char* animation, bool fadePlayer)
+{
+    CPlayer::RideMonster(position, objectId, tableId, alpha, fadeTime, animation, fadePlayer);
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (CMonster* mount = GetRideMonster())
+    {
+        if (camera) camera->SetFollowTarget(mount, GetClassId(), false);
+        mount->m_bLocalControl = 1;
+        return;
+    }
+    if (camera) camera->SetFollowTarget(this, GetClassId(), false);
+}

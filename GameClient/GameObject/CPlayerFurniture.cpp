@@ -1,0 +1,197 @@
+// A player sitting on, lying on or otherwise using a placed piece of furniture of a personal room: attached to
+// the piece at a bone of the seat, looping the seat's animation, flying without collision, and for the uses
+// that undress (a bed, a bath) without its equipment, which it puts on again when it gets up.
+#include "GameClient/GameObject/CPlayer.h"
+
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/Table/FurnitureFields.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/Sound/VFmodEvent.h"
+
+#include <string>
+
+namespace
+{
+constexpr const char* kSoundProject = "Sounds/QM_Project";
+constexpr const char* kRootBone = "PC_A_Root_Bone";
+constexpr float kLoopSoundDelay = 0.1f;
+constexpr uint32_t kUndressingUse = 1;
+constexpr int32_t kAdultAge = 15;
+constexpr uint8_t kUnderwearSlot = 7;
+constexpr int32_t kBodyPart = 3;
+constexpr int32_t kLowerPart = 6;
+constexpr int32_t kBodyPartType = 8;
+constexpr int32_t kLowerPartType = 6;
+constexpr const char16_t* kNoOwnNames = u"0";
+
+uint64_t FurnitureKey(uint32_t low, uint32_t high)
+{
+    return (static_cast<uint64_t>(high) << 32) | low;
+}
+
+const CBatchObject* FindFurniture(const CBatchLayer* layer, uint64_t key)
+{
+    const CBatchObject* object = layer ? layer->GetBatchObject(static_cast<int64_t>(key)) : nullptr;
+    return object && object->m_furniture ? object : nullptr;
+}
+
+// A sound name of one character or less names no sound.
+bool NamesSound(const WText<2047>& name)
+{
+    return std::u16string_view(name.c_str()).size() > 1;
+}
+
+VFmodEvent* PlayFurnitureSound(const WText<2047>& name, const hkvVec3& position)
+{
+    return GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, WideToStdString(name.c_str()).c_str(), position);
+}
+
+// The slots an undressing use takes off: all but underwear and the two that stay.
+bool IsUndressedSlot(uint8_t type)
+{
+    return type != kUnderwearSlot && type != 12 && type != 13;
+}
+} // namespace
+
+std::string CPlayer::FurnitureBoneName(const std::string& prefix, const std::string& suffix, uint8_t seat)
+{
+    if (prefix.empty()) return kRootBone;
+    return seat > 0 ? OS::Format("%s_%s%02d", prefix.c_str(), suffix.c_str(), static_cast<int32_t>(seat))
+                    : OS::Format("%s_%s", prefix.c_str(), suffix.c_str());
+}
+
+void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
+{
+    const uint64_t key = FurnitureKey(keyLow, keyHigh);
+    const CBatchObject* object = FindFurniture(layer, key);
+    if (!object) return;
+    const tb_Myroom_Furniture& row = *object->m_furniture;
+    if (FurnitureFields::UseKind(row) == kUndressingUse && GetEquip()) Undress();
+    ChangeBattlePose(0, 0);
+    UpdateWeaponVisibility();
+    int32_t names = 0;
+    if (variant > 0 && variant < FurnitureFields::kSeatVariants &&
+        std::u16string_view(FurnitureFields::LoopAnimation(row, variant).c_str()) != kNoOwnNames)
+        names = variant;
+    SetLoopMotion(std::string(), WideToStdString(FurnitureFields::LoopAnimation(row, names).c_str()), std::string(),
+                  WideToStdString(FurnitureFields::IdleAnimation(row, names).c_str()));
+    StopMoving();
+    ClearExtraMoving();
+    ResetMotionDelta();
+    PlayUseSounds(row, object->GetPosition());
+    SendMoverMessage(1, 0.0f);
+    SetCollisionEnable(0);
+    const std::string bone = FurnitureBoneName(GetClassFields().resourceName,
+                                               WideToStdString(FurnitureFields::BoneSuffix(row, names).c_str()), seat);
+    m_furnitureBone = bone;
+    const_cast<CBatchObject*>(object)->AttachEntity(this, bone);
+    m_usedRoomItemId = key;
+    m_furnitureSeat = seat;
+}
+
+void CPlayer::Undress()
+{
+    const CEquipItem* equip = GetEquip();
+    const CItem* underwear = equip->GetEquipItem(kUnderwearSlot);
+    if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
+    {
+        const CharacterRowFields& fields = GetClassFields();
+        if (fields.alternativeBodyPartId != 0)
+            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeBodyPartId), kBodyPart, kBodyPartType);
+        if (fields.alternativeLowerPartId != 0)
+            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeLowerPartId), kLowerPart, kLowerPartType);
+        ReapplySocksTextures();
+        ReapplyUnderwearTextures();
+    }
+    m_undressedItems.clear();
+    for (uint8_t type = 0; type < kEquipSlotCount; ++type)
+    {
+        const CItem* item = equip->GetEquipItem(type);
+        if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;
+        m_undressedItems.push_back({item->GetServerID(), item->GetID(), item->GetUpgrade(), type});
+        GetDynamicLoadingSet().RemoveEquip(type);
+    }
+}
+
+void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position)
+{
+    m_useSound = nullptr;
+    m_loopSound = nullptr;
+    m_fLoopSoundDelay = 0.0f;
+    if (NamesSound(FurnitureFields::UseSound(row))) m_useSound = PlayFurnitureSound(FurnitureFields::UseSound(row), position);
+    if (!NamesSound(FurnitureFields::LoopSound(row))) return;
+    m_loopSoundName = WideToStdString(FurnitureFields::LoopSound(row).c_str());
+    m_loopSoundPosition = position;
+    if (m_useSound && m_useSound->IsPlaying())
+        m_fLoopSoundDelay = kLoopSoundDelay;
+    else
+        m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, m_loopSoundName.c_str(), position);
+}
+
+void CPlayer::UpdateFurnitureSound(float dt)
+{
+    if (m_fLoopSoundDelay <= 0.0f) return;
+    m_fLoopSoundDelay -= dt;
+    if (m_fLoopSoundDelay > 0.0f) return;
+    m_fLoopSoundDelay = 0.0f;
+    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, m_loopSoundName.c_str(), m_loopSoundPosition);
+}
+
+void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
+                                   float yaw)
+{
+    CBatchObject* object = const_cast<CBatchObject*>(FindFurniture(layer, FurnitureKey(keyLow, keyHigh)));
+    if (!object) return;
+    const tb_Myroom_Furniture& row = *object->m_furniture;
+    SetPosition_ForLua(position);
+    object->DetachEntity(this);
+    SendMoverMessage(0, 1.0f);
+    SetCollisionEnable(1);
+    SetOrientationYaw(yaw);
+    SetDestYawMode(yaw, 1);
+    m_furnitureBone.clear();
+    if (m_loopSound) m_loopSound->Stop();
+    m_loopSound = nullptr;
+    m_fLoopSoundDelay = 0.0f;
+    m_usedRoomItemId = kNoRoomItem;
+    m_furnitureSeat = kNoSeat;
+    if (FurnitureFields::UseKind(row) == kUndressingUse && GetEquip()) Redress();
+    ChangeMotion(eMotion_Stand, 1, 1);
+    StopLoopMotion();
+    if (NamesSound(FurnitureFields::ReleaseSound(row)))
+        PlayFurnitureSound(FurnitureFields::ReleaseSound(row), object->GetPosition());
+}
+
+void CPlayer::Redress()
+{
+    DetachRenderEffects();
+    const CharacterRowFields& fields = GetClassFields();
+    if (fields.basePartIds[kBodyPart - 1] != 0)
+        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kBodyPart - 1]), kBodyPart, kBodyPartType);
+    if (fields.basePartIds[kLowerPart - 1] != 0)
+        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kLowerPart - 1]), kLowerPart, kLowerPartType);
+    for (const UndressedItem& remembered : m_undressedItems)
+    {
+        const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
+        EquipChange(&item, 0, remembered.type);
+    }
+    ReattachRenderEffects();
+    m_undressedItems.clear();
+}
+
+float CPlayer::GetUsedFurnitureCameraValue() const
+{
+    if (m_usedRoomItemId == kNoRoomItem) return 0.0f;
+    const PlayScene* scene = PlayScene::FindCurrent();
+    const CBatchObject* object =
+        FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_usedRoomItemId);
+    return object ? static_cast<float>(FurnitureFields::CameraValue(*object->m_furniture)) : 0.0f;
+}

@@ -1,0 +1,108 @@
+// The local player's own world bookkeeping: class 2 keeps two traps of trap skills, the social item in use
+// ends by its id or by 0, the movement report mode follows the map, the safe-area boxes it collected answer
+// for a position, and a player running a shop is shown as a stall that stays when the shop closes.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+constexpr uint32_t kTrapSkill = 3001;
+constexpr uint32_t kPlainSkill = 3002;
+
+tb_Skill Skill(uint32_t id, uint8_t kind)
+{
+    tb_Skill row;
+    row.id = id;
+    row.f20_21[0] = kind;
+    return row;
+}
+
+class LocalPlayerWorldTest : public ::testing::Test
+{
+protected:
+    ~LocalPlayerWorldTest() override
+    {
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+
+    Testing::CharacterTables tables{{.skills = {Skill(kTrapSkill, 2), Skill(kPlainSkill, 0)}}};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsByItsIdOrByZero)
+{
+    player.m_socialItemId = 90;
+    player.EndSocialItemUse(91, 1);
+    EXPECT_EQ(player.m_socialItemId, 90u) << "another item";
+    player.EndSocialItemUse(0, 0);
+    EXPECT_EQ(player.m_socialItemId, 0u);
+    EXPECT_EQ(player.m_socialItemEnded, 0);
+    player.m_socialItemId = 92;
+    player.EndSocialItemUse(92, 1);
+    EXPECT_EQ(player.m_socialItemId, 0u);
+    EXPECT_EQ(player.m_socialItemEnded, 1);
+}
+
+TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
+{
+    const struct
+    {
+        uint16_t map;
+        int32_t mode;
+    } kCases[] = {{30021, 1}, {30031, 3}, {10001, 2}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.map);
+        player.SetMoveReportModeByMap(c.map);
+        EXPECT_EQ(player.m_moveReportMode, c.mode);
+    }
+    EXPECT_FALSE(player.IsMoveBlockedMarker());
+}
+
+TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListedOnce)
+{
+    auto box = std::make_unique<VEventBox>();
+    box->m_id = 3;
+    box->m_type = 20;
+    box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    player.CollectNearbyEventBoxes();
+    player.CollectNearbyEventBoxes();
+    EXPECT_EQ(player.GetNearbyEventBoxes().size(), 1u);
+    EXPECT_TRUE(player.IsInEventBox20(hkvVec3(5, 5, 0)));
+    EXPECT_FALSE(player.IsInEventBox20(hkvVec3(50, 5, 0)));
+}
+
+TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
+{
+    VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(30, 40, 0), "seller", 1, 20, false, 0);
+    ASSERT_NE(seller, nullptr);
+    seller->SetPersonalShopInfo(CPlayer::kShopPreparing, u"Fine swords");
+    EXPECT_TRUE(seller->IsPersonalShopOpen());
+    EXPECT_FALSE(seller->IsPersonalShopSelling());
+    EXPECT_EQ(objects.GetPersonalShopObject(20), nullptr) << "preparing shows no stall";
+    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine swords and a title far too long");
+    EXPECT_EQ(seller->GetPersonalShopTitle(), u"Fine swords and a ti") << "at most 20 characters";
+    CPersonalShopObject* stall = objects.GetPersonalShopObject(20);
+    ASSERT_NE(stall, nullptr);
+    EXPECT_EQ(stall->GetPosition(), hkvVec3(30, 40, 0));
+    seller->ShowAsShopStall(0);
+    EXPECT_EQ(objects.GetPersonalShopObject(20), stall) << "kept for the next opening";
+    seller->SetPersonalShopInfo(0, u"");
+    EXPECT_FALSE(seller->IsPersonalShopOpen());
+}
+} // namespace

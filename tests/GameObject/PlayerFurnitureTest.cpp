@@ -1,0 +1,167 @@
+// Using a placed piece of personal-room furniture: the player hangs at the seat's bone (seat 3 of the suffix
+// "Sit" is "..._Sit03", seat 0 has no number), a seat variant without names of its own uses variant 0's, an
+// undressing use takes the equipment off and puts it on again on release (below the age of 15 without the
+// adult underwear parts), and a key the layer does not know changes nothing.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/System/CGeneral.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kChairItem = 10;
+constexpr uint32_t kBedItem = 11;
+constexpr uint32_t kChairFurniture = 100;
+constexpr uint32_t kBedFurniture = 101;
+constexpr uint32_t kSword = 200100;
+constexpr int64_t kChairSerial = 0x0000000500000007;
+constexpr int64_t kBedSerial = 9;
+
+tb_Myroom_Furniture Furniture(uint32_t id, uint32_t useKind)
+{
+    tb_Myroom_Furniture row;
+    row.id = id;
+    row.category = 3;
+    row.hideEquipment = useKind;
+    row.f41 = 45;
+    for (int32_t variant = 0; variant < 4; ++variant)
+    {
+        row.f42_58[5 + variant] = variant == 1 ? u"0" : u"Loop";
+        row.f42_58[9 + variant] = u"Idle";
+        row.f42_58[13 + variant] = variant == 2 ? u"Lie" : u"Sit";
+    }
+    return row;
+}
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kSword);
+    tb_Item chair;
+    chair.id = kChairItem;
+    chair.furnitureId = kChairFurniture;
+    tb_Item bed;
+    bed.id = kBedItem;
+    bed.furnitureId = kBedFurniture;
+    rows.items.push_back(chair);
+    rows.items.push_back(bed);
+    rows.furniture = {Furniture(kChairFurniture, 0), Furniture(kBedFurniture, 1)};
+    return rows;
+}
+
+uint32_t Low(int64_t key)
+{
+    return static_cast<uint32_t>(key & 0xFFFFFFFF);
+}
+
+uint32_t High(int64_t key)
+{
+    return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32);
+}
+
+class PlayerFurnitureTest : public ::testing::Test
+{
+protected:
+    PlayerFurnitureTest()
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(2);
+        layer.PlaceItem(kChairSerial, kChairItem, 0, 0);
+        layer.PlaceItem(kBedSerial, kBedItem, 0, 0);
+    }
+    ~PlayerFurnitureTest() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        CGeneral::GetInstance()->m_iAccountAge = m_age;
+        layer.ClearPlacedObjects();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+    const int32_t m_age = CGeneral::GetInstance()->m_iAccountAge;
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{Rows()};
+    CBatchLayer layer{nullptr};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST(FurnitureBoneNameTest, SeatsAboveZeroCarryTwoDigitsAndWithoutAPrefixTheRootBoneIsUsed)
+{
+    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 3), "PC_F_Sit03");
+    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 12), "PC_F_Sit12");
+    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 0), "PC_F_Sit");
+    EXPECT_EQ(CPlayer::FurnitureBoneName("", "Sit", 3), "PC_A_Root_Bone");
+}
+
+TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUntilItGetsUp)
+{
+    player.m_furnitureRequest = 1;
+    player.m_positionSync = 0;
+    player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
+    EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
+    EXPECT_EQ(player.GetFurnitureSeat(), 3);
+    EXPECT_FALSE(player.IsCollisionEnabled());
+    EXPECT_EQ(player.m_furnitureRequest, 0);
+    EXPECT_TRUE(log.Contains("UseFurniture"));
+    const CBatchObject* chair = layer.GetBatchObject(kChairSerial);
+    EXPECT_EQ(chair->GetAttachedEntityId(), player.GetUniqueID());
+    EXPECT_EQ(player.GetUsedFurnitureCameraValue(), 0.0f) << "only the play scene's layer is asked";
+
+    player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(10, 20, 0), 45.0f);
+    EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
+    EXPECT_EQ(player.GetFurnitureSeat(), CPlayer::kNoSeat);
+    EXPECT_TRUE(player.IsCollisionEnabled());
+    EXPECT_EQ(player.GetPosition(), hkvVec3(10, 20, 0));
+    EXPECT_EQ(player.m_positionSync, 1) << "movement reports again";
+    EXPECT_EQ(chair->GetAttachedEntityId(), 0u);
+    EXPECT_TRUE(log.Contains("ReleaseUsedFurniture"));
+}
+
+TEST_F(PlayerFurnitureTest, AVariantWithoutNamesOfItsOwnUsesVariantZero)
+{
+    const struct
+    {
+        int32_t variant;
+        const char* bone;
+    } kCases[] = {{2, "_Lie"}, {1, "_Sit"}, {0, "_Sit"}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.variant);
+        player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 0, c.variant);
+        const std::string& bone = player.GetFurnitureBone();
+        EXPECT_TRUE(bone == "PC_A_Root_Bone" || bone.ends_with(c.bone)) << bone;
+        player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
+    }
+}
+
+TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain)
+{
+    CGeneral::GetInstance()->m_iAccountAge = 14;
+    ASSERT_TRUE(player.EquipChange(0, static_cast<int32_t>(kSword)));
+    player.UseFurniture(&layer, Low(kBedSerial), High(kBedSerial), 0, 0);
+    ASSERT_EQ(player.GetUndressedItems().size(), 1u);
+    EXPECT_EQ(player.GetUndressedItems()[0].itemId, kSword);
+    EXPECT_EQ(player.GetEquippedItem(0), -1) << "taken off";
+    player.ReleaseUsedFurniture(&layer, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
+    EXPECT_TRUE(player.GetUndressedItems().empty());
+    EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kSword)) << "put on again";
+}
+
+TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
+{
+    player.UseFurniture(&layer, 1234, 0, 1, 0);
+    EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
+    player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 1, 0);
+    player.ReleaseUsedFurniture(&layer, 1234, 0, hkvVec3(5, 5, 5), 0.0f);
+    EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial)) << "still seated";
+    EXPECT_FALSE(player.IsCollisionEnabled());
+}
+} // namespace

@@ -1,0 +1,265 @@
+// The local player on the in-game panel in rooms, stalls and finished mazes: the nearby door of a personal
+// room is opened once its movement has ended, a party member's stall plate carries the shop title with
+// relation 2, and the maze-exit prompt holds input and focuses the screen until its answer sends the leave
+// request (and gives input back at once when its pop-up cannot open).
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/XIOCPClient.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/SocketPump.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint8_t kMarkerMain = 18;
+constexpr uint8_t kMarkerSub = 5;
+constexpr uint16_t kExitPopup = 20035;
+constexpr uint32_t kMount = 5002;
+constexpr uint16_t kBench = 60012;
+
+class LocalPlayerRoomTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(Testing::PumpSocket(socket, [this] { return socket.IsConnected(); }));
+        ASSERT_TRUE(peer.WaitForConnection());
+        player.m_positionSync = 1;
+    }
+    void TearDown() override
+    {
+        socket.Shutdown(0);
+        CMyRoomMgr::GetInstance().Reset();
+        CParty::GetInstance().DeleteParty();
+        VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(2, 1.0f);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        InGamePanelFixture::TearDown();
+    }
+    // What the client sent before a marker request, the marker left out.
+    std::vector<Testing::PeerMessage> Sent()
+    {
+        socket.send_eSUB_CMD_PARTY_LEAVE();
+        EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value());
+        std::vector<Testing::PeerMessage> sent;
+        for (const auto& message : peer.Received())
+            if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
+        peer.ClearReceived();
+        return sent;
+    }
+
+    static Testing::CharacterTableRows Rows()
+    {
+        Testing::CharacterTableRows rows;
+        rows.monsters = {Testing::MonsterRow(kMount)};
+        tb_Social_Item bench;
+        bench.id = kBench;
+        rows.socialItems = {bench};
+        return rows;
+    }
+
+    const Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
+{
+    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    room.EnterRoom(900);
+    room.SetDoor(2, {.state = 0, .remainingMove = 0.5f});
+    player.m_nearbyDoor = 2;
+    EXPECT_FALSE(player.ToggleNearbyDoor()) << "still moving";
+    room.SetDoor(2, {.state = 0, .remainingMove = 0.0f});
+    EXPECT_TRUE(player.ToggleNearbyDoor());
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 38);
+    EXPECT_EQ(sent[0].Sub(), 38);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), 7u);
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.U8(), 1) << "a closed door opens";
+    EXPECT_EQ(player.m_positionSync, 0);
+    room.SetDoor(2, {.state = 1, .remainingMove = 0.0f, .x = 50.0f});
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kDoor) << "the key turns the nearby door";
+    ASSERT_EQ(Sent().size(), 1u);
+    room.LeaveRoom();
+    EXPECT_FALSE(player.ToggleNearbyDoor()) << "outside the room";
+}
+
+TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerWithoutAPollenRowSendsNothing)
+{
+    uiStrings[910] = u"Plant {0} with {1}?";
+    uiStrings[911] = u"Yes";
+    uiStrings[912] = u"No";
+    popups[34006] = UIPopupRow{.id = 34006, .buttonCount = 2, .buttonTextIds = {911, 912}, .textId = 910, .titleId = 910};
+    CMyRoomMgr::GetInstance().EnterRoom(7);
+    player.m_nearbyPollen = 0;
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsOpen(34006));
+    player.AnswerPollenAdd(1, 0);
+    EXPECT_TRUE(Sent().empty()) << "no pollen row: nothing to plant";
+}
+
+TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOnce)
+{
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.1f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    Vision::GetTimer()->SetTimeDifference(0.2f);
+    mount->SetOrientationYaw(45.0f);
+    mount->SetMovePosition(100.0f, 0.0f);
+    mount->SetMoving(true);
+    player.CheckSendRideMovePacket(0);
+    player.CheckSendRideMovePacket(0);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "the same target once";
+    EXPECT_EQ(sent[0].Main(), 5);
+    EXPECT_EQ(sent[0].Sub(), 1);
+    mount->SetMovePosition(200.0f, 0.0f);
+    mount->SetMoving(true);
+    player.CheckSendRideMovePacket(0);
+    EXPECT_EQ(Sent().size(), 1u) << "a new target";
+    mount->StopMoving();
+    player.CheckSendRideMovePacket(0);
+    player.CheckSendRideMovePacket(0);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "the stop once";
+    EXPECT_EQ(sent[0].Sub(), 3);
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+}
+
+TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
+{
+    player.StartReportedLoopMotion("", "", "End", "");
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 5);
+    EXPECT_EQ(sent[0].Sub(), 48);
+    ASSERT_TRUE(player.IsLoopMotionActive());
+    player.SetCollisionEnable(0);
+    EXPECT_FALSE(player.AdvanceLoopMotion()) << "nothing follows the end stage";
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 50);
+    EXPECT_FALSE(player.IsLoopMotionActive());
+    EXPECT_TRUE(player.IsCollisionEnabled());
+    EXPECT_EQ(player.m_sMotion, 1);
+}
+
+TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsNothing)
+{
+    uiStrings[920] = u"It is full";
+    popups[23004] = UIPopupRow{.id = 23004, .textId = 920, .titleId = 920};
+    ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
+    player.m_nearbySocialItemId = 8;
+    player.m_sMotion = 1;
+    player.SetBattleMode(true);
+    EXPECT_FALSE(player.UseNearbySocialItem()) << "not with the weapon drawn";
+    player.SetBattleMode(false);
+    EXPECT_FALSE(player.UseNearbySocialItem()) << "no join request";
+    EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LocalPlayerRoomTest, ClickingTheOwnStallSendsNothingAndAnotherStallInReachAsksForItsShop)
+{
+    ASSERT_NE(panel->GetDialogAs<QuillmarshDialogBase_cl>(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
+    player.SetPersonalShopInfo(CPlayer::kShopSelling, u"mine");
+    CPersonalShopObject* own = objects.GetPersonalShopObject(7);
+    ASSERT_NE(own, nullptr);
+    own->OnPicked(0);
+    EXPECT_TRUE(Sent().empty());
+    VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(100, 0, 0), "seller", 1, 20, false, 0);
+    ASSERT_NE(seller, nullptr);
+    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"theirs");
+    objects.GetPersonalShopObject(20)->OnPicked(0);
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)
+{
+    uiStrings[3051] = u"{0}'s stall";
+    SPartyInfo member;
+    member.memberId = 20;
+    CParty::GetInstance().AddMember(member);
+    VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(), "seller", 1, 20, false, 0);
+    ASSERT_NE(seller, nullptr);
+    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine swords");
+    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    ASSERT_NE(hud, nullptr);
+    const HeadUpDisplay_cl::OverheadDisplay* plate = hud->FindHeadUpDisplay(20, 0);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->title, u"Fine swords");
+    EXPECT_EQ(plate->name, u"seller's stall");
+    EXPECT_EQ(plate->relation, 2);
+}
+
+TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLeaveRequest)
+{
+    uiStrings[900] = u"Leave";
+    uiStrings[901] = u"The maze is cleared";
+    uiStrings[902] = u"OK";
+    popups[kExitPopup] =
+        UIPopupRow{.id = kExitPopup, .buttonCount = 1, .buttonTextIds = {902}, .duration = 10, .textId = 901, .titleId = 900};
+    player.OpenMazeExitPrompt();
+    EXPECT_TRUE(player.IsMazeExitPromptOpen());
+    EXPECT_FALSE(player.IsInputEnabled());
+    const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
+    ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
+    EXPECT_EQ(scene.GetScreenFocusEntities()[0].entityId, player.GetUniqueID());
+    player.OpenMazeExitPrompt();
+    EXPECT_EQ(scene.GetScreenFocusEntities().size(), 1u) << "already open";
+    EXPECT_TRUE(Sent().empty());
+
+    GetMessageBox()->Update(11.0f);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 17);
+    EXPECT_EQ(sent[0].Sub(), 35);
+    EXPECT_FALSE(player.IsMazeExitPromptOpen());
+    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_EQ(scene.GetScreenFocusingMode(), 2);
+}
+
+TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
+{
+    player.OpenMazeExitPrompt();
+    EXPECT_FALSE(player.IsMazeExitPromptOpen());
+    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);
+    EXPECT_TRUE(Sent().empty()) << "nothing asked, nothing left";
+}
+} // namespace
