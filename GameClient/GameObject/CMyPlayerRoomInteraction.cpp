@@ -1,5 +1,5 @@
-// The pick-up key's actions on the personal room and on social items: opening or closing the nearby door,
-// sitting down on the nearby piece of furniture at a seat drawn at random, and joining the nearby social item.
+// The pick-up key's actions on the personal room: opening or closing the nearby door and sitting down on the
+// nearby piece of furniture at a seat drawn at random.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -12,7 +12,6 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/FurnitureFields.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/OS/Random.h"
 
 #include <string_view>
