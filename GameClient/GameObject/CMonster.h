@@ -194,6 +194,10 @@ public:
     void ThinkFunction() override;
     // Shows (false) or hides the monster's effects, and shows the monster.
     void SetHide(bool hide);
+    // The hits of a skill's damage frame (the attack-target arrays) shown on their targets, in the monster's
+    // name or, for a row whose damage counts as the owner's, in its owner's (CMonsterDamageFrame.cpp).
+    void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
+                               float yaw, int32_t combo) override;
     // 0 none, 1 super armour (red), 2 invincible (yellow); 0 for a row that never outlines.
     uint8_t GetOutlineLevel() const;
     uint8_t GetAppliedOutlineLevel() const { return m_byOutlineLevel; }
@@ -295,6 +299,8 @@ private:
 
     const tb_Monster* m_pRow = nullptr;
     MonsterRowFields m_fields;
+    // Engine time of the last damage frame: its hit sound plays once a time step.
+    float m_fLastDamageFrameTime = -1.0f;
     VSmartPtr<VScriptInstance> m_spAiScript;
     std::unique_ptr<CAi> m_pAi;
     float m_fSpawnTime = 0.0f;

@@ -286,6 +286,14 @@ public:
     // league's shown; elsewhere nothing changes.
     void RefreshHeadUpNameVisibility();
     const NameTag& GetNameTag() const { return m_nameTag; }
+    // What the player's overhead entry shows in player-fight areas: the flag (1 there, 0 elsewhere) and the pair
+    // of values of the fight.
+    void SetHeadUpFlag(uint8_t flag) { m_headUpFlag = flag; }
+    uint8_t GetHeadUpFlag() const { return m_headUpFlag; }
+    void SetHeadUpValues(int32_t first, int32_t second) { m_headUpValues = {first, second}; }
+    const std::array<int32_t, 2>& GetHeadUpValues() const { return m_headUpValues; }
+    // The flag and values as the area asks; the last step of applying a record.
+    void ApplyPvPHeadUp();
     void SetTitle(int32_t titleId, int32_t secondTitle);
     void SetNameNumber(int32_t number) { m_nameNumber = number; }
     // ---- end name plate ----
@@ -540,6 +548,8 @@ private:
     int32_t m_nameNumber = 0;
     std::array<std::u16string, 2> m_leagueMarks;
     NameTag m_nameTag;
+    uint8_t m_headUpFlag = 0;
+    std::array<int32_t, 2> m_headUpValues{};
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     CharacterRowFields m_classFields;

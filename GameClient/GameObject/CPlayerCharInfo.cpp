@@ -21,6 +21,8 @@ namespace
 constexpr uint32_t kInvisibleFlag = 0x2000;
 constexpr uint32_t kNoHealthFlag = 0x2;
 constexpr int32_t kMazeKindField = 6;
+// The team fights whose plates show the fight's first head-up value.
+constexpr int32_t kMazeTypeTeamFight = 12;
 constexpr int32_t kEmptyPosition = -1;
 constexpr uint8_t kTypeHair = 12;
 constexpr uint8_t kFirstCoverKind = 11;
@@ -141,6 +143,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     SyncEquipAnimation();
     if (!local) UpdateNameTag();
     ApplyCharInfoBuffs(info);
+    ApplyPvPHeadUp();
     CDebugLog::GetInstance()->ShowLog(2, "CreatePlayer>> %d(%s) ", static_cast<int32_t>(info.charId),
                                       GetName().c_str());
 }
@@ -167,6 +170,19 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
             CopyBuffToGroups(buff);
         }
     }
+}
+
+// In a player-fight area the plate carries the fight's head-up values: 1 first in a maze of type 12.
+void CPlayer::ApplyPvPHeadUp()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || !objects->IsPvPMap())
+    {
+        SetHeadUpFlag(0);
+        return;
+    }
+    SetHeadUpFlag(1);
+    SetHeadUpValues(GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeTypeTeamFight ? 1 : 0, 0);
 }
 
 // The party and force frames show the buffs of their members that show an icon.

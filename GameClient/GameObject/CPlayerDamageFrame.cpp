@@ -8,13 +8,12 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
-#include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/DamageFrameSupport.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/Manager/CParty.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -22,9 +21,8 @@
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisTimer.h"
-#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
-#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
 namespace
@@ -33,83 +31,24 @@ constexpr uint8_t kRecordCardSkill = 2;
 constexpr int32_t kTargetKindSelf = 1;
 constexpr uint8_t kImmuneDefence = 3;
 constexpr uint8_t kDefensiveWeaponKind = 5;
-constexpr uint8_t kStrongHitFlag = 0x10;
-// A party member's fight counts as near the local player within 3000 units.
-constexpr float kNearSquared = 9000000.0f;
 
 float Now()
 {
     return Vision::GetTimer()->GetTime();
 }
 
-const CMyPlayer* LocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
-// The local player, or a party member of it close enough for its fight to be heard.
-bool IsNearLocalPlayer(const CMover& mover)
-{
-    const CMyPlayer* me = LocalPlayer();
-    if (!me) return false;
-    if (&mover == me) return true;
-    return mover.GetType() == TYPE_OBJ_PLAYER && CParty::GetInstance().IsPartyMember(mover.GetID()) != 0 &&
-           (mover.GetPosition() - me->GetPosition()).getLengthSquared() <= kNearSquared;
-}
-
-bool AnyStrongHit(int32_t count)
-{
-    for (int32_t i = 0; i < count && static_cast<size_t>(i) < kAttackTargetCount; ++i)
-        if (g_bAttackTargetDamageFlag[i] & kStrongHitFlag) return true;
-    return false;
-}
-
-// The hit sound of the frame's first target: the event's battle material, the attacker's skill and whether any
-// hit was strong.
-tagACTION_BUFFER HitSoundEntry(const AttackJudgmentTrigger& event, const CMoverEx& attacker, bool strong)
-{
-    tagACTION_BUFFER entry;
-    entry.nKind = ACT_HIT_SOUND;
-    entry.AppendInt32(AttackJudgmentFields::BattleMaterial(event));
-    entry.AppendInt32(static_cast<int32_t>(attacker.GetCurSkillTableIdx()));
-    entry.AppendByte(strong ? 1 : 0);
-    return entry;
-}
-
-// The attack judgment of that number in the character's action data (the skill list passes the numbers the
-// action data gives its judgments), whatever the character plays by the time a trap or a missile hits. The local
-// player's class keeps the files of all three world kinds loaded, and a judgment of any of them counts.
+// The local player's class keeps the files of all three world kinds loaded, and a judgment of any of them counts.
 const AttackJudgmentTrigger* FindJudgment(const CPlayer& player, int32_t number)
 {
-    const auto key = static_cast<int16_t>(number);
-    const auto* detector = player.GetComponentOfType<AnimationTriggerDetectorComponent>();
-    VActionResourceManager* manager = VActionResourceManager::Find();
-    if (detector && manager && !detector->GetActionDataName().empty())
-    {
-        std::string file = detector->GetActionDataName();
-        if (file.find('.') == std::string::npos) file += ".adf";
-        if (const VActionResourceLump* lump = manager->CreateActionLump(file.c_str()))
-            if (const AttackJudgmentTrigger* found = lump->FindAttackJudgment(key)) return found;
-    }
+    if (const AttackJudgmentTrigger* own = DamageFrame::FindOwnAttackJudgment(player, number)) return own;
     if (!player.IsMyPlayer()) return nullptr;
+    const auto key = static_cast<int16_t>(number);
     PlayerActionData& data = PlayerActionData::GetInstance();
     for (const int32_t mode :
          {PlayerActionData::eMODE_MAZE, PlayerActionData::eMODE_DISTRICT, PlayerActionData::eMODE_LOBBY})
         if (const VActionResourceLump* lump = data.GetLump(mode))
             if (const AttackJudgmentTrigger* found = lump->FindAttackJudgment(key)) return found;
     return nullptr;
-}
-
-void SlowTarget(const AttackJudgmentTrigger& event, CMoverEx& target)
-{
-    const float time = AttackJudgmentFields::HitSlowTime(event);
-    if (time <= 0.0f) return;
-    const uint8_t type = AttackJudgmentFields::HitSlowType(event);
-    const float scaled =
-        CMoverEx::GetSlowTimeScale(time, type, target.GetDefenseType(), AttackJudgmentFields::HitSlowGrade(event));
-    if (type != 0 && scaled > 0.0f)
-        target.AddHitSlow(AttackJudgmentFields::HitSlowRate(event), scaled, AttackJudgmentFields::HitSlowDelay(event));
 }
 } // namespace
 
@@ -132,9 +71,9 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     }
     CircumstancesHandler& circumstances = GameWorldManager::GetInstance().GetCircumstancesHandler();
     const bool heard = circumstances.IsEnabled();
-    const bool near = heard && IsNearLocalPlayer(*this);
+    const bool near = heard && DamageFrame::IsNearLocalPlayer(*this);
     const int32_t effectCount = RandomEffectCountByParticleOption();
-    const bool strong = AnyStrongHit(count);
+    const bool strong = DamageFrame::AnyStrongHit(count);
     const bool retargets = IsSkillRetargeting(SkillFields::SkillKind(*row));
     const bool effectsDue = IsElapsed() || AttackJudgmentFields::IsProjectile(*event);
     const CGeneral* general = CGeneral::GetInstance();
@@ -152,7 +91,8 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
         if (j == 0 && m_fLastDamageFrameTime != now)
         {
             const bool onSelf = IsMyPlayer() && event->m_nTargetKind == kTargetKindSelf;
-            (onSelf ? static_cast<CMover&>(*this) : *target).AddActionBuffer(HitSoundEntry(*event, *this, strong));
+            CMover& listener = onSelf ? static_cast<CMover&>(*this) : *target;
+            listener.AddActionBuffer(DamageFrame::HitSoundEntry(*event, *this, strong));
             if (retargets && target != this && target->GetDefenseType() != kImmuneDefence &&
                 target->m_byMonsterKind != kDefensiveWeaponKind)
                 SetTargetID(target->GetID());
@@ -160,11 +100,11 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
         if (retargets)
             CMySkillList::GetInstance().ApplyHitResult(*this, *target, *event, position, yaw, j,
                                                        effectsDue && (!minimal || j == 0) && effectCount >= j);
-        SlowTarget(*event, *target);
+        DamageFrame::SlowTarget(*event, *target);
         if (!heard) continue;
         if (target->GetType() != TYPE_OBJ_PLAYER)
             monsterBattle = monsterBattle || near;
-        else if (near || target->IsMyPlayer() || IsNearLocalPlayer(*target))
+        else if (near || target->IsMyPlayer() || DamageFrame::IsNearLocalPlayer(*target))
             playerBattle = true;
     }
     m_fLastDamageFrameTime = now;

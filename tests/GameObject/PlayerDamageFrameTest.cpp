@@ -1,5 +1,5 @@
-// A player's damage frame on the targets of the attack-target arrays: the battle music it stirs near the local
-// player, the hit sound once a time step, the new target, the slow-downs, the record card's skills, the missing
+// A player's and a monster's damage frame on the targets of the attack-target arrays: the battle music near the
+// local player, the hit sound once a time step, the new target, the slow-downs, the record card's skills, the missing
 // attack event; and the offline end skill of a buff.
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
@@ -297,5 +297,33 @@ TEST_F(PlayerDamageFrameTest, OfflineABuffsEndSkillHitsTheMonstersAroundAndTheir
     EXPECT_EQ(member->GetTargetID(), monster->GetID());
     EXPECT_EQ(member->m_byComboCount, 1);
     EXPECT_EQ(HitSounds(*monster), 1) << "the damage frame ran";
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayerDamageFrameTest, AMonstersHitOnTheLocalPlayerIsHeardAfterTheHitTimeAndStirsTheMonsterBattle)
+{
+    Arm(*monster);
+    Targets({kLocalId});
+    monster->ApplySkillDamageFrame(kSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    uint8_t at = 0;
+    const tagACTION_BUFFER* sound = me->GetActionBuffer().FindKind(ACT_HIT_SOUND, at);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_GE(sound->fDelay, 0.0f);
+    EXPECT_FLOAT_EQ(circumstances().GetBattleIntensity(CircumstancesHandler::kBattleMonsters), 6.0f);
+    EXPECT_FLOAT_EQ(me->GetSlowTime(), 0.4f);
+    EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.2f) << "the monster's freeze";
+}
+
+TEST_F(PlayerDamageFrameTest, AMonstersFrameWithoutItsRowEventOrOwnerIsLoggedAndEnds)
+{
+    Arm(*monster);
+    Targets({kLocalId});
+    monster->ApplySkillDamageFrame(9999, kJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found skill table. (9999)"));
+    monster->ApplySkillDamageFrame(kSkill, 7, 1, monster->GetPosition(), 0.0f, 0);
+    EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
+    EXPECT_EQ(HitSounds(*me), 0);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -210,6 +211,22 @@ TEST_F(PlayerRecordTest, AForceMembersBuffsWithAnIconAreCopiedToTheForce)
     CForceMgr::GetInstance().Clear();
     Apply(info);
     EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff), nullptr) << "outside the force";
+}
+
+TEST_F(PlayerRecordTest, InAPlayerFightAreaTheOverheadEntryCarriesTheFlagAndATeamFightsFirstValue)
+{
+    CObjectMng objects;
+    const WorldMazeRow teamFight{.id = 30012, .mazeType = 12};
+    GetWorldTables().maze = [&](uint16_t id) { return id == teamFight.id ? &teamFight : nullptr; };
+    GameWorldManager::GetInstance().ChangeMaze(teamFight.id);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    Apply(Record());
+    EXPECT_EQ(player->GetHeadUpFlag(), 1);
+    EXPECT_EQ(player->GetHeadUpValues(), (std::array<int32_t, 2>{1, 0}));
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    Apply(Record());
+    EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside the fight";
+    GetWorldTables().maze = [](uint16_t) -> const WorldMazeRow* { return nullptr; };
 }
 
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)
