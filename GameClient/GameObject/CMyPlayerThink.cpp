@@ -11,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisObject3D_cl.h"
@@ -129,12 +130,14 @@ void CMyPlayer::ThinkFunction()
 {
     if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked || !IsWorldLoaded()) return;
     const float dt = FrameClock::FrameTime();
+    m_turnRequest = 0;
     if (m_positionSyncPending && !m_positionSync && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
     {
         m_positionSync = 1;
         m_positionSyncPending = 0;
     }
     RunTimers(dt);
+    DashAfterEvade();
     if (m_fpChanged) UpdateFPGauge();
     const bool loading = IsWorldLoading();
     CPlayer::ThinkFunction();
@@ -145,6 +148,7 @@ void CMyPlayer::ThinkFunction()
     }
     UpdateLockOn();
     CMySkillList::GetInstance().Update(dt);
+    StartQueuedSkill();
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
         ClearMotion();
@@ -155,6 +159,7 @@ void CMyPlayer::ThinkFunction()
         CheckSendMovePacket(0);
         UpdateAlphaObjects();
     }
+    CheckPreAttackKey();
     ReleaseDeadTargetInMaze();
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
@@ -169,6 +174,25 @@ void CMyPlayer::RunTimers(float dt)
     if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
     if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
     if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
+}
+
+// An evade that ended while its direction key is still held goes on as a dash.
+void CMyPlayer::DashAfterEvade()
+{
+    if (!m_evadeAfterMove) return;
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    if (m_evadeKey != 0 && buffer && buffer->IsKeyHeld(m_evadeKey)) ActionDash(m_evadeKey);
+    m_evadeKey = 0;
+    m_evadeAfterMove = 0;
+}
+
+void CMyPlayer::StartQueuedSkill()
+{
+    if (m_queuedSkillId <= 0) return;
+    const int32_t skillId = m_queuedSkillId;
+    m_queuedSkillId = 0;
+    m_queuedSkillValue = 0;
+    StartSkill(skillId, 0, -1);
 }
 
 // In a maze the target is let go once it is gone or dead.
