@@ -2,6 +2,8 @@
 // request that stays alone until answered, the jump and evade marks, the combo branching of the action data and
 // the aimed skill's pointer sensitivity.
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -13,11 +15,15 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "tests/Support/CharacterTables.h"
@@ -25,9 +31,13 @@
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
+#include "tests/Support/TempDir.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -492,6 +502,91 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
         EXPECT_EQ(player.m_pendingLinkTarget, kNoObjectID) << "the waiting target goes with every roll";
     }
     EXPECT_EQ(player.m_linkSource, kLinkingSkill);
+}
+
+// The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s.
+class LocalPlayerPreInputTest : public LocalPlayerActionTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalPlayerActionTest::SetUp();
+        Vision::File.AddDataDirectory(root.Path());
+        Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+        VAnimationInfo attack;
+        std::strncpy(attack.m_szName, "Attack01", sizeof attack.m_szName - 1);
+        attack.m_fDuration = 1.2f;
+        attack.m_nParamA = 1;
+        VSmartPtr<ActionTrigger> window(new ExtraInputTrigger);
+        window->m_eKind = eTRIGGER_EXTRA_INPUT;
+        window->m_fStart = 0.0f;
+        window->m_fEnd = 1.0f;
+        static_cast<ExtraInputTrigger&>(*window).m_fInputFrom = 0.4f;
+        attack.m_aTriggers = {window};
+        ActionDataFile data;
+        data.actions = {attack};
+        std::filesystem::create_directories(root.File("Character/ActionData"));
+        VChunkFile file;
+        file.BeginWriting();
+        WriteActionDataFile(file, data);
+        ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/Test.adf")));
+        player.RemoveComponent(player.GetComponentOfType<AnimationTriggerDetectorComponent>());
+        player.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
+        running = *GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+        running.animationNames = {WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"Attack01")};
+        player.m_pCurAction = &running;
+        player.m_byChargeMode = 3;
+        player.SetStatus(OBJ_STATUS_ATTACK);
+        CKeyboardBuffer::CreateInstance();
+    }
+    void TearDown() override
+    {
+        CKeyboardBuffer::DestroyInstance();
+        player.m_pCurAction = nullptr;
+        LocalPlayerActionTest::TearDown();
+        Vision::ResourceSystem.UnregisterResourceManager(&manager);
+        manager.UnloadAll();
+        Vision::File.RemoveDataDirectory(root.Path());
+    }
+    Testing::TempDir root;
+    VActionResourceManager manager;
+    tb_Skill running{};
+};
+
+TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecutionPointAndThenAttacks)
+{
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    player.m_fAnimTime = 0.2f;
+    log.Clear();
+    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    EXPECT_EQ(buffer.GetClickKey(), key) << "kept as pre-input";
+    EXPECT_TRUE(Attacks().empty());
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
+    EXPECT_TRUE(Attacks().empty());
+    player.m_fAnimTime = 0.5f;
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0);
+    EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
+}
+
+TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowerCategoryIsForgotten)
+{
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    player.m_fAnimTime = 1.1f;
+    player.InputProcess(key, 0);
+    EXPECT_EQ(buffer.GetClickKey(), 0) << "the window has closed";
+    player.m_fAnimTime = 0.2f;
+    player.InputProcess(key, 0);
+    ASSERT_EQ(buffer.GetClickKey(), key);
+    running.f30_32[1] = 2; // the running skill now outranks the combo's next attack
+    player.m_fAnimTime = 0.5f;
+    log.Clear();
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0);
+    EXPECT_TRUE(Attacks().empty());
 }
 
 // The requests reach a protocol peer over loopback.
