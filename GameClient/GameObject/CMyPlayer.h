@@ -556,6 +556,8 @@ private:
     void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
     void RestoreAimedSkill();
+    uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
+    void AfterAlternateSkill(uint8_t replaced);
     void ReportSkillMovement();
     void RollLinkSkill(const tb_Skill& ended);
     uint8_t m_tutorialLock = 0;

@@ -57,6 +57,10 @@ constexpr uint32_t kChargeSkill = 4011;
 constexpr uint32_t kLinkingSkill = 4040;
 constexpr uint32_t kNeverLinkingSkill = 4041;
 constexpr uint32_t kLinkValue = 7000;
+// Class 4's combo row at grade 1 starts with a skill whose alternate id its second stance uses.
+constexpr uint8_t kStanceClass = 4;
+constexpr uint32_t kStanceComboSkill = 4050;
+constexpr uint32_t kAlternateSkill = 4051;
 
 Testing::CharacterTableRows Rows()
 {
@@ -85,6 +89,13 @@ Testing::CharacterTableRows Rows()
     special.id = kSpecialSkill;
     special.f30_32[1] = 2;
     rows.skills.push_back(special);
+    tb_Skill stanceCombo{};
+    stanceCombo.id = kStanceComboSkill;
+    stanceCombo.f17 = kAlternateSkill;
+    tb_Skill alternate{};
+    alternate.id = kAlternateSkill;
+    rows.skills.push_back(stanceCombo);
+    rows.skills.push_back(alternate);
     tb_Skill charge{};
     charge.id = kChargeSkill;
     charge.actionType = 2;
@@ -105,7 +116,10 @@ Testing::CharacterTableRows Rows()
     tb_Def_Attack specialCombo{};
     specialCombo.id = kComboRow + 100;
     specialCombo.values[0] = kSpecialSkill;
-    rows.defaultAttacks = {combo, specialCombo};
+    tb_Def_Attack stanceRow{};
+    stanceRow.id = kStanceClass + 10;
+    stanceRow.values[0] = kStanceComboSkill;
+    rows.defaultAttacks = {combo, specialCombo, stanceRow};
     for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
                                       std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
                                       std::pair{CMyPlayer::kActionKindDash, kDashSkill}})
@@ -465,6 +479,22 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
     CPacketParser::GetInstance().SetInMaze(1);
     player.ActionJump();
     EXPECT_TRUE(player.IsSpecialLandingPending());
+}
+
+TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlternateIdAndOfflineReturnsToTheFirstStance)
+{
+    player.SetClassId(kStanceClass);
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
+    player.EndSkillAction();
+    player.SetStance(1);
+    ASSERT_TRUE(player.IsInClassStance());
+    player.SetTestCountdown(5.0f);
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
+    EXPECT_EQ(player.GetStance(), 0) << "the offline test countdown turns the stance back";
+    player.SetClassId(kClass);
 }
 
 TEST_F(LocalPlayerActionTest, TheCameraPitchIsTheMainCamerasPitchTurnedRoundInDegrees)
