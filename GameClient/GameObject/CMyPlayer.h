@@ -443,6 +443,12 @@ public:
     int32_t GetHeldSkillKey() const;
     void UpdateMoveDirType(uint8_t force);
     void TurnToMoveKeys();
+    // Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
+    // action's extra-input window is open, and the frame replays it once the window's execution point is reached.
+    void StorePreInput(int32_t keyCode);
+    // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
+    bool CanPreInput(int32_t keyCode);
+    void CheckPreAttackKey();
     void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
 
     bool IsCanMove() override;
@@ -451,6 +457,7 @@ public:
     virtual bool CanStartEvadeSkill();
     virtual bool IsCounterState();
     virtual bool IsCanAttackInAction();
+    void UpdateActionTime(float dt) override;
 
     // Attack kinds of the skill list's grades.
     static constexpr uint8_t kAttackKindDefault = 1;
@@ -492,19 +499,32 @@ public:
     // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
     void ClearActionModes();
     void EndSkillCharge(int32_t flag);
+    // The link of the last ended skill: the target waiting for it (none: kNoObjectID), the link skill and the
+    // skill it came from.
+    uint32_t m_pendingLinkTarget = kNoObjectID;
+    uint32_t m_linkSkill = 0;
+    uint32_t m_linkSource = 0;
     bool IsChargingSkill() const;
     bool IsSkillKind18(int32_t slot) const;
     bool IsAimMode() const { return m_aimMode != 0; }
 
     void ActionJump();
     void ActionRun() {}
+    // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
+    // moves, binding states, death and skill holds.
+    virtual bool CanAirAction() const;
+    static constexpr uint32_t kInputStateAirAction = 0x80;
+    uint32_t m_inputStateBits = 0;
     bool IsCanEvade() const;
     bool ActionEvade(uint8_t direction);
     void ActionDash(int32_t keyCode);
     hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
     void ActionTargetChange();
+    // After a warp: the camera turns to look along the given yaw from behind the player, and the player with it.
+    void ResetCameraBehind(float yaw);
     // The game time of the last evade mark (0: none): no evade until a second after it.
     float m_evadeMark = 0.0f;
+    hkvVec3 m_evadeStartPosition;
     // The game time of the last jump mark: no jump until half a second after it.
     float m_jumpBlockMark = -1.0f;
     // Above 0 blocks jumps and attacks.
@@ -527,6 +547,9 @@ public:
     int32_t m_nextAttackId = 0;
     int32_t m_pendingAttackId = 0;
     int32_t m_queuedAttackId = 0;
+    // A follow-up skill the next think starts.
+    int32_t m_queuedSkillId = 0;
+    int32_t m_queuedSkillValue = 0;
     int32_t m_defaultAttackReleases = 0;
     int32_t m_extraInputMode = 0;
     uint8_t m_freeToAct = 0;
@@ -605,6 +628,20 @@ public:
     // Motion and ground.
     void ClearMotion() override;
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    // The end of an evade: with evading from the move keys, a remembered evade key dashes in the next think.
+    void OnEvadeEnd(MotionType motion) override;
+    // The end of a dash: the dash skill is no longer the current one.
+    void OnDashEnd(MotionType motion) override;
+    void StopMoving() override;
+    using CPlayer::ChangeBattlePose;
+    // Outside mazes a change of pose is remembered for the frame.
+    void ChangeBattlePose(uint8_t pose, int32_t withMotion) override;
+    // The charge time of the running skill on the cross-hair, once per charge.
+    void ShowChargeGauge();
+    bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
+    int32_t m_poseChanged = 0;
+    // Set while the player steps back from a gate; a stop ends it.
+    uint8_t m_steppingBack = 0;
     MotionType GetNextMotion() override;
     bool IsCanTurn() const;
     void OnChangeGroundState(int32_t groundState) override;
@@ -666,6 +703,15 @@ private:
     int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
     int32_t OnDirectionKeyDoublePress(int32_t keyCode);
     bool IsAttackChainOpen() const;
+    // The quick-slot index of a "UseSkill" binding under the held modifier; -1 for other keys.
+    int32_t GetSkillSlotOfKey(int32_t keyCode) const;
+    bool IsBreakSkillKeyNow(int32_t keyCode) const;
+    const VAnimationInfo* GetCurrentActionDesc();
+    bool IsCurrentExtraInputOpen();
+    bool IsCurrentExtraInputExecutable();
+    uint32_t GetPreInputSkillId(int32_t keyCode);
+    bool StartStanceAttack(int32_t keyCode);
+    void RunPreInputKey(int32_t keyCode, uint8_t chain);
     bool IsSkillRequestPending() const;
     void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
                                 bool startLocally, int32_t startValue);
@@ -674,6 +720,10 @@ private:
     void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
     void RestoreAimedSkill();
+    uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
+    void AfterAlternateSkill(uint8_t replaced);
+    void ReportSkillMovement();
+    void RollLinkSkill(const tb_Skill& ended);
     uint8_t m_tutorialLock = 0;
     uint8_t m_comboStep = 0;
     uint8_t m_lastAttackKind = 0;
@@ -693,6 +743,8 @@ private:
     };
     void WatchPosition();
     void DetectFall();
+    void DashAfterEvade();
+    void StartQueuedSkill();
     void RunTimers(float dt);
     void ReleaseDeadTargetInMaze();
     void DestroyZombies();
@@ -707,6 +759,7 @@ private:
     float m_captureStep = 0.05f;
     std::string m_capturePrefix;
     int32_t m_crossHairValue = 0;
+    uint8_t m_chargeGaugeShown = 0;
     int32_t m_onFloor = 0;
     int32_t m_groundState = 0;
     float m_groundReference = 0.0f;

@@ -2,6 +2,9 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
@@ -87,4 +90,17 @@ bool CMyPlayer::IsCounterState()
 bool CMyPlayer::IsCanAttackInAction()
 {
     return (m_inputFlags & kInputAttack) && CPlayer::IsCanAttack();
+}
+
+// A held charge skill whose key has been let go without its release reaching the player ends its charge once.
+void CMyPlayer::UpdateActionTime(float dt)
+{
+    const uint8_t type = m_pCurAction ? GetActionType(m_pCurAction) : 0;
+    if ((type == 2 || type == 5) && m_fChargeTime > 0.0f && m_heldSkillKey != 0)
+    {
+        const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+        const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
+        if (!buffer || (!buffer->IsKeyHeld(m_heldSkillKey) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
+    }
+    CPlayer::UpdateActionTime(dt);
 }

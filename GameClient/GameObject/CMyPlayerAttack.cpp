@@ -190,7 +190,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         step = m_comboStep;
         m_queuedAttackId = 0;
     }
-    const uint32_t skillId = GetNextAttackSkillId(keyCode, step, kind, air);
+    uint8_t replaced = 0;
+    const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
     const tb_Skill* row = FindSkill(skillId);
     if (!row) return;
     const uint8_t skillKind = SkillFields::SkillKind(*row);
@@ -213,7 +214,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         if (step == 0) ClearMotion();
     }
     CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) kind(%d) step(%d)", skillId, kind, step);
-    SendOrStartSkillAction(skillId, 0, 0, forced, kind != kAttackKindGround, 1);
+    SendOrStartSkillAction(skillId, replaced, 0, forced, kind != kAttackKindGround, 1);
+    AfterAlternateSkill(replaced);
     if (row->actionType == 2 || row->actionType == 5) m_heldSkillKey = keyCode;
     SetAttackChainDeadline(*row);
     if (kind < kActionKindEvade)
@@ -229,6 +231,22 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     m_comboStep = step;
     m_lastAttackTime = GameTime();
     m_autoRun = 0;
+}
+
+// Classes 4 and 5 in their second stance use a skill's alternate id where it has one; `replaced` notes it.
+uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
+{
+    replaced = 0;
+    const tb_Skill* row = FindSkill(skillId);
+    if (!row || !IsInClassStance() || SkillFields::AlternativeSkillId(*row) == 0) return skillId;
+    replaced = 1;
+    return SkillFields::AlternativeSkillId(*row);
+}
+
+// Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.
+void CMyPlayer::AfterAlternateSkill(uint8_t replaced)
+{
+    if (replaced && IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
 }
 
 // Outside the offline mode the server hears of the skill and the action starts here at once; offline the

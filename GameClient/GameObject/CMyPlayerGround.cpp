@@ -3,6 +3,7 @@
 // knock-downs; the ground state goes to the server only once it has settled.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -74,9 +75,41 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         m_fCollisionOffTime = kLandingCollisionOff;
     }
     m_attackChainDeadline = 0.0f;
+    if (IsStatus(kStatusActing) && m_byChargeMode == 1 && m_fChargeTime > 0.0f && !m_chargeGaugeShown)
+        ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
     if (motion == eMotion_Stand) SnapToFloor();
     NotifyTutorialActionState();
+}
+
+void CMyPlayer::ShowChargeGauge()
+{
+    m_chargeGaugeShown = 1;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetSkillKeepTime(m_fChargeTime);
+}
+
+void CMyPlayer::OnEvadeEnd(MotionType motion)
+{
+    CPlayer::OnEvadeEnd(motion);
+    if (COptionManager::GetInstance().IsEvadeFromMoveKey() && m_evadeKey != 0) m_evadeAfterMove = 1;
+}
+
+void CMyPlayer::OnDashEnd(MotionType motion)
+{
+    m_pCurAction = nullptr;
+    CPlayer::OnDashEnd(motion);
+}
+
+void CMyPlayer::StopMoving()
+{
+    CPlayer::StopMoving();
+    m_steppingBack = 0;
+}
+
+void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
+{
+    if (pose != m_bBattlePose && !CPacketParser::GetInstance().IsInMaze()) m_poseChanged = 1;
+    CPlayer::ChangeBattlePose(pose, withMotion);
 }
 
 MotionType CMyPlayer::GetNextMotion()

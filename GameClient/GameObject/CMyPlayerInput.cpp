@@ -179,24 +179,53 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         ResetClick();
         return 1;
     }
-    if (IsStatus(OBJ_STATUS_ATTACK)) return 1;
+    if (IsStatus(OBJ_STATUS_ATTACK))
+    {
+        if (CanPreInput(keyCode)) StorePreInput(keyCode);
+        return 1;
+    }
     if (IsStatus(OBJ_STATUS_EVADE) && !(m_inputFlags & kInputAttack)) return 1;
     ActionAttack(keyCode, chain, 0);
     ResetClick();
     return 1;
 }
 
+// While an action runs a skill key waits for the action's extra-input window: pressed before its execution
+// point it is kept as pre-input, after it the skill starts.
 int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
 {
-    (void)keyCode;
     const auto use = [&] { breakSkill ? ActionBreakSkill() : ActionSkill(slot); };
     if (!breakSkill && (m_inputFlags & kInputSkill))
     {
         use();
         return 1;
     }
-    if (!IsStatus(OBJ_STATUS_ATTACK) && !IsStatus(OBJ_STATUS_EVADE)) use();
+    if (!IsStatus(OBJ_STATUS_ATTACK) && !IsStatus(OBJ_STATUS_EVADE))
+    {
+        use();
+        return 1;
+    }
+    if (!breakSkill && IsSkillKind18(slot))
+    {
+        if (CanPreInput(keyCode)) use();
+        return 1;
+    }
+    if (!CanPreInput(keyCode) || !IsCurrentExtraInputOpen()) return 1;
+    if (IsCurrentExtraInputExecutable())
+        use();
+    else
+        StorePreInput(keyCode);
     return 1;
+}
+
+int32_t CMyPlayer::GetSkillSlotOfKey(int32_t keyCode) const
+{
+    return Keys().GetUseSkillIndex(keyCode, ModifierState());
+}
+
+bool CMyPlayer::IsBreakSkillKeyNow(int32_t keyCode) const
+{
+    return Keys().IsBreakSkillKey(keyCode, ModifierState());
 }
 
 int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)

@@ -4,6 +4,8 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -13,9 +15,13 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 #include <cmath>
 
@@ -25,6 +31,7 @@ constexpr uint8_t kTutorialJump = 15;
 constexpr uint8_t kTutorialEvade = 4;
 constexpr uint8_t kTutorialDash = 10;
 constexpr int32_t kNoJumpMazeType = 6;
+constexpr int32_t kNpcTalkDialog = 13;
 constexpr int32_t kNoDashMazeType = 1;
 constexpr int16_t kLying = 2;
 constexpr int16_t kGettingUp = 5;
@@ -65,6 +72,14 @@ hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
     return rotation * v;
 }
 
+// An open conversation with an NPC keeps the player on the ground.
+bool IsNpcTalkShown()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const auto* talk = panel ? panel->GetDialogAs<NPCTalkDialog_cl>(kNpcTalkDialog) : nullptr;
+    return talk && talk->GetVisible();
+}
+
 void ResetClicks()
 {
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get())
@@ -103,11 +118,19 @@ void CMyPlayer::ActionJump()
         IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
         return;
     if (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType)) return;
+    if (IsNpcTalkShown()) return;
     if (IsHitDown() && m_sKnockDownPhase == kLying)
     {
+        m_fDownTime = 0.0f;
         m_sKnockDownPhase = kGettingUp;
         ChangeMotion(m_sMotion, 1, 1);
         Socket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
+        return;
+    }
+    if (CanAirAction())
+    {
+        Socket().send_eSUB_CMD_MOVE_SUB80(static_cast<int32_t>(GetID()));
+        StartSpecialFall();
         return;
     }
     if (!IsCanJump()) return;
@@ -128,6 +151,15 @@ void CMyPlayer::ActionJump()
     JumpStart(moving);
     if (InMaze()) Socket().SendJump(*this, moving, 0);
     ResetClicks();
+}
+
+bool CMyPlayer::CanAirAction() const
+{
+    if (!(m_inputStateBits & kInputStateAirAction) || !InMaze() || !IsFlying() || IsKnockDown()) return false;
+    if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
+        (m_pCurAction && m_bTriggerHold))
+        return false;
+    return !(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked());
 }
 
 bool CMyPlayer::IsCanEvade() const
@@ -165,11 +197,17 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     UpdateFacing(1, nullptr, 0);
     Socket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
+    if (kind == kActionKindRecovery)
+        StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
+    else
+        StartEvade(code, kind == kActionKindCounterEvade);
     m_pCurAction = row;
     m_comboStep = 0;
+    m_evadeStartPosition = GetPosition();
     if (m_fInteractionTime > 0.0f) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
+    m_fDownTime = 0.0f;
     hkvVec3 target = GetPosition();
     const uint8_t mask = GetMoveKeyMask();
     const hkvVec3 view = FlatViewDirection(*this);
@@ -178,7 +216,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     if (mask & kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
     if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
-    m_fDestYaw = GetYaw();
+    SetYaw(m_fDestYaw);
     Socket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
@@ -196,13 +234,23 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
     if (m_fInteractionTime > 0.0f) CancelInteraction();
-    SetDirectionTo(GetMoveKeyTarget(keyCode));
+    const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
+    if (toTarget.x != 0.0f || toTarget.y != 0.0f)
+    {
+        m_fDestYaw = GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f));
+        SetYaw(m_fDestYaw);
+    }
     m_pCurAction = row;
     m_comboStep = 0;
     m_dashKey = keyCode;
+    CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
+    StartDash();
     const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
     SetMovePosition(ahead.x, ahead.y);
-    if (InMaze()) Socket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
+    if (InMaze())
+        Socket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
+    else if (m_moveReport.startPending)
+        m_moveReport.speedCode = kSpeedCodeDash;
     ResetClicks();
 }
 
@@ -230,4 +278,16 @@ void CMyPlayer::ActionTargetChange()
     }
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
     if (GetTargetID() != previous) Socket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
+}
+
+void CMyPlayer::ResetCameraBehind(float yaw)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!lookAt) return;
+    float behind = yaw + 180.0f;
+    if (behind > 180.0f) behind -= 360.0f;
+    lookAt->SetYaw(behind);
+    m_turnRequest = 1;
+    UpdateFacing(0, nullptr, 0);
 }

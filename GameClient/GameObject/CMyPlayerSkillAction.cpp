@@ -9,6 +9,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/Random.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ namespace
 {
 constexpr uint8_t kAimedActionType = 4;
 constexpr int32_t kAimSensitivityDivisor = 4;
+constexpr float kSkillMoveReportSquared = 100.0f;
 
 void EnableCameraInput(bool enable)
 {
@@ -30,6 +32,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
     m_skillStartPosition = GetPosition();
+    m_chargeGaugeShown = 0;
     if (skill && GetActionType(skill) == kAimedActionType && !m_aimMode)
     {
         m_aimMode = 1;
@@ -51,19 +54,46 @@ void CMyPlayer::RestoreAimedSkill()
     CLogicCamera_cl::m_iMouseLook = 1;
 }
 
+// A skill that carried the player more than 10 units away from where it started is reported at once.
+void CMyPlayer::ReportSkillMovement()
+{
+    if ((GetPosition() - m_skillStartPosition).getLengthSquared() > kSkillMoveReportSquared) ForceSendMovePacket();
+}
+
 void CMyPlayer::EndSkillAction()
 {
+    const tb_Skill* ended = m_pCurAction;
     RestoreAimedSkill();
+    ReportSkillMovement();
     CPlayer::EndSkillAction();
     m_heldSkillKey = 0;
+    if (ended) RollLinkSkill(*ended);
+}
+
+// A skill with a link value may link on by its chance in percent: with a target waiting for the link it becomes
+// the target and the link value the link skill, without one the link skill is the value plus one.
+void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
+{
+    if (ended.linkSkillValue == 0) return;
+    const int32_t roll = OS::Rand() % 100;
+    if (roll <= static_cast<int32_t>(ended.linkChance) - 1)
+    {
+        const bool targeted = m_pendingLinkTarget != kNoObjectID;
+        if (targeted) SetTargetID(m_pendingLinkTarget);
+        m_linkSkill = targeted ? ended.linkSkillValue : ended.linkSkillValue + 1;
+        m_linkSource = ended.id;
+    }
+    m_pendingLinkTarget = kNoObjectID;
 }
 
 void CMyPlayer::CancelSkillAction()
 {
     if (!m_pCurAction) return;
     RestoreAimedSkill();
+    ReportSkillMovement();
     CPlayer::EndSkillAction();
     m_heldSkillKey = 0;
+    m_pendingLinkTarget = kNoObjectID;
     ClearMotion();
     FadeOutSummons(true);
 }

@@ -46,9 +46,11 @@ void CMyPlayer::ActionSkill(int32_t slot)
     if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
     if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
     if (!m_bBattlePose || IsSkillRequestPending()) return;
-    const int32_t skillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
-    const tb_Skill* row = FindSkill(skillId);
-    if (!row || (SkillFields::SlotKind(*row) == kSlotKindLearned && !IsSkillLearned(skillId))) return;
+    const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
+    const tb_Skill* slotRow = FindSkill(slotSkillId);
+    if (!slotRow || (SkillFields::SlotKind(*slotRow) == kSlotKindLearned && !IsSkillLearned(slotSkillId))) return;
+    uint8_t replaced = 0;
+    const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
     if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
     {
@@ -56,7 +58,8 @@ void CMyPlayer::ActionSkill(int32_t slot)
         m_turnRequest = 1;
         UpdateFacing(1, nullptr, 0);
     }
-    if (StartSkill(skillId, 0, slot) != 0) return;
+    if (StartSkill(skillId, replaced, slot) != 0) return;
+    AfterAlternateSkill(replaced);
     const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
     NavigateSkill(slot, usedId);
     m_comboStep = 0;
@@ -71,13 +74,17 @@ void CMyPlayer::ActionBreakSkill()
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     CMySkillList& skills = CMySkillList::GetInstance();
-    int32_t skillId = skills.SelectSkillVariant(0);
-    if (skillId == 0) skillId = skills.SelectSkillVariant(1);
-    if (skillId == 0) return;
+    int32_t breakSkillId = skills.SelectSkillVariant(0);
+    if (breakSkillId == 0) breakSkillId = skills.SelectSkillVariant(1);
+    if (breakSkillId == 0) return;
     m_facingLock = 0;
     m_turnRequest = 1;
     UpdateFacing(1, nullptr, 0);
-    if (StartSkill(skillId, 0, -1) == 0) m_comboStep = 0;
+    uint8_t replaced = 0;
+    const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(breakSkillId), replaced));
+    if (StartSkill(skillId, replaced, -1) != 0) return;
+    m_comboStep = 0;
+    AfterAlternateSkill(replaced);
 }
 
 int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)

@@ -12,6 +12,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisObject3D_cl.h"
@@ -131,12 +132,14 @@ void CMyPlayer::ThinkFunction()
 {
     if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked || !IsWorldLoaded()) return;
     const float dt = FrameClock::FrameTime();
+    m_turnRequest = 0;
     if (m_positionSyncPending && !m_positionSync && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
     {
         m_positionSync = 1;
         m_positionSyncPending = 0;
     }
     RunTimers(dt);
+    DashAfterEvade();
     if (m_fpChanged) UpdateFPGauge();
     const bool loading = IsWorldLoading();
     CPlayer::ThinkFunction();
@@ -149,6 +152,7 @@ void CMyPlayer::ThinkFunction()
     UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);
+    StartQueuedSkill();
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
         ClearMotion();
@@ -159,6 +163,7 @@ void CMyPlayer::ThinkFunction()
         CheckSendMovePacket(0);
         UpdateAlphaObjects();
     }
+    CheckPreAttackKey();
     ReleaseDeadTargetInMaze();
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
@@ -173,6 +178,25 @@ void CMyPlayer::RunTimers(float dt)
     if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
     if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
     if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
+}
+
+// An evade that ended while its direction key is still held goes on as a dash.
+void CMyPlayer::DashAfterEvade()
+{
+    if (!m_evadeAfterMove) return;
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    if (m_evadeKey != 0 && buffer && buffer->IsKeyHeld(m_evadeKey)) ActionDash(m_evadeKey);
+    m_evadeKey = 0;
+    m_evadeAfterMove = 0;
+}
+
+void CMyPlayer::StartQueuedSkill()
+{
+    if (m_queuedSkillId <= 0) return;
+    const int32_t skillId = m_queuedSkillId;
+    m_queuedSkillId = 0;
+    m_queuedSkillValue = 0;
+    StartSkill(skillId, 0, -1);
 }
 
 // In a maze the target is let go once it is gone or dead.

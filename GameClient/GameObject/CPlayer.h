@@ -203,7 +203,7 @@ public:
     int32_t GetLobbyPose() const { return m_lobbyPose; }
     void JumpStart(int32_t fly);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
-    void ChangeBattlePose(uint8_t pose, int32_t withMotion);
+    virtual void ChangeBattlePose(uint8_t pose, int32_t withMotion);
     bool IsBattleMode() const { return m_bBattlePose != 0; }
     void SetBattleMode(bool on) { m_bBattlePose = on ? 1 : 0; }
     int32_t GetMotionType() const { return m_sMotion; }

@@ -171,7 +171,7 @@ protected:
     }
 };
 
-TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceTheAnswerToTheLastHasCome)
+TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceTheAnswerToTheLastHasComeAndADoublePressDashes)
 {
     peer.OnMessage(6, 8, [](const PeerMessage&, ProtocolPeer& to) { to.Send(6, 9); });
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
@@ -182,6 +182,14 @@ TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceThe
     PeerReader request = attacks.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
     EXPECT_EQ(request.U32(), LoginRoad::kCharacterId);
-    ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)"});
+    ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)", "ActionDash>> skill(5006)"});
+    bool dashReported = false;
+    for (const PeerMessage& message : peer.ReceivedOf(5, 1))
+    {
+        PeerReader move = message.Reader();
+        for (int skipped = 0; skipped < 9; ++skipped) move.U32(); // id, world key, position, yaw and target
+        dashReported = dashReported || move.U8() == 100;
+    }
+    EXPECT_TRUE(dashReported) << "the dash's move report with the speed code 100";
 }
 } // namespace

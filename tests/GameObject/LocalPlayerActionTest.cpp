@@ -2,6 +2,8 @@
 // request that stays alone until answered, the jump and evade marks, the combo branching of the action data and
 // the aimed skill's pointer sensitivity.
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -13,17 +15,29 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
+#include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/TempDir.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -35,6 +49,17 @@ constexpr uint16_t kComboRow = 11;
 constexpr uint32_t kCombo[] = {4001, 4002, 4003};
 constexpr uint32_t kAimedSkill = 4010;
 constexpr uint32_t kEvadeSkill = 4020;
+constexpr uint32_t kRecoverySkill = 4021;
+constexpr uint32_t kDashSkill = 4022;
+constexpr uint32_t kSpecialSkill = 4030;
+constexpr uint32_t kChargeSkill = 4011;
+constexpr uint32_t kLinkingSkill = 4040;
+constexpr uint32_t kNeverLinkingSkill = 4041;
+constexpr uint32_t kLinkValue = 7000;
+// Class 4's combo row at grade 1 starts with a skill whose alternate id its second stance uses.
+constexpr uint8_t kStanceClass = 4;
+constexpr uint32_t kStanceComboSkill = 4050;
+constexpr uint32_t kAlternateSkill = 4051;
 
 Testing::CharacterTableRows Rows()
 {
@@ -52,16 +77,57 @@ Testing::CharacterTableRows Rows()
     evade.id = kEvadeSkill;
     rows.skills.push_back(aimed);
     rows.skills.push_back(evade);
+    for (const uint32_t id : {kRecoverySkill, kDashSkill})
+    {
+        tb_Skill skill{};
+        skill.id = id;
+        rows.skills.push_back(skill);
+    }
+    // A special attack of a higher skill category than the default attacks.
+    tb_Skill special{};
+    special.id = kSpecialSkill;
+    special.f30_32[1] = 2;
+    rows.skills.push_back(special);
+    tb_Skill stanceCombo{};
+    stanceCombo.id = kStanceComboSkill;
+    stanceCombo.f17 = kAlternateSkill;
+    tb_Skill alternate{};
+    alternate.id = kAlternateSkill;
+    rows.skills.push_back(stanceCombo);
+    rows.skills.push_back(alternate);
+    tb_Skill charge{};
+    charge.id = kChargeSkill;
+    charge.actionType = 2;
+    rows.skills.push_back(charge);
+    for (const auto& [id, chance] : {std::pair{kLinkingSkill, uint8_t{100}}, std::pair{kNeverLinkingSkill, uint8_t{0}}})
+    {
+        tb_Skill linking{};
+        linking.id = id;
+        linking.linkSkillValue = kLinkValue;
+        linking.linkChance = chance;
+        rows.skills.push_back(linking);
+    }
     tb_Def_Attack combo{};
     combo.id = kComboRow;
     combo.values[0] = kCombo[0];
     combo.values[1] = kCombo[1];
     combo.values[2] = kCombo[2];
-    rows.defaultAttacks = {combo};
-    tb_Skill_Action evadeRow{};
-    evadeRow.id = 100 * CMyPlayer::kActionKindEvade + 1;
-    evadeRow.f2_10[kClass - 1] = kEvadeSkill;
-    rows.skillActions = {evadeRow};
+    tb_Def_Attack specialCombo{};
+    specialCombo.id = kComboRow + 100;
+    specialCombo.values[0] = kSpecialSkill;
+    tb_Def_Attack stanceRow{};
+    stanceRow.id = kStanceClass + 10;
+    stanceRow.values[0] = kStanceComboSkill;
+    rows.defaultAttacks = {combo, specialCombo, stanceRow};
+    for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
+                                      std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
+                                      std::pair{CMyPlayer::kActionKindDash, kDashSkill}})
+    {
+        tb_Skill_Action row{};
+        row.id = static_cast<uint16_t>(100 * kind + 1);
+        row.f2_10[kClass - 1] = skill;
+        rows.skillActions.push_back(row);
+    }
     return rows;
 }
 
@@ -84,8 +150,8 @@ protected:
         player.SetClassId(kClass);
         player.EquipChange(CMyPlayer::kWeaponSlot, kWeapon);
         player.m_bBattlePose = 1;
-        skills.SetActionGrade(CMyPlayer::kAttackKindDefault, 1);
-        skills.SetActionGrade(CMyPlayer::kActionKindEvade, 1);
+        for (const uint8_t kind : kGradedKinds)
+            skills.SetActionGrade(kind, 1);
         Vision::GetTimer()->SetTime(10.0f);
     }
     void TearDown() override
@@ -94,11 +160,15 @@ protected:
         CPacketParser::GetInstance().SetLastSkillSent(0);
         CGeneral::GetInstance()->m_iTestClient = 0;
         CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
-        skills.SetActionGrade(CMyPlayer::kAttackKindDefault, 0);
-        skills.SetActionGrade(CMyPlayer::kActionKindEvade, 0);
+        for (const uint8_t kind : kGradedKinds)
+            skills.SetActionGrade(kind, 0);
+        if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
+    static constexpr uint8_t kGradedKinds[] = {CMyPlayer::kAttackKindDefault, CMyPlayer::kAttackKindSpecial,
+                                               CMyPlayer::kActionKindEvade, CMyPlayer::kActionKindRecovery,
+                                               CMyPlayer::kActionKindDash};
     int32_t m_logLevel = 0;
     // The attacks the log shows, in order.
     std::vector<std::string> Attacks() const
@@ -256,6 +326,298 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
     CGeneral::SetMouseSensitivity(0);
 }
 
+TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingStartsARoll)
+{
+    player.SetHP(100.0f);
+    player.SetPosition(hkvVec3(30.0f, 40.0f, 0.0f));
+    ASSERT_TRUE(player.ActionEvade(0));
+    EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
+    EXPECT_EQ(player.m_sMotion, eMotion_Evade);
+    EXPECT_EQ(player.GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
+    EXPECT_EQ(player.m_evadeStartPosition.x, 30.0f);
+    EXPECT_EQ(player.m_sKnockDownPhase, 7);
+
+    player.OnEvadeEnd(eMotion_None);
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
+    player.m_evadeMark = 0.0f;
+    player.m_pCurAction = nullptr;
+    player.m_sKnockDownPhase = 2;
+    player.m_fDownTime = 3.0f;
+    player.SetHitDown(true);
+    COptionManager::GetInstance().SetCameraControlMode(0);
+    ASSERT_TRUE(player.ActionEvade(0));
+    EXPECT_EQ(player.m_sMotion, eMotion_Roll);
+    EXPECT_EQ(player.GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
+    EXPECT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
+    EXPECT_EQ(player.m_fDownTime, 0.0f);
+    COptionManager::GetInstance().SetCameraControlMode(1);
+}
+
+TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEvadingFromTheMoveKeysIsOn)
+{
+    COptionManager& options = COptionManager::GetInstance();
+    for (const uint8_t fromMoveKey : {uint8_t{0}, uint8_t{1}})
+    {
+        SCOPED_TRACE(int(fromMoveKey));
+        options.SetEvadeFromMoveKey(fromMoveKey);
+        player.m_evadeAfterMove = 0;
+        player.m_evadeKey = Key(CKeyOption::kUp);
+        player.OnEvadeEnd(eMotion_None);
+        EXPECT_EQ(player.m_evadeAfterMove, fromMoveKey);
+    }
+    player.m_evadeKey = 0;
+    player.m_evadeAfterMove = 0;
+    player.OnEvadeEnd(eMotion_None);
+    EXPECT_EQ(player.m_evadeAfterMove, 0) << "no key remembered";
+}
+
+TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
+{
+    player.ActionDash(Key(CKeyOption::kUp));
+    ASSERT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kDashSkill));
+    EXPECT_TRUE(player.IsDashing());
+    EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
+    EXPECT_EQ(player.m_dashKey, Key(CKeyOption::kUp));
+    player.OnDashEnd(eMotion_None);
+    EXPECT_EQ(player.m_pCurAction, nullptr);
+    EXPECT_FALSE(player.IsDashing());
+}
+
+TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnlyOutsideMazes)
+{
+    player.m_steppingBack = 1;
+    player.StopMoving();
+    EXPECT_EQ(player.m_steppingBack, 0);
+    for (const int32_t inMaze : {1, 0})
+    {
+        SCOPED_TRACE(inMaze);
+        CPacketParser::GetInstance().SetInMaze(inMaze);
+        player.m_poseChanged = 0;
+        player.ChangeBattlePose(player.m_bBattlePose ? 0 : 1, 0);
+        EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1);
+        player.ChangeBattlePose(player.m_bBattlePose, 0);
+        EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1) << "the same pose changes nothing";
+    }
+}
+
+TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOnce)
+{
+    // A playing upper-body action keeps the player acting whatever motion it changes to.
+    player.m_fUpperBodyTime = 10.0f;
+    player.SetStatus(OBJ_STATUS_ATTACK);
+    player.m_byChargeMode = 1;
+    player.m_fChargeTime = 0.0f;
+    player.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_FALSE(player.IsChargeGaugeShown()) << "no charge time";
+    player.SetStatus(OBJ_STATUS_ATTACK);
+    player.m_fChargeTime = 1.5f;
+    player.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_TRUE(player.IsChargeGaugeShown());
+    player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
+    EXPECT_FALSE(player.IsChargeGaugeShown()) << "a new skill shows its gauge again";
+}
+
+TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSkillCategory)
+{
+    const int32_t attack = Key(CKeyOption::kDefaultAttack);
+    const int32_t special = Key(CKeyOption::kSpecialAttack);
+    EXPECT_FALSE(player.CanPreInput(attack)) << "nothing runs";
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+    EXPECT_TRUE(player.CanPreInput(attack));
+    EXPECT_TRUE(player.CanPreInput(special)) << "category 2 after category 0";
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kSpecialSkill);
+    EXPECT_FALSE(player.CanPreInput(attack)) << "category 0 after category 2";
+    EXPECT_FALSE(player.CanPreInput(250)) << "a key without a skill";
+}
+
+TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindowIsNotKept)
+{
+    CKeyboardBuffer::CreateInstance();
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    // The first attack of the combo runs, without action data and so without an extra-input window.
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+    player.SetStatus(OBJ_STATUS_ATTACK);
+    ASSERT_TRUE(player.CanPreInput(key));
+    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    EXPECT_TRUE(Attacks().empty()) << "the running attack has no open window";
+    EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0);
+    CKeyboardBuffer::DestroyInstance();
+}
+
+TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndForgottenWhenItCannotFollow)
+{
+    CKeyboardBuffer::CreateInstance();
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    player.m_bBattlePose = 0;
+    buffer.RecordClick(key, 1);
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0);
+
+    player.m_bBattlePose = 1;
+    player.m_pCurAction = nullptr;
+    buffer.RecordClick(key, 1);
+    log.Clear();
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0) << "nothing runs for the click to follow";
+    EXPECT_TRUE(Attacks().empty());
+    CKeyboardBuffer::DestroyInstance();
+}
+
+TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustInsteadOfJumping)
+{
+    player.SetFlying(true);
+    EXPECT_FALSE(player.CanAirAction()) << "without the air-action bit";
+    player.m_inputStateBits = CMyPlayer::kInputStateAirAction;
+    EXPECT_TRUE(player.CanAirAction());
+    player.SetStatus(OBJ_STATUS_DIE);
+    EXPECT_FALSE(player.CanAirAction()) << "dead";
+    player.ClearStatus(OBJ_STATUS_DIE);
+    CPacketParser::GetInstance().SetInMaze(0);
+    EXPECT_FALSE(player.CanAirAction()) << "outside mazes";
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.ActionJump();
+    EXPECT_TRUE(player.IsSpecialLandingPending());
+}
+
+TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlternateIdAndOfflineReturnsToTheFirstStance)
+{
+    player.SetClassId(kStanceClass);
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
+    player.EndSkillAction();
+    player.SetStance(1);
+    ASSERT_TRUE(player.IsInClassStance());
+    player.SetTestCountdown(5.0f);
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
+    EXPECT_EQ(player.GetStance(), 0) << "the offline test countdown turns the stance back";
+    player.SetClassId(kClass);
+}
+
+TEST_F(LocalPlayerActionTest, TheCameraPitchIsTheMainCamerasPitchTurnedRoundInDegrees)
+{
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    const hkvMat3 before = camera->GetRotationMatrix();
+    camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, std::numbers::pi_v<float> / 6, 1.0f));
+    EXPECT_NEAR(player.GetCameraPitch(), -30.0f, 0.01f);
+    camera->SetRotationMatrix(before);
+}
+
+TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOrToItsValuePlusOne)
+{
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    struct Case
+    {
+        uint32_t skill;
+        uint32_t waitingTarget;
+        uint32_t linkSkill;
+        uint32_t target;
+    };
+    const Case cases[] = {{kNeverLinkingSkill, 55, 0, kNoObjectID},
+                          {kLinkingSkill, kNoObjectID, kLinkValue + 1, kNoObjectID},
+                          {kLinkingSkill, 55, kLinkValue, 55}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.skill);
+        player.SetTargetID(kNoObjectID);
+        player.m_linkSkill = 0;
+        player.m_pendingLinkTarget = c.waitingTarget;
+        player.m_pCurAction = tables.FindSkill(c.skill);
+        player.EndSkillAction();
+        EXPECT_EQ(player.m_linkSkill, c.linkSkill);
+        EXPECT_EQ(player.GetTargetID(), c.target);
+        EXPECT_EQ(player.m_pendingLinkTarget, kNoObjectID) << "the waiting target goes with every roll";
+    }
+    EXPECT_EQ(player.m_linkSource, kLinkingSkill);
+}
+
+// The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s.
+class LocalPlayerPreInputTest : public LocalPlayerActionTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalPlayerActionTest::SetUp();
+        Vision::File.AddDataDirectory(root.Path());
+        Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+        VAnimationInfo attack;
+        std::strncpy(attack.m_szName, "Attack01", sizeof attack.m_szName - 1);
+        attack.m_fDuration = 1.2f;
+        attack.m_nParamA = 1;
+        VSmartPtr<ActionTrigger> window(new ExtraInputTrigger);
+        window->m_eKind = eTRIGGER_EXTRA_INPUT;
+        window->m_fStart = 0.0f;
+        window->m_fEnd = 1.0f;
+        static_cast<ExtraInputTrigger&>(*window).m_fInputFrom = 0.4f;
+        attack.m_aTriggers = {window};
+        ActionDataFile data;
+        data.actions = {attack};
+        std::filesystem::create_directories(root.File("Character/ActionData"));
+        VChunkFile file;
+        file.BeginWriting();
+        WriteActionDataFile(file, data);
+        ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/Test.adf")));
+        player.RemoveComponent(player.GetComponentOfType<AnimationTriggerDetectorComponent>());
+        player.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
+        running = *GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+        running.animationNames = {WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"Attack01")};
+        player.m_pCurAction = &running;
+        player.m_byChargeMode = 3;
+        player.SetStatus(OBJ_STATUS_ATTACK);
+        CKeyboardBuffer::CreateInstance();
+    }
+    void TearDown() override
+    {
+        CKeyboardBuffer::DestroyInstance();
+        player.m_pCurAction = nullptr;
+        LocalPlayerActionTest::TearDown();
+        Vision::ResourceSystem.UnregisterResourceManager(&manager);
+        manager.UnloadAll();
+        Vision::File.RemoveDataDirectory(root.Path());
+    }
+    Testing::TempDir root;
+    VActionResourceManager manager;
+    tb_Skill running{};
+};
+
+TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecutionPointAndThenAttacks)
+{
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    player.m_fAnimTime = 0.2f;
+    log.Clear();
+    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    EXPECT_EQ(buffer.GetClickKey(), key) << "kept as pre-input";
+    EXPECT_TRUE(Attacks().empty());
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
+    EXPECT_TRUE(Attacks().empty());
+    player.m_fAnimTime = 0.5f;
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0);
+    EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
+}
+
+TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowerCategoryIsForgotten)
+{
+    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    player.m_fAnimTime = 1.1f;
+    player.InputProcess(key, 0);
+    EXPECT_EQ(buffer.GetClickKey(), 0) << "the window has closed";
+    player.m_fAnimTime = 0.2f;
+    player.InputProcess(key, 0);
+    ASSERT_EQ(buffer.GetClickKey(), key);
+    running.f30_32[1] = 2; // the running skill now outranks the combo's next attack
+    player.m_fAnimTime = 0.5f;
+    log.Clear();
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0);
+    EXPECT_TRUE(Attacks().empty());
+}
+
 // The requests reach a protocol peer over loopback.
 class LocalPlayerRequestTest : public LocalPlayerActionTest
 {
@@ -275,6 +637,45 @@ protected:
     }
     Testing::ProtocolPeer peer;
 };
+
+TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsThePositionAtOnce)
+{
+    player.m_positionSync = 1;
+    for (const auto& [distance, reports] : {std::pair{9.0f, 0u}, std::pair{11.0f, 1u}})
+    {
+        SCOPED_TRACE(distance);
+        const size_t before = peer.Received().size();
+        player.SetPosition(hkvVec3());
+        player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
+        player.SetPosition(hkvVec3(distance, 0.0f, 0.0f));
+        player.m_moveReport.timer = 5.0f; // past every pause between reports
+        player.EndSkillAction();
+        CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
+        ASSERT_TRUE(peer.WaitForMessages(before + reports + 1));
+        size_t movement = 0;
+        const auto received = peer.Received();
+        for (size_t i = before; i < received.size(); ++i)
+            if (received[i].Main() == 5) ++movement;
+        EXPECT_EQ(movement, reports);
+    }
+}
+
+TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneStateChange)
+{
+    CKeyboardBuffer::CreateInstance();
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kChargeSkill);
+    player.m_heldSkillKey = Key(CKeyOption::kFirstUseSkill);
+    for (int32_t frame = 0; frame < 3; ++frame)
+    {
+        player.m_fChargeTime = 1.0f;
+        player.UpdateActionTime(0.01f);
+    }
+    EXPECT_EQ(player.m_heldSkillKey, 0);
+    CKeyboardBuffer::DestroyInstance();
+    CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
+    ASSERT_TRUE(peer.WaitFor(6, 67));
+    EXPECT_EQ(peer.ReceivedOf(6, 65).size(), 1u);
+}
 
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {

@@ -1,7 +1,10 @@
 // The local player's frame beyond its reports: the developer animation capture and its refusals, the objects
 // that fade near the player (kept by id), the position lock, the settled ground state, the win pose that a
-// motion clear leaves alone, and a maze's release of a target that is gone.
+// motion clear leaves alone, a maze's release of a target that is gone, and the think's dash after an evade, its
+// queued skill and its replay of a recorded click.
 #include "tests/Scene/LocalPlayerFrameFixture.h"
+
+#include "GameClient/Action/CMySkillList.h"
 
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -311,5 +314,57 @@ TEST_F(LocalPlayerFrameTest, InAMazeATargetThatIsGoneIsLetGoInTheNextFrameAndInA
         EXPECT_EQ(player.GetTargetID(), maze ? kNoObjectID : 900u);
         CPacketParser::GetInstance().SetInMaze(0);
     }
+}
+TEST_F(LocalPlayerFrameTest, ResettingTheCameraBehindTurnsItToLookAlongTheYawFromBehind)
+{
+    EnterMaze();
+    LocalPlayer().ResetCameraBehind(90.0f);
+    EXPECT_FLOAT_EQ(CLogicCamera_cl::GetMainCamera()->GetOrientation().x, -90.0f);
+    EXPECT_EQ(LocalPlayer().m_turnRequest, 1);
+}
+
+TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOrDropsTheQueuedSkillAndTheClick)
+{
+    constexpr uint32_t kDashSkill = 4022;
+    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+    tb_Skill dash{};
+    dash.id = kDashSkill;
+    rows.skills.push_back(dash);
+    tb_Skill_Action dashRow{};
+    dashRow.id = 100 * CMyPlayer::kActionKindDash + 1;
+    dashRow.f2_10.fill(kDashSkill);
+    rows.skillActions.push_back(dashRow);
+    characterTables.reset(); // the tables of the fixture go first, taking their rows with them
+    characterTables = std::make_unique<Testing::CharacterTables>(rows);
+    CMySkillList::GetInstance().SetActionGrade(CMyPlayer::kActionKindDash, 1);
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    player.SetClassId(1);
+    player.m_bBattlePose = 1;
+
+    player.m_evadeAfterMove = 1;
+    player.m_evadeKey = KeyCode(CKeyOption::kUp);
+    Frame();
+    EXPECT_EQ(player.m_dashKey, 0) << "the evade key is no longer held";
+    EXPECT_EQ(player.m_evadeAfterMove, 0);
+    EXPECT_EQ(player.m_evadeKey, 0);
+
+    Press(CKeyOption::kUp);
+    player.m_evadeAfterMove = 1;
+    player.m_evadeKey = KeyCode(CKeyOption::kUp);
+    Frame();
+    EXPECT_EQ(player.m_dashKey, KeyCode(CKeyOption::kUp)) << "the dash started";
+    Release(CKeyOption::kUp);
+
+    player.m_queuedSkillId = static_cast<int32_t>(kDashSkill);
+    player.m_queuedSkillValue = 3;
+    Frame();
+    EXPECT_EQ(player.m_queuedSkillId, 0) << "started (here refused) once and forgotten";
+    EXPECT_EQ(player.m_queuedSkillValue, 0);
+
+    CKeyboardBuffer::Get()->RecordClick(KeyCode(CKeyOption::kDefaultAttack), 1);
+    Frame();
+    EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0) << "outside the battle pose the click is played and gone";
+    CMySkillList::GetInstance().SetActionGrade(CMyPlayer::kActionKindDash, 0);
 }
 } // namespace

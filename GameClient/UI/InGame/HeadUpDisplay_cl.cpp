@@ -54,6 +54,11 @@ void HeadUpDisplay_cl::StartInteractionGauge(uint32_t durationMs)
     InvokeMovie(kCrossHairClip, "SetProgressCircle", VScaleformValueArg{VScaleformValue(durationMs)});
 }
 
+void HeadUpDisplay_cl::SetSkillKeepTime(float seconds)
+{
+    InvokeMovie(kCrossHairClip, "SetSkillKeepTime", VScaleformValueArg{VScaleformValue(seconds)});
+}
+
 HeadUpDisplay_cl* HeadUpDisplay_cl::Find()
 {
     InGamePanel_cl* panel = GetInGamePanel();

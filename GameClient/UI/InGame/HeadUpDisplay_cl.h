@@ -43,6 +43,8 @@ public:
 
     // The cross-hair's progress circle of a timed interaction.
     void StartInteractionGauge(uint32_t durationMs);
+    // The charge time of a charging skill on the cross-hair.
+    void SetSkillKeepTime(float seconds);
     // The circle hidden again.
     void EndInteractionGauge(bool visible, bool quiet);
 
