@@ -181,6 +181,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction &&
         SkillFields::SkillCategory(*m_pCurAction) == 1 && !(m_inputFlags & kInputAttack))
         return;
+    // The trap class's special attack lays a trap: not while both of its own traps stand.
+    if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
     uint8_t step = m_comboStep;
     if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
     if (step == 0) m_nextAttackId = 0;

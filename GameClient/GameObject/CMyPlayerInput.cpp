@@ -138,7 +138,16 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (const int32_t slot = keys.GetUseSkillIndex(keyCode, modifier); slot >= 0)
         return OnSkillKeyPress(keyCode, slot, false);
     if (keys.IsBreakSkillKey(keyCode, modifier)) return OnSkillKeyPress(keyCode, -1, true);
-    if (keys.GetUseAkashicIndex(keyCode, modifier) >= 0 || keys.GetUseItemIndex(keyCode, modifier) >= 0) return 1;
+    if (const int32_t card = keys.GetUseAkashicIndex(keyCode, modifier); card >= 0)
+    {
+        ActionAkashic(card);
+        return 1;
+    }
+    if (const int32_t item = keys.GetUseItemIndex(keyCode, modifier); item >= 0)
+    {
+        ActionUseQuickItem(item);
+        return 1;
+    }
     if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))
     {
         m_autoRun = m_autoRun ? 0 : 1;

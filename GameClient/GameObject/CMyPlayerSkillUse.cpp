@@ -42,7 +42,13 @@ bool CMyPlayer::IsSkillKind18(int32_t slot) const
 
 void CMyPlayer::ActionSkill(int32_t slot)
 {
-    if (slot < 0 || slot >= CMySkillList::kSkillSlotCount || !CPacketParser::GetInstance().IsInMaze()) return;
+    if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return;
+    // Outside mazes the skill keys play gestures.
+    if (!CPacketParser::GetInstance().IsInMaze())
+    {
+        ActionGesture(slot);
+        return;
+    }
     if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
     if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
     if (!m_bBattlePose || IsSkillRequestPending()) return;

@@ -517,6 +517,7 @@ const Row kMyPlayerMethods[] = {
     My::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
     My::Method<&MyActionAttack>("ActionAttack", "int,bool"),
     My::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    My::Method<&CMyPlayer::CheckPreAttackKey>("CheckPreAttackKey"),
     My::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
     My::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
     My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),

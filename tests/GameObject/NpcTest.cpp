@@ -16,7 +16,7 @@
 #include "Platform/GamePlugin/VWayPoint.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
 #include "tests/Support/TempDir.h"
 
@@ -292,10 +292,7 @@ TEST_F(NpcTest, AVisibilityChangeInAMazeIsReportedUnlessTheMazeIsOfAQuietKind)
 {
     Testing::ProtocolPeer peer;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-    ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
-    ASSERT_TRUE(peer.WaitForConnection());
+    ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const int32_t previousKind = world.m_zoneKind;
     const int32_t previousWorld = world.m_currentWorldId;
@@ -320,7 +317,6 @@ TEST_F(NpcTest, AVisibilityChangeInAMazeIsReportedUnlessTheMazeIsOfAQuietKind)
     npc.SetNpcRow(nullptr);
     world.m_zoneKind = previousKind;
     world.m_currentWorldId = previousWorld;
-    socket.Shutdown(0);
-    socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+    Testing::GiveBackSocket(socket);
 }
 } // namespace

@@ -341,6 +341,7 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersAlphaObjectsActionStepAndDestroyA
     } kCases[] = {
         {"me:AddAlphaObject(m) me:AddAlphaObject(m) return 'added'", "added"},
         {"return me:ActionProcess(0)", "0"},
+        {"me:CheckPreAttackKey() return 'nothing waits'", "nothing waits"},
         {"me:ApplySkillDamageFrame(9999, 0, 1, me:GetPosition(), 0.0, 0, true) "
          "m:ApplySkillDamageFrame(9999, 0, 1, me:GetPosition(), 0.0, 0, false) return 'applied'",
          "applied"},

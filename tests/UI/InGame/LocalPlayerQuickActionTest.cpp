@@ -4,10 +4,10 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Network/XIOCPClient.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -17,8 +17,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
-#include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/SocketPump.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +72,11 @@ Testing::CharacterTableRows Rows()
     return rows;
 }
 
+int32_t KeyCode(int32_t binding)
+{
+    return COptionManager::GetInstance().GetKeyOption().GetKeyCode(binding);
+}
+
 class LocalPlayerQuickActionTest : public InGamePanelFixture
 {
 protected:
@@ -81,10 +85,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         player.m_positionSync = 1;
         CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kPotion);
         CMySkillList::GetInstance().m_aGestureSlot = {kPeaceGesture, kBattleGesture, 0, 0, 0, 0};
@@ -94,7 +95,7 @@ protected:
     }
     void TearDown() override
     {
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         CMySkillList& skills = CMySkillList::GetInstance();
         skills.m_aQuickItem[0] = {};
         skills.m_aGestureSlot = {};
@@ -155,7 +156,7 @@ TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)
 {
     PutPotionInBag(4);
     EnterMaze(kNoItemMaze);
-    EXPECT_FALSE(player.ActionUseQuickItem(0));
+    EXPECT_EQ(player.InputProcess(KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
     EXPECT_EQ(LastChatLine(), u"no items here");
     EXPECT_TRUE(Sent().empty());
 }
@@ -194,7 +195,7 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     EXPECT_FALSE(player.ActionAkashic(0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
     player.SetBattleMode(true);
-    EXPECT_TRUE(player.ActionAkashic(0));
+    EXPECT_EQ(player.InputProcess(KeyCode(CKeyOption::kFirstAkashic), 0), 1) << "the first record-card key";
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
 }
@@ -224,7 +225,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
     player.SetBattleMode(false);
-    EXPECT_TRUE(player.ActionGesture(0));
+    player.ActionSkill(0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Main(), 5);

@@ -10,7 +10,6 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Network/XIOCPClient.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -19,8 +18,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
-#include "tests/Support/ProtocolPeer.h"
-#include "tests/Support/SocketPump.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +43,12 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
-        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port()));
-        ASSERT_TRUE(Testing::PumpSocket(socket, [this] { return socket.IsConnected(); }));
-        ASSERT_TRUE(peer.WaitForConnection());
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         player.m_positionSync = 1;
     }
     void TearDown() override
     {
-        socket.Shutdown(0);
+        Testing::GiveBackSocket(socket);
         CMyRoomMgr::GetInstance().Reset();
         CParty::GetInstance().DeleteParty();
         VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(2, 1.0f);
