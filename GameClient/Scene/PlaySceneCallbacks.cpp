@@ -104,6 +104,7 @@ void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction
     player.SetPosition(target);
     player.SetLocationPos(target);
     environment.turnLocalPlayer(direction);
+    player.ResetCameraBehind(direction);
     player.StopMoving();
     player.ChangeMotion(1, 1, 1);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
