@@ -21,9 +21,6 @@ struct tb_Skill;
 class CMoverEx;
 class CNpc;
 
-// The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
-// 2 in a maze. The local player keeps it.
-extern int32_t g_nActionDataSet;
 class VEventObject;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
@@ -83,6 +80,8 @@ public:
 
     // Placed for the new zone with its input enabled again.
     void OnActivateScene();
+    // The action-data set of the world entered, given to the character and kept process-wide.
+    void ApplyWorldActionDataSet();
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }
     void RunScreenFocus() { ++m_screenFocusRuns; }
     int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }

@@ -104,8 +104,8 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     EXPECT_GT(after, final);
     EXPECT_NE(console.lines[after].find("music muted(0) double(none) model() freeze(0) particles(1)"), std::string::npos)
         << console.lines[after];
-    // The cut-scene's end gave the player the action mode of its world, a maze.
-    EXPECT_NE(console.lines[during].find("action mode(-1)"), std::string::npos) << console.lines[during];
+    // Entering the world gave the player the action data of a maze, and the cut-scene's end gave it back the same.
+    EXPECT_NE(console.lines[during].find("action mode(2)"), std::string::npos) << console.lines[during];
     EXPECT_NE(console.lines[after].find("action mode(2)"), std::string::npos) << console.lines[after];
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
