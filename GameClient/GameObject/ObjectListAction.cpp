@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/PickupKeyAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
+#include "GameClient/UI/Map/MapIconsAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -46,6 +47,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"PickupKey", &PickupKeyAction::Create},
     {"TestDeath", &TestDeathAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
+    {"MapIcons", &MapIconsAction::Create},
 };
 } // namespace
 
