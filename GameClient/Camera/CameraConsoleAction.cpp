@@ -58,7 +58,7 @@ void LogCinema(CLogicCamera_cl&)
         GameSoundSystem::GetInstance().IsBGMMuted() ? 1 : 0,
         !stand ? "none" : (stand->GetVisibleBitmask() != 0 ? "shown" : "hidden"),
         stand && stand->GetMesh() ? stand->GetMesh()->GetFilename() : "", g_bActionFreeze ? 1 : 0,
-        character && character->IsComponentParticleForcedVisible() ? 1 : 0, CMoverEx::s_currentActionMode);
+        character && character->IsComponentParticleForcedVisible() ? 1 : 0, g_nActionDataSet);
 }
 
 struct CommandRow

@@ -56,8 +56,6 @@ constexpr int32_t kVideoFullScreen = 2;
 constexpr uint32_t kStatusInvisible = 0x2000;
 constexpr int32_t kPlateList = 0;
 constexpr float kNavMeshProbe = 200.0f;
-constexpr int32_t kDistrictActionMode = 1;
-constexpr int32_t kMazeActionMode = 2;
 
 // The plug-in's requests the manager answers while the play scene is active.
 constexpr int32_t kPlugInCallbacks[] = {GamePlugInCallback::kScreenFade, GamePlugInCallback::kScriptFunction,
@@ -487,10 +485,10 @@ void CutSceneManager_cl::RestoreWorldActionMode()
 {
     CPlayer* character = LocalCharacter();
     if (!character) return;
-    const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionMode
-                                                                                          : kDistrictActionMode;
+    const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
+                                                                                          : kDistrictActionDataSet;
     character->ChangeActionMode(mode, false);
-    CMoverEx::s_currentActionMode = mode;
+    g_nActionDataSet = mode;
 }
 
 void CutSceneManager_cl::RemoveGroup(const std::string& name)

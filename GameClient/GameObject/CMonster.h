@@ -43,6 +43,7 @@ public:
     // -1 without a row.
     int32_t GetGrade() const;
     uint8_t GetDisplayFlags() const;
+    uint8_t GetMapRegistration() const { return m_pRow ? m_fields.mapRegistration : 0; }
     bool IsBossMonster() const override { return IsBoss(); }
     bool IsBoss() const { return GetGrade() == kGradeBoss; }
     bool IsNotBoss() const { return !IsBoss(); }

@@ -53,6 +53,14 @@ struct tb_Item;
 struct tb_item_model;
 struct tb_Skill;
 
+// The action-data set the characters' files are chosen by and the world kind their action data was last made for:
+// 0 before any world (the lobby), 1 in a district, 2 in a maze. The local player's scene activation and the end of
+// a cut-scene set it, after giving the local player the set.
+extern int32_t g_nActionDataSet;
+inline constexpr int32_t kLobbyActionDataSet = 0;
+inline constexpr int32_t kDistrictActionDataSet = 1;
+inline constexpr int32_t kMazeActionDataSet = 2;
+
 class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
 {
     V_DECLARE_DYNCREATE(CMoverEx)
@@ -191,8 +199,6 @@ public:
     // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the equipment worn again;
     // nothing when the mode was the last one applied, unless forced or the character has no animations yet.
     void ChangeActionMode(int32_t mode, bool force);
-    // The action mode last applied to the local player; -1 before any.
-    static int32_t s_currentActionMode;
 
     // Motion sequencing: leaving the current motion for the one that follows it.
     virtual void ClearMotion();

@@ -1,10 +1,10 @@
-// The action mode a cut-scene gives back to the local player at its end.
+// The action mode a scene activation or a cut-scene's end gives the local player.
 #include "GameClient/GameObject/CMoverEx.h"
 
-int32_t CMoverEx::s_currentActionMode = -1;
+int32_t g_nActionDataSet = 0;
 
 void CMoverEx::ChangeActionMode(int32_t mode, bool force)
 {
-    if (mode == s_currentActionMode && !force && GetRegistrationCount() > 0) return;
+    if (mode == g_nActionDataSet && !force && GetRegistrationCount() > 0) return;
     RefreshForWorldKind(mode, 1);
 }

@@ -491,7 +491,7 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
     constexpr std::array<std::pair<uint8_t, uint8_t>, 6> kPartsWithItems{
         {{3, 8}, {6, 15}, {4, 6}, {5, 11}, {1, 12}, {2, 13}}};
     constexpr std::array<uint8_t, 5> kCoveringSlots{9, 16, 3, 4, 2};
-    if (worldKind == GameWorldManager::s_currentWorldKind && force == 0 && GetRegistrationCount() > 0) return;
+    if (worldKind == g_nActionDataSet && force == 0 && GetRegistrationCount() > 0) return;
     if (worldKind != kWorldKindKeepsActionData) ChangeActionDataSet(worldKind);
     SetCurrentAnimKey(-1);
     OnWorldKindRefreshing();

@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VActionManager.h"
@@ -15,8 +16,6 @@
 #include "Platform/Sound/VFmodManager.h"
 
 V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
-
-int32_t g_nActionDataSet = 0;
 
 namespace
 {
@@ -116,5 +115,19 @@ void CMyPlayer::OnActivateScene()
     // A world entered: its reports start afresh.
     m_positionSync = 1;
     ResetMoveReport();
+    ApplyWorldActionDataSet();
+}
+
+// A maze has its own action data, a district and a personal room the district's; the set goes to the character
+// before it becomes the one in force, so the character is made again only for a set it does not have.
+void CMyPlayer::ApplyWorldActionDataSet()
+{
+    constexpr int32_t kMyRoomMazeType = 6;
+    const GameWorldManager& world = GameWorldManager::GetInstance();
+    const int32_t mazeType = world.GetCurrentMazeType();
+    const bool maze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+    const int32_t set = maze && mazeType != kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
+    ChangeActionMode(set, true);
+    g_nActionDataSet = set;
 }
 

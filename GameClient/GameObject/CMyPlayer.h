@@ -26,9 +26,6 @@ struct tb_Gesture;
 class CMoverEx;
 class CNpc;
 
-// The action-data set the characters' files are chosen by: 0 before any world (the lobby), 1 in a district,
-// 2 in a maze. The local player keeps it.
-extern int32_t g_nActionDataSet;
 // While 0 (it never changes) the record cards cannot be used from the quick slots.
 extern int32_t g_nRecordCardQuickUse;
 class VEventObject;
@@ -91,6 +88,8 @@ public:
 
     // Placed for the new zone with its input enabled again.
     void OnActivateScene();
+    // The action-data set of the world entered, given to the character and kept process-wide.
+    void ApplyWorldActionDataSet();
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }
     void RunScreenFocus() { ++m_screenFocusRuns; }
     int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }

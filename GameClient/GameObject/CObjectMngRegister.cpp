@@ -22,6 +22,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/TiXmlDocument.h"
 #include "Platform/Engine/TiXmlElement.h"
@@ -133,6 +134,7 @@ void CObjectMng::ApplySpawnBox(const STMonsterInOutInfo& record, std::string& ob
     if (!box) return;
     objectKey = box->GetMonsterObjectKey();
     if ((box->GetPosition() - r.position).getLength() >= kSpawnBoxEffectRange) return;
+    CMapDataManager::GetInstance().AddMapIcon(*box);
     CreateParticleEffect(box->GetCreationEffectFileName(), box->GetPosition(), hkvVec3());
 }
 
@@ -145,6 +147,8 @@ CMonster* CObjectMng::CreateMonsterFromInfo(const STMonsterInOutInfo& record)
         CreateMonster(r.position, r.objectId, r.tableId, nullptr, objectKey.empty() ? nullptr : objectKey.c_str());
     if (!monster) return nullptr;
     ApplyMonsterInfo(*monster, record);
+    // A supporter gets its icon from the supporters' list.
+    if (monster->GetMonsterKind() != kSupporterKind) CMapDataManager::GetInstance().AddMapIcon(*monster);
     return monster;
 }
 

@@ -20,6 +20,8 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 namespace
@@ -99,6 +101,8 @@ void CObjectMng::ResetSceneObjects()
     for (const int32_t layer : kSceneIconLayers)
         CMapDataManager::GetInstance().ClearMapIcons(layer);
     RemoveOtherPlayersForSceneReset();
+    for (const VEventBox* portal : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
+        CMapDataManager::GetInstance().AddMapIcon(*portal);
     CancelPlayerLoadings();
 }
 

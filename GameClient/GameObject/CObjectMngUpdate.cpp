@@ -131,6 +131,8 @@ void CObjectMng::RunDestroyRequests()
             DestroyAkashicObject(id);
             break;
         default:
+            // A social item asks to go when its use has run out; left here it would stay in the world for ever.
+            if (m_mapSocialItemObject.contains(id)) DestroySocialItemObject(id);
             break;
         }
     }

@@ -22,6 +22,7 @@ MonsterRowFields MonsterFieldsOf(const tb_Monster& row)
     fields.reactionClass = row.f18_21[3];
     fields.monsterType = row.f23_25[0];
     fields.buffImmunity = row.f23_25[1];
+    fields.mapRegistration = row.f23_25[0];
     fields.tableDefenseType = row.f32_37[1];
     fields.lookAtMode = row.f32_37[3];
     fields.outlineAllowed = row.f32_37[4];

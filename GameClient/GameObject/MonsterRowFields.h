@@ -50,6 +50,8 @@ struct MonsterRowFields
     // The monster's type (3 and 4 refuse buffs meant for players) and its immunity to every buff (1).
     uint8_t monsterType = 0;
     uint8_t buffImmunity = 0;
+    // 0: in a maze of kind 0 the minimap shows the monster; the last of the five bytes from the grade on.
+    uint8_t mapRegistration = 0;
     // The row's own defence type (2 super armour), its look-at mode and 0 for no outline ever.
     uint8_t tableDefenseType = 0;
     uint8_t lookAtMode = 0;

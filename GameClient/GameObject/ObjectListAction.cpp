@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
+#include "GameClient/UI/Map/MapIconsAction.h"
 #include "Platform/Engine/VModule.h"
 
 bool g_bShowGameObjectList = false;
@@ -44,6 +45,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"InteractiveState", &InteractiveStateAction::Create},
     {"TestDeath", &TestDeathAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
+    {"MapIcons", &MapIconsAction::Create},
 };
 } // namespace
 

@@ -53,6 +53,12 @@ public:
     // Every member but the local player drawn again in the frame (its bar and its name) with its display
     // state, the frame told of each change of state; only while the party frame and the local player exist.
     void UpdatePartyMemberStatus();
+    // A member's updated record: the entry takes it, the frame shows it, the member's map icon follows its state
+    // (shown beside the local player, gone when offline) and its buffs are kept only beside the local player in a
+    // maze. The local player's own record only moves the party's copy of its map; only while it exists.
+    void UpdatePartyMemberInfo(const STPartyMemberInfo& record);
+    // The members other than the local player that stand beside it in the world, as the last refresh counted.
+    int32_t GetNearbyCount() const { return m_nearbyCount; }
     // A member's buff as a battle message reports it: added to the member's list with its icon, or its stack
     // count refreshed, then its timer started in the frame. Nothing for a stack count of 0 or above the row's
     // maximum, a member without a list, a missing row or script row, or without the frame.
@@ -86,4 +92,5 @@ private:
     uint32_t m_leaderId = kNoLeader;
     uint64_t m_ownLocation = 0;
     int32_t m_ownMapId = 0;
+    int32_t m_nearbyCount = 0;
 };

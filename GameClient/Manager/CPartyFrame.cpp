@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -67,11 +68,24 @@ int32_t LocationChannel(uint64_t location)
     return static_cast<int8_t>(static_cast<uint8_t>(location >> 24));
 }
 
-// A member whose character is in the world is shown on the maps.
-void AddMapIconOf(CMapDataManager& maps, uint32_t memberId)
+const CPlayer* CharacterOf(uint32_t memberId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    if (const CPlayer* character = objects ? objects->GetPlayer(memberId) : nullptr) maps.AddMapIcon(*character);
+    return objects ? objects->GetPlayer(memberId) : nullptr;
+}
+
+// A member whose character is in the world is shown on the maps; true when it was.
+bool AddMapIconOf(CMapDataManager& maps, uint32_t memberId)
+{
+    const CPlayer* character = CharacterOf(memberId);
+    if (character) maps.AddMapIcon(*character);
+    return character != nullptr;
+}
+
+// The low 16 bits of a map id name a maze when the maze table has that row.
+bool IsMazeMap(int32_t mapId)
+{
+    return GetWorldTables().Maze(static_cast<uint16_t>(mapId & 0xFFFF)) != nullptr;
 }
 
 int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
@@ -117,6 +131,7 @@ void CParty::DeleteParty()
     for (const SPartyInfo& member : m_members) former.push_back(member.memberId);
     m_members.clear();
     m_buffLists.clear();
+    m_nearbyCount = 0;
     m_leaderId = kNoLeader;
     if (PartyDialog_cl* frame = PartyFrame())
     {
@@ -149,6 +164,7 @@ void CParty::RefreshPartyUI()
     const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
     const bool iLead = IsPartyLeader() == 1;
     size_t shown = 0;
+    m_nearbyCount = 0;
     for (SPartyInfo& member : m_members)
     {
         if (member.memberId == myId) continue;
@@ -162,7 +178,8 @@ void CParty::RefreshPartyUI()
                                               member.login ? "true" : "false", static_cast<long long>(member.location),
                                               static_cast<long long>(m_ownLocation));
         if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, member.displayStatus});
-        if (member.displayStatus == kNormal) AddMapIconOf(maps, member.memberId);
+        if (member.entry == kMessageEntry && member.displayStatus == kNormal && AddMapIconOf(maps, member.memberId))
+            ++m_nearbyCount;
     }
     InGamePanel_cl* panel = GetInGamePanel();
     if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(kPartyDialog, nullptr);
@@ -205,5 +222,50 @@ void CParty::UpdatePartyMemberStatus()
         if (status == member.displayStatus) continue;
         member.displayStatus = status;
         frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});
+    }
+}
+
+void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
+{
+    const CMyPlayer* me = LocalPlayer();
+    if (!me) return;
+    if (record.charId == static_cast<uint32_t>(me->GetObjectId()))
+    {
+        m_ownMapId = record.values[kMapIdWord];
+        RefreshPartyUI();
+        return;
+    }
+    PartyDialog_cl* frame = PartyFrame();
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    for (SPartyInfo& member : m_members)
+    {
+        if (member.memberId != record.charId) continue;
+        member.name = record.name.substr(0, kMaxNameUnits);
+        member.level = record.level;
+        member.classId = record.classId;
+        member.location = static_cast<uint64_t>(record.mapKey);
+        member.mapId = LocationMap(member.location);
+        member.channel = LocationChannel(member.location);
+        member.word = static_cast<uint32_t>(record.values[kMaxHpWord]);
+        member.hp = record.values[kHpWord];
+        member.login = record.online != 0;
+        if (frame)
+        {
+            frame->InvokeRoot("SetPartyState",
+                              VScaleformValueArg{member.memberId, member.hp, static_cast<int32_t>(member.word)});
+            frame->InvokeRoot("SetPartyName", VScaleformValueArg{member.memberId, member.level, member.name});
+        }
+        const int32_t status = StatusOf(member, m_ownLocation);
+        ShowFullBarWhenElsewhere(frame, member, status);
+        if (status != member.displayStatus)
+        {
+            member.displayStatus = status;
+            if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});
+        }
+        if (status == kOffline)
+            maps.RemoveMapIconById(MapIconLayer_Party, member.memberId);
+        else if (status == kNormal)
+            AddMapIconOf(maps, member.memberId);
+        if (status != kNormal || !IsMazeMap(record.values[kMapIdWord])) ClearMemberBuffs(member.memberId);
     }
 }

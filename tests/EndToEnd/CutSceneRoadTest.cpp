@@ -104,9 +104,16 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     EXPECT_GT(after, final);
     EXPECT_NE(console.lines[after].find("music muted(0) double(none) model() freeze(0) particles(1)"), std::string::npos)
         << console.lines[after];
-    // The cut-scene's end gave the player the action mode of its world, a maze.
-    EXPECT_NE(console.lines[during].find("action mode(-1)"), std::string::npos) << console.lines[during];
+    // Entering the world gave the player the action data of a maze, and the cut-scene's end gave it back the same.
+    EXPECT_NE(console.lines[during].find("action mode(2)"), std::string::npos) << console.lines[during];
     EXPECT_NE(console.lines[after].find("action mode(2)"), std::string::npos) << console.lines[after];
+    // The world's portal, far from the start, shows on both maps from the world's loading on.
+    for (const char* view : {"MapIcons>> minimap ", "MapIcons>> worldmap "})
+    {
+        const size_t icons = console.Find(view);
+        ASSERT_NE(icons, std::string::npos) << view;
+        EXPECT_NE(console.lines[icons].find(" portal(3) "), std::string::npos) << console.lines[icons];
+    }
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

@@ -340,6 +340,47 @@ TEST_F(ObjectCreationTest, TheActionDataSetChoosesTheFilesAPlayerLoads)
     }
 }
 
+TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataSetOnce)
+{
+    struct Case
+    {
+        int32_t worldKind;
+        uint8_t mazeType;
+        int32_t set;
+        CMoverEx::ActionDataNames names;
+    };
+    // A personal room (maze type 6) keeps the district's set.
+    const Case cases[] = {{GameWorldManager::kDistrict, 0, 1, {"X_District.xml", "X_District"}},
+                          {GameWorldManager::kMaze, 5, 2, {"X.xml", "X"}},
+                          {GameWorldManager::kMaze, 6, 1, {"X_District.xml", "X_District"}}};
+    WorldMazeRow maze{.id = 30005};
+    GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
+    GameWorldManager::GetInstance().ChangeMaze(maze.id);
+    uint32_t id = 60;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.set);
+        g_nActionDataSet = kLobbyActionDataSet;
+        maze.mazeType = c.mazeType;
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        auto* me = dynamic_cast<CMyPlayer*>(objects.CreatePlayer(hkvVec3(), "Me", 1, ++id, true, 0).GetPtr());
+        ASSERT_NE(me, nullptr);
+        me->m_actionDataNames = {"X_Lobby.xml", "X_Lobby.adf"};
+        me->OnActivateScene();
+        EXPECT_EQ(g_nActionDataSet, c.set);
+        EXPECT_EQ(me->m_actionDataNames, c.names);
+        // The set in force is not made again for a character with its animations, unless forced.
+        me->RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);
+        me->m_actionDataNames = {"Y.xml", "Y.adf"};
+        me->RefreshForWorldKind(c.set, 0);
+        EXPECT_EQ(me->m_actionDataNames, (CMoverEx::ActionDataNames{"Y.xml", "Y.adf"}));
+        me->RefreshForWorldKind(c.set, 1);
+        EXPECT_NE(me->m_actionDataNames.triggerFile, "Y.adf");
+    }
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    GetWorldTables() = WorldTables{};
+}
+
 TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupAndAStrangerDoesNot)
 {
     WorldMazeRow maze{.id = 30005, .mazeType = 5};

@@ -326,7 +326,7 @@ TEST_F(WorldObjectTest, ASocialItemsTimeStopsAtZeroAndItKeepsItsPlace)
     EXPECT_EQ(item->GetPosition(), home);
 }
 
-TEST_F(WorldObjectTest, AnEndedSocialItemHidesAndAsksToGoASecondLaterOnlyOnce)
+TEST_F(WorldObjectTest, AnEndedSocialItemHidesAndAsksToGoASecondLaterOnlyOnceAndTheFrameDestroysIt)
 {
     CSocialItemObject* item = objects.CreateSocialItemObject(Placement(922, hkvVec3()));
     ASSERT_NE(item, nullptr);
@@ -342,6 +342,9 @@ TEST_F(WorldObjectTest, AnEndedSocialItemHidesAndAsksToGoASecondLaterOnlyOnce)
     item->UpdateUse(0.6f);
     ASSERT_EQ(objects.GetDestroyList().size(), 1u);
     EXPECT_EQ(objects.GetDestroyList().front(), 922u);
+    objects.Update(0.016f);
+    EXPECT_EQ(objects.GetSocialItemObject(922), nullptr) << "the deferred destroy takes social items too";
+    EXPECT_TRUE(objects.GetDestroyList().empty());
 }
 
 TEST_F(WorldObjectTest, ASocialItemForgetsItsSoundOnlyOnceThatSoundHasEnded)

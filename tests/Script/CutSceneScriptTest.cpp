@@ -101,7 +101,7 @@ protected:
     {
         if (manager) manager->UnregisterCallbacks();
         ContentsSnapshot::GetInstance().ResetPortalDirecting();
-        CMoverEx::s_currentActionMode = -1;
+        g_nActionDataSet = kLobbyActionDataSet;
         Vision::GetTimer()->SetFrozen(false);
         Vision::GetTimer()->SetTimeDifference(0.0f);
         CParty::GetInstance().DeleteParty();
@@ -377,7 +377,7 @@ TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorld
         ASSERT_FALSE(manager->IsPlay());
         EXPECT_EQ(summon->m_summon.fadeAway, 1);
         EXPECT_EQ(character->m_bSkillVideoPlaying, 0) << "the skill's video stopped";
-        EXPECT_EQ(CMoverEx::s_currentActionMode, c.actionMode);
+        EXPECT_EQ(g_nActionDataSet, c.actionMode);
         character->m_mapSummons.clear();
         objects->DestroyMonster(kSummonId);
     }

@@ -1,14 +1,39 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VMonsterSpawnBox.h"
 
 namespace
 {
+// Monster types (the row's kind) and what the minimap makes of them.
+constexpr uint8_t kTypeGuarded = 6;
+constexpr uint8_t kTypeUndying = 8;
+constexpr uint8_t kTypeCompanion = 10;
+constexpr uint8_t kTypeHostile = 12;
+constexpr uint8_t kTypesByRelation[] = {0, 3, 4};
+// The world map shows monsters only in mazes of these kinds, and only of these grades.
+constexpr int32_t kWorldMapMonsterMazeKinds[] = {5, 11};
+constexpr int32_t kWorldMapMonsterGrades[] = {8, 9};
+
+template <typename Value, size_t N>
+bool IsOneOf(Value value, const Value (&values)[N])
+{
+    for (const Value v : values)
+        if (v == value) return true;
+    return false;
+}
+
 template <typename View>
 View* FindView(const char* className)
 {
@@ -16,12 +41,72 @@ View* FindView(const char* className)
     return panel ? dynamic_cast<View*>(panel->FindUIObject(className)) : nullptr;
 }
 
+MapIconLists* MinimapIcons()
+{
+    MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    return minimap ? &minimap->GetMapIcons() : nullptr;
+}
+
+MapIconLists* WorldMapIcons()
+{
+    WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
+    return worldMap ? &worldMap->GetMapIcons() : nullptr;
+}
+
 // Minimap first, then the world map.
 template <typename Action>
 void ForEachView(Action action)
 {
-    if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) action(minimap->GetMapIcons());
-    if (WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog()) action(worldMap->GetMapIcons());
+    if (MapIconLists* icons = MinimapIcons()) action(*icons);
+    if (MapIconLists* icons = WorldMapIcons()) action(*icons);
+}
+
+bool InMazeOfKind(int32_t kind)
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
+           GameWorldManager::GetInstance().GetCurrentMazeType() == kind;
+}
+
+// The minimap's layer of a monster: guarded, undying and companion monsters are the ones to protect, the others
+// by whether the local player fights them; 0 for none.
+int32_t MinimapMonsterLayer(const CMonster& monster)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!monster.GetRow() || !objects) return 0;
+    const uint8_t type = monster.GetMonsterKind();
+    if (type == kTypeGuarded || type == kTypeUndying || type == kTypeCompanion) return MapIconLayer_NpcProtect;
+    if (type == kTypeHostile) return MapIconLayer_Monster;
+    if (!IsOneOf(type, kTypesByRelation)) return 0;
+    const CPlayer* me = objects->GetMyPlayer();
+    if (!me) return 0;
+    // In a maze of kind 0 only the monsters the row registers.
+    if (InMazeOfKind(0) && monster.GetMapRegistration() != 0) return 0;
+    return me->IsEnemy(&monster) ? MapIconLayer_Monster : MapIconLayer_Npc;
+}
+
+// The world map shows only the great bosses of the mazes of kinds 5 and 11.
+bool WorldMapShowsMonster(const CMonster& monster)
+{
+    if (!monster.GetRow() || !CObjectMng::GetInstance()) return false;
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
+    if (!IsOneOf(GameWorldManager::GetInstance().GetCurrentMazeType(), kWorldMapMonsterMazeKinds)) return false;
+    return IsOneOf(monster.GetGrade(), kWorldMapMonsterGrades);
+}
+
+void AddMonsterIcon(const CMonster& monster)
+{
+    const auto id = static_cast<uint32_t>(monster.GetID());
+    if (MapIconLists* icons = MinimapIcons())
+        if (const int32_t layer = MinimapMonsterLayer(monster)) icons->Add(layer, id);
+    if (MapIconLists* icons = WorldMapIcons())
+        if (WorldMapShowsMonster(monster)) icons->Add(MapIconLayer_Monster, id);
+}
+
+// The minimap knows a social item by its social item id, the world map by its object id.
+void AddSocialItemIcon(const CSocialItemObject& item)
+{
+    if (MapIconLists* icons = MinimapIcons()) icons->Add(MapIconLayer_Social, item.GetSocialItemId());
+    if (MapIconLists* icons = WorldMapIcons()) icons->Add(MapIconLayer_Social, static_cast<uint32_t>(item.GetID()));
 }
 } // namespace
 
@@ -33,6 +118,8 @@ CMapDataManager& CMapDataManager::GetInstance()
 
 void CMapDataManager::AddMapIcon(const CMoverEx& object)
 {
+    if (const auto* monster = dynamic_cast<const CMonster*>(&object)) return AddMonsterIcon(*monster);
+    if (const auto* item = dynamic_cast<const CSocialItemObject*>(&object)) return AddSocialItemIcon(*item);
     const auto* npc = dynamic_cast<const CNpc*>(&object);
     // An NPC without its row has no icon.
     const int32_t layer = dynamic_cast<const CPlayer*>(&object) ? MapIconLayer_Party
@@ -41,6 +128,30 @@ void CMapDataManager::AddMapIcon(const CMoverEx& object)
     if (layer == 0) return;
     const auto id = static_cast<uint32_t>(object.GetID());
     ForEachView([layer, id](MapIconLists& icons) { icons.Add(layer, id); });
+}
+
+void CMapDataManager::AddMapIcon(const VMonsterSpawnBox& box)
+{
+    if (MapIconLists* icons = MinimapIcons()) icons->Add(MapIconLayer_Spawn, static_cast<uint32_t>(box.GetID()));
+}
+
+void CMapDataManager::AddMapIcon(const VEventBox& box)
+{
+    if (box.GetType() != VEventBox::kPortal) return;
+    const auto id = static_cast<uint32_t>(box.GetID());
+    ForEachView([id](MapIconLists& icons) { icons.Add(MapIconLayer_Portal, id); });
+}
+
+void CMapDataManager::RemoveMapIcon(const CMoverEx& object)
+{
+    const auto id = static_cast<uint32_t>(object.GetID());
+    if (dynamic_cast<const CNpc*>(&object))
+        ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Npc, id); });
+    else if (dynamic_cast<const CMonster*>(&object))
+        ForEachView([id](MapIconLists& icons) {
+            for (const int32_t layer : {MapIconLayer_Monster, MapIconLayer_NpcProtect, MapIconLayer_Npc})
+                icons.Remove(layer, id);
+        });
 }
 
 void CMapDataManager::RemoveMapIconById(int32_t layer, uint32_t objectId)

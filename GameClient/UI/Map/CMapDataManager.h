@@ -1,11 +1,14 @@
 #pragma once
 // The one entry through which the game adds and removes map icons: each request goes to the minimap and then to
-// the world map, to each only when it exists. Of the objects a view can show, players (the party's members, in the
-// party layer) and NPCs (in the NPC layer) are registered so far.
+// the world map, to each only when it exists, and each view takes what its own rules let it show: players (the
+// party's members, in the party layer), NPCs, monsters by their type, social items, monster spawn boxes and portal
+// boxes.
 #include <cstdint>
 
 class CMoverEx;
 class MiniMapControl_cl;
+class VEventBox;
+class VMonsterSpawnBox;
 class WorldMapDialog_cl;
 
 class CMapDataManager
@@ -13,8 +16,14 @@ class CMapDataManager
 public:
     static CMapDataManager& GetInstance();
 
-    // A player gets its icon in the party layer, an NPC with its row in the NPC layer; each once.
+    // A player, an NPC with its row, a monster with its row or a social item; each once.
     void AddMapIcon(const CMoverEx& object);
+    // A monster spawn box (the minimap's spawn layer, by its id).
+    void AddMapIcon(const VMonsterSpawnBox& box);
+    // A portal box (the portal layer, by its event id); other event boxes have no icon.
+    void AddMapIcon(const VEventBox& box);
+    // An NPC's or a monster's icon goes from whichever layer holds it.
+    void RemoveMapIcon(const CMoverEx& object);
     // The party layer only: the icon of that id goes.
     void RemoveMapIconById(int32_t layer, uint32_t objectId);
     void ClearMapIcons(int32_t layer);

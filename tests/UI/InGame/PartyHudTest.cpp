@@ -203,6 +203,59 @@ TEST_F(PartyHudTest, TheLeaveButtonShowsWithAnotherPlayerOrAForceOfMoreThanOne)
     EXPECT_TRUE(HeadUpDisplay_cl::HasPartyToLeave());
 }
 
+TEST_F(PartyHudTest, TheRefreshCountsThePlayersBesideTheLocalPlayerWhoseCharactersAreInTheWorld)
+{
+    for (const uint32_t id : {9u, 11u, 12u, 13u})
+        ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Member", 1, id, false, 0));
+    Join(9, kHere);
+    Join(10, kHere);      // no character in the world
+    Join(11, kElsewhere); // on another map
+    Join(12, kHere, 0);   // down
+    Join(13, kHere);
+    party.RefreshPartyUI();
+    EXPECT_EQ(party.GetNearbyCount(), 2);
+    party.DeleteParty();
+    EXPECT_EQ(party.GetNearbyCount(), 0);
+    for (const uint32_t id : {9u, 11u, 12u, 13u})
+        objects.DestroyPlayer(id);
+}
+
+TEST_F(PartyHudTest, AnUpdatedMemberRecordRedrawsTheMemberAndItsIconAndBuffsFollowItsState)
+{
+    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0));
+    Join(9, kElsewhere);
+    party.RefreshPartyUI();
+    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 1);
+    ASSERT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_Party).empty());
+    STPartyMemberInfo record;
+    record.charId = 9;
+    record.name = u"Ria";
+    record.level = 31;
+    record.online = 1;
+    record.values = {0, 0, 500, 80};
+    record.mapKey = kHere;
+    size_t before = CallCount("DialogClip");
+    party.UpdatePartyMemberInfo(record);
+    EXPECT_EQ(Calls("DialogClip", "SetPartyState", before), (Args{{"9", "80", "500"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetPartyName", before), (Args{{"9", "31", "Ria"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetPartyListState", before), (Args{{"9", "0"}})) << "elsewhere, now here";
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party), std::vector<uint32_t>{9});
+    EXPECT_EQ(party.GetMemberBuffCount(9), 0u) << "buffs are shown only beside the player in a maze";
+
+    record.online = 0;
+    before = CallCount("DialogClip");
+    party.UpdatePartyMemberInfo(record);
+    EXPECT_EQ(Calls("DialogClip", "SetPartyListState", before), (Args{{"9", "3"}}));
+    EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_Party).empty()) << "offline";
+    record.charId = myId;
+    record.values = {10001, 0, 0, 0};
+    party.UpdatePartyMemberInfo(record);
+    EXPECT_EQ(party.GetOwnMapId(), 10001) << "the local player's own record moves its map";
+    objects.DestroyPlayer(9);
+}
+
 TEST_F(PartyHudTest, TheStatusUpdateRedrawsBarsAndNamesAndAMemberElsewhereShowsAFullBar)
 {
     Join(9, kHere);

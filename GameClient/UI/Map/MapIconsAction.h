@@ -1,0 +1,14 @@
+#pragma once
+// The developer console command "MapIcons": logs which objects have an icon on the minimap and on the world map,
+// layer by layer, one line "MapIcons>> <view> party(..) portal(..) npc(..) monster(..) protect(..) spawn(..)
+// social(..)" each; a view that is missing logs "MapIcons>> <view> none".
+#include <memory>
+
+#include "Platform/Engine/VAction.h"
+
+class MapIconsAction : public VAction
+{
+public:
+    static std::unique_ptr<VAction> Create() { return std::make_unique<MapIconsAction>(); }
+    bool Do(const VArgList&) override;
+};
