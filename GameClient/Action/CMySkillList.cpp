@@ -2,14 +2,18 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
@@ -25,6 +29,9 @@ constexpr uint16_t kTestTotalSkillPoints = 50;
 constexpr uint16_t kTestSkillExtValue = 4;
 constexpr int32_t kMissingReqLevel = 255;
 constexpr uint8_t kDivergenceKindBuff = 5;
+// The monster row whose model holds the skills' animations, and the resource flag its set carries.
+constexpr uint32_t kSkillAnimMonster = 10000105;
+constexpr uint32_t kSkillAnimResourceFlag = 0x200;
 
 GameTableManager& Tables()
 {
@@ -70,6 +77,32 @@ CMySkillList& CMySkillList::GetInstance()
 void CMySkillList::SetInGamePanel(InGamePanel_cl* panel)
 {
     m_pInGamePanel = panel;
+    if (!panel) return;
+    if (QuickSlotDialog_cl* bar = GetQuickSlotDialog()) bar->RefreshSkillSlots();
+    if (!m_spSkillAnimSet) LoadSkillAnimSet();
+}
+
+void CMySkillList::LoadSkillAnimSet()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Monster* monster = tables ? tables->FindMonster(kSkillAnimMonster) : nullptr;
+    const tb_Monster_Parts* parts = monster ? tables->FindMonsterParts(MonsterFieldsOf(*monster).partsId) : nullptr;
+    if (!parts)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "CMySkillList::LoadSkillAnimSet>> no parts row of monster %u",
+                                          kSkillAnimMonster);
+        return;
+    }
+    std::u16string name = parts->animationPath.c_str();
+    if (name.empty() || name[0] == u'0') name = parts->modelPath.c_str();
+    const std::string fileName = WideToStdString(name.c_str()) + ".anim";
+    m_spSkillAnimSet = Vision::SequenceSetManager().LoadAnimSequenceSet(fileName.c_str());
+    if (!m_spSkillAnimSet)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "CMySkillList::LoadSkillAnimSet>> %s not found", fileName.c_str());
+        return;
+    }
+    m_spSkillAnimSet->SetResourceFlag(kSkillAnimResourceFlag);
 }
 
 void CMySkillList::Reset()
@@ -110,6 +143,7 @@ void CMySkillList::ReleaseAll()
     m_vecPendingTrap.clear();
     m_vecPendingSummon.clear();
     m_vecPendingTrapHit.clear();
+    m_spSkillAnimSet = nullptr;
 }
 
 // ---- bounded access ----

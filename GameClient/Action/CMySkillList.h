@@ -5,6 +5,7 @@
 // whole process; the dialogs and the message handlers read and write its members directly.
 #include "GameClient/Action/SkillListRecords.h"
 #include "GameClient/Action/SkillTreeSlot.h"
+#include "Platform/Engine/VisAnimSequenceSet_cl.h"
 
 #include <array>
 #include <cstdint>
@@ -100,7 +101,8 @@ public:
                                            const std::array<int32_t, 6>& area);
 
     // ---- life ----
-    // Binds the list to the play scene's panel (null outside play).
+    // Binds the list to the play scene's panel (null outside play): the quick-slot bar redraws its keys, and the
+    // skills' animation set (the projectiles' path animations) is loaded once.
     void SetInGamePanel(InGamePanel_cl* panel);
     // Before the server's whole skill list is applied: every slot reset, the rows and passive levels cleared, the
     // spent points made the owned ones and the kind-9 list emptied.
@@ -381,8 +383,11 @@ public:
     uint8_t m_bQuickAltMode = 0;
     uint8_t m_bDelayedProjectile = 1;
     uint8_t m_bFireDelayedProjectile = 1;
+    VSmartPtr<VisAnimSequenceSet_cl> m_spSkillAnimSet;
 
 private:
+    // The animation set of the skills' own monster row, from its parts' animation (else model) name.
+    void LoadSkillAnimSet();
     // The first skill of a row usable now, counting one that only waits for the shared cool-time; 0 for none.
     int32_t FirstUsableOfRow(CPlayer& player, int32_t row, bool sharedCoolingCounts);
     void ShowUsableKeySkills();

@@ -152,7 +152,7 @@ GameProjectile::MissileSettings MissileSettingsOf(const AttackJudgmentTrigger& t
 
 // The launch, life, effects, sounds and target bytes of a projectile from its judgment.
 void SetUpProjectile(GameProjectile& projectile, CMoverEx& mover, const AttackJudgmentTrigger& trigger,
-                     const hkvVec3& dir)
+                     const hkvVec3& dir, const VisAnimSequenceSet_cl* skillAnimations)
 {
     projectile.m_particle = NameOf(trigger.m_szParticle);
     projectile.Launch(dir * trigger.m_fProjectileSpeed, mover.GetID());
@@ -173,6 +173,9 @@ void SetUpProjectile(GameProjectile& projectile, CMoverEx& mover, const AttackJu
         projectile.SetStartSound(start);
     if (VFmodEvent* loop = PlayTriggerSound(trigger.m_szLoopSound, projectile.GetPosition()))
         projectile.SetLoopSound(loop);
+    const std::string pathAnimation = NameOf(trigger.m_szPathAnim);
+    if (!pathAnimation.empty() && skillAnimations)
+        projectile.SetPathAnimation(skillAnimations->GetSequence(pathAnimation.c_str()));
 }
 } // namespace
 
@@ -373,15 +376,17 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
     if (!projectile) return;
-    SetUpProjectile(*projectile, mover, trigger, dir);
+    SetUpProjectile(*projectile, mover, trigger, dir, m_spSkillAnimSet.GetPtr());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
     if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip() ? mover.GetEquip()->GetEquipItem(kWeaponSlot)
                                                                              : nullptr)
         projectile->m_modelPath = weapon->GetModelPath();
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
         projectile->m_byProjectileValue = SkillFields::ProjectileValue(*current);
-    CDebugLog::GetInstance()->ShowLog(1, "ShootProjectiles>> %s skill(%d) from(%.0f,%.0f,%.0f)", className,
-                                      SkillIdOf(row, mover), launch.x, launch.y, launch.z);
+    const VisAnimSequence_cl* path = projectile->GetPathAnimation();
+    CDebugLog::GetInstance()->ShowLog(1, "ShootProjectiles>> %s skill(%d) from(%.0f,%.0f,%.0f) path(%s)", className,
+                                      SkillIdOf(row, mover), launch.x, launch.y, launch.z,
+                                      path ? path->GetName() : "none");
     if (trigger.m_fScopeAngle > 1.0f) return;
     // The instant bullet hits the first monster on its line within its reach.
     CObjectMng* objects = CObjectMng::GetInstance();

@@ -1,14 +1,27 @@
 #pragma once
-// A character's set of animation sequences, as a resource snapshot creates it; the stand-in keeps its name.
-#include "Platform/Engine/VRefCounter.h"
-#include "Platform/Engine/VString.h"
+// A set of animation sequences from an animation file ("<model>.anim"). The file is a text file of ours: one
+// `sequence <name> <length in seconds> [loop]` line per sequence. A set only named (as a resource snapshot makes
+// them) holds no sequence until it is loaded.
+#include "Platform/Engine/VManagedResource.h"
+#include "Platform/Engine/VisAnimSequence_cl.h"
 
-class VisAnimSequenceSet_cl : public VRefCounter
+#include <vector>
+
+class VisAnimSequenceSet_cl : public VManagedResource
 {
 public:
-    explicit VisAnimSequenceSet_cl(const char* fileName) : m_fileName(fileName) {}
-    const char* GetFilename() const { return m_fileName.AsChar(); }
+    explicit VisAnimSequenceSet_cl(const char* fileName) { SetFilename(fileName ? fileName : ""); }
+
+    // The sequence of that name (compared without regard to case); null for none or no name.
+    VisAnimSequence_cl* GetSequence(const char* name) const;
+    int GetSequenceCount() const { return static_cast<int>(m_sequences.size()); }
+
+    void AddMemorySize(size_t& uniqueSize, size_t& dependentSize) override;
+
+protected:
+    bool Reload() override;
+    bool Unload() override;
 
 private:
-    VString m_fileName;
+    std::vector<VSmartPtr<VisAnimSequence_cl>> m_sequences;
 };

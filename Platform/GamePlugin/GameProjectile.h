@@ -1,11 +1,12 @@
 #pragma once
 // The plug-in's projectile entities, created by class name: the instant "Bullet" and the flying missiles
 // ("GuidedMissile", "CurveMissile", "GroundMissile", "Missile"). The stand-in keeps what the skill code hands
-// over (owner, skill, judgment, launch velocity, life, effects, sounds and the target bytes). A missile flies
-// in a straight line at its velocity: the first character other than its owner that it touches gets an entity
-// hit (message 14) and the missile ends; a projectile whose life has run out leaves the world. The bullet's
-// hit is the skill code's own.
+// over (owner, skill, judgment, launch velocity, life, effects, sounds, path animation and the target bytes). A
+// missile flies in a straight line at its velocity: the first character other than its owner that it touches
+// gets an entity hit (message 14) and the missile ends; a projectile whose life has run out leaves the world.
+// The bullet's hit is the skill code's own.
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisAnimSequence_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <cstdint>
@@ -65,6 +66,9 @@ public:
     void SetLoopSound(VFmodEvent* sound);
     VFmodEvent* GetStartSound() const;
     VFmodEvent* GetLoopSound() const;
+    // The sequence the projectile's flight path follows; null for a straight flight.
+    void SetPathAnimation(VisAnimSequence_cl* sequence) { m_spPathAnimation = sequence; }
+    VisAnimSequence_cl* GetPathAnimation() const { return m_spPathAnimation.GetPtr(); }
 
     void ThinkFunction() override;
     void DeInitFunction() override;
@@ -91,6 +95,7 @@ private:
     VSmartPtr<VRefCounter> m_spTrigger;
     VSmartPtr<VRefCounter> m_spStartSound;
     VSmartPtr<VRefCounter> m_spLoopSound;
+    VSmartPtr<VisAnimSequence_cl> m_spPathAnimation;
     float m_fElapsed = 0.0f;
 };
 

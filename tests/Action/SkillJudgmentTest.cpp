@@ -13,7 +13,9 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -30,6 +32,7 @@
 #include "Platform/OS/Random.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/TableFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,125 @@ TEST_F(SkillJudgmentTest, AnInstantBulletHitsTheMonsterOnItsLine)
     EXPECT_EQ(g_dwAttackTarget[0], 41u);
 }
 
+// The skills' own monster row (10000105) and its parts row with the model whose animation set the skill list
+// loads when the play scene binds its panel; a missile takes its path animation from that set.
+class SkillAnimationSetTest : public SkillJudgmentTest
+{
+protected:
+    static constexpr uint32_t kSkillAnimMonster = 10000105;
+    static constexpr uint32_t kSkillAnimParts = 7;
+
+    void SetUp() override
+    {
+        SkillJudgmentTest::SetUp();
+        Vision::File.AddDataDirectory(tables.Root().Path());
+    }
+    void TearDown() override
+    {
+        skills.SetInGamePanel(nullptr);
+        if (panel) panel->Deinitialize();
+        skills.ReleaseAll();
+        Vision::SequenceSetManager().PurgeUnusedResources();
+        Vision::File.RemoveDataDirectory(tables.Root().Path());
+        SkillJudgmentTest::TearDown();
+    }
+    // The skills' monster row with its parts row of these model and animation names.
+    void WriteSkillModel(const std::u16string& model, const std::u16string& animation)
+    {
+        tb_Monster monster = Testing::MonsterRow(kSkillAnimMonster);
+        monster.defaultPartIds[0] = kSkillAnimParts;
+        tb_Monster_Parts defaultParts;
+        defaultParts.id = 1;
+        tb_Monster_Parts parts;
+        parts.id = kSkillAnimParts;
+        parts.modelPath = model;
+        parts.animationPath = animation;
+        Testing::WriteTable(tables.Root(), "tb_Monster",
+                            std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow), monster});
+        Testing::WriteTable(tables.Root(), "tb_Monster_Parts", std::vector<tb_Monster_Parts>{defaultParts, parts});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
+    }
+    void BindPanel()
+    {
+        panel = std::make_unique<InGamePanel_cl>("GameContainer");
+        panel->Initialize();
+        skills.SetInGamePanel(panel.get());
+    }
+
+    std::unique_ptr<InGamePanel_cl> panel;
+};
+
+TEST_F(SkillAnimationSetTest, TheSetComesFromThePartsAnimationNameElseItsModelNameAndIsLoadedOnce)
+{
+    tables.Root().Write("Skill/Paths.anim", "sequence Spiral 1.5\nsequence Arc 0.8 loop\n");
+    tables.Root().Write("Skill/Model.anim", "sequence Straight 1\n");
+    const struct
+    {
+        std::u16string model, animation;
+        const char* file;
+    } cases[] = {{u"Skill/Model", u"Skill/Paths", "Skill/Paths.anim"},
+                 {u"Skill/Model", u"", "Skill/Model.anim"},
+                 {u"Skill/Model", u"0", "Skill/Model.anim"},
+                 {u"Skill/Model", u"0Skill/Paths", "Skill/Model.anim"}};
+    for (const auto& c : cases)
+    {
+        WriteSkillModel(c.model, c.animation);
+        BindPanel();
+        ASSERT_TRUE(skills.m_spSkillAnimSet) << c.file;
+        EXPECT_STREQ(skills.m_spSkillAnimSet->GetFilename(), c.file);
+        EXPECT_EQ(skills.m_spSkillAnimSet->GetResourceFlags() & 0x200u, 0x200u) << c.file;
+        const VisAnimSequenceSet_cl* first = skills.m_spSkillAnimSet.GetPtr();
+        skills.SetInGamePanel(panel.get());
+        EXPECT_EQ(skills.m_spSkillAnimSet.GetPtr(), first) << "a loaded set stays";
+        skills.SetInGamePanel(nullptr);
+        panel->Deinitialize();
+        panel.reset();
+        skills.ReleaseAll();
+        EXPECT_FALSE(skills.m_spSkillAnimSet) << "the release lets the set go";
+    }
+}
+
+TEST_F(SkillAnimationSetTest, NoSetWithoutTheMonsterRowOrTheFileAndNoPanelLoadsNothing)
+{
+    skills.SetInGamePanel(nullptr);
+    EXPECT_FALSE(skills.m_spSkillAnimSet);
+    BindPanel();
+    EXPECT_FALSE(skills.m_spSkillAnimSet) << "no row 10000105";
+    skills.SetInGamePanel(nullptr);
+    WriteSkillModel(u"Skill/Missing", u"");
+    skills.SetInGamePanel(panel.get());
+    EXPECT_FALSE(skills.m_spSkillAnimSet) << "no animation file";
+}
+
+TEST_F(SkillAnimationSetTest, AMissileTakesItsPathAnimationFromTheSetOnlyWhenNamedAndFound)
+{
+    tables.Root().Write("Skill/Paths.anim", "sequence Spiral 1.5\nsequence Arc 0.8 loop\n");
+    WriteSkillModel(u"Skill/Paths", u"");
+    trigger.m_nJudgmentType = 1;
+    trigger.m_fScopeAngle = 30.0f;
+    trigger.m_fProjectileSpeed = 100.0f;
+    trigger.m_fProjectileLife = 5.0f;
+    const auto shoot = [&](const char* pathName)
+    {
+        SetText(trigger.m_szPathAnim, pathName);
+        uint8_t count = 0;
+        skills.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f, 0.0f,
+                                count);
+        const std::vector<Missile*> missiles = EntitiesOf<Missile>();
+        return missiles.empty() ? nullptr : missiles.back()->GetPathAnimation();
+    };
+    EXPECT_EQ(shoot("Arc"), nullptr) << "the set is not loaded before the panel binds";
+    BindPanel();
+    const VisAnimSequence_cl* arc = shoot("arc");
+    ASSERT_NE(arc, nullptr) << "names are found without regard to case";
+    EXPECT_STREQ(arc->GetName(), "Arc");
+    EXPECT_FLOAT_EQ(arc->GetLength(), 0.8f);
+    EXPECT_TRUE(arc->IsLooping());
+    EXPECT_EQ(shoot(""), nullptr);
+    EXPECT_EQ(shoot("Wave"), nullptr) << "a name the set lacks gives no path";
+    EXPECT_EQ(EntitiesOf<Missile>().size(), 4u) << "every missile flies, with or without a path";
+}
+
 TEST_F(SkillJudgmentTest, ChainIdsRiseByOne)
 {
     trigger.m_nJudgmentType = 5;
@@ -325,11 +447,15 @@ TEST_F(SkillJudgmentTest, ARowCompactsAndAsksForOneRefreshOnlyWhenSomethingMoved
     InGamePanel_cl panel("GameContainer");
     panel.Initialize();
     skills.SetInGamePanel(&panel);
+    const QuickSlotDialog_cl* bar = skills.GetQuickSlotDialog();
+    ASSERT_NE(bar, nullptr);
+    for (int32_t key = 0; key < QuickSlotDialog_cl::kSkillKeyCount; ++key)
+        EXPECT_EQ(bar->GetRefreshCount(key), 1) << "binding the panel redraws every key, key " << key;
     skills.QuickRow(0) = {5, 0, 7, 0};
     skills.CompactSkillSlot(0);
     EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{5, 7, 0, 0}));
     skills.CompactSkillSlot(0);
-    EXPECT_EQ(skills.GetQuickSlotDialog()->GetRefreshCount(0), 1);
+    EXPECT_EQ(bar->GetRefreshCount(0), 2) << "one refresh for the compaction, none when nothing moved";
     skills.QuickRow(1) = {0, 0, 9, 8};
     EXPECT_EQ(skills.GetQuickSkill(13), 9);
     EXPECT_EQ(skills.GetQuickSkill(25), 8);

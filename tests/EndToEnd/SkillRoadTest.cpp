@@ -1,8 +1,9 @@
 // The local player's skills on the offline road: a skill used through the skill list starts its cool-time and
 // its attack judgment hits the monsters of the test world, which take the damage; used again while cooling down
 // it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
-// again; a trap explodes over the monsters around and a missile flies into the nearest one, each reported back
-// to the skill list as a hit of its scope; the damage frames of those hits make a monster hit the player's target.
+// again; a trap explodes over the monsters around and a missile flies into the nearest one along the arc path of
+// the skills' animation set, each reported back to the skill list as a hit of its scope; the damage frames of
+// those hits make a monster hit the player's target.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,9 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
     EXPECT_NE(console.find("CreateFlareHole>> skill(5004) judgment(103)"), std::string::npos);
     EXPECT_EQ(Matches(console, std::regex(R"(ProcessMoverAttackJudgment>> skill\(5004\) judgment\(103\) targets\([1-5]\) trap\(1\))")).size(), 1u)
         << "the trap's explosion touches the monsters around once";
-    EXPECT_NE(console.find("ShootProjectiles>> Missile skill(5005)"), std::string::npos);
+    const std::regex missilePath(R"(ShootProjectiles>> Missile skill\(5005\) [^\r\n]* path\(Path_Arc\))");
+    EXPECT_EQ(Matches(console, missilePath).size(), 1u)
+        << "the missile follows the arc of the skills' animation set";
     EXPECT_NE(console.find("ProcessMoverAttackJudgment>> skill(5005) judgment(104) targets(1) trap(0)"),
               std::string::npos)
         << "the missile's entity hit, judged on the touched monster alone";

@@ -30,6 +30,12 @@ void QuickSlotDialog_cl::RefreshSkillKey(int32_t key)
     InvokeRoot("RefreshSkillKey", VScaleformValueArg{key});
 }
 
+void QuickSlotDialog_cl::RefreshSkillSlots()
+{
+    for (int32_t key = 0; key < kSkillKeyCount; ++key)
+        RefreshSkillKey(key);
+}
+
 int32_t QuickSlotDialog_cl::GetRefreshCount(int32_t key) const
 {
     return IsSkillKey(key) ? m_aRefreshCount[static_cast<size_t>(key)] : 0;

@@ -42,6 +42,8 @@ public:
     // Redraws the four entries of one key; counted so that a caller can tell whether a redraw was asked.
     void RefreshSkillKey(int32_t key);
     int32_t GetRefreshCount(int32_t key) const;
+    // Redraws every skill key from the skill list's rows.
+    void RefreshSkillSlots();
     // Starts the cool-time display of the slots whose cool-time key matches.
     void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
     const CoolTimeShown* FindCoolTime(int32_t coolKey) const;

@@ -9,25 +9,29 @@ void InGamePanel_cl::RemoveTargeting(uint32_t objectId) const
     InvokeRoot("RemoveTargeting", VScaleformValueArg{VScaleformValue(static_cast<double>(objectId))});
 }
 
+namespace
+{
+// The object id and a screen point converted to the panel movie's stage, as the targeting functions take them.
+VScaleformValueArg IdAtStagePoint(uint32_t objectId, int32_t x, int32_t y)
+{
+    const StagePoint at = InGamePanel_cl::ScreenToStage(static_cast<float>(x), static_cast<float>(y));
+    return VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)),
+                              VScaleformValue(static_cast<double>(static_cast<int32_t>(at.x))),
+                              VScaleformValue(static_cast<double>(static_cast<int32_t>(at.y)))};
+}
+} // namespace
+
 void InGamePanel_cl::SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const
 {
-    InvokeRoot("SetAddTargeting",
-               VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)), VScaleformValue(static_cast<double>(x)),
-                                  VScaleformValue(static_cast<double>(y))});
+    InvokeRoot("SetAddTargeting", IdAtStagePoint(objectId, x, y));
 }
 
 void InGamePanel_cl::RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const
 {
-    InvokeRoot("RemoveMonsterAutoTargeting",
-               VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)), VScaleformValue(static_cast<double>(x)),
-                                  VScaleformValue(static_cast<double>(y))});
+    InvokeRoot("RemoveMonsterAutoTargeting", IdAtStagePoint(objectId, x, y));
 }
 
 void InGamePanel_cl::SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const
 {
-    const StagePoint at = ScreenToStage(static_cast<float>(x), static_cast<float>(y));
-    InvokeRoot("SetMonsterAutoTargeting",
-               VScaleformValueArg{VScaleformValue(static_cast<double>(objectId)),
-                                  VScaleformValue(static_cast<double>(static_cast<int32_t>(at.x))),
-                                  VScaleformValue(static_cast<double>(static_cast<int32_t>(at.y)))});
+    InvokeRoot("SetMonsterAutoTargeting", IdAtStagePoint(objectId, x, y));
 }

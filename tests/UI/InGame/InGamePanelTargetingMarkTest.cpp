@@ -14,6 +14,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisionApp.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -146,6 +147,24 @@ TEST_F(InGamePanelTargetingMarkTest, TheAutoTargetMarkerIsShownOnTheStageAndRemo
     monster->SetAutoTargetMarker(0);
     monster->SetAutoTargetMarker(0);
     EXPECT_EQ(CallsOf("RemoveMonsterAutoTargeting").size(), 1u);
+}
+
+TEST_F(InGamePanelTargetingMarkTest, EveryMarkFunctionGetsThePointOnTheStageOfAHalfSizeScreen)
+{
+    // A 960 x 540 window under the panel's 1920 x 1080 stage: each screen point doubles.
+    VisionApp_cl application;
+    application.m_appConfig.m_videoConfig.m_iXRes = 960;
+    application.m_appConfig.m_videoConfig.m_iYRes = 540;
+    Vision::SetApplication(&application);
+    ASSERT_TRUE(application.InitEngine());
+    panel->SetAddTargeting(kMonsterId, 480, 100);
+    panel->SetMonsterAutoTargeting(kMonsterId, 480, 100);
+    panel->RemoveMonsterAutoTargeting(kMonsterId, 480, 100);
+    application.DeInitEngine();
+    Vision::SetApplication(nullptr);
+    const std::vector<std::vector<int32_t>> expected{{static_cast<int32_t>(kMonsterId), 960, 200}};
+    for (const char* function : {"SetAddTargeting", "SetMonsterAutoTargeting", "RemoveMonsterAutoTargeting"})
+        EXPECT_EQ(CallsOf(function), expected) << function;
 }
 
 TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndARowWithoutPopUpStillTakesItsTurn)
