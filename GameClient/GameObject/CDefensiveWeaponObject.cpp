@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -11,6 +12,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/hkvEulerUtil.h"
 
 #include <cmath>
 
@@ -24,6 +26,12 @@ constexpr int32_t kLeftClick = 100;
 CDefensiveWeaponObject::CDefensiveWeaponObject()
 {
     SetInteractionKind(InterActionManager::kKindInteractive);
+}
+
+CDefensiveWeaponObject::~CDefensiveWeaponObject()
+{
+    m_arm.Attach(LookatArm::kNoBone, hkvMat3());
+    m_riderId = -1;
 }
 
 void CDefensiveWeaponObject::SetHighlightStatus(bool highlight)
@@ -81,7 +89,37 @@ void CDefensiveWeaponObject::ThinkFunction()
         return;
     }
     CMonster::ThinkFunction();
-    if (m_sMotion != eMotion_BattleToNormal) UpdateRider();
+    if (m_sMotion == eMotion_BattleToNormal) return;
+    UpdateRider();
+    AimArm(FrameClock::FrameTime());
+}
+
+void CDefensiveWeaponObject::AimArm(float dt)
+{
+    if (UpdateLookatArmRotation(dt) == 0) RestoreLookatArmRotation(dt);
+}
+
+int32_t CDefensiveWeaponObject::RegisterAnimations()
+{
+    // The barrel turns about "Body_Bone", at rest three quarters of a turn about the first two axes.
+    constexpr float kRestTurn = 4.712389f;
+    const int32_t result = CMonster::RegisterAnimations();
+    // The stand-in models keep no bone order: the barrel bone is the one the arm turns about, or none.
+    m_arm.Attach(HasBone("body_bone") ? 0 : LookatArm::kNoBone,
+                 hkvEulerUtil::ConvertEulerToMat3_Rad(kRestTurn, kRestTurn, 0.0f));
+    return result;
+}
+
+int32_t CDefensiveWeaponObject::UpdateLookatArmRotation(float)
+{
+    hkvVec3 point;
+    if (!GetAimPoint(point)) return 0;
+    return m_arm.TurnToward(point);
+}
+
+void CDefensiveWeaponObject::RestoreLookatArmRotation(float)
+{
+    m_arm.Restore();
 }
 
 bool CDefensiveWeaponObject::UpdateRider()

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GameClient/GameObject/CMonster.h"
+#include "Platform/GamePlugin/LookatArm.h"
 
 struct tb_Defensive_Weapon;
 class CMoverEx;
@@ -17,6 +18,7 @@ public:
     static constexpr float kRideRange = 300.0f;
 
     CDefensiveWeaponObject();
+    ~CDefensiveWeaponObject() override;
 
     // The weapon never takes damage.
     void InitFunction() override;
@@ -25,10 +27,18 @@ public:
     void ThinkFunction() override;
     // The rider's part of the frame: false when nobody rides (a damage flash is then cleared).
     bool UpdateRider();
+    // The barrel turns toward the aim point, or back to rest when there is none (nobody rides).
+    void AimArm(float dt);
+    // The barrel turns toward the aim point: 0 when the model has no barrel bone or nobody rides.
+    int32_t UpdateLookatArmRotation(float dt);
+    void RestoreLookatArmRotation(float dt);
+    const LookatArm& GetArm() const { return m_arm; }
     // A charged skill of the weapon starts charging at once.
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t second) override;
     // Where the arm looks: 1000 units ahead along the rider's view from the aim height; false without a rider.
     bool GetAimPoint(hkvVec3& point) const;
+    // The monster's animations, then the barrel's bone and its rest rotation.
+    int32_t RegisterAnimations() override;
     float GetAimYaw() const { return m_fAimYaw; }
     float GetAimPitch() const { return m_fAimPitch; }
     // The tb_Defensive_Weapon row of the table id, looked up at each use; null without one.
@@ -57,6 +67,7 @@ private:
     void FollowRider(const CMoverEx& rider);
 
     int32_t m_riderId = -1;
+    LookatArm m_arm;
     float m_fAimYaw = 0.0f;
     float m_fAimPitch = 0.0f;
 };

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/VDropUnit_Gold.h"
 #include "GameClient/GameObject/VDropUnit_Normal.h"
 #include "GameClient/GameObject/VDropUnit_Soulviper.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -190,8 +191,32 @@ void CDropObject::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
     }
 }
 
+void CDropObject::SetGroup(std::unique_ptr<DropGroup> group, int32_t index)
+{
+    m_pGroup = std::move(group);
+    m_iGroupIndex = index;
+}
+
+bool CDropObject::CreateNextGroupDrop()
+{
+    if (!m_pGroup || m_iGroupIndex >= 2) return false;
+    DropGroupEntry& next = m_pGroup->entries[static_cast<size_t>(m_iGroupIndex + 1)];
+    if (next.itemId == 0) return false;
+    ++m_iGroupIndex;
+    next.position = GetPosition();
+    next.appearDelay = 0.0f;
+    CDropObject* drop =
+        ContentsSnapshot::GetInstance().GetDropObjectHandler().CreateGroupDrop(std::move(m_pGroup), m_iGroupIndex);
+    if (!drop) return false;
+    drop->m_uSourceKey = m_uSourceKey;
+    drop->m_vLandingPos = m_vLandingPos;
+    drop->SetCreation();
+    return true;
+}
+
 void CDropObject::SetPickup()
 {
+    CreateNextGroupDrop();
     if (VDirectingOfDropMeshComponent* directing = GetDirecting()) directing->DoPickup(m_iGroupIndex == 0);
     PlaySoundEvent(1.0f, "Event Sound( drop object:%s ) will not play.", GetName().c_str());
     CDebugLog::GetInstance()->ShowLog(2, "CDropObject::SetPickup()");

@@ -7,6 +7,7 @@
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/GamePlugin/CGameObject.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,21 @@ struct DropObjectInfo
     float value = 0.0f;
     int32_t reserved = 0;
     int32_t big = 0;
+};
+
+// The drops of one record block: each next entry is made where the one before was picked up. An entry whose
+// item id is 0 is empty.
+struct DropGroupEntry
+{
+    uint32_t itemId = 0;
+    uint16_t amount = 0;
+    uint64_t serial = 0;
+    hkvVec3 position;
+    float appearDelay = 0.0f;
+};
+struct DropGroup
+{
+    std::array<DropGroupEntry, 3> entries{};
 };
 
 class CDropObject : public VisBaseEntity_cl, public CGameObject
@@ -70,8 +86,14 @@ public:
 
     // The spawn handler has placed the drop at its landing position: it appears after its delay.
     void SetCreation();
-    // The server gave the drop to the local player: the pick-up directing starts.
+    // The server gave the drop to the local player: the next drop of its group is made where it lies, and the
+    // pick-up directing starts.
     void SetPickup();
+    // The group the drop was made from, with the index of its own entry; the drop owns it until the next drop
+    // of the group takes it over.
+    void SetGroup(std::unique_ptr<DropGroup> group, int32_t index);
+    const DropGroup* GetGroup() const { return m_pGroup.get(); }
+    int32_t GetGroupIndex() const { return m_iGroupIndex; }
     // The pick-up was asked for: no second request for 3 s.
     void LockPickupRequest();
     float GetPickupRequestLock() const { return m_fPickupLock; }
@@ -117,6 +139,8 @@ private:
     void StartPickupCurve();
     void FollowPickupCurve(float dt);
     void EndPickupEffect();
+    // The next entry of the group becomes a drop of its own; false when there is none.
+    bool CreateNextGroupDrop();
     uint32_t ItemId() const { return GetID(); }
 
     const tb_Item* m_pItemRow = nullptr;
@@ -126,6 +150,7 @@ private:
     bool m_bLanded = false;
     bool m_bVisible = true;
     float m_fPickupLock = 0.0f;
+    std::unique_ptr<DropGroup> m_pGroup;
     int32_t m_iGroupIndex = 0;
     std::unique_ptr<MathHelper::BezirLerp> m_pPickupCurve;
     std::string m_pickupEffectFile;

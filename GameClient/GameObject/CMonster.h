@@ -99,6 +99,9 @@ public:
     void ChangePhase(uint8_t phase) override;
     // The body of the parts row, with its effect description and action data when their files exist.
     void LoadActionData(uint32_t partsId);
+    // The character particles' "always" effects switch from those of the old phase to those of the new one;
+    // nothing without particles.
+    void UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase);
     // The first waypoint of the monster's walk (spawn code and the object manager give it).
     void SetWaypointID(int32_t waypointId);
     // A walk that ends on the follower's waypoint begins the wait there at once.

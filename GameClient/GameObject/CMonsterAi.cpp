@@ -6,6 +6,7 @@
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ParticleConditionMask.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -18,6 +19,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <string>
@@ -141,6 +143,8 @@ void CMonster::ChangePhase(uint8_t phase)
         else
             m_uPendingActionDataID = target.partsId;
     }
+    else
+        UpdatePhaseParticles(phase, next);
     m_byMovementType = target.movementType;
     const uint8_t after = target.nextPhase;
     if (after == 0 || after > phases.size())
@@ -169,6 +173,15 @@ void CMonster::LoadActionData(uint32_t partsId)
     const std::string actions = OS::Format("Character\\ActionData\\%s", base.c_str());
     if (Vision::File.Exists(effects)) m_actionDataNames.particleFile = effects;
     if (Vision::File.Exists(actions + ".adf")) m_actionDataNames.triggerFile = actions;
+}
+
+void CMonster::UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase)
+{
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (!particles) return;
+    const ParticleConditionMask from = BuildParticleConditionMask(0, -1, oldPhase, 0);
+    const ParticleConditionMask to = BuildParticleConditionMask(0, -1, newPhase, 0);
+    particles->UpdateAlwaysContainerData(from.first, to.first);
 }
 
 void CMonster::SetWaypointID(int32_t waypointId)

@@ -107,6 +107,10 @@ public:
     void WalkToWaypoint();
     // A walk that ends on the follower's waypoint begins the wait there at once.
     void OnMoveEnded() override { m_waypoint.OnOwnerArrived(GetPosition()); }
+    // Mode 1 turns at once; every other mode but 3 turns too, whether or not the NPC turns instantly.
+    void SetDestYawMode(float yaw, uint8_t mode) override;
+    // Only the wanted yaw toward the point: the NPC turns to it over the frames that follow.
+    void SetDirectionTo(const hkvVec3& point) override;
 
     // Where the NPC was created, and whether it shows itself (scripts and quests switch it).
     hkvVec3 m_vSpawnPos;

@@ -157,6 +157,22 @@ void CNpc::UpdateWaypoint(float seconds)
     if (m_waypoint.TakeChanged()) WalkToWaypoint();
 }
 
+void CNpc::SetDestYawMode(float yaw, uint8_t mode)
+{
+    m_fDestYaw = yaw;
+    if (mode == 1)
+        SetOrientationYaw(yaw);
+    else if (mode != 3)
+        SetYaw(yaw);
+}
+
+void CNpc::SetDirectionTo(const hkvVec3& point)
+{
+    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
+    if (toPoint.isZero()) return;
+    m_fDestYaw = GetYawFromVector(toPoint);
+}
+
 void CNpc::WalkToWaypoint()
 {
     const VEventPoint* point = VGamePlugInSceneManager::GetInstance().SearchEventPointID(m_waypoint.GetWaypointId());

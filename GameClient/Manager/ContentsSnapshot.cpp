@@ -8,6 +8,8 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+#include <memory>
+
 namespace
 {
 constexpr float kSpread = 30.0f;
@@ -54,6 +56,14 @@ void ContentsSnapshot::SpawnDrops(const STDropListInfo& record)
         drop->SetPosition(landing);
         drop->m_vLandingPos = landing;
         drop->m_uSourceKey = static_cast<uint32_t>(record.sourceId);
+        // Each announced item is the first of a group of its own; the rest of the group stays empty.
+        auto group = std::make_unique<DropGroup>();
+        group->entries[0] = DropGroupEntry{.itemId = info.itemId,
+                                           .amount = static_cast<uint16_t>(info.count),
+                                           .serial = info.serial,
+                                           .position = announced,
+                                           .appearDelay = drop->m_fAppearDelay};
+        drop->SetGroup(std::move(group), 0);
         drop->SetCreation();
         m_dropObjectHandler.Add(info.serial);
         CDebugLog::GetInstance()->ShowLog(1, "SpawnDrops>> drop(%llu) item(%u) x %d at (%.2f, %.2f, %.2f)",

@@ -20,6 +20,28 @@ void DropObjectHandler::Add(uint64_t serial)
     if (std::find(m_falling.begin(), m_falling.end(), serial) == m_falling.end()) m_falling.push_back(serial);
 }
 
+CDropObject* DropObjectHandler::CreateGroupDrop(std::unique_ptr<DropGroup> group, int32_t index)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || !group || index < 0 || index >= static_cast<int32_t>(group->entries.size())) return nullptr;
+    const DropGroupEntry& entry = group->entries[static_cast<size_t>(index)];
+    if (entry.itemId == 0) return nullptr;
+    CDropObject* drop = objects->CreateDropObject(DropObjectInfo{.itemId = entry.itemId,
+                                                                 .count = static_cast<int16_t>(entry.amount),
+                                                                 .serial = entry.serial,
+                                                                 .position = entry.position});
+    if (!drop)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "CreateGroupDrop>> drop(%llu) item(%u) not made",
+                                          static_cast<unsigned long long>(entry.serial), entry.itemId);
+        return nullptr;
+    }
+    drop->m_fAppearDelay = entry.appearDelay;
+    drop->SetGroup(std::move(group), index);
+    Add(drop->m_serial);
+    return drop;
+}
+
 void DropObjectHandler::QueueRemoval(uint64_t serial)
 {
     if (std::find(m_removals.begin(), m_removals.end(), serial) == m_removals.end()) m_removals.push_back(serial);

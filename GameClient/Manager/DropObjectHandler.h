@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CDropObject;
+struct DropGroup;
 
 class DropObjectHandler
 {
@@ -16,6 +18,9 @@ public:
     static constexpr float kLandedCheckInterval = 0.1f;
 
     void Add(uint64_t serial);
+    // The drop of the group's entry at the index, keeping the group; filed as falling. Null when the entry is
+    // empty or its item cannot be made.
+    CDropObject* CreateGroupDrop(std::unique_ptr<DropGroup> group, int32_t index);
     void QueueRemoval(uint64_t serial);
     void Update(float dt);
     void Clear();

@@ -87,6 +87,17 @@ public:
     bool IsOwnerDead() const { return m_ownerDied; }
     void ClearAlwaysContainerData(int32_t) { ++m_containerClears; }
     int32_t GetContainerClearCount() const { return m_containerClears; }
+    // The "always" container switches from the effects whose condition word matches the old word to those of
+    // the new one (a monster's phase change).
+    void UpdateAlwaysContainerData(uint32_t oldWord, uint32_t newWord)
+    {
+        m_alwaysOldWord = oldWord;
+        m_alwaysWord = newWord;
+        ++m_alwaysUpdates;
+    }
+    uint32_t GetAlwaysContainerWord() const { return m_alwaysWord; }
+    uint32_t GetPreviousAlwaysContainerWord() const { return m_alwaysOldWord; }
+    int32_t GetAlwaysContainerUpdateCount() const { return m_alwaysUpdates; }
 
 private:
     std::string m_fileName;
@@ -96,6 +107,9 @@ private:
     bool m_ownerDied = false;
     int32_t m_containerClears = 0;
     int32_t m_alwaysClearCount = 0;
+    uint32_t m_alwaysOldWord = 0;
+    uint32_t m_alwaysWord = 0;
+    int32_t m_alwaysUpdates = 0;
     std::string m_eventSequence;
     bool m_visible = true;
     bool m_visibleByCutScene = true;

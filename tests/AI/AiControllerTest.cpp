@@ -8,6 +8,7 @@
 #include "GameClient/AI/AiStateLabels.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ParticleConditionMask.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -237,17 +238,23 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     CMonster* monster = Spawn(2, kPhased);
     ASSERT_NE(monster, nullptr);
     CAi* first = monster->GetAi();
+    const auto* particles = monster->GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
     WriteScript("Second", "function Initial_Normal(monster) return 'no' end\n");
     monster->ChangePhase(0);
     EXPECT_EQ(monster->GetAi(), first) << "the phase's failed script keeps the controller it had";
     EXPECT_EQ(monster->m_byPhase, 1) << "the phase change goes on";
     EXPECT_EQ(monster->m_byPhaseA, 7);
+    EXPECT_EQ(particles->GetPreviousAlwaysContainerWord(), 1u << 16) << "a phase without a body swap";
+    EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 17);
     // A script that loads replaces the controller, which takes over the settings and starts choosing actions.
     Me(hkvVec3(0.0f, -100.0f, 0.0f));
     monster->SetTargetID(kMyId);
     WriteScript("Third", "function Initial_Normal(monster) return 1 end\n");
     monster->ChangePhase(1);
     EXPECT_EQ(monster->m_byPhase, 2);
+    EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 18);
+    EXPECT_EQ(particles->GetAlwaysContainerUpdateCount(), 2);
     ASSERT_NE(monster->GetAi(), nullptr);
     EXPECT_EQ(monster->GetAi()->GetCurrentState(), FSMSTATES_SELECT_ACTION);
     EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():GetMonster(2):GetAi():GetConditionFloatData("
@@ -258,6 +265,26 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     monster->SetPosition(hkvVec3(1300.0f, 0.0f, 0.0f));
     EXPECT_TRUE(monster->GetAi()->CheckReturnDistance()) << "the return distance 1234 came along";
     EXPECT_EQ(monster->GetAi()->GetCurrentState(), FSMSTATES_RETURN);
+}
+
+TEST(ParticleConditionMaskTest, EachConditionSetsItsBit)
+{
+    struct Case
+    {
+        int32_t index, characterClass, phase, grade;
+        uint32_t first, second;
+    };
+    for (const Case& c : {Case{0, -1, -1, 0, 0u, 0u}, Case{1, -1, -1, 0, 1u, 0u}, Case{5, -1, -1, 0, 1u << 4, 0u},
+                          Case{0, 0, -1, 0, 1u << 24, 0u}, Case{0, 3, -1, 0, 1u << 27, 0u},
+                          Case{0, -1, 0, 0, 1u << 16, 0u}, Case{0, -1, 2, 0, 1u << 18, 0u},
+                          Case{0, -1, -1, 1, 0u, 1u}, Case{0, -1, -1, 105, 0u, 1u << 4},
+                          Case{0, -1, -1, 200, 0u, 1u << 15}, Case{0, -1, -1, 203, 0u, 1u << 18},
+                          Case{2, 1, 1, 3, (1u << 1) | (1u << 25) | (1u << 17), 1u << 2}})
+    {
+        const ParticleConditionMask mask = BuildParticleConditionMask(c.index, c.characterClass, c.phase, c.grade);
+        EXPECT_EQ(mask.first, c.first) << c.index << "/" << c.characterClass << "/" << c.phase << "/" << c.grade;
+        EXPECT_EQ(mask.second, c.second) << c.index << "/" << c.characterClass << "/" << c.phase << "/" << c.grade;
+    }
 }
 
 // ---- variables and the states that do not move ----

@@ -7,6 +7,9 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/VDropUnit_Normal.h"
 #include "GameClient/GameObject/VDropUnit_Soulviper.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/DropObjectHandler.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace
@@ -175,6 +179,50 @@ TEST_F(DropTest, AnAutoPickupOfSoulVapourFliesItsUnitWhileAHandPickupWithoutEffe
     vapour->SetPickup();
     ASSERT_NE(vapour->GetPickupCurve(), nullptr);
     EXPECT_EQ(vapour->GetPickupEffect(), nullptr) << "an auto pick-up flies no effect of its own";
+}
+
+TEST_F(DropTest, APickedUpDropMakesTheNextOfItsGroupWhereItLayAndAnAnnouncedDropIsAGroupOfOne)
+{
+    CDropObject& first = Drop(kSword, hkvVec3(0, 0, 0), hkvVec3(40, 0, 0));
+    first.m_uSourceKey = 9;
+    first.SetPosition(hkvVec3(40, 0, 0));
+    auto group = std::make_unique<DropGroup>();
+    group->entries[0] = DropGroupEntry{.itemId = kSword, .amount = 3, .serial = 77};
+    group->entries[1] =
+        DropGroupEntry{.itemId = CDropObject::kGoldId, .amount = 50, .serial = 78, .appearDelay = 0.4f};
+    first.SetGroup(std::move(group), 0);
+    first.SetPickup();
+    CDropObject* second = objects.GetDropObject(78);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetGroupIndex(), 1);
+    ASSERT_NE(second->GetGroup(), nullptr) << "the next drop takes the group over";
+    EXPECT_EQ(first.GetGroup(), nullptr);
+    EXPECT_EQ(second->GetPosition(), hkvVec3(40, 0, 0)) << "made where the first one lay";
+    EXPECT_FLOAT_EQ(second->m_fAppearDelay, 0.0f);
+    EXPECT_EQ(second->m_uSourceKey, 9u);
+    EXPECT_EQ(second->m_vLandingPos, hkvVec3(40, 0, 0));
+    EXPECT_FALSE(second->GetObjectFlags() & CDropObject::kFlagWaitingForCreation) << "created at once";
+    EXPECT_EQ(second->m_count, 50);
+    second->SetPickup();
+    EXPECT_EQ(objects.GetDropObjects().size(), 2u) << "the third entry is empty: the group ends";
+
+    STDropListInfo record;
+    record.sourceId = 5;
+    STDropInfo item;
+    item.itemId = static_cast<int32_t>(kSword);
+    item.itemCount = 2;
+    item.dropSerial = 90;
+    record.drops.push_back(item);
+    ContentsSnapshot::GetInstance().SpawnDrops(record);
+    CDropObject* announced = objects.GetDropObject(90);
+    ASSERT_NE(announced, nullptr);
+    ASSERT_NE(announced->GetGroup(), nullptr);
+    EXPECT_EQ(announced->GetGroupIndex(), 0);
+    EXPECT_EQ(announced->GetGroup()->entries[0].serial, 90u);
+    EXPECT_EQ(announced->GetGroup()->entries[1].itemId, 0u);
+    announced->SetPickup();
+    EXPECT_EQ(objects.GetDropObjects().size(), 3u);
+    ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
 }
 
 TEST(DropUnitTest, SoulVapourChoosesItsLoopByAmount)

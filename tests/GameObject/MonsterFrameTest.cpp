@@ -314,6 +314,34 @@ TEST_F(MonsterFrameTest, TheLocalRiderAimsTheWeaponWithItsCameraPitch)
     objects.DestroyMyPlayer();
 }
 
+TEST_F(MonsterFrameTest, TheBarrelTurnsAboutItsBodyBoneTowardTheRidersViewAndBackWhenNobodyRides)
+{
+    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 401, 0);
+    ASSERT_NE(weapon, nullptr);
+    weapon->AimArm(0.1f);
+    EXPECT_FALSE(weapon->GetArm().IsAiming()) << "a model without the bone has no barrel to turn";
+    weapon->AddBone("body_bone", hkvVec3(0, 0, 50));
+    weapon->RegisterAnimations();
+    EXPECT_NE(weapon->GetArm().GetBoneIndex(), LookatArm::kNoBone);
+    EXPECT_TRUE(weapon->GetArm().GetRestRotation().isEqual(
+        hkvEulerUtil::ConvertEulerToMat3_Rad(4.712389f, 4.712389f, 0.0f), 1e-5f));
+    weapon->AimArm(0.1f);
+    EXPECT_FALSE(weapon->GetArm().IsAiming()) << "nobody rides: nothing to aim at";
+
+    VSmartPtr<CPlayer> rider = objects.CreatePlayer(hkvVec3(10, 0, 0), "Rider", 1, 6, false, 0);
+    ASSERT_NE(rider, nullptr);
+    rider->SetOrientationYaw(180.0f);
+    weapon->TakeRider(6);
+    ASSERT_TRUE(weapon->UpdateRider());
+    weapon->AimArm(0.1f);
+    ASSERT_TRUE(weapon->GetArm().IsAiming());
+    EXPECT_NEAR(weapon->GetArm().GetLookPoint().x, 0.0f, 0.01f);
+    EXPECT_NEAR(weapon->GetArm().GetLookPoint().y, 1000.0f, 0.01f) << "the view turned by yaw - 90";
+
+    weapon->ClearRider();
+    weapon->AimArm(0.1f);
+    EXPECT_FALSE(weapon->GetArm().IsAiming()) << "the barrel turns back once the rider is off";
+}
 TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
 {
     CMonster& monster = Monster(9, kPlainRow);
