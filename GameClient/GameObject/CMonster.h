@@ -112,6 +112,10 @@ public:
     void UpdateLifetime(float dt);
     void UpdateTimedTargetPlate();
     void UpdateCountdown();
+    // Once a second: a standing monster of kind 0, 3 or 4 that the server has taken out of the local player's
+    // sight goes on the local player's zombie list, whose entries the local player destroys.
+    void UpdateZombieCheck(float dt);
+    float m_fZombieCheckTime = 1.0f;
 
     // ---- timed summons ----
     // -1 an ordinary monster; 0 a summon that fades out when its time ends; 1 one that dies (local simulation).

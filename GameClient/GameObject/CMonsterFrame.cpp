@@ -7,6 +7,7 @@
 #include "GameClient/AI/CAi.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -142,7 +143,22 @@ void CMonster::ThinkFunction()
     UpdateOutline();
     UpdateForegroundReset();
     UpdateTimedSteps(dt);
+    UpdateZombieCheck(dt);
     UpdateParticleVisibility();
+}
+
+void CMonster::UpdateZombieCheck(float dt)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    if (!me || !m_pRow) return;
+    const uint8_t kind = GetMonsterKind();
+    if (kind != 0 && kind != 3 && kind != 4) return;
+    m_fZombieCheckTime -= dt;
+    if (m_fZombieCheckTime > 0.0f) return;
+    m_fZombieCheckTime = 1.0f;
+    if (me->IsInOutList(GetID()) && m_sMotion == eMotion_Stand && !IsStatus(OBJ_STATUS_DEATH))
+        me->AddToZombieList(GetID());
 }
 
 uint8_t CMonster::GetOutlineLevel() const

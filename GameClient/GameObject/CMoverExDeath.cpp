@@ -1,6 +1,7 @@
 // The death carried out: the character lets go of what it is linked to, plays its death motion, tells the log
 // and the scene script once, and starts the timer after which the think step removes it.
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -26,6 +27,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
     if (IsInGrab()) ReleaseAttachToAttacker();
     FadeOutSummons(true);
+    CMapDataManager::GetInstance().RemoveMapIcon(*this);
     if (m_iDieType == kDieTypeNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);
     m_bBattlePose = 1;

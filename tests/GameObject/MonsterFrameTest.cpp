@@ -23,6 +23,7 @@
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
+#include "tests/Support/SpawnMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,28 @@ TEST_F(MonsterFrameTest, TheBarrelTurnsAboutItsBodyBoneTowardTheRidersViewAndBac
     weapon->AimArm(0.1f);
     EXPECT_FALSE(weapon->GetArm().IsAiming()) << "the barrel turns back once the rider is off";
 }
+TEST_F(MonsterFrameTest, AStandingMonsterOutOfSightGoesOnTheZombieListOnceASecondIfItsKindAllowsIt)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 8, "me");
+    CMonster& plain = Monster(60, kPlainRow);
+    CMonster& follower = Monster(61, kFollower);
+    CMonster& spawning = Monster(62, kPlainRow);
+    for (CMonster* monster : {&plain, &follower, &spawning})
+    {
+        if (monster != &spawning) Testing::EndSpawnMotion(*monster);
+        me.AddToOutList(monster->GetID());
+    }
+    ASSERT_EQ(plain.m_sMotion, eMotion_Stand);
+    for (CMonster* monster : {&plain, &follower, &spawning})
+        monster->UpdateZombieCheck(0.6f);
+    EXPECT_FALSE(me.IsInZombieList(60)) << "the check runs once a second";
+    for (CMonster* monster : {&plain, &follower, &spawning})
+        monster->UpdateZombieCheck(0.6f);
+    EXPECT_TRUE(me.IsInZombieList(60));
+    EXPECT_FALSE(me.IsInZombieList(61)) << "a kind-13 monster is left to its owner";
+    EXPECT_FALSE(me.IsInZombieList(62)) << "only a standing monster";
+}
+
 TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
 {
     CMonster& monster = Monster(9, kPlainRow);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
@@ -178,6 +179,10 @@ TEST_F(MapIconTest, AMonsterFromTheServerGetsItsIconAndItsSpawnBoxOneWhenItComes
     ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(902, kCompanionMonster, hkvVec3(105, 0, 0), 12)), nullptr);
     EXPECT_EQ(Icons(MapIconLayer_Spawn), std::vector<uint32_t>{12});
     EXPECT_TRUE(Icons(MapIconLayer_NpcProtect).empty()) << "a supporter's icon comes from the supporters";
+    CMonster* dying = objects.GetMonster(901);
+    ASSERT_NE(dying, nullptr);
+    dying->RealDie(eMotion_None);
+    EXPECT_TRUE(Icons(MapIconLayer_Monster).empty()) << "a dead monster's icon goes with its death";
     VGamePlugInSceneManager::GetInstance().Reset();
 }
 
