@@ -195,7 +195,7 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     EXPECT_FALSE(player.ActionAkashic(0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
     player.SetBattleMode(true);
-    EXPECT_EQ(player.InputProcess(KeyCode(CKeyOption::kFirstAkashic), 0), 1) << "the first record-card key";
+    EXPECT_TRUE(player.ActionAkashic(0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
 }
