@@ -2,6 +2,7 @@
 // starts, and the direction-key questions the actions share.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -51,6 +52,15 @@ bool IsDirectionKey(int32_t keyCode)
            keys.IsKeyFor(CKeyOption::kLeft, keyCode) || keys.IsKeyFor(CKeyOption::kRight, keyCode);
 }
 
+// While the navigation offers a next skill, its own key stands for the navigated row's skill key: the row, or -1
+// when the key is not redirected.
+int32_t NaviRedirectRow(int32_t keyCode, float naviTime)
+{
+    if (naviTime <= 0.0f || !Keys().IsKeyFor(CKeyOption::kNaviSkill, keyCode)) return -1;
+    const int32_t row = CMySkillList::GetInstance().GetNaviRow();
+    return row < CKeyOption::kUseSkillCount ? row : -1;
+}
+
 bool IsTestClient()
 {
     return CGeneral::GetInstance()->m_iTestClient != 0;
@@ -98,12 +108,15 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 {
     if (keyCode == kLeftClick && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
-    if (GetPublicTransportPath() && IsBlockedOnTransport(keyCode)) return 1;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsHeld(kLeftShift))
         if (ChattingDialog_cl* chat = GetChattingDialog(); chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
             return 1;
+    const int32_t naviRow = NaviRedirectRow(keyCode, m_skillNaviTime);
     const CKeyOption& keys = Keys();
+    if (naviRow >= 0) keyCode = keys.GetUseSkillKey(naviRow);
+    if (GetPublicTransportPath() && (naviRow >= 0 || IsBlockedOnTransport(keyCode))) return 1;
+    if (naviRow >= 0) return OnSkillKeyPress(keyCode, naviRow, false);
     const int32_t modifier = ModifierState();
     if (keys.IsKeyFor(CKeyOption::kJump, keyCode))
     {

@@ -1,11 +1,16 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 
 #include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/RandomRange.h"
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <memory>
@@ -14,10 +19,28 @@ namespace
 {
 constexpr float kSpread = 30.0f;
 constexpr float kGroundSearch = 200.0f;
+constexpr float kEtherNoticeRaise = 55.0f;
+constexpr int32_t kEtherNoticeDrop = 30;
 
 bool AppearsQuickly(const CDropObject& drop)
 {
     return drop.IsSpecialKind() || drop.IsAutoPickup();
+}
+
+// The running ether total shows a little above the local player's head, when that point is on the screen.
+void ShowEtherTotal(int32_t total)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    InGamePanel_cl* panel = GetInGamePanel();
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    if (!player || !panel || !context) return;
+    const vHavokCharacterController* capsule = player->GetPhysicsControl();
+    const float height = (capsule ? capsule->GetCapsuleHeight() : 0.0f) + kEtherNoticeRaise;
+    float x = 0.0f;
+    float y = 0.0f;
+    float depth = 0.0f;
+    if (!context->Project2D(player->GetPosition() + hkvVec3(0.0f, 0.0f, height), x, y, depth)) return;
+    panel->SetEtherInfo(total, x, static_cast<float>(static_cast<int32_t>(y) + kEtherNoticeDrop));
 }
 } // namespace
 
@@ -79,6 +102,8 @@ void ContentsSnapshot::ShowPickupPop(uint64_t dropSerial)
     if (!drop) return;
     CDebugLog::GetInstance()->ShowLog(1, "ShowPickupPop>> %s x %d", drop->GetName().c_str(),
                                       static_cast<int32_t>(drop->m_count));
+    if (IsInGamePanelCurrent() && drop->GetItemRow() && drop->IsAutoPickup() && drop->GetID() == CDropObject::kEtherId)
+        ShowEtherTotal(m_dropObjectHandler.AddEther(drop->m_count));
     drop->SetPickup();
     m_dropObjectHandler.QueueRemoval(dropSerial);
 }

@@ -31,6 +31,10 @@ public:
     void SetDropObjectsVisible(bool visible);
     size_t GetFallingCount() const { return m_falling.size(); }
     size_t GetLandedCount() const { return m_landed.size(); }
+    // The ether picked up since the ether notice last closed; adding gives the new total.
+    int32_t AddEther(int32_t count) { return m_etherTotal += count; }
+    int32_t GetEtherTotal() const { return m_etherTotal; }
+    void ResetEtherTotal() { m_etherTotal = 0; }
 
 private:
     void MoveLandedDrops();
@@ -40,4 +44,5 @@ private:
     std::vector<uint64_t> m_landed;
     std::vector<uint64_t> m_removals;
     float m_fLandedCheckTime = 0.0f;
+    int32_t m_etherTotal = 0;
 };

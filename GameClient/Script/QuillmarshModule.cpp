@@ -39,13 +39,13 @@ constexpr TypeGetter kGameHelper = &TypeOf<VGameHelper>;
 constexpr TypeGetter kUIBase = &TypeOf<QuillmarshUIBase_cl>;
 constexpr TypeGetter kDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
 constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
-constexpr TypeGetter kTutorialDialog = &Opaque<"_p_TutorialDialog_cl", "TutorialDialog_cl *">;
+constexpr TypeGetter kTutorialDialog = &TypeOf<TutorialDialog_cl>;
 constexpr TypeGetter kLargeHelpPopupDialog = &Opaque<"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *">;
 constexpr TypeGetter kQuestAlramDialog = &Opaque<"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *">;
 constexpr TypeGetter kQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
-constexpr TypeGetter kChattingDialog = &Opaque<"_p_ChattingDialog_cl", "ChattingDialog_cl *">;
+constexpr TypeGetter kChattingDialog = &TypeOf<ChattingDialog_cl>;
 constexpr TypeGetter kCinemaTalkDialog = &Opaque<"_p_CinemaTalkDialog_cl", "CinemaTalkDialog_cl *">;
-constexpr TypeGetter kQuickMenuDialog = &Opaque<"_p_QuickMenuDialog_cl", "QuickMenuDialog_cl *">;
+constexpr TypeGetter kQuickMenuDialog = &TypeOf<QuickMenuDialog_cl>;
 
 // The type table, in its fixed order: the classes, then the pointer types that scripts only hold and pass.
 const TypeGetter kTypes[] = {
@@ -71,7 +71,8 @@ const VScript::Class* const kClasses[] = {
     &ScriptClasses::kGameObject, &ScriptClasses::kMover,  &ScriptClasses::kNpc,       &ScriptClasses::kMonster,
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
     &ScriptClasses::kInGamePanel, &ScriptClasses::kUIBase, &ScriptClasses::kDialogBase,
-    &ScriptClasses::kQuickSlotDialog, &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
+    &ScriptClasses::kQuickSlotDialog, &ScriptClasses::kChattingDialog,
+    &ScriptClasses::kQuickMenuDialog, &ScriptClasses::kTutorialDialog, &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 

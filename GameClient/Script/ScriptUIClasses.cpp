@@ -4,6 +4,9 @@
 #include "GameClient/Script/ScriptTypes.h"
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -26,6 +29,21 @@ template <> Type& TypeOf<QuillmarshDialogBase_cl>()
 template <> Type& TypeOf<QuickSlotDialog_cl>()
 {
     static Type type{"_p_QuickSlotDialog_cl", "QuickSlotDialog_cl *"};
+    return type;
+}
+template <> Type& TypeOf<ChattingDialog_cl>()
+{
+    static Type type{"_p_ChattingDialog_cl", "ChattingDialog_cl *"};
+    return type;
+}
+template <> Type& TypeOf<QuickMenuDialog_cl>()
+{
+    static Type type{"_p_QuickMenuDialog_cl", "QuickMenuDialog_cl *"};
+    return type;
+}
+template <> Type& TypeOf<TutorialDialog_cl>()
+{
+    static Type type{"_p_TutorialDialog_cl", "TutorialDialog_cl *"};
     return type;
 }
 template <> Type& TypeOf<VUserInterfaceItem>()
@@ -116,6 +134,59 @@ const Row kQuickSlotMethods[] = {
 };
 const char* const kQuickSlotBases[] = {"QuillmarshDialogBase_cl *"};
 const auto kQuickSlotUpcasts = Q::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+
+void SetChattingUseToggle(ChattingDialog_cl* chat, bool use)
+{
+    chat->SetChattingUseToggle(use);
+}
+
+using C = For<ChattingDialog_cl>;
+const Row kChattingMethods[] = {
+    C::Method<&SetChattingUseToggle>("SetChattingUseToggle", "bool"),
+};
+const auto kChattingUpcasts = C::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+
+void SetQuickMenuToggleUI(QuickMenuDialog_cl* menu, bool use)
+{
+    menu->SetQuickMenuToggleUI(use);
+}
+
+using M = For<QuickMenuDialog_cl>;
+const Row kQuickMenuMethods[] = {
+    M::Method<&SetQuickMenuToggleUI>("SetQuickMenuToggleUI", "bool"),
+};
+const auto kQuickMenuUpcasts = M::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+
+void SetTutorialNotics(TutorialDialog_cl* tutorial, int32_t textId)
+{
+    tutorial->SetTutorialNotics(textId);
+}
+void DeleteTutorialNotics(TutorialDialog_cl* tutorial)
+{
+    tutorial->DeleteTutorialNotics();
+}
+void SetCasualRaidNotice(TutorialDialog_cl* tutorial, int32_t textId, float seconds)
+{
+    tutorial->SetCasualRaidNotice(textId, seconds);
+}
+void SetTutorial(TutorialDialog_cl* tutorial, int32_t value)
+{
+    tutorial->SetTutorial(value);
+}
+void ShowTutorialFlash(TutorialDialog_cl* tutorial, int32_t value)
+{
+    tutorial->ShowTutorialFlash(value);
+}
+
+using T = For<TutorialDialog_cl>;
+const Row kTutorialMethods[] = {
+    T::Method<&SetTutorial>("SetTutorial", "int"),
+    T::Method<&SetTutorialNotics>("SetTutorialNotics", "int"),
+    T::Method<&DeleteTutorialNotics>("DeleteTutorialNotics"),
+    T::Method<&ShowTutorialFlash>("ShowTutorialFlash", "int"),
+    T::Method<&SetCasualRaidNotice>("SetCasualRaidNotice", "int,float"),
+};
+const auto kTutorialUpcasts = T::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 } // namespace
 
 namespace ScriptClasses
@@ -132,4 +203,19 @@ const VScript::Class kQuickSlotDialog{.name = "QuickSlotDialog_cl",
                                       .methods = kQuickSlotMethods,
                                       .bases = kQuickSlotBases,
                                       .upcasts = kQuickSlotUpcasts};
+const VScript::Class kChattingDialog{.name = "ChattingDialog_cl",
+                                     .type = &VScript::TypeOf<ChattingDialog_cl>,
+                                     .methods = kChattingMethods,
+                                     .bases = kQuickSlotBases,
+                                     .upcasts = kChattingUpcasts};
+const VScript::Class kQuickMenuDialog{.name = "QuickMenuDialog_cl",
+                                      .type = &VScript::TypeOf<QuickMenuDialog_cl>,
+                                      .methods = kQuickMenuMethods,
+                                      .bases = kQuickSlotBases,
+                                      .upcasts = kQuickMenuUpcasts};
+const VScript::Class kTutorialDialog{.name = "TutorialDialog_cl",
+                                     .type = &VScript::TypeOf<TutorialDialog_cl>,
+                                     .methods = kTutorialMethods,
+                                     .bases = kQuickSlotBases,
+                                     .upcasts = kTutorialUpcasts};
 } // namespace ScriptClasses

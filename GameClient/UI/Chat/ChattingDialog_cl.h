@@ -39,6 +39,8 @@ public:
     // Selects the input channel (5: a whisper) and the name a whisper goes to.
     void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
     int32_t GetInputChannel() const { return m_inputChannel; }
+    // Shows or hides the window's toggle.
+    void SetChattingUseToggle(bool use) { InvokeRoot("SetChattingToggleUI", VScaleformValueArg{use}); }
     const std::u16string& GetInputTarget() const { return m_inputTarget; }
     // The players a whisper can be answered to, each once, in the order they first whispered.
     void AddWhisperPartner(const std::u16string& name);

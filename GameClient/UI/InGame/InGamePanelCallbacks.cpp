@@ -3,6 +3,7 @@
 // handlers arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -69,14 +70,14 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     {"GameContainerUISoundCall", kAny, &InGamePanel_cl::_GameContainerUISoundCall},
     {"GameContainerUIActSoundCall", kAny, &InGamePanel_cl::_GameContainerUIActSoundCall},
     {"GameContainerUIEtcSoundCall", kAny, &InGamePanel_cl::_GameContainerUIEtcSoundCall},
-    Row::Ignored("DeleteEtherInfo"),
+    {"DeleteEtherInfo", kAny, &InGamePanel_cl::_OnDeleteEtherInfo},
     Row::Ignored("onHelpClick"),
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
     Row::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
     Row::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
-    Row::Ignored("onClickBuffIconOver"),
+    {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     Row::Ignored("onCloseInGameNoticePopup"),
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
@@ -236,6 +237,19 @@ void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
 void InGamePanel_cl::_OnTooltipOut(const VOnExternalInterfaceCall&)
 {
     if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget)) tooltip->RemoveTooltip(false);
+}
+
+// The special-buff icons are those of the running boosters: the tooltip shows the booster with its time left.
+void InGamePanel_cl::_OnClickBuffIconOver(const VOnExternalInterfaceCall& call)
+{
+    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget))
+        tooltip->ShowActiveBoosterTooltip(static_cast<uint16_t>(IntArg(call, 0)));
+}
+
+// The ether notice closed: the next pick-up starts a new total.
+void InGamePanel_cl::_OnDeleteEtherInfo(const VOnExternalInterfaceCall&)
+{
+    if (!IsLoadingPanelCurrent()) ContentsSnapshot::GetInstance().GetDropObjectHandler().ResetEtherTotal();
 }
 
 void InGamePanel_cl::_SetFocusInputText(const VOnExternalInterfaceCall& call)

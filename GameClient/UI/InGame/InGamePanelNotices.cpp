@@ -62,6 +62,22 @@ void InGamePanel_cl::SetQuestSubAlram(const std::u16string& text) const
     InvokeRoot("SetQuestSubAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
 }
 
+void InGamePanel_cl::SetCasualraidNotics(const std::u16string& text, float seconds)
+{
+    InvokeRoot("SetCasualraidNotics", VScaleformValueArg{VScaleformValue(text.c_str())});
+    m_casualRaidNoticeTime = seconds;
+}
+
+void InGamePanel_cl::SetTutorialNotics(const std::u16string& text) const
+{
+    InvokeRoot("SetTutorialNotics", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
+void InGamePanel_cl::DeleteTutorialNotics() const
+{
+    InvokeRoot("DeleteTutorialNotics", VScaleformValueArg{});
+}
+
 void InGamePanel_cl::NoticeMessage(const std::u16string& text)
 {
     SetNotics(u"", {text});

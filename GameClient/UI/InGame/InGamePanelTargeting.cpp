@@ -1,8 +1,17 @@
-// The in-game panel's targeting marks over characters.
+// The in-game panel's marks over the world: targeting marks over characters and the ether picked up.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include <cstdio>
+#include <string>
+
+#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
+
+namespace
+{
+constexpr uint16_t kEtherLabelText = 3115;
+} // namespace
 
 void InGamePanel_cl::RemoveTargeting(uint32_t objectId) const
 {
@@ -24,6 +33,18 @@ VScaleformValueArg IdAtStagePoint(uint32_t objectId, int32_t x, int32_t y)
 void InGamePanel_cl::SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const
 {
     InvokeRoot("SetAddTargeting", IdAtStagePoint(objectId, x, y));
+}
+
+void InGamePanel_cl::SetEtherInfo(int32_t total, float x, float y) const
+{
+    char amount[16];
+    std::snprintf(amount, sizeof(amount), "+%d", total);
+    const std::u16string* label = GetUITextTables().findUIString(kEtherLabelText);
+    const StagePoint at = ScreenToStage(x, y);
+    InvokeRoot("SetEtherInfo", VScaleformValueArg{VScaleformValue(amount),
+                                                  VScaleformValue(label ? label->c_str() : u""),
+                                                  VScaleformValue(static_cast<double>(at.x)),
+                                                  VScaleformValue(static_cast<double>(at.y))});
 }
 
 void InGamePanel_cl::RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const

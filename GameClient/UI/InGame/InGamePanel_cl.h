@@ -97,6 +97,8 @@ public:
     void RemoveTargeting(uint32_t objectId) const;
     // The player's targeting mark over an object at its screen point ("SetAddTargeting").
     void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
+    // The running ether total over the screen point where it was picked up ("SetEtherInfo").
+    void SetEtherInfo(int32_t total, float x, float y) const;
     void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The auto-target marker over an object at its screen point, on the movie's stage ("SetMonsterAutoTargeting").
     void SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
@@ -239,6 +241,11 @@ public:
     float GetCasualRaidNoticeTime() const { return m_casualRaidNoticeTime; }
     void SetCasualRaidNoticeTime(float seconds) { m_casualRaidNoticeTime = seconds; }
     void DeleteCasualraidNotics();
+    // The casual-raid notice, shown for the seconds given ("SetCasualraidNotics").
+    void SetCasualraidNotics(const std::u16string& text, float seconds);
+    // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
+    void SetTutorialNotics(const std::u16string& text) const;
+    void DeleteTutorialNotics() const;
 
     void ShowTutorialEndButton(bool show);
     // Shows the tutorial end button when the log-in result allowed the tutorial's end, else hides it.
@@ -325,6 +332,8 @@ private:
     void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
+    void _OnClickBuffIconOver(const VOnExternalInterfaceCall& call);
+    void _OnDeleteEtherInfo(const VOnExternalInterfaceCall& call);
     void _SetFocusInputText(const VOnExternalInterfaceCall& call);
     void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);
     void _OnConfirmTradeMessage(const VOnExternalInterfaceCall& call);

@@ -1,9 +1,14 @@
 #pragma once
-// Dialog type 52 of the in-game panel (movie "myroominven"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 52 of the in-game panel (movie "myroominven"), the my-room's cube inventory. The window itself grows
+// with its feature; the panel creates it and gives it its movie, which hands over its root clip when it loads.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
 
-class CubeInventoryDialog_cl : public QuillmarshDialogBase_cl
+class CubeInventoryDialog_cl : public AnnouncedMovieObject<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
+    static constexpr const char* kRootClip = "CubeInventory";
+    static constexpr const char* kLoadCallback = "onLoadMyroomInven";
+
     const char* GetClassName() const override { return "CubeInventoryDialog_cl"; }
 };

@@ -326,6 +326,31 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuRecommendsTheRoomBeingVisitedAnd
     EXPECT_EQ(sent[0].Fields().front(), 77);
 }
 
+// The my-room HUD's inventory button asks for the cube inventory open or closed; the room menu's button toggles it,
+// but not while furniture is being placed.
+TEST_F(InGamePanelConfirmationsTest, TheRoomButtonsOpenAndCloseTheCubeInventory)
+{
+    constexpr int32_t kCubeInventory = 52;
+    const auto* cubes = panel->GetDialogAs<QuillmarshDialogBase_cl>(kCubeInventory);
+    ASSERT_NE(cubes, nullptr);
+    Container()->CallExternal("onMyroomButtonClick", {true});
+    EXPECT_TRUE(cubes->IsOpen());
+    Container()->CallExternal("onMyroomButtonClick", {true});
+    EXPECT_TRUE(cubes->IsOpen()) << "already as asked";
+    Container()->CallExternal("onMyroomButtonClick", {false});
+    EXPECT_FALSE(cubes->IsOpen());
+
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.SetEditMode(true);
+    Container()->CallExternal("onMyroomMenuBtnClick", {2});
+    EXPECT_FALSE(cubes->IsOpen()) << "not while placing furniture";
+    rooms.SetEditMode(false);
+    Container()->CallExternal("onMyroomMenuBtnClick", {2});
+    EXPECT_TRUE(cubes->IsOpen());
+    Container()->CallExternal("onMyroomMenuBtnClick", {2});
+    EXPECT_FALSE(cubes->IsOpen());
+}
+
 // The room menu marks the visited room a favourite or not, and leaves the room only once the player confirms
 // pop-up 49008.
 TEST_F(InGamePanelConfirmationsTest, TheRoomMenuMarksAFavouriteAndLeavesTheRoomOnceConfirmed)

@@ -1,8 +1,9 @@
 #pragma once
 // The program's in-game panel, as the UI manager creates it, over a scripted game container that loads its
 // children the way the shipped container does: "UILoad" queues each child, which arrives on the next pump and
-// hands over its root clip; a child the runtime cannot find comes back as "onSWFLoadError". Two children are
-// scripted: the inventory (loaded with the container) and the item information (loaded on demand).
+// hands over its root clip; a child the runtime cannot find comes back as "onSWFLoadError". Three children are
+// scripted: the inventory and the cube inventory (loaded with the container) and the item information (loaded on
+// demand).
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ protected:
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", ContainerScript());
         movies.RegisterMovieScript("inventory.gfx", ChildScript("invenThis", "onLoadInven"));
         movies.RegisterMovieScript("informationitem.gfx", ChildScript("ItemInfoDialog", "onLoadInformationItem"));
+        movies.RegisterMovieScript("myroominven.gfx", ChildScript("CubeInventory", "onLoadMyroomInven"));
         panel = GetInGamePanel();
         ASSERT_NE(panel, nullptr);
     }

@@ -75,7 +75,8 @@ TEST_F(InGamePanelLoadingTest, WorldEntryLoadsItsTypeAndInModeAllEverythingStill
     PumpAndUpdate();
     panel->UILoadByType(InGamePanel_cl::kLoadOnMaze);
     const std::vector<std::string> names = LoadedNames(before);
-    EXPECT_EQ(names.size(), NamesOfLoadType(~0u).size() - 1) << "all but the inventory, which has its clip";
+    EXPECT_EQ(names.size(), NamesOfLoadType(~0u).size() - 2)
+        << "all but the inventory and the cube inventory, which have their clips";
     EXPECT_EQ(names.front(), "crosshair") << "widgets first";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "Platform/OS/Shell.h"
 #include "Platform/OS/Testing.h"
@@ -22,7 +23,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}, {7, u"Welcome"}};
+        uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}, {7, u"Welcome"}, {3115, u"Ether"}};
         OS::Testing::TakeShellRequests();
     }
     std::vector<std::vector<std::string>> NoticeCalls() const
@@ -106,5 +107,29 @@ TEST_F(InGamePanelNoticesTest, TheNoticeLinkOpensOnlyAnAbsoluteWebAddressAsOneAr
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].file, "https://example.org/news");
     EXPECT_EQ(requests[0].parameters, "");
+}
+// The ether notice shows the running total at the pick-up's point on the design stage; once the movie reports the
+// notice closed, the next pick-up counts from nothing.
+TEST_F(InGamePanelNoticesTest, TheEtherNoticeShowsTheTotalUntilTheMovieClosesIt)
+{
+    DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
+    drops.ResetEtherTotal();
+    EXPECT_EQ(drops.AddEther(3), 3);
+    panel->SetEtherInfo(drops.AddEther(4), 960.0f, 540.0f);
+    const auto calls = Container()->Invocations();
+    ASSERT_FALSE(calls.empty());
+    const auto& call = calls.back();
+    EXPECT_EQ(call.function, "SetEtherInfo");
+    ASSERT_EQ(call.args.size(), 4u);
+    EXPECT_EQ(call.args[0].GetString(), "+7");
+    EXPECT_EQ(call.args[1].GetString(), "Ether");
+    const StagePoint at = InGamePanel_cl::ScreenToStage(960.0f, 540.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(call.args[2].GetNumber()), at.x);
+    EXPECT_FLOAT_EQ(static_cast<float>(call.args[3].GetNumber()), at.y);
+
+    Container()->CallExternal("DeleteEtherInfo", {});
+    EXPECT_EQ(drops.GetEtherTotal(), 0);
+    EXPECT_EQ(drops.AddEther(2), 2);
+    drops.ResetEtherTotal();
 }
 } // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -255,6 +257,19 @@ TEST_F(InGamePanelScriptTest, ScriptsShowToggleAndEnableTheDialogsAndWidgetsTheP
     EXPECT_EQ(Eval("local q = InGamePanel:GetQuickSlotDialog_cl() q:SetHotKeyUseToggle(true) q:SetVisible(true) "
                    "return tostring(q:GetVisible())"),
               "true");
+    EXPECT_EQ(Eval("local c = InGamePanel:GetChattingDialog_cl() c:SetChattingUseToggle(true) "
+                   "return c:GetClassName()"),
+              "ChattingDialog_cl");
+    EXPECT_NE(Eval("InGamePanel:GetChattingDialog_cl():SetChattingUseToggle(1)").find("SetChattingUseToggle"),
+              std::string::npos)
+        << "only a boolean";
+    const QuillmarshDialogBase_cl* menu = panel->GetDialogAs<QuillmarshDialogBase_cl>(32);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Eval("InGamePanel:GetQuickMenuDialog_cl():SetQuickMenuToggleUI(false) return 'off'"), "off");
+    EXPECT_EQ(menu->GetDialogFlags() & 0x1e0u, 0u) << "the toggles' flags go";
+    EXPECT_EQ(menu->GetDialogFlags() & 0x10u, 0x10u) << "the others stay";
+    EXPECT_EQ(Eval("InGamePanel:GetQuickMenuDialog_cl():SetQuickMenuToggleUI(true) return 'on'"), "on");
+    EXPECT_EQ(menu->GetDialogFlags() & 0x1e0u, 0x1e0u);
     EXPECT_EQ(Eval("local ok, e = pcall(function() return InGamePanel:GetDialog(97):DialogToggle() end) "
                    "return tostring(ok)"),
               "false")
@@ -269,5 +284,30 @@ TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)
     EXPECT_NE(error.find("arg 2"), std::string::npos) << error;
     EXPECT_NE(error.find("VString"), std::string::npos) << error;
     EXPECT_EQ(Eval("InGamePanel:NoticeMessage(nil) return 'nothing shown'"), "nothing shown");
+}
+// The tutorial dialog's notices show on the panel and as a system line in the chat; a text the table lacks shows
+// nothing, and the two kept calls change nothing.
+TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheChat)
+{
+    Activate();
+    PumpAndUpdate();
+    uiStrings = {{25100, u"Press W"}};
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    const size_t linesBefore = chat->GetLines().size();
+    EXPECT_EQ(Eval("local t = InGamePanel:GetTutorialDialog() t:SetTutorial(3) t:ShowTutorialFlash(3) "
+                   "t:SetTutorialNotics(25100) t:SetTutorialNotics(25999) t:SetCasualRaidNotice(25100, 4.5) "
+                   "t:SetCasualRaidNotice(25999, 9) t:DeleteTutorialNotics() return 'done'"),
+              "done");
+    std::vector<std::string> calls;
+    for (const auto& call : Container()->Invocations())
+        if (call.function.find("Notics") != std::string::npos)
+            calls.push_back(call.function + "(" + (call.args.empty() ? "" : call.args[0].GetString()) + ")");
+    EXPECT_EQ(calls, (std::vector<std::string>{"SetTutorialNotics(Press W)", "SetCasualraidNotics(Press W)",
+                                               "DeleteTutorialNotics()"}));
+    EXPECT_FLOAT_EQ(panel->GetCasualRaidNoticeTime(), 4.5f);
+    ASSERT_EQ(chat->GetLines().size(), linesBefore + 2);
+    EXPECT_EQ(chat->GetLines().back().text, u"Press W");
+    EXPECT_EQ(chat->GetLines().back().kind, 7);
 }
 } // namespace

@@ -9,6 +9,9 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -296,5 +299,17 @@ TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSe
     player->NavigateSkill(0, kUsed);
     skills.CancelSkillNavi();
     EXPECT_FLOAT_EQ(player->GetSkillNaviTime(), 0.0f) << "the cancel clears the player's time";
+}
+// The navigation key is also the weapon key; while the navigation runs it is taken as the navigated row's skill key.
+TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNavigationRuns)
+{
+    const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
+    skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
+    player->NavigateSkill(0, kUsed);
+    ASSERT_GT(player->GetSkillNaviTime(), 0.0f);
+    const int16_t motion = player->m_sMotion;
+    EXPECT_EQ(player->InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player->m_bBattlePose, 1) << "the weapon stays drawn";
+    EXPECT_EQ(player->m_sMotion, motion);
 }
 } // namespace
