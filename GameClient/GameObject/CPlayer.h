@@ -286,6 +286,8 @@ public:
     void RefreshHeadUpNameVisibility();
     const NameTag& GetNameTag() const { return m_nameTag; }
     void SetTitle(int32_t titleId, int32_t secondTitle);
+    int32_t GetTitleId() const { return m_titleId; }
+    int32_t GetSecondTitle() const { return m_secondTitle; }
     void SetNameNumber(int32_t number) { m_nameNumber = number; }
     // ---- end name plate ----
 
