@@ -137,6 +137,7 @@ void CMyPlayer::ThinkFunction()
     RunTimers(dt);
     if (m_fpChanged) UpdateFPGauge();
     const bool loading = IsWorldLoading();
+    CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     if (!m_positionLock)
     {
