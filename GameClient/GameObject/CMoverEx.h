@@ -549,9 +549,11 @@ public:
     static bool IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model);
     static constexpr size_t kOptionTypeCount = 255;
     using OptionTotals = std::array<float, kOptionTypeCount>;
+    // The values of each special option type, in the order they were added.
+    using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     // The options of the worn gear (slots 2 to 16) and of their sets' reached tiers, by option type; options of
-    // a kind other than 0 go to the special map, the last one of a type winning.
-    virtual void CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, float>& special);
+    // a kind other than 0 go to the special map as a single value, the last one of a type winning.
+    virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
     // The effect of the item in the slot (0 and 14 carry none) and an accessory's active animation.
     void AttachEquipEffect(uint8_t slot);
     // The item's effect, kept by the item; -1 for a missing or invalid item.

@@ -7,6 +7,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SetItemFields.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
@@ -34,7 +35,6 @@ constexpr const char* kHeadAccessoryBone = "FaceUpperAcc_Bone01";
 constexpr const char* kWaistBone = "Bip01 Pelvis";
 constexpr const char* kBodyAccessoryBone = "Bip01 Spine1";
 constexpr uint8_t kFirstOptionSlot = 2;
-constexpr size_t kSetTiers = 5;
 constexpr const char* kNoName = "0";
 
 std::string Narrow(const std::u16string& text)
@@ -71,23 +71,6 @@ void AddOption(CMoverEx::OptionTotals& totals, uint32_t type, float value)
     if (type >= 1 && type < CMoverEx::kOptionTypeCount) totals[type] += value;
 }
 
-// The kind, type and value of one tier of one of a set row's four effect groups.
-struct SetEffect
-{
-    uint8_t kind;
-    uint16_t type;
-    float value;
-};
-SetEffect SetEffectOf(const tb_Item_SetItem& set, size_t group, size_t tier)
-{
-    switch (group)
-    {
-    case 0: return {set.stepCounts[kSetTiers + tier], set.f20_24[tier], set.f25_29[tier]};
-    case 1: return {set.f30_34[tier], set.f35_39[tier], set.f40_44[tier]};
-    case 2: return {set.f45_49[tier], set.f50_54[tier], set.f55_59[tier]};
-    default: return {set.f60_64[tier], set.f65_69[tier], set.f70_74[tier]};
-    }
-}
 } // namespace
 
 void CMoverEx::LoadItem(CItem* item, int32_t setIndex)
@@ -376,7 +359,7 @@ bool CMoverEx::IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_ite
     return model.accActive == 1;
 }
 
-void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, float>& special)
+void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special)
 {
     totals.fill(0.0f);
     special.clear();
@@ -395,7 +378,7 @@ void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, fl
             if (row->optionFlags[i] == 0)
                 AddOption(totals, row->optionKinds[i], static_cast<float>(row->optionValues[i]));
             else
-                special[row->optionKinds[i]] = static_cast<float>(row->optionValues[i]);
+                special[row->optionKinds[i]] = {static_cast<float>(row->optionValues[i])};
         }
         // The item's own options take their types from the row's option kinds.
         for (int32_t option = 0; option < item.GetOptionCount(); ++option)
@@ -407,17 +390,17 @@ void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, std::map<uint16_t, fl
     {
         const tb_Item_SetItem* set = tables.FindItemSetItem(setId);
         if (!set) continue;
-        for (size_t tier = 0; tier < kSetTiers; ++tier)
+        for (size_t tier = 0; tier < SetItemFields::kLevels; ++tier)
         {
             const uint8_t required = set->stepCounts[tier];
             if (required == 0 || required > pieces) continue;
-            for (size_t group = 0; group < 4; ++group)
+            for (size_t group = 0; group < SetItemFields::kEffectsPerLevel; ++group)
             {
-                const SetEffect effect = SetEffectOf(*set, group, tier);
+                const SetItemFields::SetEffect effect = SetItemFields::EffectOf(*set, group, tier);
                 if (effect.kind == 0)
                     AddOption(totals, effect.type, effect.value);
                 else
-                    special[effect.type] = effect.value;
+                    special[effect.type] = {effect.value};
             }
         }
     }

@@ -374,6 +374,23 @@ public:
     hkvVec3 m_gestureReportPosition;
     // ---- end quick items, record cards and gestures ----
 
+    // ---- ability values from equipment and set-item skills (CMyPlayerAbility.cpp) ----
+    // The mover's totals, then the equipment dialog's gear and costumes (table options, rolled options, socket
+    // gems), the sets they complete and the two selected titles; stats 100..154 are the player's base values.
+    // Summed option kinds (2, 3) keep one value a type, listed kinds every value, kind 4 none.
+    void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
+    // What the worn items and their completed sets give, in options of kind 2, to the skill option of the key
+    // in the group; 0 without equipment.
+    int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
+    // The skills the completed sets grant, built first when the list is empty.
+    const std::vector<uint32_t>& GetSetItemEffectList();
+    // Takes every set skill out of the skill list's extra slots (building the list first when asked), empties
+    // the list and ends a running set-skill gesture.
+    virtual void ClearSetSkills(bool rebuild);
+    static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
+    std::vector<uint32_t> m_setSkills;
+    // ---- end ability values ----
+
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
     bool IsInSafeArea(bool rescan) const;

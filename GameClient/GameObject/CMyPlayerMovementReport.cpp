@@ -3,6 +3,7 @@
 // jump each 0.7 s after they happened.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -63,6 +64,12 @@ void CMyPlayer::ForceSendMovePacket()
 
 void CMyPlayer::CheckSendMovePacket(int32_t force)
 {
+    // A ridden monster the player steers reports for both.
+    if (const CMonster* mount = GetRideMonster(); mount && mount->m_bLocalControl != 0)
+    {
+        CheckSendRideMovePacket(force);
+        return;
+    }
     if (m_byAttachState != 0 || GetPublicTransportPath() || m_positionSync == 0) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);

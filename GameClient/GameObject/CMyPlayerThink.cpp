@@ -142,6 +142,7 @@ void CMyPlayer::ThinkFunction()
     DashAfterEvade();
     if (m_fpChanged) UpdateFPGauge();
     const bool loading = IsWorldLoading();
+    CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     if (!m_positionLock)
     {

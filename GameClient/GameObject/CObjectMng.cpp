@@ -261,6 +261,7 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
         found->second->m_uPersonalShopID = kNoObjectID;
         DestroyPersonalShopObject(stall);
     }
+    found->second->ClearShopStallObject();
     return DestroyFiled(m_mapPlayer, objectId);
 }
 
@@ -285,6 +286,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
     {
         // The stall itself stays; only the player's link to it goes.
         player->m_uPersonalShopID = kNoObjectID;
+        player->ClearShopStallObject();
         ForgetDestroyRequest(id);
         RemoveFromEngine(player.GetPtr());
     }

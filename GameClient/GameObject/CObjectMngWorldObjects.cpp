@@ -166,6 +166,12 @@ bool CObjectMng::DestroySocialItemObject(uint32_t objectId)
 
 void CObjectMng::DestroyAllSocialItemObject()
 {
+    // The local player's use of an item ends with the items.
+    if (CMyPlayer* me = m_spMyPlayer.GetPtr())
+    {
+        me->EndSocialItemUse(0, 1);
+        me->ResetMotionState();
+    }
     m_vecSocialAction.clear();
     m_dwMySocialItemID = 0;
     const auto items = std::exchange(m_mapSocialItemObject, {});

@@ -295,6 +295,8 @@ public:
     // The flag and values as the area asks; the last step of applying a record.
     void ApplyPvPHeadUp();
     void SetTitle(int32_t titleId, int32_t secondTitle);
+    int32_t GetTitleId() const { return m_titleId; }
+    int32_t GetSecondTitle() const { return m_secondTitle; }
     void SetNameNumber(int32_t number) { m_nameNumber = number; }
     // ---- end name plate ----
 

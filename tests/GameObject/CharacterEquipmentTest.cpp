@@ -285,21 +285,21 @@ TEST_F(CharacterEquipmentTest, OptionTotalsAddTheGearAndTheSetTiersReached)
     helmet.SetOptions({3, 4});
     Wear(7, kCape);
     CMoverEx::OptionTotals totals{};
-    std::map<uint16_t, float> special;
+    CMoverEx::OptionValueMap special;
     mover->CalcEquipOptionTotals(totals, special);
     // The row's kind-0 options add up, a type of 255 adds nothing, and the item's own options take the row's
     // option kinds as their types (kind 0, then kind 1).
     EXPECT_FLOAT_EQ(totals[4], 10.0f);
     EXPECT_EQ(totals[0], 0.0f);
     EXPECT_FLOAT_EQ(totals[1], 4.0f);
-    EXPECT_EQ(special, (std::map<uint16_t, float>{{9, 7.0f}}));
+    EXPECT_EQ(special, (CMoverEx::OptionValueMap{{9, {7.0f}}}));
     // Two pieces: the second tier needs three.
     EXPECT_EQ(totals[5], 0.0f);
 
     Wear(11, kSetPartA);
     mover->CalcEquipOptionTotals(totals, special);
     EXPECT_FLOAT_EQ(totals[5], 2.5f);
-    EXPECT_EQ(special, (std::map<uint16_t, float>{{6, 1.5f}, {9, 7.0f}}));
+    EXPECT_EQ(special, (CMoverEx::OptionValueMap{{6, {1.5f}}, {9, {7.0f}}}));
     // A piece without an entity does not count.
     mover->GetEquip()->GetEquipItem(11)->ReleaseResource();
     mover->CalcEquipOptionTotals(totals, special);

@@ -57,6 +57,14 @@ TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsByItsIdOrByZero)
     EXPECT_EQ(player.m_socialItemEnded, 1);
 }
 
+TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsWhenTheSocialItemsGo)
+{
+    player.m_socialItemId = 90;
+    objects.DestroyAllSocialItemObject();
+    EXPECT_EQ(player.m_socialItemId, 0u);
+    EXPECT_EQ(player.m_socialItemEnded, 1);
+}
+
 TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
 {
     const struct

@@ -156,4 +156,16 @@ TEST_F(LocalPlayerReportTest, NothingLeavesWhileTheReportsAreOffOrTheArenaMatchi
     EXPECT_EQ(Received(1, 6).size(), 2u) << "at once, then a second later";
     EXPECT_EQ(Received(5, 34).size(), 1u);
 }
+TEST_F(LocalPlayerReportTest, AMovementKeyEndsALoopMotionThatIsNotFurnitureFromItsLoopStage)
+{
+    EnterDistrict();
+    CMyPlayer& player = LocalPlayer();
+    player.StartReportedLoopMotion("", "Loop", "", "");
+    ASSERT_TRUE(player.IsLoopMotionActive());
+    Frame();
+    EXPECT_TRUE(player.IsLoopMotionActive()) << "no key held";
+    Press(CKeyOption::kUp);
+    Frame();
+    EXPECT_FALSE(player.IsLoopMotionActive());
+}
 } // namespace

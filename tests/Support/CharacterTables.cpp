@@ -103,6 +103,9 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Gesture", rows.gestures);
     WriteTable(m_root, "tb_Monster_Broken_Parts", rows.brokenParts);
     WriteTable(m_root, "tb_Transport_Info", rows.transports);
+    WriteTable(m_root, "tb_Option_String", rows.optionStrings);
+    WriteTable(m_root, "tb_Title_Info", rows.titles);
+    WriteTable(m_root, "tb_Skill_Option", rows.skillOptions);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);

@@ -51,6 +51,9 @@ struct CharacterTableRows
     std::vector<tb_Gesture> gestures{};
     std::vector<tb_Monster_Broken_Parts> brokenParts{};
     std::vector<tb_Transport_Info> transports{};
+    std::vector<tb_Option_String> optionStrings{};
+    std::vector<tb_Title_Info> titles{};
+    std::vector<tb_Skill_Option> skillOptions{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

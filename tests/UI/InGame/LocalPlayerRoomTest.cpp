@@ -136,8 +136,10 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     mount->SetOrientationYaw(45.0f);
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
-    player.CheckSendRideMovePacket(0);
-    player.CheckSendRideMovePacket(0);
+    // The player's own report goes through the ride, even while its own movement is not synchronised.
+    player.m_positionSync = 0;
+    player.CheckSendMovePacket(0);
+    player.CheckSendMovePacket(0);
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << "the same target once";
     EXPECT_EQ(sent[0].Main(), 5);

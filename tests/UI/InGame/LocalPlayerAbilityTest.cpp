@@ -1,0 +1,246 @@
+// The local player's ability values from what it wears: the equipment window's items with their table and
+// rolled options and socket gems, the levels of the sets they complete and the two titles, summed or listed as
+// the option definitions say, with the base values on top; the skill-option sums of worn items and their sets;
+// and the set skills taken out of the extra slots.
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint32_t kHelmet = 1001;
+constexpr uint32_t kArmour = 1002;
+constexpr uint32_t kBoots = 1003;
+constexpr uint32_t kGloves = 1004;
+constexpr uint32_t kRing = 1005;
+constexpr uint32_t kAmulet = 1006;
+constexpr uint32_t kGem = 2001;
+constexpr uint32_t kMissingGem = 2999;
+constexpr uint32_t kArmourSet = 900;
+constexpr uint32_t kJewelSet = 901;
+constexpr uint32_t kTitle = 700;
+constexpr int64_t kHelmetSerial = 111;
+// Option types: summed, listed, ignored; direct stats: valid, invalid, one the base values replace.
+constexpr uint16_t kSummed = 50;
+constexpr uint16_t kListed = 51;
+constexpr uint16_t kIgnored = 52;
+constexpr uint16_t kStat = 5;
+constexpr uint16_t kInvalidStat = 6;
+constexpr uint16_t kBaseStat = 120;
+// Skill options of group 3: key 7 and key 8.
+constexpr uint16_t kSkillOptionA = 60;
+constexpr uint16_t kSkillOptionB = 61;
+
+tb_Option_String Option(uint16_t id, uint8_t kind)
+{
+    tb_Option_String row;
+    row.id = id;
+    row.f5_6[0] = kind;
+    return row;
+}
+
+tb_Item Item(uint32_t id, uint32_t setId, std::vector<std::tuple<uint8_t, uint16_t, int32_t>> options)
+{
+    tb_Item row;
+    row.id = id;
+    row.setItemId = setId;
+    for (size_t i = 0; i < options.size(); ++i)
+        std::tie(row.optionFlags[i], row.optionKinds[i], row.optionValues[i]) = options[i];
+    return row;
+}
+
+Testing::CharacterTableRows Rows()
+{
+    Testing::CharacterTableRows rows;
+    rows.items = {
+        Item(kHelmet, kArmourSet, {{0, kStat, 10}, {1, kSummed, 3}, {1, kListed, 4}, {1, kIgnored, 9}, {0, kInvalidStat, 7}}),
+        Item(kArmour, kArmourSet, {{1, kSummed, 2}, {1, kListed, 6}, {0, kBaseStat, 99}}),
+        Item(kBoots, kArmourSet, {}),
+        Item(kGloves, kArmourSet, {}),
+        Item(kRing, kJewelSet, {{2, kSkillOptionA, 15}, {2, kSkillOptionB, 100}, {1, kSkillOptionA, 1000}}),
+        Item(kAmulet, kJewelSet, {}),
+        Item(kGem, 0, {}),
+    };
+    rows.optionStrings = {Option(kSummed, 2), Option(kListed, 1), Option(kIgnored, 4),
+                          Option(200 + kStat, 0), Option(200 + kInvalidStat, 4), Option(200 + kBaseStat, 0),
+                          Option(200, 0), Option(455, 0)};
+    // Armour set: levels need 2, 3 and 4 parts, the fourth 0; each adds 1, 2, 4 or 8 to the stat.
+    tb_Item_SetItem armour;
+    armour.id = kArmourSet;
+    armour.memberItemIds = {kHelmet, kArmour, kBoots, kGloves, 0, 0};
+    armour.stepCounts[0] = 2;
+    armour.stepCounts[1] = 3;
+    armour.stepCounts[2] = 4;
+    armour.f20_24 = {kStat, kStat, kStat, kStat, 0};
+    armour.f25_29 = {1.0f, 2.0f, 4.0f, 8.0f, 0.0f};
+    // Jewel set: two parts give 5 to skill option A (kind 2) and 50 to it as a plain option (kind 1).
+    tb_Item_SetItem jewels;
+    jewels.id = kJewelSet;
+    jewels.memberItemIds = {kRing, kAmulet, 0, 0, 0, 0};
+    jewels.stepCounts[0] = 2;
+    jewels.f30_34[0] = 2;
+    jewels.f35_39[0] = kSkillOptionA;
+    jewels.f40_44[0] = 5.0f;
+    jewels.f45_49[0] = 1;
+    jewels.f50_54[0] = kSkillOptionA;
+    jewels.f55_59[0] = 50.0f;
+    rows.itemSets = {armour, jewels};
+    tb_Title_Info title;
+    title.id = kTitle;
+    title.f8_13[1] = 1;
+    title.f14_18[0] = kSummed;
+    title.f19_23[0] = 5.0f;
+    title.f14_18[1] = kStat;
+    title.f19_23[1] = 10000.0f;
+    rows.titles = {title};
+    tb_Skill_Option a;
+    a.id = kSkillOptionA;
+    a.f2 = 3;
+    a.f3_4[1] = 7;
+    tb_Skill_Option b;
+    b.id = kSkillOptionB;
+    b.f2 = 3;
+    b.f3_4[1] = 8;
+    rows.skillOptions = {a, b};
+    tb_Gesture setGesture;
+    setGesture.id = 12;
+    setGesture.f18_19[1] = 1;
+    rows.gestures = {setGesture};
+    return rows;
+}
+
+STItemInfo Info(uint32_t id, int64_t serial = 0)
+{
+    STItemInfo info;
+    info.itemId = static_cast<int32_t>(id);
+    info.serverId = serial;
+    return info;
+}
+
+class LocalPlayerAbilityTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        equipment = panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType);
+        ASSERT_NE(equipment, nullptr);
+    }
+    void TearDown() override
+    {
+        CMySocketManager::GetInstance().ClearAll();
+        CMySkillList::GetInstance().m_aGestureSlot = {};
+        for (int32_t slot = 0; slot < EquipmentDialog_cl::kSlotCount; ++slot)
+            for (int32_t container = 0; container < EquipmentDialog_cl::kContainerCount; ++container)
+                equipment->SetItem(container, slot, STItemInfo());
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        InGamePanelFixture::TearDown();
+    }
+    void WearInWindow(int32_t container, int32_t slot, const STItemInfo& info)
+    {
+        ASSERT_TRUE(equipment->SetItem(container, slot, info));
+    }
+
+    const Testing::CharacterTables tables{Rows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    EquipmentDialog_cl* equipment = nullptr;
+    CMoverEx::OptionTotals totals{};
+    CMoverEx::OptionValueMap special;
+};
+
+TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionDefinitionsSay)
+{
+    STItemInfo helmet = Info(kHelmet, kHelmetSerial);
+    helmet.options[0] = {kStat, 100};
+    helmet.options[1] = {255, 50};   // beyond the stats
+    helmet.options[2] = {0, 30};     // no type
+    WearInWindow(0, 2, helmet);
+    WearInWindow(0, 8, Info(kArmour));
+    WearInWindow(1, 8, Info(kBoots)); // the costume container counts too
+    STSocketInfo gem;
+    gem.itemServerId = kHelmetSerial;
+    gem.socketId = static_cast<int32_t>(kGem);
+    gem.socketSlot = 0;
+    gem.options[0] = {kStat, 1000};
+    ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(gem));
+    STSocketInfo emptyGem = gem;
+    emptyGem.socketId = static_cast<int32_t>(kMissingGem);
+    emptyGem.socketSlot = 1;
+    emptyGem.options[0] = {kStat, 5000};
+    ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(emptyGem));
+    player.SetTitle(static_cast<int32_t>(kTitle), 0);
+    player.SetAbilityValue(kBaseStat - 100, 42.0f);
+
+    player.CalcEquipOptionTotals(totals, special);
+    // 10 from the helmet's row, 100 rolled, 1000 from the gem (not the gem without a row), 1 + 2 from the set
+    // levels three parts reach (not 4 parts, not the level needing 0), 10000 from the title.
+    EXPECT_FLOAT_EQ(totals[kStat], 11113.0f);
+    EXPECT_EQ(totals[kInvalidStat], 0.0f);
+    EXPECT_EQ(totals[0], 0.0f);
+    EXPECT_FLOAT_EQ(totals[kBaseStat], 42.0f) << "the base values replace what the items give";
+    EXPECT_EQ(special, (CMoverEx::OptionValueMap{{kSummed, {10.0f}}, {kListed, {4.0f, 6.0f}}}));
+
+    // Calculated again from nothing: the same values, not doubled.
+    player.CalcEquipOptionTotals(totals, special);
+    EXPECT_FLOAT_EQ(totals[kStat], 11113.0f);
+    CMyPlayer::ClearOptionValueMap(special);
+    EXPECT_TRUE(special.empty());
+}
+
+TEST_F(LocalPlayerAbilityTest, TheSkillOptionSumAddsKindTwoOptionsOfTheKeyAndGroup)
+{
+    EXPECT_EQ(player.GetSkillOptionSum(7, 3), 0) << "nothing worn";
+    CEquipItem& equip = player.CreateEquip();
+    equip.SetEquipItem(3, CItem(3, kRing));
+    equip.SetEquipItem(4, CItem(4, kAmulet));
+    WearInWindow(0, 3, Info(kRing));
+    EXPECT_EQ(player.GetSkillOptionSum(7, 3), 15) << "the window shows one part of the set";
+    WearInWindow(0, 4, Info(kAmulet));
+    EXPECT_EQ(player.GetSkillOptionSum(7, 3), 20);
+    EXPECT_EQ(player.GetSkillOptionSum(8, 3), 100);
+    EXPECT_EQ(player.GetSkillOptionSum(7, 4), 0) << "another group";
+}
+
+TEST_F(LocalPlayerAbilityTest, ClearingTheSetSkillsEmptiesTheirSlotsAndEndsARunningSetGesture)
+{
+    CMySkillList::GetInstance().m_aGestureSlot = {10, 11, 12, 0, 0, 0};
+    player.m_setSkills = {10, 12};
+    player.SetCurSkillTableIdx(12);
+    player.m_gesturePending = 1;
+    player.ClearSetSkills(false);
+    EXPECT_EQ(CMySkillList::GetInstance().m_aGestureSlot, (std::array<uint16_t, 6>{0, 11, 0, 0, 0, 0}));
+    EXPECT_TRUE(player.m_setSkills.empty());
+    EXPECT_EQ(player.m_gesturePending, 0) << "the running gesture is a set skill";
+}
+
+TEST(EquipmentDialogTest, TheContainersRefuseSlotsOutsideThemAndKnowOnlyItemsWithRows)
+{
+    const Testing::CharacterTables tables{Rows()};
+    EquipmentDialog_cl dialog;
+    EXPECT_FALSE(dialog.SetItem(2, 0, Info(kHelmet)));
+    EXPECT_FALSE(dialog.SetItem(0, EquipmentDialog_cl::kSlotCount, Info(kHelmet)));
+    EXPECT_TRUE(dialog.SetItem(1, 16, Info(kHelmet)));
+    EXPECT_TRUE(dialog.IsItemEquipped(static_cast<int32_t>(kHelmet)));
+    EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kArmour)));
+    EXPECT_TRUE(dialog.SetItem(0, 3, Info(4242)));
+    EXPECT_FALSE(dialog.IsItemEquipped(4242)) << "no table row";
+    EXPECT_TRUE(dialog.SetItem(1, 16, STItemInfo()));
+    EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kHelmet)));
+}
+} // namespace
