@@ -6,9 +6,17 @@
 
 namespace Testing
 {
+namespace
+{
+constexpr int32_t kEveryLevel = 2;
+}
+
 LogCapture::LogCapture()
 {
-    m_handle = CDebugLog::GetInstance()->AddListener([this](int32_t, const std::string& line) {
+    CDebugLog* log = CDebugLog::GetInstance();
+    m_previousLevel = log->GetNormalLogLv();
+    if (m_previousLevel < kEveryLevel) log->SetNormalLogLv(kEveryLevel);
+    m_handle = log->AddListener([this](int32_t, const std::string& line) {
         std::lock_guard lock(m_lock);
         m_lines.push_back(line);
     });
@@ -17,6 +25,7 @@ LogCapture::LogCapture()
 LogCapture::~LogCapture()
 {
     CDebugLog::GetInstance()->RemoveListener(m_handle);
+    CDebugLog::GetInstance()->SetNormalLogLv(m_previousLevel);
 }
 
 std::vector<std::string> LogCapture::Lines() const
