@@ -68,6 +68,21 @@ int32_t LocationChannel(uint64_t location)
     return static_cast<int8_t>(static_cast<uint8_t>(location >> 24));
 }
 
+// What a member record says of the member: name, level, class, location with its map and channel, hit points and
+// whether the member is logged in.
+void CopyMemberRecord(SPartyInfo& member, const STPartyMemberInfo& record)
+{
+    member.name = record.name.substr(0, kMaxNameUnits);
+    member.level = record.level;
+    member.classId = record.classId;
+    member.location = static_cast<uint64_t>(record.mapKey);
+    member.mapId = LocationMap(member.location);
+    member.channel = LocationChannel(member.location);
+    member.word = static_cast<uint32_t>(record.values[kMaxHpWord]);
+    member.hp = record.values[kHpWord];
+    member.login = record.online != 0;
+}
+
 const CPlayer* CharacterOf(uint32_t memberId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -109,16 +124,8 @@ void CParty::AddPartyUser(const STPartyMemberInfo& record)
     SPartyInfo member;
     member.entry = kMessageEntry;
     member.memberId = record.charId;
-    member.name = record.name.substr(0, kMaxNameUnits);
-    member.level = record.level;
-    member.classId = record.classId;
+    CopyMemberRecord(member, record);
     member.classVariant = record.value1;
-    member.location = static_cast<uint64_t>(record.mapKey);
-    member.mapId = LocationMap(member.location);
-    member.channel = LocationChannel(member.location);
-    member.word = static_cast<uint32_t>(record.values[kMaxHpWord]);
-    member.hp = record.values[kHpWord];
-    member.login = record.online != 0;
     member.displayStatus = SPartyInfo::kNotShown;
     m_members.push_back(member);
     m_buffLists.try_emplace(member.memberId);
@@ -240,15 +247,7 @@ void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
     for (SPartyInfo& member : m_members)
     {
         if (member.memberId != record.charId) continue;
-        member.name = record.name.substr(0, kMaxNameUnits);
-        member.level = record.level;
-        member.classId = record.classId;
-        member.location = static_cast<uint64_t>(record.mapKey);
-        member.mapId = LocationMap(member.location);
-        member.channel = LocationChannel(member.location);
-        member.word = static_cast<uint32_t>(record.values[kMaxHpWord]);
-        member.hp = record.values[kHpWord];
-        member.login = record.online != 0;
+        CopyMemberRecord(member, record);
         if (frame)
         {
             frame->InvokeRoot("SetPartyState",

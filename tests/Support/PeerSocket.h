@@ -5,6 +5,11 @@
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
 namespace Testing
 {
 // Connects the socket to the peer as the program connects to its server; true once both ends see the connection.
@@ -21,5 +26,19 @@ inline void GiveBackSocket(CQMSocket& socket)
 {
     socket.Shutdown(0);
     socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64);
+}
+// What the client sent up to now, collected by sending a marker request (the party leave) after it and waiting for
+// that: the marker is left out and the peer's list emptied, so the next call sees only what came after.
+inline std::vector<PeerMessage> SentBeforeMarker(CQMSocket& socket, ProtocolPeer& peer)
+{
+    constexpr uint8_t kMarkerMain = 18;
+    constexpr uint8_t kMarkerSub = 5;
+    socket.send_eSUB_CMD_PARTY_LEAVE();
+    EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value()) << "the marker request never arrived";
+    std::vector<PeerMessage> sent;
+    for (const PeerMessage& message : peer.Received())
+        if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
+    peer.ClearReceived();
+    return sent;
 }
 } // namespace Testing

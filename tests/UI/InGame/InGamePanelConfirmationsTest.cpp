@@ -31,8 +31,6 @@ namespace
 using Testing::InGamePanelFixture;
 
 constexpr int32_t kDecomposeCursor = 2;
-constexpr uint8_t kMarkerMain = 18;
-constexpr uint8_t kMarkerSub = 5;
 
 class InGamePanelConfirmationsTest : public InGamePanelFixture
 {
@@ -67,16 +65,7 @@ protected:
         return item;
     }
     // What the client sent before a marker request (party leave), the marker left out.
-    std::vector<Testing::PeerMessage> SentBeforeMarker()
-    {
-        socket.send_eSUB_CMD_PARTY_LEAVE();
-        EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value());
-        std::vector<Testing::PeerMessage> sent;
-        for (const auto& message : peer.Received())
-            if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
-        peer.ClearReceived();
-        return sent;
-    }
+    std::vector<Testing::PeerMessage> SentBeforeMarker() { return Testing::SentBeforeMarker(socket, peer); }
     void PressWithDecomposeCursor(int32_t slot)
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(kDecomposeCursor, false);

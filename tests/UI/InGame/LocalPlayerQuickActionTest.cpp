@@ -35,8 +35,6 @@ constexpr uint32_t kPotionClass = 77;
 constexpr int64_t kPotionSerial = 123456789012345;
 constexpr uint16_t kPeaceGesture = 1001;
 constexpr uint16_t kBattleGesture = 1002;
-constexpr uint8_t kMarkerMain = 18;
-constexpr uint8_t kMarkerSub = 5;
 
 tb_Maze_Info Maze(uint16_t id, uint8_t noItems)
 {
@@ -133,16 +131,7 @@ protected:
         return chat && !chat->GetLines().empty() ? chat->GetLines().back().text : std::u16string();
     }
     // What the client sent before a marker request, the marker left out.
-    std::vector<Testing::PeerMessage> Sent()
-    {
-        socket.send_eSUB_CMD_PARTY_LEAVE();
-        EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value());
-        std::vector<Testing::PeerMessage> sent;
-        for (const auto& message : peer.Received())
-            if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
-        peer.ClearReceived();
-        return sent;
-    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
 
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
     const Testing::CharacterTables tables{Rows()};

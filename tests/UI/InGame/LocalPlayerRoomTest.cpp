@@ -29,8 +29,6 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint8_t kMarkerMain = 18;
-constexpr uint8_t kMarkerSub = 5;
 constexpr uint16_t kExitPopup = 20035;
 constexpr uint32_t kMount = 5002;
 constexpr uint16_t kBench = 60012;
@@ -58,16 +56,7 @@ protected:
         InGamePanelFixture::TearDown();
     }
     // What the client sent before a marker request, the marker left out.
-    std::vector<Testing::PeerMessage> Sent()
-    {
-        socket.send_eSUB_CMD_PARTY_LEAVE();
-        EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value());
-        std::vector<Testing::PeerMessage> sent;
-        for (const auto& message : peer.Received())
-            if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
-        peer.ClearReceived();
-        return sent;
-    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
 
     static Testing::CharacterTableRows Rows()
     {

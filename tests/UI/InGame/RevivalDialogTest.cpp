@@ -37,8 +37,6 @@ constexpr uint16_t kPlainMaze = 10001;
 constexpr uint16_t kKindDecidesMaze = 10008;
 constexpr uint16_t kNoRevivalMaze = 10009;
 constexpr uint16_t kRaidMaze = 10011;
-constexpr uint8_t kMarkerMain = 18;
-constexpr uint8_t kMarkerSub = 5;
 
 tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t revivalRule)
 {
@@ -109,16 +107,7 @@ protected:
         return count;
     }
     // What the client sent before a marker request, the marker left out.
-    std::vector<Testing::PeerMessage> Sent()
-    {
-        socket.send_eSUB_CMD_PARTY_LEAVE();
-        EXPECT_TRUE(peer.WaitFor(kMarkerMain, kMarkerSub).has_value());
-        std::vector<Testing::PeerMessage> sent;
-        for (const auto& message : peer.Received())
-            if (message.Main() != kMarkerMain || message.Sub() != kMarkerSub) sent.push_back(message);
-        peer.ClearReceived();
-        return sent;
-    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
 
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
     const Testing::CharacterTables tables{
