@@ -41,7 +41,7 @@ TEST(ActionTriggerEntriesTest, EachQueuedTriggerKindBecomesItsEntryWithItsArgume
         EXPECT_EQ(entry.nKind, c.entryKind);
         EXPECT_EQ(GetTriggerEntryKind(c.triggerKind), c.entryKind);
         EXPECT_EQ(float{entry.fDelay}, 0.25f); // copied out: the entry is packed
-        EXPECT_EQ(entry.pTrigger, trigger.GetPtr());
+        EXPECT_EQ(static_cast<ActionTrigger*>(entry.pTrigger), trigger.GetPtr()); // copied out as well
         EXPECT_EQ(std::vector<uint8_t>(entry.aArgs, entry.aArgs + entry.nLength), c.args);
     }
 }

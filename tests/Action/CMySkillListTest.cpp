@@ -134,7 +134,7 @@ TEST_F(CMySkillListTest, LearningTheLastLevelOfALineReachesItsHighestState)
     EXPECT_EQ(slot.m_nState, SkillTreeSlot::eSTATE_MAX_LEVEL);
     EXPECT_EQ(slot.m_bCanLearnNext, 0);
     EXPECT_EQ(slot.m_nNextReqPoint, SkillTreeSlot::kNoNextLevel);
-    EXPECT_EQ(slot.m_nSkillId, 1003);
+    EXPECT_EQ(int32_t{slot.m_nSkillId}, 1003);
     EXPECT_EQ(skills.LearnSkill(9999), -1);
 }
 
@@ -149,13 +149,13 @@ TEST_F(CMySkillListTest, SpecialSkillsGoToTheirSlotsByKindAndLevel)
     {
         SCOPED_TRACE(c.skill);
         EXPECT_EQ(skills.LearnSkill(c.skill), c.slot);
-        EXPECT_EQ(skills.m_aSpecialSlot[c.slot].m_nSkillId, c.skill);
+        EXPECT_EQ(int32_t{skills.m_aSpecialSlot[c.slot].m_nSkillId}, c.skill);
         EXPECT_EQ(skills.m_aSpecialSlot[c.slot].m_nState, SkillTreeSlot::eSTATE_LEARNED);
         EXPECT_EQ(skills.FindSlotBySkillId(c.skill), &skills.m_aSpecialSlot[c.slot]);
     }
     skills.ForgetSkill(1302);
-    EXPECT_EQ(skills.m_aSpecialSlot[1].m_nSkillId, 0);
-    EXPECT_EQ(skills.m_aSpecialSlot[0].m_nSkillId, 1301);
+    EXPECT_EQ(int32_t{skills.m_aSpecialSlot[1].m_nSkillId}, 0);
+    EXPECT_EQ(int32_t{skills.m_aSpecialSlot[0].m_nSkillId}, 1301);
 }
 
 TEST_F(CMySkillListTest, CheckLearnSkillWeighsPointsLeftAndPointsSpent)
@@ -197,12 +197,12 @@ TEST_F(CMySkillListTest, InitSkillTreeFillsTheClassesEmptySlotsAndKeepsLearnedOn
     ASSERT_EQ(skills.LearnSkill(1002), 0);
     Testing::LogCapture log;
     skills.InitSkillTree(kClass);
-    EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nSkillId, 1002);
+    EXPECT_EQ(int32_t{skills.m_aSkillTreeSlot[0].m_nSkillId}, 1002);
     EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nLevel, 2);
     EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nState, SkillTreeSlot::eSTATE_LEARNED);
-    EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nFollowSkillId, 0) << "the prerequisite link starts at the line's group row";
+    EXPECT_EQ(int32_t{skills.m_aSkillTreeSlot[0].m_nFollowSkillId}, 0) << "the prerequisite link starts at the line's group row";
     const SkillTreeSlot& thrust = skills.m_aSkillTreeSlot[1];
-    EXPECT_EQ(thrust.m_nSkillId, 1101);
+    EXPECT_EQ(int32_t{thrust.m_nSkillId}, 1101);
     EXPECT_EQ(thrust.m_nLevel, 0);
     EXPECT_EQ(thrust.m_nState, SkillTreeSlot::eSTATE_LEARNABLE);
     EXPECT_EQ(skills.m_aSkillTreeSlot[4].m_nState, SkillTreeSlot::eSTATE_LEARNABLE) << "costs 3 of 10 left";
@@ -277,8 +277,8 @@ TEST_F(CMySkillListTest, ResetClearsTheTreeAndCountsEveryOwnedPointAsSpent)
     skills.LearnSkill(1303);
     skills.GetPendingSkillSlots()[2].entries = {1001, 0, 0, 0};
     skills.Reset();
-    EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nSkillId, 0);
-    EXPECT_EQ(skills.m_aSpecialSlot[2].m_nSkillId, 0);
+    EXPECT_EQ(int32_t{skills.m_aSkillTreeSlot[0].m_nSkillId}, 0);
+    EXPECT_EQ(int32_t{skills.m_aSpecialSlot[2].m_nSkillId}, 0);
     EXPECT_EQ(skills.GetPendingSkillSlots()[2].entries, (std::array<int32_t, 4>{}));
     EXPECT_EQ(skills.m_nUsedSkillPoint, 12);
 }

@@ -310,7 +310,7 @@ TEST_F(PlayerDamageFrameTest, AMonstersHitOnTheLocalPlayerIsHeardAfterTheHitTime
     uint8_t at = 0;
     const tagACTION_BUFFER* sound = me->GetActionBuffer().FindKind(ACT_HIT_SOUND, at);
     ASSERT_NE(sound, nullptr);
-    EXPECT_GE(sound->fDelay, 0.0f);
+    EXPECT_GE(float{sound->fDelay}, 0.0f); // copied out: the entry is packed
     EXPECT_FLOAT_EQ(circumstances().GetBattleIntensity(CircumstancesHandler::kBattleMonsters), 6.0f);
     EXPECT_FLOAT_EQ(me->GetSlowTime(), 0.4f);
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.2f) << "the monster's freeze";
