@@ -20,6 +20,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -33,6 +34,10 @@
 
 namespace
 {
+using LocalPlayerTexts::ItemNameOrUnknown;
+using LocalPlayerTexts::kUnknownText;
+using LocalPlayerTexts::PostSystemMessage;
+
 constexpr int32_t kLeftClickPick = 100;
 constexpr uint16_t kPollenHelpStarted = 34025;
 constexpr uint16_t kPollenHelpersFull = 34026;
@@ -45,7 +50,6 @@ constexpr uint8_t kSightCheckedKind = 1;
 constexpr uint16_t kSocialItemFull = 23004;
 
 constexpr uint16_t kPlantingPopup = 34006;
-constexpr const char16_t* kUnknownText = u"Unkwnon";
 
 // The empty flowerpot's owner is asked to plant the seed of the pot's pollen row; the texts are the row's and
 // its seed item's, "Unkwnon" when missing.
@@ -54,11 +58,9 @@ bool OfferPlanting(int32_t pot)
     GameTableManager* tables = GameTableManager::GetInstance();
     const uint32_t pollenId = static_cast<uint32_t>(pot + 1);
     const tb_Pollen* pollen = tables ? tables->FindPollen(pollenId) : nullptr;
-    const tb_Item* seed = pollen ? tables->GetItem(pollen->requiredItemId) : nullptr;
-    const tb_item_script* script = seed ? tables->FindItemScript(seed->Item_Script_ID) : nullptr;
     std::u16string pollenText = pollen ? GetUIString(static_cast<uint16_t>(pollen->nameTextId)) : std::u16string();
     if (pollenText.empty()) pollenText = kUnknownText;
-    const std::u16string seedText = script ? std::u16string(script->itemName.c_str()) : kUnknownText;
+    const std::u16string seedText = pollen ? ItemNameOrUnknown(*tables, pollen->requiredItemId) : kUnknownText;
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return false;
     const auto plant = [pollenId](int32_t answer)
@@ -70,10 +72,6 @@ bool OfferPlanting(int32_t pot)
     return true;
 }
 
-void PostSystemMessage(uint16_t textId)
-{
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
-}
 
 const CBatchObject* FindNearbyFurnitureObject(int64_t key)
 {

@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/MazeFields.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -26,6 +27,8 @@ int32_t g_nRecordCardQuickUse = 0;
 
 namespace
 {
+using LocalPlayerTexts::PostSystemMessage;
+
 constexpr uint16_t kNoItemsInMaze = 52616;
 constexpr uint16_t kItemCoolingDown = 52602;
 constexpr uint16_t kRecordCardsUnavailable = 6058;
@@ -38,10 +41,6 @@ constexpr uint8_t kPoseRulePeaceOnly = 1;
 constexpr uint8_t kPoseRuleBattleOnly = 2;
 constexpr uint8_t kNeedsUnlock = 1;
 
-void PostSystemMessage(uint16_t textId)
-{
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
-}
 
 bool IsItemUseForbiddenHere()
 {

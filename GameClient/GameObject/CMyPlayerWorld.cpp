@@ -11,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
@@ -35,7 +36,6 @@ constexpr uint16_t kThirdModeMap = 30031;
 constexpr int32_t kLoopStageEnd = 2;
 constexpr int32_t kNoAnimation = -1;
 constexpr uint16_t kMissingSeedPopup = 34008;
-constexpr const char16_t* kUnknownText = u"Unkwnon";
 constexpr float kRideReportMin = 0.033f;
 constexpr float kRideReportIdle = 0.1f;
 constexpr float kRideStopPause = 0.05f;
@@ -49,13 +49,10 @@ CMover::MovePoint s_rideTarget;
 uint8_t s_rideKeys = 0;
 bool s_rideMoving = false;
 
-std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId)
-{
-    const tb_Item* item = tables.GetItem(itemId);
-    const tb_item_script* script = item ? tables.FindItemScript(item->Item_Script_ID) : nullptr;
-    return script ? std::u16string(script->itemName.c_str()) : kUnknownText;
-}
 } // namespace
+
+using LocalPlayerTexts::ItemNameOrUnknown;
+using LocalPlayerTexts::kUnknownText;
 
 void CMyPlayer::StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
                                         const std::string& specialIdle)

@@ -1,0 +1,20 @@
+#include "GameClient/GameObject/LocalPlayerTexts.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+
+namespace LocalPlayerTexts
+{
+void PostSystemMessage(uint16_t textId)
+{
+    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId)
+{
+    const tb_Item* item = tables.GetItem(itemId);
+    const tb_item_script* script = item ? tables.FindItemScript(item->Item_Script_ID) : nullptr;
+    return script ? std::u16string(script->itemName.c_str()) : kUnknownText;
+}
+} // namespace LocalPlayerTexts

@@ -1,0 +1,15 @@
+#pragma once
+// The texts the local player's actions show: system messages in the chat and table names that may be missing,
+// shown as "Unkwnon" then.
+#include <cstdint>
+#include <string>
+
+class GameTableManager;
+
+namespace LocalPlayerTexts
+{
+inline constexpr const char16_t* kUnknownText = u"Unkwnon";
+
+void PostSystemMessage(uint16_t textId);
+std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId);
+} // namespace LocalPlayerTexts
