@@ -26,6 +26,7 @@ namespace
 constexpr uint8_t kMaxStackCap = 10;
 constexpr uint8_t kImmuneDefenceType = 3;
 constexpr uint8_t kBuffKindSubjectToImmunity = 1;
+constexpr uint8_t kHelpAlarmBuffKind = 1;
 constexpr uint16_t kEffectTypeFreeze = 124;
 constexpr uint8_t kEffectTypeDefenceDisable = 6;
 constexpr uint8_t kEffectTypeSkillGrant = 33;
@@ -69,6 +70,8 @@ void TakeRowValues(tagBUFF_STATE& slot, const tb_Buff& row)
     slot.tickInterval = static_cast<float>(TickIntervalMs(row)) * 0.001f;
     slot.tickTimer = 0.0f;
     slot.level = Level(row);
+    // The help topic of alarm slot 9 waits for the first buff of kind 1 to take effect.
+    slot.helpFlag = BuffKind(row) == kHelpAlarmBuffKind ? 1 : 0;
 }
 
 TargetUI_cl* TargetFrame()

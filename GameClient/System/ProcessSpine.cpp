@@ -483,6 +483,7 @@ void ReleaseFeatureManagers()
     CMySkillList::GetInstance().Release();
     CQuestMgr::GetInstance().Release();
     CSharePointManager::GetInstance().Release();
+    CHelpDataManager::GetInstance().Release();
     CGameNavigatorManager::GetInstance().Release();
     CGeneralMessageAlarmManager::GetInstance().Release();
     CGameItemUseInfoManager::GetInstance().Clear();

@@ -383,6 +383,12 @@ public:
     void SetMoveingInFly(int32_t moving) { m_bMovingInFly = moving != 0; }
     bool IsMovingInFly() const { return m_bMovingInFly; }
     void SetDieFadeTime(float time) { m_fDieFadeTime = time; }
+    // Where the plug-in last drew the character's chat bubble and name on the screen. Drawing is an effect the
+    // headless stand-in never makes, so both stay at the screen's origin.
+    int32_t GetChatPosX() const { return 0; }
+    int32_t GetChatPosY() const { return 0; }
+    int32_t GetNamePosX() const { return 0; }
+    int32_t GetNamePosY() const { return 0; }
     float GetCurrentAnimationLength() const { return m_fAnimLength; }
     void SetInvincibleActor(int32_t on) { m_bInvincibleActor = on != 0; }
     bool IsInvincibleActor() const { return m_bInvincibleActor; }

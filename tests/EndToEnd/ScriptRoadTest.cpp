@@ -77,6 +77,7 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
     EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, InGamePanel_cl *"));
     EXPECT_TRUE(Contains(result, "[script] guide found by name: 900001"));
     EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent: 900001, 1, CNpc *, true")) << "the switch reports";
+    EXPECT_TRUE(Contains(result, "[script] guide's chat and name places: 0,0 / 0,0")) << "nothing is drawn headless";
     EXPECT_TRUE(Contains(result, "[script] the local player is never clipped by distance"));
     EXPECT_TRUE(Contains(result, "[script] guide's quests: talk 4294967295, something to give false"));
     EXPECT_TRUE(Contains(result, "[script] monster found by name: 900002"));

@@ -4,11 +4,14 @@
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "tests/GameObject/CombatFixture.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TableFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -265,22 +268,34 @@ TEST_F(CombatTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStatsOut
     EXPECT_FLOAT_EQ(mover->GetHP(), 1050.0f) << "kind 13: hit points, flat";
 }
 
-TEST_F(CombatTest, ABuffThatAHelpAlarmWaitsForCompletesAlarmNineWhenItTakesEffectNotWhenItEnds)
+TEST_F(CombatTest, ABuffOfKindOneRaisesTheHelpTopicOfSlotNineWhenItTakesEffectNotWhenItEnds)
 {
-    Load({BuffRow(4271, 23, 1)});
-    auto mover = Character(TYPE_OBJ_MONSTER);
+    tb_Buff debuff = BuffRow(4271, 23, 1);
+    debuff.f2_4[1] = 1;
+    Load({debuff, BuffRow(4272, 23, 2)});
+    tb_Help topic;
+    topic.id = 70;
+    topic.kind = 1;
+    topic.alarmSlot = 9;
+    WriteTable(root, "tb_Help", std::vector<tb_Help>{topic});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
+    MakeLocalPlayer(objects, 99, "Ria");
     CHelpDataManager& help = CHelpDataManager::GetInstance();
-    help.Release();
+    help.Reset();
+    ASSERT_TRUE(help.Load());
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetBuffStatus(4272, 0, 1);
+    EXPECT_TRUE(help.GetRaised().empty()) << "a buff of another kind";
     mover->SetBuffStatus(4271, 0, 1);
-    EXPECT_EQ(help.GetHelpAlarmState(9), 0) << "a buff without the help flag";
     const int32_t slot = mover->FindBuffStatus(4271);
     ASSERT_GE(slot, 0);
-    mover->GetBuffSlot(slot)->helpFlag = 1;
-    mover->ApplyBuffEffect(slot, 0);
-    EXPECT_EQ(help.GetHelpAlarmState(9), 0) << "taking the effect off completes nothing";
-    mover->ApplyBuffEffect(slot, 1);
-    EXPECT_EQ(help.GetHelpAlarmState(9), CHelpDataManager::kAlarmDone);
-    help.Release();
+    EXPECT_EQ(mover->GetBuffSlot(slot)->helpFlag, 1);
+    EXPECT_EQ(help.GetRaised(), (std::vector<int32_t>{70}));
+    help.Reset();
+    ASSERT_TRUE(help.Load());
+    mover->ClearBuffStatus(4271, 0);
+    EXPECT_TRUE(help.GetRaised().empty()) << "the buff's end raises nothing";
+    help.Reset();
 }
 
 TEST_F(CombatTest, ValueKindsNameTheirStats)

@@ -2,15 +2,21 @@
 // death and its completion, the reaction chosen, the word shown and the numbers' distance, the cancel of
 // queued actions, the defence type and the interactions.
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/AttackRecord.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TableFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +93,43 @@ TEST_F(CombatTest, TheDamageTakenFollowsDefenceAndDefenceType)
         mover->SetDefenseType(c.defence);
         EXPECT_EQ(mover->GetDamageCalc(c.attack, c.kind, 1.0f), c.damage);
     }
+}
+
+TEST_F(CombatTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordLeavesItOn)
+{
+    Load({}, {}, {}, false);
+    auto attacker = Character(TYPE_OBJ_PLAYER, 7);
+    auto target = Character(TYPE_OBJ_MONSTER, 8);
+    // An attack power of exactly 100 against no defence, with no fail or critical chance: 100 before the divergence.
+    attacker->m_arrStat[20] = 100.0f;
+    attacker->m_arrStat[21] = 100.0f;
+    struct Case
+    {
+        const char* name;
+        bool active;
+        uint8_t kind;
+        uint8_t enable;
+        float value;
+        int32_t damage;
+    };
+    const Case cases[] = {{"no divergence", false, 0, 0, 0.0f, 100},  {"kind 0 multiplies", true, 0, 0, 1.5f, 150},
+                          {"kind 1 adds", true, 1, 0, 20.5f, 120},    {"switched off", true, 0, 1, 1.5f, 100},
+                          {"another kind", true, 2, 0, 1.5f, 100}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tb_Divergence divergence{};
+        divergence.kind = c.kind;
+        divergence.damageEnable = c.enable;
+        divergence.damageValue = c.value;
+        attacker->m_pDivergence = c.active ? &divergence : nullptr;
+        g_nAttackTargetDamage[3] = 0;
+        attacker->CalcTargetDamage(*target, 3, AttackRecord{}, 1.0f, 1.0f);
+        EXPECT_EQ(g_nAttackTargetDamage[3], c.damage);
+        EXPECT_FLOAT_EQ(attacker->CalcSkillDamageValue(*target, 0.0f, AttackRecord{}, 1.0f, 1.0f),
+                        static_cast<float>(c.damage));
+    }
+    attacker->m_pDivergence = nullptr;
 }
 
 TEST_F(CombatTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
@@ -407,6 +450,63 @@ TEST_F(CombatTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSu
         EXPECT_EQ(target->reacted[0], c.reacts);
     }
     CGeneral::GetInstance()->SetMinimumEffect(0);
+}
+
+class MaterialMover : public RecordingMover
+{
+public:
+    int32_t GetBattleMaterialType() const override { return material; }
+    int32_t material = 0;
+};
+
+TEST_F(CombatTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffect)
+{
+    Load({});
+    // Link 3 names effects with a file for material 1 only, link 5 with a file for material 7 only.
+    tb_VFX_BattleMaterial firstOnly{};
+    firstOnly.id = 4;
+    tb_VFX_BattleMaterial lastOnly{};
+    lastOnly.id = 6;
+    for (size_t i = 0; i < 7; ++i)
+    {
+        firstOnly.effectFiles[i] = i == 0 ? u"FXs\\Material1.vpfx" : u"0";
+        lastOnly.effectFiles[i] = i == 6 ? u"FXs\\Material7.vpfx" : u"0";
+    }
+    tb_FX_BattleMaterial_Link toFirst{};
+    toFirst.id = 3;
+    toFirst.f3_4 = {4, 0};
+    tb_FX_BattleMaterial_Link toLast{};
+    toLast.id = 5;
+    toLast.f3_4 = {6, 0};
+    WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{firstOnly, lastOnly});
+    WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{toFirst, toLast});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
+    TempDir files;
+    files.Write("FXs/Material1.vpfx", "glow\n");
+    files.Write("FXs/Material7.vpfx", "glow\n");
+    Vision::File.AddDataDirectory(files.Path());
+    VisParticleEffectCollection_cl& effects = VisParticleGroupManager_cl::GlobalManager().Instances();
+    MaterialMover mover;
+    mover.InitialObjectInfo(7, 0, "combatant");
+    mover.SetType(TYPE_OBJ_MONSTER);
+    struct Case
+    {
+        uint8_t link;
+        int32_t material;
+        size_t effects;
+    };
+    const Case cases[] = {{3, 0, 1}, {3, 9, 0}, {5, 9, 1}, {5, 0, 0}, {5, 7, 1}, {3, 3, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "link " << int(c.link) << " material " << c.material);
+        mover.material = c.material;
+        const size_t before = effects.Count();
+        mover.PlayBattleMaterialEffect(c.link, false);
+        EXPECT_EQ(effects.Count() - before, c.effects);
+    }
+    PurgeParticleEffects();
+    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+    Vision::File.RemoveDataDirectory(files.Path());
 }
 
 TEST_F(CombatTest, APushedHitIsADamageMoveUntilTheMoveThatCarriesItArrives)

@@ -135,6 +135,8 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
         {"m:SetSlowTime(2.5) return m:IsFlying() .. ',' .. m:IsMoving() .. ',' .. m:GetMaxHP() .. ',' .. m:IsBoss()",
          "1,0,900,0"},
         {"m:SetSlowTime(1.5, 0.25) m:SetDieFadeTime(3) return 'set'", "set"},
+        {"return m:GetChatPosX() .. ',' .. m:GetChatPosY() .. ',' .. m:GetNamePosX() .. ',' .. m:GetNamePosY()",
+         "0,0,0,0"},
         {"local before = m:CheckMoveTick(0) m:SetMovePosition(30, 40) return before .. ',' .. m:CheckMoveTick(0)",
          "0,1"},
         {"m:SetExtraMoving(-20, 60, 300, 1) return 'pushed'", "pushed"},

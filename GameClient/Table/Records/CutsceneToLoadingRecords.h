@@ -127,13 +127,17 @@ struct tb_Divergence
     uint32_t f6 = 0;
     std::array<uint8_t, 3> f7_9{};
     uint16_t f10 = 0;
-    uint8_t f11 = 0;
+    // 0 lets a divergence of kind 0 or 1 change the damage of its character's hits by damageValue.
+    uint8_t damageEnable = 0;
     WText<2047> f12;
     uint8_t kind = 0;
     uint32_t value = 0;
-    float f15 = 0;
+    float damageValue = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.targetId, r.f3, r.variantNumber, r.f5, r.f6, r.f7_9, r.f10, r.f11, r.f12, r.kind, r.value, r.f15); };
+    {
+        io(r.id, r.targetId, r.f3, r.variantNumber, r.f5, r.f6, r.f7_9, r.f10, r.damageEnable, r.f12, r.kind, r.value,
+           r.damageValue);
+    };
     bool operator==(const tb_Divergence&) const = default;
 };
 
@@ -248,11 +252,16 @@ struct tb_Gesture
 struct tb_Help
 {
     uint32_t id = 0;
-    std::array<uint16_t, 2> f2_3{};
-    std::array<uint32_t, 2> f4_5{};
-    WText<2047> f6;
-    uint32_t f7 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4_5, r.f6, r.f7); };
+    uint16_t titleTextId = 0;
+    uint16_t categoryTextId = 0;
+    // 1: an alarm topic, waiting in its alarm slot (0 to 21) until the game raises that slot.
+    int32_t kind = 0;
+    int32_t alarmSlot = 0;
+    WText<2047> description;
+    // The in-game dialog type + 1 whose help page this topic is; 0 for none.
+    int32_t dialog = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.titleTextId, r.categoryTextId, r.kind, r.alarmSlot, r.description, r.dialog); };
     bool operator==(const tb_Help&) const = default;
 };
 

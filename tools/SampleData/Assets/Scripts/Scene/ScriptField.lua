@@ -13,6 +13,8 @@ function OnStartSceneScript(player, party)
     local guide = objects:CreateNpc(here, kGuide, 1, "Guide")
     print("[script] guide found by name: " .. objects:GetNpc("Guide"):GetID())
     guide:SetSwitchStatus(true)
+    print("[script] guide's chat and name places: " .. guide:GetChatPosX() .. "," .. guide:GetChatPosY() .. " / "
+          .. guide:GetNamePosX() .. "," .. guide:GetNamePosY())
     objects:AddClipCheckIgnoreEntityByObjectKey("MyPlayer")
     print("[script] the local player is never clipped by distance")
     print("[script] guide's quests: talk " .. QuestHandler:GetEpisodeTalkFromNPC(kGuide) .. ", something to give "
