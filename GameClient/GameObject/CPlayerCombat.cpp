@@ -84,6 +84,11 @@ void CPlayer::Revive()
     SetAccessoryAnimation(true);
 }
 
+uint16_t CPlayer::GetHitVFXID() const
+{
+    return m_pCharacterInfo ? m_classFields.defaultHitEffectId : 0;
+}
+
 float CPlayer::GetLinkEffectScale() const
 {
     return m_pCharacterInfo ? m_classFields.linkEffectScale : 1.0f;

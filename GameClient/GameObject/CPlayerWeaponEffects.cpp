@@ -1,5 +1,6 @@
 // The glows of a player's weapons: the drawn weapon's effect from its model row, the second hand's glow (the
-// next effect id, on the left weapon bone), and the promotion sub-weapon's glow.
+// next effect id, on the left weapon bone), and the promotion sub-weapon's glow; the trails of the weapon in
+// hand, which the action data switches while a swing lasts.
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/Table/CombatFields.h"
@@ -7,6 +8,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -26,6 +28,24 @@ std::string AttachPointOf(uint16_t effectId)
     return row ? OS::Utf16ToUtf8(CombatFields::BoneName(*row)) : std::string();
 }
 } // namespace
+
+void CPlayer::SetVisibleWeaponTrajectory(bool visible)
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
+    const CItem* weapon = equip->GetEquipItem(kTypeWeapon);
+    for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
+        if (WeaponTrajectoryComponent* component = weapon->GetWeaponTrajectory(trail)) component->SetVisible(visible);
+}
+
+void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
+    if (WeaponTrajectoryComponent* component =
+            equip->GetEquipItem(kTypeWeapon)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
+        component->SetActive(active != 0);
+}
 
 CItem* CPlayer::GetWeaponItem() const
 {

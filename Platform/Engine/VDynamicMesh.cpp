@@ -1,5 +1,6 @@
 #include "Platform/Engine/VDynamicMesh.h"
 
+#include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisFile.h"
 
 #include <sstream>
@@ -52,6 +53,13 @@ void ParseLine(VDynamicMesh& mesh, const std::string& line)
         std::string name;
         VDynamicMesh::Bone bone;
         if (in >> name >> bone.position.x >> bone.position.y >> bone.position.z) mesh.SetBone(name, bone);
+    }
+    else if (kind == "animation")
+    {
+        std::string file;
+        if (in >> file)
+            if (VisAnimSequenceSet_cl* set = Vision::SequenceSetManager().LoadAnimSequenceSet(file.c_str()))
+                mesh.AddSequenceSet(set);
     }
 }
 } // namespace

@@ -7,9 +7,11 @@
 //                                       transparency type (0 opaque by default, 2 alpha blending) and the
 //                                       technique's parameter text ("a=1;b=2;", which has no number before it)
 //     bone <name> <x y z>               a bone of the skeleton at its place relative to the model
+//     animation <file>                  an animation sequence set the model comes with (VisAnimSequenceSet_cl)
 #include "Platform/Engine/VCompiledTechnique.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
+#include "Platform/Engine/VisAnimSequenceSet_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/Engine/hkvQuat.h"
 
@@ -69,6 +71,18 @@ public:
     // Whether any surface's technique comes from the named shader effect (names compared without case).
     bool UsesShaderEffect(const char* effectName) const;
 
+    // The animation sequence sets of the model, in the order they were added.
+    int GetSequenceSetCount() const { return static_cast<int>(m_sequenceSets.size()); }
+    VisAnimSequenceSet_cl* GetSequenceSet(int index) const
+    {
+        return index >= 0 && index < GetSequenceSetCount() ? m_sequenceSets[static_cast<size_t>(index)].GetPtr()
+                                                           : nullptr;
+    }
+    void AddSequenceSet(VisAnimSequenceSet_cl* set)
+    {
+        if (set) m_sequenceSets.emplace_back(set);
+    }
+
     // The model's flag word of the content tools (0x80 on a gate: it stops the cameras).
     uint32_t GetMeshFlags() const { return m_meshFlags; }
     void SetMeshFlags(uint32_t flags) { m_meshFlags = flags; }
@@ -79,5 +93,6 @@ private:
     hkvAlignedBBox m_boundingBox;
     std::vector<Surface> m_surfaces;
     std::map<std::string, Bone> m_bones;
+    std::vector<VSmartPtr<VisAnimSequenceSet_cl>> m_sequenceSets;
     int32_t m_materialUpdates = 0;
 };

@@ -1,5 +1,8 @@
 // What a player wears and how it looks: items refused or put on, cover masks and one-piece items, the rebuild
-// bracket, set effects, hair colours from colour rows, and the age cover on the body textures.
+// bracket, set effects, hair colours from colour rows, the age cover on the body textures, and the weapon's
+// trails.
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/System/CGeneral.h"
@@ -8,6 +11,8 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +199,43 @@ TEST_F(PlayerLookTest, TheSecondBladeGlowsWithTheNextEffectOnTheLeftWeaponBone)
     player->ShowWeaponItemEffect(false);
     EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(blade->GetSubItem()->GetItemEffect()), nullptr);
+}
+
+TEST_F(PlayerLookTest, TheActionDataSwitchesTheTrailsOfTheWeaponInHand)
+{
+    auto trajectory = [this](uint8_t kind, uint8_t trail)
+    {
+        TrajectoryTrigger trigger;
+        trigger.m_aByte[0] = trail;
+        tagACTION_BUFFER entry;
+        entry.nKind = kind;
+        entry.pTrigger = &trigger;
+        player->ActionBufferProcess(entry);
+    };
+    trajectory(ACT_TRAJECTORY_ON, 0);
+    player->SetVisibleWeaponTrajectory(false);
+    EXPECT_EQ(player->GetWeaponItem(), nullptr) << "without a weapon nothing happens";
+
+    ASSERT_TRUE(Wear(kSword, 0));
+    const CItem* sword = player->GetWeaponItem();
+    ASSERT_NE(sword, nullptr);
+    WeaponTrajectoryComponent* blade = sword->GetWeaponTrajectory(0);
+    WeaponTrajectoryComponent* second = sword->GetWeaponTrajectory(1);
+    ASSERT_NE(blade, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(sword->GetWeaponTrajectory(2), nullptr);
+    trajectory(ACT_TRAJECTORY_ON, 0);
+    EXPECT_TRUE(blade->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    trajectory(ACT_TRAJECTORY_ON, 1);
+    trajectory(ACT_TRAJECTORY_OFF, 0);
+    EXPECT_FALSE(blade->IsActive());
+    EXPECT_TRUE(second->IsActive()) << "any trail number but 0 is the second trail";
+    player->SetVisibleWeaponTrajectory(false);
+    EXPECT_FALSE(blade->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    player->SetVisibleWeaponTrajectory(true);
+    EXPECT_TRUE(blade->IsVisible() && second->IsVisible());
 }
 
 TEST_F(PlayerLookTest, AColourRowGivesTheHairItsThreeColours)
