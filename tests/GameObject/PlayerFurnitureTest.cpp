@@ -10,6 +10,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Support/CharacterTables.h"
@@ -199,6 +200,40 @@ TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCrea
     EXPECT_EQ(player.m_waitingFurnitureUses[0].characterId, 7 + kGuest);
     EXPECT_EQ(player.m_waitingFurnitureUses[1].objectKey, bed);
     seated->ReleaseUsedFurniture(room, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
+    room->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
+}
+
+TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderwearHairAndFaceChangeAtOnce)
+{
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* room = play.GetPlacementLayer();
+    ASSERT_NE(room, nullptr);
+    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+    VSmartPtr<CPlayer> guest = new CPlayer();
+    guest->InitPlayer(42, u"Guest", 1);
+
+    const CItem sword(0, kSword, 3, 77);
+    ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
+    guest->SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
+    EXPECT_FALSE(guest->IsEquipmentHeldByFurniture()) << "a chair keeps the equipment on";
+    guest->SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
+    ASSERT_TRUE(guest->IsEquipmentHeldByFurniture());
+    EXPECT_TRUE(guest->EquipChange(nullptr, 0, 0));
+    EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kSword)) << "taking the weapon off waits";
+    EXPECT_TRUE(guest->EquipChange(&sword, 0, 0));
+    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kSword, 3}));
+    for (const uint8_t slot : {7, 12, 13})
+    {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const CItem item(slot, kSword);
+        guest->EquipChange(&item, 0, slot);
+        EXPECT_EQ(guest->GetPendingEquipment()[slot], CPlayer::PendingEquip{});
+        EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kSword));
+    }
     room->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
 }
