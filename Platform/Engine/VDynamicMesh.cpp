@@ -85,6 +85,18 @@ void VDynamicMesh::SetTechnique(int index, VCompiledTechnique* technique)
     surface.parameters = technique->GetParameters();
 }
 
+bool VDynamicMesh::SetSurfaceVisible(const char* name, bool visible)
+{
+    bool found = false;
+    for (Surface& surface : m_surfaces)
+        if (name && surface.name.CompareNoCase(name) == 0)
+        {
+            surface.visible = visible;
+            found = true;
+        }
+    return found;
+}
+
 bool VDynamicMesh::UsesShaderEffect(const char* effectName) const
 {
     for (const Surface& surface : m_surfaces)

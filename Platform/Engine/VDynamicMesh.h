@@ -35,6 +35,8 @@ public:
         VString parameters;
         // The technique set on the surface since the model was read; null until then.
         VSmartPtr<VCompiledTechnique> technique;
+        // Whether the surface is drawn.
+        bool visible = true;
     };
     struct Bone
     {
@@ -58,6 +60,8 @@ public:
     {
         m_surfaces.push_back({name, effectName, transparency, 0, parameters, nullptr});
     }
+    // Shows or hides the surfaces of that name (compared without case); false when the model has none.
+    bool SetSurfaceVisible(const char* name, bool visible);
     // The renderer takes the surfaces' changed settings; counted, as drawing is not done here.
     void UpdateMaterialFlags() { ++m_materialUpdates; }
     int32_t GetMaterialUpdateCount() const { return m_materialUpdates; }

@@ -520,4 +520,21 @@ TEST_F(PlayerHooksTest, TheDoublePlaysBySequenceNameThenFromTheModelsOwnSetFileT
     EXPECT_STREQ(config->GetMorphTargets()[0]->GetName(), "Morph");
     player->RemoveCutsceneDouble();
 }
+
+TEST_F(PlayerHooksTest, AnotherPlayerFlashesOnlyForTheOwnKindAndTheLocalPlayerWithItsOwnFlag)
+{
+    constexpr uint32_t kFlash = 0x2;
+    constexpr uint32_t kLocalFlash = 0x10;
+    VSmartPtr<CPlayer> other = Player();
+    other->SetDamageEffect(0);
+    EXPECT_EQ(other->GetShaderFlags() & kFlash, 0u);
+    other->SetDamageEffect(1);
+    EXPECT_NE(other->GetShaderFlags() & kFlash, 0u);
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 9);
+    me.SetDamageEffect(1);
+    EXPECT_EQ(me.GetShaderFlags() & (kFlash | kLocalFlash), kLocalFlash);
+    me.ClearDamageEffect();
+    me.SetDamageEffect(2);
+    EXPECT_EQ(me.GetShaderFlags() & (kFlash | kLocalFlash), 0u);
+}
 } // namespace
