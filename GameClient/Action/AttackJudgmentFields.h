@@ -10,6 +10,9 @@ namespace AttackJudgmentFields
 {
 // The key of the tb_FX_BattleMaterial_Link row whose sound and effect the hit plays.
 inline int32_t BattleMaterial(const AttackJudgmentTrigger& t) { return t.m_aValue[1]; }
+// Judgment type 7 grabs the player it hits, held at the attacker's bone that the judgment names.
+inline bool IsGrab(const AttackJudgmentTrigger& t) { return t.m_nJudgmentType == 7; }
+inline const char* GrabBone(const AttackJudgmentTrigger& t) { return t.m_aText[1].c_str(); }
 // Judgment types 1 and 6 fire projectiles.
 inline bool IsProjectile(const AttackJudgmentTrigger& t) { return t.m_nJudgmentType == 1 || t.m_nJudgmentType == 6; }
 // The target's hit slow-down: its type (0 none), the seconds it lasts, the rate its clock runs at while it lasts,

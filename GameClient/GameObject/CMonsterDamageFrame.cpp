@@ -1,6 +1,6 @@
 // A monster's damage frame: the hits its skill's attack judgment put into the attack-target arrays shown on their
-// targets, each after the judgment's hit time, with the hit sound, the slow-downs, the monster's freeze and the
-// battle music when it strikes the local player or a party member near it.
+// targets, each after the judgment's hit time, with the hit sound, the slow-downs, a grab of the player hit, the
+// monster's freeze and the battle music when it strikes the local player or a party member near it.
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/Action/AttackJudgmentFields.h"
@@ -8,6 +8,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/DamageFrameSupport.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CircumstancesHandler.h"
@@ -25,6 +26,17 @@ namespace
 {
 // A monster of this movement type turns each hit towards its target.
 constexpr uint8_t kTurningMovement = 2;
+
+// A grabbing judgment takes a player hit by a monster that holds nobody; the player, once held, is stunned.
+void GrabPlayer(CMonster& monster, const AttackJudgmentTrigger& event, CMoverEx& target)
+{
+    if (!AttackJudgmentFields::IsGrab(event) || target.GetType() != TYPE_OBJ_PLAYER || monster.GetAttachVictim())
+        return;
+    CMoverEx::GrabInfo grab;
+    grab.bone = AttackJudgmentFields::GrabBone(event);
+    target.AttachToAttacker(&monster, &grab);
+    if (monster.GetAttachVictim() == &target) target.ChangeMotion(eMotion_Stun, 1, 1);
+}
 } // namespace
 
 void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
@@ -94,6 +106,7 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
                                                        effectsDue && (!minimal || i == 0) && i <= effectCount);
         }
         DamageFrame::SlowTarget(*event, *target);
+        GrabPlayer(*this, *event, *target);
         if (circumstances.IsEnabled() && target->GetType() == TYPE_OBJ_PLAYER &&
             DamageFrame::IsNearLocalPlayer(*target))
             battle = true;

@@ -189,14 +189,14 @@ int32_t ProcessPlaySound(CMoverEx&, tagACTION_BUFFER&)
 int32_t ProcessTrajectoryOn(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = static_cast<const TrajectoryTrigger*>(entry.pTrigger);
-    mover.SetVisibleWeaponTrajectory(1, trigger ? trigger->m_aByte[0] : 0);
+    mover.ActivateWeaponTrajectory(1, trigger ? trigger->m_aByte[0] : 0);
     return 1;
 }
 
 int32_t ProcessTrajectoryOff(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = static_cast<const TrajectoryTrigger*>(entry.pTrigger);
-    mover.SetVisibleWeaponTrajectory(0, trigger ? trigger->m_aByte[0] : 0);
+    mover.ActivateWeaponTrajectory(0, trigger ? trigger->m_aByte[0] : 0);
     return 1;
 }
 

@@ -309,6 +309,16 @@ public:
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
     uint8_t m_furnitureRequest = 0;
+    // A use of furniture heard of before the character using it existed; its creation takes the first one of
+    // its id.
+    struct MyRoomFurnitureUser
+    {
+        uint32_t characterId = 0;
+        uint64_t objectKey = 0;
+        uint8_t seat = 0;
+        int32_t variant = 0;
+    };
+    std::vector<MyRoomFurnitureUser> m_waitingFurnitureUses;
     // ---- end my-room furniture ----
 
     // ---- world interactions (CMyPlayerWorld.cpp) ----

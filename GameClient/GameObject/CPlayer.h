@@ -510,6 +510,23 @@ public:
     void ShowPromotionWeaponEffect(bool show);
     // The costume weapon when one is worn, else the weapon; null without either.
     CItem* GetWeaponItem() const;
+    // The two trails of the weapon in slot 0 shown or hidden; one of them (the second for a flag other than 0)
+    // drawing or not. Nothing without that weapon.
+    void SetVisibleWeaponTrajectory(bool visible) override;
+    void ActivateWeaponTrajectory(int32_t active, int32_t secondTrail) override;
+    // Drawing the weapon starts its glow (not while the battle pose is still coming), sheathing it ends the glow;
+    // outside the pose changes the class's overlap surface shows while the weapon is away.
+    void OnWeaponVisibilityChanged(bool visible) override;
+    // Class 4 only: the "MT_OVERLAP" surface of the body and of the top (its base part when none is worn).
+    void ShowOverlapSurface(bool show);
+    // The local player's flash takes its own flag (for kind 1); another player's shows only for kind 1.
+    void SetDamageEffect(int32_t kind) override;
+    // The class row's hit effect; 0 without a class row.
+    uint16_t GetHitVFXID() const override;
+    // A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
+    // unless its state flags allow it.
+    static constexpr uint32_t kFootstepsWhenInvisible = 0x4;
+    void PlayFootstep();
     // ---- end weapon effects ----
 
 private:
@@ -632,4 +649,5 @@ private:
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
     void CreateCutsceneDouble();
+    void UseWaitingFurniture();
 };

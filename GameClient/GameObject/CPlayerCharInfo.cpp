@@ -143,6 +143,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     SyncEquipAnimation();
     if (!local) UpdateNameTag();
     ApplyCharInfoBuffs(info);
+    UseWaitingFurniture();
     ApplyPvPHeadUp();
     CDebugLog::GetInstance()->ShowLog(2, "CreatePlayer>> %d(%s) ", static_cast<int32_t>(info.charId),
                                       GetName().c_str());

@@ -16,6 +16,9 @@ constexpr uint8_t kKindWaitForCutScene = 15;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
 constexpr int32_t kFadeBody = 0;
+constexpr uint32_t kDamageFlashFlag = 0x2;
+constexpr uint32_t kLocalDamageFlashFlag = 0x10;
+constexpr int32_t kOwnDamageKind = 1;
 
 bool InMaze()
 {
@@ -82,6 +85,23 @@ void CPlayer::Revive()
     if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kFadeBody);
     SetHP(GetMaxHP());
     SetAccessoryAnimation(true);
+}
+
+void CPlayer::SetDamageEffect(int32_t kind)
+{
+    CMoverEx::SetDamageEffect(kind);
+    if (IsMyPlayer())
+    {
+        ClearShaderFlag(kDamageFlashFlag);
+        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashFlag);
+    }
+    else if (kind != kOwnDamageKind)
+        ClearShaderFlag(kDamageFlashFlag);
+}
+
+uint16_t CPlayer::GetHitVFXID() const
+{
+    return m_pCharacterInfo ? m_classFields.defaultHitEffectId : 0;
 }
 
 float CPlayer::GetLinkEffectScale() const

@@ -2,10 +2,12 @@
 // "player" actor, so that the real character (its movement, equipment and server state) stays untouched.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/EntityAnimation.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
-#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -54,11 +56,14 @@ void CPlayer::SetCutsceneDoubleYaw(float degrees)
     m_spCutsceneDouble->SetOrientation(degrees, current.y, current.z);
 }
 
-// The double plays the named animation when its model knows it.
-void CPlayer::PlayCutsceneDoubleAnimation(const char* name, bool)
+void CPlayer::PlayCutsceneDoubleAnimation(const char* name, bool loop)
 {
-    auto* mover = dynamic_cast<CMover*>(m_spCutsceneDouble.GetPtr());
-    if (!mover || !name) return;
-    const int32_t key = mover->GetAnimIndex(name);
-    if (key >= 0) mover->ChangeSequence(mover->GetCurrentAnimKey(), key, 1, 0);
+    if (!m_spCutsceneDouble) return;
+    const VisAnimControl_cl* control = PlayEntityAnimation(m_spCutsceneDouble.GetPtr(), name, loop);
+    if (control)
+        CDebugLog::GetInstance()->ShowLog(1, "PlayCutsceneDoubleAnimation>> %s(%s)", name,
+                                          control->GetSequence()->GetName());
+    else
+        CDebugLog::GetInstance()->ShowLog(1, "PlayCutsceneDoubleAnimation>> Not found animation(%s)",
+                                          name ? name : "");
 }

@@ -3,6 +3,8 @@
 // that undress (a bed, a bath) without its equipment, which it puts on again when it gets up.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
@@ -16,6 +18,7 @@
 #include "Platform/OS/WinFormat.h"
 #include "Platform/Sound/VFmodEvent.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -185,6 +188,25 @@ void CPlayer::Redress()
     }
     ReattachRenderEffects();
     m_undressedItems.clear();
+}
+
+// A use of furniture that arrived before this character existed: the first one waiting for its id, once the
+// room's placement layer holds the piece.
+void CPlayer::UseWaitingFurniture()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    PlayScene* scene = me ? PlayScene::FindCurrent() : nullptr;
+    CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
+    if (!layer) return;
+    auto& waiting = me->m_waitingFurnitureUses;
+    const auto use = std::find_if(waiting.begin(), waiting.end(), [this](const CMyPlayer::MyRoomFurnitureUser& entry)
+                                  { return entry.characterId == GetID(); });
+    if (use == waiting.end() || !layer->GetBatchObject(static_cast<int64_t>(use->objectKey))) return;
+    const CMyPlayer::MyRoomFurnitureUser entry = *use;
+    waiting.erase(use);
+    UseFurniture(layer, static_cast<uint32_t>(entry.objectKey), static_cast<uint32_t>(entry.objectKey >> 32),
+                 entry.seat, entry.variant);
 }
 
 float CPlayer::GetUsedFurnitureCameraValue() const

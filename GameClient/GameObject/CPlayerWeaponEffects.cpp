@@ -1,12 +1,17 @@
 // The glows of a player's weapons: the drawn weapon's effect from its model row, the second hand's glow (the
-// next effect id, on the left weapon bone), and the promotion sub-weapon's glow.
+// next effect id, on the left weapon bone), and the promotion sub-weapon's glow; the trails of the weapon in
+// hand, which the action data switches while a swing lasts; and the overlap surface a class shows while its
+// weapon is away.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -14,6 +19,15 @@ namespace
 constexpr uint8_t kTypeWeapon = 0;
 constexpr uint8_t kTypeCostumeWeapon = 14;
 constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
+constexpr const char* kOverlapSurface = "MT_OVERLAP";
+constexpr uint8_t kOverlapClass = 4;
+constexpr uint8_t kTypeTop = 8;
+constexpr uint8_t kTopBasePart = 3;
+
+void ShowSurfaceOf(const VisBaseEntity_cl* entity, bool show)
+{
+    if (entity && entity->GetMesh()) entity->GetMesh()->SetSurfaceVisible(kOverlapSurface, show);
+}
 
 GameTableManager& Tables()
 {
@@ -26,6 +40,46 @@ std::string AttachPointOf(uint16_t effectId)
     return row ? OS::Utf16ToUtf8(CombatFields::BoneName(*row)) : std::string();
 }
 } // namespace
+
+void CPlayer::OnWeaponVisibilityChanged(bool visible)
+{
+    const bool poseChanging = m_sMotion == eMotion_NormalToBattle || m_sMotion == eMotion_BattleToNormal;
+    if (!poseChanging) ShowOverlapSurface(!visible);
+    if (!visible)
+        ShowWeaponItemEffect(false);
+    else if (m_sMotion != eMotion_NormalToBattle)
+        ShowWeaponItemEffect(true);
+}
+
+void CPlayer::ShowOverlapSurface(bool show)
+{
+    if (m_classId != kOverlapClass) return;
+    ShowSurfaceOf(this, show);
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    const CItem* top = equip->IsEquip(kTypeTop) ? equip->GetEquipItem(kTypeTop) : equip->GetBaseEquipItem(kTopBasePart);
+    if (!top) return;
+    ShowSurfaceOf(top->GetEntity(), show);
+    ShowSurfaceOf(top->GetSecondEntity(), show);
+}
+
+void CPlayer::SetVisibleWeaponTrajectory(bool visible)
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
+    const CItem* weapon = equip->GetEquipItem(kTypeWeapon);
+    for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
+        if (WeaponTrajectoryComponent* component = weapon->GetWeaponTrajectory(trail)) component->SetVisible(visible);
+}
+
+void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
+    if (WeaponTrajectoryComponent* component =
+            equip->GetEquipItem(kTypeWeapon)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
+        component->SetActive(active != 0);
+}
 
 CItem* CPlayer::GetWeaponItem() const
 {

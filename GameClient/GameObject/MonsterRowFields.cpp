@@ -88,6 +88,8 @@ CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row)
     fields.dashSpeed = row.f38_43[5];
     fields.mazeBattleSpeedFactor = row.f44;
     fields.overheadHeight = row.f56_58[1];
+    fields.footstepSoundRow = row.f32_34[0];
+    fields.footstepEffectRow = row.f32_34[1];
     return fields;
 }
 

@@ -109,6 +109,9 @@ struct CharacterRowFields
     uint16_t dashSpeed = 0;
     float mazeBattleSpeedFactor = 0.0f;
     uint16_t overheadHeight = 0;
+    // The tb_SFX_GroundMaterial and tb_VFX_GroundMaterial rows of the class's footsteps.
+    uint32_t footstepSoundRow = 0;
+    uint32_t footstepEffectRow = 0;
     bool operator==(const CharacterRowFields&) const = default;
 };
 CharacterRowFields CharacterFieldsOf(const tb_Character_Info& row);

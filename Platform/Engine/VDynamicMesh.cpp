@@ -1,5 +1,6 @@
 #include "Platform/Engine/VDynamicMesh.h"
 
+#include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisFile.h"
 
 #include <sstream>
@@ -53,6 +54,13 @@ void ParseLine(VDynamicMesh& mesh, const std::string& line)
         VDynamicMesh::Bone bone;
         if (in >> name >> bone.position.x >> bone.position.y >> bone.position.z) mesh.SetBone(name, bone);
     }
+    else if (kind == "animation")
+    {
+        std::string file;
+        if (in >> file)
+            if (VisAnimSequenceSet_cl* set = Vision::SequenceSetManager().LoadAnimSequenceSet(file.c_str()))
+                mesh.AddSequenceSet(set);
+    }
 }
 } // namespace
 
@@ -75,6 +83,18 @@ void VDynamicMesh::SetTechnique(int index, VCompiledTechnique* technique)
     surface.technique = technique;
     surface.effectName = technique->GetEffectName();
     surface.parameters = technique->GetParameters();
+}
+
+bool VDynamicMesh::SetSurfaceVisible(const char* name, bool visible)
+{
+    bool found = false;
+    for (Surface& surface : m_surfaces)
+        if (name && surface.name.CompareNoCase(name) == 0)
+        {
+            surface.visible = visible;
+            found = true;
+        }
+    return found;
 }
 
 bool VDynamicMesh::UsesShaderEffect(const char* effectName) const

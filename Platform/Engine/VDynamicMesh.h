@@ -7,9 +7,11 @@
 //                                       transparency type (0 opaque by default, 2 alpha blending) and the
 //                                       technique's parameter text ("a=1;b=2;", which has no number before it)
 //     bone <name> <x y z>               a bone of the skeleton at its place relative to the model
+//     animation <file>                  an animation sequence set the model comes with (VisAnimSequenceSet_cl)
 #include "Platform/Engine/VCompiledTechnique.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
+#include "Platform/Engine/VisAnimSequenceSet_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/Engine/hkvQuat.h"
 
@@ -33,6 +35,8 @@ public:
         VString parameters;
         // The technique set on the surface since the model was read; null until then.
         VSmartPtr<VCompiledTechnique> technique;
+        // Whether the surface is drawn.
+        bool visible = true;
     };
     struct Bone
     {
@@ -56,6 +60,8 @@ public:
     {
         m_surfaces.push_back({name, effectName, transparency, 0, parameters, nullptr});
     }
+    // Shows or hides the surfaces of that name (compared without case); false when the model has none.
+    bool SetSurfaceVisible(const char* name, bool visible);
     // The renderer takes the surfaces' changed settings; counted, as drawing is not done here.
     void UpdateMaterialFlags() { ++m_materialUpdates; }
     int32_t GetMaterialUpdateCount() const { return m_materialUpdates; }
@@ -69,6 +75,18 @@ public:
     // Whether any surface's technique comes from the named shader effect (names compared without case).
     bool UsesShaderEffect(const char* effectName) const;
 
+    // The animation sequence sets of the model, in the order they were added.
+    int GetSequenceSetCount() const { return static_cast<int>(m_sequenceSets.size()); }
+    VisAnimSequenceSet_cl* GetSequenceSet(int index) const
+    {
+        return index >= 0 && index < GetSequenceSetCount() ? m_sequenceSets[static_cast<size_t>(index)].GetPtr()
+                                                           : nullptr;
+    }
+    void AddSequenceSet(VisAnimSequenceSet_cl* set)
+    {
+        if (set) m_sequenceSets.emplace_back(set);
+    }
+
     // The model's flag word of the content tools (0x80 on a gate: it stops the cameras).
     uint32_t GetMeshFlags() const { return m_meshFlags; }
     void SetMeshFlags(uint32_t flags) { m_meshFlags = flags; }
@@ -79,5 +97,6 @@ private:
     hkvAlignedBBox m_boundingBox;
     std::vector<Surface> m_surfaces;
     std::map<std::string, Bone> m_bones;
+    std::vector<VSmartPtr<VisAnimSequenceSet_cl>> m_sequenceSets;
     int32_t m_materialUpdates = 0;
 };

@@ -14,6 +14,12 @@ VisAnimSequence_cl* VisAnimSequenceSet_cl::GetSequence(const char* name) const
     return nullptr;
 }
 
+VisAnimSequence_cl* VisAnimSequenceSet_cl::GetSequenceAt(int index) const
+{
+    if (index < 0 || index >= GetSequenceCount()) return nullptr;
+    return m_sequences[static_cast<size_t>(index)].GetPtr();
+}
+
 void VisAnimSequenceSet_cl::AddMemorySize(size_t& uniqueSize, size_t&)
 {
     uniqueSize += m_sequences.size() * sizeof(VisAnimSequence_cl);
@@ -31,9 +37,14 @@ bool VisAnimSequenceSet_cl::Reload()
         std::string name;
         float length = 0.0f;
         if (!(in >> kind >> name >> length) || kind != "sequence") continue;
-        std::string loop;
-        in >> loop;
-        m_sequences.emplace_back(new VisAnimSequence_cl(name, length, loop == "loop"));
+        bool looping = false;
+        auto sequenceKind = VisAnimSequence_cl::Kind::Skeletal;
+        for (std::string word; in >> word;)
+        {
+            if (word == "loop") looping = true;
+            if (word == "vertex") sequenceKind = VisAnimSequence_cl::Kind::Vertex;
+        }
+        m_sequences.emplace_back(new VisAnimSequence_cl(name, length, looping, sequenceKind));
     }
     return true;
 }

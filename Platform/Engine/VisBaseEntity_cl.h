@@ -4,6 +4,7 @@
 // their pre-think and think functions once per scene update. Drawing is an effect; what the program sets
 // (model, visibility mask, shadows, light mask, scaling, alpha) is kept and read back.
 #include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 
 #include <array>
@@ -83,6 +84,10 @@ public:
         m_animTime = 0.0f;
     }
 
+    // The animation set-up the entity plays (null before one is set).
+    void SetAnimConfig(VisAnimConfig_cl* config) { m_animConfig = config; }
+    VisAnimConfig_cl* GetAnimConfig() const { return m_animConfig.GetPtr(); }
+
     // Textures put on the model's named materials, recorded: slot 0 the diffuse texture, slot 1 the second
     // texture of the material; empty for a slot never set.
     void SetMaterialTexture(const std::string& material, int32_t slot, const std::string& texture);
@@ -116,5 +121,6 @@ private:
     float m_animLength = 0.0f;
     std::string m_skeletalAnimation;
     int32_t m_skeletalAnimationStarts = 0;
+    VSmartPtr<VisAnimConfig_cl> m_animConfig;
     std::map<std::string, std::array<std::string, 2>> m_materialTextures;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
 
 V_IMPLEMENT_DYNCREATE(CAttachItem, VisBaseEntity_cl, &Vision::GetEngineModule())
 
@@ -84,6 +85,8 @@ void CItem::WeaponAttach(CMover& owner, const char* bone, const std::string& ani
     const char* hand = bone && *bone ? bone : kWeaponBone;
     m_animPath = animPath;
     m_spEntity = MakeEntity(m_modelPath, hand, owner);
+    for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
+        m_spEntity->AddComponent(new WeaponTrajectoryComponent());
     m_spSecondEntity = twoHanded ? MakeEntity(m_modelPath, hand, owner) : nullptr;
     m_parent = &owner;
     if (promotion) SubWeaponAttach(owner, *promotion);
@@ -125,6 +128,16 @@ int32_t CItem::GenerateSubItem(const std::string& modelPath, const std::string& 
 VisBaseEntity_cl* CItem::GetEntity() const
 {
     return m_spEntity.GetPtr();
+}
+
+WeaponTrajectoryComponent* CItem::GetWeaponTrajectory(int32_t trail) const
+{
+    if (!m_spEntity || trail < 0) return nullptr;
+    int32_t seen = 0;
+    for (int index = 0; index < m_spEntity->GetComponentCount(); ++index)
+        if (auto* component = dynamic_cast<WeaponTrajectoryComponent*>(m_spEntity->GetComponent(index)))
+            if (seen++ == trail) return component;
+    return nullptr;
 }
 
 VisBaseEntity_cl* CItem::GetSecondEntity() const

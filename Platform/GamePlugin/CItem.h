@@ -15,6 +15,7 @@ class CAttachItem;
 class CMover;
 class VCharacterParticleComponent;
 class VisBaseEntity_cl;
+class WeaponTrajectoryComponent;
 
 class CItem
 {
@@ -56,8 +57,8 @@ public:
 
     // Drops the entities and sub items.
     void ReleaseResource();
-    // The weapon's entity at the bone (the hand when none is named); a two-handed weapon also gets its second
-    // entity, and a promotion weapon its sub item.
+    // The weapon's entity at the bone (the hand when none is named) with its two trails; a two-handed weapon also
+    // gets its second entity, and a promotion weapon its sub item.
     void WeaponAttach(CMover& owner, const char* bone, const std::string& animPath, bool twoHanded, bool, const CItem* promotion);
     void SubWeaponAttach(CMover& owner, const CItem& promotion);
     // The item's entity in the character's own frame.
@@ -70,6 +71,8 @@ public:
 
     VisBaseEntity_cl* GetEntity() const;
     VisBaseEntity_cl* GetSecondEntity() const;
+    // Trail 0 or 1 of a weapon's entity; null for an item that is no attached weapon.
+    WeaponTrajectoryComponent* GetWeaponTrajectory(int32_t trail) const;
     CItem* GetPromoSubItem() const { return m_promoSubItem.get(); }
     CItem* GetSubItem() const { return m_subItem.get(); }
     CMover* GetParent() const { return m_parent; }

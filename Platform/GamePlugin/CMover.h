@@ -142,8 +142,10 @@ public:
     // targets (skill id, attack-event number, target count, hit position, yaw, combo count). The characters that
     // fight override it.
     virtual void ApplySkillDamageFrame(int32_t, int32_t, int32_t, const hkvVec3&, float, int32_t) {}
-    // The weapon trail of the numbered trail; players show one.
-    virtual void SetVisibleWeaponTrajectory(int32_t, int32_t) {}
+    // The weapon's trails: whether they are shown, and one of them (the second when the flag is not 0) drawing
+    // or not while an action swings the weapon. Players have them.
+    virtual void SetVisibleWeaponTrajectory(bool) {}
+    virtual void ActivateWeaponTrajectory(int32_t, int32_t) {}
     // A bone's place in the world: false for a bone the model does not have. The stand-in's bones are offsets
     // from the mover's position, turned with its yaw, with the mover's rotation as theirs.
     bool GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvMat3& rotation) const;

@@ -1,5 +1,6 @@
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
 
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -9,6 +10,7 @@
 
 V_IMPLEMENT_DYNAMIC(VCharacterParticleComponent, IVObjectComponent, &Vision::GetEngineModule())
 V_IMPLEMENT_DYNAMIC(AnimationTriggerDetectorComponent, IVObjectComponent, &Vision::GetEngineModule())
+V_IMPLEMENT_DYNAMIC(WeaponTrajectoryComponent, IVObjectComponent, &Vision::GetEngineModule())
 
 std::string AnimationTriggerDetectorComponent::GetVariable(const char* name) const
 {

@@ -101,6 +101,8 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     ASSERT_NE(during, std::string::npos);
     ASSERT_NE(after, std::string::npos);
     EXPECT_NE(console.lines[during].find("freeze(1) particles(0)"), std::string::npos) << console.lines[during];
+    // The double's idle is no sequence of its model: it comes from the file named after the model and the idle.
+    EXPECT_EQ(console.Count("PlayCutsceneDoubleAnimation>> Idle(Idle)"), 1u);
     EXPECT_GT(after, final);
     EXPECT_NE(console.lines[after].find("music muted(0) double(none) model() freeze(0) particles(1)"), std::string::npos)
         << console.lines[after];

@@ -44,6 +44,7 @@ constexpr uint32_t kMemberId = 91;
 constexpr int32_t kMaterial = 3107;
 // The number the action data gives the first judgment of its first action.
 constexpr int32_t kJudgment = 1;
+constexpr int32_t kGrabJudgment = 2;
 
 std::vector<tb_Skill> Skills()
 {
@@ -75,6 +76,17 @@ VSmartPtr<ActionTrigger> Judgment()
     return VSmartPtr<ActionTrigger>(judgment);
 }
 
+// A grabbing judgment that holds the player it hits at the attacker's "Jaw" bone.
+VSmartPtr<ActionTrigger> GrabJudgment()
+{
+    auto* judgment = new AttackJudgmentTrigger;
+    judgment->m_eKind = eTRIGGER_ATTACK_JUDGMENT;
+    judgment->m_fEnd = 1.0f;
+    judgment->m_nJudgmentType = 7;
+    std::strncpy(judgment->m_aText[1].sz, "Jaw", sizeof judgment->m_aText[1].sz - 1);
+    return VSmartPtr<ActionTrigger>(judgment);
+}
+
 class PlayerDamageFrameTest : public ::testing::Test
 {
 protected:
@@ -85,7 +97,7 @@ protected:
         VAnimationInfo attack;
         std::strncpy(attack.m_szName, "Attack01", sizeof attack.m_szName - 1);
         attack.m_fDuration = 1.0f;
-        attack.m_aTriggers = {Judgment()};
+        attack.m_aTriggers = {Judgment(), GrabJudgment()};
         ActionDataFile data;
         data.actions = {attack};
         std::filesystem::create_directories(root.File("Character/ActionData"));
@@ -325,5 +337,22 @@ TEST_F(PlayerDamageFrameTest, AMonstersFrameWithoutItsRowEventOrOwnerIsLoggedAnd
     monster->ApplySkillDamageFrame(kSkill, 7, 1, monster->GetPosition(), 0.0f, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
     EXPECT_EQ(HitSounds(*me), 0);
+}
+
+TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
+{
+    root.Write("Character/Held.model", "bone Spine 0 0 100\n");
+    ASSERT_TRUE(me->SetMesh("Character/Held.model"));
+    Arm(*monster);
+    Targets({kLocalId});
+    monster->ApplySkillDamageFrame(kSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    EXPECT_EQ(monster->GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
+    monster->ApplySkillDamageFrame(kSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    EXPECT_EQ(monster->GetAttachVictim(), me);
+    EXPECT_EQ(me->GetAttachAttacker(), monster);
+    EXPECT_TRUE(me->IsInGrab());
+    EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
+    me->ReleaseAttachToAttacker();
+    EXPECT_EQ(monster->GetAttachVictim(), nullptr);
 }
 } // namespace

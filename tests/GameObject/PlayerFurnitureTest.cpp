@@ -1,14 +1,18 @@
 // Using a placed piece of personal-room furniture: the player hangs at the seat's bone (seat 3 of the suffix
 // "Sit" is "..._Sit03", seat 0 has no number), a seat variant without names of its own uses variant 0's, an
 // undressing use takes the equipment off and puts it on again on release (below the age of 15 without the
-// adult underwear parts), and a key the layer does not know changes nothing.
+// adult underwear parts), a key the layer does not know changes nothing, and a use heard of before its character
+// existed is taken when the character is made.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -163,5 +167,74 @@ TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
     player.ReleaseUsedFurniture(&layer, 1234, 0, hkvVec3(5, 5, 5), 0.0f);
     EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial)) << "still seated";
     EXPECT_FALSE(player.IsCollisionEnabled());
+}
+
+TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCreationOneAtATime)
+{
+    constexpr uint32_t kGuest = 42;
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* room = play.GetPlacementLayer();
+    ASSERT_NE(room, nullptr);
+    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+    auto create = [](uint32_t id)
+    {
+        VSmartPtr<CPlayer> guest = new CPlayer();
+        guest->InitPlayer(id, u"Guest", 1);
+        guest->CreatePlayer(STCharInfoEx{});
+        return guest;
+    };
+    const uint64_t chair = static_cast<uint64_t>(kChairSerial);
+    const uint64_t bed = static_cast<uint64_t>(kBedSerial);
+
+    player.m_waitingFurnitureUses = {{kGuest, 1234, 1, 0}, {kGuest, chair, 3, 0}};
+    EXPECT_EQ(create(kGuest)->GetFurnitureSeat(), CPlayer::kNoSeat) << "the first entry names no piece of the room";
+    EXPECT_EQ(player.m_waitingFurnitureUses.size(), 2u);
+
+    player.m_waitingFurnitureUses = {{7 + kGuest, chair, 1, 0}, {kGuest, chair, 3, 2}, {kGuest, bed, 0, 0}};
+    VSmartPtr<CPlayer> seated = create(kGuest);
+    EXPECT_EQ(seated->GetFurnitureSeat(), 3);
+    ASSERT_EQ(player.m_waitingFurnitureUses.size(), 2u) << "only the first use of the character is taken";
+    EXPECT_EQ(player.m_waitingFurnitureUses[0].characterId, 7 + kGuest);
+    EXPECT_EQ(player.m_waitingFurnitureUses[1].objectKey, bed);
+    seated->ReleaseUsedFurniture(room, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
+    room->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
+}
+
+TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderwearHairAndFaceChangeAtOnce)
+{
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* room = play.GetPlacementLayer();
+    ASSERT_NE(room, nullptr);
+    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+    VSmartPtr<CPlayer> guest = new CPlayer();
+    guest->InitPlayer(42, u"Guest", 1);
+
+    const CItem sword(0, kSword, 3, 77);
+    ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
+    guest->SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
+    EXPECT_FALSE(guest->IsEquipmentHeldByFurniture()) << "a chair keeps the equipment on";
+    guest->SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
+    ASSERT_TRUE(guest->IsEquipmentHeldByFurniture());
+    EXPECT_TRUE(guest->EquipChange(nullptr, 0, 0));
+    EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kSword)) << "taking the weapon off waits";
+    EXPECT_TRUE(guest->EquipChange(&sword, 0, 0));
+    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kSword, 3}));
+    for (const uint8_t slot : {7, 12, 13})
+    {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const CItem item(slot, kSword);
+        guest->EquipChange(&item, 0, slot);
+        EXPECT_EQ(guest->GetPendingEquipment()[slot], CPlayer::PendingEquip{});
+        EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kSword));
+    }
+    room->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
 }
 } // namespace

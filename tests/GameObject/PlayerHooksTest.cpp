@@ -1,8 +1,10 @@
 // A player's own steps and hooks: the class resources shared by every player of a class, the abilities set at
 // creation, the arena's enemies, dying and reviving, the combo counts, the delayed actions that wait, the level-up
-// flash, the reaction-skill windows, evade, roll and dash, gestures, picking and the class stance.
+// flash, the reaction-skill windows, evade, roll and dash, gestures, picking, the class stance, footsteps and the
+// cut-scene double's animations.
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/EntityAnimation.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
@@ -13,6 +15,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"
@@ -22,6 +25,9 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/OS/Random.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
@@ -37,6 +43,9 @@ constexpr uint16_t kBodyPart = 501;
 constexpr uint16_t kHeadPart = 502;
 constexpr uint16_t kSingleGesture = 7;
 constexpr uint16_t kLoopGesture = 8;
+constexpr uint8_t kStepSoundRow = 3;
+constexpr uint8_t kStepDustRow = 4;
+constexpr uint16_t kWarriorHitEffect = 123;
 
 tb_Character_Parts Part(uint16_t id, const std::u16string& model, const std::u16string& animation)
 {
@@ -66,6 +75,8 @@ Testing::CharacterTableRows Rows()
     warrior.texts[1] = u"Char/Double";
     warrior.f36 = 1.5f;
     warrior.f37 = 40;
+    warrior.f35 = kWarriorHitEffect;
+    warrior.f32_34 = {kStepSoundRow, kStepDustRow, 0};
     tb_Character_Info closed;
     closed.id = kClosedClassRow;
     closed.defaultParts = {kBodyPart, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -74,6 +85,15 @@ Testing::CharacterTableRows Rows()
     rows.characterParts = {Part(kBodyPart, u"Char/Body", u"Char/BodyAnim"), Part(kHeadPart, u"Char/Head", u"Char/HeadAnim")};
     rows.gestures = {Gesture(kSingleGesture, 1, {u"B_Stand", u"", u""}),
                      Gesture(kLoopGesture, 2, {u"G_Start", u"G_Loop", u"G_End"})};
+    tb_SFX_GroundMaterial step;
+    step.id = kStepSoundRow;
+    step.soundEvent = u"PC/Step";
+    step.f3 = 0.7f;
+    rows.groundSounds = {step};
+    tb_VFX_GroundMaterial dust;
+    dust.id = kStepDustRow;
+    dust.effectFiles[8] = u"FXs/Dust9.vpfx";
+    rows.groundEffects = {dust};
     return rows;
 }
 
@@ -421,5 +441,100 @@ TEST_F(PlayerHooksTest, TheCutSceneDoubleIsMadeOnceWithItsClassModelAndNotWithou
     VSmartPtr<CPlayer> rowless = Player(3);
     rowless->ShowCutsceneDouble();
     EXPECT_EQ(rowless->GetCutsceneDouble(), nullptr) << "class 3 has no row";
+}
+
+TEST_F(PlayerHooksTest, AStepSoundsByTheGroundMaterialUpToNineAndAnInvisiblePlayerOnlyWhenItsFlagAllows)
+{
+    VSmartPtr<CPlayer> player = Player();
+    player->SetPosition(hkvVec3(0.0f, 0.0f, 10.0f));
+    VisCollisionToolkit_cl& ground = VisCollisionToolkit_cl::GetInstance();
+    VFmodManager& sounds = VFmodManager::GlobalManager();
+    auto step = [&](const char* material)
+    {
+        sounds.RemoveAllEvents();
+        ground.ClearSurfaces();
+        ground.AddSurface({-50, -50, 50, 50, 0.0f, VisGroundSurface::kMesh, material, 0});
+        player->PlayFootstep();
+        return sounds.FindEventByKey("PC/Step");
+    };
+    const std::pair<const char*, int32_t> cases[] = {{"MaterialID(1)", 0}, {"MaterialID(4)", 3}, {"MaterialID(12)", 8}};
+    for (const auto& [material, index] : cases)
+    {
+        SCOPED_TRACE(material);
+        const VFmodEvent* sound = step(material);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->GetProject(), "Sounds/QM_Project");
+        EXPECT_EQ(sound->GetParameterValue(), index);
+        EXPECT_FLOAT_EQ(sound->GetVolume(), 0.7f);
+        EXPECT_FLOAT_EQ(sound->GetPosition().z, 0.0f) << "at the ground under the player";
+    }
+    EXPECT_EQ(step("no material"), nullptr);
+    player->SetStatus(OBJ_STATUS_INVISIBLE);
+    EXPECT_EQ(step("MaterialID(2)"), nullptr);
+    player->AddMoverStateFlags(CPlayer::kFootstepsWhenInvisible);
+    EXPECT_NE(step("MaterialID(2)"), nullptr);
+    ground.ClearSurfaces();
+    sounds.RemoveAllEvents();
+}
+
+TEST_F(PlayerHooksTest, APlayersHitEffectIsItsClassRowsAndNoneWithoutTheRow)
+{
+    EXPECT_EQ(Player()->GetHitVFXID(), kWarriorHitEffect);
+    VSmartPtr<CPlayer> rowless = new CPlayer();
+    rowless->InitPlayer(++m_nextId, u"Nobody", 3);
+    EXPECT_EQ(rowless->GetHitVFXID(), 0);
+}
+
+TEST_F(PlayerHooksTest, TheDoublePlaysBySequenceNameThenFromTheModelsOwnSetFileThenItsFirstSequence)
+{
+    files.Write("Char/Double.anim", "sequence Morph 0 vertex\nsequence Idle 1.0 loop\n");
+    files.Write("Char/Double.model", "surface body\nanimation Char/Double.anim\n");
+    files.Write("Char/Double_Wave.anim", "sequence Wave 2.0\nsequence Wave 0.5 vertex\n");
+    VSmartPtr<CPlayer> player = Player();
+    player->PlayCutsceneDoubleAnimation("Idle", true);
+    player->ShowCutsceneDouble();
+    VisBaseEntity_cl* stand = player->GetCutsceneDouble();
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->GetAnimConfig(), nullptr) << "nothing plays on a double never shown";
+
+    player->PlayCutsceneDoubleAnimation("idle", true);
+    ASSERT_NE(stand->GetAnimConfig(), nullptr);
+    ASSERT_NE(stand->GetAnimConfig()->GetSkeletalInput(), nullptr);
+    EXPECT_STREQ(stand->GetAnimConfig()->GetSkeletalInput()->GetSequence()->GetName(), "Idle");
+    EXPECT_TRUE(stand->GetAnimConfig()->GetSkeletalInput()->IsLooping());
+
+    VisAnimControl_cl* wave = PlayEntityAnimation(stand, "Wave", false);
+    ASSERT_EQ(stand->GetMesh()->GetSequenceSetCount(), 2) << "the model's own file for the wave, added once";
+    const VisAnimConfig_cl* config = stand->GetAnimConfig();
+    ASSERT_NE(config->GetSkeletalInput(), nullptr);
+    EXPECT_FLOAT_EQ(config->GetSkeletalInput()->GetSequence()->GetLength(), 2.0f);
+    ASSERT_EQ(config->GetVertexControls().size(), 1u);
+    EXPECT_EQ(wave, config->GetVertexControls()[0].GetPtr()) << "the last control made";
+    PlayEntityAnimation(stand, "Wave", false);
+    EXPECT_EQ(stand->GetMesh()->GetSequenceSetCount(), 2);
+
+    PlayEntityAnimation(stand, "Dance", false);
+    config = stand->GetAnimConfig();
+    EXPECT_EQ(config->GetSkeletalInput(), nullptr);
+    ASSERT_EQ(config->GetMorphTargets().size(), 1u) << "the first sequence, a vertex one without length";
+    EXPECT_STREQ(config->GetMorphTargets()[0]->GetName(), "Morph");
+    player->RemoveCutsceneDouble();
+}
+
+TEST_F(PlayerHooksTest, AnotherPlayerFlashesOnlyForTheOwnKindAndTheLocalPlayerWithItsOwnFlag)
+{
+    constexpr uint32_t kFlash = 0x2;
+    constexpr uint32_t kLocalFlash = 0x10;
+    VSmartPtr<CPlayer> other = Player();
+    other->SetDamageEffect(0);
+    EXPECT_EQ(other->GetShaderFlags() & kFlash, 0u);
+    other->SetDamageEffect(1);
+    EXPECT_NE(other->GetShaderFlags() & kFlash, 0u);
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 9);
+    me.SetDamageEffect(1);
+    EXPECT_EQ(me.GetShaderFlags() & (kFlash | kLocalFlash), kLocalFlash);
+    me.ClearDamageEffect();
+    me.SetDamageEffect(2);
+    EXPECT_EQ(me.GetShaderFlags() & (kFlash | kLocalFlash), 0u);
 }
 } // namespace

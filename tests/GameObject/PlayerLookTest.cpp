@@ -1,6 +1,10 @@
 // What a player wears and how it looks: items refused or put on, cover masks and one-piece items, the rebuild
-// bracket, set effects, hair colours from colour rows, and the age cover on the body textures.
+// bracket, set effects, hair colours from colour rows, the age cover on the body textures, and the weapon's
+// trails, glow and overlap surface as it is drawn and put away.
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
@@ -8,6 +12,8 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +200,88 @@ TEST_F(PlayerLookTest, TheSecondBladeGlowsWithTheNextEffectOnTheLeftWeaponBone)
     player->ShowWeaponItemEffect(false);
     EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(blade->GetSubItem()->GetItemEffect()), nullptr);
+}
+
+TEST_F(PlayerLookTest, TheActionDataSwitchesTheTrailsOfTheWeaponInHand)
+{
+    auto trajectory = [this](uint8_t kind, uint8_t trail)
+    {
+        TrajectoryTrigger trigger;
+        trigger.m_aByte[0] = trail;
+        tagACTION_BUFFER entry;
+        entry.nKind = kind;
+        entry.pTrigger = &trigger;
+        player->ActionBufferProcess(entry);
+    };
+    trajectory(ACT_TRAJECTORY_ON, 0);
+    player->SetVisibleWeaponTrajectory(false);
+    EXPECT_EQ(player->GetWeaponItem(), nullptr) << "without a weapon nothing happens";
+
+    ASSERT_TRUE(Wear(kSword, 0));
+    const CItem* sword = player->GetWeaponItem();
+    ASSERT_NE(sword, nullptr);
+    WeaponTrajectoryComponent* blade = sword->GetWeaponTrajectory(0);
+    WeaponTrajectoryComponent* second = sword->GetWeaponTrajectory(1);
+    ASSERT_NE(blade, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(sword->GetWeaponTrajectory(2), nullptr);
+    trajectory(ACT_TRAJECTORY_ON, 0);
+    EXPECT_TRUE(blade->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    trajectory(ACT_TRAJECTORY_ON, 1);
+    trajectory(ACT_TRAJECTORY_OFF, 0);
+    EXPECT_FALSE(blade->IsActive());
+    EXPECT_TRUE(second->IsActive()) << "any trail number but 0 is the second trail";
+    player->SetVisibleWeaponTrajectory(false);
+    EXPECT_FALSE(blade->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    player->SetVisibleWeaponTrajectory(true);
+    EXPECT_TRUE(blade->IsVisible() && second->IsVisible());
+}
+
+TEST_F(PlayerLookTest, DrawingTheWeaponLightsItsGlowButNotWhileTheBattlePoseIsStillComing)
+{
+    auto* particles = new VCharacterParticleComponent("Character/Effects.xml");
+    player->AddComponent(particles);
+    ASSERT_TRUE(Wear(kTwinBlades, 0));
+    const CItem* blade = player->GetWeaponItem();
+    ASSERT_NE(blade, nullptr);
+    player->OnWeaponVisibilityChanged(false);
+    EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
+    player->m_sMotion = eMotion_NormalToBattle;
+    player->OnWeaponVisibilityChanged(true);
+    EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
+    player->m_sMotion = eMotion_Stand;
+    player->OnWeaponVisibilityChanged(true);
+    EXPECT_NE(particles->FindParticleObject(blade->GetItemEffect()), nullptr);
+    player->OnWeaponVisibilityChanged(false);
+    EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
+}
+
+TEST_F(PlayerLookTest, TheFourthClassShowsTheOverlapSurfaceOfItsBodyWhileTheWeaponIsAway)
+{
+    Vision::File.AddDataDirectory(tables.Root().Path());
+    tables.Root().Write("Items/Cloth.model", "surface MT_OVERLAP x\nsurface cloth x\n");
+    // A worn top is the body's own model.
+    ASSERT_TRUE(Wear(kTop, 8));
+    ASSERT_NE(player->GetMesh(), nullptr);
+    ASSERT_EQ(player->GetMesh()->GetSurfaceCount(), 2);
+    auto overlapShown = [this] { return player->GetMesh()->GetSurface(0).visible; };
+
+    player->SetClassId(1);
+    player->OnWeaponVisibilityChanged(true);
+    EXPECT_TRUE(overlapShown()) << "another class has no overlap surface to hide";
+    player->SetClassId(4);
+    player->OnWeaponVisibilityChanged(true);
+    EXPECT_FALSE(overlapShown());
+    EXPECT_TRUE(player->GetMesh()->GetSurface(1).visible) << "only the overlap surface";
+    player->m_sMotion = eMotion_BattleToNormal;
+    player->OnWeaponVisibilityChanged(false);
+    EXPECT_FALSE(overlapShown()) << "unchanged while the pose changes";
+    player->m_sMotion = eMotion_Stand;
+    player->OnWeaponVisibilityChanged(false);
+    EXPECT_TRUE(overlapShown());
+    Vision::File.RemoveDataDirectory(tables.Root().Path());
 }
 
 TEST_F(PlayerLookTest, AColourRowGivesTheHairItsThreeColours)
