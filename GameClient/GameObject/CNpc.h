@@ -67,6 +67,8 @@ public:
     void ThinkFunction() override;
     // Walk and run hand the NPC's physics to its character controller.
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    // A stopped NPC collides again (its frame takes collision away again from one its row lets others pass).
+    void StopMoving() override;
 
     // Leaving the world closes the dialogs opened from the NPC.
     void DeInitFunction() override;

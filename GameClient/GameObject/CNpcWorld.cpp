@@ -70,6 +70,12 @@ void CNpc::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     CMoverEx::ChangeMotion(motion, reset, 1);
 }
 
+void CNpc::StopMoving()
+{
+    CMover::StopMoving();
+    SetCollisionEnable(1);
+}
+
 // ---- quest icon ----
 
 std::string CNpc::QuestIconFile(int32_t status, uint8_t episodeKind)

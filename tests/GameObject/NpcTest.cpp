@@ -448,3 +448,14 @@ TEST_F(NpcTest, TheNpcCollectsTheScenesBoxesOfItsLuaKindOnce)
     EXPECT_EQ(npc.m_listEventBoxes, (std::vector<int32_t>{31, 33}));
     scene.ClearEventBoxes();
 }
+
+TEST_F(NpcTest, AStoppedNpcStopsMovingAndCollidesAgain)
+{
+    CNpc& npc = Npc();
+    npc.SetMovePosition(100.0f, 0.0f);
+    npc.SetCollisionEnable(0);
+    npc.StopMoving();
+    EXPECT_FALSE(npc.IsMoving());
+    EXPECT_FALSE(npc.GetMovePosition().IsSet());
+    EXPECT_TRUE(npc.IsCollisionEnabled());
+}
