@@ -1,6 +1,7 @@
 // The NPC as its row makes it: its name and plate, the boxes that concern it, and the model parts it wears.
 #include "GameClient/GameObject/CNpc.h"
 
+#include "GameClient/GameObject/BasePartModel.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -21,8 +22,6 @@ constexpr int32_t kNpcLuaBoxKind = 3;
 // The wide name buffer holds 31 characters and the terminator.
 constexpr size_t kNameLength = 31;
 constexpr int32_t kCreationReason = 2;
-// NPC parts keep one animation set whatever the world.
-constexpr int32_t kNoAnimationSet = -1;
 
 std::u16string BoundedName(const char* name)
 {
@@ -78,24 +77,12 @@ void CNpc::LoadParts()
 bool CNpc::ChangeNpcPart(uint32_t partsId, uint8_t basePart, uint8_t itemType)
 {
     const tb_NPC_Parts* row = GameTableManager::GetInstance()->FindNpcParts(partsId);
-    CItem* part = row ? CreateEquip().GetBaseEquipItem(basePart) : nullptr;
+    if (!row) return false;
+    CItem* part = DressBasePart(*this, basePart, itemType, partsId, WideToStdString(row->modelPath.c_str()),
+                                WideToStdString(row->animationPath.c_str()));
     if (!part) return false;
-    *part = CItem(itemType, partsId);
-    part->SetModelPath(WideToStdString(row->modelPath.c_str()));
-    const std::string animation = WideToStdString(row->animationPath.c_str());
-    if (itemType == kBodyItemType)
-    {
-        SetMeshData(part->GetModelPath(), animation, 1);
-        ResetMeshSurfaces(GetMesh());
-    }
-    else
-    {
-        part->SetAnimPath(animation, kNoAnimationSet);
-        GenerateItemEntity(part);
-        if (VisBaseEntity_cl* entity = part->GetEntity())
-            InterActionManager::GetInstance().AddEntity(entity, kInteractionNpcKind);
-    }
-    ApplyItemRendering(part);
+    if (VisBaseEntity_cl* entity = itemType == kBodyItemType ? nullptr : part->GetEntity())
+        InterActionManager::GetInstance().AddEntity(entity, kInteractionNpcKind);
     return true;
 }
 
