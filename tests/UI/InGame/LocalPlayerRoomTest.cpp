@@ -226,6 +226,11 @@ TEST_F(LocalPlayerRoomTest, AStallOrAFreeWeaponIsAskedForFromExactlyThreeHundred
         }
         ++sellerId;
     }
+    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 100, 0), 499, 0);
+    ASSERT_NE(weapon, nullptr);
+    player.SetStatus(OBJ_STATUS_DIE);
+    weapon->OnPicked(100);
+    EXPECT_TRUE(Sent().empty()) << "a player who cannot jump does not take a seat";
 }
 
 TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)
