@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -118,6 +119,7 @@ void CNpc::SetQuestIcon(int32_t status, uint32_t episodeId)
 
 void CNpc::SetShow(bool show)
 {
+    if (show && !IsShown()) InitParticles(*this);
     m_bNpcVisible = show ? 1 : 0;
     if (m_spQuestIcon) m_spQuestIcon->SetVisible(show);
     if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetHeadUpDisplayVisible(GetID(), kPlateList, show);

@@ -14,6 +14,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VWayPoint.h"
@@ -458,4 +459,15 @@ TEST_F(NpcTest, AStoppedNpcStopsMovingAndCollidesAgain)
     EXPECT_FALSE(npc.IsMoving());
     EXPECT_FALSE(npc.GetMovePosition().IsSet());
     EXPECT_TRUE(npc.IsCollisionEnabled());
+}
+
+TEST_F(NpcTest, AHiddenNpcThatIsShownStartsItsParticles)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 13, kHiddenWalkThroughNpc, "Ghost");
+    ASSERT_NE(npc, nullptr);
+    auto* particles = npc->GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->IsInitialized()) << "created hidden";
+    npc->SetShow(true);
+    EXPECT_TRUE(particles->IsInitialized());
 }
