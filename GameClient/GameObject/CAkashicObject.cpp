@@ -19,12 +19,16 @@ constexpr uint8_t kSecondPart = 4;
 constexpr uint8_t kSecondItemType = 6;
 constexpr uint8_t kThirdPart = 5;
 constexpr uint8_t kThirdItemType = 11;
+constexpr float kFullRatePercent = 100.0f;
 } // namespace
 
 CAkashicObject::CAkashicObject()
 {
     SetType(TYPE_OBJ_AKASHIC);
     SetCollisionLayer(kCollisionLayer, 0);
+    // A summon moves and strikes at its card's own pace.
+    m_arrStat[kStatMoveSpeed] = kFullRatePercent;
+    m_arrStat[kStatAttackSpeed] = kFullRatePercent;
 }
 
 void CAkashicObject::EquipAkashicParts()
