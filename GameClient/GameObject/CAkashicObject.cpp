@@ -1,7 +1,9 @@
 #include "GameClient/GameObject/CAkashicObject.h"
 
+#include "GameClient/GameObject/BasePartModel.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -9,18 +11,47 @@
 
 V_IMPLEMENT_DYNCREATE(CAkashicObject, CMoverEx, &Vision::GetEngineModule())
 
+namespace
+{
+// The card's three parts: the body, then two parts beside it.
+constexpr uint8_t kBodyPart = 3;
+constexpr uint8_t kSecondPart = 4;
+constexpr uint8_t kSecondItemType = 6;
+constexpr uint8_t kThirdPart = 5;
+constexpr uint8_t kThirdItemType = 11;
+constexpr float kFullRatePercent = 100.0f;
+} // namespace
+
 CAkashicObject::CAkashicObject()
 {
     SetType(TYPE_OBJ_AKASHIC);
     SetCollisionLayer(kCollisionLayer, 0);
+    // A summon moves and strikes at its card's own pace.
+    m_arrStat[kStatMoveSpeed] = kFullRatePercent;
+    m_arrStat[kStatAttackSpeed] = kFullRatePercent;
 }
 
-void CAkashicObject::EquipParts()
+void CAkashicObject::EquipAkashicParts()
 {
     if (!m_pRecord) return;
-    const tb_Akashic_Parts* body = GameTableManager::GetInstance()->FindAkashicParts(m_pRecord->f14_16[0]);
-    if (!body) return;
-    SetMesh(WideToStdString(body->texts[0].c_str()).c_str());
+    EquipAkashicPart(m_pRecord->f14_16[0], kBodyPart, kBasePartBodyItemType);
+    if (m_pRecord->f14_16[1] != 0) EquipAkashicPart(m_pRecord->f14_16[1], kSecondPart, kSecondItemType);
+    if (m_pRecord->f14_16[2] != 0) EquipAkashicPart(m_pRecord->f14_16[2], kThirdPart, kThirdItemType);
+}
+
+void CAkashicObject::EquipAkashicPart(uint16_t partId, uint8_t basePart, uint8_t itemType)
+{
+    const tb_Akashic_Parts* part = GameTableManager::GetInstance()->FindAkashicParts(partId);
+    if (!part) return;
+    // Only the body plays the part's animation; the other parts are models alone.
+    const std::string animation = itemType == kBasePartBodyItemType ? WideToStdString(part->texts[1].c_str()) : "";
+    DressBasePart(*this, basePart, itemType, partId, WideToStdString(part->texts[0].c_str()), animation);
+}
+
+void CAkashicObject::ThinkFunction()
+{
+    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    CMoverEx::ThinkFunction();
 }
 
 void CAkashicObject::SetupAnimationSet(const std::string& name)

@@ -21,14 +21,21 @@ public:
 
     void SetRecord(const tb_Akashic_Records* record) { m_pRecord = record; }
     const tb_Akashic_Records* GetRecord() const { return m_pRecord; }
-    // The card's body part (its tb_Akashic_Parts row) becomes the summon's mesh; a part id without a row is
-    // skipped.
-    void EquipParts();
+    // The card's body part (its tb_Akashic_Parts row) becomes the summon's mesh, its second and third parts
+    // (when not 0) entities of their own; a part id without a row is skipped.
+    void EquipAkashicParts();
+    void EquipAkashicPart(uint16_t partId, uint8_t basePart, uint8_t itemType);
+    // The summon acts only while a world is loaded.
+    void ThinkFunction() override;
     // The creation sets the animations up directly.
     int32_t RegisterAnimations() override { return 0; }
     // At the end of a motion: the next one plays, and when the sequence is over (none or stand) the summon lets
     // its owner go and asks to be destroyed.
     void ClearMotion() override;
+    // The hits of the judgment land on the attack-target arrays' targets for the owner; nothing without action
+    // data or an owner, and a judgment the action data does not have is logged.
+    void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position, float yaw,
+                               int32_t) override;
     // A card whose summon's hits count for the owner's combo.
     bool IsComboCard() const;
     // The animation set "<name>.anim" with its transitions "<name>.vTransition".
@@ -37,7 +44,12 @@ public:
     const std::string& GetTransitionFile() const { return m_transitionFile; }
 
 private:
+    // The character that summoned it; null once it has gone.
+    CMoverEx* FindOwner() const;
+    bool HasActionData() const;
+
     const tb_Akashic_Records* m_pRecord = nullptr;
+    float m_fLastDamageFrameTime = -1.0f;
     std::string m_animationFile;
     std::string m_transitionFile;
 };

@@ -50,8 +50,8 @@ void CDefensiveWeaponObject::TakeRider(int32_t riderId)
 void CDefensiveWeaponObject::OnPicked(int32_t kind)
 {
     if (kind != kLeftClick || m_riderId >= 0) return;
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || me->GetDistanceTo(GetPosition()) > kRideRange) return;
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !me->IsCanJump() || me->GetDistanceTo(GetPosition()) > kRideRange) return;
     if (CGeneral::GetInstance()->m_iTestClient != 0)
     {
         // Without a server the seat is taken here, and the weapon marks itself ridden as the server would.
@@ -137,6 +137,11 @@ bool CDefensiveWeaponObject::UpdateRider()
     }
     FollowRider(*rider);
     return true;
+}
+
+void CDefensiveWeaponObject::UpdateTurn(float)
+{
+    if (const CMoverEx* rider = FindRider()) FollowRider(*rider);
 }
 
 void CDefensiveWeaponObject::FollowRider(const CMoverEx& rider)

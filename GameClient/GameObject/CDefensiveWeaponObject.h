@@ -49,6 +49,8 @@ public:
     // A left click from within reach on a free weapon asks for the seat (in the offline test client the
     // local player takes it at once).
     void OnPicked(int32_t kind) override;
+    // The weapon looks where its rider looks; nobody riding, it keeps still.
+    void UpdateTurn(float dt) override;
 
     // The rider's object id; -1 while nobody rides.
     int32_t GetRiderID() const { return m_riderId; }

@@ -16,6 +16,7 @@ constexpr std::array<const char*, 3> kPhaseNames = {"Start", "Loop", "End"};
 constexpr std::array<const char*, 3> kDisplayAnimations = {"Gacha_Display_Start", "Gacha_Display_Loop",
                                                             "Gacha_Display_End"};
 constexpr float kEffectYaw = 45.0f;
+constexpr size_t kParticleGroupCapacity = 512;
 
 bool IsPhase(int32_t phase)
 {
@@ -69,6 +70,11 @@ void CGachaEffectObject::LoadGradeEffects()
     for (int32_t phase = kPhaseStart; phase <= kPhaseEnd; ++phase)
         m_spPhaseFiles[phase - 1] = Load(GradeEffectFile(m_iGrade, phase));
     m_spBackgroundFile = Load(kBackgroundEffect);
+    if (!m_pParticleGroups)
+    {
+        m_pParticleGroups = std::make_unique<ParticleGroupCollection>();
+        m_pParticleGroups->reserve(kParticleGroupCapacity);
+    }
 }
 
 void CGachaEffectObject::StartDisplay(int32_t phase)
@@ -97,6 +103,7 @@ void CGachaEffectObject::ClearDisplay()
 
 void CGachaEffectObject::ClearEffects(bool all)
 {
+    m_pParticleGroups.reset();
     for (size_t k = 0; k < 3; ++k)
     {
         EndEffect(m_spPhaseEffects[k]);
@@ -110,6 +117,19 @@ void CGachaEffectObject::ClearEffects(bool all)
 VisParticleEffect_cl* CGachaEffectObject::GetPhaseEffect() const
 {
     return IsPhase(m_iPhase) ? m_spPhaseEffects[m_iPhase - 1].GetPtr() : nullptr;
+}
+
+const CGachaEffectObject::ParticleGroupCollection* CGachaEffectObject::GetParticleGroups()
+{
+    if (m_iPhase == kPhaseNone || !m_pParticleGroups) return nullptr;
+    m_pParticleGroups->clear();
+    for (const VisParticleEffect_cl* effect : {GetPhaseEffect(), m_spBackground.GetPtr()})
+    {
+        if (!effect) continue;
+        for (size_t index = 0; index < effect->GetParticleGroupCount(); ++index)
+            if (VisParticleGroup_cl* group = effect->GetParticleGroup(index)) m_pParticleGroups->push_back(group);
+    }
+    return m_pParticleGroups.get();
 }
 
 hkvVec3 CGachaEffectObject::EffectBonePosition() const

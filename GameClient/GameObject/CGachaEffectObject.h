@@ -5,8 +5,12 @@
 #include "GameClient/GameObject/CMoverEx.h"
 #include "Platform/Engine/VRefCounter.h"
 
+#include <memory>
+#include <vector>
+
 class VisParticleEffect_cl;
 class VisParticleEffectFile_cl;
+class VisParticleGroup_cl;
 
 class CGachaEffectObject : public CMoverEx
 {
@@ -45,6 +49,10 @@ public:
     bool IsFinished() const { return m_bFinished; }
     VisParticleEffect_cl* GetBackgroundEffect() const { return m_spBackground.GetPtr(); }
     VisParticleEffect_cl* GetPhaseEffect() const;
+    // What the preview draws: the particle groups of the current phase's effect, then those of the background,
+    // gathered anew each call; null while no phase plays or before the grade's effects are loaded.
+    using ParticleGroupCollection = std::vector<VisParticleGroup_cl*>;
+    const ParticleGroupCollection* GetParticleGroups();
 
 private:
     void PlayPhaseEffect(int32_t phase);
@@ -58,4 +66,5 @@ private:
     VSmartPtr<VisParticleEffect_cl> m_spBackground;
     VSmartPtr<VisParticleEffectFile_cl> m_spPhaseFiles[3];
     VSmartPtr<VisParticleEffectFile_cl> m_spBackgroundFile;
+    std::unique_ptr<ParticleGroupCollection> m_pParticleGroups;
 };

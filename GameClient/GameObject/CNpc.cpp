@@ -50,7 +50,9 @@ void CNpc::SetSwitchStatus(bool on)
 
 void CNpc::DeInitFunction()
 {
+    ReleasePartEntities();
     CMoverEx::DeInitFunction();
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->RemoveHeadUpEntry(GetID(), kPlateList);
     CheckServiceDistance(kServiceRange + 10.0f);
     if (m_spQuestIcon) m_spQuestIcon->SetFinished();
     m_spQuestIcon = nullptr;

@@ -32,8 +32,33 @@ public:
     // The row's collision byte for an NPC that others walk through.
     static constexpr uint8_t kNoCollision = 2;
 
+    // The NPC's plate: the HUD's overhead display of list kind 0 keyed by its id, with the NPC's texts.
+    static constexpr int32_t kPlateList = 0;
+    static constexpr int32_t kPlateTextKind = 3;
+    // The height the plate floats at above the NPC.
+    static constexpr float kPlateHeight = 160.0f;
+    // Base parts and item types of the NPC's model parts: the body, and the two parts beside it.
+    static constexpr uint8_t kBodyPart = 3;
+    static constexpr uint8_t kBodyItemType = 8;
+    static constexpr uint8_t kFourthPart = 4;
+    static constexpr uint8_t kFourthItemType = 6;
+    static constexpr uint8_t kFifthPart = 5;
+    static constexpr uint8_t kFifthItemType = 11;
+
     CNpc();
     ~CNpc() override;
+
+    // The object's id, row id and name (bounded by the wide name buffer), then what the row says: the boxes
+    // that concern the NPC, its plate when the in-game panel is there, its visibility and quest icon, and its
+    // waypoint follower.
+    void InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name);
+    // The body from the row's parts row, and its fourth and fifth parts when the row names them.
+    void LoadParts();
+    // The base part from its tb_NPC_Parts row: the body becomes the NPC's mesh, any other part an entity of its
+    // own that the mouse can pick; false without the row.
+    bool ChangeNpcPart(uint32_t partsId, uint8_t basePart, uint8_t itemType);
+    // The turn, then the target is let go once the NPC faces where it wanted to.
+    void UpdateTurn(float dt) override;
 
     // Stand, idle and walk of the normal and battle poses after the common animations.
     int32_t RegisterAnimations() override;
@@ -42,6 +67,8 @@ public:
     void ThinkFunction() override;
     // Walk and run hand the NPC's physics to its character controller.
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    // A stopped NPC collides again (its frame takes collision away again from one its row lets others pass).
+    void StopMoving() override;
 
     // Leaving the world closes the dialogs opened from the NPC.
     void DeInitFunction() override;
@@ -133,4 +160,8 @@ private:
 
     // The icon shown and placed by the camera's distance while the NPC shows.
     void UpdateQuestIconPlace();
+    // The plate with the row's name and title lines; none without either text row or without the panel.
+    void CreateNamePlate();
+    // The mouse no longer picks the fourth and fifth parts.
+    void ReleasePartEntities();
 };

@@ -2,14 +2,17 @@
 // was placed and closes the dialogs it opened once the local player walks away.
 #include "GameClient/GameObject/CNpc.h"
 
+#include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -29,6 +32,8 @@ constexpr int32_t kNormal = 0;
 constexpr float kNearIconDistance = 1000.0f;
 constexpr int32_t kStatusColumns = 4;
 constexpr float kWaypointStepSeconds = 1.0f;
+// Degrees within which the NPC counts as facing its wanted yaw.
+constexpr float kFacingTolerance = 1.0f;
 
 float FrameTime()
 {
@@ -64,6 +69,12 @@ void CNpc::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(true);
     }
     CMoverEx::ChangeMotion(motion, reset, 1);
+}
+
+void CNpc::StopMoving()
+{
+    CMover::StopMoving();
+    SetCollisionEnable(1);
 }
 
 // ---- quest icon ----
@@ -108,8 +119,10 @@ void CNpc::SetQuestIcon(int32_t status, uint32_t episodeId)
 
 void CNpc::SetShow(bool show)
 {
+    if (show && !IsShown()) InitParticles(*this);
     m_bNpcVisible = show ? 1 : 0;
     if (m_spQuestIcon) m_spQuestIcon->SetVisible(show);
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetHeadUpDisplayVisible(GetID(), kPlateList, show);
 }
 
 // ---- the frame ----
@@ -164,6 +177,12 @@ void CNpc::SetDestYawMode(float yaw, uint8_t mode)
         SetOrientationYaw(yaw);
     else if (mode != 3)
         SetYaw(yaw);
+}
+
+void CNpc::UpdateTurn(float dt)
+{
+    CMoverEx::UpdateTurn(dt);
+    if (std::fabs(WrapAngle180(m_fDestYaw - GetOrientationYaw())) < kFacingTolerance) SetTargetID(kNoObjectID);
 }
 
 void CNpc::SetDirectionTo(const hkvVec3& point)

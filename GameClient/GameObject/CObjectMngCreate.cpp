@@ -41,7 +41,6 @@ constexpr uint8_t kKindLocalAi = 9;
 constexpr uint8_t kDisplayFarClip = 0x20;
 constexpr float kForcedFarClip = 1000000.0f;
 constexpr int32_t kMeshCategoryLocalPlayer = 2;
-constexpr int32_t kCreationReason = 2;
 constexpr int32_t kMeshCategoryPlayer = 4;
 constexpr int32_t kMeshCategoryNpc = 8;
 constexpr int32_t kMeshCategoryMonster = 16;
@@ -374,6 +373,7 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     npc->SetNpcRow(row);
     npc->m_vSpawnPos = position;
     npc->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), shownName.c_str());
+    npc->LoadParts();
     npc->SetupPhysicsAndBound(row->boundSizes[0], row->boundSizes[1], 1.0f);
     npc->SetCollisionEnable(npc->HasNoCollision() ? 0 : 1);
     npc->SetNation(row->nation);
@@ -384,8 +384,6 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     AppendEntity(objectId, npc);
     npc->SetLocationPos(position);
     npc->m_iMeshCategory = kMeshCategoryNpc;
-    npc->UpdateQuestVisibility(kCreationReason);
-    npc->RefreshQuestMark();
     npc->SetVisiblePlayer(npc->m_bNpcVisible);
     if (npc->m_bNpcVisible) InitParticles(*npc);
     return npc;

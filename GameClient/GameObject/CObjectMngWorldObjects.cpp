@@ -62,7 +62,7 @@ CAkashicObject* CObjectMng::CreateAkashicObject(const hkvVec3& position, uint32_
     summon->InitialObjectInfo(objectId, static_cast<int32_t>(recordId), shownName.c_str());
     const std::string base = WideToStdString(record->f17.c_str());
     AddCharacterComponents(*summon, {"FXs\\" + base + ".XML", "Character\\ActionData\\" + base});
-    summon->EquipParts();
+    summon->EquipAkashicParts();
     summon->SetupPhysicsAndBound(kBoundSize, kBoundSize, kBoundThird);
     summon->SetCollisionEnable(0);
     summon->SetLightInfluenceBitMask(1);

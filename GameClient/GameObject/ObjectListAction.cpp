@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
+#include "GameClient/GameObject/NpcStateAction.h"
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
@@ -46,6 +47,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"TestDeath", &TestDeathAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
     {"MapIcons", &MapIconsAction::Create},
+    {"NpcState", &NpcStateAction::Create},
 };
 } // namespace
 

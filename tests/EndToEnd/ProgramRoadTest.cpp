@@ -56,6 +56,10 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
                          "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ",
                          "SetLastSettingPosition( 12.50, -3.00, 110.00 )", "GameWorldManager::_OnMazeLoadedComplete>> Done",
                          "Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
+    EXPECT_TRUE(Contains(result, "NpcState>> id(5001) table(201) name(Ferryman Oren) shown(1) "
+                                 "body(Character/NPC/Marsh.model) part4(Character/NPC/Lantern.model) part5(none) "
+                                 "plate(Keeper of the Crossing / Ferryman Oren)"))
+        << "the ferryman wears his parts and carries his plate";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: onToggleUI()")) << "the ferryman's talk window opened";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveDropTarget(\"5001\")"))
         << "his marker plate went while he talks";

@@ -42,10 +42,18 @@ TEST(GachaDisplayTest, ThePhasesRunStartLoopEndAndTheBackgroundStaysAfterwards)
     {
         display->ThinkFunction();
         phases.push_back(display->GetDisplayPhase());
-        if (phases.back() == CGachaEffectObject::kPhaseLoop) { EXPECT_NE(display->GetPhaseEffect(), nullptr); }
+        if (phases.back() != CGachaEffectObject::kPhaseLoop) continue;
+        EXPECT_NE(display->GetPhaseEffect(), nullptr);
+        const auto* groups = display->GetParticleGroups();
+        ASSERT_NE(groups, nullptr);
+        EXPECT_EQ(groups->size(), 2u) << "the loop's group and the background's";
+        const VisParticleEffect_cl* loop = display->GetPhaseEffect();
+        display->SetDisplayPhase(CGachaEffectObject::kPhaseLoop);
+        EXPECT_EQ(display->GetPhaseEffect(), loop) << "the playing phase is not started again";
     }
     EXPECT_EQ(phases, (std::vector<int32_t>{1, 2, 3, 0}));
     EXPECT_TRUE(display->IsFinished());
+    EXPECT_EQ(display->GetParticleGroups(), nullptr) << "nothing to draw once the display has finished";
     EXPECT_NE(display->GetBackgroundEffect(), nullptr);
     display->ClearDisplay();
     EXPECT_EQ(display->GetBackgroundEffect(), nullptr);

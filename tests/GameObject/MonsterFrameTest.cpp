@@ -298,6 +298,25 @@ TEST_F(MonsterFrameTest, ARiddenWeaponTurnsWithItsRiderAimsAheadAndDropsTheRider
     EXPECT_FALSE(weapon->UpdateRider());
     EXPECT_EQ(weapon->GetRiderID(), -1) << "no get-off answer came, but the server no longer marks it ridden";
 }
+TEST_F(MonsterFrameTest, AWeaponLooksWhereItsRiderLooksAndKeepsStillWithoutOne)
+{
+    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 402, 0);
+    ASSERT_NE(weapon, nullptr);
+    weapon->SetInstantTurn(0);
+    weapon->SetOrientationYaw(0.0f);
+    weapon->SetDestYawMode(40.0f, 3);
+    weapon->UpdateTurn(1.0f);
+    EXPECT_FLOAT_EQ(weapon->GetOrientationYaw(), 0.0f) << "nobody rides: no turn toward its wanted yaw";
+    VSmartPtr<CPlayer> rider = objects.CreatePlayer(hkvVec3(10, 0, 0), "Rider", 1, 7, false, 0);
+    ASSERT_NE(rider, nullptr);
+    rider->SetOrientationYaw(-60.0f);
+    weapon->TakeRider(7);
+    weapon->UpdateTurn(0.016f);
+    EXPECT_FLOAT_EQ(weapon->GetOrientationYaw(), -60.0f);
+    EXPECT_FLOAT_EQ(weapon->GetAimYaw(), -60.0f);
+    weapon->ClearRider();
+}
+
 TEST_F(MonsterFrameTest, TheLocalRiderAimsTheWeaponWithItsCameraPitch)
 {
     CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 400, 0);

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -12,6 +13,9 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VWayPoint.h"
 #include "tests/Support/CharacterTables.h"
@@ -22,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -51,10 +56,35 @@ tb_Quest_Episode Episode(uint32_t id, uint8_t kind)
     return row;
 }
 
+constexpr uint32_t kDressedNpc = 402;
+constexpr uint32_t kBodyPart = 61;
+constexpr uint32_t kHatPart = 62;
+constexpr uint32_t kLanternPart = 63;
+
+tb_NPC DressedRow()
+{
+    tb_NPC row = Testing::NpcRow(kDressedNpc);
+    row.partsId = kBodyPart;
+    row.extraPartsIds = {kHatPart, kLanternPart};
+    return row;
+}
+
+tb_NPC_Parts Part(uint32_t id, const std::u16string& model, const std::u16string& animation)
+{
+    tb_NPC_Parts row;
+    row.id = id;
+    row.modelPath = model.c_str();
+    row.animationPath = animation.c_str();
+    return row;
+}
+
 Testing::CharacterTableRows Rows()
 {
     Testing::CharacterTableRows rows;
-    rows.npcs = {Testing::NpcRow(kNpcTable), HiddenWalkThroughRow()};
+    rows.npcs = {Testing::NpcRow(kNpcTable), HiddenWalkThroughRow(), DressedRow()};
+    rows.npcParts = {Part(kBodyPart, u"Character\\NPC\\Smith.model", u"Character\\NPC\\Smith"),
+                     Part(kHatPart, u"Character\\NPC\\Hat.model", u"Character\\NPC\\Hat"),
+                     Part(kLanternPart, u"Character\\NPC\\Lantern.model", u"")};
     rows.questEpisodes = {Episode(kMainEpisode, 0), Episode(kRepeatEpisode, 2)};
     tb_Maze_Info reported;
     reported.id = kReportedMaze;
@@ -340,3 +370,104 @@ TEST_F(NpcTest, AVisibilityChangeInAMazeIsReportedUnlessTheMazeIsOfAQuietKind)
     Testing::GiveBackSocket(socket);
 }
 } // namespace
+
+TEST_F(NpcTest, TheBodyPartBecomesTheMeshAndTheOtherPartsEntitiesTheMouseCanPick)
+{
+    for (const char* model : {"Character/NPC/Smith.model", "Character/NPC/Hat.model", "Character/NPC/Lantern.model"})
+        files.Write(model, "surface cloth\n");
+    Vision::File.AddDataDirectory(files.Path());
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 12, kDressedNpc, "Smith");
+    Vision::File.RemoveDataDirectory(files.Path());
+    ASSERT_NE(npc, nullptr);
+    ASSERT_NE(npc->GetMesh(), nullptr);
+    EXPECT_STREQ(npc->GetMesh()->GetFilename(), "Character\\NPC\\Smith.model");
+    EXPECT_EQ(npc->GetMeshAnimPath(), "Character\\NPC\\Smith");
+    CEquipItem* equip = npc->GetEquip();
+    ASSERT_NE(equip, nullptr);
+    const CItem* body = equip->GetBaseEquipItem(CNpc::kBodyPart);
+    EXPECT_EQ(body->GetType(), CNpc::kBodyItemType);
+    EXPECT_EQ(body->GetID(), kBodyPart);
+    EXPECT_EQ(body->GetEntity(), nullptr) << "the body is the NPC's own mesh";
+    const auto& picked = InterActionManager::GetInstance().GetEntities(CNpc::kInteractionNpcKind);
+    for (const auto& [basePart, type, id, model] :
+         {std::tuple{CNpc::kFourthPart, CNpc::kFourthItemType, kHatPart, "Character\\NPC\\Hat.model"},
+          std::tuple{CNpc::kFifthPart, CNpc::kFifthItemType, kLanternPart, "Character\\NPC\\Lantern.model"}})
+    {
+        const CItem* part = equip->GetBaseEquipItem(basePart);
+        SCOPED_TRACE(model);
+        EXPECT_EQ(part->GetType(), type);
+        EXPECT_EQ(part->GetID(), id);
+        EXPECT_EQ(part->GetModelPath(), model);
+        ASSERT_NE(part->GetEntity(), nullptr);
+        EXPECT_NE(std::find(picked.begin(), picked.end(), part->GetEntity()), picked.end());
+    }
+    EXPECT_EQ(equip->GetBaseEquipItem(CNpc::kFourthPart)->GetAnimPath(), "Character\\NPC\\Hat");
+
+    VisBaseEntity_cl* hat = equip->GetBaseEquipItem(CNpc::kFourthPart)->GetEntity();
+    npc->DeInitFunction();
+    EXPECT_EQ(std::find(picked.begin(), picked.end(), hat), picked.end()) << "a gone NPC's parts are not picked";
+}
+
+TEST_F(NpcTest, APartWithoutItsRowChangesNothing)
+{
+    CNpc& npc = Npc();
+    EXPECT_FALSE(npc.ChangeNpcPart(999, CNpc::kFourthPart, CNpc::kFourthItemType));
+    CEquipItem* equip = npc.GetEquip();
+    EXPECT_TRUE(!equip || !equip->GetBaseEquipItem(CNpc::kFourthPart)->IsValid());
+    EXPECT_TRUE(npc.ChangeNpcPart(kHatPart, CNpc::kFourthPart, CNpc::kFourthItemType));
+}
+
+TEST_F(NpcTest, AnNpcLetsGoOfItsTargetOnceItFacesWithinADegreeOfItsWantedYaw)
+{
+    CNpc& npc = Npc();
+    for (const auto& [facing, wanted, keeps] : {std::tuple{0.0f, 0.9f, false}, std::tuple{0.0f, 1.5f, true},
+                                                std::tuple{179.6f, -179.8f, false}})
+    {
+        npc.SetInstantTurn(1);
+        npc.SetOrientationYaw(facing);
+        npc.SetDestYawMode(wanted, 3);
+        npc.SetTargetID(5);
+        npc.UpdateTurn(0.0f);
+        EXPECT_EQ(npc.GetTargetID(), keeps ? 5u : kNoObjectID) << facing << " -> " << wanted;
+    }
+}
+
+TEST_F(NpcTest, TheNpcCollectsTheScenesBoxesOfItsLuaKindOnce)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    for (const auto& [id, kind] : {std::pair{31, 3}, std::pair{32, 1}, std::pair{33, 3}})
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_type = VEventBox::kLuaFunction;
+        box->m_id = id;
+        box->m_luaKind = kind;
+        scene.AddEventBox(std::move(box));
+    }
+    CNpc& npc = Npc();
+    EXPECT_EQ(npc.m_listEventBoxes, (std::vector<int32_t>{31, 33}));
+    npc.InitialObjectInfo(9, static_cast<int32_t>(kNpcTable), "Elder");
+    EXPECT_EQ(npc.m_listEventBoxes, (std::vector<int32_t>{31, 33}));
+    scene.ClearEventBoxes();
+}
+
+TEST_F(NpcTest, AStoppedNpcStopsMovingAndCollidesAgain)
+{
+    CNpc& npc = Npc();
+    npc.SetMovePosition(100.0f, 0.0f);
+    npc.SetCollisionEnable(0);
+    npc.StopMoving();
+    EXPECT_FALSE(npc.IsMoving());
+    EXPECT_FALSE(npc.GetMovePosition().IsSet());
+    EXPECT_TRUE(npc.IsCollisionEnabled());
+}
+
+TEST_F(NpcTest, AHiddenNpcThatIsShownStartsItsParticles)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 13, kHiddenWalkThroughNpc, "Ghost");
+    ASSERT_NE(npc, nullptr);
+    auto* particles = npc->GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->IsInitialized()) << "created hidden";
+    npc->SetShow(true);
+    EXPECT_TRUE(particles->IsInitialized());
+}

@@ -6,6 +6,7 @@
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -354,5 +355,25 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
     me->ReleaseAttachToAttacker();
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+}
+
+TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNothingHappens)
+{
+    VSmartPtr<CAkashicObject> summon = new CAkashicObject();
+    Arm(*summon);
+    Targets({monster->GetID()});
+    summon->ApplySkillDamageFrame(kSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0);
+    EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
+    EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.0f);
+
+    summon->m_uAkashicOwnerID = kLocalId;
+    summon->ApplySkillDamageFrame(kSkill, 7, 1, summon->GetPosition(), 0.0f, 0);
+    EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
+    summon->ApplySkillDamageFrame(kSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0);
+    EXPECT_EQ(HitSounds(*monster), 1);
+    EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.4f);
+    EXPECT_FLOAT_EQ(summon->GetSlowTime(), 0.2f) << "the summon's freeze";
+    summon->ApplySkillDamageFrame(kSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0);
+    EXPECT_EQ(HitSounds(*monster), 1) << "the same time step";
 }
 } // namespace

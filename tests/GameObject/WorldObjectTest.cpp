@@ -18,7 +18,10 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/UI/Framework/UITextTables.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -28,6 +31,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,8 @@ namespace
 constexpr uint32_t kCard = 60001;
 constexpr uint32_t kCardWithoutParts = 60002;
 constexpr uint16_t kCardBody = 61;
+constexpr uint16_t kCardHorns = 63;
+constexpr uint32_t kDressedCard = 60005;
 constexpr uint16_t kCardName = 60003;
 constexpr uint16_t kSocialItem = 60004;
 constexpr uint32_t kSocialItemItem = 960000001;
@@ -61,8 +67,13 @@ Testing::CharacterTableRows Rows()
     tb_Akashic_Parts body;
     body.id = kCardBody;
     body.texts = {u"Character/Card/Wolf.model", u"Character/Card/Wolf"};
-    rows.akashicParts = {body};
-    rows.akashicRecords = {Card(kCard, kCardBody), Card(kCardWithoutParts, kCardBody + 1)};
+    tb_Akashic_Parts horns;
+    horns.id = kCardHorns;
+    horns.texts = {u"Character/Card/Horns.model", u"Character/Card/Horns"};
+    rows.akashicParts = {body, horns};
+    tb_Akashic_Records dressed = Card(kDressedCard, kCardBody);
+    dressed.f14_16 = {kCardBody, kCardHorns, 999};
+    rows.akashicRecords = {Card(kCard, kCardBody), Card(kCardWithoutParts, kCardBody + 1), dressed};
     tb_Social_Item social;
     social.id = kSocialItem;
     social.actionDataFile = u"Social_Tent";
@@ -123,6 +134,8 @@ TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTex
     EXPECT_EQ(summon->GetName(), "Moon Wolf");
     EXPECT_EQ(summon->GetType(), TYPE_OBJ_AKASHIC);
     EXPECT_EQ(summon->GetCollisionLayer(), 20);
+    EXPECT_FLOAT_EQ(summon->GetMoveSpeedRate(), 1.0f);
+    EXPECT_FLOAT_EQ(summon->GetAttackSpeedRate(), 1.0f);
     EXPECT_FALSE(summon->IsCollisionEnabled());
     EXPECT_EQ(summon->GetResourceIndex(), static_cast<int32_t>(kCard));
     ASSERT_NE(summon->GetComponentOfType<VCharacterParticleComponent>(), nullptr);
@@ -141,6 +154,28 @@ TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTex
     EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(9, 9, 0), 900, kCard, nullptr), summon) << "a known id only moves";
     EXPECT_EQ(summon->GetPhysicsControl()->GetPosition(), hkvVec3(9, 9, 0));
     EXPECT_EQ(objects.GetAkashicObjectCount(), 2u);
+}
+
+TEST_F(WorldObjectTest, ACardsBodyIsTheSummonsMeshAndItsSecondPartAnEntityWhileAPartWithoutARowIsSkipped)
+{
+    Testing::TempDir files;
+    for (const char* model : {"Character/Card/Wolf.model", "Character/Card/Horns.model"})
+        files.Write(model, "surface fur\n");
+    Vision::File.AddDataDirectory(files.Path());
+    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(), 906, kDressedCard, nullptr);
+    Vision::File.RemoveDataDirectory(files.Path());
+    ASSERT_NE(summon, nullptr);
+    ASSERT_NE(summon->GetMesh(), nullptr);
+    EXPECT_STREQ(summon->GetMesh()->GetFilename(), "Character/Card/Wolf.model");
+    EXPECT_EQ(summon->GetMeshAnimPath(), "Character/Card/Wolf");
+    CEquipItem* equip = summon->GetEquip();
+    ASSERT_NE(equip, nullptr);
+    const CItem* horns = equip->GetBaseEquipItem(4);
+    EXPECT_EQ(horns->GetType(), 6);
+    EXPECT_EQ(horns->GetID(), kCardHorns);
+    EXPECT_EQ(horns->GetModelPath(), "Character/Card/Horns.model");
+    EXPECT_NE(horns->GetEntity(), nullptr);
+    EXPECT_FALSE(equip->GetBaseEquipItem(5)->IsValid()) << "the third part has no row";
 }
 
 // Delayed action 28: in the local simulation a character with card data sets its card's object at the trigger's

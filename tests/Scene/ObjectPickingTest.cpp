@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,7 +51,9 @@ enum InteractionRow : uint32_t
     kClickInteraction = 11,
     kVacuumInteraction = 12,
     kLimitedInteraction = 13,
-    kHiddenInteraction = 14
+    kHiddenInteraction = 14,
+    kAnimatedInteraction = 15,
+    kAnimatedWithoutIdleNear = 16
 };
 constexpr uint16_t kRefusedPopup = 52264;
 
@@ -72,6 +76,14 @@ tb_Interaction_Object InteractionRecord(uint32_t id, uint8_t kind, uint32_t time
     row.f20_21[1] = runLimit;
     row.f22_23 = {timeMs, 500};
     row.f24 = 1;
+    return row;
+}
+
+// A row naming its motions M1 to M8 ("0": not set), M4 the idle while the player is near.
+tb_Interaction_Object AnimatedRecord(uint32_t id, const char16_t* idleNear)
+{
+    tb_Interaction_Object row = InteractionRecord(id, 3, 0);
+    row.f31_40 = {u"0", u"Appear", u"IdleAway", u"ComeNear", idleNear, u"GoAway", u"Start", u"Loop", u"Run", u"0"};
     return row;
 }
 
@@ -114,7 +126,8 @@ protected:
         Testing::WriteTable<tb_Interaction_Object>(
             root, "tb_Interaction_Object",
             {InteractionRecord(kTimedInteraction, 3, 1500), InteractionRecord(kClickInteraction, 3, 0),
-             InteractionRecord(kVacuumInteraction, 2, 0), InteractionRecord(kLimitedInteraction, 3, 0, 3), hidden});
+             InteractionRecord(kVacuumInteraction, 2, 0), InteractionRecord(kLimitedInteraction, 3, 0, 3), hidden,
+             AnimatedRecord(kAnimatedInteraction, u"IdleNear"), AnimatedRecord(kAnimatedWithoutIdleNear, u"0")});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
 
         VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
@@ -304,6 +317,38 @@ TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsN
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle);
     object->EndInteraction();
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "ending outside an interaction does nothing";
+}
+
+TEST_F(ObjectPickingTest, AnInteractiveObjectAlreadyShownKeepsItsStateWhenShownAgain)
+{
+    CInteractiveObject* object = AddInteraction(501, kAnimatedInteraction, 0.0f);
+    ASSERT_NE(object, nullptr);
+    object->SetVisiblePlayer(true);
+    object->GetBox()->m_position = player->GetPosition() + hkvVec3(0.0f, 900.0f, 0.0f);
+    object->UpdateInteraction();
+    ASSERT_EQ(object->GetState(), CInteractiveObject::kGoingAway);
+    object->SetVisiblePlayer(true);
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kGoingAway);
+    EXPECT_EQ(object->GetCurrentMotion(), "GoAway");
+}
+
+TEST_F(ObjectPickingTest, NearAnInteractiveObjectItsIdleIsM4OrM2WithoutOneAndM4RefusesTheStart)
+{
+    for (const auto& [row, idle, starts] : {std::tuple{kAnimatedInteraction, "IdleNear", false},
+                                            std::tuple{kAnimatedWithoutIdleNear, "IdleAway", true}})
+    {
+        SCOPED_TRACE(idle);
+        CInteractiveObject* object = AddInteraction(static_cast<int32_t>(row) + 500, row, 0.0f);
+        ASSERT_NE(object, nullptr);
+        object->SetVisiblePlayer(true);
+        object->GetBox()->m_position = player->GetPosition();
+        object->UpdateInteraction();
+        ASSERT_EQ(object->GetState(), CInteractiveObject::kNear);
+        EXPECT_EQ(object->GetCurrentMotion(), idle);
+        object->StartInteraction();
+        EXPECT_EQ(object->GetState(), starts ? CInteractiveObject::kInteracting : CInteractiveObject::kNear);
+        EXPECT_EQ(object->GetCurrentMotion(), starts ? "Start" : idle);
+    }
 }
 
 // The object keeps its box by id: once the scene has let its boxes go, the object has none and its frame step

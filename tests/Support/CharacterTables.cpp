@@ -32,14 +32,15 @@ tb_NPC NpcRow(uint32_t id, uint32_t scriptId)
     return row;
 }
 
-void WriteCharacterParts(const TempDir& root)
+void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts)
 {
     tb_Monster_Parts part;
     part.id = kPartsId;
     tb_NPC_Parts npcPart;
     npcPart.id = kPartsId;
+    npcParts.insert(npcParts.begin(), npcPart);
     WriteTable(root, "tb_Monster_Parts", std::vector<tb_Monster_Parts>{part});
-    WriteTable(root, "tb_NPC_Parts", std::vector<tb_NPC_Parts>{npcPart});
+    WriteTable(root, "tb_NPC_Parts", npcParts);
 }
 
 tb_Item_Classify ItemClassifyRow(uint32_t id, uint8_t slotKind, uint8_t itemType)
@@ -75,7 +76,7 @@ CharacterTableRows WeaponItemRows(uint32_t itemId)
 CharacterTables::CharacterTables(const CharacterTableRows& rows)
 {
     WriteEmptyTables(m_root);
-    WriteCharacterParts(m_root);
+    WriteCharacterParts(m_root, rows.npcParts);
     WriteTable(m_root, "tb_Monster", rows.monsters);
     WriteTable(m_root, "tb_Monster_script", rows.monsterNames);
     WriteTable(m_root, "tb_NPC", rows.npcs);

@@ -13,8 +13,9 @@ namespace Testing
 // A monster row of the kind and grade, its parts row 1 and its name through script row `id` when named.
 tb_Monster MonsterRow(uint32_t id, uint8_t kind = 0, uint8_t grade = 0);
 tb_NPC NpcRow(uint32_t id, uint32_t scriptId = 0);
-// Writes the parts row (1) those monster and NPC rows name, for tests that write their own tables.
-void WriteCharacterParts(const TempDir& root);
+// Writes the parts row (1) those monster and NPC rows name, and further NPC parts, for tests that write their
+// own tables.
+void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts = {});
 
 struct CharacterTableRows
 {
@@ -56,6 +57,8 @@ struct CharacterTableRows
     std::vector<tb_Skill_Option> skillOptions{};
     std::vector<tb_SFX_GroundMaterial> groundSounds{};
     std::vector<tb_VFX_GroundMaterial> groundEffects{};
+    // NPC parts beside the parts row 1 that every NPC row names.
+    std::vector<tb_NPC_Parts> npcParts{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

@@ -220,9 +220,11 @@ struct tb_NPC
     uint8_t nation = 0;
     WText<2047> actionDataName;
     uint32_t nameScriptId = 0;
-    uint32_t f6 = 0;
+    // The tb_NPC_Script row of the line over the name on the NPC's plate.
+    uint32_t titleScriptId = 0;
     uint32_t partsId = 0;
-    std::array<uint32_t, 2> f8_9{};
+    // The tb_NPC_Parts rows of base parts 4 and 5 (0: none).
+    std::array<uint32_t, 2> extraPartsIds{};
     uint8_t f10 = 0;
     uint32_t f11 = 0;
     std::array<uint8_t, 2> f12_13{};
@@ -244,7 +246,7 @@ struct tb_NPC
     std::array<WText<2047>, 5> f52_56{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.nation, r.actionDataName, r.nameScriptId, r.f6, r.partsId, r.f8_9, r.f10, r.f11, r.f12_13,
+        io(r.id, r.f2, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds, r.f10, r.f11, r.f12_13,
            r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_27, r.f28_30, r.f31, r.f32, r.f33_34, r.f35, r.f36_48,
            r.boundSizes, r.f51, r.f52_56);
     };

@@ -2,6 +2,7 @@
 // room is opened once its movement has ended, a party member's stall plate carries the shop title with
 // relation 2, and the maze-exit prompt holds input and focuses the screen until its answer sends the leave
 // request (and gives input back at once when its pop-up cannot open).
+#include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
@@ -192,6 +193,44 @@ TEST_F(LocalPlayerRoomTest, ClickingTheOwnStallSendsNothingAndAnotherStallInReac
     seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"theirs");
     objects.GetPersonalShopObject(20)->OnPicked(0);
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(LocalPlayerRoomTest, AStallOrAFreeWeaponIsAskedForFromExactlyThreeHundredUnitsButNotFromFarther)
+{
+    ASSERT_NE(panel->GetDialogAs<QuillmarshDialogBase_cl>(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
+    uint32_t sellerId = 20;
+    for (const auto& [distance, asks] : {std::pair{300.0f, true}, std::pair{300.5f, false}})
+    {
+        SCOPED_TRACE(distance);
+        VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(distance, 0, 0), "seller", 1, sellerId, false, 0);
+        ASSERT_NE(seller, nullptr);
+        seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"theirs");
+        objects.GetPersonalShopObject(sellerId)->OnPicked(0);
+        auto sent = Sent();
+        ASSERT_EQ(sent.size(), asks ? 1u : 0u);
+        if (asks)
+        {
+            EXPECT_EQ(sent[0].Main(), 10);
+            EXPECT_EQ(sent[0].Sub(), 14);
+        }
+
+        CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, distance, 0), 400 + sellerId, 0);
+        ASSERT_NE(weapon, nullptr);
+        weapon->OnPicked(100);
+        sent = Sent();
+        ASSERT_EQ(sent.size(), asks ? 1u : 0u);
+        if (asks)
+        {
+            EXPECT_EQ(sent[0].Main(), 23);
+            EXPECT_EQ(sent[0].Sub(), 65);
+        }
+        ++sellerId;
+    }
+    CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 100, 0), 499, 0);
+    ASSERT_NE(weapon, nullptr);
+    player.SetStatus(OBJ_STATUS_DIE);
+    weapon->OnPicked(100);
+    EXPECT_TRUE(Sent().empty()) << "a player who cannot jump does not take a seat";
 }
 
 TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)

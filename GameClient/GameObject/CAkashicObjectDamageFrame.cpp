@@ -1,0 +1,84 @@
+// A record summon's damage frame: the hits its attack judgment put into the attack-target arrays land for its
+// owner, each after the judgment's hit time, with the hit sound, the slow-downs and the summon's freeze.
+#include "GameClient/GameObject/CAkashicObject.h"
+
+#include "GameClient/Action/AttackJudgmentFields.h"
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/DamageFrameSupport.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
+
+#include <algorithm>
+
+namespace
+{
+// Skills of this kind hit without showing or applying anything on their targets here.
+constexpr uint8_t kSkillKindNoHits = 4;
+} // namespace
+
+CMoverEx* CAkashicObject::FindOwner() const
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_uAkashicOwnerID)) : nullptr;
+}
+
+bool CAkashicObject::HasActionData() const
+{
+    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
+    return detector && !detector->GetActionDataName().empty();
+}
+
+void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count,
+                                           const hkvVec3& position, float yaw, int32_t)
+{
+    CMoverEx* owner = FindOwner();
+    if (!HasActionData() || !owner) return;
+    const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))
+                                      : nullptr;
+    const AttackJudgmentTrigger* event = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
+    if (!event)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ApplySkillDamageFrame>> Not found action event. (%d)", eventIndex);
+        return;
+    }
+    const bool projectile = AttackJudgmentFields::IsProjectile(*event);
+    const float delay =
+        projectile ? 0.0f : std::max(0.0f, event->m_fStart - GetCurrentSequencePosition() * GetCurrentSequenceLength());
+    const bool strong = DamageFrame::AnyStrongHit(count);
+    const bool hitsShown = !row || SkillFields::SkillKind(*row) != kSkillKindNoHits;
+    const bool effectsDue = IsElapsed() || projectile;
+    const CGeneral* general = CGeneral::GetInstance();
+    const bool minimal = general && general->m_iMinimumEffect != 0;
+    const int32_t effectCount = RandomEffectCountByParticleOption();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const float now = Vision::GetTimer()->GetTime();
+    int32_t hits = 0;
+    for (int32_t i = 0; i < count && static_cast<size_t>(i) < kAttackTargetCount; ++i)
+    {
+        auto* target = dynamic_cast<CMoverEx*>(objects->GetMoverObject(g_dwAttackTarget[i]));
+        if (!target) continue;
+        ++hits;
+        if (i == 0 && m_fLastDamageFrameTime != now)
+        {
+            tagACTION_BUFFER sound = DamageFrame::HitSoundEntry(*event, *this, strong);
+            sound.fDelay = delay;
+            target->AddActionBuffer(sound);
+        }
+        if (hitsShown)
+            CMySkillList::GetInstance().ApplyHitResult(*owner, *target, *event, position, yaw, i,
+                                                       effectsDue && (!minimal || i == 0) && i <= effectCount);
+        DamageFrame::SlowTarget(*event, *target);
+    }
+    m_fLastDamageFrameTime = now;
+    Restart();
+    const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
+    if (hits > 0 && freeze > 0.0f) SetSlowTime(freeze);
+}
