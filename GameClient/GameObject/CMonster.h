@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/VRefCounter.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -113,7 +114,8 @@ public:
     void UpdateTimedTargetPlate();
     void UpdateCountdown();
     // Once a second: a standing monster of kind 0, 3 or 4 that the server has taken out of the local player's
-    // sight goes on the local player's zombie list, whose entries the local player destroys.
+    // sight goes on the local player's zombie list, whose entries the local player destroys. Then (for these kinds
+    // only, while there is a local player) a monster standing above its ground is put down onto it.
     void UpdateZombieCheck(float dt);
     float m_fZombieCheckTime = 1.0f;
 
@@ -198,8 +200,12 @@ public:
     void LoadDefaultItems();
     // Seconds a gaze move keeps its look after the monster stopped.
     float GetGazeHoldTime() const { return m_fGazeHoldTime; }
+    // The picked parts leave the interaction manager with the monster.
+    void DeInitFunction() override;
     void PreThinkFunction() override;
     void ThinkFunction() override;
+    // The plug-in's word on the ground under the monster: the height recorded is the ground's below it.
+    void OnChangeGroundState(int32_t groundState) override;
     // Shows (false) or hides the monster's effects, and shows the monster.
     void SetHide(bool hide);
     // The hits of a skill's damage frame (the attack-target arrays) shown on their targets, in the monster's
@@ -242,8 +248,40 @@ public:
     void SetDirectionTo(const hkvVec3& point) override;
     // Gives up the place the monster held around its old target and takes the new one (kNoObjectID: none).
     void ChangeTarget(uint32_t targetId);
-    // Starts the skill whose id the mover holds as its current skill; false without its row.
+    // ---- attacks (CMonsterAttack.cpp) ----
+    // Only while the AI runs here: starts the skill whose id the mover holds as its current skill, may roll its
+    // follow-up skill and tells the server; false otherwise or without its row.
     bool ActionAttack();
+    // A monster's abilities are the server's (or the test stats); only the think's one-second timer restarts.
+    void CalcAbility() { m_fZombieCheckTime = 1.0f; }
+    // The damage frame's step of the current skill: the attack judgment of its event.
+    void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
+    bool ProcessAttackEvent(int16_t eventIndex);
+    // Offline the attack that ends a buff is judged and applied here.
+    void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
+    // The break counter of the current action first, then the character's reaction and the AI's.
+    void DamageReaction(HitResult& hit) override;
+    // Damage taken during an action that breaks under damage; true when the action broke.
+    bool CountActionBreak(HitResult& hit);
+    // After the action timers: a rolled follow-up skill starts at its action's execution point.
+    void UpdateActionTime(float dt) override;
+    uint32_t GetNextActionID() const { return m_uNextActionID; }
+    uint32_t GetNextSkillID() const { return m_uNextSkillID; }
+    void SetNextSkill(uint32_t actionId, uint32_t skillId) { m_uNextActionID = actionId, m_uNextSkillID = skillId; }
+    // Kind 11 changes the monster into another one; the rest is the character's (whose answer it gives).
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    // A reaction skill waiting for its delay: then, when armed, it starts by its chance.
+    struct ReactionSkill
+    {
+        float delay = 0.0f;
+        uint32_t skillId = 0;
+        int32_t chance = 0;
+        bool armed = false;
+    };
+    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
+    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    void UpdateReactionSkillTimer(float dt) { RunReactionSkill(m_reactionSkills[0], dt); }
+    void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkill(m_reactionSkills[1], dt); }
     uint8_t GetMovementType() const { return m_byMovementType; }
     uint8_t GetReactionClass() const;
     uint8_t GetBuffImmunity() const override { return m_pRow ? m_fields.buffImmunity : 0; }
@@ -300,10 +338,20 @@ private:
     void RegisterStanceAnimations();
     // The break-apart death: the broken body and its motion; false when it has no death motion to play.
     bool PlayBreakApartDeath();
+    void DropBodyForBrokenOne();
+    // The entities of the second and third parts (equipment slots 4 and 5) leave the interaction manager.
+    void ReleasePickedParts();
+    // A dead monster's rim light, world-space panels and target plate go.
+    void ReleaseDeathDisplays();
     // The local simulation's drop of a killed monster.
     void LeaveLocalDrop() const;
     int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
     void UpdateAttackTime(float dt);
+    void RunReactionSkill(ReactionSkill& reaction, float dt);
+    void ApplyJudgedHits(const tb_Skill& row, const AttackJudgmentTrigger& event, int32_t eventIndex, uint8_t count,
+                         const hkvVec3& origin);
+    // A monster standing above the ground it stands on is put down onto it.
+    void SnapToGround();
 
     const tb_Monster* m_pRow = nullptr;
     MonsterRowFields m_fields;
@@ -334,4 +382,7 @@ private:
     bool m_bTurnLeft = false;
     bool m_bBigTurnLeft = false;
     float m_fGazeHoldTime = 0.0f;
+    uint32_t m_uNextActionID = 0;
+    uint32_t m_uNextSkillID = 0;
+    std::array<ReactionSkill, 2> m_reactionSkills{};
 };

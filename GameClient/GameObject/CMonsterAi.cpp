@@ -34,8 +34,6 @@ constexpr uint8_t kMovementOwnTurn2 = 5;
 constexpr uint8_t kStandSetWithoutPoseMotion = 3;
 constexpr uint32_t kNoActionMask = OBJ_STATUS_NO_ACTION | OBJ_STATUS_BIND_MASK;
 constexpr int32_t kInvisibleAiFlag = 8;
-// A skill without an animation length keeps the monster attacking this long.
-constexpr float kDefaultAttackTime = 1.0f;
 
 bool IsUserLocked()
 {
@@ -298,31 +296,6 @@ void CMonster::ChangeTarget(uint32_t targetId)
         SetTargetDestPos(kNoHeldSlot);
     }
     SetTargetID(targetId);
-}
-
-bool CMonster::ActionAttack()
-{
-    const uint32_t skillId = GetCurSkillTableIdx();
-    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
-    if (!skill)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ActionAttack>> Wrong skill ID(%u) of %u", skillId, GetID());
-        return false;
-    }
-    SetStatus(OBJ_STATUS_ATTACK);
-    SetCurAction(skill);
-    const std::string animation = WideToStdString(skill->animationNames[0].c_str());
-    const int32_t key = animation.empty() ? -1 : GetAnimIndex(animation);
-    if (key != -1) PlaySequenceByName(animation, 1);
-    const float length = key != -1 ? GetAnimLength(key) : 0.0f;
-    m_fAttackTimeLeft = length > 0.0f ? length : kDefaultAttackTime;
-    // The server learns of the attack of a monster whose AI runs here.
-    if (m_bLocalControl)
-        CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, static_cast<int32_t>(skillId), 0, 0,
-                                                                 static_cast<int16_t>(GetMotionClass()), 0, 0);
-    CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> %u skill(%u) target(%d)", GetID(), skillId,
-                                      static_cast<int32_t>(GetTargetID()));
-    return true;
 }
 
 uint8_t CMonster::GetGazeFlags() const
