@@ -230,9 +230,14 @@ public:
     void UpdateOutline();
     void UpdateForegroundReset();
     void UpdateParticleVisibility();
+    // The controller steps only while the monster moves or is moved.
+    void UpdatePhysicsStepping();
     // The hit points' damage, after which the AI counts the hit: its aggression and its escape.
     int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart) override;
     bool IsCanMove() override;
+    // The movement motion while the monster walks to its move position; a monster whose AI runs here and that may
+    // not move stops instead.
+    bool UpdateMoveMotion() override;
     bool IsCanAttack() override;
     bool IsCanTurn() const;
     // A general hit: the light hits and the knock-back (motions 15 to 17).
@@ -242,8 +247,11 @@ public:
     // Sets the pose; with the motion flag a standing monster plays the pose change.
     void ChangeBattlePose(uint8_t pose, int32_t playMotion);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
-    // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw.
+    // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw; the other
+    // modes wait while a super-armour break starts.
     void SetDirection(float yaw, int32_t mode);
+    // A monster that never turns (movement type 2), or one whose action holds its facing (action kind 8).
+    bool IsTurnForbidden() const;
     // A monster that never turns (movement type 2) or turns on its own (4 and 5) is not turned to a point.
     void SetDirectionTo(const hkvVec3& point) override;
     // Gives up the place the monster held around its old target and takes the new one (kNoObjectID: none).
@@ -268,7 +276,8 @@ public:
     uint32_t GetNextActionID() const { return m_uNextActionID; }
     uint32_t GetNextSkillID() const { return m_uNextSkillID; }
     void SetNextSkill(uint32_t actionId, uint32_t skillId) { m_uNextActionID = actionId, m_uNextSkillID = skillId; }
-    // Kind 11 changes the monster into another one; the rest is the character's (whose answer it gives).
+    // Kind 11 changes the monster into another one, kind 16 moves it by its skill (local simulation only); the
+    // rest is the character's (whose answer it gives).
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     // A reaction skill waiting for its delay: then, when armed, it starts by its chance.
     struct ReactionSkill
@@ -348,6 +357,7 @@ private:
     int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
     void UpdateAttackTime(float dt);
     void RunReactionSkill(ReactionSkill& reaction, float dt);
+    void ApplyMovingInput(const ActionTrigger* trigger);
     void ApplyJudgedHits(const tb_Skill& row, const AttackJudgmentTrigger& event, int32_t eventIndex, uint8_t count,
                          const hkvVec3& origin);
     // A monster standing above the ground it stands on is put down onto it.

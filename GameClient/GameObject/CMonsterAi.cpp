@@ -13,6 +13,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -21,6 +22,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 
 #include <string>
 
@@ -212,6 +214,28 @@ void CMonster::UpdateAttackTime(float dt)
     SetCurAction(nullptr);
 }
 
+bool CMonster::UpdateMoveMotion()
+{
+    if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();
+    if (m_bLocalControl && !IsCanMove())
+    {
+        const bool walking = IsBasicMotionType(m_sMotion);
+        StopMoving();
+        if (walking) ClearMotion();
+        return false;
+    }
+    if (!GetMovePosition().IsSet()) return CMoverEx::UpdateMoveMotion();
+    SetMoving(true);
+    if (!IsBasicMotionType(m_sMotion)) return true;
+    const MotionType next = SelectMoveMotion();
+    if (next != m_sMotion || m_byMoveDirType != m_byLastMotionKind)
+    {
+        ChangeMotion(next, 1, 1);
+        SetMoveSpeed(CalcMoveSpeed());
+    }
+    return true;
+}
+
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
@@ -261,6 +285,13 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
+bool CMonster::IsTurnForbidden() const
+{
+    constexpr uint8_t kActionHoldsFacing = 8;
+    return m_byMovementType == kMovementNoTurn ||
+           (m_pCurAction && SkillFields::ActionKind(*m_pCurAction) == kActionHoldsFacing);
+}
+
 void CMonster::SetDirection(float yaw, int32_t mode)
 {
     const bool ownTurn = m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2;
@@ -269,10 +300,10 @@ void CMonster::SetDirection(float yaw, int32_t mode)
         SetDestYawMode(yaw, 1);
         return;
     }
-    if (mode == 1 || ownTurn) return;
+    if (mode == 1 || ownTurn || m_bSABreakStarted) return;
     if (mode == 3)
     {
-        if (m_byMovementType != kMovementNoTurn) m_fDestYaw = yaw;
+        if (!IsTurnForbidden()) m_fDestYaw = yaw;
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
@@ -280,9 +311,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
 
 void CMonster::SetDirectionTo(const hkvVec3& point)
 {
-    if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementOwnTurn1 ||
-        m_byMovementType == kMovementOwnTurn2)
-        return;
+    if (IsTurnForbidden() || m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2) return;
     CMoverEx::SetDirectionTo(point);
 }
 

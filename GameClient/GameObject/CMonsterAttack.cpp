@@ -5,6 +5,7 @@
 
 #include "GameClient/AI/CAi.h"
 #include "GameClient/Action/AttackJudgmentFields.h"
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
@@ -218,6 +219,11 @@ int32_t CMonster::ActionBufferProcess(tagACTION_BUFFER& entry)
 {
     // The queue does not read the answer; an entry the character carried out keeps the character's.
     if (const int32_t handled = CMoverEx::ActionBufferProcess(entry); handled != 0) return handled;
+    if (entry.nKind == ACT_MOVING_INPUT)
+    {
+        ApplyMovingInput(entry.pTrigger);
+        return 0;
+    }
     if (entry.nKind != ACT_MONSTER_CHANGE) return 0;
     int32_t objectId = -1;
     int32_t tableId = 0;
@@ -235,4 +241,19 @@ int32_t CMonster::ActionBufferProcess(tagACTION_BUFFER& entry)
     changed->SetTargetID(GetTargetID());
     changed->SetOrientationYaw(GetOrientationYaw());
     return 1;
+}
+
+// The local simulation moves the monster by its skill: towards its target (kind 3 within the skill's range), or
+// the enemies in the area are pushed, pulled or gathered.
+void CMonster::ApplyMovingInput(const ActionTrigger* trigger)
+{
+    constexpr int32_t kMoveToTarget = 0;
+    constexpr int32_t kMoveToTargetInRange = 3;
+    if (!trigger || trigger->m_eKind != eTRIGGER_MOVING_INPUT || !IsLocalSimulation()) return;
+    const auto& move = static_cast<const MovingInputTrigger&>(*trigger);
+    const int32_t kind = move.m_aValueA[0];
+    if (kind == kMoveToTarget || kind == kMoveToTargetInRange)
+        ComputeSkillMovePosition(move.m_fValueA[0], move.m_fValueA[1], move.m_fValueA[2], kind == kMoveToTargetInRange);
+    else
+        ApplySkillMove(&move);
 }

@@ -96,8 +96,22 @@ void CMonster::SetupCollision()
     CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
 }
 
+void CMonster::UpdatePhysicsStepping()
+{
+    constexpr float kStill = 0.00001f;
+    vHavokCharacterController* controller = GetPhysicsControl();
+    if (!controller) return;
+    // The controller's own velocity and a user motion delta are not kept apart here: a body that neither moves nor
+    // is moved stands still.
+    if (!IsMoving() && GetMotionDelta().isZero(kStill) && !IsExtraMoving())
+        controller->StepDisable();
+    else
+        controller->StepEnable();
+}
+
 void CMonster::PreThinkFunction()
 {
+    UpdatePhysicsStepping();
     CMoverEx::PreThinkFunction();
     const float dt = FrameTime();
     UpdateReactionSkillTimer(dt);

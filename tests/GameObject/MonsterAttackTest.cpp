@@ -1,6 +1,7 @@
 // A monster's attacks: an action that breaks under the damage it takes, the follow-up skill its attack may roll
 // and the chain that drops it, the reaction skills that wait for their delay, the change into another monster
 // that a queued action asks for, the think's ground snap and its one-second timer.
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -13,6 +14,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/OS/Random.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +204,57 @@ TEST_F(MonsterAttackTest, AMonsterChangeActionCreatesTheNewMonsterWithTheTargetA
     EXPECT_EQ(changed->GetPosition(), hkvVec3(100.0f, 200.0f, 0.0f));
 }
 
+TEST_F(MonsterAttackTest, AMovingInputCarriesTheMonsterTowardsItsTargetOnlyInTheLocalSimulation)
+{
+    CMonster& target = Monster(2);
+    target.SetPosition(hkvVec3(0.0f, 500.0f, 0.0f));
+    CMonster& monster = Monster(1);
+    for (const int32_t testClient : {0, 1})
+    {
+        SCOPED_TRACE(testClient);
+        general.m_iTestClient = testClient;
+        const tb_Skill* action = GameTableManager::GetInstance()->FindSkill(kSkill);
+        ASSERT_NE(action, nullptr);
+        monster.SetCurAction(action);
+        monster.SetTargetID(target.GetID());
+        VSmartPtr<MovingInputTrigger> move(new MovingInputTrigger);
+        move->m_eKind = eTRIGGER_MOVING_INPUT;
+        move->m_fValueA = {0.0f, 0.0f, 100.0f}; // an instant move that stops 100 short
+        move->m_aValueA[0] = 0;                  // towards the target
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_MOVING_INPUT;
+        entry.pTrigger = move.GetPtr();
+        EXPECT_EQ(monster.ActionBufferProcess(entry), 0);
+        if (testClient)
+            EXPECT_GT(monster.GetPosition().y, 300.0f) << "it went most of the way";
+        else
+            EXPECT_FLOAT_EQ(monster.GetPosition().y, 0.0f) << "the server moves it online";
+        monster.SetCurAction(nullptr);
+        monster.SetPosition(hkvVec3());
+    }
+}
+
+TEST_F(MonsterAttackTest, AMonsterWhoseAiRunsHereStopsWhenItMayNotMoveAndItsControllerStepsOnlyWhileItMoves)
+{
+    CMonster& monster = Monster(1);
+    monster.SetupPhysicsAndBound(30.0f, 100.0f, 1.0f);
+    vHavokCharacterController* controller = monster.GetPhysicsControl();
+    ASSERT_NE(controller, nullptr);
+    monster.m_sMotion = eMotion_Stand;
+    monster.SetMovePosition(0.0f, 300.0f);
+    EXPECT_TRUE(monster.UpdateMoveMotion());
+    EXPECT_TRUE(monster.IsMoving());
+    monster.UpdatePhysicsStepping();
+    EXPECT_TRUE(controller->IsStepEnabled());
+
+    monster.m_byMovementType = 3; // fixed in place
+    EXPECT_FALSE(monster.UpdateMoveMotion());
+    EXPECT_FALSE(monster.IsMoving());
+    EXPECT_FALSE(monster.GetMovePosition().IsSet()) << "it stopped";
+    monster.UpdatePhysicsStepping();
+    EXPECT_FALSE(controller->IsStepEnabled()) << "a body at rest does not step";
+}
+
 TEST_F(MonsterAttackTest, AStandingMonsterMoreThanTenUnitsAboveItsGroundIsPutDownAndCalcAbilityRestartsTheTimer)
 {
     const struct
@@ -231,5 +284,26 @@ TEST_F(MonsterAttackTest, AStandingMonsterMoreThanTenUnitsAboveItsGroundIsPutDow
     monster.m_fZombieCheckTime = 0.25f;
     monster.CalcAbility();
     EXPECT_FLOAT_EQ(monster.m_fZombieCheckTime, 1.0f);
+}
+
+TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmourBreakHoldsTheTurnModes)
+{
+    CMonster& monster = Monster(1);
+    tb_Skill holding = SkillRow(kSkill);
+    holding.f30_32[2] = 8;
+    monster.SetCurAction(&holding);
+    monster.SetDirection(45.0f, 3);
+    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 0.0f) << "mode 3 keeps the facing the action holds";
+    monster.SetDirectionTo(hkvVec3(0.0f, 100.0f, 0.0f));
+    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 0.0f);
+    monster.SetDirection(30.0f, 0);
+    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 30.0f) << "mode 0 always turns";
+    monster.SetCurAction(nullptr);
+    monster.m_bSABreakStarted = 1;
+    monster.SetDirection(60.0f, 3);
+    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 30.0f) << "a starting break holds every mode but 0 and 1";
+    monster.m_bSABreakStarted = 0;
+    monster.SetDirection(60.0f, 3);
+    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 60.0f);
 }
 } // namespace
