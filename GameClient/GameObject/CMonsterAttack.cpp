@@ -10,6 +10,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/DamageFrameSupport.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MotionType.h"
@@ -158,9 +159,10 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 {
     const tb_Skill* row = FindSkillRow(GetCurSkillTableIdx());
     if (!row || IsStatus(OBJ_STATUS_DIE) || m_bAttackLocked) return false;
-    const ActionTrigger* trigger = GetAttackEvent(eventIndex);
-    if (!trigger || trigger->m_eKind != eTRIGGER_ATTACK_JUDGMENT) return false;
-    const auto& event = static_cast<const AttackJudgmentTrigger&>(*trigger);
+    // The damage frame names the judgment by its number in the monster's action data, as the damage frame does.
+    const AttackJudgmentTrigger* found = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
+    if (!found) return false;
+    const AttackJudgmentTrigger& event = *found;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t count = 0;
     // Online the server judges the hits; a projectile the judgment does not apply to still flies here.
@@ -172,6 +174,8 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
     if (!m_bLocalControl) return false;
     CMySkillList::ClearAttackTargetArrays();
     if (skills.ProcessSkillTargets(*this, &event, row, count) != 0) return false;
+    CDebugLog::GetInstance()->ShowLog(1, "ActionProcess>> %u skill(%u) event(%d) targets(%d)", GetID(), row->id,
+                                      static_cast<int32_t>(eventIndex), static_cast<int32_t>(count));
     if (count > 0) ApplyJudgedHits(*row, event, eventIndex, count, GetPosition());
     return true;
 }
