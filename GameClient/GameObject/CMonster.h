@@ -8,6 +8,7 @@
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/GamePlugin/HeadLook.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,7 +115,8 @@ public:
     void UpdateTimedTargetPlate();
     void UpdateCountdown();
     // Once a second: a standing monster of kind 0, 3 or 4 that the server has taken out of the local player's
-    // sight goes on the local player's zombie list, whose entries the local player destroys.
+    // sight goes on the local player's zombie list, whose entries the local player destroys. Then (for these kinds
+    // only, while there is a local player) a monster standing above its ground is put down onto it.
     void UpdateZombieCheck(float dt);
     float m_fZombieCheckTime = 1.0f;
 
@@ -199,8 +201,12 @@ public:
     void LoadDefaultItems();
     // Seconds a gaze move keeps its look after the monster stopped.
     float GetGazeHoldTime() const { return m_fGazeHoldTime; }
+    // The picked parts leave the interaction manager with the monster.
+    void DeInitFunction() override;
     void PreThinkFunction() override;
     void ThinkFunction() override;
+    // The plug-in's word on the ground under the monster: the height recorded is the ground's below it.
+    void OnChangeGroundState(int32_t groundState) override;
     // Shows (false) or hides the monster's effects, and shows the monster.
     void SetHide(bool hide);
     // The hits of a skill's damage frame (the attack-target arrays) shown on their targets, in the monster's
@@ -225,9 +231,14 @@ public:
     void UpdateOutline();
     void UpdateForegroundReset();
     void UpdateParticleVisibility();
+    // The controller steps only while the monster moves or is moved.
+    void UpdatePhysicsStepping();
     // The hit points' damage, after which the AI counts the hit: its aggression and its escape.
     int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart) override;
     bool IsCanMove() override;
+    // The movement motion while the monster walks to its move position; a monster whose AI runs here and that may
+    // not move stops instead.
+    bool UpdateMoveMotion() override;
     bool IsCanAttack() override;
     bool IsCanTurn() const;
     // The turn, then the head and upper body by the row's look-at mode: 1 pitches the upper body by how far the
@@ -243,14 +254,50 @@ public:
     // Sets the pose; with the motion flag a standing monster plays the pose change.
     void ChangeBattlePose(uint8_t pose, int32_t playMotion);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
-    // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw.
+    // Mode 0 turns at once, 1 too unless the monster turns on its own, 3 only sets the destination yaw; the other
+    // modes wait while a super-armour break starts.
     void SetDirection(float yaw, int32_t mode);
+    // A monster that never turns (movement type 2), or one whose action holds its facing (action kind 8).
+    bool IsTurnForbidden() const;
     // A monster that never turns (movement type 2) or turns on its own (4 and 5) is not turned to a point.
     void SetDirectionTo(const hkvVec3& point) override;
     // Gives up the place the monster held around its old target and takes the new one (kNoObjectID: none).
     void ChangeTarget(uint32_t targetId);
-    // Starts the skill whose id the mover holds as its current skill; false without its row.
+    // ---- attacks (CMonsterAttack.cpp) ----
+    // Only while the AI runs here: starts the skill whose id the mover holds as its current skill, may roll its
+    // follow-up skill and tells the server; false otherwise or without its row.
     bool ActionAttack();
+    // A monster's abilities are the server's (or the test stats); only the think's one-second timer restarts.
+    void CalcAbility() { m_fZombieCheckTime = 1.0f; }
+    // The damage frame's step of the current skill: the attack judgment of its event.
+    void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
+    bool ProcessAttackEvent(int16_t eventIndex);
+    // Offline the attack that ends a buff is judged and applied here.
+    void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
+    // The break counter of the current action first, then the character's reaction and the AI's.
+    void DamageReaction(HitResult& hit) override;
+    // Damage taken during an action that breaks under damage; true when the action broke.
+    bool CountActionBreak(HitResult& hit);
+    // After the action timers: a rolled follow-up skill starts at its action's execution point.
+    void UpdateActionTime(float dt) override;
+    uint32_t GetNextActionID() const { return m_uNextActionID; }
+    uint32_t GetNextSkillID() const { return m_uNextSkillID; }
+    void SetNextSkill(uint32_t actionId, uint32_t skillId) { m_uNextActionID = actionId, m_uNextSkillID = skillId; }
+    // Kind 11 changes the monster into another one, kind 16 moves it by its skill (local simulation only); the
+    // rest is the character's (whose answer it gives).
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    // A reaction skill waiting for its delay: then, when armed, it starts by its chance.
+    struct ReactionSkill
+    {
+        float delay = 0.0f;
+        uint32_t skillId = 0;
+        int32_t chance = 0;
+        bool armed = false;
+    };
+    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
+    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    void UpdateReactionSkillTimer(float dt) { RunReactionSkill(m_reactionSkills[0], dt); }
+    void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkill(m_reactionSkills[1], dt); }
     uint8_t GetMovementType() const { return m_byMovementType; }
     uint8_t GetReactionClass() const;
     uint8_t GetBuffImmunity() const override { return m_pRow ? m_fields.buffImmunity : 0; }
@@ -308,10 +355,21 @@ private:
     void RegisterStanceAnimations();
     // The break-apart death: the broken body and its motion; false when it has no death motion to play.
     bool PlayBreakApartDeath();
+    void DropBodyForBrokenOne();
+    // The entities of the second and third parts (equipment slots 4 and 5) leave the interaction manager.
+    void ReleasePickedParts();
+    // A dead monster's rim light, world-space panels and target plate go.
+    void ReleaseDeathDisplays();
     // The local simulation's drop of a killed monster.
     void LeaveLocalDrop() const;
     int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
     void UpdateAttackTime(float dt);
+    void RunReactionSkill(ReactionSkill& reaction, float dt);
+    void ApplyMovingInput(const ActionTrigger* trigger);
+    void ApplyJudgedHits(const tb_Skill& row, const AttackJudgmentTrigger& event, int32_t eventIndex, uint8_t count,
+                         const hkvVec3& origin);
+    // A monster standing above the ground it stands on is put down onto it.
+    void SnapToGround();
 
     const tb_Monster* m_pRow = nullptr;
     MonsterRowFields m_fields;
@@ -342,4 +400,7 @@ private:
     bool m_bTurnLeft = false;
     bool m_bBigTurnLeft = false;
     float m_fGazeHoldTime = 0.0f;
+    uint32_t m_uNextActionID = 0;
+    uint32_t m_uNextSkillID = 0;
+    std::array<ReactionSkill, 2> m_reactionSkills{};
 };

@@ -13,6 +13,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -21,6 +22,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 
 #include <string>
 
@@ -34,8 +36,6 @@ constexpr uint8_t kMovementOwnTurn2 = 5;
 constexpr uint8_t kStandSetWithoutPoseMotion = 3;
 constexpr uint32_t kNoActionMask = OBJ_STATUS_NO_ACTION | OBJ_STATUS_BIND_MASK;
 constexpr int32_t kInvisibleAiFlag = 8;
-// A skill without an animation length keeps the monster attacking this long.
-constexpr float kDefaultAttackTime = 1.0f;
 
 bool IsUserLocked()
 {
@@ -214,6 +214,28 @@ void CMonster::UpdateAttackTime(float dt)
     SetCurAction(nullptr);
 }
 
+bool CMonster::UpdateMoveMotion()
+{
+    if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();
+    if (m_bLocalControl && !IsCanMove())
+    {
+        const bool walking = IsBasicMotionType(m_sMotion);
+        StopMoving();
+        if (walking) ClearMotion();
+        return false;
+    }
+    if (!GetMovePosition().IsSet()) return CMoverEx::UpdateMoveMotion();
+    SetMoving(true);
+    if (!IsBasicMotionType(m_sMotion)) return true;
+    const MotionType next = SelectMoveMotion();
+    if (next != m_sMotion || m_byMoveDirType != m_byLastMotionKind)
+    {
+        ChangeMotion(next, 1, 1);
+        SetMoveSpeed(CalcMoveSpeed());
+    }
+    return true;
+}
+
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
@@ -263,6 +285,13 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
+bool CMonster::IsTurnForbidden() const
+{
+    constexpr uint8_t kActionHoldsFacing = 8;
+    return m_byMovementType == kMovementNoTurn ||
+           (m_pCurAction && SkillFields::ActionKind(*m_pCurAction) == kActionHoldsFacing);
+}
+
 void CMonster::SetDirection(float yaw, int32_t mode)
 {
     const bool ownTurn = m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2;
@@ -271,10 +300,10 @@ void CMonster::SetDirection(float yaw, int32_t mode)
         SetDestYawMode(yaw, 1);
         return;
     }
-    if (mode == 1 || ownTurn) return;
+    if (mode == 1 || ownTurn || m_bSABreakStarted) return;
     if (mode == 3)
     {
-        if (m_byMovementType != kMovementNoTurn) m_fDestYaw = yaw;
+        if (!IsTurnForbidden()) m_fDestYaw = yaw;
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
@@ -282,9 +311,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
 
 void CMonster::SetDirectionTo(const hkvVec3& point)
 {
-    if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementOwnTurn1 ||
-        m_byMovementType == kMovementOwnTurn2)
-        return;
+    if (IsTurnForbidden() || m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2) return;
     CMoverEx::SetDirectionTo(point);
 }
 
@@ -298,31 +325,6 @@ void CMonster::ChangeTarget(uint32_t targetId)
         SetTargetDestPos(kNoHeldSlot);
     }
     SetTargetID(targetId);
-}
-
-bool CMonster::ActionAttack()
-{
-    const uint32_t skillId = GetCurSkillTableIdx();
-    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
-    if (!skill)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ActionAttack>> Wrong skill ID(%u) of %u", skillId, GetID());
-        return false;
-    }
-    SetStatus(OBJ_STATUS_ATTACK);
-    SetCurAction(skill);
-    const std::string animation = WideToStdString(skill->animationNames[0].c_str());
-    const int32_t key = animation.empty() ? -1 : GetAnimIndex(animation);
-    if (key != -1) PlaySequenceByName(animation, 1);
-    const float length = key != -1 ? GetAnimLength(key) : 0.0f;
-    m_fAttackTimeLeft = length > 0.0f ? length : kDefaultAttackTime;
-    // The server learns of the attack of a monster whose AI runs here.
-    if (m_bLocalControl)
-        CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, static_cast<int32_t>(skillId), 0, 0,
-                                                                 static_cast<int16_t>(GetMotionClass()), 0, 0);
-    CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> %u skill(%u) target(%d)", GetID(), skillId,
-                                      static_cast<int32_t>(GetTargetID()));
-    return true;
 }
 
 uint8_t CMonster::GetGazeFlags() const

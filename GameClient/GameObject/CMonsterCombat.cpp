@@ -57,11 +57,7 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
         ChangeAiState(kAiStateOnAttacked);
     }
     if (damage < 0) return 1;
-    if (m_pAi)
-    {
-        if (damage > 0 && GetHP() > 0.0f) m_pAi->OnDamage();
-        m_pAi->CountEscapeHit(1.0f);
-    }
+    if (m_pAi) m_pAi->CountEscapeHit(1.0f);
     if (GetHP() > 0.0f)
         AddAggro(attackerId, damage);
     else if (IsUndying())

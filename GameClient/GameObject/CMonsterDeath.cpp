@@ -9,14 +9,19 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/Physics/vHavokRigidBody.h"
 #include "Platform/OS/Random.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -117,6 +122,8 @@ void CMonster::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
         triggers->RunTriggersNamed("Destruction");
     const auto& push = *reinterpret_cast<const BreakPush*>(paramA);
     destruction->ApplyForce(push.direction, push.force);
+    // The pieces fly on their own; the body stops taking part in the physics.
+    if (auto* body = GetComponentOfType<vHavokRigidBody>()) body->SetActive(false);
 }
 
 void CMonster::Die(MotionType motion, int32_t force)
@@ -155,7 +162,7 @@ int32_t CMonster::RealDie(MotionType motion)
         return 0;
     }
     const int32_t result = CMoverEx::RealDie(motion);
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(GetID());
+    ReleaseDeathDisplays();
     if (m_iDieType == kDieBreakApart && !PlayBreakApartDeath()) return result;
     if (IsBoss() && !IsAnyOtherBossAlive())
     {
@@ -170,6 +177,44 @@ int32_t CMonster::RealDie(MotionType motion)
         if (CObjectMng* objects = CObjectMng::GetInstance())
             if (CMonster* owner = objects->GetMonster(m_uSummonOwnerID)) owner->OnSummonDied(GetID());
     return result;
+}
+
+void CMonster::ReleaseDeathDisplays()
+{
+    if (m_bCustomRimLight)
+    {
+        VGamePlugInSceneManager::GetInstance().DeletePostProcessCustomRimLightingMover(this);
+        m_bCustomRimLight = 0;
+    }
+    VUserInterfaceScaleformPanelManager::GetInstance().RemovePanelsOf(static_cast<int32_t>(GetID()));
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(GetID());
+}
+
+void CMonster::ReleasePickedParts()
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    for (const uint8_t slot : {uint8_t{4}, uint8_t{5}})
+        if (CItem* item = equip->IsEquip(slot) ? equip->GetEquipItem(slot) : nullptr; item && item->GetEntity())
+            InterActionManager::GetInstance().RemoveEntity(item->GetEntity(), InterActionManager::kKindMonster);
+}
+
+void CMonster::DeInitFunction()
+{
+    ReleasePickedParts();
+    CMoverEx::DeInitFunction();
+}
+
+// The whole body goes for the broken one: the equipment, the parts the interaction manager picks, and the body.
+void CMonster::DropBodyForBrokenOne()
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    // The picked parts leave the interaction manager while their entities still stand.
+    ReleasePickedParts();
+    equip->DeleteAllEquipItem();
+    for (const uint8_t slot : {uint8_t{3}, uint8_t{4}, uint8_t{5}})
+        equip->ClearEquipItem(slot);
 }
 
 bool CMonster::PlayBreakApartDeath()
@@ -190,6 +235,7 @@ bool CMonster::PlayBreakApartDeath()
                 return false;
             }
         }
+        DropBodyForBrokenOne();
         LoadActionData(m_fields.breakApartPartsId);
         PlaySequenceByName(name, 1);
     }

@@ -96,9 +96,26 @@ void CMonster::SetupCollision()
     CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
 }
 
+void CMonster::UpdatePhysicsStepping()
+{
+    constexpr float kStill = 0.00001f;
+    vHavokCharacterController* controller = GetPhysicsControl();
+    if (!controller) return;
+    // The controller's own velocity and a user motion delta are not kept apart here: a body that neither moves nor
+    // is moved stands still.
+    if (!IsMoving() && GetMotionDelta().isZero(kStill) && !IsExtraMoving())
+        controller->StepDisable();
+    else
+        controller->StepEnable();
+}
+
 void CMonster::PreThinkFunction()
 {
+    UpdatePhysicsStepping();
     CMoverEx::PreThinkFunction();
+    const float dt = FrameTime();
+    UpdateReactionSkillTimer(dt);
+    UpdateSecondReactionSkillTimer(dt);
     if (!IsWorldLoaded()) return;
     FollowOwner();
     ReportWrongPosition();
@@ -143,22 +160,50 @@ void CMonster::ThinkFunction()
     UpdateOutline();
     UpdateForegroundReset();
     UpdateTimedSteps(dt);
-    UpdateZombieCheck(dt);
     UpdateParticleVisibility();
+    UpdateZombieCheck(dt);
+}
+
+void CMonster::OnChangeGroundState(int32_t groundState)
+{
+    // What lies under the monster, not its own height, is the ground it stands on.
+    constexpr float kGroundSearch = 2000.0f;
+    hkvVec3 ground = GetPosition();
+    if (!GameWorldManager::GetInstance().GetGroundHeight(ground, kGroundSearch))
+    {
+        CMoverEx::OnChangeGroundState(groundState);
+        return;
+    }
+    SetGroundState(groundState != 0, ground.z);
+}
+
+void CMonster::SnapToGround()
+{
+    constexpr float kSnapAbove = 10.0f;
+    if (m_bJumping || m_fVerticalSpeed != 0.0f || !IsBasicMotionType(m_sMotion)) return;
+    hkvVec3 position = GetPosition();
+    if (position.z - GetGroundHeight() <= kSnapAbove) return;
+    position.z = GetGroundHeight();
+    SetPosition_ForLua(position);
 }
 
 void CMonster::UpdateZombieCheck(float dt)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (!me || !m_pRow) return;
-    const uint8_t kind = GetMonsterKind();
-    if (kind != 0 && kind != 3 && kind != 4) return;
-    m_fZombieCheckTime -= dt;
-    if (m_fZombieCheckTime > 0.0f) return;
-    m_fZombieCheckTime = 1.0f;
-    if (me->IsInOutList(GetID()) && m_sMotion == eMotion_Stand && !IsStatus(OBJ_STATUS_DEATH))
-        me->AddToZombieList(GetID());
+    if (me && m_pRow)
+    {
+        const uint8_t kind = GetMonsterKind();
+        if (kind != 0 && kind != 3 && kind != 4) return;
+        m_fZombieCheckTime -= dt;
+        if (m_fZombieCheckTime <= 0.0f)
+        {
+            m_fZombieCheckTime = 1.0f;
+            if (me->IsInOutList(GetID()) && m_sMotion == eMotion_Stand && !IsStatus(OBJ_STATUS_DEATH))
+                me->AddToZombieList(GetID());
+        }
+    }
+    SnapToGround();
 }
 
 uint8_t CMonster::GetOutlineLevel() const

@@ -52,11 +52,14 @@ bool MoverAttackAction::Do(const VArgList& args)
     hit.byHitGrade = 1;
     hit.nDamage = g_nAttackTargetDamage[0];
     hit.fShownDamage = static_cast<float>(hit.nDamage);
+    // A second argument aims the blow at the body part of that flag (a breakable part takes it).
+    if (args.GetCount() > 1) hit.byHitPart = static_cast<uint8_t>(std::atoi(args.GetText(1).c_str()));
     const hkvVec3 towards = attacker->GetPosition() - target->GetPosition();
     hit.fHitYaw = CMover::GetYawFromVector(towards) + 180.0f;
     target->ReceiveHit(hit, true);
     target->DamageReaction(hit);
-    CDebugLog::GetInstance()->ShowLog(0, "MoverAttack>> target(%u) damage(%d) hp(%d/%d)", target->GetID(), hit.nDamage,
-                                      target->GetHPValue(), static_cast<int32_t>(target->GetMaxHP()));
+    CDebugLog::GetInstance()->ShowLog(0, "MoverAttack>> target(%u) damage(%d) hp(%d/%d) table(%d)", target->GetID(),
+                                      hit.nDamage, target->GetHPValue(), static_cast<int32_t>(target->GetMaxHP()),
+                                      target->GetTableID());
     return true;
 }

@@ -169,6 +169,19 @@ void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
 {
     if (entry) monster->ActionBufferProcess(*entry);
 }
+void MonsterCalcAbility(CMonster* monster)
+{
+    monster->CalcAbility();
+}
+// 1 when the event of the current skill was judged (or its projectile launched); 0 otherwise.
+int32_t MonsterActionProcess(CMonster* monster, int16_t step)
+{
+    return monster->ProcessAttackEvent(step) ? 1 : 0;
+}
+void MonsterLoadDefaultItems(CMonster* monster)
+{
+    monster->LoadDefaultItems();
+}
 CAi* GetAi(CMonster* monster)
 {
     return monster->GetAi();
@@ -186,15 +199,19 @@ using Mo = For<CMonster>;
 const Row kMonsterMethods[] = {
     Mo::Method<&DestroyMonster>("Destroy"),
     Mo::Method<&MonsterMoveTick>("MoveTick"),
+    Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
+    Mo::Method<&MonsterCalcAbility>("CalcAbility"),
     Mo::Method<&MonsterIsCanHit>("IsCanHit", "INT,INT"),
     Mo::Method<&MonsterIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
-    Mo::Method<&GetMonsterHP>("GetHP"),
-    Mo::Method<&GetMaxHP>("GetMaxHP"),
     Mo::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
     Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
     Mo::Method<&ClearMonsterMotion>("ClearMotion"),
     Mo::Method<&ChangeMonsterMotion>("ChangeMotion", "SHORT"),
     Mo::Method<&MonsterApplySkillDamageFrame>("ApplySkillDamageFrame", "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
+    Mo::Method<&MonsterActionProcess>("ActionProcess", "SHORT"),
+    Mo::Method<&GetMonsterHP>("GetHP"),
+    Mo::Method<&GetMaxHP>("GetMaxHP"),
+    Mo::Method<&MonsterLoadDefaultItems>("LoadDefaultItems"),
     Mo::Method<&IsCanMove>("IsCanMove"),
     Mo::Method<&IsCanAI>("IsCanAI"),
     Mo::Method<&IsCanAttack>("IsCanAttack"),
@@ -204,7 +221,6 @@ const Row kMonsterMethods[] = {
     Mo::Method<&ActionAttack>("ActionAttack"),
     Mo::Method<&SetHide>("SetHide", "bool"),
     Mo::Method<&GetAi>("GetAi"),
-    Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
     Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),

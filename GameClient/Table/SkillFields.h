@@ -29,6 +29,12 @@ inline uint8_t SkillKind(const tb_Skill& row) { return row.f20_21[0]; }
 inline uint16_t BuffId(const tb_Skill& row) { return row.f22; }
 // What a hit of the skill takes off a super-armour gauge: the first float after the buff.
 inline float SuperArmorValue(const tb_Skill& row) { return row.f23_27[0]; }
+// The damage an action of kind 6 or 7 takes before it breaks, the float after the super-armour value: the skill
+// code's own reading, as the layout names no column for it.
+inline float BreakThreshold(const tb_Skill& row) { return row.f23_27[1]; }
+// The follow-up skill of an action and its chance in percent.
+inline uint32_t FollowUpSkillId(const tb_Skill& row) { return row.linkSkillValue; }
+inline uint8_t FollowUpChance(const tb_Skill& row) { return row.linkChance; }
 // The action's distance limits (0: none) and its facing angle in degrees (0 or 180 and above: any).
 inline uint16_t MinRange(const tb_Skill& row) { return row.f47_48[0]; }
 inline uint16_t MaxRange(const tb_Skill& row) { return row.f47_48[1]; }

@@ -36,6 +36,9 @@ public:
     void SetFriction(float friction) { m_friction = friction; }
     void SetLinearDamping(float damping) { m_linearDamping = damping; }
     void SetCollisionInfo(uint8_t layer, uint8_t group, int32_t subsystem, int32_t dontCollideWith);
+    // An inactive body takes no part in the simulation until it is activated again.
+    void SetActive(bool active) { m_active = active; }
+    bool IsActive() const { return m_active; }
 
     Shape GetShape() const { return m_shape; }
     const hkvVec3& GetCylinderFrom() const { return m_from; }
@@ -58,6 +61,7 @@ private:
     hkvAlignedBBox m_meshBox;
     InitTemplate m_init;
     float m_friction = 0.5f;
+    bool m_active = true;
     float m_linearDamping = 0.0f;
     uint8_t m_layer = 0;
     uint8_t m_group = 0;

@@ -8,6 +8,7 @@
 #include "GameClient/AI/AiStateLabels.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ParticleConditionMask.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
@@ -490,19 +491,26 @@ TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
     CMonster* monster = Spawn(1, kPlain);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
+    // A hit's reaction counts it for the AI; its damage report counts it for the escape.
+    const auto hit = [&] {
+        HitResult record;
+        record.dwAttackerID = kMyId;
+        record.nDamage = 10;
+        monster->DamageReaction(record);
+    };
     ai->SetEscapeInfo(2.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_INVINCIBLE, "500");
     EXPECT_LT(ai->GetEscapeCounter(), 1.0f) << "the count starts below half the hits";
     EXPECT_EQ(ai->GetConditionFloatData(FSMVAR_LAST_DAMAGE_TIME, 0), -1.0f);
-    monster->DamageProcessHP(kMyId, 10, 0, 0);
+    hit();
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 1);
     EXPECT_EQ(ai->GetConditionFloatData(FSMVAR_LAST_DAMAGE_TIME, 0), 0.0f);
     EXPECT_NE(monster->GetDefenseType(), 3) << "one hit is not enough";
-    monster->DamageProcessHP(kMyId, 10, 0, 0);
+    hit();
     EXPECT_EQ(monster->GetDefenseType(), 3) << "the second hit makes it invincible";
     EXPECT_FLOAT_EQ(monster->GetDefenseTime(), 0.5f) << "for the escape value's 500 ms";
     EXPECT_FLOAT_EQ(monster->GetEscapeDamageTime(), 0.5f);
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 2);
-    monster->DamageProcessHP(kMyId, 10, 0, 0);
+    hit();
     const float counted = ai->GetEscapeCounter();
     ai->SetEscapeInfo(20.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SKILL, "five");
     EXPECT_EQ(ai->GetEscapeCounter(), counted) << "a value that is no number leaves the escape as it was";

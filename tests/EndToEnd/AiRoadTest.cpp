@@ -1,6 +1,7 @@
 // The AI road: offline, the AI road's world places a monster whose AI runs on this client. Its AI script
 // configures the controller, the monster takes the local player as its target, comes closer and attacks with
-// its skill; the console's AI state lines show it waiting far away at first and near the player at the end.
+// its skill, whose damage frame judges the player; the console's AI state lines show it waiting far away at first
+// and near the player at the end.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
     EXPECT_TRUE(has("[script] Hunter AI configured"));
     EXPECT_TRUE(has("[script] the hunter waits: CAi *")) << "the monster's controller reaches scripts";
     EXPECT_TRUE(has("ActionAttack>> ")) << "the hunter used its skill";
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(ActionProcess>> \d+ skill\(3400\) event\(1\) targets\(1\))")))
+        << "its bite judged the player at the damage frame";
     const std::vector<AiStateLine> states = AiStates(console);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_GT(states[0].distance, 500.0f) << "the hunter starts far from the player";

@@ -15,6 +15,8 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Physics/vHavokRigidBody.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 
@@ -264,10 +266,13 @@ TEST_F(MonsterTest, ASecondBreakApartReportsTrueAndChangesNothing)
     CMonster& monster = Monster(1, kBreakable);
     auto* destruction = monster.GetComponentOfType<VDestructionComponent>();
     ASSERT_NE(destruction, nullptr);
+    VSmartPtr<vHavokRigidBody> body(new vHavokRigidBody);
+    monster.AddComponent(body.GetPtr());
     HitResult hit;
     hit.fHitYaw = 90.0f;
     EXPECT_TRUE(monster.StartBreakApart(hit));
     EXPECT_TRUE(destruction->IsFadeOut());
+    EXPECT_FALSE(body->IsActive()) << "the pushed pieces leave the body out of the physics";
     const float force = destruction->GetPushForce();
     EXPECT_GE(force, 13.0f);
     EXPECT_LE(force, 17.0f);
@@ -286,6 +291,21 @@ TEST_F(MonsterTest, WithoutDestructionPhysicsABreakableMonsterFadesAtOnceAndLose
     EXPECT_EQ(monster.GetComponentOfType<VDestructionComponent>(), nullptr);
     EXPECT_FLOAT_EQ(monster.m_fDieFadeTime, 0.1f);
     EXPECT_FALSE(monster.IsKeptForFade());
+}
+
+TEST_F(MonsterTest, ADeadMonsterLosesItsRimLight)
+{
+    CMonster& lit = Monster(1, kPlain);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    scene.AddPostProcessCustomRimLightingMover(&lit, 1.0f, 1.0f, VColorRef(), 0.0f);
+    const size_t before = scene.GetCharacterEffectCalls().size();
+    lit.RealDie(eMotion_DeathStand);
+    ASSERT_EQ(scene.GetCharacterEffectCalls().size(), before + 1);
+    EXPECT_EQ(scene.GetCharacterEffectCalls().back().kind, 3);
+    EXPECT_EQ(scene.GetCharacterEffectCalls().back().characterId, lit.GetUniqueID());
+    EXPECT_EQ(lit.m_bCustomRimLight, 0);
+    Monster(2, kPlain).RealDie(eMotion_DeathStand);
+    EXPECT_EQ(scene.GetCharacterEffectCalls().size(), before + 1) << "a monster without one asks nothing";
 }
 
 TEST_F(MonsterTest, ABossDyingWhileAnotherLivesKeepsItsSummonsAndStartsNoDirecting)

@@ -350,6 +350,8 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersAlphaObjectsActionStepAndDestroyA
         {"me:ApplySkillDamageFrame(9999, 0, 1, me:GetPosition(), 0.0, 0)",
          "Error in ApplySkillDamageFrame expected 8..8 args, got 7"},
         {"m:SetHide(true) return 'hidden'", "hidden"},
+        {"m:CalcAbility() m:LoadDefaultItems() return m:ActionProcess(0)", "0"},
+        {"return m:ActionProcess()", "Error in ActionProcess expected 2..2 args, got 1"},
     };
     for (const auto& c : kCases)
     {
