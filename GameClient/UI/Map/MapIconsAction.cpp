@@ -5,6 +5,7 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <string>
 
@@ -20,6 +21,15 @@ constexpr LayerRow kLayers[] = {{"party", MapIconLayer_Party},     {"portal", Ma
                                 {"protect", MapIconLayer_NpcProtect}, {"spawn", MapIconLayer_Spawn},
                                 {"social", MapIconLayer_Social}};
 
+// The id, then ":frame" for a frame other than the icon kind's default and "=label" for a label.
+std::string IconText(const MapIconLists& icons, int32_t layer, uint32_t id)
+{
+    std::string text = std::to_string(id);
+    if (const int32_t frame = icons.GetFrame(layer, id); frame != 0) text += ":" + std::to_string(frame);
+    if (const std::u16string label = icons.GetLabel(layer, id); !label.empty()) text += "=" + OS::Utf16ToUtf8(label);
+    return text;
+}
+
 void LogView(const char* view, const MapIconLists* icons)
 {
     if (!icons)
@@ -31,7 +41,7 @@ void LogView(const char* view, const MapIconLists* icons)
     for (const LayerRow& row : kLayers)
     {
         std::string ids;
-        for (const uint32_t id : icons->GetIds(row.layer)) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        for (const uint32_t id : icons->GetIds(row.layer)) ids += (ids.empty() ? "" : ",") + IconText(*icons, row.layer, id);
         line += std::string(" ") + row.word + "(" + ids + ")";
     }
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> %s%s", view, line.c_str());
