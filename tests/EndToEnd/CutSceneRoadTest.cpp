@@ -120,6 +120,9 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
         ASSERT_NE(icons, std::string::npos) << map.view;
         EXPECT_NE(console.lines[icons].find(map.portal), std::string::npos) << console.lines[icons];
     }
+    // The minimap's frame named its check boxes and showed them (the script waits for both calls); its quest box
+    // switched the four quest layers off and the wheel made the map 1.98 times as large.
+    EXPECT_NE(console.Find("MapIcons>> minimap scale(1.98) off(11,12,17,21)"), std::string::npos);
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

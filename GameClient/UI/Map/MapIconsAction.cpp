@@ -46,6 +46,14 @@ void LogView(const char* view, const MapIconLists* icons)
     }
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> %s%s", view, line.c_str());
 }
+// The minimap's scale and the layers its check boxes have switched off.
+void LogMinimapView(const MiniMapControl_cl& minimap)
+{
+    std::string off;
+    for (size_t layer = 0; layer < MiniMapControl_cl::kLayerCount; ++layer)
+        if (!minimap.IsLayerShown(static_cast<int32_t>(layer))) off += (off.empty() ? "" : ",") + std::to_string(layer);
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap scale(%.2f) off(%s)", minimap.GetMapScale(), off.c_str());
+}
 } // namespace
 
 bool MapIconsAction::Do(const VArgList&)
@@ -53,6 +61,7 @@ bool MapIconsAction::Do(const VArgList&)
     const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
     const WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
     LogView("minimap", minimap ? &minimap->GetMapIcons() : nullptr);
+    if (minimap) LogMinimapView(*minimap);
     LogView("worldmap", worldMap ? &worldMap->GetMapIcons() : nullptr);
     return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// HUD widget 1 of the in-game panel (movie "minimap"). The window itself grows with its feature; the panel creates
-// it and gives it its movie. Of its layers it keeps which objects have an icon, as the map data manager tells it,
-// and the icons that show only for a while (a spawn box's, for 3 seconds of maze time).
+// HUD widget 1 of the in-game panel (movie "minimap"): the map around the local player and its frame, the
+// "MinimapPanel" clip with the icon filter check boxes, the map name and the channel menu. Of its layers it keeps
+// which objects have an icon, as the map data manager tells it, whether each layer is shown, and the icons that
+// show only for a while (a spawn box's, for 3 seconds of maze time).
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 
@@ -12,9 +15,16 @@ class MiniMapControl_cl : public QuillmarshUIBase_cl
 {
 public:
     static constexpr float kSpawnBoxIconSeconds = 3.0f;
+    static constexpr size_t kLayerCount = 22;
+    static constexpr const char* kPanelClip = "MinimapPanel";
 
     const char* GetClassName() const override { return "MiniMapControl_cl"; }
+    void Initialize() override;
     void Update(float timeDelta) override;
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
+    // The frame's clip gets its check-box names and states once the movie hands it over.
+    void OnValueRegistered(const char* name) override;
     // Drops every icon that shows only for a while (their icons stay until cleared).
     void ClearAll() override;
 
@@ -31,6 +41,23 @@ public:
     void ClearMapLayersOnDeactivate();
     size_t GetTimedIconCount() const { return m_timedIcons.size(); }
 
+    // Whether the layer's icons are drawn (the frame's check boxes switch them); false for a layer out of range.
+    bool IsLayerShown(int32_t layer) const;
+    // The check boxes show the layers' states: party, league, quests, portals, NPCs.
+    void UpdateCheckBoxes() const;
+    // The channel menu marks that channel; one the server's list lacks marks the first entry.
+    void SetChanelSelect(int32_t channel) const;
+    // The map turns with the camera only while the compass is not locked.
+    void LockCompass(bool locked) { m_compassLocked = locked; }
+    bool IsCompassLocked() const { return m_compassLocked; }
+    float GetMapScale() const { return m_mapScale; }
+    bool IsZoomedIn() const { return m_zoomedIn; }
+    int32_t GetZoomStep() const { return m_zoomStep; }
+    float GetRegisteredViewRadius() const { return m_registeredRadius; }
+
+    // The in-game panel's minimap; null outside play.
+    static MiniMapControl_cl* Find();
+
 private:
     // An icon that goes once its time is up; the spawn box is named by its event id.
     struct TimedIcon
@@ -40,6 +67,17 @@ private:
         uint32_t boxId = 0;
     };
     void AdvanceTimedIcons(float timeDelta);
+    void SetLayerShown(int32_t layer, bool shown);
+
+    void _OnRegisterView(const VOnExternalInterfaceCall& call);
+    void _OnZoom(const VOnExternalInterfaceCall& call);
+    void _OnLockCompass(const VOnExternalInterfaceCall& call);
+    void _OnCheckClick(const VOnExternalInterfaceCall& call);
+    void _OnScroll(const VOnExternalInterfaceCall& call);
+    void _OnChannelMenuChange(const VOnExternalInterfaceCall& call);
+    void _OnTotalMapButtonClick(const VOnExternalInterfaceCall& call);
+
+    static const MovieCallback<MiniMapControl_cl> kCallbacks[];
 
     MapIconLists m_icons{MapIconLayer_Party,       MapIconLayer_League,      MapIconLayer_Portal,
                          MapIconLayer_Npc,         MapIconLayer_Monster,     MapIconLayer_NpcProtect,
@@ -48,4 +86,10 @@ private:
                          MapIconLayer_EnemyPlayer, MapIconLayer_QuestHelper, MapIconLayer_Social,
                          MapIconLayer_QuestRepeat};
     std::vector<TimedIcon> m_timedIcons;
+    std::array<bool, kLayerCount> m_layerShown{};
+    int32_t m_zoomStep = 0;
+    bool m_zoomedIn = false;
+    bool m_compassLocked = true;
+    float m_mapScale = 1.0f;
+    float m_registeredRadius = 128.0f;
 };
