@@ -16,6 +16,8 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
@@ -90,14 +92,39 @@ void MiniMapControl_cl::Initialize()
     m_zoomStep = 0;
     m_zoomedIn = false;
     m_mapScale = 1.0f;
+    m_shownX = INT_MAX;
+    m_shownY = INT_MAX;
 }
 
 void MiniMapControl_cl::Update(float timeDelta)
 {
     QuillmarshUIBase_cl::Update(timeDelta);
     if (!IsWorldShown()) return;
+    const float now = Vision::GetTimer()->GetTime();
+    const bool refreshDue = now - m_lastRefreshTime >= kRefreshInterval;
+    if (refreshDue) m_lastRefreshTime = now;
     // The timed icons count maze time only: a spawn box's icon in a district stays until it is cleared.
     if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) AdvanceTimedIcons(timeDelta);
+    if (refreshDue) ShowPlayerPosition();
+}
+
+// The frame shows the player's world position in hundreds of units, and only when the whole numbers change.
+void MiniMapControl_cl::ShowPlayerPosition()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !HasMovieValue(kPanelClip)) return;
+    const hkvVec3 position = me->GetPosition();
+    const auto x = static_cast<int32_t>(position.x * 0.01f);
+    const auto y = static_cast<int32_t>(position.y * 0.01f);
+    if (x == m_shownX && y == m_shownY) return;
+    m_shownX = x;
+    m_shownY = y;
+    const std::u16string text = OS::Utf8ToUtf16(std::to_string(x) + ", " + std::to_string(y));
+    VScaleformValue positionText;
+    if (GetMovieValue(kPanelClip).GetMember("positiontxt", positionText) && !positionText.IsUndefined())
+        positionText.SetMember("text", VScaleformValue(text));
+    else
+        InvokeMovie(kPanelClip, "SetMyPosition", VScaleformValueArg{text});
 }
 
 void MiniMapControl_cl::RegisterCallbacks()

@@ -4,6 +4,7 @@
 // which objects have an icon, as the map data manager tells it, whether each layer is shown, and the icons that
 // show only for a while (a spawn box's, for 3 seconds of maze time).
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     static constexpr float kSpawnBoxIconSeconds = 3.0f;
     static constexpr size_t kLayerCount = 22;
     static constexpr const char* kPanelClip = "MinimapPanel";
+    // The view is refreshed at most this often (seconds).
+    static constexpr float kRefreshInterval = 0.04f;
 
     const char* GetClassName() const override { return "MiniMapControl_cl"; }
     void Initialize() override;
@@ -68,6 +71,7 @@ private:
     };
     void AdvanceTimedIcons(float timeDelta);
     void SetLayerShown(int32_t layer, bool shown);
+    void ShowPlayerPosition();
 
     void _OnRegisterView(const VOnExternalInterfaceCall& call);
     void _OnZoom(const VOnExternalInterfaceCall& call);
@@ -92,4 +96,8 @@ private:
     bool m_compassLocked = true;
     float m_mapScale = 1.0f;
     float m_registeredRadius = 128.0f;
+    float m_lastRefreshTime = 0.0f;
+    // The coordinates the frame shows; none yet, so that the first position is always shown.
+    int32_t m_shownX = INT_MAX;
+    int32_t m_shownY = INT_MAX;
 };

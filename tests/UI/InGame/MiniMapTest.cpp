@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -29,7 +32,7 @@ protected:
             uiStrings[id] = text;
         ScaleformMovieScript script;
         script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelSelect"})
+        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelSelect", "SetMyPosition"})
             script.Define("MinimapPanel", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
@@ -164,5 +167,29 @@ TEST_F(MiniMapTest, TheFramesButtonAsksForTheWorldMap)
     const size_t loads = CountCalls("UILoad");
     ASSERT_TRUE(Call("MiniMapTotalMapButtonClick", {}));
     EXPECT_EQ(LoadedNames(loads), std::vector<std::string>{"totalmap"}) << "the world map's movie comes to open it";
+}
+TEST_F(MiniMapTest, TheFrameShowsThePlayersPositionInHundredsOnlyWhenItChangesAndAtMostEveryFourHundredths)
+{
+    CObjectMng objects;
+    CPlayer* me = objects.CreatePlayer(hkvVec3(-150, 250, 0), "Me", 1, 1, true, 0).GetPtr();
+    ASSERT_NE(me, nullptr);
+    IVTimer* timer = Vision::GetTimer();
+    const float start = timer->GetTime();
+    const size_t before = CallCount();
+    const auto frame = [&](float at) {
+        timer->SetTime(start + at);
+        minimap->Update(0.0f);
+    };
+    frame(1.0f);
+    frame(1.02f);
+    me->SetPosition(hkvVec3(-199, 299, 0));
+    frame(1.05f);
+    me->SetPosition(hkvVec3(250, 250, 0));
+    frame(1.07f);
+    frame(1.09f);
+    EXPECT_EQ(Calls("SetMyPosition", before), (Args{{"-1, 2"}, {"2, 2"}}))
+        << "the first position always; the same whole numbers not again; a move shown at the next refresh";
+    timer->SetTime(start);
+    objects.DestroyMyPlayer();
 }
 } // namespace
