@@ -132,10 +132,13 @@ void MiniMapControl_cl::RegisterCallbacks()
     RegisterMovieCallbacks(kCallbacks);
 }
 
+// The movie goes: its icons go with it, the party's too.
 void MiniMapControl_cl::UnregisterCallbacks()
 {
     QuillmarshUIBase_cl::UnregisterCallbacks();
     UnregisterMovieCallbacks(kCallbacks);
+    ClearMapLayersOnDeactivate();
+    m_icons.Clear(MapIconLayer_Party);
 }
 
 void MiniMapControl_cl::OnValueRegistered(const char* name)

@@ -192,4 +192,18 @@ TEST_F(MiniMapTest, TheFrameShowsThePlayersPositionInHundredsOnlyWhenItChangesAn
     timer->SetTime(start);
     objects.DestroyMyPlayer();
 }
+
+TEST_F(MiniMapTest, TheMoviesTeardownTakesTheIconsWithItButTheSocialItems)
+{
+    for (const int32_t layer : {MapIconLayer_Party, MapIconLayer_Monster, MapIconLayer_Spawn, MapIconLayer_Social})
+        minimap->GetMapIcons().Add(layer, 3);
+    minimap->UnregisterCallbacks();
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Party, 3));
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Monster, 3));
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Spawn, 3));
+    EXPECT_TRUE(minimap->GetMapIcons().Contains(MapIconLayer_Social, 3));
+    Call("MinimapScroll", {100});
+    EXPECT_FLOAT_EQ(minimap->GetMapScale(), 1.0f) << "the frame's calls reach nothing any more";
+    minimap->GetMapIcons().Clear(MapIconLayer_Social);
+}
 } // namespace
