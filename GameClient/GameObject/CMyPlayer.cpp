@@ -119,14 +119,17 @@ void CMyPlayer::OnActivateScene()
 }
 
 // A maze has its own action data, a district and a personal room the district's; the set goes to the character
-// before it becomes the one in force, so the character is made again only for a set it does not have.
+// before it becomes the one in force, so the character is made again only for a set it does not have. A maze of
+// type 12 needs every animation list loaded.
 void CMyPlayer::ApplyWorldActionDataSet()
 {
     constexpr int32_t kMyRoomMazeType = 6;
+    constexpr int32_t kAllAnimationsMazeType = 12;
     const GameWorldManager& world = GameWorldManager::GetInstance();
     const int32_t mazeType = world.GetCurrentMazeType();
     const bool maze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
     const int32_t set = maze && mazeType != kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
+    m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
     ChangeActionMode(set, true);
     g_nActionDataSet = set;
 }

@@ -13,6 +13,8 @@ public:
         uint32_t objectId = 0;
         uint8_t level = 0;
         std::u16string name;
+        // The player whose supporter it is.
+        uint32_t ownerId = 0;
     };
 
     static CHelperDatacontroller& GetInstance();

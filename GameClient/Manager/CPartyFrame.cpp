@@ -6,6 +6,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/WorldTables.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -95,6 +97,11 @@ bool AddMapIconOf(CMapDataManager& maps, uint32_t memberId)
     const CPlayer* character = CharacterOf(memberId);
     if (character) maps.AddMapIcon(*character);
     return character != nullptr;
+}
+
+void RemoveMapIconOf(CMapDataManager& maps, uint32_t memberId)
+{
+    if (const CPlayer* character = CharacterOf(memberId)) maps.RemoveMapIcon(*character);
 }
 
 // The low 16 bits of a map id name a maze when the maze table has that row.
@@ -265,6 +272,8 @@ void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
             maps.RemoveMapIconById(MapIconLayer_Party, member.memberId);
         else if (status == kNormal)
             AddMapIconOf(maps, member.memberId);
+        else if (member.channel != CPacketParser::GetInstance().GetSocket().GetChannel())
+            RemoveMapIconOf(maps, member.memberId);
         if (status != kNormal || !IsMazeMap(record.values[kMapIdWord])) ClearMemberBuffs(member.memberId);
     }
 }

@@ -568,6 +568,9 @@ public:
     int32_t GetConnectPurpose() const { return m_connectPurpose; }
     int32_t GetChannel() const { return m_channel; }
     void SetChannel(int32_t channel) { m_channel = channel; }
+    // The channels of the current server in the minimap's menu order, as the channel information lists them.
+    const std::vector<uint16_t>& GetChannelList() const { return m_channelList; }
+    void SetChannelList(std::vector<uint16_t> channels) { m_channelList = std::move(channels); }
     uint8_t GetLoginFlag() const { return m_loginFlag; }
     void SetLoginFlag(uint8_t flag) { m_loginFlag = flag; }
     int64_t GetLoginId() const { return m_loginId; }
@@ -606,6 +609,7 @@ private:
     int32_t m_serverNumber = 0;
     int32_t m_connectPurpose = kPurposeNone;
     int32_t m_channel = 0;
+    std::vector<uint16_t> m_channelList;
     int32_t m_ownCharacterId = 0;
     std::unique_ptr<STCharInfo> m_ownCharacter;
     uint8_t m_loginFlag = 0;

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGeneral.h"
@@ -15,6 +16,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <initializer_list>
@@ -275,9 +277,11 @@ Then ForceLeave(ErrorReply& reply)
     return Then::Stop;
 }
 
+// A refused channel change: the menu shows the channel the player is still in.
 Then ChannelChange(ErrorReply&)
 {
-    Env().reselectCurrentChannel();
+    if (const MiniMapControl_cl* minimap = MiniMapControl_cl::Find())
+        minimap->SetChanelSelect(CPacketParser::GetInstance().GetSocket().GetChannel());
     return Then::Final;
 }
 

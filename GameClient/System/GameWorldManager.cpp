@@ -12,6 +12,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -146,6 +147,7 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     SetWorldLoading(true);
     Env().stopMusic();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->PrepareSceneChange();
+    CMapDataManager::GetInstance().ResetMapIcons();
     InterActionManager::GetInstance().Reset();
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->UILoadByType(kind == kDistrict ? InGamePanel_cl::kLoadOnDistrict : InGamePanel_cl::kLoadOnMaze);

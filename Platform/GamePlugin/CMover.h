@@ -352,6 +352,9 @@ public:
     uint8_t m_bySavedDefenseType = 0;
     // Bit 0 exempts type 1, bit 1 type 2, bit 4 type 5.
     uint8_t m_byDefenseExemptMask = 0;
+    // Whether an action-data load reads every animation list of the character, not only those of its set: the
+    // world in force sets it (mazes of type 12 need them all).
+    static inline bool m_bLoadAllAnimXML = false;
     // The defence type of the playing action's description; none while no description plays.
     bool m_bHasActionDesc = false;
     int32_t m_iActionDescDefenseType = 0;

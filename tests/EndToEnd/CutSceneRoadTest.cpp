@@ -109,13 +109,22 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     // Entering the world gave the player the action data of a maze, and the cut-scene's end gave it back the same.
     EXPECT_NE(console.lines[during].find("action mode(2)"), std::string::npos) << console.lines[during];
     EXPECT_NE(console.lines[after].find("action mode(2)"), std::string::npos) << console.lines[after];
-    // The world's portal, far from the start, shows on both maps from the world's loading on.
-    for (const char* view : {"MapIcons>> minimap ", "MapIcons>> worldmap "})
+    // The world's portal, far from the start, shows on both maps from the world's loading on: frame 1 for a portal
+    // of jump type 1 without its effect, and on the world map with its name.
+    const struct
     {
-        const size_t icons = console.Find(view);
-        ASSERT_NE(icons, std::string::npos) << view;
-        EXPECT_NE(console.lines[icons].find(" portal(3) "), std::string::npos) << console.lines[icons];
+        const char* view;
+        const char* portal;
+    } maps[] = {{"MapIcons>> minimap ", " portal(3:1) "}, {"MapIcons>> worldmap ", " portal(3:1=Fenward Gate) "}};
+    for (const auto& map : maps)
+    {
+        const size_t icons = console.Find(map.view);
+        ASSERT_NE(icons, std::string::npos) << map.view;
+        EXPECT_NE(console.lines[icons].find(map.portal), std::string::npos) << console.lines[icons];
     }
+    // The minimap's frame named its check boxes and showed them (the script waits for both calls); its quest box
+    // switched the four quest layers off and the wheel made the map 1.98 times as large.
+    EXPECT_NE(console.Find("MapIcons>> minimap scale(1.98) off(11,12,17,21)"), std::string::npos);
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

@@ -348,11 +348,13 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         uint8_t mazeType;
         int32_t set;
         CMoverEx::ActionDataNames names;
+        bool allAnimations;
     };
-    // A personal room (maze type 6) keeps the district's set.
-    const Case cases[] = {{GameWorldManager::kDistrict, 0, 1, {"X_District.xml", "X_District"}},
-                          {GameWorldManager::kMaze, 5, 2, {"X.xml", "X"}},
-                          {GameWorldManager::kMaze, 6, 1, {"X_District.xml", "X_District"}}};
+    // A personal room (maze type 6) keeps the district's set; a maze of type 12 loads every animation list.
+    const Case cases[] = {{GameWorldManager::kDistrict, 0, 1, {"X_District.xml", "X_District"}, false},
+                          {GameWorldManager::kMaze, 12, 2, {"X.xml", "X"}, true},
+                          {GameWorldManager::kMaze, 5, 2, {"X.xml", "X"}, false},
+                          {GameWorldManager::kMaze, 6, 1, {"X_District.xml", "X_District"}, false}};
     WorldMazeRow maze{.id = 30005};
     GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
     GameWorldManager::GetInstance().ChangeMaze(maze.id);
@@ -369,6 +371,7 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         me->OnActivateScene();
         EXPECT_EQ(g_nActionDataSet, c.set);
         EXPECT_EQ(me->m_actionDataNames, c.names);
+        EXPECT_EQ(CMover::m_bLoadAllAnimXML, c.allAnimations);
         // The set in force is not made again for a character with its animations, unless forced.
         me->RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);
         me->m_actionDataNames = {"Y.xml", "Y.adf"};

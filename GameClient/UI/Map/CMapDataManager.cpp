@@ -1,6 +1,9 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -9,6 +12,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -93,11 +97,50 @@ bool WorldMapShowsMonster(const CMonster& monster)
     return IsOneOf(monster.GetGrade(), kWorldMapMonsterGrades);
 }
 
+// The minimap's frame of a monster to protect: the local player's own supporter, a friend's, an undying one.
+int32_t MinimapProtectFrame(const CMonster& monster)
+{
+    constexpr int32_t kOwnSupporterFrame = 2;
+    constexpr int32_t kOtherSupporterFrame = 3;
+    constexpr int32_t kUndyingFrame = 4;
+    const uint8_t type = monster.GetMonsterKind();
+    if (type == kTypeUndying) return kUndyingFrame;
+    if (type != kTypeCompanion) return 0;
+    const auto* helper = CHelperDatacontroller::GetInstance().FindFriendHelper(static_cast<uint32_t>(monster.GetID()));
+    const CPlayer* me = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetMyPlayer() : nullptr;
+    const bool mine = helper && me && helper->ownerId == static_cast<uint32_t>(me->GetID());
+    return mine ? kOwnSupporterFrame : kOtherSupporterFrame;
+}
+
+// A portal's frame: by where it leads, one more while its effect is on; other jump types give the fallback
+// (the minimap keeps the frame its icon has, the world map shows the icon kind's default).
+int32_t PortalFrame(const VEventBox& box, int32_t fallback)
+{
+    const int32_t active = box.GetEffectType() != 0 ? 1 : 0;
+    switch (box.GetJumpType())
+    {
+    case 0:
+    case 5: return 3 + active;
+    case 1: return 1 + active;
+    case 2: return 5 + active;
+    default: return fallback;
+    }
+}
+
+// A party member's icon goes only once the member is offline.
+bool PartyMemberIsOffline(uint32_t id)
+{
+    const CParty& party = CParty::GetInstance();
+    const SPartyInfo* member = party.IsParty() ? party.FindPartyMember(id) : nullptr;
+    return member && !member->login;
+}
+
 void AddMonsterIcon(const CMonster& monster)
 {
     const auto id = static_cast<uint32_t>(monster.GetID());
     if (MapIconLists* icons = MinimapIcons())
-        if (const int32_t layer = MinimapMonsterLayer(monster)) icons->Add(layer, id);
+        if (const int32_t layer = MinimapMonsterLayer(monster); layer && icons->Add(layer, id))
+            if (layer == MapIconLayer_NpcProtect) icons->SetFrame(layer, id, MinimapProtectFrame(monster));
     if (MapIconLists* icons = WorldMapIcons())
         if (WorldMapShowsMonster(monster)) icons->Add(MapIconLayer_Monster, id);
 }
@@ -132,26 +175,46 @@ void CMapDataManager::AddMapIcon(const CMoverEx& object)
 
 void CMapDataManager::AddMapIcon(const VMonsterSpawnBox& box)
 {
-    if (MapIconLists* icons = MinimapIcons()) icons->Add(MapIconLayer_Spawn, static_cast<uint32_t>(box.GetID()));
+    if (MiniMapControl_cl* minimap = FindMiniMapControl()) minimap->AddSpawnBoxIcon(static_cast<uint32_t>(box.GetID()));
 }
 
 void CMapDataManager::AddMapIcon(const VEventBox& box)
 {
     if (box.GetType() != VEventBox::kPortal) return;
     const auto id = static_cast<uint32_t>(box.GetID());
-    ForEachView([id](MapIconLists& icons) { icons.Add(MapIconLayer_Portal, id); });
+    if (MapIconLists* icons = MinimapIcons())
+    {
+        icons->Add(MapIconLayer_Portal, id);
+        icons->SetFrame(MapIconLayer_Portal, id, PortalFrame(box, icons->GetFrame(MapIconLayer_Portal, id)));
+    }
+    // The world map names the portal by its text, when it has one.
+    if (MapIconLists* icons = WorldMapIcons(); icons && icons->Add(MapIconLayer_Portal, id))
+    {
+        icons->SetFrame(MapIconLayer_Portal, id, PortalFrame(box, 0));
+        icons->SetLabel(MapIconLayer_Portal, id, GetUIString(box.GetUIString()));
+    }
 }
 
 void CMapDataManager::RemoveMapIcon(const CMoverEx& object)
 {
     const auto id = static_cast<uint32_t>(object.GetID());
-    if (dynamic_cast<const CNpc*>(&object))
+    if (dynamic_cast<const CPlayer*>(&object))
+    {
+        if (PartyMemberIsOffline(id))
+            ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Party, id); });
+    }
+    else if (dynamic_cast<const CNpc*>(&object))
         ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Npc, id); });
     else if (dynamic_cast<const CMonster*>(&object))
         ForEachView([id](MapIconLists& icons) {
             for (const int32_t layer : {MapIconLayer_Monster, MapIconLayer_NpcProtect, MapIconLayer_Npc})
                 icons.Remove(layer, id);
         });
+}
+
+void CMapDataManager::RemoveMapIcon(const VMonsterSpawnBox& box)
+{
+    if (MapIconLists* icons = MinimapIcons()) icons->Remove(MapIconLayer_Spawn, static_cast<uint32_t>(box.GetID()));
 }
 
 void CMapDataManager::RemoveMapIconById(int32_t layer, uint32_t objectId)
@@ -163,6 +226,11 @@ void CMapDataManager::RemoveMapIconById(int32_t layer, uint32_t objectId)
 void CMapDataManager::ClearMapIcons(int32_t layer)
 {
     ForEachView([layer](MapIconLists& icons) { icons.Clear(layer); });
+}
+
+void CMapDataManager::ResetMapIcons()
+{
+    if (MiniMapControl_cl* minimap = FindMiniMapControl()) minimap->ResetMapIcons();
 }
 
 MiniMapControl_cl* CMapDataManager::FindMiniMapControl()

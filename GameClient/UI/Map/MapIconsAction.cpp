@@ -5,6 +5,7 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <string>
 
@@ -20,6 +21,15 @@ constexpr LayerRow kLayers[] = {{"party", MapIconLayer_Party},     {"portal", Ma
                                 {"protect", MapIconLayer_NpcProtect}, {"spawn", MapIconLayer_Spawn},
                                 {"social", MapIconLayer_Social}};
 
+// The id, then ":frame" for a frame other than the icon kind's default and "=label" for a label.
+std::string IconText(const MapIconLists& icons, int32_t layer, uint32_t id)
+{
+    std::string text = std::to_string(id);
+    if (const int32_t frame = icons.GetFrame(layer, id); frame != 0) text += ":" + std::to_string(frame);
+    if (const std::u16string label = icons.GetLabel(layer, id); !label.empty()) text += "=" + OS::Utf16ToUtf8(label);
+    return text;
+}
+
 void LogView(const char* view, const MapIconLists* icons)
 {
     if (!icons)
@@ -31,10 +41,18 @@ void LogView(const char* view, const MapIconLists* icons)
     for (const LayerRow& row : kLayers)
     {
         std::string ids;
-        for (const uint32_t id : icons->GetIds(row.layer)) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        for (const uint32_t id : icons->GetIds(row.layer)) ids += (ids.empty() ? "" : ",") + IconText(*icons, row.layer, id);
         line += std::string(" ") + row.word + "(" + ids + ")";
     }
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> %s%s", view, line.c_str());
+}
+// The minimap's scale and the layers its check boxes have switched off.
+void LogMinimapView(const MiniMapControl_cl& minimap)
+{
+    std::string off;
+    for (size_t layer = 0; layer < MiniMapControl_cl::kLayerCount; ++layer)
+        if (!minimap.IsLayerShown(static_cast<int32_t>(layer))) off += (off.empty() ? "" : ",") + std::to_string(layer);
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap scale(%.2f) off(%s)", minimap.GetMapScale(), off.c_str());
 }
 } // namespace
 
@@ -43,6 +61,7 @@ bool MapIconsAction::Do(const VArgList&)
     const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
     const WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
     LogView("minimap", minimap ? &minimap->GetMapIcons() : nullptr);
+    if (minimap) LogMinimapView(*minimap);
     LogView("worldmap", worldMap ? &worldMap->GetMapIcons() : nullptr);
     return true;
 }

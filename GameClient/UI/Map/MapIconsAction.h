@@ -1,7 +1,9 @@
 #pragma once
 // The developer console command "MapIcons": logs which objects have an icon on the minimap and on the world map,
 // layer by layer, one line "MapIcons>> <view> party(..) portal(..) npc(..) monster(..) protect(..) spawn(..)
-// social(..)" each; a view that is missing logs "MapIcons>> <view> none".
+// social(..)" each, every icon as its object id, ":frame" when it shows another frame than its kind's default and
+// "=label" when it has a label; a view that is missing logs "MapIcons>> <view> none". The minimap adds a line
+// "MapIcons>> minimap scale(<map scale>) off(<layers its check boxes switched off>)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

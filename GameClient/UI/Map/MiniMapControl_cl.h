@@ -1,22 +1,103 @@
 #pragma once
-// HUD widget 1 of the in-game panel (movie "minimap"). The window itself grows with its feature; the panel creates
-// it and gives it its movie. Of its layers it keeps which objects have an icon, as the map data manager tells it.
+// HUD widget 1 of the in-game panel (movie "minimap"): the map around the local player and its frame, the
+// "MinimapPanel" clip with the icon filter check boxes, the map name and the channel menu. Of its layers it keeps
+// which objects have an icon, as the map data manager tells it, whether each layer is shown, and the icons that
+// show only for a while (a spawn box's, for 3 seconds of maze time).
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 
 class MiniMapControl_cl : public QuillmarshUIBase_cl
 {
 public:
+    static constexpr float kSpawnBoxIconSeconds = 3.0f;
+    static constexpr size_t kLayerCount = 22;
+    static constexpr const char* kPanelClip = "MinimapPanel";
+    // The view is refreshed at most this often (seconds).
+    static constexpr float kRefreshInterval = 0.04f;
+
     const char* GetClassName() const override { return "MiniMapControl_cl"; }
+    void Initialize() override;
+    void Update(float timeDelta) override;
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
+    // The frame's clip gets its check-box names and states once the movie hands it over.
+    void OnValueRegistered(const char* name) override;
+    // Drops every icon that shows only for a while (their icons stay until cleared).
+    void ClearAll() override;
 
     MapIconLists& GetMapIcons() { return m_icons; }
     const MapIconLists& GetMapIcons() const { return m_icons; }
 
+    // A monster spawn box's icon, in the spawn layer by its event id; it goes after 3 seconds of maze time.
+    void AddSpawnBoxIcon(uint32_t boxId);
+    // On every world or maze change: the timed icons are forgotten and the layers of the old world's boxes,
+    // quests, arrows and league members emptied.
+    void ResetMapIcons();
+    // When the in-game panel deactivates: the icons of the world's objects, boxes, quests and arrows go; the
+    // party's and the social items' stay.
+    void ClearMapLayersOnDeactivate();
+    size_t GetTimedIconCount() const { return m_timedIcons.size(); }
+
+    // Whether the layer's icons are drawn (the frame's check boxes switch them); false for a layer out of range.
+    bool IsLayerShown(int32_t layer) const;
+    // The check boxes show the layers' states: party, league, quests, portals, NPCs.
+    void UpdateCheckBoxes() const;
+    // The channel menu marks that channel; one the server's list lacks marks the first entry.
+    void SetChanelSelect(int32_t channel) const;
+    // The map turns with the camera only while the compass is not locked.
+    void LockCompass(bool locked) { m_compassLocked = locked; }
+    bool IsCompassLocked() const { return m_compassLocked; }
+    float GetMapScale() const { return m_mapScale; }
+    bool IsZoomedIn() const { return m_zoomedIn; }
+    int32_t GetZoomStep() const { return m_zoomStep; }
+    float GetRegisteredViewRadius() const { return m_registeredRadius; }
+
+    // The in-game panel's minimap; null outside play.
+    static MiniMapControl_cl* Find();
+
 private:
+    // An icon that goes once its time is up; the spawn box is named by its event id.
+    struct TimedIcon
+    {
+        float elapsed = 0.0f;
+        float duration = 0.0f;
+        uint32_t boxId = 0;
+    };
+    void AdvanceTimedIcons(float timeDelta);
+    void SetLayerShown(int32_t layer, bool shown);
+    void ShowPlayerPosition();
+
+    void _OnRegisterView(const VOnExternalInterfaceCall& call);
+    void _OnZoom(const VOnExternalInterfaceCall& call);
+    void _OnLockCompass(const VOnExternalInterfaceCall& call);
+    void _OnCheckClick(const VOnExternalInterfaceCall& call);
+    void _OnScroll(const VOnExternalInterfaceCall& call);
+    void _OnChannelMenuChange(const VOnExternalInterfaceCall& call);
+    void _OnTotalMapButtonClick(const VOnExternalInterfaceCall& call);
+
+    static const MovieCallback<MiniMapControl_cl> kCallbacks[];
+
     MapIconLists m_icons{MapIconLayer_Party,       MapIconLayer_League,      MapIconLayer_Portal,
                          MapIconLayer_Npc,         MapIconLayer_Monster,     MapIconLayer_NpcProtect,
                          MapIconLayer_Arrow,       MapIconLayer_QuestMain,   MapIconLayer_QuestSub,
                          MapIconLayer_QuestObject, MapIconLayer_QuestLink,   MapIconLayer_Spawn,
                          MapIconLayer_EnemyPlayer, MapIconLayer_QuestHelper, MapIconLayer_Social,
                          MapIconLayer_QuestRepeat};
+    std::vector<TimedIcon> m_timedIcons;
+    std::array<bool, kLayerCount> m_layerShown{};
+    int32_t m_zoomStep = 0;
+    bool m_zoomedIn = false;
+    bool m_compassLocked = true;
+    float m_mapScale = 1.0f;
+    float m_registeredRadius = 128.0f;
+    float m_lastRefreshTime = 0.0f;
+    // The coordinates the frame shows; none yet, so that the first position is always shown.
+    int32_t m_shownX = INT_MAX;
+    int32_t m_shownY = INT_MAX;
 };

@@ -12,6 +12,8 @@ public:
 
     MapIconLists& GetMapIcons() { return m_icons; }
     const MapIconLists& GetMapIcons() const { return m_icons; }
+    // When the in-game panel deactivates: every layer's icons go.
+    void ClearAllMapIcons();
 
 private:
     MapIconLists m_icons{MapIconLayer_Party,     MapIconLayer_Portal,      MapIconLayer_Npc,

@@ -12,6 +12,9 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
@@ -231,5 +234,175 @@ TEST_F(MapIconTest, AnNpcWithoutItsRowHasNoIcon)
     MapIconLists lists{MapIconLayer_Party};
     EXPECT_FALSE(lists.Add(3, 32)) << "a layer the view does not show takes nothing";
     EXPECT_TRUE(lists.GetIds(3).empty());
+}
+
+TEST_F(MapIconTest, ASpawnBoxIconShowsForThreeSecondsOfMazeTimeAndStaysInADistrict)
+{
+    VMonsterSpawnBox box;
+    box.m_id = 12;
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    maps.AddMapIcon(box);
+    EXPECT_EQ(Icons(MapIconLayer_Spawn), std::vector<uint32_t>{12});
+    CGeneral::GetInstance()->m_iWorldReady = 0;
+    minimap->Update(5.0f);
+    EXPECT_EQ(Icons(MapIconLayer_Spawn), std::vector<uint32_t>{12}) << "no time counts while the world loads";
+    CGeneral::GetInstance()->m_iWorldReady = 1;
+    minimap->Update(1.5f);
+    minimap->Update(1.4f);
+    EXPECT_EQ(Icons(MapIconLayer_Spawn), std::vector<uint32_t>{12}) << "2.9 s";
+    minimap->Update(0.1f);
+    EXPECT_TRUE(Icons(MapIconLayer_Spawn).empty()) << "3 s";
+    EXPECT_EQ(minimap->GetTimedIconCount(), 0u);
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    maps.AddMapIcon(box);
+    minimap->Update(10.0f);
+    EXPECT_EQ(Icons(MapIconLayer_Spawn), std::vector<uint32_t>{12}) << "a district counts no time";
+    maps.RemoveMapIcon(box);
+    EXPECT_TRUE(Icons(MapIconLayer_Spawn).empty());
+    minimap->ClearAll();
+    EXPECT_EQ(minimap->GetTimedIconCount(), 0u);
+}
+
+TEST_F(MapIconTest, AWorldChangeForgetsTheTimedIconsAndTheOldWorldsBoxesButKeepsPortalsAndTheParty)
+{
+    VMonsterSpawnBox box;
+    box.m_id = 12;
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    maps.AddMapIcon(box);
+    minimap->GetMapIcons().Add(MapIconLayer_QuestLink, 5);
+    minimap->GetMapIcons().Add(MapIconLayer_Portal, 40);
+    minimap->GetMapIcons().Add(MapIconLayer_Party, 9);
+    worldMap->GetMapIcons().Add(MapIconLayer_QuestLink, 5);
+    GameWorldManager::GetInstance().ChangeWorld(1);
+    EXPECT_EQ(minimap->GetTimedIconCount(), 0u);
+    EXPECT_TRUE(Icons(MapIconLayer_Spawn).empty());
+    EXPECT_TRUE(Icons(MapIconLayer_QuestLink).empty());
+    EXPECT_EQ(Icons(MapIconLayer_Portal), std::vector<uint32_t>{40});
+    EXPECT_EQ(Icons(MapIconLayer_Party), std::vector<uint32_t>{9});
+    EXPECT_EQ(WorldMapIcons(MapIconLayer_QuestLink), std::vector<uint32_t>{5}) << "the world map keeps its icons";
+    CGeneral::GetInstance()->m_iWorldReady = 1;
+    CGeneral::GetInstance()->m_iUserLock = 0;
+    maps.ClearMapIcons(MapIconLayer_Party);
+    maps.ClearMapIcons(MapIconLayer_Portal);
+    maps.ClearMapIcons(MapIconLayer_QuestLink);
+}
+
+TEST_F(MapIconTest, APortalsMinimapFrameShowsWhereItLeadsAndWhetherItsEffectIsOn)
+{
+    struct Case
+    {
+        int32_t jumpType;
+        int32_t effectType;
+        int32_t frame;
+    };
+    // Jump type 3 keeps the frame the icon had (a new icon's 0, then the one the row before gave).
+    const Case cases[] = {{0, 0, 3}, {5, 0, 3}, {0, 1, 4}, {1, 0, 1}, {1, 2, 2}, {2, 0, 5}, {2, 1, 6}, {3, 0, 6}};
+    VEventBox portal;
+    portal.m_id = 40;
+    portal.m_type = VEventBox::kPortal;
+    VEventBox fresh;
+    fresh.m_id = 41;
+    fresh.m_type = VEventBox::kPortal;
+    fresh.m_jumpType = 3;
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    maps.AddMapIcon(fresh);
+    EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_Portal, 41), 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.jumpType << "/" << c.effectType);
+        portal.m_jumpType = c.jumpType;
+        portal.m_effectType = c.effectType;
+        maps.AddMapIcon(portal);
+        EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_Portal, 40), c.frame);
+        EXPECT_EQ(Icons(MapIconLayer_Portal), (std::vector<uint32_t>{41, 40})) << "one icon a portal";
+    }
+    maps.ClearMapIcons(MapIconLayer_Portal);
+}
+
+TEST_F(MapIconTest, TheWorldMapShowsAPortalsFrameAndNamesItByItsText)
+{
+    uiStrings[7001] = u"To the Fen";
+    struct Case
+    {
+        int32_t id;
+        int32_t jumpType;
+        int32_t effectType;
+        uint16_t text;
+        int32_t frame;
+        std::u16string label;
+    };
+    // Jump type 3 shows the icon kind's default; a text the table lacks gives no label.
+    const Case cases[] = {{40, 1, 1, 7001, 2, u"To the Fen"}, {41, 3, 0, 7001, 0, u"To the Fen"},
+                          {42, 2, 0, 7002, 5, u""},           {43, 0, 0, 0, 3, u""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        VEventBox portal;
+        portal.m_id = c.id;
+        portal.m_type = VEventBox::kPortal;
+        portal.m_jumpType = c.jumpType;
+        portal.m_effectType = c.effectType;
+        portal.m_uiString = c.text;
+        CMapDataManager::GetInstance().AddMapIcon(portal);
+        EXPECT_EQ(worldMap->GetMapIcons().GetFrame(MapIconLayer_Portal, c.id), c.frame);
+        EXPECT_EQ(worldMap->GetMapIcons().GetLabel(MapIconLayer_Portal, c.id), c.label);
+        EXPECT_TRUE(minimap->GetMapIcons().GetLabel(MapIconLayer_Portal, c.id).empty()) << "the minimap sends none";
+    }
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Portal);
+}
+
+TEST_F(MapIconTest, MonstersToProtectShowTheirKindInTheirFrame)
+{
+    CPlayer* me = objects.CreatePlayer(hkvVec3(), "Me", 1, 1, true, 0).GetPtr();
+    ASSERT_NE(me, nullptr);
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    helpers.SetFriendHelper({.objectId = 701, .ownerId = 1});
+    helpers.SetFriendHelper({.objectId = 702, .ownerId = 2});
+    struct Case
+    {
+        uint32_t id;
+        uint32_t table;
+        int32_t frame;
+    };
+    // The local player's own supporter, a friend's, one of nobody's record, an undying monster, a guarded one.
+    const Case cases[] = {{701, kCompanionMonster, 2}, {702, kCompanionMonster, 3}, {703, kCompanionMonster, 3},
+                          {704, kUndyingMonster, 4},   {705, kGuardedMonster, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        CMonster* monster = Monster(c.id, c.table);
+        ASSERT_NE(monster, nullptr);
+        CMapDataManager::GetInstance().AddMapIcon(*monster);
+        EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_NpcProtect, c.id), c.frame);
+    }
+    helpers.ClearFriendHelpers();
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_NpcProtect);
+}
+
+TEST_F(MapIconTest, ThePanelsDeactivationLeavesTheMinimapOnlyItsPartyAndSocialIconsAndTheWorldMapNone)
+{
+    const int32_t layers[] = {MapIconLayer_Party,      MapIconLayer_Portal,     MapIconLayer_Npc,
+                              MapIconLayer_Monster,    MapIconLayer_NpcProtect, MapIconLayer_Arrow,
+                              MapIconLayer_QuestMain,  MapIconLayer_QuestSub,   MapIconLayer_QuestObject,
+                              MapIconLayer_QuestLink,  MapIconLayer_Spawn,      MapIconLayer_EnemyPlayer,
+                              MapIconLayer_QuestHelper, MapIconLayer_Social,    MapIconLayer_QuestRepeat};
+    for (const int32_t layer : layers)
+    {
+        minimap->GetMapIcons().Add(layer, 3);
+        worldMap->GetMapIcons().Add(layer, 3);
+    }
+    minimap->ClearMapLayersOnDeactivate();
+    worldMap->ClearAllMapIcons();
+    for (const int32_t layer : layers)
+    {
+        SCOPED_TRACE(layer);
+        const bool stays = layer == MapIconLayer_Party || layer == MapIconLayer_Social;
+        EXPECT_EQ(minimap->GetMapIcons().Contains(layer, 3), stays);
+        EXPECT_FALSE(worldMap->GetMapIcons().Contains(layer, 3));
+    }
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Party);
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Social);
 }
 } // namespace

@@ -9,6 +9,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -253,6 +255,36 @@ TEST_F(PartyHudTest, AnUpdatedMemberRecordRedrawsTheMemberAndItsIconAndBuffsFoll
     record.values = {10001, 0, 0, 0};
     party.UpdatePartyMemberInfo(record);
     EXPECT_EQ(party.GetOwnMapId(), 10001) << "the local player's own record moves its map";
+    objects.DestroyPlayer(9);
+}
+
+TEST_F(PartyHudTest, AMemberInAnotherChannelAsksForItsIconToGoWhichOnlyAnOfflineMemberLoses)
+{
+    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    ASSERT_NE(minimap, nullptr);
+    const CPlayer* character = objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0).GetPtr();
+    ASSERT_NE(character, nullptr);
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    socket.SetChannel(5);
+    Join(9, kHere);
+    party.RefreshPartyUI();
+    ASSERT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party), std::vector<uint32_t>{9});
+    STPartyMemberInfo record;
+    record.charId = 9;
+    record.online = 1;
+    record.values = {0, 0, 500, 80};
+    record.mapKey = kElsewhere; // channel 6
+    party.UpdatePartyMemberInfo(record);
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party), std::vector<uint32_t>{9})
+        << "an online member keeps its icon; the minimap's own refresh leaves out other channels";
+
+    party.DeleteParty();
+    record.online = 0;
+    party.AddPartyUser(record);
+    CMapDataManager::GetInstance().AddMapIcon(*character);
+    CMapDataManager::GetInstance().RemoveMapIcon(*character);
+    EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_Party).empty()) << "an offline member's icon goes";
+    socket.SetChannel(0);
     objects.DestroyPlayer(9);
 }
 

@@ -1,0 +1,285 @@
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+namespace
+{
+constexpr int32_t kWidgetIndex = 1;
+constexpr int32_t kWorldMapDialog = 20;
+constexpr int32_t kEquipmentDialog = 1;
+constexpr int32_t kExchangeDialog = 64;
+constexpr int32_t kMaxZoomStep = 4;
+constexpr float kMaxMapScale = 3.0f;
+// The frame around the map is not part of the view.
+constexpr float kViewFrame = 15.0f;
+// The check boxes' names: party, league, quests, portals, NPCs; each name at most 79 characters.
+constexpr uint16_t kCheckBoxNames[] = {851, 852, 853, 855, 856};
+constexpr size_t kCheckBoxNameLimit = 79;
+constexpr int32_t kQuestLayers[] = {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper,
+                                    MapIconLayer_QuestRepeat};
+
+// Emptied on a world change, in this order.
+constexpr int32_t kWorldLayers[] = {MapIconLayer_Arrow,       MapIconLayer_QuestMain,   MapIconLayer_QuestSub,
+                                    MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat, MapIconLayer_QuestObject,
+                                    MapIconLayer_QuestLink,   MapIconLayer_Spawn,       MapIconLayer_EnemyPlayer,
+                                    MapIconLayer_League};
+// Emptied when the in-game panel deactivates, in this order.
+constexpr int32_t kDeactivationLayers[] = {MapIconLayer_Monster,   MapIconLayer_Npc,         MapIconLayer_Portal,
+                                           MapIconLayer_NpcProtect, MapIconLayer_Arrow,      MapIconLayer_QuestMain,
+                                           MapIconLayer_QuestSub,  MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat,
+                                           MapIconLayer_QuestObject, MapIconLayer_QuestLink, MapIconLayer_Spawn,
+                                           MapIconLayer_EnemyPlayer};
+
+// Nothing of the map runs while the loading scene shows or before a district or maze has finished loading.
+bool IsWorldShown()
+{
+    return !SceneManager::GetInstance().IsCurrentScene("LoadingScene") && CGeneral::GetInstance()->m_iWorldReady != 0;
+}
+
+CQMSocket& Socket()
+{
+    return CPacketParser::GetInstance().GetSocket();
+}
+
+void CloseDialogIfOpen(InGamePanel_cl& panel, int32_t type)
+{
+    const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
+    if (dialog && dialog->IsOpen()) panel.Toggle(type, nullptr);
+}
+} // namespace
+
+using Row = MovieCallback<MiniMapControl_cl>;
+const Row MiniMapControl_cl::kCallbacks[] = {
+    Row::Load("onLoadMap", "MiniMap"),
+    Row::Load("onLoadMinimap", kPanelClip),
+    Row::Load("onLoadHelpAlarm", "HelpAlarm"),
+    {"registerMiniMapView", Row::kAnyArgs, &MiniMapControl_cl::_OnRegisterView},
+    {"zoomMiniMapView", 1, &MiniMapControl_cl::_OnZoom},
+    Row::Ignored("filterFlags"),
+    Row::Ignored("filterDiamonds"),
+    Row::Ignored("filterWaypoints"),
+    Row::Ignored("filterBluePlayers"),
+    Row::Ignored("filterRedPlayers"),
+    {"lockMiniMapCompass", 1, &MiniMapControl_cl::_OnLockCompass},
+    {"MinimapCheckClick", 2, &MiniMapControl_cl::_OnCheckClick},
+    {"MinimapScroll", 1, &MiniMapControl_cl::_OnScroll},
+    {"onChanelMenuChange", 1, &MiniMapControl_cl::_OnChannelMenuChange},
+    {"MiniMapTotalMapButtonClick", Row::kAnyArgs, &MiniMapControl_cl::_OnTotalMapButtonClick},
+};
+
+void MiniMapControl_cl::Initialize()
+{
+    QuillmarshUIBase_cl::Initialize();
+    m_layerShown.fill(true);
+    m_zoomStep = 0;
+    m_zoomedIn = false;
+    m_mapScale = 1.0f;
+    m_shownX = INT_MAX;
+    m_shownY = INT_MAX;
+}
+
+void MiniMapControl_cl::Update(float timeDelta)
+{
+    QuillmarshUIBase_cl::Update(timeDelta);
+    if (!IsWorldShown()) return;
+    const float now = Vision::GetTimer()->GetTime();
+    const bool refreshDue = now - m_lastRefreshTime >= kRefreshInterval;
+    if (refreshDue) m_lastRefreshTime = now;
+    // The timed icons count maze time only: a spawn box's icon in a district stays until it is cleared.
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) AdvanceTimedIcons(timeDelta);
+    if (refreshDue) ShowPlayerPosition();
+}
+
+// The frame shows the player's world position in hundreds of units, and only when the whole numbers change.
+void MiniMapControl_cl::ShowPlayerPosition()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !HasMovieValue(kPanelClip)) return;
+    const hkvVec3 position = me->GetPosition();
+    const auto x = static_cast<int32_t>(position.x * 0.01f);
+    const auto y = static_cast<int32_t>(position.y * 0.01f);
+    if (x == m_shownX && y == m_shownY) return;
+    m_shownX = x;
+    m_shownY = y;
+    const std::u16string text = OS::Utf8ToUtf16(std::to_string(x) + ", " + std::to_string(y));
+    VScaleformValue positionText;
+    if (GetMovieValue(kPanelClip).GetMember("positiontxt", positionText) && !positionText.IsUndefined())
+        positionText.SetMember("text", VScaleformValue(text));
+    else
+        InvokeMovie(kPanelClip, "SetMyPosition", VScaleformValueArg{text});
+}
+
+void MiniMapControl_cl::RegisterCallbacks()
+{
+    RegisterMovieCallbacks(kCallbacks);
+}
+
+// The movie goes: its icons go with it, the party's too.
+void MiniMapControl_cl::UnregisterCallbacks()
+{
+    QuillmarshUIBase_cl::UnregisterCallbacks();
+    UnregisterMovieCallbacks(kCallbacks);
+    ClearMapLayersOnDeactivate();
+    m_icons.Clear(MapIconLayer_Party);
+}
+
+void MiniMapControl_cl::OnValueRegistered(const char* name)
+{
+    if (std::string_view(name) != kPanelClip) return;
+    VScaleformValueArg names(static_cast<uint32_t>(std::size(kCheckBoxNames)));
+    for (uint32_t i = 0; i < std::size(kCheckBoxNames); ++i)
+        names.Set(i, VScaleformValue(GetUIString(kCheckBoxNames[i]).substr(0, kCheckBoxNameLimit)));
+    InvokeMovie(kPanelClip, "SetCheckBoxName", names);
+    UpdateCheckBoxes();
+}
+
+void MiniMapControl_cl::ClearAll()
+{
+    m_timedIcons.clear();
+}
+
+void MiniMapControl_cl::AddSpawnBoxIcon(uint32_t boxId)
+{
+    m_icons.Add(MapIconLayer_Spawn, boxId);
+    m_timedIcons.push_back({0.0f, kSpawnBoxIconSeconds, boxId});
+}
+
+void MiniMapControl_cl::ResetMapIcons()
+{
+    m_timedIcons.clear();
+    for (const int32_t layer : kWorldLayers)
+        m_icons.Clear(layer);
+}
+
+void MiniMapControl_cl::ClearMapLayersOnDeactivate()
+{
+    for (const int32_t layer : kDeactivationLayers)
+        m_icons.Clear(layer);
+}
+
+bool MiniMapControl_cl::IsLayerShown(int32_t layer) const
+{
+    return layer >= 0 && static_cast<size_t>(layer) < kLayerCount && m_layerShown[static_cast<size_t>(layer)];
+}
+
+void MiniMapControl_cl::SetLayerShown(int32_t layer, bool shown)
+{
+    if (layer >= 0 && static_cast<size_t>(layer) < kLayerCount) m_layerShown[static_cast<size_t>(layer)] = shown;
+}
+
+void MiniMapControl_cl::UpdateCheckBoxes() const
+{
+    const bool quests = IsLayerShown(MapIconLayer_QuestMain) && IsLayerShown(MapIconLayer_QuestSub);
+    InvokeMovie(kPanelClip, "SetCheckBoxSelect",
+                VScaleformValueArg{IsLayerShown(MapIconLayer_Party), IsLayerShown(MapIconLayer_League), quests,
+                                   IsLayerShown(MapIconLayer_Portal), IsLayerShown(MapIconLayer_Npc)});
+}
+
+void MiniMapControl_cl::SetChanelSelect(int32_t channel) const
+{
+    const std::vector<uint16_t>& channels = Socket().GetChannelList();
+    const auto found = std::ranges::find(channels, channel);
+    const auto index = found == channels.end() ? 0 : static_cast<int32_t>(found - channels.begin());
+    InvokeMovie(kPanelClip, "SetChanelSelect", VScaleformValueArg{index});
+}
+
+MiniMapControl_cl* MiniMapControl_cl::Find()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetHudWidgetAs<MiniMapControl_cl>(kWidgetIndex) : nullptr;
+}
+
+void MiniMapControl_cl::AdvanceTimedIcons(float timeDelta)
+{
+    std::erase_if(m_timedIcons, [this, timeDelta](TimedIcon& icon) {
+        icon.elapsed += timeDelta;
+        if (icon.elapsed < icon.duration) return false;
+        m_icons.Remove(MapIconLayer_Spawn, icon.boxId);
+        return true;
+    });
+}
+
+// ---- movie callbacks ----
+
+void MiniMapControl_cl::_OnRegisterView(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount < 2) return;
+    m_registeredRadius = static_cast<float>(call.Arg(1).GetNumber()) - kViewFrame;
+}
+
+void MiniMapControl_cl::_OnZoom(const VOnExternalInterfaceCall& call)
+{
+    m_zoomStep = std::clamp(m_zoomStep + call.Arg(0).GetInt(), 0, kMaxZoomStep);
+    m_zoomedIn = m_zoomStep >= 1;
+}
+
+void MiniMapControl_cl::_OnLockCompass(const VOnExternalInterfaceCall& call)
+{
+    LockCompass(call.Arg(0).GetBool());
+}
+
+// Box 0 the party, 1 the league, 2 the quests, 3 the portals, 4 the NPCs.
+void MiniMapControl_cl::_OnCheckClick(const VOnExternalInterfaceCall& call)
+{
+    const bool on = call.Arg(1).GetBool();
+    switch (call.Arg(0).GetInt())
+    {
+    case 0: SetLayerShown(MapIconLayer_Party, on); break;
+    case 1: SetLayerShown(MapIconLayer_League, on); break;
+    case 2:
+        for (const int32_t layer : kQuestLayers)
+            SetLayerShown(layer, on);
+        break;
+    case 3: SetLayerShown(MapIconLayer_Portal, on); break;
+    case 4: SetLayerShown(MapIconLayer_Npc, on); break;
+    default: break;
+    }
+}
+
+// The wheel's value: 0 is the whole map, every 50 steps one more time as large, at most 3.
+void MiniMapControl_cl::_OnScroll(const VOnExternalInterfaceCall& call)
+{
+    const auto steps = static_cast<int32_t>(std::trunc(call.Arg(0).GetNumber()));
+    m_mapScale = std::clamp(static_cast<float>(steps) / 50.0f + 1.0f, 1.0f, kMaxMapScale);
+}
+
+// A move to another channel of the server: the player puts its weapon away in a district, the exchange and the
+// equipment close, the ground plates go, and the server is asked; its answer moves the player.
+void MiniMapControl_cl::_OnChannelMenuChange(const VOnExternalInterfaceCall& call)
+{
+    const std::vector<uint16_t>& channels = Socket().GetChannelList();
+    const int32_t index = call.Arg(0).GetInt();
+    if (index < 0 || static_cast<size_t>(index) >= channels.size()) return;
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict)
+        if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->ChangeBattlePose(0, 1);
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        CloseDialogIfOpen(*panel, kExchangeDialog);
+        CloseDialogIfOpen(*panel, kEquipmentDialog);
+        if (const HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->RemoveAllDropTarget();
+    }
+    Socket().send_eSUB_CMD_CHANNEL_CHANGE(static_cast<int16_t>(channels[static_cast<size_t>(index)]));
+}
+
+void MiniMapControl_cl::_OnTotalMapButtonClick(const VOnExternalInterfaceCall&)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kWorldMapDialog, nullptr);
+}

@@ -1,0 +1,209 @@
+// The minimap widget over a scripted "minimap" movie: its frame's check boxes get their names and states when the
+// frame's clip arrives and switch the icon layers, the wheel scales the map, the zoom buttons step, the channel
+// menu marks a channel and asks the server for another one, and the frame's button opens the world map.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Map/MapIconLists.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Args = std::vector<std::vector<std::string>>;
+
+class MiniMapTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        for (const auto& [id, text] : {std::pair<uint16_t, std::u16string>{851, u"Party"}, {852, u"League"},
+                                       {853, u"Quests"}, {855, u"Portals"}, {856, u"NPC"}})
+            uiStrings[id] = text;
+        ScaleformMovieScript script;
+        script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
+        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelSelect", "SetMyPosition"})
+            script.Define("MinimapPanel", function);
+        script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
+        script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
+        script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
+        movies.RegisterMovieScript("minimap.gfx", script);
+        Activate();
+        PumpAndUpdate();
+        minimap = MiniMapControl_cl::Find();
+        ASSERT_NE(minimap, nullptr);
+    }
+    void TearDown() override
+    {
+        Socket().SetChannelList({});
+        InGamePanelFixture::TearDown();
+    }
+    static CQMSocket& Socket() { return CPacketParser::GetInstance().GetSocket(); }
+    Args Calls(const std::string& function, size_t from = 0) const
+    {
+        Args calls;
+        const auto invocations = Container()->InvocationsOn("MinimapPanel");
+        for (size_t i = from; i < invocations.size(); ++i)
+        {
+            if (invocations[i].function != function) continue;
+            std::vector<std::string> args;
+            for (const auto& arg : invocations[i].args)
+                args.push_back(arg.IsBool()     ? (arg.GetBool() ? "true" : "false")
+                               : arg.IsNumber() ? std::to_string(static_cast<int64_t>(arg.GetNumber()))
+                                                : arg.GetString());
+            calls.push_back(args);
+        }
+        return calls;
+    }
+    size_t CallCount() const { return Container()->InvocationsOn("MinimapPanel").size(); }
+    bool Call(const char* function, const std::vector<ScaleformScriptArg>& args)
+    {
+        return Container()->CallExternal(function, args);
+    }
+
+    MiniMapControl_cl* minimap = nullptr;
+};
+
+TEST_F(MiniMapTest, TheFramesCheckBoxesAreNamedAndShownOnWhenItsClipArrives)
+{
+    EXPECT_EQ(Calls("SetCheckBoxName"), (Args{{"Party", "League", "Quests", "Portals", "NPC"}}));
+    EXPECT_EQ(Calls("SetCheckBoxSelect"), (Args{{"true", "true", "true", "true", "true"}}));
+}
+
+TEST_F(MiniMapTest, ACheckBoxSwitchesItsLayersAndTheQuestBoxAllFourQuestLayers)
+{
+    const int32_t quests[] = {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper,
+                              MapIconLayer_QuestRepeat};
+    ASSERT_TRUE(Call("MinimapCheckClick", {2, false}));
+    for (const int32_t layer : quests)
+        EXPECT_FALSE(minimap->IsLayerShown(layer)) << layer;
+    EXPECT_TRUE(minimap->IsLayerShown(MapIconLayer_Party));
+    const size_t before = CallCount();
+    minimap->UpdateCheckBoxes();
+    EXPECT_EQ(Calls("SetCheckBoxSelect", before), (Args{{"true", "true", "false", "true", "true"}}));
+    Call("MinimapCheckClick", {2, true});
+    for (const int32_t layer : quests)
+        EXPECT_TRUE(minimap->IsLayerShown(layer)) << layer;
+
+    const struct
+    {
+        int box;
+        int32_t layer;
+    } boxes[] = {{0, MapIconLayer_Party}, {1, MapIconLayer_League}, {3, MapIconLayer_Portal}, {4, MapIconLayer_Npc}};
+    for (const auto& b : boxes)
+    {
+        SCOPED_TRACE(b.box);
+        Call("MinimapCheckClick", {b.box, false});
+        EXPECT_FALSE(minimap->IsLayerShown(b.layer));
+    }
+    Call("MinimapCheckClick", {5, false});
+    EXPECT_TRUE(minimap->IsLayerShown(MapIconLayer_Monster)) << "another box switches nothing";
+    EXPECT_FALSE(minimap->IsLayerShown(22));
+}
+
+TEST_F(MiniMapTest, TheWheelScalesTheMapBetweenOneAndThreeAndTheZoomOnlySteps)
+{
+    const struct
+    {
+        double wheel;
+        float scale;
+    } wheels[] = {{0, 1.0f}, {49, 1.98f}, {100, 3.0f}, {150, 3.0f}, {-60, 1.0f}, {49.9, 1.98f}};
+    for (const auto& w : wheels)
+    {
+        SCOPED_TRACE(w.wheel);
+        ASSERT_TRUE(Call("MinimapScroll", {w.wheel}));
+        EXPECT_FLOAT_EQ(minimap->GetMapScale(), w.scale);
+    }
+    Call("MinimapScroll", {0});
+    Call("zoomMiniMapView", {-1});
+    EXPECT_EQ(minimap->GetZoomStep(), 0);
+    EXPECT_FALSE(minimap->IsZoomedIn());
+    Call("zoomMiniMapView", {10});
+    EXPECT_EQ(minimap->GetZoomStep(), 4);
+    EXPECT_TRUE(minimap->IsZoomedIn());
+    EXPECT_FLOAT_EQ(minimap->GetMapScale(), 1.0f) << "the zoom does not scale the map";
+    Call("registerMiniMapView", {0, 143});
+    EXPECT_FLOAT_EQ(minimap->GetRegisteredViewRadius(), 128.0f);
+    Call("lockMiniMapCompass", {false});
+    EXPECT_FALSE(minimap->IsCompassLocked());
+}
+
+TEST_F(MiniMapTest, TheChannelMenuMarksAChannelByItsPlaceInTheServersList)
+{
+    Socket().SetChannelList({3, 5, 8});
+    const size_t before = CallCount();
+    minimap->SetChanelSelect(8);
+    minimap->SetChanelSelect(4);
+    EXPECT_EQ(Calls("SetChanelSelect", before), (Args{{"2"}, {"0"}})) << "a channel not listed marks the first";
+}
+
+TEST_F(MiniMapTest, AChannelFromTheMenuIsAskedOfTheServerAndOneBeyondTheListIsNot)
+{
+    Testing::ProtocolPeer peer;
+    ASSERT_TRUE(Testing::ConnectToPeer(Socket(), peer));
+    Socket().SetChannelList({3, 5, 8});
+    Call("onChanelMenuChange", {3});
+    Call("onChanelMenuChange", {1});
+    const auto sent = Testing::SentBeforeMarker(Socket(), peer);
+    ASSERT_EQ(sent.size(), 1u) << "index 3 is beyond the list";
+    EXPECT_EQ(sent[0].Main(), 241);
+    EXPECT_EQ(sent[0].Sub(), 2);
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{5, 0}));
+    Testing::GiveBackSocket(Socket());
+}
+
+TEST_F(MiniMapTest, TheFramesButtonAsksForTheWorldMap)
+{
+    const size_t loads = CountCalls("UILoad");
+    ASSERT_TRUE(Call("MiniMapTotalMapButtonClick", {}));
+    EXPECT_EQ(LoadedNames(loads), std::vector<std::string>{"totalmap"}) << "the world map's movie comes to open it";
+}
+TEST_F(MiniMapTest, TheFrameShowsThePlayersPositionInHundredsOnlyWhenItChangesAndAtMostEveryFourHundredths)
+{
+    CObjectMng objects;
+    CPlayer* me = objects.CreatePlayer(hkvVec3(-150, 250, 0), "Me", 1, 1, true, 0).GetPtr();
+    ASSERT_NE(me, nullptr);
+    IVTimer* timer = Vision::GetTimer();
+    const float start = timer->GetTime();
+    const size_t before = CallCount();
+    const auto frame = [&](float at) {
+        timer->SetTime(start + at);
+        minimap->Update(0.0f);
+    };
+    frame(1.0f);
+    frame(1.02f);
+    me->SetPosition(hkvVec3(-199, 299, 0));
+    frame(1.05f);
+    me->SetPosition(hkvVec3(250, 250, 0));
+    frame(1.07f);
+    frame(1.09f);
+    EXPECT_EQ(Calls("SetMyPosition", before), (Args{{"-1, 2"}, {"2, 2"}}))
+        << "the first position always; the same whole numbers not again; a move shown at the next refresh";
+    timer->SetTime(start);
+    objects.DestroyMyPlayer();
+}
+
+TEST_F(MiniMapTest, TheMoviesTeardownTakesTheIconsWithItButTheSocialItems)
+{
+    for (const int32_t layer : {MapIconLayer_Party, MapIconLayer_Monster, MapIconLayer_Spawn, MapIconLayer_Social})
+        minimap->GetMapIcons().Add(layer, 3);
+    minimap->UnregisterCallbacks();
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Party, 3));
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Monster, 3));
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Spawn, 3));
+    EXPECT_TRUE(minimap->GetMapIcons().Contains(MapIconLayer_Social, 3));
+    Call("MinimapScroll", {100});
+    EXPECT_FLOAT_EQ(minimap->GetMapScale(), 1.0f) << "the frame's calls reach nothing any more";
+    minimap->GetMapIcons().Clear(MapIconLayer_Social);
+}
+} // namespace
