@@ -502,6 +502,13 @@ public:
     void UpdateSkillTargetPoint();
     bool HasSkillTargetMarker() const { return m_skillTargetMarker.GetPtr() != nullptr; }
     VSmartPtr<VisParticleEffect_cl> m_skillTargetMarker;
+    // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
+    // again at most every 0.05 s.
+    bool CheckAimTarget();
+    float m_fAimCheckTime = -1.0f;
+    bool m_aimCheckAnswer = false;
+    // What the HUD cross-hair was last told: 1 aiming at a monster, 0 not.
+    int32_t m_crossHairAimType = 0;
     // ---- end frame steps ----
 
     // Attack kinds of the skill list's grades.

@@ -1,34 +1,44 @@
-// The targeting of two skill kinds of the local player: a marking skill marks the enemies the screen centre
-// passes over and tells the server their ids; an aimed skill shows its marker on the ground point under the aim.
+// The targeting of the local player: a marking skill marks the enemies the screen centre passes over and tells
+// the server their ids; an aimed skill shows its marker on the ground point under the aim; the cross-hair shows
+// whether it aims at a monster the attack reaches.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include <algorithm>
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/ParticleEffects.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Physics/vHavokRaycast.h"
 
 namespace
 {
-constexpr float kMarkingRayLength = 2000.0f;
+constexpr float kScreenRayLength = 2000.0f;
 constexpr uint8_t kActionTypeAimed = 4;
 constexpr const char* kTargetPointMarker = "FXs/Character/PC_B/EF_PC_B_B_Skill_SoulViper_01_marker_00.vpfx";
 constexpr uint32_t kMarkerVisibility = 32;
+constexpr float kAimCheckSeconds = 0.05f;
+constexpr int32_t kCrossHairOnTarget = 5;
 
-// The mover nearest along the ray from the camera through the screen centre; null when the ray hits nothing
-// else first.
-CMoverEx* MoverUnderScreenCenter()
+// The ray from the camera through the screen centre, its hits nearest first; false when it hits nothing.
+bool CastThroughScreenCenter(vHavokRaycast& ray)
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
@@ -36,12 +46,52 @@ CMoverEx* MoverUnderScreenCenter()
     float y = 0.0f;
     GetScreenCenter(x, y);
     hkvVec3 direction;
-    if (!camera || !context->GetTraceDirFromScreenPos(x, y, direction, kMarkingRayLength)) return nullptr;
-    vHavokRaycast ray;
+    if (!camera || !context->GetTraceDirFromScreenPos(x, y, direction, kScreenRayLength)) return false;
     ray.m_vStart = camera->GetPosition();
     ray.m_vEnd = ray.m_vStart + direction;
-    if (vHavokPhysicsModule::GetInstance().PerformRaycast(ray) <= 0) return nullptr;
-    return dynamic_cast<CMoverEx*>(ray.m_hits[0].entity);
+    return vHavokPhysicsModule::GetInstance().PerformRaycast(ray) > 0;
+}
+
+// The mover nearest along the ray through the screen centre; null when the ray hits nothing else first.
+CMoverEx* MoverUnderScreenCenter()
+{
+    vHavokRaycast ray;
+    return CastThroughScreenCenter(ray) ? dynamic_cast<CMoverEx*>(ray.m_hits[0].entity) : nullptr;
+}
+
+bool IsInSafeArea(const hkvVec3& position)
+{
+    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
+        if (box && box->GetBox().contains(position)) return true;
+    return false;
+}
+
+// A monster the aim can take: alive, seen, targetable and outside the safe areas.
+bool IsAimableMonster(const CMonster& monster)
+{
+    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | OBJ_STATUS_INVISIBLE) && !monster.IsUntargetable() &&
+           !IsInSafeArea(monster.GetPosition());
+}
+
+// An aimed skill's marker sits on the ground point under the aim while the skill charges, and goes after.
+void PlaceTargetPointMarker(VSmartPtr<VisParticleEffect_cl>& marker, bool aiming)
+{
+    if (!aiming)
+    {
+        if (VisParticleEffect_cl* shown = marker.GetPtr()) shown->SetFinished();
+        marker = nullptr;
+        return;
+    }
+    const hkvVec3 point = CMySkillList::GetInstance().PickGroundTarget();
+    if (VisParticleEffect_cl* shown = marker.GetPtr())
+    {
+        shown->SetPosition(point);
+        return;
+    }
+    VisParticleEffect_cl* created = CreateParticleEffect(kTargetPointMarker, point, hkvVec3(0.0f, 0.0f, -1.0f));
+    if (!created) return;
+    created->SetObjectFlags(created->GetObjectFlags() | kMarkerVisibility);
+    marker = created;
 }
 } // namespace
 
@@ -105,20 +155,42 @@ void CMyPlayer::UpdateSkillTargetPoint()
 {
     const bool aiming = m_pCurAction && m_pCurAction->actionType == kActionTypeAimed &&
                         (m_byChargeMode == 1 || m_byChargeMode == 2);
-    if (!aiming)
+    PlaceTargetPointMarker(m_skillTargetMarker, aiming);
+    const int32_t aimed = CheckAimTarget() ? 1 : 0;
+    if (aimed == m_crossHairAimType) return;
+    m_crossHairAimType = aimed;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
+}
+
+bool CMyPlayer::CheckAimTarget()
+{
+    const float now = Vision::GetTimer()->GetTime();
+    if (m_fAimCheckTime >= 0.0f && now >= m_fAimCheckTime && now - m_fAimCheckTime < kAimCheckSeconds)
+        return m_aimCheckAnswer;
+    m_fAimCheckTime = now;
+    m_aimCheckAnswer = false;
+    const tb_Skill* row = m_pCurAction;
+    if (!row)
     {
-        if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
-        m_skillTargetMarker = nullptr;
-        return;
+        const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+        uint8_t step = m_comboStep;
+        uint8_t kind = GetAttackKind(key);
+        const uint32_t skillId = GetNextAttackSkillId(key, step, kind, IsAirAttackVariant(kind));
+        row = skillId != 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     }
-    const hkvVec3 point = CMySkillList::GetInstance().PickGroundTarget();
-    if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr())
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    if (!row || !camera) return false;
+    const auto nearDistance = static_cast<float>(SkillFields::MinRange(*row));
+    const auto farDistance = static_cast<float>(SkillFields::MaxRange(*row));
+    vHavokRaycast ray;
+    if (!CastThroughScreenCenter(ray)) return false;
+    const hkvVec3 reachFrom = GetPosition() + camera->GetDirection() * nearDistance;
+    for (int32_t i = 0; i < ray.GetStoredHitCount() && !m_aimCheckAnswer; ++i)
     {
-        marker->SetPosition(point);
-        return;
+        const auto* monster = dynamic_cast<const CMonster*>(ray.m_hits[static_cast<size_t>(i)].entity);
+        m_aimCheckAnswer = monster && IsAimableMonster(*monster) &&
+                           CMoverEx::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
     }
-    VisParticleEffect_cl* marker = CreateParticleEffect(kTargetPointMarker, point, hkvVec3(0.0f, 0.0f, -1.0f));
-    if (!marker) return;
-    marker->SetObjectFlags(marker->GetObjectFlags() | kMarkerVisibility);
-    m_skillTargetMarker = marker;
+    return m_aimCheckAnswer;
 }

@@ -1,6 +1,6 @@
 // The local player's per-frame steps of the current action: the push out of a monster standing in the player,
-// the target marking of a marking skill and its report, the aimed skill's ground marker, and the slow-motion hold
-// of the default attack with its two reports.
+// the target marking of a marking skill and its report, the aimed skill's ground marker, the aim check of the
+// cross-hair, and the slow-motion hold of the default attack with its two reports.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -53,6 +53,7 @@ Testing::CharacterTableRows Rows()
     tb_Skill aimed{};
     aimed.id = kAimedSkill;
     aimed.actionType = 4;
+    aimed.f47_48 = {50, 600}; // reaches from 50 ahead of the player to 600
     return {.monsters = {Testing::MonsterRow(kMonsterTable)}, .skills = {marking, aimed}};
 }
 
@@ -260,6 +261,25 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     EXPECT_TRUE(marker->IsFinished());
     VInputManagerPC::GetMouse().SetPosition(0, 0);
     Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentreAtMostEveryFiftiethOfASecond)
+{
+    CameraBehindThePlayer();
+    CMonster& monster = MonsterAt(44, hkvVec3(0.0f, 200.0f, 0.0f));
+    ColliderAround(monster);
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.UpdateSkillTargetPoint();
+    EXPECT_TRUE(player.m_aimCheckAnswer) << "150 from the reach's start, within its 550";
+    EXPECT_EQ(player.m_crossHairAimType, 1);
+    // The monster steps out of reach (its collider stays under the cross-hair).
+    monster.SetPosition(hkvVec3(0.0f, 700.0f, 0.0f));
+    Vision::GetTimer()->SetTime(10.04f);
+    EXPECT_TRUE(player.CheckAimTarget()) << "asked again within 0.05 s: the last answer";
+    Vision::GetTimer()->SetTime(10.06f);
+    player.UpdateSkillTargetPoint();
+    EXPECT_FALSE(player.m_aimCheckAnswer);
+    EXPECT_EQ(player.m_crossHairAimType, 0);
 }
 
 TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlowsOnceAndLettingGoReportsTheHeldTime)
