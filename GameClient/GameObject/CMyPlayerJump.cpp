@@ -300,8 +300,13 @@ void CMyPlayer::StepBackFromGate()
 {
     if (m_portalBoxId == -1) return;
     const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_portalBoxId);
+    const int32_t gateId = m_portalBoxId;
     m_portalBoxId = -1;
-    if (!gate) return;
+    if (!gate)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
+        return;
+    }
     m_steppingBack = 1;
     hkvMat3 turn;
     turn.setRotationMatrixZ(gate->GetRotation().x);
