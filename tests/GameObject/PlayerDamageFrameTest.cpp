@@ -298,7 +298,6 @@ TEST_F(PlayerDamageFrameTest, OfflineABuffsEndSkillHitsTheMonstersAroundAndTheir
     EXPECT_EQ(member->m_byComboCount, 1);
     EXPECT_EQ(HitSounds(*monster), 1) << "the damage frame ran";
 }
-
 } // namespace
 
 namespace
