@@ -751,6 +751,9 @@ public:
     void UpdateTriggerHold();
     // Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
     void SetTargetingMark(int32_t on);
+    // The mark of a target that a marking skill of the local player picked.
+    void SetMultiTargetMarker(bool on) { m_bMultiTargetMark = on ? 1 : 0; }
+    bool HasMultiTargetMarker() const { return m_bMultiTargetMark != 0; }
     // The screen point of a mark over the character: its middle bone's world position, else half the capsule
     // above the feet, projected by the main camera; false when it does not project.
     bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
@@ -872,6 +875,7 @@ public:
     float m_fStateEffectTime = 0.0f;
     float m_fStateEffectEndTime = 0.0f;
     int32_t m_bTargetingMark = 0;
+    uint8_t m_bMultiTargetMark = 0;
     int32_t m_bAutoTargetMarker = 0;
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;

@@ -2,9 +2,12 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -104,8 +107,10 @@ CMyPlayer::~CMyPlayer()
 void CMyPlayer::ResumeAfterDirecting()
 {
     if (!m_pausedByDirecting) return;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetCrossHairVisible(true);
     m_pausedByDirecting = 0;
-    m_chargingInput = 1;
+    SetCharging(1);
+    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
 }
 
 void CMyPlayer::OnActivateScene()

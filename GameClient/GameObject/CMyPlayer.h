@@ -32,6 +32,7 @@ class VEventObject;
 class VEventBox;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
+class VisParticleEffect_cl;
 
 class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
 {
@@ -432,10 +433,10 @@ public:
     // ---- directing, sound listener and developer rights ----
     // The object the sound system listens from while this player is in the world; made with the player.
     VisObject3D_cl* GetListenerObject() const { return m_listenerObject.GetPtr(); }
-    // Back from a directing that paused the player: charging input on again.
+    // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
+    // the server hears of the charge state.
     void ResumeAfterDirecting();
     uint8_t m_pausedByDirecting = 0;
-    uint8_t m_chargingInput = 0;
     // From the character information the server sends; the developer hot keys act only above 0.
     int32_t m_permissionLevel = 0;
     // While set, the player's think prints the revision and table-version lines, respectively the memory lines.
@@ -484,6 +485,41 @@ public:
     virtual bool IsCounterState();
     virtual bool IsCanAttackInAction();
     void UpdateActionTime(float dt) override;
+
+    // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
+    // Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
+    // otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and
+    // switches its collision off.
+    void UpdateOverlapCollision(int32_t check);
+    // The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
+    // start or flying).
+    bool PushOutOfOverlap(float dt);
+    uint32_t m_overlappedMoverId = kNoObjectID;
+    float m_fOverlapTime = 0.0f;
+    float m_fOverlapDepth = 0.0f;
+    // A marking skill marks enemies under the screen centre until its time runs out or (in charge phase 2)
+    // its count is reached, and then tells the server the marked ids.
+    void StartTargetMarking(const tb_Skill& skill);
+    void UpdateTargetMarking(float dt);
+    void FinishTargetMarking();
+    float m_fMarkingTime = 0.0f;
+    std::vector<uint32_t> m_markedTargets;
+    int32_t m_maxMarks = 1;
+    float m_markMinRange = 10.0f;
+    float m_markMaxRange = 1000.0f;
+    // The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
+    // charges, and the HUD cross-hair shows whether an enemy is aimed at.
+    void UpdateSkillTargetPoint();
+    bool HasSkillTargetMarker() const { return m_skillTargetMarker.GetPtr() != nullptr; }
+    VSmartPtr<VisParticleEffect_cl> m_skillTargetMarker;
+    // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
+    // again at most every 0.05 s.
+    bool CheckAimTarget();
+    float m_fAimCheckTime = -1.0f;
+    bool m_aimCheckAnswer = false;
+    // What the HUD cross-hair was last told: 1 aiming at a monster, 0 not.
+    int32_t m_crossHairAimType = 0;
+    // ---- end frame steps ----
 
     // Attack kinds of the skill list's grades.
     static constexpr uint8_t kAttackKindDefault = 1;
@@ -668,6 +704,9 @@ public:
     int32_t m_poseChanged = 0;
     // Set while the player steps back from a gate; a stop ends it.
     uint8_t m_steppingBack = 0;
+    // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
+    // the box lets go of the player.
+    void StepBackFromGate();
     MotionType GetNextMotion() override;
     bool IsCanTurn() const;
     void OnChangeGroundState(int32_t groundState) override;
@@ -750,6 +789,7 @@ private:
     void AfterAlternateSkill(uint8_t replaced);
     void ReportSkillMovement();
     void RollLinkSkill(const tb_Skill& ended);
+    void HoldSlowMotion(float dt);
     uint8_t m_tutorialLock = 0;
     uint8_t m_comboStep = 0;
     uint8_t m_lastAttackKind = 0;

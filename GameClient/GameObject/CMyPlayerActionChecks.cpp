@@ -4,6 +4,8 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -102,5 +104,29 @@ void CMyPlayer::UpdateActionTime(float dt)
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
         if (!buffer || (!buffer->IsKeyHeld(m_heldSkillKey) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
     }
+    if (m_fSlowMotionTime > 0.0f) HoldSlowMotion(dt);
     CPlayer::UpdateActionTime(dt);
+}
+
+// While a slow-motion window is open, holding the default attack slows the action and charges its bonus; letting
+// go tells the server how long it was held and takes the bonus.
+void CMyPlayer::HoldSlowMotion(float dt)
+{
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (buffer && buffer->IsKeyHeld(key))
+    {
+        if (m_fSlowMotionRate != GetTimeScale())
+        {
+            UpdateSlowMotion();
+            socket.send_eSUB_CMD_BATTLE_SUB76();
+        }
+        m_fSlowMotionCharge += dt * GetTimeScale();
+        return;
+    }
+    if (m_fSlowMotionCharge <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(m_fSlowMotionCharge);
+    FinishSlowMotionCharge();
+    ResetSlowMotion();
 }

@@ -21,12 +21,16 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <cmath>
 
 namespace
 {
+// How far the player walks back out of the portal box that held it.
+constexpr float kGateStepBack = 150.0f;
 constexpr uint8_t kTutorialJump = 15;
 constexpr uint8_t kTutorialEvade = 4;
 constexpr uint8_t kTutorialDash = 10;
@@ -290,4 +294,23 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     lookAt->SetYaw(behind);
     m_turnRequest = 1;
     UpdateFacing(0, nullptr, 0);
+}
+
+void CMyPlayer::StepBackFromGate()
+{
+    if (m_portalBoxId == -1) return;
+    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_portalBoxId);
+    const int32_t gateId = m_portalBoxId;
+    m_portalBoxId = -1;
+    if (!gate)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
+        return;
+    }
+    m_steppingBack = 1;
+    hkvMat3 turn;
+    turn.setRotationMatrixZ(gate->GetRotation().x);
+    const hkvVec3 target = GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;
+    SetMovePosition(target.x, target.y);
+    SetDirectionTo(target);
 }

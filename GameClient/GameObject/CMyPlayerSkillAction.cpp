@@ -1,6 +1,7 @@
 // What the local player adds to a skill action's start and end: aimed skills hand the camera and the pointer to
-// the player (with the program's own pointer sensitivity lowered, never the system's), the start position for
-// the end's movement report, the charge release and the cancel.
+// the player (with the program's own pointer sensitivity lowered, never the system's), other skills may take the
+// camera input or hold the camera's pitch or yaw until they end, the start position for the end's movement
+// report, the charge release and the cancel.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -19,9 +20,31 @@ constexpr uint8_t kAimedActionType = 4;
 constexpr int32_t kAimSensitivityDivisor = 4;
 constexpr float kSkillMoveReportSquared = 100.0f;
 
+// Camera bits of a skill's action flags: the camera input goes off, the camera's pitch or its yaw is held.
+constexpr uint8_t kCameraInputOff = 0x1;
+constexpr uint8_t kCameraPitchHeld = 0x4;
+constexpr uint8_t kCameraYawHeld = 0x8;
+
 void EnableCameraInput(bool enable)
 {
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(enable);
+}
+
+void HoldSkillCamera(uint8_t flags)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    if (flags & kCameraInputOff) camera->EnableCameraInput(false);
+    if (flags & kCameraPitchHeld) camera->SetCameraRotationLocks(true, false);
+    if (flags & kCameraYawHeld) camera->SetCameraRotationLocks(false, true);
+}
+
+void ReleaseSkillCamera(uint8_t flags)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    if (flags & kCameraInputOff) camera->EnableCameraInput(true);
+    if (flags & (kCameraPitchHeld | kCameraYawHeld)) camera->SetCameraRotationLocks(true, true);
 }
 } // namespace
 
@@ -40,6 +63,10 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
         EnableCameraInput(false);
         CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
         CLogicCamera_cl::m_iMouseLook = 0;
+    }
+    else if (skill && GetActionType(skill) != kAimedActionType)
+    {
+        HoldSkillCamera(GetActionFlags(skill));
     }
     return started;
 }
@@ -63,6 +90,7 @@ void CMyPlayer::ReportSkillMovement()
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = m_pCurAction;
+    if (ended) ReleaseSkillCamera(GetActionFlags(ended));
     RestoreAimedSkill();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
@@ -89,6 +117,7 @@ void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
 void CMyPlayer::CancelSkillAction()
 {
     if (!m_pCurAction) return;
+    ReleaseSkillCamera(GetActionFlags(m_pCurAction));
     RestoreAimedSkill();
     ReportSkillMovement();
     CPlayer::EndSkillAction();

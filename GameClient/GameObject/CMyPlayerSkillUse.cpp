@@ -16,6 +16,7 @@ namespace
 {
 constexpr uint8_t kSkillKindAnyTime = 18;
 constexpr uint8_t kSlotKindLearned = 2;
+constexpr uint8_t kActionTypeMarking = 6;
 constexpr uint8_t kNoSlot = 255;
 constexpr uint16_t kNoMotion = 0xFFFF;
 constexpr int32_t kBreakSkillBlockedMazeKindA = 5;
@@ -72,6 +73,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     const tb_Skill* running = FindSkill(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
     m_heldSkillKey = held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0;
+    if (running && running->actionType == kActionTypeMarking) StartTargetMarking(*running);
 }
 
 void CMyPlayer::ActionBreakSkill()

@@ -164,8 +164,11 @@ void CMyPlayer::ThinkFunction()
         CheckSendMovePacket(0);
         UpdateAlphaObjects();
     }
+    UpdateTargetMarking(dt);
     CheckPreAttackKey();
     ReleaseDeadTargetInMaze();
+    UpdateSkillTargetPoint();
+    if (!PushOutOfOverlap(dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies();

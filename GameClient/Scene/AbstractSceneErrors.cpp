@@ -315,7 +315,7 @@ void RunCommonWorldStep(const ErrorReply& reply)
         player->m_positionSync = 1;
     if (reply.main == 4 && reply.sub == 64) ResetDialog("TeleportDialog_cl");
     CGeneral::GetInstance()->m_iUserLock = 0;
-    Env().stepBackFromGate();
+    if (player) player->StepBackFromGate();
 }
 
 void OpenApplicantBox()

@@ -1,7 +1,8 @@
 // The local player's movement on the offline road, played by the sample root's movement script: the test
 // player walks forward with the "Up" key, stops when the key is released, and walks to the left with the
 // "Left" key, which turns it a quarter to the left; it keeps to the test world's ground. Each step's state comes
-// from the program's own "MoverState" log line.
+// from the program's own "MoverState" log line. A player placed inside one of the test world's monsters is pushed
+// out of it.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,28 @@ TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
     EXPECT_NEAR(left.position[2], 0.0f, 0.01f);
     const float heading = std::atan2(left.position[0] - later.position[0], -(left.position[1] - later.position[1]));
     EXPECT_NEAR(Turn(left.yaw, heading * 180.0f / 3.14159265f), 0.0f, 2.0f) << "it moved the way it faces";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+TEST(MovementRoadTest, APlayerPlacedInsideAMonsterIsPushedOutOfItAndTheMonsterCollidesAgainOnceTheyPart)
+{
+    SampleClient client;
+    // The test world's scene script puts a monster at (150, -250); the player starts 20 units beside it.
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=130\r\n"
+                           "TestScenePosY=-250\r\nTestScenePosZ=30\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/overlap.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const size_t inside = console.find("UpdateOverlapCollision>> inside mover(");
+    const size_t apart = console.find("UpdateOverlapCollision>> apart from mover(");
+    ASSERT_NE(inside, std::string::npos) << "the monster the player stands in stops colliding with it";
+    ASSERT_NE(apart, std::string::npos);
+    EXPECT_LT(inside, apart);
+    const std::vector<MoverState> states = MoverStates(console);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_LT(states[0].position[0], 130.0f) << "pushed away from the monster";
+    EXPECT_NEAR(states[0].position[1], -250.0f, 0.5f) << "straight away from it";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

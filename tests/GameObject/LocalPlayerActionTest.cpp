@@ -6,6 +6,8 @@
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -53,6 +55,8 @@ constexpr uint32_t kRecoverySkill = 4021;
 constexpr uint32_t kDashSkill = 4022;
 constexpr uint32_t kSpecialSkill = 4030;
 constexpr uint32_t kChargeSkill = 4011;
+// Takes the camera input and holds the camera's pitch while it runs.
+constexpr uint32_t kCameraSkill = 4012;
 constexpr uint32_t kLinkingSkill = 4040;
 constexpr uint32_t kNeverLinkingSkill = 4041;
 constexpr uint32_t kLinkValue = 7000;
@@ -95,6 +99,10 @@ Testing::CharacterTableRows Rows()
     alternate.id = kAlternateSkill;
     rows.skills.push_back(stanceCombo);
     rows.skills.push_back(alternate);
+    tb_Skill camera{};
+    camera.id = kCameraSkill;
+    camera.actionFlags = 0x1 | 0x4;
+    rows.skills.push_back(camera);
     tb_Skill charge{};
     charge.id = kChargeSkill;
     charge.actionType = 2;
@@ -324,6 +332,28 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 3);
     }
     CGeneral::SetMouseSensitivity(0);
+}
+
+TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsItsPitchUntilItEndsOrIsCancelled)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    constexpr uint32_t kHeld = CameraLookAtInputModifier::LOOKAT_INPUT_OFF | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
+    for (const bool cancel : {false, true})
+    {
+        SCOPED_TRACE(cancel);
+        player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
+        EXPECT_EQ(lookAt->m_uFlags & kHeld, kHeld);
+        EXPECT_EQ(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_YAW_LOCKED, 0u);
+        player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCameraSkill);
+        if (cancel)
+            player.CancelSkillAction();
+        else
+            player.EndSkillAction();
+        EXPECT_EQ(lookAt->m_uFlags & kHeld, 0u);
+    }
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingStartsARoll)

@@ -14,6 +14,8 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/UITestFixture.h"
@@ -55,7 +57,6 @@ protected:
         environment.partyMemberName = [](int32_t id) { return id == 9 ? std::u16string(u"Ria") : std::u16string(); };
         environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
         environment.removePartySearchAwaiter = [this] { ++awaitersRemoved; };
-        environment.stepBackFromGate = [this] { ++stepsBack; };
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
         SetCurrentPanel(panel);
     }
@@ -105,7 +106,6 @@ protected:
     Testing::ScriptedPanel_cl* panel = nullptr;
     std::vector<uint16_t> chatLines;
     int32_t awaitersRemoved = 0;
-    int32_t stepsBack = 0;
 };
 
 TEST_F(ErrorReplyTest, RepliesOpenThePopUpsTheyName)
@@ -145,13 +145,28 @@ TEST_F(ErrorReplyTest, ChatRepliesAddASystemLineAndThePopUp)
     EXPECT_EQ(CurrentBox(), 3001);
 }
 
-TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStep)
+TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOutOfTheGate)
 {
+    // A portal box turned a quarter: the step back goes 150 units along +x.
+    auto gate = std::make_unique<VEventBox>();
+    gate->m_id = 60;
+    gate->m_type = VEventBox::kPortal;
+    gate->m_rotation = hkvVec3(90.0f, 0.0f, 0.0f);
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(gate));
+    CMyPlayer& player = *objects.GetMyPlayer();
+    player.m_portalBoxId = 60;
     CGeneral::GetInstance()->m_iUserLock = 1;
     Deliver(ErrorReplyMessage(17, 5, 3002));
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
-    EXPECT_EQ(stepsBack, 1);
+    EXPECT_EQ(player.m_portalBoxId, -1) << "the gate lets go";
+    EXPECT_EQ(player.m_steppingBack, 1);
+    EXPECT_NEAR(player.GetMovePosition().x, 150.0f, 1e-3f);
+    EXPECT_NEAR(player.GetMovePosition().y, 0.0f, 1e-3f);
     EXPECT_EQ(CurrentBox(), 3002);
+    player.m_steppingBack = 0;
+    Deliver(ErrorReplyMessage(17, 5, 3002));
+    EXPECT_EQ(player.m_steppingBack, 0) << "no gate held: nothing to step back from";
+    VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
 }
 
 TEST_F(ErrorReplyTest, PartySearchGoneRemovesTheAwaiterWhateverTheCommand)
