@@ -2,6 +2,7 @@
 // The option model: graphic, sound, game and key settings, and what the configuration object asks of them.
 // It holds the screen and sound settings that start-up and the application object read; the option files and
 // dialogs grow with the options features.
+#include "GameClient/Manager/CChattingOption.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 
@@ -80,6 +81,10 @@ public:
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
     const CKeyOption& GetKeyOption() const { return m_keyOption; }
+    // The chat options; a new chat window position is saved at once, an unchanged one is not.
+    const CChattingOption& GetChatOption() const { return m_chatOption; }
+    void SetChatWindowPosition(float x, float y);
+
     // The control option "UseGamePad": 0 when the pad drives the game, 1 (the default) for keyboard and mouse.
     int32_t GetUseGamePad() const { return m_iUseGamePad; }
     void SetUseGamePad(int32_t value) { m_iUseGamePad = value; }
@@ -139,6 +144,7 @@ private:
     int32_t m_iDesktopWidth = 0;
     int32_t m_iDesktopHeight = 0;
     CKeyOption m_keyOption = DefaultKeyOption();
+    CChattingOption m_chatOption;
     int32_t m_iCapturePage = 0;
     int32_t m_iPadCaptureAction = -1;
     int32_t m_iPadCaptureState = 0;

@@ -1,6 +1,7 @@
-// The option files, so far the control options of the common file that the cameras and the pad read. A file
-// of layout version 203 or later loads; an older file, or one without a version, loads nothing and the options
-// keep their values (rewriting such a file belongs to the option writer).
+// The option files, so far the control options of the common file that the cameras and the pad read, and the
+// chat window position of the per-user file. A common file of layout version 203 or later loads; an older file,
+// or one without a version, loads nothing and the options keep their values (rewriting such a file belongs to
+// the option writer).
 #include "GameClient/Manager/COptionManager.h"
 
 #include <cstdlib>
@@ -34,4 +35,11 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
     }
     // Without the gamepad feature the pad never drives the game.
     if (!general.GetFeatureSwitch(kGamePadFeatureSwitch)) m_iUseGamePad = 1;
+}
+
+void COptionManager::SetChatWindowPosition(float x, float y)
+{
+    if (x == m_chatOption.GetWindowX() && y == m_chatOption.GetWindowY()) return;
+    m_chatOption.SetWindowPosition(x, y);
+    m_chatOption.SaveWindowPosition();
 }

@@ -1,6 +1,7 @@
 // The in-game panel's frame, its activation and deactivation, and the engine events it answers.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/System/VGameVideoDataObject_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -36,6 +37,7 @@ float FrameTime()
 
 void InGamePanel_cl::OnPanelUpdate()
 {
+    ReleaseEndedInfoMovie();
     const bool textFocus = IsTextFocus();
     if (textFocus != m_imeInUse)
     {
@@ -86,6 +88,11 @@ void InGamePanel_cl::OnActivate()
 // Towards the loading screen the container stays loaded but unseen; towards any other panel it goes.
 void InGamePanel_cl::OnDeactivate()
 {
+    if (m_infoMovie)
+    {
+        ReleaseInfoMovie();
+        StopInfoMovie();
+    }
     if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetHandleInput(false);
     if (IsLoadingPanelCurrent())
     {
@@ -118,7 +125,9 @@ void InGamePanel_cl::OnMovieReady()
 void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!IsInGamePanelCurrent() && !IsLoadingPanelCurrent()) return;
-    if (data && data->m_pSender == &Vision::Callbacks.OnWorldDeInit) OnWorldDeinitialized();
+    if (!data) return;
+    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit) OnWorldDeinitialized();
+    if (data->m_pSender == &GameCallbacks::OnVideoEvent) OnVideoEvent(*static_cast<VGameVideoDataObject_cl*>(data));
 }
 
 // A world that ends takes its entrances, its map and its boxes with it; the cursor dialogs close unless one
