@@ -53,6 +53,7 @@ const Row kGameHelperMethods[] = {
     H::Method<&VGameHelper::MessageBox>("MessageBox", "char const *"),
     H::Method<&VGameHelper::MessageToChat>("MessageToChat", "char const *"),
     H::Method<&VGameHelper::ExitMaze>("ExitMaze"),
+    H::Method<&VGameHelper::SkipInTutorial02>("SkipInTutorial02"),
     H::Method<&GetQuestMgr>("GetQuestMgr"),
     H::Method<&VGameHelper::SetCameraShaking>("SetCameraShaking", "float,float,float"),
     H::Method<&VGameHelper::EnterTutorial2>("EnterTutorial2"),

@@ -5,6 +5,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -122,6 +123,11 @@ void VGameHelper::ExitMaze()
 {
     CoverPlaySceneScreen();
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
+}
+
+void VGameHelper::SkipInTutorial02()
+{
+    CPacketParser::GetInstance().GetSocket().SendSkipTutorial(GameWorldManager::s_currentWorldId);
 }
 
 void VGameHelper::EnterTutorial2()

@@ -61,6 +61,8 @@ public:
     // Holds the play scene's screen covered, then asks the server for the second tutorial's map.
     void EnterTutorial2();
     static constexpr int32_t kTutorial2Map = 21112;
+    // Asks the server to skip the tutorial of the current map.
+    void SkipInTutorial02();
 
     void SetMuteBGSound(bool mute);
     // Spawns the first monster (or NPC) of the monster spawn box with the id on the client; an unknown id does

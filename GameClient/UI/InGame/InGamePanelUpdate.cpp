@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -130,13 +131,19 @@ void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (data->m_pSender == &GameCallbacks::OnVideoEvent) OnVideoEvent(*static_cast<VGameVideoDataObject_cl*>(data));
 }
 
-// A world that ends takes its entrances, its map and its boxes with it; the cursor dialogs close unless one
-// holds the cursor.
+// A world that ends takes its entrances, its tutorial prompts, its map and its boxes with it; the cursor dialogs
+// close unless one holds the cursor.
 void InGamePanel_cl::OnWorldDeinitialized()
 {
     if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen()) maze->SetOpenUI(false);
     if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
         raid->SetOpenUI(false);
+    if (auto* tutorial = dynamic_cast<TutorialDialog_cl*>(FindDialog(TutorialDialog_cl::kDialogType)))
+    {
+        DeleteTutorialNotics();
+        tutorial->HideTutorialSmallPopup();
+        tutorial->HideControlTutorial();
+    }
     if (QuillmarshDialogBase_cl* map = FindDialog(kWorldMapDialog); map && map->IsOpen()) map->DialogToggle(nullptr);
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);
