@@ -1,5 +1,5 @@
-// The option files, so far the control options of the common file that the cameras and the pad read, and the
-// chat window position of the per-user file. A common file of layout version 203 or later loads; an older file,
+// The option files, so far the control options of the common file that the cameras and the pad read, its skill
+// navigation game option, and the chat window position of the per-user file. A common file of layout version 203 or later loads; an older file,
 // or one without a version, loads nothing and the options keep their values (rewriting such a file belongs to
 // the option writer).
 #include "GameClient/Manager/COptionManager.h"
@@ -17,6 +17,7 @@ constexpr int32_t kOptionFileVersion = 212;
 constexpr int32_t kOldestLoadedVersion = kOptionFileVersion - 9;
 constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr std::string_view kControlSection = "Control Option";
+constexpr std::string_view kGameSection = "Game Option";
 
 // Integers read from their leading sign and digits; text that does not start with one reads as 0.
 int32_t ReadNumber(std::string_view section, std::string_view key, std::string_view missing, const std::string& file)
@@ -32,6 +33,7 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
     {
         m_iUseGamePad = ReadNumber(kControlSection, "UseGamePad", "1", file);
         m_iUseCameraInversion = ReadNumber(kControlSection, "UseCameraInversion", "1", file);
+        m_iSkillNavigation = ReadNumber(kGameSection, "SkillNavigation", "0", file);
     }
     // Without the gamepad feature the pad never drives the game.
     if (!general.GetFeatureSwitch(kGamePadFeatureSwitch)) m_iUseGamePad = 1;
