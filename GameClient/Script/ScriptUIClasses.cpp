@@ -74,6 +74,16 @@ void SetSize(QuillmarshUIBase_cl* object, int32_t width, int32_t height)
 {
     object->SetSize(width, height);
 }
+// The cells are the script's "int *" values; the size goes into them.
+void GetSize(QuillmarshUIBase_cl* object, int* width, int* height)
+{
+    if (!width || !height) return;
+    int32_t w = *width;
+    int32_t h = *height;
+    object->GetSize(w, h);
+    *width = w;
+    *height = h;
+}
 void SetVisible(QuillmarshUIBase_cl* object, bool visible)
 {
     object->SetVisible(visible);
@@ -103,6 +113,7 @@ using U = For<QuillmarshUIBase_cl>;
 const Row kUIBaseMethods[] = {
     U::Method<&GetClassName>("GetClassName"),
     U::Method<&SetSize>("SetSize", "int const,int const"),
+    U::Method<&GetSize>("GetSize", "int &,int &"),
     U::Method<&SetVisible>("SetVisible", "bool"),
     U::Method<&GetVisible>("GetVisible"),
     U::Method<&IsTextFocus>("IsTextFocus"),

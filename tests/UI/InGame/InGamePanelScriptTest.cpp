@@ -21,10 +21,14 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VScriptBinding.h"
+#include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Script/ScriptEval.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <lua.hpp>
 
 namespace
 {
@@ -285,6 +289,26 @@ TEST_F(InGamePanelScriptTest, ScriptsShowToggleAndEnableTheDialogsAndWidgetsTheP
 }
 
 // The notice line takes only an engine string: a Lua string is refused by the argument check.
+// The size cells are "int *" values, as the program hands scripts; a number is refused.
+TEST_F(InGamePanelScriptTest, ADialogsSizeGoesIntoTheScriptsCells)
+{
+    int width = -1;
+    int height = -1;
+    lua_State* state = Vision::GetScriptManager()->GetMasterState();
+    VScript::PushObject(state, &width, VScript::TypeOf<int>(), false);
+    lua_setglobal(state, "widthCell");
+    VScript::PushObject(state, &height, VScript::TypeOf<int>(), false);
+    lua_setglobal(state, "heightCell");
+    EXPECT_EQ(Eval("local d = InGamePanel:GetDialog(0) d:SetSize(300, 200) d:GetSize(widthCell, heightCell) "
+                   "return 'measured'"),
+              "measured");
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+    const std::string error = Eval("InGamePanel:GetDialog(0):GetSize(1, 2)");
+    EXPECT_NE(error.find("GetSize"), std::string::npos) << error;
+    EXPECT_NE(error.find("int &"), std::string::npos) << error;
+}
+
 TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)
 {
     const std::string error = Eval("InGamePanel:NoticeMessage('hello')");
