@@ -147,6 +147,7 @@ void InGamePanel_cl::OnWorldDeinitialized()
     if (QuillmarshDialogBase_cl* map = FindDialog(kWorldMapDialog); map && map->IsOpen()) map->DialogToggle(nullptr);
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);
+    DeleteUnityPointNotics();
     if (!m_uiMode || OpenDialogWithFlags(DIALOGFLAG_HOLD_CURSOR)) return;
     m_uiMode = false;
     CloseCursorDialogs();

@@ -248,6 +248,8 @@ public:
     // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
     void SetTutorialNotics(const std::u16string& text) const;
     void DeleteTutorialNotics() const;
+    // The unity point notice of a maze ("DeleteUnityPointNotics").
+    void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
 
     // A video in the container's information-movie frame (400 x 300); nothing for no name or the name "0".
     // The video ending marks it stopped; the next frame lets it go.

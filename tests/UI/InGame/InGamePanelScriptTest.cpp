@@ -356,7 +356,8 @@ protected:
         root.Write("Movie/Tip.avi", "duration 5\nsize 312 192\n");
         Vision::File.AddDataDirectory(root.Path());
         ScaleformMovieScript container = ContainerScript();
-        for (const char* function : {"RegisterBitmapResToDialog", "SetTutorialKeyClose", "DeleteTutorialNotics"})
+        for (const char* function :
+             {"RegisterBitmapResToDialog", "SetTutorialKeyClose", "DeleteTutorialNotics", "DeleteUnityPointNotics"})
             container.Define("InGamePanel", function);
         container.Define("DialogClip", "SetTypeText");
         container.Define("DialogClip", "SetType");
@@ -446,7 +447,7 @@ TEST_F(TutorialPopupScriptTest, TheLargeHelpPopUpOpensOnItsPageSetAndTheControlP
     EXPECT_TRUE(help->IsOpen()) << "an open pop-up stays open on another page set";
 }
 
-TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPrompts)
+TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)
 {
     Tutorial()->ShowTutorialSmallPopup(1, 100, 100, "Movie\\Tip.avi");
     ASSERT_TRUE(Tutorial()->IsOpen());
@@ -455,5 +456,6 @@ TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPrompts
     EXPECT_EQ(Tutorial()->GetVideoPlayer(), nullptr);
     EXPECT_EQ(Calls("DeleteTutorialNotics").size(), 1u);
     EXPECT_EQ(Calls("SetTutorialKeyClose").size(), 1u);
+    EXPECT_EQ(Calls("DeleteUnityPointNotics").size(), 1u);
 }
 } // namespace
