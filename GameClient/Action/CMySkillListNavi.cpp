@@ -2,6 +2,8 @@
 // offered one after another, on the navigation widget and as the highlight of the row's key.
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/Manager/COptionManager.h"
+
 #include "GameClient/Action/SkillTexts.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -71,6 +73,8 @@ bool CMySkillList::StartSkillNavi(int32_t row, int32_t usedSkillId)
         const tb_Skill* skill = id != usedSkillId ? FindNaviSkill(id) : nullptr;
         if (!skill || !IsNaviOffered(*player, *skill)) continue;
         m_aNaviSkill[offered++] = id;
+        // The player may keep the navigation off the display; it still runs on the keys.
+        if (COptionManager::GetInstance().GetSkillNavigation() != 0) continue;
         const auto shownMs = static_cast<int32_t>((player->GetSkillAnimLength(id) + kNaviGraceSeconds) * 1000.0f);
         navi->AddSkillNavi(GetSkillNameText(static_cast<uint32_t>(id)).c_str(),
                            GetSkillIconFile(static_cast<uint32_t>(id)).c_str(), shownMs, id);

@@ -2,6 +2,7 @@
 // The option model: graphic, sound, game and key settings, and what the configuration object asks of them.
 // It holds the screen and sound settings that start-up and the application object read; the option files and
 // dialogs grow with the options features.
+#include "GameClient/Manager/CChattingOption.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 
@@ -80,6 +81,10 @@ public:
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
     const CKeyOption& GetKeyOption() const { return m_keyOption; }
+    // The chat options; a new chat window position is saved at once, an unchanged one is not.
+    const CChattingOption& GetChatOption() const { return m_chatOption; }
+    void SetChatWindowPosition(float x, float y);
+
     // The control option "UseGamePad": 0 when the pad drives the game, 1 (the default) for keyboard and mouse.
     int32_t GetUseGamePad() const { return m_iUseGamePad; }
     void SetUseGamePad(int32_t value) { m_iUseGamePad = value; }
@@ -97,6 +102,10 @@ public:
     // The game option "CameraSensitivity" (2 by default): the cameras' key turning factor.
     int32_t GetCameraSensitivity() const { return m_iCameraSensitivity; }
     void SetCameraSensitivity(int32_t value) { m_iCameraSensitivity = value; }
+    // The game option "SkillNavigation" (0 by default; server item 19): while it is 0 the skill navigation also
+    // lists the offered skills on its display.
+    int32_t GetSkillNavigation() const { return m_iSkillNavigation; }
+    void SetSkillNavigation(int32_t value) { m_iSkillNavigation = value; }
     // The game option "CameraShake" (on by default): attacks may shake the camera.
     bool IsCameraShakeOn() const { return m_byCameraShake != 0; }
     void SetCameraShake(uint8_t value) { m_byCameraShake = value; }
@@ -139,6 +148,7 @@ private:
     int32_t m_iDesktopWidth = 0;
     int32_t m_iDesktopHeight = 0;
     CKeyOption m_keyOption = DefaultKeyOption();
+    CChattingOption m_chatOption;
     int32_t m_iCapturePage = 0;
     int32_t m_iPadCaptureAction = -1;
     int32_t m_iPadCaptureState = 0;
@@ -150,12 +160,16 @@ private:
     int32_t m_iScreenShotKeyCode = 188;
     int32_t m_iUseGamePad = 1;
     int32_t m_iCameraSensitivity = 2;
+    int32_t m_iSkillNavigation = 0;
     uint8_t m_byCameraShake = 1;
     int32_t m_iUseCameraInversion = 1;
     // Index 0 unused; item 1 (the camera mode) is always 1.
     std::array<int32_t, kServerOptionItemCount + 1> m_serverOptionItems{0, 1};
 
     static CKeyOption DefaultKeyOption();
+    // The game option an item of the server's copy stands for, when the manager keeps it by name; else null.
+    int32_t* NamedServerOption(int32_t item);
+    const int32_t* NamedServerOption(int32_t item) const;
     // True when the captured buttons may not be bound to the action.
     bool IsPadCaptureRefused() const;
     void FinishPadCapture();

@@ -1,6 +1,7 @@
-// The option files, so far the control options of the common file that the cameras and the pad read. A file
-// of layout version 203 or later loads; an older file, or one without a version, loads nothing and the options
-// keep their values (rewriting such a file belongs to the option writer).
+// The option files, so far the control options of the common file that the cameras and the pad read, its skill
+// navigation game option, and the chat window position of the per-user file. A common file of layout version 203 or later loads; an older file,
+// or one without a version, loads nothing and the options keep their values (rewriting such a file belongs to
+// the option writer).
 #include "GameClient/Manager/COptionManager.h"
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ constexpr int32_t kOptionFileVersion = 212;
 constexpr int32_t kOldestLoadedVersion = kOptionFileVersion - 9;
 constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr std::string_view kControlSection = "Control Option";
+constexpr std::string_view kGameSection = "Game Option";
 
 // Integers read from their leading sign and digits; text that does not start with one reads as 0.
 int32_t ReadNumber(std::string_view section, std::string_view key, std::string_view missing, const std::string& file)
@@ -31,7 +33,15 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
     {
         m_iUseGamePad = ReadNumber(kControlSection, "UseGamePad", "1", file);
         m_iUseCameraInversion = ReadNumber(kControlSection, "UseCameraInversion", "1", file);
+        m_iSkillNavigation = ReadNumber(kGameSection, "SkillNavigation", "0", file);
     }
     // Without the gamepad feature the pad never drives the game.
     if (!general.GetFeatureSwitch(kGamePadFeatureSwitch)) m_iUseGamePad = 1;
+}
+
+void COptionManager::SetChatWindowPosition(float x, float y)
+{
+    if (x == m_chatOption.GetWindowX() && y == m_chatOption.GetWindowY()) return;
+    m_chatOption.SetWindowPosition(x, y);
+    m_chatOption.SaveWindowPosition();
 }

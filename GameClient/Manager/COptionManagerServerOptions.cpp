@@ -12,12 +12,14 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace
 {
 constexpr char kServerOptionVersion = '5';
 constexpr int32_t kCameraModeItem = 1;
 constexpr int32_t kCameraSensitivityItem = 17;
+constexpr int32_t kSkillNavigationItem = 19;
 
 // The items that are switches (stored as 1 only for the digit 1); the others keep their digit.
 constexpr int32_t kSwitchItems[] = {2, 3, 7, 11, 12, 13, 14, 15, 16, 20, 25};
@@ -33,6 +35,18 @@ bool IsServerOptionItem(int32_t item)
 }
 } // namespace
 
+int32_t* COptionManager::NamedServerOption(int32_t item)
+{
+    return const_cast<int32_t*>(std::as_const(*this).NamedServerOption(item));
+}
+
+const int32_t* COptionManager::NamedServerOption(int32_t item) const
+{
+    if (item == kCameraSensitivityItem) return &m_iCameraSensitivity;
+    if (item == kSkillNavigationItem) return &m_iSkillNavigation;
+    return nullptr;
+}
+
 void COptionManager::SetServerOptionItem(int32_t item, int32_t value)
 {
     if (!IsServerOptionItem(item)) return;
@@ -40,14 +54,15 @@ void COptionManager::SetServerOptionItem(int32_t item, int32_t value)
         value = 1;
     else if (IsSwitchItem(item))
         value = value == 1 ? 1 : 0;
-    if (item == kCameraSensitivityItem) m_iCameraSensitivity = value;
+    if (int32_t* named = NamedServerOption(item)) *named = value;
     m_serverOptionItems[item] = value;
 }
 
 int32_t COptionManager::GetServerOptionItemValue(int32_t item) const
 {
     if (!IsServerOptionItem(item)) return 0;
-    return item == kCameraSensitivityItem ? m_iCameraSensitivity : m_serverOptionItems[item];
+    const int32_t* named = NamedServerOption(item);
+    return named ? *named : m_serverOptionItems[item];
 }
 
 std::string COptionManager::GetServerOptionItem(int32_t item) const

@@ -31,6 +31,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -324,6 +325,7 @@ void PlayScene::SetUpUIOnActivate()
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     m_inGamePanel->ShowTutorialEndButton(false);
+    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->SetChattingUseToggle(true);
     VScaleformManager::GlobalManager().UseIME(false);
     m_inGamePanel->SetApocalypseMode(mazeKind == kMazeKindApocalypse);
 }

@@ -40,7 +40,7 @@ constexpr TypeGetter kUIBase = &TypeOf<QuillmarshUIBase_cl>;
 constexpr TypeGetter kDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
 constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
 constexpr TypeGetter kTutorialDialog = &TypeOf<TutorialDialog_cl>;
-constexpr TypeGetter kLargeHelpPopupDialog = &Opaque<"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *">;
+constexpr TypeGetter kLargeHelpPopupDialog = &TypeOf<LargeHelpPopupDialog_cl>;
 constexpr TypeGetter kQuestAlramDialog = &Opaque<"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *">;
 constexpr TypeGetter kQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
 constexpr TypeGetter kChattingDialog = &TypeOf<ChattingDialog_cl>;
@@ -72,7 +72,8 @@ const VScript::Class* const kClasses[] = {
     &ScriptClasses::kPlayer,     &ScriptClasses::kMyPlayer, &ScriptClasses::kObjectMng,
     &ScriptClasses::kInGamePanel, &ScriptClasses::kUIBase, &ScriptClasses::kDialogBase,
     &ScriptClasses::kQuickSlotDialog, &ScriptClasses::kChattingDialog,
-    &ScriptClasses::kQuickMenuDialog, &ScriptClasses::kTutorialDialog, &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
+    &ScriptClasses::kQuickMenuDialog, &ScriptClasses::kTutorialDialog, &ScriptClasses::kLargeHelpPopupDialog,
+    &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };
 

@@ -1,7 +1,10 @@
-// The script class VGameHelper: scripts schedule behaviours of placed world objects, open a message box, write
-// to the chat and leave the maze through the one helper, which the command GetHelper builds at its first use.
+// The script class VGameHelper: scripts schedule behaviours of placed world objects, spawn and despawn
+// characters, show interaction boxes, move and shake the camera, mute the music, open a message box, write to
+// the chat and leave the maze through the one helper, which the command GetHelper builds at its first use.
 #include "GameClient/Script/ScriptTypes.h"
 
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Script/ScriptSceneClasses.h"
 #include "GameClient/Script/VGameHelper.h"
 
 using VScript::For;
@@ -23,13 +26,37 @@ void SetObjectBehaviorNow(VGameHelper* helper, int32_t type, const char* key, co
     helper->SetObjectBehavior(type, key, parameter, 0.0f);
 }
 
+void DespawnNPC(VGameHelper* helper, int32_t tableId, const char* animation)
+{
+    helper->DespawnNPC(tableId, animation);
+}
+void DespawnMonster(VGameHelper* helper, int32_t tableId, const char* animation)
+{
+    helper->DespawnMonster(tableId, animation);
+}
+CQuestMgr* GetQuestMgr(VGameHelper*)
+{
+    return &CQuestMgr::GetInstance();
+}
+
 using H = For<VGameHelper>;
 const Row kGameHelperMethods[] = {
+    H::Method<&VGameHelper::SetMuteBGSound>("SetMuteBGSound", "bool"),
     H::Method<&VGameHelper::SetObjectBehavior>("SetObjectBehavior", "BehaviorType_e,char const *,char const *,float"),
     H::Method<&SetObjectBehaviorNow>("SetObjectBehavior", "BehaviorType_e,char const *,char const *"),
+    H::Method<&VGameHelper::ExecuteSpawnBox>("ExecuteSpawnBox", "int"),
+    H::Method<&VGameHelper::SetCameraDistance>("SetCameraDistance", "int"),
+    H::Method<&VGameHelper::SetCameraHeightOffset>("SetCameraHeightOffset", "int"),
+    H::Method<&VGameHelper::ShowInteractionBox>("ShowInteractionBox", "int,bool"),
+    H::Method<&DespawnNPC>("DespawnNPC", "int,char const *"),
+    H::Method<&DespawnMonster>("DespawnMonster", "int,char const *"),
     H::Method<&VGameHelper::MessageBox>("MessageBox", "char const *"),
     H::Method<&VGameHelper::MessageToChat>("MessageToChat", "char const *"),
     H::Method<&VGameHelper::ExitMaze>("ExitMaze"),
+    H::Method<&VGameHelper::SkipInTutorial02>("SkipInTutorial02"),
+    H::Method<&GetQuestMgr>("GetQuestMgr"),
+    H::Method<&VGameHelper::SetCameraShaking>("SetCameraShaking", "float,float,float"),
+    H::Method<&VGameHelper::EnterTutorial2>("EnterTutorial2"),
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -46,6 +47,11 @@ template <> Type& TypeOf<TutorialDialog_cl>()
     static Type type{"_p_TutorialDialog_cl", "TutorialDialog_cl *"};
     return type;
 }
+template <> Type& TypeOf<LargeHelpPopupDialog_cl>()
+{
+    static Type type{"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *"};
+    return type;
+}
 template <> Type& TypeOf<VUserInterfaceItem>()
 {
     static Type type{"_p_VUserInterfaceItem", "VUserInterfaceItem *"};
@@ -67,6 +73,16 @@ const char* GetClassName(QuillmarshUIBase_cl* object)
 void SetSize(QuillmarshUIBase_cl* object, int32_t width, int32_t height)
 {
     object->SetSize(width, height);
+}
+// The cells are the script's "int *" values; the size goes into them.
+void GetSize(QuillmarshUIBase_cl* object, int* width, int* height)
+{
+    if (!width || !height) return;
+    int32_t w = *width;
+    int32_t h = *height;
+    object->GetSize(w, h);
+    *width = w;
+    *height = h;
 }
 void SetVisible(QuillmarshUIBase_cl* object, bool visible)
 {
@@ -97,6 +113,7 @@ using U = For<QuillmarshUIBase_cl>;
 const Row kUIBaseMethods[] = {
     U::Method<&GetClassName>("GetClassName"),
     U::Method<&SetSize>("SetSize", "int const,int const"),
+    U::Method<&GetSize>("GetSize", "int &,int &"),
     U::Method<&SetVisible>("SetVisible", "bool"),
     U::Method<&GetVisible>("GetVisible"),
     U::Method<&IsTextFocus>("IsTextFocus"),
@@ -178,8 +195,30 @@ void ShowTutorialFlash(TutorialDialog_cl* tutorial, int32_t value)
     tutorial->ShowTutorialFlash(value);
 }
 
+void ShowTutorialSmallPopupWithClip(TutorialDialog_cl* tutorial, int32_t type, int32_t title, int32_t text,
+                                    const char* clip)
+{
+    tutorial->ShowTutorialSmallPopup(type, title, text, clip);
+}
+void ShowTutorialSmallPopup(TutorialDialog_cl* tutorial, int32_t type, int32_t title, int32_t text)
+{
+    tutorial->ShowTutorialSmallPopup(type, title, text, nullptr);
+}
+void HideTutorialSmallPopup(TutorialDialog_cl* tutorial)
+{
+    tutorial->HideTutorialSmallPopup();
+}
+void HideControlTutorial(TutorialDialog_cl* tutorial)
+{
+    tutorial->HideControlTutorial();
+}
+
 using T = For<TutorialDialog_cl>;
 const Row kTutorialMethods[] = {
+    T::Method<&ShowTutorialSmallPopupWithClip>("ShowTutorialSmallPopup", "int,int,int,char const *"),
+    T::Method<&ShowTutorialSmallPopup>("ShowTutorialSmallPopup", "int,int,int"),
+    T::Method<&HideTutorialSmallPopup>("HideTutorialSmallPopup"),
+    T::Method<&HideControlTutorial>("HideControlTutorial"),
     T::Method<&SetTutorial>("SetTutorial", "int"),
     T::Method<&SetTutorialNotics>("SetTutorialNotics", "int"),
     T::Method<&DeleteTutorialNotics>("DeleteTutorialNotics"),
@@ -187,6 +226,17 @@ const Row kTutorialMethods[] = {
     T::Method<&SetCasualRaidNotice>("SetCasualRaidNotice", "int,float"),
 };
 const auto kTutorialUpcasts = T::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+
+void OpenPopup(LargeHelpPopupDialog_cl* popup, int32_t type)
+{
+    popup->OpenPopup(type);
+}
+
+using L = For<LargeHelpPopupDialog_cl>;
+const Row kLargeHelpPopupMethods[] = {
+    L::Method<&OpenPopup>("OpenPopup", "int"),
+};
+const auto kLargeHelpPopupUpcasts = L::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 } // namespace
 
 namespace ScriptClasses
@@ -213,6 +263,11 @@ const VScript::Class kQuickMenuDialog{.name = "QuickMenuDialog_cl",
                                       .methods = kQuickMenuMethods,
                                       .bases = kQuickSlotBases,
                                       .upcasts = kQuickMenuUpcasts};
+const VScript::Class kLargeHelpPopupDialog{.name = "LargeHelpPopupDialog_cl",
+                                          .type = &VScript::TypeOf<LargeHelpPopupDialog_cl>,
+                                          .methods = kLargeHelpPopupMethods,
+                                          .bases = kQuickSlotBases,
+                                          .upcasts = kLargeHelpPopupUpcasts};
 const VScript::Class kTutorialDialog{.name = "TutorialDialog_cl",
                                      .type = &VScript::TypeOf<TutorialDialog_cl>,
                                      .methods = kTutorialMethods,

@@ -5,6 +5,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -28,6 +29,14 @@ constexpr uint32_t kLayerKind3 = 25;
 constexpr uint32_t kSubSystemShift = 5;
 constexpr uint32_t kNoCollideSubSystemShift = 10;
 constexpr float kExitCoverSeconds = 10.0f;
+
+// Opaque black over the play scene while the server moves the player; nothing outside the play scene.
+void CoverPlaySceneScreen()
+{
+    if (auto* play = dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetScene("PlayScene"));
+        play && SceneManager::GetInstance().GetCurrentScene() == play)
+        play->ShowBlackScreen(kExitCoverSeconds, VColorRef(0, 0, 0, 255));
+}
 
 std::u16string WideCut(const char* text, size_t length)
 {
@@ -112,10 +121,19 @@ void VGameHelper::MessageToChat(const char* text)
 
 void VGameHelper::ExitMaze()
 {
-    if (auto* play = dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetScene("PlayScene"));
-        play && SceneManager::GetInstance().GetCurrentScene() == play)
-        play->ShowBlackScreen(kExitCoverSeconds, VColorRef(0, 0, 0, 255));
+    CoverPlaySceneScreen();
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
+}
+
+void VGameHelper::SkipInTutorial02()
+{
+    CPacketParser::GetInstance().GetSocket().SendSkipTutorial(GameWorldManager::s_currentWorldId);
+}
+
+void VGameHelper::EnterTutorial2()
+{
+    CoverPlaySceneScreen();
+    CPacketParser::GetInstance().GetSocket().SendWorldMoveReq(kTutorial2Map, 0, 0);
 }
 
 uint32_t VGameHelper::StaticMeshCollisionFilter(int32_t kind, bool enable)

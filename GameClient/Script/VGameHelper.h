@@ -1,7 +1,9 @@
 #pragma once
 // The script helper: one object through which scripts, and a few places of the program, reach services of no
 // single game object. What is built of it yet: delayed behaviours of placed world objects carried by panel
-// timers, the script's message box and chat line, leaving the maze, and the collision filter of static meshes.
+// timers, the script's message box and chat line, leaving the maze and entering the second tutorial, spawn
+// boxes, despawning, interaction boxes, the follow camera's distance, height and shake, the background music's
+// mute, and the collision filter of static meshes.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -56,6 +58,28 @@ public:
     void MessageToChat(const char* text);
     // Holds the play scene's screen covered, then asks the server to leave the maze.
     void ExitMaze();
+    // Holds the play scene's screen covered, then asks the server for the second tutorial's map.
+    void EnterTutorial2();
+    static constexpr int32_t kTutorial2Map = 21112;
+    // Asks the server to skip the tutorial of the current map.
+    void SkipInTutorial02();
+
+    void SetMuteBGSound(bool mute);
+    // Spawns the first monster (or NPC) of the monster spawn box with the id on the client; an unknown id does
+    // nothing.
+    void ExecuteSpawnBox(int32_t boxId);
+    // The follow camera's distance and height offset, reached smoothly.
+    void SetCameraDistance(int32_t distance);
+    void SetCameraHeightOffset(int32_t offset);
+    // The camera and its target shake by the amplitude, the sign changing every period, for the duration.
+    void SetCameraShaking(float duration, float period, float amplitude);
+    // Every interaction box with the id, and the interactive object of that id.
+    void ShowInteractionBox(int32_t boxId, bool show);
+    // The first NPC (or monster) of the table id goes at once without an animation name; with one it dies in
+    // the motion of that animation (motion 12 when it has none). False when none of the id is in the world.
+    bool DespawnNPC(int32_t tableId, const char* animation);
+    bool DespawnMonster(int32_t tableId, const char* animation);
+    static constexpr int16_t kDespawnMotion = 12;
 
     // The physics group filter of a static mesh: layer 20, 24 or 25 for the kinds 1 to 3 (0 for another
     // kind) while enabled; disabled, layer 20 in a sub-system that does not collide with itself.

@@ -1,5 +1,6 @@
 #include "GameClient/System/GameVideo.h"
 
+#include "GameClient/System/VGameVideoDataObject_cl.h"
 #include "Platform/Engine/VTextureObject.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -13,6 +14,21 @@ uint32_t NextSerial()
 {
     static uint32_t serial = 0;
     return ++serial;
+}
+
+bool CoversScreen(const OS::Rect& rect)
+{
+    const int32_t width = Vision::Video::GetXRes();
+    const int32_t height = Vision::Video::GetYRes();
+    return width > 0 && height > 0 &&
+           static_cast<float>(rect.right - rect.left) / static_cast<float>(width) > kFullScreenShare &&
+           static_cast<float>(rect.bottom - rect.top) / static_cast<float>(height) > kFullScreenShare;
+}
+
+void RaiseVideoEvent(int32_t kind, const std::string& name, const OS::Rect& rect, bool fullScreen)
+{
+    VGameVideoDataObject_cl data(kind, name, rect, fullScreen);
+    GameCallbacks::OnVideoEvent.TriggerCallbacks(&data);
 }
 } // namespace
 
@@ -37,9 +53,8 @@ bool GameVideo::OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::s
     m_flags |= kFlagPlaying;
     m_loop = loop;
     m_name = path;
-    m_fullScreen = width > 0 && height > 0 &&
-                   static_cast<float>(m_rect.right - m_rect.left) / static_cast<float>(width) > kFullScreenShare &&
-                   static_cast<float>(m_rect.bottom - m_rect.top) / static_cast<float>(height) > kFullScreenShare;
+    m_fullScreen = CoversScreen(m_rect);
+    RaiseVideoEvent(VGameVideoDataObject_cl::kStarted, path, m_rect, m_fullScreen);
     return true;
 }
 
@@ -60,11 +75,8 @@ bool GameVideo::OpenToTexture(std::unique_ptr<VideoDecoder> decoder, const std::
     m_flags |= kFlagPlaying;
     m_loop = loop;
     m_rect = rect;
-    const int32_t width = Vision::Video::GetXRes();
-    const int32_t height = Vision::Video::GetYRes();
-    m_fullScreen = width > 0 && height > 0 &&
-                   static_cast<float>(m_rect.right - m_rect.left) / static_cast<float>(width) > kFullScreenShare &&
-                   static_cast<float>(m_rect.bottom - m_rect.top) / static_cast<float>(height) > kFullScreenShare;
+    m_fullScreen = CoversScreen(m_rect);
+    RaiseVideoEvent(VGameVideoDataObject_cl::kStarted, path, m_rect, m_fullScreen);
     return true;
 }
 
@@ -73,6 +85,7 @@ void GameVideo::Stop()
     m_loop = false;
     if (m_decoder) m_decoder->Close();
     m_flags &= ~kFlagPlaying;
+    RaiseVideoEvent(VGameVideoDataObject_cl::kEnded, m_name, m_rect, false);
 }
 
 void GameVideo::Update()
@@ -87,6 +100,7 @@ void GameVideo::Update()
         return;
     }
     m_flags &= ~kFlagPlaying;
+    RaiseVideoEvent(VGameVideoDataObject_cl::kEnded, m_name, m_rect, m_fullScreen);
 }
 
 void GameVideo::Pause(bool pause)

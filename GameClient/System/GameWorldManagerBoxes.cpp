@@ -12,6 +12,8 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -43,6 +45,14 @@ CQMSocket& Socket()
 bool ClosesBox(int32_t)
 {
     return true;
+}
+
+// The tutorial dialog counts the tutorial maze's moments the player reaches.
+void ReportTutorialStage(int32_t kind, int32_t boxId)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    auto* tutorial = panel ? panel->GetDialogAs<TutorialDialog_cl>(TutorialDialog_cl::kDialogType) : nullptr;
+    if (tutorial) tutorial->ReportTutorialStage(kind, boxId);
 }
 
 bool IsRaidPortalType(int32_t type)
@@ -115,7 +125,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
             break;
         }
         if (box->GetEffectType() == 0) OnEnterPortalBox(box);
-        if (IsInMazeOfType(kTutorialMazeType)) Env().tutorialEvent(2, id);
+        if (IsInMazeOfType(kTutorialMazeType)) ReportTutorialStage(2, id);
         break;
     case VEventBox::kServerBox:
         if (enter) Socket().SendWorldBoxEnterReq(s_currentWorldId, id);
@@ -162,7 +172,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
 void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
 {
     const int32_t id = box.GetID();
-    if (IsInMazeOfType(kTutorialMazeType)) Env().tutorialEvent(1, id);
+    if (IsInMazeOfType(kTutorialMazeType)) ReportTutorialStage(1, id);
     box.m_enabled = false;
     const int32_t kind = box.m_luaKind;
     const char* name = box.m_hasFunctionName ? box.m_functionName.c_str() : "";

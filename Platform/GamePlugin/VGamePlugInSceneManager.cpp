@@ -306,6 +306,7 @@ void VGamePlugInSceneManager::Reset()
     m_gates.clear();
     m_targetGate = nullptr;
     m_fakeHDREntities.clear();
+    m_fakeHDRVisible = true;
     m_motionBlurEntities.clear();
     m_rimLightEntities.clear();
     m_criticalBlurShown = false;

@@ -118,6 +118,9 @@ public:
     void AddFakeHDREntity(VisBaseEntity_cl* entity);
     void DeleteFakeHDREntity(VisBaseEntity_cl* entity);
     bool IsFakeHDREntity(const VisBaseEntity_cl* entity) const;
+    // The fake HDR glow of the scene (on by default); a full-screen video switches it off while it plays.
+    void SetVisibleFakeHDR(bool visible) { m_fakeHDRVisible = visible; }
+    bool IsFakeHDRVisible() const { return m_fakeHDRVisible; }
     // Entities drawn with motion blur (strength and fade time) and with the custom rim lighting (strength).
     void AddMotionBlurEntity(VisBaseEntity_cl* entity, float strength, float fadeTime);
     void DeleteMotionBlurEntity(VisBaseEntity_cl* entity);
@@ -206,6 +209,7 @@ private:
     std::vector<ScreenFocus> m_screenFocus;
     bool m_cinematic = false;
     std::vector<VisBaseEntity_cl*> m_fakeHDREntities;
+    bool m_fakeHDRVisible = true;
     std::vector<CharacterEffectCall> m_characterEffects;
     bool m_bossDirection = false;
     std::vector<uint64_t> m_bossDirectionMembers;

@@ -30,6 +30,10 @@ public:
     int32_t GetMonsterBoxType1() const { return m_slots[0].boxType; }
     const hkvVec3& GetRotation() const { return m_rotation; }
     int32_t GetWaypoint() const { return m_waypoint; }
+    // The sector its monsters belong to, and the animation a monster that a script spawns plays first (empty
+    // for none).
+    int32_t GetSectorID() const { return m_sectorId; }
+    const std::string& GetSpawnActionName() const { return m_spawnAction; }
 
     int32_t m_id = 0;
     hkvVec3 m_position;
@@ -39,4 +43,6 @@ public:
     std::string m_creationEffect;
     hkvVec3 m_rotation;
     int32_t m_waypoint = 0;
+    int32_t m_sectorId = 0;
+    std::string m_spawnAction;
 };

@@ -57,6 +57,8 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
     EXPECT_NE(console.find("informationitem"), std::string::npos) << "the first request loaded its movie";
     EXPECT_EQ(Count(console, "[player] GameContainer: onToggleUI()"), 1u) << "then the window opened once";
     EXPECT_EQ(console.find("KeptObjectHandle"), std::string::npos) << "the guide was kept by its id";
+    EXPECT_NE(console.find("[script] porter despawned: true, guide kept: true"), std::string::npos)
+        << "the helper despawned the NPC of the porter's table at once";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

@@ -17,6 +17,7 @@ protected:
     {
         options.SetUseGamePad(1);
         options.SetUseCameraInversion(1);
+        options.SetSkillNavigation(0);
     }
     void WriteCommonFile(const std::string& contents) const { root.Write("UserData/GameCommonOption.ini", contents); }
 
@@ -67,5 +68,15 @@ TEST_F(OptionFilesTest, AMissingKeyOrFileReadsAsNotUsedAndNotInverted)
     options.SetUseCameraInversion(0);
     options.ReadCommonOptionFile(general);
     EXPECT_EQ(options.GetUseCameraInversion(), 0) << "no file: nothing loads";
+}
+
+TEST_F(OptionFilesTest, TheSkillNavigationGameOptionLoadsWithTheControlOptions)
+{
+    WriteCommonFile("[Option Info]\nOPTFile Version=212\n[Game Option]\nSkillNavigation=1\n");
+    options.ReadCommonOptionFile(general);
+    EXPECT_EQ(options.GetSkillNavigation(), 1);
+    WriteCommonFile("[Option Info]\nOPTFile Version=212\n");
+    options.ReadCommonOptionFile(general);
+    EXPECT_EQ(options.GetSkillNavigation(), 0) << "a missing key reads as 0";
 }
 } // namespace

@@ -131,6 +131,7 @@ void UIManager::Init()
 
 void UIManager::Deinit()
 {
+    if (InGamePanel_cl* inGame = GetInGamePanel()) inGame->SaveChattingPosition();
     if (m_movieReceivers)
     {
         m_movieReceivers->RemoveReceiverEntityAll();

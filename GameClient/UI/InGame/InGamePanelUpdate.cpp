@@ -1,6 +1,7 @@
 // The in-game panel's frame, its activation and deactivation, and the engine events it answers.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/System/VGameVideoDataObject_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -8,6 +9,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -36,6 +38,7 @@ float FrameTime()
 
 void InGamePanel_cl::OnPanelUpdate()
 {
+    ReleaseEndedInfoMovie();
     const bool textFocus = IsTextFocus();
     if (textFocus != m_imeInUse)
     {
@@ -86,6 +89,11 @@ void InGamePanel_cl::OnActivate()
 // Towards the loading screen the container stays loaded but unseen; towards any other panel it goes.
 void InGamePanel_cl::OnDeactivate()
 {
+    if (m_infoMovie)
+    {
+        ReleaseInfoMovie();
+        StopInfoMovie();
+    }
     if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetHandleInput(false);
     if (IsLoadingPanelCurrent())
     {
@@ -118,19 +126,28 @@ void InGamePanel_cl::OnMovieReady()
 void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!IsInGamePanelCurrent() && !IsLoadingPanelCurrent()) return;
-    if (data && data->m_pSender == &Vision::Callbacks.OnWorldDeInit) OnWorldDeinitialized();
+    if (!data) return;
+    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit) OnWorldDeinitialized();
+    if (data->m_pSender == &GameCallbacks::OnVideoEvent) OnVideoEvent(*static_cast<VGameVideoDataObject_cl*>(data));
 }
 
-// A world that ends takes its entrances, its map and its boxes with it; the cursor dialogs close unless one
-// holds the cursor.
+// A world that ends takes its entrances, its tutorial prompts, its map and its boxes with it; the cursor dialogs
+// close unless one holds the cursor.
 void InGamePanel_cl::OnWorldDeinitialized()
 {
     if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen()) maze->SetOpenUI(false);
     if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
         raid->SetOpenUI(false);
+    if (auto* tutorial = dynamic_cast<TutorialDialog_cl*>(FindDialog(TutorialDialog_cl::kDialogType)))
+    {
+        DeleteTutorialNotics();
+        tutorial->HideTutorialSmallPopup();
+        tutorial->HideControlTutorial();
+    }
     if (QuillmarshDialogBase_cl* map = FindDialog(kWorldMapDialog); map && map->IsOpen()) map->DialogToggle(nullptr);
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);
+    DeleteUnityPointNotics();
     if (!m_uiMode || OpenDialogWithFlags(DIALOGFLAG_HOLD_CURSOR)) return;
     m_uiMode = false;
     CloseCursorDialogs();

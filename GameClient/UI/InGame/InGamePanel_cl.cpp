@@ -1,7 +1,10 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameCallbacks.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -9,6 +12,7 @@
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/InGame/QuickSlotAction.h"
 #include "Platform/Engine/VActionManager.h"
+#include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -30,6 +34,7 @@ InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPan
 InGamePanel_cl::~InGamePanel_cl()
 {
     Vision::Callbacks.OnWorldDeInit -= this;
+    GameCallbacks::OnVideoEvent -= this;
 }
 
 void InGamePanel_cl::Initialize()
@@ -50,6 +55,7 @@ void InGamePanel_cl::Initialize()
         AddChild(m_objects[static_cast<size_t>(index)]);
 
     Vision::Callbacks.OnWorldDeInit += this;
+    GameCallbacks::OnVideoEvent += this;
     m_dialogsUnloaded = false;
     RegisterInGamePanelActions(Vision::GetEngineModule());
 }
@@ -57,6 +63,8 @@ void InGamePanel_cl::Initialize()
 void InGamePanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
+    ReleaseInfoMovie();
+    GameCallbacks::OnVideoEvent -= this;
     Vision::Callbacks.OnWorldDeInit -= this;
     m_updater.reset();
     for (QuillmarshUIBase_cl*& object : m_objects)
@@ -69,6 +77,17 @@ void InGamePanel_cl::Deinitialize()
     ReleaseChildren();
     ClearAllTimers();
     m_dialogsUnloaded = true;
+}
+
+void InGamePanel_cl::SaveChattingPosition() const
+{
+    auto* chat = GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType);
+    if (!chat) return;
+    const VScaleformValue clip = chat->GetMovieValue(chat->GetRootClipName());
+    double x = 0.0;
+    double y = 0.0;
+    if (!clip.IsDisplayObject() || !clip.GetDisplayPosition(x, y)) return;
+    COptionManager::GetInstance().SetChatWindowPosition(static_cast<float>(x), static_cast<float>(y));
 }
 
 QuillmarshUIBase_cl* InGamePanel_cl::GetDialog(int32_t index) const

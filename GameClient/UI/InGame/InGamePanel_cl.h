@@ -28,6 +28,8 @@ struct tb_Item;
 class VUserInterfaceSlot;
 struct ContextMenuEntry;
 class VUserInterfaceUpdater;
+class VUserInterfaceMovie;
+class VGameVideoDataObject_cl;
 
 class InGamePanel_cl : public QuillmarshPanelBase_cl
 {
@@ -246,6 +248,17 @@ public:
     // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
     void SetTutorialNotics(const std::u16string& text) const;
     void DeleteTutorialNotics() const;
+    // The unity point notice of a maze ("DeleteUnityPointNotics").
+    void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
+
+    // A video in the container's information-movie frame (400 x 300); nothing for no name or the name "0".
+    // The video ending marks it stopped; the next frame lets it go.
+    void PlayInfoMovie(const char16_t* fileName);
+    void StopInfoMovie();
+    bool IsInfoMovieShown() const { return m_infoMovieShown; }
+    const VUserInterfaceMovie* GetInfoMoviePlayer() const { return m_infoMovie.get(); }
+    // Keeps the chat window's position in the chat options (the UI manager's shutdown).
+    void SaveChattingPosition() const;
 
     void ShowTutorialEndButton(bool show);
     // Shows the tutorial end button when the log-in result allowed the tutorial's end, else hides it.
@@ -385,6 +398,9 @@ private:
     void CloseCursorDialogs();
     static void SetCameraMouseLook(int32_t on);
     void OnWorldDeinitialized();
+    void OnVideoEvent(const VGameVideoDataObject_cl& video);
+    void ReleaseInfoMovie();
+    void ReleaseEndedInfoMovie();
     void SizeToScreen();
     void TickTimer(LogicTimer& timer, float dt);
     static void SendExpiryToLocalPlayer(int32_t id);
@@ -397,6 +413,8 @@ private:
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.
     std::array<bool, kSlotCount> m_loadRequested{};
     std::unique_ptr<VUserInterfaceUpdater> m_updater;
+    std::unique_ptr<VUserInterfaceMovie> m_infoMovie;
+    bool m_infoMovieShown = false;
     bool m_dialogsUnloaded = false;
     bool m_bHiddenForCutScene = false;
     bool m_uiMode = true;

@@ -22,6 +22,8 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Support/LocalPlayer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -132,6 +134,54 @@ TEST_F(InGamePanelConfirmationsTest, TheHelpersExitMazeOutsideThePlaySceneStillA
     EXPECT_EQ(sent[0].Sub(), 35);
     ASSERT_FALSE(sent[0].Fields().empty());
     EXPECT_EQ(sent[0].Fields().back(), 1);
+}
+
+TEST_F(InGamePanelConfirmationsTest, TheHelpersSecondTutorialAsksForItsMapAndItsSkipNamesTheCurrentMap)
+{
+    const int32_t world = GameWorldManager::s_currentWorldId;
+    GameWorldManager::s_currentWorldId = 21111;
+    VGameHelper::Instance().EnterTutorial2();
+    VGameHelper::Instance().SkipInTutorial02();
+    GameWorldManager::s_currentWorldId = world;
+    const auto sent = SentBeforeMarker();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Main(), 4);
+    EXPECT_EQ(sent[0].Sub(), 1);
+    Testing::PeerReader move = sent[0].Reader();
+    // The two move values, the flag and the number come before the map.
+    move.U32();
+    move.U32();
+    move.U8();
+    move.U32();
+    EXPECT_EQ(move.U16(), static_cast<uint16_t>(VGameHelper::kTutorial2Map));
+    EXPECT_EQ(sent[1].Main(), 4);
+    EXPECT_EQ(sent[1].Sub(), 97);
+    EXPECT_EQ(sent[1].Reader().U32(), 21111u);
+}
+
+// Each tutorial moment is reported once, as its stage number 1 to 15, until the flags are reset.
+TEST_F(InGamePanelConfirmationsTest, ATutorialStageIsReportedOnceUntilTheFlagsAreReset)
+{
+    auto* tutorial = panel->GetDialogAs<TutorialDialog_cl>(TutorialDialog_cl::kDialogType);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->ResetShownFlags();
+    const auto stagesSent = [this]
+    {
+        std::vector<int32_t> stages;
+        for (const Testing::PeerMessage& message : SentBeforeMarker())
+            if (message.Main() == 1 && message.Sub() == 20)
+                stages.push_back(static_cast<int32_t>(message.Reader().U32()));
+        return stages;
+    };
+    for (const auto& [kind, id] : std::vector<std::pair<int32_t, int32_t>>{
+             {1, 1001}, {1, 1001}, {1, 1006}, {2, 1001}, {2, 30001}, {3, 100017}})
+        tutorial->ReportTutorialStage(kind, id);
+    EXPECT_EQ(stagesSent(), (std::vector<int32_t>{1, 9, 15}));
+    tutorial->ReportTutorialStage(1, 1001);
+    EXPECT_TRUE(stagesSent().empty());
+    tutorial->ResetShownFlags();
+    tutorial->ReportTutorialStage(1, 1001);
+    EXPECT_EQ(stagesSent(), std::vector<int32_t>{1});
 }
 } // namespace
 

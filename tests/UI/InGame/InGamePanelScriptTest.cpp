@@ -9,14 +9,26 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameVideo.h"
+#include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisFile.h"
+#include "tests/Support/TempDir.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VScriptBinding.h"
+#include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Script/ScriptEval.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <lua.hpp>
 
 namespace
 {
@@ -277,6 +289,26 @@ TEST_F(InGamePanelScriptTest, ScriptsShowToggleAndEnableTheDialogsAndWidgetsTheP
 }
 
 // The notice line takes only an engine string: a Lua string is refused by the argument check.
+// The size cells are "int *" values, as the program hands scripts; a number is refused.
+TEST_F(InGamePanelScriptTest, ADialogsSizeGoesIntoTheScriptsCells)
+{
+    int width = -1;
+    int height = -1;
+    lua_State* state = Vision::GetScriptManager()->GetMasterState();
+    VScript::PushObject(state, &width, VScript::TypeOf<int>(), false);
+    lua_setglobal(state, "widthCell");
+    VScript::PushObject(state, &height, VScript::TypeOf<int>(), false);
+    lua_setglobal(state, "heightCell");
+    EXPECT_EQ(Eval("local d = InGamePanel:GetDialog(0) d:SetSize(300, 200) d:GetSize(widthCell, heightCell) "
+                   "return 'measured'"),
+              "measured");
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+    const std::string error = Eval("InGamePanel:GetDialog(0):GetSize(1, 2)");
+    EXPECT_NE(error.find("GetSize"), std::string::npos) << error;
+    EXPECT_NE(error.find("int &"), std::string::npos) << error;
+}
+
 TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)
 {
     const std::string error = Eval("InGamePanel:NoticeMessage('hello')");
@@ -309,5 +341,121 @@ TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheCha
     ASSERT_EQ(chat->GetLines().size(), linesBefore + 2);
     EXPECT_EQ(chat->GetLines().back().text, u"Press W");
     EXPECT_EQ(chat->GetLines().back().kind, 7);
+}
+
+// The tutorial's small pop-up and the large help pop-up, as scripts open them, and what a world's end takes.
+class TutorialPopupScriptTest : public InGamePanelScriptTest
+{
+protected:
+    static constexpr int32_t kTutorial = 14;
+    static constexpr int32_t kLargeHelp = 48;
+
+    void SetUp() override
+    {
+        InGamePanelScriptTest::SetUp();
+        root.Write("Movie/Tip.avi", "duration 5\nsize 312 192\n");
+        Vision::File.AddDataDirectory(root.Path());
+        ScaleformMovieScript container = ContainerScript();
+        for (const char* function :
+             {"RegisterBitmapResToDialog", "SetTutorialKeyClose", "DeleteTutorialNotics", "DeleteUnityPointNotics"})
+            container.Define("InGamePanel", function);
+        container.Define("DialogClip", "SetTypeText");
+        container.Define("DialogClip", "SetType");
+        container.ExportImage("tutorial_video");
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
+        Activate();
+        PumpAndUpdate();
+        for (const int32_t type : {kTutorial, kLargeHelp})
+            Loaded(type);
+        uiStrings = {{100, u"Moving"}};
+        Container()->ClearCallLog();
+    }
+    void TearDown() override
+    {
+        GameVideoSystem::GetInstance().RemoveAllVideos();
+        Vision::File.RemoveDataDirectory(root.Path());
+        InGamePanelScriptTest::TearDown();
+    }
+    std::vector<ScaleformInvocation> Calls(const std::string& function) const
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == function) calls.push_back(call);
+        return calls;
+    }
+    TutorialDialog_cl* Tutorial() const { return panel->GetDialogAs<TutorialDialog_cl>(kTutorial); }
+
+    Testing::TempDir root;
+};
+
+TEST_F(TutorialPopupScriptTest, TheSmallPopUpShowsItsTextsAndClipAndItsClipStopsWhenItCloses)
+{
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():ShowTutorialSmallPopup(3, 100, 101, 'Movie\\\\Tip.avi') "
+                   "return 'shown'"),
+              "shown");
+    const auto texts = Calls("SetTypeText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].args[0].GetNumber(), 3.0);
+    EXPECT_EQ(texts[0].args[1].GetString(), "Moving");
+    EXPECT_EQ(texts[0].args[2].GetString(), "") << "a missing text is empty";
+    EXPECT_TRUE(texts[0].args[3].GetBool());
+    EXPECT_TRUE(Tutorial()->IsOpen());
+    ASSERT_NE(Tutorial()->GetVideoPlayer(), nullptr);
+    const GameVideo* clip = Tutorial()->GetVideoPlayer()->GetVideo();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Container()->GetImage("tutorial_video"), clip->GetTexture());
+    EXPECT_EQ(Calls("RegisterBitmapResToDialog").size(), 1u);
+
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():HideTutorialSmallPopup() return 'hidden'"), "hidden");
+    EXPECT_FALSE(Tutorial()->IsOpen());
+    EXPECT_EQ(Tutorial()->GetVideoPlayer(), nullptr);
+    EXPECT_EQ(GameVideoSystem::GetInstance().GetVideoCount(), 0u);
+
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():ShowTutorialSmallPopup(1, 100, 100, nil) return 'shown'"), "shown");
+    EXPECT_TRUE(Tutorial()->IsOpen());
+    EXPECT_EQ(Tutorial()->GetVideoPlayer(), nullptr) << "no clip named";
+    EXPECT_FALSE(Calls("SetTypeText").back().args[3].GetBool());
+    EXPECT_EQ(Calls("RegisterBitmapResToDialog").size(), 1u) << "the picture is registered at the first opening";
+}
+
+TEST_F(TutorialPopupScriptTest, TheSmallPopUpsTwoFormsAreChosenByTheirArguments)
+{
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():ShowTutorialSmallPopup(1, 100, 100) return 'shown'"), "shown");
+    EXPECT_TRUE(Tutorial()->IsOpen());
+    const std::string error = Eval("InGamePanel:GetTutorialDialog():ShowTutorialSmallPopup(1, 100, 100, {})");
+    EXPECT_EQ(error.rfind("Wrong arguments for overloaded function 'TutorialDialog_cl_ShowTutorialSmallPopup'", 0), 0u)
+        << error;
+    EXPECT_NE(error.find("    ShowTutorialSmallPopup(TutorialDialog_cl *,int,int,int,char const *)\n"
+                         "    ShowTutorialSmallPopup(TutorialDialog_cl *,int,int,int)\n"),
+              std::string::npos)
+        << error;
+}
+
+TEST_F(TutorialPopupScriptTest, TheLargeHelpPopUpOpensOnItsPageSetAndTheControlPromptsClose)
+{
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialLargePopupDialog():OpenPopup(2) "
+                   "InGamePanel:GetTutorialDialog():HideControlTutorial() return 'done'"),
+              "done");
+    auto* help = panel->GetDialogAs<LargeHelpPopupDialog_cl>(kLargeHelp);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->IsOpen());
+    EXPECT_EQ(help->GetPageSetType(), 2);
+    ASSERT_EQ(Calls("SetType").size(), 1u);
+    EXPECT_EQ(Calls("SetType")[0].args[0].GetNumber(), 2.0);
+    EXPECT_EQ(Calls("SetTutorialKeyClose").size(), 1u);
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialLargePopupDialog():OpenPopup(3) return 'again'"), "again");
+    EXPECT_TRUE(help->IsOpen()) << "an open pop-up stays open on another page set";
+}
+
+TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)
+{
+    Tutorial()->ShowTutorialSmallPopup(1, 100, 100, "Movie\\Tip.avi");
+    ASSERT_TRUE(Tutorial()->IsOpen());
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_FALSE(Tutorial()->IsOpen());
+    EXPECT_EQ(Tutorial()->GetVideoPlayer(), nullptr);
+    EXPECT_EQ(Calls("DeleteTutorialNotics").size(), 1u);
+    EXPECT_EQ(Calls("SetTutorialKeyClose").size(), 1u);
+    EXPECT_EQ(Calls("DeleteUnityPointNotics").size(), 1u);
 }
 } // namespace

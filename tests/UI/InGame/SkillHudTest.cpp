@@ -194,6 +194,21 @@ TEST_F(SkillHudTest, ARowOffersItsNextSkillsStepsThroughThemAndEndsAfterTheLast)
     EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"AllClearSkillNavi", {}}}));
 }
 
+TEST_F(SkillHudTest, WithTheOptionSetTheNavigationRunsOnTheKeysAndTheDisplayGetsNoEntries)
+{
+    COptionManager& options = COptionManager::GetInstance();
+    options.SetServerOptionItem(19, 1);
+    EXPECT_EQ(options.GetSkillNavigation(), 1) << "the server's item 19 is the option";
+    EXPECT_EQ(options.GetServerOptionItem(19), "1");
+    skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
+    ASSERT_TRUE(skills.StartSkillNavi(0, kUsed));
+    EXPECT_EQ(skills.m_aNaviSkill, (std::array<int32_t, 4>{kNext, kLast, 0, 0}));
+    EXPECT_EQ(bar->GetShownKeySkill(0), kNext);
+    EXPECT_EQ(CallsOn("SkillNavi"), (std::vector<Call>{{"AllClearSkillNavi", {}}}));
+    options.SetServerOptionItem(19, 0);
+    EXPECT_EQ(options.GetSkillNavigation(), 0);
+}
+
 TEST_F(SkillHudTest, ARowOfTheUsedSkillAnUnusableOneAndAnEmptyPlaceOffersNothing)
 {
     skills.QuickRow(0) = {kUsed, kUsed, kLocked, 0};

@@ -2,9 +2,12 @@
 -- has loaded it creates a guide and a monster through the object manager, finds them by name, switches the
 -- guide, exempts the local player from distance clipping, asks the quest handler what the guide has for the
 -- player (nothing: no quest has come) and asks the monster to go; when the player stands in the start's script
--- box, it opens the item information window for the guide and starts two panel timers.
+-- box, it opens the item information window for the guide and starts two panel timers. The last timer has the
+-- helper despawn a porter it made.
 local kGuide = 900001
 local kMonster = 900002
+local kPorter = 900003
+local kPorterTable = 202
 
 function OnStartSceneScript(player, party)
     print("[script] OnStartSceneScript: " .. swig_type(player) .. ", " .. swig_type(InGamePanel))
@@ -46,6 +49,11 @@ end
 
 function OnSecondTimer()
     print("[script] OnSecondTimer")
+    local objects = Quillmarsh.ObjectManager()
+    objects:CreateNpc(Vision.hkvVec3(), kPorter, kPorterTable, "Porter")
+    Quillmarsh.GetHelper():DespawnNPC(kPorterTable, "")
+    print("[script] porter despawned: " .. tostring(objects:GetNpc(kPorter) == nil)
+          .. ", guide kept: " .. tostring(objects:GetNpc(kGuide) ~= nil))
 end
 
 function OnTimerComplete(id)

@@ -1,0 +1,3 @@
+#include "GameClient/System/GameCallbacks.h"
+
+VisCallback_cl GameCallbacks::OnVideoEvent;

@@ -1,0 +1,9 @@
+#pragma once
+// The program's own engine callbacks, on which subsystems raise events with data objects of their own. So far
+// the video events: every clip's start and end (VGameVideoDataObject_cl).
+#include "Platform/Engine/VisCallback.h"
+
+struct GameCallbacks
+{
+    static VisCallback_cl OnVideoEvent;
+};
