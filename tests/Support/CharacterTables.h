@@ -54,6 +54,8 @@ struct CharacterTableRows
     std::vector<tb_Option_String> optionStrings{};
     std::vector<tb_Title_Info> titles{};
     std::vector<tb_Skill_Option> skillOptions{};
+    std::vector<tb_CashBilling_Info> billings{};
+    std::vector<tb_district> districts{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.
