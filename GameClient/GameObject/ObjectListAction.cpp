@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
+#include "GameClient/GameObject/TransportAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "GameClient/UI/Map/MapIconsAction.h"
 #include "Platform/Engine/VModule.h"
@@ -44,6 +45,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverEffectState", &MoverEffectStateAction::Create},
     {"InteractiveState", &InteractiveStateAction::Create},
     {"TestDeath", &TestDeathAction::Create},
+    {"Transport", &TransportAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
     {"MapIcons", &MapIconsAction::Create},
 };
