@@ -264,7 +264,8 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
             m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr)
         MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearbySocialItemId);
     hkvVec3 point;
-    if (m_nearbyDoor != kNoDoor && DoorMarkerPoint(m_nearbyDoor, point)) MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
+    if (m_nearbyDoor != kNoDoor && DoorMarkerPoint(m_nearbyDoor, point))
+        MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
     if (m_nearbyPollen != kNoPollen && PollenMarkerPoint(m_nearbyPollen, point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
 }

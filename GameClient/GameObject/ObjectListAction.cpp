@@ -1,11 +1,11 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 
 #include "GameClient/AI/MonsterAiStateAction.h"
-#include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/Action/ActionGradeAction.h"
 #include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/InteractiveStateAction.h"
+#include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/GameObject/MoverBuffAction.h"
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"

@@ -73,8 +73,9 @@ TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOffersT
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/death.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    ExpectLines(result, {"TestDeath>> died", "RevivalDialog>> open type(4) mode(0)", "RevivalDialog>> DoRevival(7) mode(0)",
-                         "RevivalDialog>> revived here (kind 2)", "MyPlayer Revive>> ID : "});
+    ExpectLines(result,
+                {"TestDeath>> died", "RevivalDialog>> open type(4) mode(0)", "RevivalDialog>> DoRevival(7) mode(0)",
+                 "RevivalDialog>> revived here (kind 2)", "MyPlayer Revive>> ID : "});
     const std::string text = Console(result);
     EXPECT_LT(text.find("TestDeath>> died"), text.find("MyPlayer Revive>>"));
     EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveRevivalBox()")) << "the box went with the revival";

@@ -111,9 +111,8 @@ TEST_F(LocalPlayerWorldTest, ACollectedPortalLightsItsEffectByTheEpisodesItNames
         uint32_t open;
         uint32_t complete;
         int32_t effect;
-    } kCases[] = {{kHeld, 0, 0},    {kDone, 0, 0},     {kUntaken, 0, 1},
-                  {0, kDone, 1},    {0, kUntaken, 0},  {kUntaken, kUntaken, 0},
-                  {kDone, kDone, 1}, {0, 0, 7}};
+    } kCases[] = {{kHeld, 0, 0},    {kDone, 0, 0},           {kUntaken, 0, 1},  {0, kDone, 1},
+                  {0, kUntaken, 0}, {kUntaken, kUntaken, 0}, {kDone, kDone, 1}, {0, 0, 7}};
     int32_t id = 0;
     std::vector<VEventBox*> portals;
     for (const auto& c : kCases)

@@ -108,10 +108,12 @@ std::u16string Number(int64_t value)
 // The name of the district the first escape box of the scene leads to; empty when there is none.
 std::u16string EscapeDistrictName()
 {
-    const std::vector<VEventBox*> boxes = VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape);
+    const std::vector<VEventBox*> boxes =
+        VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape);
     const auto* escape = boxes.empty() ? nullptr : dynamic_cast<const VMazeEscapeBox*>(boxes.front());
     GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_district* district = escape && tables ? tables->GetDistrict(static_cast<int16_t>(escape->GetField())) : nullptr;
+    const tb_district* district =
+        escape && tables ? tables->GetDistrict(static_cast<int16_t>(escape->GetField())) : nullptr;
     std::u16string name = district ? GetUIString(district->nameTextId) : std::u16string();
     if (name.size() > kDistrictNameChars) name.resize(kDistrictNameChars);
     return name;
@@ -310,7 +312,8 @@ void RevivalDialog_cl::ExitMaze()
 {
     if (ChattingDialog_cl* chat = GetChattingDialog())
     {
-        const bool hasEscape = !VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape).empty();
+        const bool hasEscape =
+            !VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape).empty();
         const std::u16string district = EscapeDistrictName();
         chat->AddSystemMessageArgs(kLeaveMazeLine, hasEscape ? 1 : 0, hasEscape ? &district : nullptr);
     }
@@ -362,9 +365,9 @@ bool RevivalDialog_cl::ShowRemainingRevivals()
     const uint8_t limit = maze ? MazeFields::RevivalLimit(*maze) : 0;
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || limit == 0) return false;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
-                VScaleformValueArg{VScaleformValue(FormatUIString(kRemainingRevivalsLine,
-                                                                  {Number(m_usedRevivals), Number(limit)})),
-                                   VScaleformValue(m_usedRevivals), VScaleformValue(static_cast<int32_t>(limit))});
+                VScaleformValueArg{
+                    VScaleformValue(FormatUIString(kRemainingRevivalsLine, {Number(m_usedRevivals), Number(limit)})),
+                    VScaleformValue(m_usedRevivals), VScaleformValue(static_cast<int32_t>(limit))});
     return m_usedRevivals >= limit;
 }
 

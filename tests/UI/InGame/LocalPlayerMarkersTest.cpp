@@ -172,7 +172,8 @@ TEST_F(LocalPlayerMarkersTest, ADoorWithin80AndAFlowerpotWithin100GetTheirPlates
     EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
     EXPECT_EQ(player.m_nearbyPollen, 1);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-998"}));
-    EXPECT_EQ(PlatesPut().back(), (std::pair<std::string, std::u16string>{"-1999", u"own pot"})) << "the owner's flowerpot";
+    EXPECT_EQ(PlatesPut().back(), (std::pair<std::string, std::u16string>{"-1999", u"own pot"}))
+        << "the owner's flowerpot";
     player.SetPosition(hkvVec3(190, -400, 0));
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex) << "110 away";
