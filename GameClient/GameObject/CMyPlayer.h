@@ -192,6 +192,16 @@ public:
     // Stores the hit points and shows their percentage on the HUD.
     void UpdateHp(float hp);
     void SetPollenHelpAction(int32_t item, int32_t start);
+    // The revivals of the character's own allowance, as the server counts them: used so far and in all.
+    void SetRevivalAllowance(int32_t used, int32_t total)
+    {
+        m_revivalAllowanceUsed = used;
+        m_revivalAllowanceTotal = total;
+    }
+    int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
+    int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
+    int32_t m_revivalAllowanceUsed = 0;
+    int32_t m_revivalAllowanceTotal = 0;
 
     // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
     // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
@@ -340,6 +350,8 @@ public:
     bool IsInEventBox20(const hkvVec3& position) const;
     // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
     void CollectNearbyEventBoxes();
+    // A world change: the nearby event boxes are those of the new scene.
+    void ResetWorldState() override;
     const std::vector<const VEventBox*>& GetNearbyEventBoxes() const { return m_nearbyEventBoxes; }
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
@@ -750,6 +762,10 @@ private:
     void ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point);
     ShownPlate* FindMarkerPlate(int64_t key);
     bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
+    // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
+    bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
+    bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
+    void ClearRoomMarkers(HeadUpDisplay_cl& hud);
     void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
     struct LockOnScan
     {

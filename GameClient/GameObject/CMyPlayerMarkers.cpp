@@ -1,13 +1,14 @@
 // The marker plate over the one thing near the local player that the pick-up key would use: the nearest NPC
-// that can be talked to wins over everything else, otherwise the interactive object ahead, else the social
-// item the player stands at. The search runs at
-// most every 0.1 s and only after the player moved (or turned); the plates follow their objects every frame.
+// that can be talked to wins over everything else, otherwise the interactive object ahead, a door or a
+// flowerpot of the personal room, else the social item the player stands at. The search runs at most every
+// 0.1 s and only after the player moved (or turned); the plates follow their objects every frame.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -20,6 +21,12 @@ namespace
 constexpr int32_t kPlateNpc = 0;
 constexpr int32_t kPlateInteractive = 2;
 constexpr int32_t kPlateSocialItem = 3;
+constexpr int32_t kPlateOwnPollen = 4;
+constexpr int32_t kPlateVisitedPollen = 5;
+// Doors and flowerpots have no object id: their plates are known by their index below these bases.
+constexpr int64_t kDoorPlateBase = 1000;
+constexpr int64_t kPollenPlateBase = 2000;
+constexpr float kRoomMarkerLift = 200.0f;
 constexpr float kNpcMarkerLift = 30.0f;
 constexpr float kMarkerHeightLimit = 200.0f;
 constexpr float kMarkerSearchPeriod = 0.1f;
@@ -63,6 +70,31 @@ hkvVec3 ObjectMarkerPoint(const CMoverEx& object)
 hkvVec3 SocialItemMarkerPoint(const CSocialItemObject& item)
 {
     return item.GetPosition() + hkvVec3(0.0f, 0.0f, std::min(item.GetOverheadHeight(), kMarkerHeightLimit));
+}
+
+int64_t DoorPlate(int32_t door)
+{
+    return door - kDoorPlateBase;
+}
+
+int64_t PollenPlate(int32_t pollen)
+{
+    return pollen - kPollenPlateBase;
+}
+
+// 200 above the door or flowerpot; false when the room has no such place.
+bool DoorMarkerPoint(int32_t door, hkvVec3& point)
+{
+    const CMyRoomMgr::DoorRecord* record = CMyRoomMgr::GetInstance().FindDoor(door);
+    if (record) point = hkvVec3(record->x, record->y, record->z + kRoomMarkerLift);
+    return record != nullptr;
+}
+
+bool PollenMarkerPoint(int32_t pollen, hkvVec3& point)
+{
+    const CMyRoomMgr::PotPlace* place = CMyRoomMgr::GetInstance().FindPollenPot(pollen);
+    if (place) point = hkvVec3(place->x, place->y, place->z + kRoomMarkerLift);
+    return place != nullptr;
 }
 
 // A walking NPC, one whose talk is open, shows no plate.
@@ -128,6 +160,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_nearbyInteractiveId = 0;
         m_nearbySocialItemId = 0;
         m_nearbyPollen = kNoPollen;
+        m_nearbyDoor = kNoDoor;
         m_markerPlates.clear();
         return;
     }
@@ -150,11 +183,56 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         if (m_nearbySocialItemId != 0) RemoveMarkerPlate(*hud, m_nearbySocialItemId);
         m_nearbyInteractiveId = 0;
         m_nearbySocialItemId = 0;
-        m_nearbyPollen = kNoPollen;
+        ClearRoomMarkers(*hud);
         return;
     }
-    const bool changed = SetInteractionAheadMarker(*hud, ahead);
+    const hkvVec3& at = GetPosition();
+    const CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    bool changed = SetInteractionAheadMarker(*hud, ahead);
+    changed = SetRoomDoorMarker(*hud, room.FindDoorAt(at.x, at.y, at.z), changed) || changed;
+    changed = SetRoomPollenMarker(*hud, room.FindPollenAt(at.x, at.y, at.z), changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
+}
+
+bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
+{
+    hkvVec3 point;
+    if (door < 0 || changed || !DoorMarkerPoint(door, point))
+    {
+        if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
+        m_nearbyDoor = kNoDoor;
+        return false;
+    }
+    if (door == m_nearbyDoor) return false;
+    if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
+    m_nearbyDoor = static_cast<int8_t>(door);
+    PutMarkerPlate(hud, kPlateInteractive, point, DoorPlate(door));
+    return true;
+}
+
+bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
+{
+    hkvVec3 point;
+    if (pollen < 0 || changed || !PollenMarkerPoint(pollen, point))
+    {
+        if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
+        m_nearbyPollen = kNoPollen;
+        return false;
+    }
+    if (pollen == m_nearbyPollen) return false;
+    if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
+    m_nearbyPollen = pollen;
+    const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(GetObjectId()));
+    PutMarkerPlate(hud, owner ? kPlateOwnPollen : kPlateVisitedPollen, point, PollenPlate(pollen));
+    return true;
+}
+
+void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
+{
+    if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
+    if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
+    m_nearbyDoor = kNoDoor;
+    m_nearbyPollen = kNoPollen;
 }
 
 // A new plate of the object ahead wins over the social item's.
@@ -185,12 +263,18 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     if (const CSocialItemObject* item =
             m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr)
         MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearbySocialItemId);
+    hkvVec3 point;
+    if (m_nearbyDoor != kNoDoor && DoorMarkerPoint(m_nearbyDoor, point))
+        MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
+    if (m_nearbyPollen != kNoPollen && PollenMarkerPoint(m_nearbyPollen, point))
+        MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
 }
 
 void CMyPlayer::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = Hud();
-    if (!hud || (m_nearbyInteractiveId == 0 && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
+    const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
+    if (!hud || (!aheadOrDoor && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());
 }
 

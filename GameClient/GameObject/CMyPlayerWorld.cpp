@@ -6,12 +6,13 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
-#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
@@ -43,6 +44,16 @@ constexpr int32_t kSafeAreaBox = 20;
 constexpr int32_t kFadeBody = 1;
 constexpr int32_t kLuaFunctionBox = 11;
 constexpr int32_t kCollectedBoxTypes[] = {3, 5, 8, 11, 13, 14, 15, 17, 9, 18, 20};
+
+// A portal lights its effect (1) by the state of the episodes it names; the completion episode's rule wins.
+void LightPortalByEpisodes(VEventBox& portal)
+{
+    const CQuestMgr& quests = CQuestMgr::GetInstance();
+    if (const uint32_t open = portal.GetOpenEpisode(); open != 0)
+        portal.SetEffectType(quests.HasEpisode(open) || quests.IsCompleteEpisode(open) ? 0 : 1);
+    if (const uint32_t complete = portal.GetCompleteEpisode(); complete != 0)
+        portal.SetEffectType(quests.IsCompleteEpisode(complete) ? 1 : 0);
+}
 
 // The last reported move target and movement keys of the ridden monster, shared by every call.
 CMover::MovePoint s_rideTarget;
@@ -125,13 +136,22 @@ void CMyPlayer::CollectNearbyEventBoxes()
 {
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     for (int32_t type : kCollectedBoxTypes)
-        for (const VEventBox* box : scene.GetSortedEventBoxes(type))
+        for (VEventBox* box : scene.GetSortedEventBoxes(type))
         {
             if (type == kLuaFunctionBox && box->m_eventState != 0 && box->m_eventState != 1 && box->m_eventState != 4)
                 continue;
+            if (type == VEventBox::kPortal) LightPortalByEpisodes(*box);
             if (std::find(m_nearbyEventBoxes.begin(), m_nearbyEventBoxes.end(), box) == m_nearbyEventBoxes.end())
                 m_nearbyEventBoxes.push_back(box);
         }
+}
+
+void CMyPlayer::ResetWorldState()
+{
+    CPlayer::ResetWorldState();
+    // The old scene's boxes are gone with it.
+    m_nearbyEventBoxes.clear();
+    CollectNearbyEventBoxes();
 }
 
 bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const

@@ -16,6 +16,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Sound/VFmodEvent.h"
 
 #include <algorithm>
@@ -92,6 +93,8 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     PlayUseSounds(row, object->GetPosition());
     SendMoverMessage(1, 0.0f);
     SetCollisionEnable(0);
+    // The seat holds the character: its controller no longer moves it.
+    if (vHavokCharacterController* controller = GetPhysicsControl()) controller->NoUpdateOwner();
     const std::string bone = FurnitureBoneName(GetClassFields().resourceName,
                                                WideToStdString(FurnitureFields::BoneSuffix(row, names).c_str()), seat);
     m_furnitureBone = bone;
@@ -158,6 +161,7 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
     object->DetachEntity(this);
     SendMoverMessage(0, 1.0f);
     SetCollisionEnable(1);
+    if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(true);
     SetOrientationYaw(yaw);
     SetDestYawMode(yaw, 1);
     m_furnitureBone.clear();

@@ -1,11 +1,11 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 
 #include "GameClient/AI/MonsterAiStateAction.h"
-#include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/Action/ActionGradeAction.h"
 #include "GameClient/Action/SkillUseAction.h"
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/InteractiveStateAction.h"
+#include "GameClient/GameObject/MoverAttackAction.h"
 #include "GameClient/GameObject/MoverBuffAction.h"
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
+#include "GameClient/GameObject/TransportAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "GameClient/UI/Map/MapIconsAction.h"
 #include "Platform/Engine/VModule.h"
@@ -45,6 +46,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverEffectState", &MoverEffectStateAction::Create},
     {"InteractiveState", &InteractiveStateAction::Create},
     {"TestDeath", &TestDeathAction::Create},
+    {"Transport", &TransportAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},

@@ -36,6 +36,7 @@ void CMyRoomMgr::LeaveRoom()
     m_editMode = false;
     m_pollens.clear();
     m_doors.clear();
+    m_pollenPots.clear();
     m_editing = false;
 }
 
@@ -59,6 +60,50 @@ void CMyRoomMgr::SetDoor(int32_t index, const DoorRecord& door)
 {
     if (index < 0 || index >= kDoorCount) return;
     m_doors[index] = door;
+}
+
+namespace
+{
+// The key of the nearest record within reach of the point; -1 when none is.
+template <class Records> int32_t NearestWithin(const Records& records, float reach, float x, float y, float z)
+{
+    int32_t nearest = -1;
+    float best = reach * reach;
+    for (const auto& [key, record] : records)
+    {
+        const float dx = record.x - x;
+        const float dy = record.y - y;
+        const float dz = record.z - z;
+        const float distance = dx * dx + dy * dy + dz * dz;
+        if (distance >= best) continue;
+        best = distance;
+        nearest = key;
+    }
+    return nearest;
+}
+} // namespace
+
+int32_t CMyRoomMgr::FindDoorAt(float x, float y, float z) const
+{
+    return m_inRoom && !m_editing ? NearestWithin(m_doors, kDoorReach, x, y, z) : -1;
+}
+
+int32_t CMyRoomMgr::FindPollenAt(float x, float y, float z) const
+{
+    return m_inRoom && !m_editing ? NearestWithin(m_pollenPots, kPollenReach, x, y, z) : -1;
+}
+
+void CMyRoomMgr::SetPollenPot(int32_t index, const PotPlace& place)
+{
+    if (index < 0 || index >= kPollenPotCount) return;
+    m_pollenPots[index] = place;
+}
+
+const CMyRoomMgr::PotPlace* CMyRoomMgr::FindPollenPot(int32_t index) const
+{
+    if (!m_inRoom) return nullptr;
+    const auto found = m_pollenPots.find(index);
+    return found == m_pollenPots.end() ? nullptr : &found->second;
 }
 
 const CMyRoomMgr::DoorRecord* CMyRoomMgr::FindDoor(int32_t index) const

@@ -33,6 +33,17 @@ public:
         int32_t growth = 0;
         std::vector<uint32_t> helpers;
     };
+    // Where a flowerpot of the room stands (up to three, from index 0), planted or not.
+    static constexpr int32_t kPollenPotCount = 3;
+    struct PotPlace
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+    };
+    void SetPollenPot(int32_t index, const PotPlace& place);
+    // Null outside the room or for a pot the room does not have.
+    const PotPlace* FindPollenPot(int32_t index) const;
 
     // The player entered the room of the owner (an object id); leaving forgets the room and its flowerpots.
     void EnterRoom(int32_t ownerId);
@@ -63,6 +74,12 @@ public:
     void SetDoor(int32_t index, const DoorRecord& door);
     // Null outside the room or for a door without a record.
     const DoorRecord* FindDoor(int32_t index) const;
+    // The door (within 80) or flowerpot index (within 100, counted from 0) nearest to a point; -1 outside the
+    // room, while it is edited or when none is that near.
+    static constexpr float kDoorReach = 80.0f;
+    static constexpr float kPollenReach = 100.0f;
+    int32_t FindDoorAt(float x, float y, float z) const;
+    int32_t FindPollenAt(float x, float y, float z) const;
     // While the owner arranges the room its furniture and flowerpots are not used.
     void SetEditing(bool editing) { m_editing = editing; }
     bool IsEditing() const { return m_inRoom && m_editing; }
@@ -75,5 +92,6 @@ private:
     bool m_editMode = false;
     std::map<int32_t, PollenRecord> m_pollens;
     std::map<int32_t, DoorRecord> m_doors;
+    std::map<int32_t, PotPlace> m_pollenPots;
     float m_enterDeadline = 0.0f; // engine seconds; 0: none
 };

@@ -262,6 +262,8 @@ void GameWorldManager::OnDistrictLoadedComplete()
     s_currentWorldKind = kDistrict;
     world.m_zoneKind = kDistrict;
     world.m_zoneState = 0;
+    // The world loaded is the current one also where no server's world entry named it (the test-client mode).
+    world.m_currentWorldId = district->id;
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetCurrentWorld(s_currentWorldId);
     parser.SetInMaze(0);
@@ -299,6 +301,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     s_mazeType5 = maze->mazeType == 5 ? 1 : 0;
     world.m_zoneKind = kMaze;
     world.m_zoneState = 0;
+    world.m_currentWorldId = maze->id;
     world.m_mazeKind = maze->mazeType;
     s_currentWorldId = maze->id;
     s_previousWorldKind = s_currentWorldKind;

@@ -22,6 +22,7 @@ public:
         kCommonPosition = 6,
         kServerBox = 8,
         kQuest = 9,
+        kMazeEscape = 10,
         kLuaFunction = 11,
         kInteraction = 12,
         kQuestMove = 13,
@@ -44,6 +45,9 @@ public:
     bool IsShowGUI() const { return m_showGUI; }
     int32_t GetGUI() const { return m_gui; }
     uint16_t GetUIString() const { return m_uiString; }
+    // The quest episodes whose state lights the portal's effect; 0 names none.
+    uint32_t GetOpenEpisode() const { return m_openEpisode; }
+    uint32_t GetCompleteEpisode() const { return m_completeEpisode; }
 
     // Lua-function boxes: enabled until the box fires once.
     bool m_enabled = true;
@@ -78,6 +82,8 @@ public:
     bool m_showGUI = false;
     int32_t m_gui = 0;
     uint16_t m_uiString = 0;
+    uint32_t m_openEpisode = 0;
+    uint32_t m_completeEpisode = 0;
     bool m_checked = false;
     void SetEffectType(int32_t type) { m_effectType = type; }
 };

@@ -6,6 +6,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/GamePlugin/VWayPoint.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 
@@ -49,11 +50,22 @@ bool ApplyInteractionKey(VEventBox& box, const std::string& key, const std::stri
     return true;
 }
 
+// Maze escape boxes: the district the way out leads to.
+bool ApplyEscapeKey(VEventBox& box, const std::string& key, const std::string& value, bool& known)
+{
+    auto* escape = dynamic_cast<VMazeEscapeBox*>(&box);
+    known = escape && key == "field";
+    return known && ParseInt(value, escape->m_field);
+}
+
 bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
 {
     bool interactionKey = false;
     const bool applied = ApplyInteractionKey(box, key, value, interactionKey);
     if (interactionKey) return applied;
+    bool escapeKey = false;
+    const bool escapeApplied = ApplyEscapeKey(box, key, value, escapeKey);
+    if (escapeKey) return escapeApplied;
     int32_t number = 0;
     const bool isNumber = ParseInt(value, number);
     if (key == "function")
@@ -88,9 +100,18 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
         box.m_checkId = number;
     else if (key == "group")
         box.m_group = number;
+    else if ((key == "openepisode" || key == "completeepisode") && number >= 0)
+        (key == "openepisode" ? box.m_openEpisode : box.m_completeEpisode) = static_cast<uint32_t>(number);
     else
         return false;
     return true;
+}
+// The boxes of a type with fields of their own have a class of their own.
+std::unique_ptr<VEventBox> MakeEventBox(int32_t type)
+{
+    if (type == VEventBox::kInteraction) return std::make_unique<VInterActionBox>();
+    if (type == VEventBox::kMazeEscape) return std::make_unique<VMazeEscapeBox>();
+    return std::make_unique<VEventBox>();
 }
 } // namespace
 
@@ -139,8 +160,7 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     int32_t type = 0;
     int32_t id = 0;
     if (!(words >> type >> id)) return false;
-    std::unique_ptr<VEventBox> box =
-        type == VEventBox::kInteraction ? std::make_unique<VInterActionBox>() : std::make_unique<VEventBox>();
+    std::unique_ptr<VEventBox> box = MakeEventBox(type);
     box->m_type = type;
     box->m_id = id;
     float bounds[6] = {};

@@ -69,7 +69,7 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     EXPECT_FALSE(Contains(result, "No in-game panel"));
 }
 
-TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOpensAndThePlayerRevives)
+TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOffersThePaidRevivalAndThePlayerRevives)
 {
     SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
@@ -77,12 +77,39 @@ TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOpensAn
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/death.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    ExpectLines(result, {"TestDeath>> died", "RevivalDialog>> open type(8) mode(0)", "RevivalDialog>> DoRevival(8) mode(0)",
-                         "RevivalDialog>> revived here (kind 2)", "MyPlayer Revive>> ID : "});
+    ExpectLines(result,
+                {"TestDeath>> died", "RevivalDialog>> open type(4) mode(0)", "RevivalDialog>> DoRevival(7) mode(0)",
+                 "RevivalDialog>> revived here (kind 2)", "MyPlayer Revive>> ID : "});
     const std::string text = Console(result);
     EXPECT_LT(text.find("TestDeath>> died"), text.find("MyPlayer Revive>>"));
     EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveRevivalBox()")) << "the box went with the revival";
-    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"Revival\", u\"No means of revival\", false)"));
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
+                                 "u\"Pay to get up where you fell\", false)"))
+        << "the paid revival, off without cash";
+}
+
+// The x of the last "Transport>> ..." line that begins with the prefix; -1 without one.
+float TransportX(const ProgramResult& result, const std::string& prefix)
+{
+    const std::string text = Console(result);
+    const size_t line = text.rfind(prefix);
+    if (line == std::string::npos) return -1.0f;
+    return std::stof(text.substr(line + prefix.size()));
+}
+
+TEST(ProgramRoadTest, OfflineAPublicTransportCarriesThePlayerAlongItsPathAndLetsItOffAtItsDestination)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"Transport>> on(1) wait(0.5) pos(0, -310, 110) hidden(1) collision(0)",
+                         "Transport>> on(0) wait(0.0) pos(400, -310, 110) hidden(0) collision(1)"});
+    const float underWay = TransportX(result, "Transport>> on(1) wait(0.0) pos(");
+    EXPECT_GT(underWay, 0.0f) << "carried east along the path once the wait was over";
+    EXPECT_LE(underWay, 600.0f) << "never past the path's end";
 }
 
 class OnlineRoadTest : public ::testing::Test

@@ -1,9 +1,11 @@
 // The local player's own world bookkeeping: class 2 keeps two traps of trap skills, the social item in use
 // ends by its id or by 0, the movement report mode follows the map, the safe-area boxes it collected answer
-// for a position, and a player running a shop is shown as a stall that stays when the shop closes.
+// for a position (those of the new scene after a world change), collected portals light their effect by their
+// episodes, and a player running a shop is shown as a stall that stays when the shop closes.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -93,6 +96,63 @@ TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListe
     EXPECT_EQ(player.GetNearbyEventBoxes().size(), 1u);
     EXPECT_TRUE(player.IsInEventBox20(hkvVec3(5, 5, 0)));
     EXPECT_FALSE(player.IsInEventBox20(hkvVec3(50, 5, 0)));
+}
+
+TEST_F(LocalPlayerWorldTest, ACollectedPortalLightsItsEffectByTheEpisodesItNames)
+{
+    constexpr uint32_t kHeld = 501;
+    constexpr uint32_t kDone = 502;
+    constexpr uint32_t kUntaken = 503;
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.AddEpisode(kHeld);
+    quests.AddCompletedEpisode(kDone);
+    const struct
+    {
+        uint32_t open;
+        uint32_t complete;
+        int32_t effect;
+    } kCases[] = {{kHeld, 0, 0},    {kDone, 0, 0},           {kUntaken, 0, 1},  {0, kDone, 1},
+                  {0, kUntaken, 0}, {kUntaken, kUntaken, 0}, {kDone, kDone, 1}, {0, 0, 7}};
+    int32_t id = 0;
+    std::vector<VEventBox*> portals;
+    for (const auto& c : kCases)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_id = ++id;
+        box->m_type = VEventBox::kPortal;
+        box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
+        box->m_openEpisode = c.open;
+        box->m_completeEpisode = c.complete;
+        box->m_effectType = 7;
+        portals.push_back(VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box)));
+    }
+    player.CollectNearbyEventBoxes();
+    for (size_t i = 0; i < portals.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(portals[i]->GetEffectType(), kCases[i].effect) << "a portal naming no episode keeps its effect";
+    }
+    quests.Release();
+}
+
+TEST_F(LocalPlayerWorldTest, AWorldChangeCollectsTheNewScenesBoxesInPlaceOfTheOldOnes)
+{
+    auto box = std::make_unique<VEventBox>();
+    box->m_id = 3;
+    box->m_type = 20;
+    box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    player.CollectNearbyEventBoxes();
+    VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+    auto next = std::make_unique<VEventBox>();
+    next->m_id = 4;
+    next->m_type = 20;
+    next->m_box = hkvAlignedBBox(hkvVec3(90, 90, -10), hkvVec3(110, 110, 10));
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(next));
+    objects.ResetSceneObjects();
+    ASSERT_EQ(player.GetNearbyEventBoxes().size(), 1u);
+    EXPECT_EQ(player.GetNearbyEventBoxes()[0]->GetID(), 4);
+    EXPECT_TRUE(player.IsInEventBox20(hkvVec3(100, 100, 0)));
 }
 
 TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)

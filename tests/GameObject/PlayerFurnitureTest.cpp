@@ -12,6 +12,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -109,10 +110,13 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
 {
     player.m_furnitureRequest = 1;
     player.m_positionSync = 0;
+    player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
     EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
     EXPECT_EQ(player.GetFurnitureSeat(), 3);
     EXPECT_FALSE(player.IsCollisionEnabled());
+    ASSERT_NE(player.GetPhysicsControl(), nullptr);
+    EXPECT_FALSE(player.GetPhysicsControl()->GetUpdateOwner()) << "the seat holds the player";
     EXPECT_EQ(player.m_furnitureRequest, 0);
     EXPECT_TRUE(log.Contains("UseFurniture"));
     const CBatchObject* chair = layer.GetBatchObject(kChairSerial);
@@ -123,6 +127,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
     EXPECT_EQ(player.GetFurnitureSeat(), CPlayer::kNoSeat);
     EXPECT_TRUE(player.IsCollisionEnabled());
+    EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
     EXPECT_EQ(player.GetPosition(), hkvVec3(10, 20, 0));
     EXPECT_EQ(player.m_positionSync, 1) << "movement reports again";
     EXPECT_EQ(chair->GetAttachedEntityId(), 0u);

@@ -16,6 +16,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/LogCapture.h"
 
@@ -82,6 +83,7 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
               std::vector<std::string>{"World\\Navmesh\\Cave.hkt"});
     EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Cave.lua");
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 20001);
+    EXPECT_EQ(resources.m_currentWorldId, 20001) << "the loaded maze is the current map";
     EXPECT_TRUE(CPacketParser::GetInstance().IsInMaze()) << "the requests and actions learn of the maze";
 
     ASSERT_TRUE(world.ChangeWorld(-3));
@@ -89,7 +91,26 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(GameWorldManager::s_previousWorldKind, GameWorldManager::kMaze);
     EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, -3);
+    EXPECT_EQ(resources.m_currentWorldId, -3);
     EXPECT_FALSE(CPacketParser::GetInstance().IsInMaze());
+}
+
+TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAndAPortalItsEpisodes)
+{
+    AddMaze(20003, u"Keep", 1);
+    root.Write("World/Table/Keep.bat", "box 10 4 0 0 0 10 10 10 field=3\n"
+                                       "box 5 5 20 0 0 30 10 10 openepisode=7 completeepisode=8\n");
+    ASSERT_TRUE(world.ChangeMaze(20003));
+    resources.Update();
+    const std::vector<VEventBox*> escapes = plugin.GetSortedEventBoxes(VEventBox::kMazeEscape);
+    ASSERT_EQ(escapes.size(), 1u);
+    const auto* escape = dynamic_cast<const VMazeEscapeBox*>(escapes[0]);
+    ASSERT_NE(escape, nullptr) << "an escape box has a class of its own";
+    EXPECT_EQ(escape->GetField(), 3);
+    const std::vector<VEventBox*> portals = plugin.GetSortedEventBoxes(VEventBox::kPortal);
+    ASSERT_EQ(portals.size(), 1u);
+    EXPECT_EQ(portals[0]->GetOpenEpisode(), 7u);
+    EXPECT_EQ(portals[0]->GetCompleteEpisode(), 8u);
 }
 
 TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissingFile)

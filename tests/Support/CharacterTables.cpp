@@ -109,6 +109,8 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Skill_Option", rows.skillOptions);
     WriteTable(m_root, "tb_SFX_GroundMaterial", rows.groundSounds);
     WriteTable(m_root, "tb_VFX_GroundMaterial", rows.groundEffects);
+    WriteTable(m_root, "tb_CashBilling_Info", rows.billings);
+    WriteTable(m_root, "tb_district", rows.districts);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
     WriteTable(m_root, "tb_Divergence", rows.divergences);

@@ -59,6 +59,8 @@ struct CharacterTableRows
     std::vector<tb_VFX_GroundMaterial> groundEffects{};
     // NPC parts beside the parts row 1 that every NPC row names.
     std::vector<tb_NPC_Parts> npcParts{};
+    std::vector<tb_CashBilling_Info> billings{};
+    std::vector<tb_district> districts{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

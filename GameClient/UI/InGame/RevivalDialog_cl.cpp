@@ -9,16 +9,21 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/MazeFields.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -32,6 +37,21 @@ constexpr uint16_t kSecondItemText = 517;
 constexpr uint16_t kPartyOfferText = 516;
 constexpr uint16_t kNoMeansText = 518;
 constexpr uint16_t kNotAllowedText = 519;
+constexpr uint16_t kRemainingRevivalsLine = 508;
+constexpr uint16_t kLimitReachedText = 509;
+constexpr uint16_t kAllowanceTitle = 18307;
+constexpr uint16_t kAllowanceText = 18308;
+constexpr uint16_t kPaidTitle = 18309;
+constexpr uint16_t kPaidText = 18310;
+// The item that stands for the paid revival (its price comes from its billing row) and the one whose icon
+// shows the character's own allowance.
+constexpr uint32_t kPaidRevivalItem = 640101022;
+constexpr uint32_t kAllowanceIconItem = 640101011;
+constexpr uint16_t kBillingFunction = 13;
+// The price of a billing row's first option: the first value of its fourth run of five.
+constexpr size_t kBillingFirstPrice = 15;
+// The escape district's name is held in a buffer of 80 wide characters.
+constexpr size_t kDistrictNameChars = 79;
 constexpr uint16_t kKillerLine = 669;
 constexpr uint16_t kLeaveMazeLine = 672;
 constexpr uint16_t kLeaveMazeQuestion = 29110;
@@ -59,6 +79,44 @@ bool IsInPlaceMaze()
 {
     const tb_Maze_Info* maze = CurrentMazeRow();
     return maze && (maze->kind == kArenaMazeKind || maze->kind == kRaidMazeKind);
+}
+
+// The price of the paid revival; 0 when its item or billing row is missing or gives none.
+uint32_t PaidRevivalPrice()
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables ? tables->GetItem(kPaidRevivalItem) : nullptr;
+    if (!item || item->linkedKind != kBillingFunction || item->linkedValue == 0) return 0;
+    const tb_CashBilling_Info* billing = tables->GetCashBillingInfo(static_cast<uint16_t>(item->linkedValue));
+    return billing ? billing->optionRuns[kBillingFirstPrice] : 0;
+}
+
+// The item's icon file: its script row's icon name with ".png"; empty without the rows.
+std::u16string ItemIcon(uint32_t itemId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables ? tables->GetItem(itemId) : nullptr;
+    const tb_item_script* script = item ? tables->FindItemScript(item->Item_Script_ID) : nullptr;
+    return script ? script->iconName + u".png" : std::u16string();
+}
+
+std::u16string Number(int64_t value)
+{
+    return OS::Utf8ToUtf16(std::to_string(value));
+}
+
+// The name of the district the first escape box of the scene leads to; empty when there is none.
+std::u16string EscapeDistrictName()
+{
+    const std::vector<VEventBox*> boxes =
+        VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape);
+    const auto* escape = boxes.empty() ? nullptr : dynamic_cast<const VMazeEscapeBox*>(boxes.front());
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_district* district =
+        escape && tables ? tables->GetDistrict(static_cast<int16_t>(escape->GetField())) : nullptr;
+    std::u16string name = district ? GetUIString(district->nameTextId) : std::u16string();
+    if (name.size() > kDistrictNameChars) name.resize(kDistrictNameChars);
+    return name;
 }
 
 bool IsTestClient()
@@ -252,8 +310,13 @@ void RevivalDialog_cl::DoRevival(int32_t type)
 
 void RevivalDialog_cl::ExitMaze()
 {
-    // The escape district's name comes with the maze escape boxes; the line is posted without it.
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(kLeaveMazeLine, 0, nullptr);
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+    {
+        const bool hasEscape =
+            !VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape).empty();
+        const std::u16string district = EscapeDistrictName();
+        chat->AddSystemMessageArgs(kLeaveMazeLine, hasEscape ? 1 : 0, hasEscape ? &district : nullptr);
+    }
     CloseRevival();
     if (IsTestClient())
     {
@@ -276,36 +339,97 @@ void RevivalDialog_cl::RefreshRevivalType()
             type = kTypeNotAllowed;
         else if (rule == kRuleBattleOperation)
             type = kTypeBattleOperation;
-        else if (me->FindBuffByEffectType(kRevivalBuffEffect) != -1)
-            type = kTypeBuff;
         else
-            type = kTypeNone;
+            type = RevivalMeansInMaze(*me);
     }
     if (type == m_revivalType && type != kTypeNone) return;
     m_revivalType = type;
     SetRevivalDlgInfo(type);
 }
 
+int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
+{
+    const bool inPlace = IsInPlaceMaze();
+    int32_t type = kTypeNone;
+    if (me.FindBuffByEffectType(kRevivalBuffEffect) != -1)
+        type = kTypeBuff;
+    else if (!inPlace && PaidRevivalPrice() != 0)
+        type = kTypePaid;
+    if (!inPlace && me.GetRevivalAllowanceTotal() - me.GetRevivalAllowanceUsed() > 0) type = kTypeAllowance;
+    return type;
+}
+
+bool RevivalDialog_cl::ShowRemainingRevivals()
+{
+    const tb_Maze_Info* maze = CurrentMazeRow();
+    const uint8_t limit = maze ? MazeFields::RevivalLimit(*maze) : 0;
+    if (!maze || MazeFields::RevivalRule(*maze) != 0 || limit == 0) return false;
+    InvokeMovie(kRootClip, "SetRemainReviveNum",
+                VScaleformValueArg{
+                    VScaleformValue(FormatUIString(kRemainingRevivalsLine, {Number(m_usedRevivals), Number(limit)})),
+                    VScaleformValue(m_usedRevivals), VScaleformValue(static_cast<int32_t>(limit))});
+    return m_usedRevivals >= limit;
+}
+
+void RevivalDialog_cl::ClearRemainingRevivals()
+{
+    const tb_Maze_Info* maze = CurrentMazeRow();
+    if (!maze || MazeFields::RevivalRule(*maze) != 0 || MazeFields::RevivalLimit(*maze) == 0) return;
+    InvokeMovie(kRootClip, "SetRemainReviveNum",
+                VScaleformValueArg{VScaleformValue(u""), VScaleformValue(0), VScaleformValue(0)});
+}
+
 void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
 {
-    if (!GetInGamePanel()) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    const auto* inventory = panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr;
+    if (!inventory) return;
+    std::u16string icon;
     std::u16string title = GetUIString(kTitleText);
     std::u16string description;
     bool enabled = true;
+    bool limitReached = false;
+    if (type == kTypeItem || type == kTypeSecondItem || type == kTypePaid || type == kTypeAllowance)
+    {
+        limitReached = ShowRemainingRevivals();
+        enabled = !limitReached;
+    }
+    const auto orLimit = [&](uint16_t text) { return GetUIString(limitReached ? kLimitReachedText : text); };
     switch (type)
     {
     case kTypeBuff:
+        ClearRemainingRevivals();
         description = GetUIString(kBuffText);
         break;
     case kTypeItem:
-        description = GetUIString(kItemText);
+        description = orLimit(kItemText);
         break;
     case kTypeSecondItem:
-        description = GetUIString(kSecondItemText);
+        description = orLimit(kSecondItemText);
         break;
     case kTypePartyOffer:
+        ClearRemainingRevivals();
         description = FormatUIStringText(kPartyOfferText, u"");
         break;
+    case kTypePaid:
+    {
+        const uint32_t price = PaidRevivalPrice();
+        icon = ItemIcon(kPaidRevivalItem);
+        enabled = enabled && price != 0 && static_cast<int64_t>(inventory->GetCash()) >= price;
+        title = FormatUIString(kPaidTitle, {Number(price)});
+        description = orLimit(kPaidText);
+        break;
+    }
+    case kTypeAllowance:
+    {
+        const CMyPlayer* me = CObjectMng::FindMyPlayer();
+        const int32_t total = me ? me->GetRevivalAllowanceTotal() : 0;
+        const int32_t remaining = me ? total - me->GetRevivalAllowanceUsed() : 0;
+        icon = ItemIcon(kAllowanceIconItem);
+        title = FormatUIString(kAllowanceTitle, {Number(remaining) + u"/" + Number(total)});
+        description = orLimit(kAllowanceText);
+        break;
+    }
     case kTypeNotAllowed:
         enabled = false;
         description = GetUIString(kNotAllowedText);
@@ -319,7 +443,7 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
         return;
     }
     InvokeMovie(kRootClip, "SetReviveItem",
-                VScaleformValueArg{VScaleformValue(u""), VScaleformValue(0), VScaleformValue(title),
+                VScaleformValueArg{VScaleformValue(icon), VScaleformValue(0), VScaleformValue(title),
                                    VScaleformValue(description), VScaleformValue(enabled)});
 }
 

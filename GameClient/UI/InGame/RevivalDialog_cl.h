@@ -9,6 +9,8 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/AnnouncedMovieObject.h"
 
+class CMyPlayer;
+
 class RevivalDialog_cl : public AnnouncedMovieObject<RevivalDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -71,6 +73,11 @@ private:
     static const MovieCallback<RevivalDialog_cl> kCallbacks[1];
     void _OnRevivalBtnClick(const VOnExternalInterfaceCall& call);
     std::u16string CountdownText() const;
+    // The means the player has in a maze that allows revivals.
+    static int32_t RevivalMeansInMaze(const CMyPlayer& me);
+    // The line of revivals used of the maze's limit, when the maze has one; true when the limit is reached.
+    bool ShowRemainingRevivals();
+    void ClearRemainingRevivals();
     // A revival request, answered by a revival in place in the test-client mode.
     void RequestRevival(uint8_t kind);
     void GiveMouseBackToCamera();

@@ -1,6 +1,9 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/System/BoundedIndex.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <string>
 
 bool InventoryDialog_cl::SetItem(int32_t slot, const STItemInfo& item)
 {
@@ -32,4 +35,10 @@ VUserInterfaceItem* InventoryDialog_cl::FindItemById(int32_t itemId)
 bool InventoryDialog_cl::CanUseItem(const VUserInterfaceItem& cell)
 {
     return cell.GetAvailableMark() != 0 && cell.GetInUseMark() == 0;
+}
+
+void InventoryDialog_cl::SetCash(int32_t cash)
+{
+    m_cash = cash;
+    InvokeMovie(kRootClip, "SetCash", VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(std::to_string(cash)))});
 }

@@ -37,6 +37,9 @@ public:
     // Set while a repair started from a repair tool runs: the repair then names the tool instead of a shop.
     void SetRepairByTool(bool on) { m_bRepairByTool = on; }
     bool IsRepairByTool() const { return m_bRepairByTool; }
+    // The cash balance the window shows; the movie shows it as decimal text once it is there.
+    void SetCash(int32_t cash);
+    int32_t GetCash() const { return m_cash; }
     // The page of the bag the window shows; a slot the movie names is counted from the page's first.
     int32_t GetCurrentPage() const { return m_currentPage; }
     void SetCurrentPage(int32_t page) { m_currentPage = page; }
@@ -46,4 +49,5 @@ private:
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;
     int32_t m_currentPage = 0;
+    int32_t m_cash = 0;
 };

@@ -1,10 +1,12 @@
 // The marker plate over the thing near the local player that the pick-up key would use: the nearest talkable
 // NPC within 300 gets a plate of kind 0 by its id and the plate goes when the player walks away. The search
 // runs at most every 0.1 s and only after the player moved; a plate is moved only when its screen point changes,
-// and one behind the camera comes up once it is in view.
+// and one behind the camera comes up once it is in view. In the personal room the doors and flowerpots near the
+// player get their plates, unless a talkable NPC is near.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -24,6 +26,7 @@ using Testing::InGamePanelFixture;
 
 constexpr uint32_t kTalkingNpc = 401;
 constexpr uint32_t kNpcId = 55;
+constexpr int32_t kNoPollenIndex = CMyPlayer::kNoPollen;
 
 Testing::CharacterTableRows Rows()
 {
@@ -50,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        CMyRoomMgr::GetInstance().Reset();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
@@ -64,6 +68,29 @@ protected:
             if (call.function == function && call.args.size() > keyIndex) keys.push_back(call.args[keyIndex].GetString());
         return keys;
     }
+
+    // The caption of each plate put up (it tells the plate's kind), by its key.
+    std::vector<std::pair<std::string, std::u16string>> PlatesPut() const
+    {
+        std::vector<std::pair<std::string, std::u16string>> plates;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == "SetDropTarget" && call.args.size() > 4)
+                plates.emplace_back(call.args[4].GetString(), call.args[1].GetStringW());
+        return plates;
+    }
+    // The player stands in a room, 650 from the NPC; the plates' captions by kind.
+    void EnterRoom(int32_t ownerId)
+    {
+        uiStrings[700] = u"talk";
+        uiStrings[29061] = u"use";
+        uiStrings[34009] = u"own pot";
+        uiStrings[34037] = u"visit pot";
+        CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+        room.EnterRoom(ownerId);
+        room.SetDoor(2, {.x = 0.0f, .y = -350.0f, .z = 0.0f});
+        room.SetPollenPot(1, {.x = 300.0f, .y = -400.0f, .z = 0.0f});
+    }
+    using Plates = std::vector<std::pair<std::string, std::u16string>>;
 
     const Testing::CharacterTables tables{Rows()};
     CObjectMng objects;
@@ -122,4 +149,46 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
     EXPECT_TRUE(KeysOf("SetDropTargetPosition", 0).empty());
 }
 
+TEST_F(LocalPlayerMarkersTest, ATalkableNpcAt250WinsOverADoorAt50)
+{
+    EnterRoom(7);
+    CMyRoomMgr::GetInstance().SetDoor(0, {.x = 0.0f, .y = 50.0f, .z = 0.0f});
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
+    EXPECT_EQ(PlatesPut(), (Plates{{"55", u"talk"}}));
+}
+
+TEST_F(LocalPlayerMarkersTest, ADoorWithin80AndAFlowerpotWithin100GetTheirPlatesByIndex)
+{
+    EnterRoom(7);
+    player.SetPosition(hkvVec3(0, -400, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, 0u);
+    EXPECT_EQ(player.m_nearbyDoor, 2);
+    EXPECT_EQ(PlatesPut(), (Plates{{"-998", u"use"}})) << "door 2 is 50 away";
+    player.SetPosition(hkvVec3(220, -400, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
+    EXPECT_EQ(player.m_nearbyPollen, 1);
+    EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-998"}));
+    EXPECT_EQ(PlatesPut().back(), (std::pair<std::string, std::u16string>{"-1999", u"own pot"}))
+        << "the owner's flowerpot";
+    player.SetPosition(hkvVec3(190, -400, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex) << "110 away";
+}
+
+TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoomShowsNone)
+{
+    EnterRoom(900);
+    player.SetPosition(hkvVec3(300, -380, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(PlatesPut(), (Plates{{"-1999", u"visit pot"}}));
+    CMyRoomMgr::GetInstance().SetEditing(true);
+    player.SetPosition(hkvVec3(300, -390, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex);
+    EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-1999"}));
+}
 } // namespace

@@ -6,8 +6,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
-#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -15,9 +15,12 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -37,6 +40,12 @@ constexpr uint16_t kPlainMaze = 10001;
 constexpr uint16_t kKindDecidesMaze = 10008;
 constexpr uint16_t kNoRevivalMaze = 10009;
 constexpr uint16_t kRaidMaze = 10011;
+constexpr uint16_t kLimitedMaze = 10012;
+constexpr uint32_t kPaidItem = 640101022;
+constexpr uint32_t kAllowanceItem = 640101011;
+constexpr uint16_t kPaidBilling = 7;
+constexpr uint32_t kPaidPrice = 500;
+constexpr int16_t kEscapeDistrict = 3;
 
 tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t revivalRule)
 {
@@ -47,14 +56,56 @@ tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t reviva
     return row;
 }
 
-class RevivalDialogTest : public InGamePanelFixture
+tb_Item ScriptedItem(uint32_t id, uint32_t scriptId, uint16_t functionType = 0, uint32_t functionValue = 0)
+{
+    tb_Item row;
+    row.id = id;
+    row.Item_Script_ID = scriptId;
+    row.linkedKind = functionType;
+    row.linkedValue = functionValue;
+    return row;
+}
+
+tb_item_script ItemScript(uint32_t id, const std::u16string& icon)
+{
+    tb_item_script row;
+    row.id = id;
+    row.iconName = icon;
+    row.itemName = u"item";
+    return row;
+}
+
+Testing::CharacterTableRows RevivalRows(bool withMeans)
+{
+    tb_Maze_Info limited = Maze(kLimitedMaze, 0, 0, 0);
+    limited.f29 = 2;
+    Testing::CharacterTableRows rows{.mazes = {Maze(kPlainMaze, 0, 0, 0), Maze(kKindDecidesMaze, 0, 1, 0),
+                                               Maze(kNoRevivalMaze, 0, 0, 1), Maze(kRaidMaze, 11, 0, 0), limited}};
+    tb_district district;
+    district.id = kEscapeDistrict;
+    district.nameTextId = 4003;
+    rows.districts = {district};
+    if (!withMeans) return rows;
+    // The paid revival's item names its billing row, whose first option's price is 500.
+    rows.items = {ScriptedItem(kPaidItem, 90, 13, kPaidBilling), ScriptedItem(kAllowanceItem, 91)};
+    rows.itemScripts = {ItemScript(90, u"paid"), ItemScript(91, u"ticket")};
+    tb_CashBilling_Info billing;
+    billing.id = kPaidBilling;
+    billing.optionRuns[15] = kPaidPrice;
+    rows.billings = {billing};
+    return rows;
+}
+
+// The fixture with the paid revival's rows in the tables or without them.
+template <bool kWithMeans> class RevivalFixture : public InGamePanelFixture
 {
 protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
         ScaleformMovieScript revival = ChildScript(RevivalDialog_cl::kRootClip, RevivalDialog_cl::kLoadCallback);
-        for (const char* function : {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem"})
+        for (const char* function :
+             {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem", "SetRemainReviveNum"})
             revival.Define(RevivalDialog_cl::kRootClip, function);
         movies.RegisterMovieScript("revival.gfx", revival);
         Activate();
@@ -67,6 +118,7 @@ protected:
     void TearDown() override
     {
         Testing::GiveBackSocket(socket);
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         CMyRoomMgr::GetInstance().Reset();
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
@@ -99,6 +151,18 @@ protected:
         Frame(0.0f);
     }
     RevivalDialog_cl* Revival() const { return panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType); }
+    // The arguments of the last call of a function of the box.
+    std::vector<VScaleformValue> LastCall(const std::string& function) const
+    {
+        std::vector<VScaleformValue> args;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == function) args = call.args;
+        return args;
+    }
+    InventoryDialog_cl* Inventory() const
+    {
+        return panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+    }
     size_t RevivalCalls(const std::string& function) const
     {
         size_t count = 0;
@@ -110,14 +174,15 @@ protected:
     std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
 
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
-    const Testing::CharacterTables tables{
-        {.mazes = {Maze(kPlainMaze, 0, 0, 0), Maze(kKindDecidesMaze, 0, 1, 0), Maze(kNoRevivalMaze, 0, 0, 1),
-                   Maze(kRaidMaze, 11, 0, 0)}}};
+    const Testing::CharacterTables tables{RevivalRows(kWithMeans)};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
 };
+
+using RevivalDialogTest = RevivalFixture<false>;
+using RevivalMeansTest = RevivalFixture<true>;
 
 TEST_F(RevivalDialogTest, DyingOpensTheBoxWhichCountsDownFromAHundredAndItsButtonLeavesTheMaze)
 {
@@ -268,5 +333,124 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterT
     CHelperDatacontroller::GetInstance().SetOwnSupportHelper(false);
     CParty::GetInstance().DeleteParty();
     OS::Testing::UseSystemClocks();
+}
+
+TEST_F(RevivalDialogTest, LeavingTheMazeNamesTheDistrictItsEscapeBoxLeadsToAndWithoutOneNone)
+{
+    uiStrings[672] = u"back to {0}";
+    uiStrings[4003] = u"Harbour";
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    Die();
+    Revival()->ExitMaze();
+    ASSERT_FALSE(chat->GetLines().empty());
+    EXPECT_EQ(chat->GetLines().back().text, u"back to {0}") << "no escape box: the line without its argument";
+    auto escape = std::make_unique<VMazeEscapeBox>();
+    escape->m_id = 1;
+    escape->m_field = kEscapeDistrict;
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(escape));
+    player.ResetStatus();
+    Die();
+    Revival()->ExitMaze();
+    EXPECT_EQ(chat->GetLines().back().text, u"back to Harbour");
+}
+
+TEST_F(RevivalMeansTest, ThePaidRevivalShowsItsPriceAndIsOfferedOnlyWithEnoughCashAndNotInPlace)
+{
+    uiStrings[18309] = u"pay {0}";
+    uiStrings[18310] = u"paid revival";
+    const struct
+    {
+        int32_t cash;
+        bool enabled;
+    } kCases[] = {{499, false}, {500, true}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.cash);
+        ASSERT_NE(Inventory(), nullptr);
+        Inventory()->SetCash(c.cash);
+        player.ResetStatus();
+        Die();
+        EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypePaid);
+        const auto args = LastCall("SetReviveItem");
+        ASSERT_EQ(args.size(), 5u);
+        EXPECT_EQ(args[0].GetStringW(), u"paid.png");
+        EXPECT_EQ(args[2].GetStringW(), u"pay 500");
+        EXPECT_EQ(args[3].GetStringW(), u"paid revival");
+        EXPECT_EQ(args[4].GetBool(), c.enabled);
+        Revival()->CloseRevival();
+        Frame(0.0f);
+    }
+    player.ResetStatus();
+    Die();
+    Revival()->OnRevivalBtnClick(1);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 3);
+    EXPECT_EQ(sent[0].Sub(), 66);
+    Testing::PeerReader fields = sent[0].Reader();
+    fields.U32();
+    EXPECT_EQ(fields.U8(), 4) << "the paid revival's kind";
+    Frame(0.0f);
+    EnterMaze(kRaidMaze, 11);
+    player.ResetStatus();
+    Die();
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeNone) << "not where the revival is in place";
+}
+
+TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndShowsWhatIsLeft)
+{
+    uiStrings[18307] = u"left {0}";
+    player.SetRevivalAllowance(1, 3);
+    Die();
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeAllowance);
+    const auto args = LastCall("SetReviveItem");
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0].GetStringW(), u"ticket.png");
+    EXPECT_EQ(args[2].GetStringW(), u"left 2/3");
+    Revival()->OnRevivalBtnClick(1);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    Testing::PeerReader fields = sent[0].Reader();
+    fields.U32();
+    EXPECT_EQ(fields.U8(), 3) << "the allowance's kind";
+    Frame(0.0f);
+    player.SetRevivalAllowance(3, 3);
+    player.ResetStatus();
+    Die();
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypePaid) << "nothing left of the allowance";
+}
+
+TEST_F(RevivalMeansTest, AMazesRevivalLimitIsShownAndOnceReachedTheButtonIsOff)
+{
+    uiStrings[508] = u"{0} of {1}";
+    uiStrings[509] = u"no more";
+    uiStrings[18310] = u"paid revival";
+    EnterMaze(kLimitedMaze, 0);
+    Inventory()->SetCash(1000);
+    const struct
+    {
+        int32_t used;
+        bool enabled;
+        const char16_t* description;
+    } kCases[] = {{1, true, u"paid revival"}, {2, false, u"no more"}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.used);
+        Revival()->SetUsedRevivals(c.used);
+        player.ResetStatus();
+        Die();
+        const auto remain = LastCall("SetRemainReviveNum");
+        ASSERT_EQ(remain.size(), 3u);
+        EXPECT_EQ(remain[0].GetStringW(), std::u16string(c.used == 1 ? u"1 of 2" : u"2 of 2"));
+        EXPECT_EQ(remain[1].GetInt(), c.used);
+        EXPECT_EQ(remain[2].GetInt(), 2);
+        const auto item = LastCall("SetReviveItem");
+        ASSERT_EQ(item.size(), 5u);
+        EXPECT_EQ(item[3].GetStringW(), std::u16string(c.description));
+        EXPECT_EQ(item[4].GetBool(), c.enabled);
+        Revival()->CloseRevival();
+        Frame(0.0f);
+    }
 }
 } // namespace

@@ -5,3 +5,5 @@ box 0 1 -50 -360 100 50 -260 120 yaw=90
 # Two interaction boxes of interaction object 1 (reached within 300 units): one beside the start, one far away.
 box 12 2 -20 -180 100 20 -140 120 interaction=1
 box 12 3 -20 680 100 20 720 120 interaction=1
+# Where the ferry (transport line 1) lets its riders off.
+box 6 9 390 -320 100 410 -300 120 yaw=0
