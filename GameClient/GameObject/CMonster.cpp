@@ -3,6 +3,7 @@
 #include "GameClient/AI/CAi.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -28,6 +29,8 @@ void CMonster::InitFromTable(const tb_Monster* row)
     m_fields = row ? MonsterFieldsOf(*row) : MonsterRowFields{};
     if (!row) return;
     ApplyTestStats();
+    // The row's nation decides, with the nation relations, whom the monster counts as hostile.
+    SetNation(row->f9);
     m_byMovementType = m_fields.movementType;
     m_byStanceLetter = m_fields.stanceLetter;
     m_byPhaseA = m_fields.phaseA;

@@ -28,6 +28,7 @@ namespace
 {
 constexpr uint8_t kNationA = 1;
 constexpr uint8_t kNationB = 2;
+constexpr uint32_t kMonsterOfNationA = 101;
 
 std::unique_ptr<CMoverEx> Character(uint8_t type, uint8_t nation, const hkvVec3& position = hkvVec3())
 {
@@ -54,7 +55,9 @@ protected:
         hostile.f2_4 = {kNationA, kNationB, 1};
         Testing::WriteTable(root, "tb_Faction", std::vector<tb_Faction>{hostile});
         Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(500)});
-        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(100)});
+        tb_Monster ofNationA = Testing::MonsterRow(kMonsterOfNationA);
+        ofNationA.f9 = kNationA;
+        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(100), ofNationA});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         objects.LoadNationRelations();
@@ -144,6 +147,20 @@ TEST_F(RelationsTest, NationsDecideEnemiesAndAlliesAndPvPMakesEveryPlayerAnEnemy
     EXPECT_TRUE(a->IsEnemy(b.get()));
     EXPECT_FALSE(a->IsAlly(b.get()));
     EXPECT_TRUE(a->IsEnemy(c.get()));
+}
+
+TEST_F(RelationsTest, AMonsterTakesItsNationFromItsRowAndReadsTheRelationInItsOwnOrder)
+{
+    CMonster* monster = objects.CreateMonster(hkvVec3(), 1, kMonsterOfNationA, 0, 0);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->GetNation(), kNationA);
+    auto enemy = Character(TYPE_OBJ_PLAYER, kNationB);
+    auto kin = Character(TYPE_OBJ_PLAYER, kNationA);
+    EXPECT_TRUE(monster->IsEnemy(enemy.get()));
+    EXPECT_TRUE(monster->IsEnemyTarget(enemy.get()));
+    EXPECT_FALSE(enemy->IsEnemy(monster)) << "only the first nation's row is filed";
+    EXPECT_FALSE(monster->IsEnemy(kin.get()));
+    EXPECT_TRUE(monster->IsAlly(kin.get()));
 }
 
 TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)

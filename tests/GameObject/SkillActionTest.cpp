@@ -168,6 +168,24 @@ TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
 }
 
+TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesItsExecutionPoint)
+{
+    mover->m_bLocalControl = 1;
+    ASSERT_NE(mover->StartSkillAction(kPlainSkill, 0), nullptr);
+    ASSERT_EQ(mover->m_byChargeMode, 3);
+    mover->SetNextSkill(kPlainSkill, kJumpSkill);
+    mover->m_fAnimTime = 0.3f;
+    mover->UpdateActionTime(0.0f);
+    EXPECT_EQ(mover->GetNextSkillID(), kJumpSkill) << "inside the window but before the execution point at 0.4";
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    mover->m_fAnimTime = 0.5f;
+    mover->UpdateActionTime(0.0f);
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kJumpSkill));
+    EXPECT_EQ(mover->GetNextSkillID(), 0u);
+    EXPECT_EQ(mover->GetNextActionID(), 0u);
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the next skill started as the monster's attack";
+}
+
 TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsTheEntriesDueBefore)
 {
     mover->StartSkillAction(kPlainSkill, 0);
