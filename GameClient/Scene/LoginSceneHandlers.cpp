@@ -24,6 +24,7 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
@@ -435,6 +436,8 @@ void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
     if (!IsActive()) return;
     STEnterGameServerResult enter;
     if (!ReadWhole(packet, enter) || enter.result != 0) return;
+    // Nothing of the previous character stays on the in-game windows.
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->ClearAll();
     CPacketParser::GetInstance().Clear();
     m_characterLoadDeadline = Vision::GetTimer()->GetTime() + kCharacterLoadWait;
 }

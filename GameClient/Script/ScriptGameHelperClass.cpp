@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Script/ScriptSceneClasses.h"
 #include "GameClient/Script/VGameHelper.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 
 using VScript::For;
 using VScript::Row;
@@ -17,10 +18,23 @@ template <> Type& TypeOf<VGameHelper>()
     static Type type{"_p_VGameHelper", "VGameHelper *"};
     return type;
 }
+// Scripts only hold and pass these; the module's type table has their entries.
+template <> Type& TypeOf<VisStaticMeshInstance_cl>()
+{
+    return Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">();
+}
+template <> Type& TypeOf<VisSurface_cl>()
+{
+    return Opaque<"_p_VisSurface_cl", "VisSurface_cl *">();
+}
 } // namespace VScript
 
 namespace
 {
+void DoScreenFadeInOut(VGameHelper* helper, float time)
+{
+    helper->DoScreenFadeInOut(time);
+}
 void SetObjectBehaviorNow(VGameHelper* helper, int32_t type, const char* key, const char* parameter)
 {
     helper->SetObjectBehavior(type, key, parameter, 0.0f);
@@ -42,6 +56,7 @@ CQuestMgr* GetQuestMgr(VGameHelper*)
 using H = For<VGameHelper>;
 const Row kGameHelperMethods[] = {
     H::Method<&VGameHelper::SetMuteBGSound>("SetMuteBGSound", "bool"),
+    H::Method<&DoScreenFadeInOut>("DoScreenFadeInOut", "float"),
     H::Method<&VGameHelper::SetObjectBehavior>("SetObjectBehavior", "BehaviorType_e,char const *,char const *,float"),
     H::Method<&SetObjectBehaviorNow>("SetObjectBehavior", "BehaviorType_e,char const *,char const *"),
     H::Method<&VGameHelper::ExecuteSpawnBox>("ExecuteSpawnBox", "int"),
@@ -55,6 +70,9 @@ const Row kGameHelperMethods[] = {
     H::Method<&VGameHelper::ExitMaze>("ExitMaze"),
     H::Method<&VGameHelper::SkipInTutorial02>("SkipInTutorial02"),
     H::Method<&GetQuestMgr>("GetQuestMgr"),
+    H::Method<&VGameHelper::SetCollision_StaticMesh>("SetCollision_StaticMesh", "VisStaticMeshInstance_cl *,int,bool"),
+    H::Method<&VGameHelper::GetSurfaceByStaticMesh>("GetSurfaceByStaticMesh", "VisStaticMeshInstance_cl *,int"),
+    H::Method<&VGameHelper::GetStaticSubMeshCount>("GetStaticSubMeshCount", "VisStaticMeshInstance_cl *"),
     H::Method<&VGameHelper::SetCameraShaking>("SetCameraShaking", "float,float,float"),
     H::Method<&VGameHelper::EnterTutorial2>("EnterTutorial2"),
 };

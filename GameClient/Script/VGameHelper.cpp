@@ -7,7 +7,6 @@
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -29,14 +28,6 @@ constexpr uint32_t kLayerKind3 = 25;
 constexpr uint32_t kSubSystemShift = 5;
 constexpr uint32_t kNoCollideSubSystemShift = 10;
 constexpr float kExitCoverSeconds = 10.0f;
-
-// Opaque black over the play scene while the server moves the player; nothing outside the play scene.
-void CoverPlaySceneScreen()
-{
-    if (auto* play = dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetScene("PlayScene"));
-        play && SceneManager::GetInstance().GetCurrentScene() == play)
-        play->ShowBlackScreen(kExitCoverSeconds, VColorRef(0, 0, 0, 255));
-}
 
 std::u16string WideCut(const char* text, size_t length)
 {
@@ -65,6 +56,11 @@ VGameHelper& VGameHelper::Instance()
 VGameHelper* GetGameHelper()
 {
     return g_helper;
+}
+
+void VGameHelper::CoverPlaySceneScreen()
+{
+    if (GameCommonScene* play = CurrentPlayScene()) play->ShowBlackScreen(kExitCoverSeconds, VColorRef(0, 0, 0, 255));
 }
 
 void VGameHelper::SetObjectBehavior(int32_t type, const char* objectKey, const char* parameter, float delaySeconds)
@@ -160,4 +156,9 @@ void VGameHelper::SetCollision_StaticMesh(VisStaticMeshInstance_cl* mesh, int32_
 int32_t VGameHelper::GetStaticSubMeshCount(const VisStaticMeshInstance_cl* mesh) const
 {
     return mesh ? mesh->GetSubmeshCount() : -1;
+}
+
+VisSurface_cl* VGameHelper::GetSurfaceByStaticMesh(VisStaticMeshInstance_cl* mesh, int32_t index) const
+{
+    return mesh ? mesh->GetSurface(index) : nullptr;
 }

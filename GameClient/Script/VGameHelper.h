@@ -3,12 +3,15 @@
 // single game object. What is built of it yet: delayed behaviours of placed world objects carried by panel
 // timers, the script's message box and chat line, leaving the maze and entering the second tutorial, spawn
 // boxes, despawning, interaction boxes, the follow camera's distance, height and shake, the background music's
-// mute, and the collision filter of static meshes.
+// mute, the collision filter of static meshes, and the play scene's screen fades and mask.
 #include <cstdint>
 #include <list>
 #include <string>
 
+class GameCommonScene;
+class VColorRef;
 class VisStaticMeshInstance_cl;
+struct VisSurface_cl;
 
 enum BehaviorType_e : int32_t
 {
@@ -87,8 +90,32 @@ public:
     void SetCollision_StaticMesh(VisStaticMeshInstance_cl* mesh, int32_t kind, bool enable);
     // -1 for no mesh.
     int32_t GetStaticSubMeshCount(const VisStaticMeshInstance_cl* mesh) const;
+    // The surface of the mesh's submesh; null for no mesh or an index outside 0 to the count less one.
+    VisSurface_cl* GetSurfaceByStaticMesh(VisStaticMeshInstance_cl* mesh, int32_t index) const;
+
+    // Screen fades of the play scene; each logs its time and does nothing outside the play scene. The fade's
+    // end (half way, for the fade out and in) calls the scene script's "OnHalfFadeInOut". The script's fade is
+    // white and keeps nothing on the screen.
+    void DoScreenFadeInOut(float time);
+    void DoScreenFadeIn(float time, const VColorRef& color, bool keep);
+    void DoScreenFadeOut(float time, const VColorRef& color, bool keep);
+    void DoScreenFadeInOut(float time, const VColorRef& color, bool keep);
+    // Holds the colour over the screen.
+    void DoScreenMask(const VColorRef& color);
+    // The current fade's kind (0 in, 1 out, 2 out and in), -1 without a play scene.
+    int32_t GetScreenFadeType() const;
+    // Whether the current fade keeps its end state on the screen.
+    bool GetScreenFadeFlag() const;
+    bool IsScreenFadeActive() const;
+    // The screen back to clear.
+    void DoScreenFadeRecovery();
 
 private:
+    // The play scene while it is the current scene, else null.
+    static GameCommonScene* CurrentPlayScene();
+    // Opaque black over the play scene while the server moves the player.
+    static void CoverPlaySceneScreen();
+
     std::list<ObjectBehavior> m_behaviors;
 };
 

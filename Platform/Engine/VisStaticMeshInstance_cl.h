@@ -6,17 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Engine/VisSurface_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
 class VisStaticMeshInstance_cl
 {
 public:
-    struct SurfaceLook
-    {
-        int32_t transparency = 0; // 0 opaque; 2 drawn see-through
-        std::string effect;       // the shader effect; empty: none
-        bool operator==(const SurfaceLook&) const = default;
-    };
+    using SurfaceLook = VisSurface_cl;
 
     VisStaticMeshInstance_cl(const hkvAlignedBBox& box, uint32_t collisionBitmask, std::vector<SurfaceLook> surfaces)
         : m_box(box), m_collisionBitmask(collisionBitmask), m_surfaces(std::move(surfaces))
@@ -35,6 +31,11 @@ public:
 
     int32_t GetSubmeshCount() const { return static_cast<int32_t>(m_surfaces.size()); }
     const SurfaceLook& GetSurfaceLook(int32_t submesh) const { return m_surfaces[static_cast<size_t>(submesh)]; }
+    // The surface of a submesh; null outside 0 to the count less one.
+    VisSurface_cl* GetSurface(int32_t submesh)
+    {
+        return submesh >= 0 && submesh < GetSubmeshCount() ? &m_surfaces[static_cast<size_t>(submesh)] : nullptr;
+    }
     void SetSurfaceLook(int32_t submesh, SurfaceLook look)
     {
         m_surfaces[static_cast<size_t>(submesh)] = std::move(look);

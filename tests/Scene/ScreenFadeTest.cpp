@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/InputTesting.h"
@@ -335,5 +336,52 @@ TEST_F(ScreenFadeTest, AZoneThatArrivesDuringPlayEndsThePlaySceneDelay)
         scenes.Deinit();
         resources.GetZones().clear();
     }
+}
+} // namespace
+
+namespace
+{
+// The script helper's fades reach the screen only while the play scene is current; its queries answer for it.
+TEST_F(ScreenFadeTest, TheHelpersFadesActOnlyWhileThePlaySceneIsCurrent)
+{
+    VGameHelper& helper = VGameHelper::Instance();
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    auto* other = new PlayingScene("LoginScene");
+    auto* play = new PlayingScene("PlayScene");
+    scenes.AddScene("LoginScene", other);
+    scenes.AddScene("PlayScene", play);
+    ASSERT_EQ(scenes.TransitScene(other), 0);
+    {
+        Testing::LogCapture log;
+        helper.DoScreenFadeInOut(1.5f);
+        EXPECT_TRUE(log.Contains("DoScreenFadeInOut : The fade in/out time is 1.500000"));
+    }
+    helper.DoScreenFadeOut(1.0f, black, true);
+    EXPECT_FALSE(fade->IsActive()) << "outside the play scene";
+    EXPECT_EQ(helper.GetScreenFadeType(), -1);
+    EXPECT_FALSE(helper.GetScreenFadeFlag());
+    EXPECT_FALSE(helper.IsScreenFadeActive());
+
+    ASSERT_EQ(scenes.TransitScene(play), 0);
+    helper.DoScreenFadeOut(1.0f, black, true);
+    EXPECT_TRUE(helper.IsScreenFadeActive());
+    EXPECT_EQ(helper.GetScreenFadeType(), ScreenFadeRequest::kFadeOut);
+    EXPECT_TRUE(helper.GetScreenFadeFlag());
+    helper.DoScreenFadeIn(1.0f, black, false);
+    EXPECT_EQ(helper.GetScreenFadeType(), ScreenFadeRequest::kFadeIn);
+    EXPECT_FALSE(helper.GetScreenFadeFlag());
+    helper.DoScreenFadeInOut(2.0f);
+    EXPECT_EQ(helper.GetScreenFadeType(), ScreenFadeRequest::kHalfFade);
+    EXPECT_EQ(fade->m_Color, VColorRef(255, 255, 255, 255)) << "the script's fade is white";
+    {
+        Testing::LogCapture log;
+        helper.DoScreenFadeRecovery();
+        EXPECT_TRUE(log.Contains("DoScreenFadeRecovery"));
+    }
+    EXPECT_FALSE(helper.IsScreenFadeActive());
+    helper.DoScreenMask(VColorRef(10, 20, 30, 40));
+    EXPECT_EQ(fade->GetMask()->GetColor(), VColorRef(10, 20, 30, 40));
+    scenes.Deinit();
 }
 } // namespace

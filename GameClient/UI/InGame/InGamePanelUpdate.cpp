@@ -10,6 +10,8 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -113,7 +115,21 @@ void InGamePanel_cl::OnDeactivate()
             for (const uint16_t id : kTradeBoxes)
                 box->RemoveMessageBox(id);
     }
+    ClearMapIconsOnDeactivate();
     QuillmarshPanelBase_cl::OnDeactivate();
+}
+
+// The icons of the world's objects go with the panel; the party's stay for the next world.
+void InGamePanel_cl::ClearMapIconsOnDeactivate() const
+{
+    if (MiniMapControl_cl* minimap = MiniMapControl_cl::Find()) minimap->ClearMapLayersOnDeactivate();
+    if (auto* map = dynamic_cast<WorldMapDialog_cl*>(FindDialog(kWorldMapDialog))) map->ClearAllMapIcons();
+}
+
+void InGamePanel_cl::ClearAll()
+{
+    for (QuillmarshUIBase_cl* object : m_objects)
+        if (object) object->ClearAll();
 }
 
 void InGamePanel_cl::OnMovieReady()

@@ -83,6 +83,8 @@ public:
     // The panel's frame: the updater, every dialog and widget, the casual-raid notice and the timers.
     void OnPanelUpdate() override;
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    // Every dialog and HUD widget drops the game data it shows, as when the client enters a game server.
+    void ClearAll() override;
 
     // The object of a slot (0 to 121); null outside the range, for an empty slot, for a dialog (below 97) while
     // the dialogs are released, and for everything in the no-HUD state.
@@ -396,6 +398,7 @@ private:
     void LeaveUIMode();
     void EnterUIMode();
     void CloseCursorDialogs();
+    void ClearMapIconsOnDeactivate() const;
     static void SetCameraMouseLook(int32_t on);
     void OnWorldDeinitialized();
     void OnVideoEvent(const VGameVideoDataObject_cl& video);

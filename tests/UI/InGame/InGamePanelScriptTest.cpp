@@ -16,6 +16,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "tests/Support/TempDir.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
@@ -232,6 +233,29 @@ TEST(GameHelperTest, StaticMeshCollisionFiltersFollowTheKindOrTheDisabledLayer)
     for (const auto& c : cases)
         EXPECT_EQ(VGameHelper::StaticMeshCollisionFilter(c.kind, c.enable), c.filter) << c.kind << " " << c.enable;
     EXPECT_EQ(VGameHelper::Instance().GetStaticSubMeshCount(nullptr), -1);
+}
+
+TEST(GameHelperTest, AStaticMeshsSurfacesAreReachedByIndexWithinItsSubmeshCount)
+{
+    VisStaticMeshInstance_cl mesh(hkvAlignedBBox(), 20, {{0, ""}, {2, "Glass"}});
+    VGameHelper& helper = VGameHelper::Instance();
+    EXPECT_EQ(helper.GetStaticSubMeshCount(&mesh), 2);
+    ASSERT_NE(helper.GetSurfaceByStaticMesh(&mesh, 1), nullptr);
+    EXPECT_EQ(helper.GetSurfaceByStaticMesh(&mesh, 1)->effect, "Glass");
+    EXPECT_EQ(helper.GetSurfaceByStaticMesh(&mesh, 0), mesh.GetSurface(0));
+    EXPECT_EQ(helper.GetSurfaceByStaticMesh(&mesh, 2), nullptr) << "the count itself";
+    EXPECT_EQ(helper.GetSurfaceByStaticMesh(&mesh, -1), nullptr);
+    EXPECT_EQ(helper.GetSurfaceByStaticMesh(nullptr, 0), nullptr);
+    helper.SetCollision_StaticMesh(&mesh, 2, true);
+    EXPECT_EQ(mesh.GetCollisionBitmask(), 24u);
+}
+
+TEST_F(InGamePanelScriptTest, ScriptsReachTheStaticMeshServicesAndTheFadeOfTheHelper)
+{
+    EXPECT_EQ(Eval("return Quillmarsh.GetHelper():GetStaticSubMeshCount(nil)"), "-1");
+    EXPECT_EQ(Eval("return tostring(Quillmarsh.GetHelper():GetSurfaceByStaticMesh(nil, 0))"), "nil");
+    EXPECT_EQ(Eval("Quillmarsh.GetHelper():DoScreenFadeInOut(0.5) return 'done'"), "done")
+        << "outside the play scene it only logs";
 }
 } // namespace
 

@@ -381,7 +381,23 @@ TEST_F(MapIconTest, MonstersToProtectShowTheirKindInTheirFrame)
     CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_NpcProtect);
 }
 
-TEST_F(MapIconTest, ThePanelsDeactivationLeavesTheMinimapOnlyItsPartyAndSocialIconsAndTheWorldMapNone)
+TEST_F(MapIconTest, ClearingThePanelDropsTheMinimapsTimedSpawnBoxIconsOnly)
+{
+    minimap->AddSpawnBoxIcon(41);
+    minimap->GetMapIcons().Add(MapIconLayer_Npc, 5);
+    panel->ClearAll();
+    EXPECT_EQ(minimap->GetTimedIconCount(), 0u);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    CGeneral::GetInstance()->m_iWorldReady = 1;
+    minimap->Update(60.0f);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    EXPECT_TRUE(minimap->GetMapIcons().Contains(MapIconLayer_Spawn, 41)) << "no timer left to take it off";
+    EXPECT_TRUE(minimap->GetMapIcons().Contains(MapIconLayer_Npc, 5));
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Spawn);
+    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Npc);
+}
+
+TEST_F(MapIconTest, LeavingThePanelLeavesTheMinimapOnlyItsSocialIconsAndTheWorldMapNone)
 {
     const int32_t layers[] = {MapIconLayer_Party,      MapIconLayer_Portal,     MapIconLayer_Npc,
                               MapIconLayer_Monster,    MapIconLayer_NpcProtect, MapIconLayer_Arrow,
@@ -393,12 +409,12 @@ TEST_F(MapIconTest, ThePanelsDeactivationLeavesTheMinimapOnlyItsPartyAndSocialIc
         minimap->GetMapIcons().Add(layer, 3);
         worldMap->GetMapIcons().Add(layer, 3);
     }
-    minimap->ClearMapLayersOnDeactivate();
-    worldMap->ClearAllMapIcons();
+    SetCurrentPanel(AddPanel("OtherPanel_cl", "other", "Other"));
     for (const int32_t layer : layers)
     {
         SCOPED_TRACE(layer);
-        const bool stays = layer == MapIconLayer_Party || layer == MapIconLayer_Social;
+        // The party's go with the unloaded movie.
+        const bool stays = layer == MapIconLayer_Social;
         EXPECT_EQ(minimap->GetMapIcons().Contains(layer, 3), stays);
         EXPECT_FALSE(worldMap->GetMapIcons().Contains(layer, 3));
     }
