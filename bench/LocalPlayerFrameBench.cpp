@@ -1,8 +1,10 @@
 // One frame of the local player (pre-think and think) in a loaded maze with 200 monsters and 100 NPCs around
-// it, and the movement-report rates of the three schemes: the reports a second of a player that turns every
-// frame, solo and watched by others in a maze, and of a district run that starts and stops every second.
+// it, and the movement-report rates of the four schemes: the reports a second of a player that turns every
+// frame, solo and watched by others in a maze, of a district run that starts and stops every second, and of a
+// ridden monster that the player steers.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -171,4 +173,36 @@ void BM_DistrictReportRate(benchmark::State& state)
         static_cast<double>(reports) / static_cast<double>(state.iterations() * kSimulatedSeconds);
 }
 BENCHMARK(BM_DistrictReportRate);
+
+// Reports a second of a steered ride in a maze: the mount turns every frame, in place (argument 0) or running to
+// a new target every frame (argument 1). A report puts the ride's report time back.
+void BM_RideReportRate(benchmark::State& state)
+{
+    constexpr uint32_t kMountId = kMonsters + kNpcs + 1;
+    World world(true);
+    CMyPlayer& player = world.Player();
+    player.RideMonster(hkvVec3(), kMountId, 100, 1.0f, 0.0f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    if (!mount) state.SkipWithError("the mount was not created");
+    const bool running = state.range(0) != 0;
+    float x = 0.0f;
+    int64_t reports = 0;
+    for (auto _ : state)
+        for (int frame = 0; mount && frame < kSimulatedSeconds * kFramesASecond; ++frame)
+        {
+            mount->SetOrientationYaw(static_cast<float>(frame % 360) + 1.0f);
+            if (running)
+            {
+                x += 1.0f;
+                mount->SetMovePosition(x, 0.0f);
+                mount->SetMoving(true);
+            }
+            const float before = player.m_fRideReportTime;
+            world.Frame();
+            reports += player.m_fRideReportTime != before + kFrame ? 1 : 0;
+        }
+    state.counters["reports_per_s"] =
+        static_cast<double>(reports) / static_cast<double>(state.iterations() * kSimulatedSeconds);
+}
+BENCHMARK(BM_RideReportRate)->ArgName("running")->Arg(0)->Arg(1);
 } // namespace

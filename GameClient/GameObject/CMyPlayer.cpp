@@ -52,9 +52,7 @@ bool CMyPlayer::IsMessageSuspended()
 bool CMyPlayer::IsInSafeArea(bool rescan) const
 {
     if (!rescan) return m_safeAreaFlag != 0;
-    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
-        if (box->GetBox().contains(GetPosition())) return true;
-    return false;
+    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
 }
 
 void CMyPlayer::SetPickedMover(CMover* mover)

@@ -555,6 +555,9 @@ public:
     uint16_t GetSkillMotionType(uint32_t skillId);
     // The length in seconds of the skill's action animation; 0 without a row or an animation.
     float GetSkillAnimLength(int32_t skillId);
+    // The seconds a skill's action takes: its opening and closing animations and its extra duration (or, without
+    // one, its middle animation); 0 without a row. The skill navigation waits this long.
+    float GetSkillActionDuration(int32_t skillId);
     // The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
     // starts; while it offers a next skill the navigation time runs.
     void NavigateSkill(int32_t slot, int32_t usedSkillId);

@@ -41,18 +41,10 @@ float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// A monster standing in a safe area cannot be fought.
-bool IsInSafeArea(const hkvVec3& position)
-{
-    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
-        if (box && box->GetBox().contains(position)) return true;
-    return false;
-}
-
 bool IsLockableMonster(const CMonster& monster)
 {
     return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && !monster.IsUntargetable() &&
-           !IsInSafeArea(monster.GetPosition());
+           !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
 } // namespace
 

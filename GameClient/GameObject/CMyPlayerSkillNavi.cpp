@@ -1,16 +1,23 @@
 // The skill navigation from the local player's side: after a quick-slot skill the slot's chain is offered for
-// as long as the skill's animation plus a grace time, and the player's skill key moves it on.
+// as long as the skill's action takes plus a grace time, and the player's skill key moves it on.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
 // Seconds a next skill stays offered beyond the length of the used skill's animation.
 constexpr float kNaviGraceSeconds = 2.0f;
 constexpr uint8_t kBaseStage = 0;
+// The skill row's animation names that make up its action: opening, middle (unless an extra duration stands
+// for it) and closing.
+constexpr size_t kOpeningAnimation = 0;
+constexpr size_t kMiddleAnimation = 1;
+constexpr size_t kClosingAnimation = 3;
+constexpr float kSecondsPerMs = 0.001f;
 } // namespace
 
 float CMyPlayer::GetSkillAnimLength(int32_t skillId)
@@ -22,10 +29,25 @@ float CMyPlayer::GetSkillAnimLength(int32_t skillId)
     return key < 0 ? 0.0f : GetAnimLength(key);
 }
 
+float CMyPlayer::GetSkillActionDuration(int32_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    if (!row) return 0.0f;
+    const auto length = [&](size_t index)
+    {
+        const int32_t key = GetAnimIndex(OS::Utf16ToUtf8(std::u16string(row->animationNames[index])));
+        return key < 0 ? 0.0f : GetAnimLength(key);
+    };
+    const float middle =
+        row->extraDurationMs != 0 ? static_cast<float>(row->extraDurationMs) * kSecondsPerMs : length(kMiddleAnimation);
+    return length(kOpeningAnimation) + length(kClosingAnimation) + middle;
+}
+
 void CMyPlayer::NavigateSkill(int32_t slot, int32_t usedSkillId)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
-    const float window = GetSkillAnimLength(usedSkillId) + kNaviGraceSeconds;
+    const float window = GetSkillActionDuration(usedSkillId) + kNaviGraceSeconds;
     const bool moved = skills.IsNaviRow(slot) ? skills.NextNaviStep() : skills.StartSkillNavi(slot, usedSkillId);
     if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
 }

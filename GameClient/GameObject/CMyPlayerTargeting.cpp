@@ -59,18 +59,11 @@ CMoverEx* MoverUnderScreenCenter()
     return CastThroughScreenCenter(ray) ? dynamic_cast<CMoverEx*>(ray.m_hits[0].entity) : nullptr;
 }
 
-bool IsInSafeArea(const hkvVec3& position)
-{
-    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
-        if (box && box->GetBox().contains(position)) return true;
-    return false;
-}
-
 // A monster the aim can take: alive, seen, targetable and outside the safe areas.
 bool IsAimableMonster(const CMonster& monster)
 {
     return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | OBJ_STATUS_INVISIBLE) && !monster.IsUntargetable() &&
-           !IsInSafeArea(monster.GetPosition());
+           !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
 
 // An aimed skill's marker sits on the ground point under the aim while the skill charges, and goes after.

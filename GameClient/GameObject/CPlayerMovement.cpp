@@ -130,7 +130,5 @@ bool CPlayer::CanBePicked() const
 
 bool CPlayer::IsInsideEventBox18() const
 {
-    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSafeArea))
-        if (box && box->GetBox().contains(GetPosition())) return true;
-    return false;
+    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
 }

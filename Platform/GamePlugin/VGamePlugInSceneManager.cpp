@@ -254,6 +254,13 @@ std::vector<VEventBox*> VGamePlugInSceneManager::GetSortedEventBoxes(int32_t typ
     return sorted;
 }
 
+bool VGamePlugInSceneManager::IsInsideEventBox(int32_t type, const hkvVec3& position) const
+{
+    for (const auto& box : m_boxes)
+        if (box->GetType() == type && box->GetBox().contains(position)) return true;
+    return false;
+}
+
 VEventBox* VGamePlugInSceneManager::FindEventBox(int32_t id) const
 {
     for (const auto& box : m_boxes)

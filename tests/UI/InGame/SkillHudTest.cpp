@@ -29,6 +29,9 @@ constexpr int32_t kUsed = 7001;
 constexpr int32_t kNext = 7002;    // names an alternative combat form
 constexpr int32_t kLast = 7003;
 constexpr int32_t kLocked = 7004;  // needs level 90
+// Opening, middle and closing animations; the second with 1.5 s of extra duration instead of the middle.
+constexpr int32_t kThreeParts = 7005;
+constexpr int32_t kExtraTime = 7006;
 
 tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 0, const char16_t* animation = u"")
 {
@@ -38,6 +41,16 @@ tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 
     row.scriptId = static_cast<uint16_t>(id);
     row.requiredLevel = requiredLevel;
     row.f17 = alternative;
+    return row;
+}
+
+tb_Skill ThreePartRow(int32_t id, uint32_t extraMs)
+{
+    tb_Skill row = SkillRow(id, 1, 0, u"Open_A");
+    row.animationNames[1] = u"Middle_A";
+    row.animationNames[2] = u"Slash_A"; // not part of the action's time
+    row.animationNames[3] = u"Close_A";
+    row.extraDurationMs = extraMs;
     return row;
 }
 
@@ -66,7 +79,8 @@ protected:
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Skill>(root, "tb_Skill",
                                       {SkillRow(kUsed, 1, 0, u"Slash_A"), SkillRow(kNext, 1, 9002, u"Rise_A"),
-                                       SkillRow(kLast), SkillRow(kLocked, 90)});
+                                       SkillRow(kLast), SkillRow(kLocked, 90), ThreePartRow(kThreeParts, 0),
+                                       ThreePartRow(kExtraTime, 1500)});
         Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script",
                                              {ScriptRow(kUsed, u"Slash", u"Icon_Slash"),
                                               ScriptRow(kNext, u"Rising Slash", u"Icon_Rising"),
@@ -326,5 +340,27 @@ TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNa
     EXPECT_EQ(player->InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player->m_bBattlePose, 1) << "the weapon stays drawn";
     EXPECT_EQ(player->m_sMotion, motion);
+}
+
+// A skill's action lasts its opening and closing animations and either its extra duration or, without one, its
+// middle animation; missing animations add nothing. The navigation offers the row for that plus 2 s.
+TEST_F(SkillHudTest, ASkillsActionLastsItsOpeningClosingAndMiddleOrExtraTime)
+{
+    const std::pair<const char*, float> animations[] = {
+        {"Open_A", 0.5f}, {"Middle_A", 1.0f}, {"Close_A", 0.25f}, {"Slash_A", 4.0f}};
+    int16_t motion = 60;
+    for (const auto& [name, length] : animations)
+    {
+        player->RegisterAnimInfo(motion++, 0, name, 1);
+        player->SetAnimSequence(name, length, false);
+    }
+    EXPECT_FLOAT_EQ(player->GetSkillActionDuration(kThreeParts), 1.75f);
+    EXPECT_FLOAT_EQ(player->GetSkillActionDuration(kExtraTime), 2.25f) << "1.5 s instead of the middle's 1 s";
+    EXPECT_FLOAT_EQ(player->GetSkillActionDuration(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->GetSkillActionDuration(99), 0.0f) << "no row";
+
+    skills.QuickRow(0) = {kExtraTime, kNext, kLast, 0};
+    player->NavigateSkill(0, kExtraTime);
+    EXPECT_FLOAT_EQ(player->GetSkillNaviTime(), 4.25f);
 }
 } // namespace

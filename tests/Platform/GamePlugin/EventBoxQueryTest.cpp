@@ -1,0 +1,54 @@
+// The scene's question whether a position stands inside an event box of a type: the one test that the lock-on,
+// the aim, the player's pick rule and the safe-area notice all ask.
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class EventBoxQueryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { VGamePlugInSceneManager::GetInstance().Reset(); }
+    void TearDown() override { VGamePlugInSceneManager::GetInstance().Reset(); }
+
+    static void AddBox(int32_t type, const hkvVec3& low, const hkvVec3& high)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_type = type;
+        box->m_box = hkvAlignedBBox(low, high);
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    }
+};
+
+TEST_F(EventBoxQueryTest, APositionIsInsideWhenABoxOfTheTypeHoldsIt)
+{
+    AddBox(20, hkvVec3(-50.0f, -50.0f, -50.0f), hkvVec3(50.0f, 50.0f, 50.0f));
+    AddBox(VEventBox::kSafeArea, hkvVec3(100.0f, 100.0f, 0.0f), hkvVec3(200.0f, 200.0f, 10.0f));
+    struct Case
+    {
+        hkvVec3 position;
+        bool inside;
+    };
+    const Case cases[] = {
+        {hkvVec3(150.0f, 150.0f, 5.0f), true},   // inside the safe area
+        {hkvVec3(100.0f, 200.0f, 10.0f), true},  // on its corner
+        {hkvVec3(0.0f, 0.0f, 0.0f), false},      // inside a box of another type only
+        {hkvVec3(150.0f, 150.0f, 11.0f), false}, // just above it
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.position.x << ", " << c.position.y << ", " << c.position.z);
+        EXPECT_EQ(VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, c.position), c.inside);
+    }
+}
+
+TEST_F(EventBoxQueryTest, AnEmptySceneHasNoBoxToBeInside)
+{
+    EXPECT_FALSE(
+        VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, hkvVec3(0.0f, 0.0f, 0.0f)));
+}
+} // namespace
