@@ -22,6 +22,7 @@
 
 namespace
 {
+constexpr uint16_t kLureEffect = 125;
 constexpr uint16_t kWanderEffect = 126;
 constexpr int32_t kComboWidget = 6;
 constexpr float kComboResetSeconds = 3.0f;
@@ -69,6 +70,23 @@ std::u16string Number(int32_t value)
 {
     return OS::Utf8ToUtf16(std::to_string(value));
 }
+
+// A lure walks the player to the caster and a wander walks it at random; both take its input away while they last.
+// Their own timers may end them before the buff is cleared.
+void StartForcedMove(CMyPlayer& player, const tb_Buff& row, uint32_t casterId)
+{
+    const float seconds = static_cast<float>(row.durationMs) * 0.001f;
+    const uint16_t effect = CombatFields::EffectType(row);
+    if (effect == kLureEffect) player.SetApproach(true, seconds, casterId);
+    if (effect == kWanderEffect) player.SetWander(true, seconds);
+}
+
+void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
+{
+    const uint16_t effect = CombatFields::EffectType(row);
+    if (effect == kLureEffect) player.SetApproach(false, 0.0f, 0);
+    if (effect == kWanderEffect) player.SetWander(false, 0.0f);
+}
 } // namespace
 
 void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
@@ -82,11 +100,7 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
     }
     HeadUpDisplay_cl* hud = Hud();
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
-    if (CombatFields::EffectType(*row) == kWanderEffect)
-    {
-        SetWander(true, static_cast<float>(row->durationMs) * 0.001f);
-        SetEnableInputProcess(0);
-    }
+    StartForcedMove(*this, *row, casterId);
 }
 
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
@@ -96,11 +110,7 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     if (!row) return;
     HeadUpDisplay_cl* hud = Hud();
     if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
-    if (CombatFields::EffectType(*row) == kWanderEffect)
-    {
-        SetWander(false, 0.0f);
-        SetEnableInputProcess(1);
-    }
+    EndForcedMove(*this, *row);
 }
 
 void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)

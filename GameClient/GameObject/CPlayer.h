@@ -535,6 +535,7 @@ private:
     void TakeTransportOrientation(const VPublicTransport_cl& transport);
     void HideCrowdedVehicle();
     void ReloadMissingBaseParts();
+    void SetRiderInvincible(bool on);
     bool m_onTransport = false;
     float m_fTransportPause = 0.0f;
     bool m_hasVehicle = false;

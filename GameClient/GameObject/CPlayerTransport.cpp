@@ -237,12 +237,12 @@ void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, 
         if (m_hasVehicle && objects) objects->DestroyMonster(GetID());
         m_hasVehicle = false;
         SetCollisionEnable(1);
-        SetInvincibleActor(0);
+        SetRiderInvincible(false);
         ChangeMotion(eMotion_Stand, 1, 1);
         return;
     }
     SetCollisionEnable(0);
-    SetInvincibleActor(1);
+    SetRiderInvincible(true);
     if (animation)
         PlaySequenceByName(animation, 1);
     else
@@ -258,6 +258,13 @@ void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, 
     vehicle->DestroyAi();
     vehicle->ChangeBattlePose(0, 0);
     vehicle->PlaySequenceByName("PropellerSpin", 1);
+}
+
+// Riders are invincible; the defence type follows the change at once.
+void CPlayer::SetRiderInvincible(bool on)
+{
+    SetInvincibleActor(on ? 1 : 0);
+    UpdateDefenseType();
 }
 
 CMonster* CPlayer::GetVehicle() const
@@ -283,12 +290,12 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
         m_rideMonsterId = kNoObjectID;
         SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kFadeBody);
         SetCollisionEnable(1);
-        SetInvincibleActor(0);
+        SetRiderInvincible(false);
         return;
     }
     if (fadePlayer) SetAlphaFade(1.0f, 0.0f, fadeTime, kFadeBody);
     SetCollisionEnable(0);
-    SetInvincibleActor(1);
+    SetRiderInvincible(true);
     CMonster* mount = objects ? objects->CreateMonster(position, objectId, tableId, nullptr, nullptr) : nullptr;
     if (!mount)
     {
@@ -301,6 +308,8 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     mount->ChangeBattlePose(0, 0);
     mount->ChangeBattlePose(1, 1);
     mount->SetStatus(OBJ_STATUS_RUN);
+    // Steered by the player, the mount turns with each new direction at once.
+    mount->SetInstantTurn(1);
     if (animation) mount->PlaySequenceByName(animation, 1);
     mount->SetAlphaFade(alpha == 1.0f ? 0.0f : 1.0f, alpha, fadeTime, kFadeRideMonster);
     m_rideFadePlayer = fadePlayer;

@@ -33,6 +33,18 @@ std::string BodyOf(const CPlayer& character)
                           body->GetCylinderFrom().z - body->GetCylinderTo().z);
     return "mesh " + body->GetMeshFile();
 }
+
+const char* ForcedMoveOf(const CPlayer& character)
+{
+    if (character.m_bApproach) return "lure";
+    return character.m_bWander ? "wander" : "none";
+}
+
+int32_t InputOf()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me && me->IsInputEnabled() ? 1 : 0;
+}
 } // namespace
 
 bool MoverEffectStateAction::Do(const VArgList&)
@@ -47,10 +59,11 @@ bool MoverEffectStateAction::Do(const VArgList&)
     const vHavokCharacterController* controller = character->GetPhysicsControl();
     const GameSoundSystem& sound = GameSoundSystem::GetInstance();
     CDebugLog::GetInstance()->ShowLog(
-        0, "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d)",
+        0, "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d) "
+        "forced(%s) input(%d)",
         BuffsOf(*character).c_str(), static_cast<int32_t>(character->GetActionBuffer().GetCount()),
         BodyOf(*character).c_str(), controller ? controller->GetShapeName().c_str() : "",
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
-        sound.IsBGMMuted() ? 1 : 0);
+        sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf());
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The developer console command "MoverEffectState": logs what the local player's character carries beyond its
 // place: its buffs (id and seconds left), its pending delayed actions, its fixed body (none, cylinder or mesh with
-// its radius), its controller's collision shape and capsule, and the background music with its mute, one line
-// "MoverEffectState>> ...", or "MoverEffectState>> none" without a local player.
+// its radius), its controller's collision shape and capsule, the background music with its mute, the forced move
+// that holds it (lure, wander or none) and whether the player's input is on, one line "MoverEffectState>> ...", or "MoverEffectState>> none" without a local player.
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

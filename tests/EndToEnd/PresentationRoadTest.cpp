@@ -4,8 +4,8 @@
 // accessories on the face bone, the body item as the body's own mesh, underwear and socks as textures on the
 // body, and the other gear as entities of their own. Each slot's state comes from the program's own
 // "EquipmentState" log lines. A second script rolls a lasting buff on the player, which the delayed-action queue
-// applies and which then runs out, and sends it the character messages of a fixed body, a sound and the
-// background music.
+// applies and which then runs out, sends it the character messages of a fixed body, a sound and the background
+// music, and last rolls a lure, which takes the player's input away until it runs out.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +117,18 @@ TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndM
     EXPECT_NE(gone, states.end()) << "and runs out\n" << console;
 
     EXPECT_NE(console.find("GameSoundSystem::PlayEventAt>> Hit_Test_Sound"), std::string::npos) << console;
-    EXPECT_NE(states.back().find("body(cylinder r=40 h=180)"), std::string::npos) << states.back();
-    EXPECT_NE(states.back().find("capsule(40/180)"), std::string::npos) << states.back();
-    EXPECT_NE(states.back().find("bgm(BGM_Test_Field) muted(1)"), std::string::npos) << states.back();
+    const auto music = std::find_if(states.begin(), states.end(), [](const std::string& state)
+                                    { return state.find("bgm(BGM_Test_Field) muted(1)") != std::string::npos; });
+    ASSERT_NE(music, states.end()) << console;
+    EXPECT_NE(music->find("body(cylinder r=40 h=180)"), std::string::npos) << *music;
+    EXPECT_NE(music->find("capsule(40/180)"), std::string::npos) << *music;
+    EXPECT_NE(music->find("forced(none) input(1)"), std::string::npos) << *music;
+
+    const auto lured = std::find_if(music, states.end(), [](const std::string& state)
+                                    { return state.rfind("buffs(511:", 0) == 0; });
+    ASSERT_NE(lured, states.end()) << "the lure is applied once its delay has run out\n" << console;
+    EXPECT_NE(lured->find("forced(lure) input(0)"), std::string::npos) << *lured;
+    EXPECT_NE(states.back().find("buffs() pending(0)"), std::string::npos) << states.back();
+    EXPECT_NE(states.back().find("forced(none) input(1)"), std::string::npos) << "the lure has let go\n" << console;
 }
 } // namespace

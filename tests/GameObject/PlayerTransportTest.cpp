@@ -1,7 +1,8 @@
 // Public transport of the players: a fresh ride waits half a second at its stop and one joined under way moves
 // at once, a reverse line starts at the path's end, a line without a path only flies the player without
 // collision until it gets off at its destination, and at the path's end other players get off by themselves
-// while the local player waits for the server. A ride monster is mounted and dismounted.
+// while the local player waits for the server. A ride monster is mounted and dismounted and turns at once; every
+// change of the rider's invincibility recomputes its defence type.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -174,6 +175,7 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     ASSERT_NE(mount, nullptr);
     EXPECT_TRUE(mount->IsStatus(OBJ_STATUS_RUN));
     EXPECT_EQ(mount->m_bLocalControl, 1) << "the local player steers it";
+    EXPECT_EQ(mount->IsInstantTurn(), 1);
     EXPECT_TRUE(player.IsRideFadePlayer());
     EXPECT_FALSE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.IsInvincibleActor());
@@ -183,5 +185,25 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     EXPECT_FALSE(player.IsRideFadePlayer());
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_FALSE(player.IsInvincibleActor());
+}
+TEST_F(PlayerTransportTest, GettingOnAndOffRecomputesTheRidersDefenceType)
+{
+    const struct
+    {
+        const char* step;
+        void (*run)(CMyPlayer&);
+    } kSteps[] = {
+        {"vehicle on", [](CMyPlayer& p) { p.TakeTransport(kLine, 0.0f); }},
+        {"vehicle off", [](CMyPlayer& p) { p.GetOffTransport(); }},
+        {"mount on", [](CMyPlayer& p) { p.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false); }},
+        {"mount off", [](CMyPlayer& p) { p.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false); }},
+    };
+    for (const auto& step : kSteps)
+    {
+        SCOPED_TRACE(step.step);
+        player.SetRestoreDefenseType();
+        step.run(player);
+        EXPECT_EQ(player.m_byDefenseTypeState, 4) << "a broken super armour is restored by the recomputation";
+    }
 }
 } // namespace

@@ -418,6 +418,28 @@ TEST_F(ObjectPickingTest, InteractionRequestsByKindOfObject)
     EXPECT_EQ(CountRequests(37, 1), 1u);
 }
 
+TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
+{
+    const struct
+    {
+        int32_t eventId;
+        InteractionRow row;
+        uint8_t main;
+        uint8_t sub;
+    } kCases[] = {{501, kClickInteraction, 17, 121}, {502, kVacuumInteraction, 37, 2}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.eventId);
+        CInteractiveObject* object = AddInteraction(c.eventId, c.row, 250.0f);
+        ASSERT_NE(object, nullptr);
+        player->StartInteraction(1.5f, object->GetBox(), 0);
+        player->CancelInteractionGauge(true);
+        EXPECT_EQ(CountRequests(c.main, c.sub), 1u);
+        EXPECT_EQ(player->GetInteractionObjectID(), 0u);
+    }
+    EXPECT_EQ(CountRequests(17, 121) + CountRequests(37, 2), 2u) << "one release each";
+}
+
 TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNothing)
 {
     UIRuntime::Testing::Reset();

@@ -10,6 +10,8 @@
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -168,6 +170,10 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
         << "each pose with its own camera file";
     player->m_fAnimTime = player->m_fAnimLength;
     EXPECT_TRUE(player->IsPlayingWinPose()) << "the motion ended but the camera plays on";
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    player->InputProcess(CKeyboardBuffer::kKeyCodeEsc, CKeyboardBuffer::kKeyStatePress);
+    CGeneral::GetInstance()->m_iTestClient = 0;
+    EXPECT_TRUE(player->HasWinPoseFlag()) << "the test client's Esc waits for the camera too";
     player->EndWinPose();
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);

@@ -1,7 +1,8 @@
 // The local player's status on the HUD: buffs of display kind 0 and 1 get an icon in their row (a debuff
 // without the combo widget's buff line), other kinds none; the combo counter passes the grade of the combo
 // table's threshold it crossed and, beyond the table, the top grade again past each multiple of 100; the FP
-// gauge changes only with its values.
+// gauge changes only with its values. A lure buff walks the player to its caster and a wander buff at random,
+// both with the input taken away until the buff is cleared.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
@@ -24,7 +25,10 @@ using Testing::InGamePanelFixture;
 constexpr uint16_t kBuff = 11;
 constexpr uint16_t kDebuff = 12;
 constexpr uint16_t kHiddenBuff = 13;
+constexpr uint16_t kLureBuff = 14;
+constexpr uint16_t kWanderBuff = 15;
 constexpr uint16_t kScript = 70;
+constexpr uint32_t kCaster = 900;
 
 tb_Buff BuffRow(uint16_t id, uint8_t displayKind)
 {
@@ -33,6 +37,13 @@ tb_Buff BuffRow(uint16_t id, uint8_t displayKind)
     row.f2_4[2] = displayKind;
     row.durationMs = 5000;
     row.scriptId = kScript;
+    return row;
+}
+
+tb_Buff ForcedMoveRow(uint16_t id, uint16_t effectType)
+{
+    tb_Buff row = BuffRow(id, 1);
+    row.f5_6[0] = effectType;
     return row;
 }
 
@@ -82,7 +93,8 @@ protected:
         script.name = u"Might";
         script.iconName = u"Icon/Buff/Might";
         Testing::CharacterTableRows rows;
-        rows.buffs = {BuffRow(kBuff, 0), BuffRow(kDebuff, 1), BuffRow(kHiddenBuff, 2)};
+        rows.buffs = {BuffRow(kBuff, 0), BuffRow(kDebuff, 1), BuffRow(kHiddenBuff, 2),
+                      ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126)};
         rows.buffScripts = {script};
         rows.comboBuffs = {ComboRow(10, 1), ComboRow(50, 2)};
         return rows;
@@ -117,6 +129,26 @@ TEST_F(LocalPlayerHudTest, OnlyBuffsOfDisplayKindZeroAndOneGetAnIconAndOnlyBuffs
     player.ClearBuffStatus(kDebuff, 0);
     EXPECT_TRUE(hud->GetBuffIcons(1).empty());
     EXPECT_EQ(hud->GetBuffIcons(0).size(), 1u);
+}
+
+TEST_F(LocalPlayerHudTest, LureAndWanderBuffsHoldThePlayerUntilTheyAreCleared)
+{
+    player.SetBuffStatus(kLureBuff, kCaster, 1);
+    EXPECT_EQ(player.m_bApproach, 1);
+    EXPECT_EQ(player.m_uApproachTargetID, kCaster) << "the lure walks the player to its caster";
+    EXPECT_FLOAT_EQ(player.m_fApproachHoldTime, 5.0f);
+    EXPECT_FALSE(player.IsInputEnabled());
+    player.ClearBuffStatus(kLureBuff, 0);
+    EXPECT_EQ(player.m_bApproach, 0);
+    EXPECT_TRUE(player.IsInputEnabled());
+
+    player.SetBuffStatus(kWanderBuff, kCaster, 1);
+    EXPECT_EQ(player.m_bWander, 1);
+    EXPECT_FLOAT_EQ(player.m_fWanderTime, 5.0f);
+    EXPECT_FALSE(player.IsInputEnabled());
+    player.ClearBuffStatus(kWanderBuff, 0);
+    EXPECT_EQ(player.m_bWander, 0);
+    EXPECT_TRUE(player.IsInputEnabled());
 }
 
 TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTopGradePastEachHundred)
