@@ -67,11 +67,7 @@ void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, 
         if (!target) continue;
         ++hits;
         if (i == 0 && m_fLastDamageFrameTime != now)
-        {
-            tagACTION_BUFFER sound = DamageFrame::HitSoundEntry(*event, *this, strong);
-            sound.fDelay = delay;
-            target->AddActionBuffer(sound);
-        }
+            target->AddActionBuffer(DamageFrame::HitSoundEntry(*event, *this, strong, delay));
         if (hitsShown)
             CMySkillList::GetInstance().ApplyHitResult(*owner, *target, *event, position, yaw, i,
                                                        effectsDue && (!minimal || i == 0) && i <= effectCount);

@@ -81,11 +81,7 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
         if (!target) continue;
         ++hits;
         if (i == 0 && m_fLastDamageFrameTime != now)
-        {
-            tagACTION_BUFFER sound = DamageFrame::HitSoundEntry(*event, *this, strong);
-            sound.fDelay = delay;
-            target->AddActionBuffer(sound);
-        }
+            target->AddActionBuffer(DamageFrame::HitSoundEntry(*event, *this, strong, delay));
         if (retargets)
         {
             CMoverEx* attacker = this;

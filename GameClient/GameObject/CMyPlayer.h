@@ -368,6 +368,9 @@ public:
     int32_t m_moveBlockedMarker = 0;
     float m_fRideReportTime = 0.0f;
     std::array<int16_t, 2> m_rideReportDirection{};
+    CMover::MovePoint m_rideReportTarget{};
+    uint8_t m_rideReportKeys = 0;
+    bool m_rideReportMoving = false;
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----

@@ -55,11 +55,6 @@ void LightPortalByEpisodes(VEventBox& portal)
         portal.SetEffectType(quests.IsCompleteEpisode(complete) ? 1 : 0);
 }
 
-// The last reported move target and movement keys of the ridden monster, shared by every call.
-CMover::MovePoint s_rideTarget;
-uint8_t s_rideKeys = 0;
-bool s_rideMoving = false;
-
 } // namespace
 
 using LocalPlayerTexts::ItemNameOrUnknown;
@@ -180,26 +175,28 @@ void CMyPlayer::CheckSendRideMovePacket(int32_t force)
     if (static_cast<float>(m_rideReportDirection[0]) < 0.6f && !changed && !force)
     {
         if (m_fRideReportTime <= kRideReportIdle) return;
-        if (s_rideKeys == GetKeyFlags() && !turned && !s_rideMoving) return;
+        if (m_rideReportKeys == GetKeyFlags() && !turned && !m_rideReportMoving) return;
     }
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (mount->IsMoving())
     {
         const CMover::MovePoint target = mount->GetMovePosition();
-        if (target == s_rideTarget) return;
-        s_rideMoving = true;
+        if (target == m_rideReportTarget) return;
+        // A steered mount takes a new target every frame: its reports keep the spacing of the other movement reports.
+        if (!force && m_fRideReportTime <= kRideReportMin) return;
+        m_rideReportMoving = true;
         m_fRideReportTime = 0.0f;
         m_rideReportDirection = direction;
-        s_rideTarget = target;
-        s_rideKeys = GetKeyFlags();
+        m_rideReportTarget = target;
+        m_rideReportKeys = GetKeyFlags();
         const uint8_t speed = mount->IsDashing() ? kSpeedDash : (mount->IsStatus(OBJ_STATUS_RUN) ? kSpeedRun : kSpeedWalk);
         socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
         return;
     }
-    if (!turned && !s_rideMoving && !force) return;
+    if (!turned && !m_rideReportMoving && !force) return;
     if (mount->m_sMotion == eMotion_KnockBack || mount->IsKnockDown() || mount->IsFlying()) return;
-    s_rideMoving = false;
-    s_rideKeys = 0;
+    m_rideReportMoving = false;
+    m_rideReportKeys = 0;
     m_fRideReportTime = kRideStopPause;
     m_rideReportDirection = direction;
     socket.SendMovePosition(*mount);

@@ -40,10 +40,12 @@ bool DamageFrame::AnyStrongHit(int32_t count)
     return false;
 }
 
-tagACTION_BUFFER DamageFrame::HitSoundEntry(const AttackJudgmentTrigger& event, const CMoverEx& attacker, bool strong)
+tagACTION_BUFFER DamageFrame::HitSoundEntry(const AttackJudgmentTrigger& event, const CMoverEx& attacker, bool strong,
+                                            float delay)
 {
     tagACTION_BUFFER entry;
     entry.nKind = ACT_HIT_SOUND;
+    entry.fDelay = delay;
     entry.AppendInt32(AttackJudgmentFields::BattleMaterial(event));
     entry.AppendInt32(static_cast<int32_t>(attacker.GetCurSkillTableIdx()));
     entry.AppendByte(strong ? 1 : 0);

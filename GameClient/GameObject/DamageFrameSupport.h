@@ -15,8 +15,10 @@ namespace DamageFrame
 const AttackJudgmentTrigger* FindOwnAttackJudgment(const CMoverEx& mover, int32_t number);
 // Whether any of the first targets of the arrays took a strong hit.
 bool AnyStrongHit(int32_t count);
-// The hit sound of a frame: the judgment's battle material, the attacker's skill and the strong-hit flag.
-tagACTION_BUFFER HitSoundEntry(const AttackJudgmentTrigger& event, const CMoverEx& attacker, bool strong);
+// The hit sound of a frame: the judgment's battle material, the attacker's skill and the strong-hit flag, played
+// after the delay.
+tagACTION_BUFFER HitSoundEntry(const AttackJudgmentTrigger& event, const CMoverEx& attacker, bool strong,
+                               float delay = 0.0f);
 // The judgment's slow-down on a target, as the target's defence lets it through.
 void SlowTarget(const AttackJudgmentTrigger& event, CMoverEx& target);
 // The local player, or a party member of it within 3000 units, whose fight is heard in the music.

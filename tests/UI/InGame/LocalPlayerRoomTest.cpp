@@ -147,6 +147,39 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     Vision::GetTimer()->SetTimeDifference(0.0f);
 }
 
+TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery33Milliseconds)
+{
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.1f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    mount->SetOrientationYaw(45.0f);
+    mount->SetMovePosition(100.0f, 0.0f);
+    mount->SetMoving(true);
+    Vision::GetTimer()->SetTimeDifference(0.2f);
+    player.CheckSendRideMovePacket(0);
+    ASSERT_EQ(Sent().size(), 1u) << "the ride's first target";
+    Vision::GetTimer()->SetTimeDifference(0.01f);
+    float x = 100.0f;
+    // A new target every frame, as a steered mount gives.
+    const auto steerFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            mount->SetMovePosition(x += 10.0f, 0.0f);
+            mount->SetMoving(true);
+            player.CheckSendRideMovePacket(0);
+        }
+        return Sent().size();
+    };
+    EXPECT_EQ(steerFrames(3), 0u) << "0.03 s after the last report";
+    EXPECT_EQ(steerFrames(1), 1u) << "0.04 s";
+    EXPECT_EQ(steerFrames(3), 0u);
+    EXPECT_EQ(steerFrames(1), 1u);
+    mount->SetMovePosition(x += 10.0f, 0.0f);
+    player.CheckSendRideMovePacket(1);
+    EXPECT_EQ(Sent().size(), 1u) << "a forced report does not wait";
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+}
+
 TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
 {
     player.StartReportedLoopMotion("", "", "End", "");
