@@ -81,6 +81,25 @@ protected:
         }
         return names;
     }
+    // The calls of one function on a clip from the index on, each argument as text.
+    std::vector<std::vector<std::string>> Calls(const std::string& clip, const std::string& function,
+                                                size_t from = 0) const
+    {
+        std::vector<std::vector<std::string>> calls;
+        const auto invocations = Container()->InvocationsOn(clip);
+        for (size_t i = from; i < invocations.size(); ++i)
+        {
+            if (invocations[i].function != function) continue;
+            std::vector<std::string> args;
+            for (const auto& arg : invocations[i].args)
+                args.push_back(arg.IsBool()     ? (arg.GetBool() ? "true" : "false")
+                               : arg.IsNumber() ? std::to_string(static_cast<int64_t>(arg.GetNumber()))
+                                                : arg.GetString());
+            calls.push_back(args);
+        }
+        return calls;
+    }
+    size_t CallCount(const std::string& clip) const { return Container()->InvocationsOn(clip).size(); }
     size_t CountCalls(const std::string& function) const
     {
         size_t count = 0;

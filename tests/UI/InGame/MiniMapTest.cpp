@@ -51,21 +51,9 @@ protected:
     static CQMSocket& Socket() { return CPacketParser::GetInstance().GetSocket(); }
     Args Calls(const std::string& function, size_t from = 0) const
     {
-        Args calls;
-        const auto invocations = Container()->InvocationsOn("MinimapPanel");
-        for (size_t i = from; i < invocations.size(); ++i)
-        {
-            if (invocations[i].function != function) continue;
-            std::vector<std::string> args;
-            for (const auto& arg : invocations[i].args)
-                args.push_back(arg.IsBool()     ? (arg.GetBool() ? "true" : "false")
-                               : arg.IsNumber() ? std::to_string(static_cast<int64_t>(arg.GetNumber()))
-                                                : arg.GetString());
-            calls.push_back(args);
-        }
-        return calls;
+        return InGamePanelFixture::Calls("MinimapPanel", function, from);
     }
-    size_t CallCount() const { return Container()->InvocationsOn("MinimapPanel").size(); }
+    size_t CallCount() const { return InGamePanelFixture::CallCount("MinimapPanel"); }
     bool Call(const char* function, const std::vector<ScaleformScriptArg>& args)
     {
         return Container()->CallExternal(function, args);
