@@ -7,12 +7,14 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/CharacterTables.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
 constexpr uint32_t kMonsters = 200;
+constexpr uint32_t kMonsterTable = 100;
 
 // The local player at the origin and 200 monsters of another nation in a line beyond its reach.
 struct Crowd
@@ -26,7 +28,7 @@ struct Crowd
         player->SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
         for (uint32_t i = 0; i < kMonsters; ++i)
         {
-            CMonster* monster = objects.CreateMonster(hkvVec3(100.0f + 10.0f * i, 0, 0), i + 1, 100, 0, 0);
+            CMonster* monster = objects.CreateMonster(hkvVec3(100.0f + 10.0f * i, 0, 0), i + 1, kMonsterTable, 0, 0);
             monster->SetNation(2);
             monster->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         }
@@ -37,6 +39,8 @@ struct Crowd
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
+    // A monster is created only from its table row.
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
     CObjectMng objects;
     CPlayer* player = nullptr;
 };

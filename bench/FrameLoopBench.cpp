@@ -39,6 +39,10 @@ public:
         g_Process.application->Init(nullptr, 0x100, 1280, 720, 0x112, 5);
         SceneManager::GetInstance().Init();
         Vision::SetTimer(new VGameTimer(true));
+        // The loop's last frame times belong to the timer the previous benchmark ran on.
+        Vision::GetTimer()->Update();
+        const float now = Vision::GetTimer()->GetTime();
+        GetFrameLoopState() = {now, now};
     }
     ~IdleClient()
     {

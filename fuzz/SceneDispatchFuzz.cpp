@@ -90,6 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                            []
                                            {
                                                std::fflush(nullptr);
+                                               // The home folder's own end is skipped with the rest.
+                                               std::error_code error;
+                                               std::filesystem::remove_all(Fuzz::Home().Path(), error);
                                                std::_Exit(0);
                                            }) == 0;
     (void)shutDownAtExit;
