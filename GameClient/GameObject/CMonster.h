@@ -286,18 +286,6 @@ public:
     // Kind 11 changes the monster into another one, kind 16 moves it by its skill (local simulation only); the
     // rest is the character's (whose answer it gives).
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
-    // A reaction skill waiting for its delay: then, when armed, it starts by its chance.
-    struct ReactionSkill
-    {
-        float delay = 0.0f;
-        uint32_t skillId = 0;
-        int32_t chance = 0;
-        bool armed = false;
-    };
-    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
-    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
-    void UpdateReactionSkillTimer(float dt) { RunReactionSkill(m_reactionSkills[0], dt); }
-    void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkill(m_reactionSkills[1], dt); }
     uint8_t GetMovementType() const { return m_byMovementType; }
     uint8_t GetReactionClass() const;
     uint8_t GetBuffImmunity() const override { return m_pRow ? m_fields.buffImmunity : 0; }
@@ -348,11 +336,16 @@ public:
     // A summon that fades out with its owner.
     bool IsFadeWithOwner() const override { return m_summon.fadeAway != 0; }
 
+protected:
+    // A reaction skill is the monster's attack.
+    void StartReactionSkill(uint32_t skillId) override;
+
 private:
     HeadLook m_headLook;
     static constexpr uint8_t kKindTimedTarget = 17;
     bool IsOfKind(uint8_t kind) const { return m_pRow && m_fields.kind == kind; }
     void RegisterStanceAnimations();
+    bool IsBattleStartShown() const;
     // The break-apart death: the broken body and its motion; false when it has no death motion to play.
     bool PlayBreakApartDeath();
     void DropBodyForBrokenOne();
@@ -363,8 +356,6 @@ private:
     // The local simulation's drop of a killed monster.
     void LeaveLocalDrop() const;
     int32_t RegisterRunWithFallback(int32_t index, const char* name, int32_t battle);
-    void UpdateAttackTime(float dt);
-    void RunReactionSkill(ReactionSkill& reaction, float dt);
     void ApplyMovingInput(const ActionTrigger* trigger);
     void ApplyJudgedHits(const tb_Skill& row, const AttackJudgmentTrigger& event, int32_t eventIndex, uint8_t count,
                          const hkvVec3& origin);
@@ -378,8 +369,6 @@ private:
     VSmartPtr<VScriptInstance> m_spAiScript;
     std::unique_ptr<CAi> m_pAi;
     float m_fSpawnTime = 0.0f;
-    // Seconds left of the attack that ActionAttack started.
-    float m_fAttackTimeLeft = 0.0f;
     uint8_t m_bForegroundResetPending = 0;
     uint8_t m_bAlwaysInForeground = 0;
     AggroTable m_aggro;
@@ -402,5 +391,4 @@ private:
     float m_fGazeHoldTime = 0.0f;
     uint32_t m_uNextActionID = 0;
     uint32_t m_uNextSkillID = 0;
-    std::array<ReactionSkill, 2> m_reactionSkills{};
 };

@@ -205,15 +205,6 @@ void CMonster::Destroy()
     DestroyAi();
 }
 
-void CMonster::UpdateAttackTime(float dt)
-{
-    if (m_fAttackTimeLeft <= 0.0f) return;
-    m_fAttackTimeLeft -= dt;
-    if (m_fAttackTimeLeft > 0.0f) return;
-    ClearStatus(OBJ_STATUS_ATTACK);
-    SetCurAction(nullptr);
-}
-
 bool CMonster::UpdateMoveMotion()
 {
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();

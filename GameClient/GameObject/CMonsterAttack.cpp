@@ -19,7 +19,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
@@ -29,8 +28,6 @@
 
 namespace
 {
-// A skill without an animation length keeps the monster attacking this long.
-constexpr float kDefaultAttackTime = 1.0f;
 // The stage the action plays: in stage 1 damage breaks it, in stage 3 it chains into the follow-up skill.
 constexpr uint8_t kStageBreaksUnderDamage = 1;
 constexpr uint8_t kStageChains = 3;
@@ -57,28 +54,22 @@ bool RollsWithin(int32_t chance)
 
 // ---- starting a skill and its follow-up ----
 
+// The skill plays as the monster's skill action; its action data's attack flag holds the monster attacking
+// (status 1) until the attack animation ends, which is what the AI's skill state waits for.
 bool CMonster::ActionAttack()
 {
     if (!m_bLocalControl) return false;
     const uint32_t skillId = GetCurSkillTableIdx();
-    const tb_Skill* skill = FindSkillRow(skillId);
-    if (!skill)
+    if (!FindSkillRow(skillId))
     {
         CDebugLog::GetInstance()->ShowLog(0, "ActionAttack>> Wrong skill ID(%u) of %u", skillId, GetID());
         return false;
     }
-    SetStatus(OBJ_STATUS_ATTACK);
-    SetCurAction(skill);
-    m_iActionDamageSum = 0;
-    InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
-    const std::string animation = WideToStdString(skill->animationNames[0].c_str());
-    const int32_t key = animation.empty() ? -1 : GetAnimIndex(animation);
-    if (key != -1) PlaySequenceByName(animation, 1);
-    const float length = key != -1 ? GetAnimLength(key) : 0.0f;
-    m_fAttackTimeLeft = length > 0.0f ? length : kDefaultAttackTime;
-    if (const uint32_t followUp = SkillFields::FollowUpSkillId(*skill);
-        followUp != 0 && RollsWithin(SkillFields::FollowUpChance(*skill)))
-        SetNextSkill(skill->id, followUp);
+    StartSkillAction(static_cast<int32_t>(skillId), 0);
+    if (const tb_Skill* action = GetCurAction())
+        if (const uint32_t followUp = SkillFields::FollowUpSkillId(*action);
+            followUp != 0 && RollsWithin(SkillFields::FollowUpChance(*action)))
+            SetNextSkill(action->id, followUp);
     CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, static_cast<int32_t>(skillId),
                                                              static_cast<int32_t>(m_uNextActionID), 0,
                                                              static_cast<int16_t>(GetMotionClass()), 0, 0);
@@ -105,23 +96,10 @@ void CMonster::UpdateActionTime(float dt)
     ActionAttack();
 }
 
-void CMonster::SetReactionSkill(size_t window, const ReactionSkill& reaction)
+void CMonster::StartReactionSkill(uint32_t skillId)
 {
-    if (window >= m_reactionSkills.size()) return;
-    m_reactionSkills[window] = reaction;
-}
-
-void CMonster::RunReactionSkill(ReactionSkill& reaction, float dt)
-{
-    if (reaction.delay <= 0.0f || reaction.skillId == 0) return;
-    reaction.delay -= dt;
-    if (reaction.delay > 0.0f) return;
-    if (reaction.armed && RollsWithin(reaction.chance))
-    {
-        SetCurSkillTableIdx(reaction.skillId);
-        ActionAttack();
-    }
-    reaction = ReactionSkill{};
+    SetCurSkillTableIdx(skillId);
+    ActionAttack();
 }
 
 // ---- being hit during an action ----

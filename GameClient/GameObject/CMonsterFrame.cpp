@@ -113,9 +113,6 @@ void CMonster::PreThinkFunction()
 {
     UpdatePhysicsStepping();
     CMoverEx::PreThinkFunction();
-    const float dt = FrameTime();
-    UpdateReactionSkillTimer(dt);
-    UpdateSecondReactionSkillTimer(dt);
     if (!IsWorldLoaded()) return;
     FollowOwner();
     ReportWrongPosition();
@@ -154,7 +151,6 @@ void CMonster::ThinkFunction()
 {
     CMoverEx::ThinkFunction();
     const float dt = FrameTime();
-    UpdateAttackTime(dt);
     if (!IsWorldLoaded()) return;
     if (m_pAi && IsCanAI()) m_pAi->Update(dt);
     UpdateOutline();

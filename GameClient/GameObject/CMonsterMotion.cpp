@@ -19,6 +19,7 @@ namespace
 constexpr float kGazeHoldAfterStop = 0.2f;
 constexpr uint32_t kTransparencyFlag = 8;
 constexpr float kReappearTime = 0.1f;
+constexpr uint16_t kBattleStartEffect = 100;
 constexpr uint8_t kKindBreakableParts = 11;
 // The broken-parts row gives the share of the monster's hit points a part holds, in hundredths of a percent.
 constexpr float kPartShareScale = 10000.0f;
@@ -55,6 +56,19 @@ void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         }
     }
     CMoverEx::ChangeMotion(motion, reset, mode);
+    if (motion == eMotion_NormalToBattle && IsBattleStartShown()) AttachResVFX(kBattleStartEffect);
+}
+
+// A hostile monster going into battle from the plain stand shows it, unless it cannot die, is of kind 6 or is of a
+// reaction class that never takes part in fights (4 and 5).
+bool CMonster::IsBattleStartShown() const
+{
+    if (!m_pRow || m_fields.standAnimationSet != 0 || IsUndying() || IsKind6()) return false;
+    const uint8_t reactionClass = GetReactionClass();
+    if (reactionClass == 4 || reactionClass == 5) return false;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* player = objects ? objects->GetMoverObject(objects->GetMyPlayerID()) : nullptr;
+    return player && IsEnemy(player);
 }
 
 void CMonster::ClearMotion()

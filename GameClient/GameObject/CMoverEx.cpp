@@ -193,6 +193,8 @@ void CMoverEx::PreThinkFunction()
     ProcessExtraMoving(dt);
     UpdateAirMotion();
     UpdateActionTime(dt);
+    UpdateReactionSkillTimer(dt);
+    UpdateSecondReactionSkillTimer(dt);
     UpdateSummonFollow();
     UpdateFallCheck(dt);
 }

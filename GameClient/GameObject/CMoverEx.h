@@ -363,6 +363,8 @@ public:
     virtual int32_t CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
                                        int32_t detached);
     virtual void PlayMoverSound(const std::u16string& eventName);
+    // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
+    int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
     // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
@@ -678,6 +680,20 @@ public:
     // Offline, the local player's attack plays the skill's own triggers on the character.
     virtual void PlaySkillTriggers(int32_t skillId, float yaw);
     virtual void UpdateActionTime(float dt);
+    // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
+    // window empties.
+    struct ReactionSkill
+    {
+        float remaining = 0.0f;
+        uint32_t skillId = 0;
+        int32_t chance = 0;
+        bool armed = false;
+    };
+    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
+    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
+    virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
+    virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
     void SetCharging(int32_t on);
     // A sequence begins: the action follows whether it is an attack.
     virtual void RefreshActionState(const VAnimationInfo* description);
@@ -1018,7 +1034,14 @@ protected:
 
     bool m_bHighlight = false;
 
+    // How a reaction skill starts: as the character's skill action; monsters attack with it.
+    virtual void StartReactionSkill(uint32_t skillId);
+    // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
+    virtual bool IsReactionArmingNeeded(size_t) const { return true; }
+
 private:
+    void RunReactionSkillWindow(size_t window, float dt);
+    std::array<ReactionSkill, 2> m_reactionSkills{};
     void StartBuffMotion(const tb_Buff& row);
     void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
     void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);

@@ -16,6 +16,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/Clock.h"
+#include "Platform/OS/Random.h"
 
 #include <bit>
 #include <vector>
@@ -243,6 +244,31 @@ void CMoverEx::EndSkillAction()
     m_iExtraInputAnim = -1;
     if (m_fSlowMotionCharge > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_bActionNoTracking = 1;
+}
+
+void CMoverEx::SetReactionSkill(size_t window, const ReactionSkill& reaction)
+{
+    if (window < m_reactionSkills.size()) m_reactionSkills[window] = reaction;
+}
+
+// The window counts down while it holds a skill; when it runs out the skill starts when the draw of 1..100 lies
+// within its chance (and the window is armed where it must be), and the window is cleared either way.
+void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
+{
+    ReactionSkill& reaction = m_reactionSkills[window];
+    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
+    reaction.remaining -= dt;
+    if (reaction.remaining > 0.0f) return;
+    const ReactionSkill due = reaction;
+    reaction = ReactionSkill{};
+    if ((due.armed || !IsReactionArmingNeeded(window)) && static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
+        StartReactionSkill(due.skillId);
+}
+
+void CMoverEx::StartReactionSkill(uint32_t skillId)
+{
+    SetCurSkillTableIdx(skillId);
+    StartSkillAction(static_cast<int32_t>(skillId), 0);
 }
 
 void CMoverEx::UpdateActionTime(float dt)

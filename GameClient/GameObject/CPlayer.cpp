@@ -27,13 +27,6 @@ float FrameTime()
 }
 } // namespace
 
-void CPlayer::PreThinkFunction()
-{
-    CMoverEx::PreThinkFunction();
-    UpdateReactionSkillTimer(FrameTime());
-    UpdateSecondReactionSkillTimer(FrameTime());
-}
-
 void CPlayer::ThinkFunction()
 {
     if (IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;

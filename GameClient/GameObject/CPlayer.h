@@ -81,8 +81,6 @@ public:
 
     // One engine think step.
     void ThinkFunction() override;
-    // The local player's character moves by its direction keys before its own step.
-    void PreThinkFunction() override;
     // The shared animations, then every motion of the player's own.
     int32_t RegisterAnimations() override;
     int32_t GetThinkFrameCount() const { return m_thinkFrames; }
@@ -447,18 +445,6 @@ public:
     void SetAccessoryAnimation(bool active);
     // The effect and the sound of a finished item craft at the player.
     void PlayCraftEffect(const char* effectFile, const char* soundEvent);
-    // A reaction skill window: when it runs out (and, for the first, while armed) the skill starts by chance.
-    struct ReactionSkill
-    {
-        float remaining = 0.0f;
-        uint32_t skillId = 0;
-        int32_t chance = 0;
-        bool armed = false;
-    };
-    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
-    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
-    virtual void UpdateReactionSkillTimer(float dt);
-    virtual void UpdateSecondReactionSkillTimer(float dt);
     // The dust of a special landing, once the fall has begun.
     void PlaySpecialLandingEffect();
     bool IsSpecialLandingPending() const { return m_bSpecialLanding; }
@@ -638,12 +624,12 @@ private:
     uint16_t m_wHighestCombo = 0;
     bool m_bLevelUpPending = false;
     float m_fLevelUpTime = 0.0f;
-    std::array<ReactionSkill, 2> m_reactionSkills{};
     bool m_bSpecialLanding = false;
     int32_t m_iEvadeDirection = 0;
     int32_t m_iStance = kNoStance;
     int32_t m_iStanceAction = 0;
-    void RunReactionSkill(ReactionSkill& reaction, bool needsArming);
+    // Only the first reaction window waits for its arming.
+    bool IsReactionArmingNeeded(size_t window) const override { return window == 0; }
     void CopyBuffToGroups(const STCharBuffInfo& buff) const;
     void PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
                                      float yaw, int32_t combo);

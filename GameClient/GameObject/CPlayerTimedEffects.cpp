@@ -6,7 +6,6 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
-#include "Platform/OS/Random.h"
 
 namespace
 {
@@ -57,40 +56,6 @@ void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 {
     CreateLinkEffect(effectFile, nullptr, 1, kFollowPosition, 0.0f, kCraftEffectTime, hkvVec3());
     if (soundEvent && *soundEvent) GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, soundEvent, GetPosition());
-}
-
-void CPlayer::SetReactionSkill(size_t window, const ReactionSkill& reaction)
-{
-    if (window < m_reactionSkills.size()) m_reactionSkills[window] = reaction;
-}
-
-void CPlayer::UpdateReactionSkillTimer(float dt)
-{
-    ReactionSkill& reaction = m_reactionSkills[0];
-    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
-    reaction.remaining -= dt;
-    if (reaction.remaining > 0.0f) return;
-    RunReactionSkill(reaction, true);
-}
-
-void CPlayer::UpdateSecondReactionSkillTimer(float dt)
-{
-    ReactionSkill& reaction = m_reactionSkills[1];
-    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
-    reaction.remaining -= dt;
-    if (reaction.remaining > 0.0f) return;
-    RunReactionSkill(reaction, false);
-}
-
-// The window has run out: the skill starts when the draw of 1..100 is within its chance, and the window is cleared.
-void CPlayer::RunReactionSkill(ReactionSkill& reaction, bool needsArming)
-{
-    if ((!needsArming || reaction.armed) && OS::Rand() % 100 + 1 <= reaction.chance)
-    {
-        SetCurSkillTableIdx(reaction.skillId);
-        StartSkillAction(static_cast<int32_t>(reaction.skillId), 0);
-    }
-    reaction = ReactionSkill{};
 }
 
 void CPlayer::PlaySpecialLandingEffect()

@@ -453,11 +453,10 @@ TEST_F(AiControllerTest, AFacingToleranceOfZeroMeansTenDegrees)
     ASSERT_EQ(ai->GetCurrentSkillIndex(), 0);
     monster->SetOrientationYaw(12.0f);
     EXPECT_FALSE(ai->TryStartSkill()) << "12 degrees off is too far";
-    EXPECT_FALSE(monster->IsStatus(OBJ_STATUS_ATTACK));
+    EXPECT_NE(monster->GetCurSkillTableIdx(), kSkillIds[0]);
     monster->SetOrientationYaw(8.0f);
     EXPECT_TRUE(ai->TryStartSkill());
-    EXPECT_TRUE(monster->IsStatus(OBJ_STATUS_ATTACK)) << "the skill started";
-    EXPECT_EQ(monster->GetCurSkillTableIdx(), kSkillIds[0]);
+    EXPECT_EQ(monster->GetCurSkillTableIdx(), kSkillIds[0]) << "the skill started";
 }
 
 TEST_F(AiControllerTest, TheFuzzyScoreOfAKindShiftsTheFinalWeights)

@@ -1,7 +1,7 @@
 // The AI road: offline, the AI road's world places a monster whose AI runs on this client. Its AI script
 // configures the controller, the monster takes the local player as its target, comes closer and attacks with
-// its skill, whose damage frame judges the player; the console's AI state lines show it waiting far away at first
-// and near the player at the end.
+// its skill, whose damage frame judges the player; the console's AI state lines show it waiting far away at first,
+// near the player when it attacks and still in its skill state at the bite, before the skill action ends.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +47,13 @@ TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
     EXPECT_TRUE(std::regex_search(console, std::regex(R"(ActionProcess>> \d+ skill\(3400\) event\(1\) targets\(1\))")))
         << "its bite judged the player at the damage frame";
     const std::vector<AiStateLine> states = AiStates(console);
-    ASSERT_EQ(states.size(), 2u);
+    ASSERT_EQ(states.size(), 3u);
     EXPECT_GT(states[0].distance, 500.0f) << "the hunter starts far from the player";
     EXPECT_LT(states[1].distance, 200.0f) << "it came within its skill's range";
     EXPECT_EQ(states[1].label, "Skill_1");
+    EXPECT_EQ(states[2].label, "Skill_1") << "the skill state waits while the attack animation plays";
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(SkillAction>> mover\(\d+\) skill\(3400\) end)")))
+        << "the attack ended as the hunter's skill action";
     EXPECT_FALSE(has("Lua Error"));
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }

@@ -1,6 +1,7 @@
 // The local player's per-frame steps of the current action: the push out of a monster standing in the player,
 // the target marking of a marking skill and its report, the aimed skill's ground marker, the aim check of the
-// cross-hair, and the slow-motion hold of the default attack with its two reports.
+// cross-hair, and the slow-motion hold of the default attack with its two reports; and the burst a hostile
+// monster shows when it goes into battle.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -18,6 +19,7 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Support/CharacterTables.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -54,7 +57,12 @@ Testing::CharacterTableRows Rows()
     aimed.id = kAimedSkill;
     aimed.actionType = 4;
     aimed.f47_48 = {50, 600}; // reaches from 50 ahead of the player to 600
-    return {.monsters = {Testing::MonsterRow(kMonsterTable)}, .skills = {marking, aimed}};
+    tb_ResVFX battleStart{};
+    battleStart.id = 100;
+    battleStart.f2 = u"FXs/Common/FX_Battle_Start";
+    battleStart.f4 = u"0";
+    battleStart.f6 = u"0";
+    return {.monsters = {Testing::MonsterRow(kMonsterTable)}, .skills = {marking, aimed}, .effects = {battleStart}};
 }
 
 float FloatOf(uint32_t bits)
@@ -78,7 +86,10 @@ protected:
         tb_Faction hostile{};
         hostile.id = 1;
         hostile.f2_4 = {kPlayerNation, kMonsterNation, 1};
-        Testing::WriteTable(tables.Root(), "tb_Faction", std::vector<tb_Faction>{hostile});
+        tb_Faction hunted{};
+        hunted.id = 2;
+        hunted.f2_4 = {kMonsterNation, kPlayerNation, 1};
+        Testing::WriteTable(tables.Root(), "tb_Faction", std::vector<tb_Faction>{hostile, hunted});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
         objects.LoadNationRelations();
         player.SetNation(kPlayerNation);
@@ -302,4 +313,25 @@ TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlow
     EXPECT_NEAR(FloatOf(end.U32()), 0.1f, 1e-5f);
     EXPECT_EQ(end.Remaining(), 0u);
 }
+TEST_F(LocalPlayerFrameStepsTest, AMonsterGoingIntoBattleShowsTheBattleStartBurstOnlyWhenHostileToThePlayer)
+{
+    const auto effects = [](const CMonster& monster)
+    {
+        std::vector<std::string> files;
+        if (const auto* component = monster.GetComponentOfType<VCharacterParticleComponent>())
+            for (const auto& [handle, particle] : component->GetExtraParticles())
+                files.push_back(particle.effectFile);
+        return files;
+    };
+    CMonster& hostile = MonsterAt(500, hkvVec3(0.0f, 300.0f, 0.0f));
+    CMonster& friendly = MonsterAt(501, hkvVec3(0.0f, 600.0f, 0.0f));
+    friendly.SetNation(kPlayerNation);
+    hostile.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_TRUE(effects(hostile).empty()) << "only the change into battle shows it";
+    for (CMonster* monster : {&hostile, &friendly})
+        monster->ChangeMotion(eMotion_NormalToBattle, 1, 1);
+    EXPECT_EQ(effects(hostile), (std::vector<std::string>{"FXs/Common/FX_Battle_Start.xml"}));
+    EXPECT_TRUE(effects(friendly).empty());
+}
+
 } // namespace

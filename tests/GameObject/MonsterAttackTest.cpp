@@ -1,6 +1,6 @@
-// A monster's attacks: an action that breaks under the damage it takes, the follow-up skill its attack may roll
-// and the chain that drops it, the reaction skills that wait for their delay, the change into another monster
-// that a queued action asks for, the think's ground snap and its one-second timer.
+// A monster's attacks: an action that breaks under the damage it takes, the chain that drops its follow-up, the
+// change into another monster that a queued action asks for, the think's ground snap and its one-second timer.
+// The attack itself and its reaction skills play action data: SkillActionTest.
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -27,7 +27,6 @@ constexpr uint32_t kMonsterTable = 400;
 constexpr uint32_t kChangedTable = 401;
 constexpr uint32_t kSkill = 7100;
 constexpr uint32_t kFollowUp = 7101;
-constexpr uint32_t kSureFollowUp = 7102;
 constexpr uint8_t kBreakWhenReached = 6;
 constexpr uint8_t kBreakWhenUsedUp = 7;
 
@@ -44,7 +43,7 @@ Testing::CharacterTableRows Rows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {Testing::MonsterRow(kMonsterTable), Testing::MonsterRow(kChangedTable)};
-    rows.skills = {SkillRow(kSkill, kFollowUp, 0), SkillRow(kSureFollowUp, kFollowUp, 100), SkillRow(kFollowUp)};
+    rows.skills = {SkillRow(kSkill, kFollowUp, 0), SkillRow(kFollowUp)};
     return rows;
 }
 
@@ -127,27 +126,6 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
     }
 }
 
-TEST_F(MonsterAttackTest, AnAttackRollsItsFollowUpByChanceAndOnlyAMonsterWhoseAiRunsHereAttacks)
-{
-    CMonster& sure = Monster(1);
-    sure.SetCurSkillTableIdx(kSureFollowUp);
-    EXPECT_TRUE(sure.ActionAttack());
-    EXPECT_EQ(sure.GetNextActionID(), kSureFollowUp) << "the action that rolled it";
-    EXPECT_EQ(sure.GetNextSkillID(), kFollowUp);
-    EXPECT_TRUE(sure.IsStatus(OBJ_STATUS_ATTACK));
-
-    CMonster& never = Monster(2);
-    never.SetCurSkillTableIdx(kSkill);
-    EXPECT_TRUE(never.ActionAttack());
-    EXPECT_EQ(never.GetNextSkillID(), 0u) << "a chance of 0 never follows up";
-
-    CMonster& remote = Monster(3, false);
-    remote.SetCurSkillTableIdx(kSureFollowUp);
-    EXPECT_FALSE(remote.ActionAttack()) << "the server attacks with the others";
-    EXPECT_FALSE(remote.IsStatus(OBJ_STATUS_ATTACK));
-    EXPECT_EQ(remote.GetNextSkillID(), 0u);
-}
-
 TEST_F(MonsterAttackTest, AChainWithoutAnExecutionPointDropsItsFollowUpAtOnce)
 {
     CMonster& monster = Monster(1);
@@ -163,25 +141,6 @@ TEST_F(MonsterAttackTest, AChainWithoutAnExecutionPointDropsItsFollowUpAtOnce)
     EXPECT_EQ(monster.GetNextSkillID(), 0u);
     EXPECT_EQ(monster.GetNextActionID(), 0u);
     monster.SetCurAction(nullptr);
-}
-
-TEST_F(MonsterAttackTest, AReactionSkillStartsWhenItsDelayRunsOutOnlyWhenArmedAndThenTheWindowEmpties)
-{
-    CMonster& monster = Monster(1);
-    monster.SetReactionSkill(0, {0.5f, kSkill, 100, true});
-    monster.SetReactionSkill(1, {0.2f, kFollowUp, 100, false});
-    monster.UpdateReactionSkillTimer(0.3f);
-    EXPECT_NE(monster.GetCurSkillTableIdx(), kSkill) << "still waiting";
-    monster.UpdateSecondReactionSkillTimer(0.3f);
-    EXPECT_NE(monster.GetCurSkillTableIdx(), kFollowUp) << "an unarmed window starts nothing";
-    EXPECT_EQ(monster.GetReactionSkill(1).skillId, 0u);
-    monster.UpdateReactionSkillTimer(0.2f);
-    EXPECT_EQ(monster.GetCurSkillTableIdx(), kSkill);
-    EXPECT_TRUE(monster.IsStatus(OBJ_STATUS_ATTACK));
-    const CMonster::ReactionSkill& emptied = monster.GetReactionSkill(0);
-    EXPECT_EQ(emptied.delay, 0.0f);
-    EXPECT_EQ(emptied.skillId, 0u);
-    EXPECT_FALSE(emptied.armed);
 }
 
 TEST_F(MonsterAttackTest, AMonsterChangeActionCreatesTheNewMonsterWithTheTargetAndFacingOfTheOld)

@@ -40,6 +40,8 @@ constexpr uint32_t kCastSkill = 3103;
 constexpr uint32_t kGaugeSkill = 3104;
 constexpr uint32_t kDirectionSkill = 3105;
 constexpr uint32_t kHoldSkill = 3106;
+// A monster attack that always rolls its follow-up, kPlainSkill.
+constexpr uint32_t kFollowedSkill = 3107;
 // A monster whose own action data is the test file.
 constexpr uint32_t kTestDataMonster = 101;
 
@@ -72,7 +74,10 @@ std::vector<tb_Skill> Skills()
     tb_Skill direction = Skill(kDirectionSkill, u"0", u"0", u"0", u"Dash");
     direction.f49_53[3] = 1; // stage animations in four move directions
     tb_Skill hold = Skill(kHoldSkill, u"Cast_Start", u"Cast_Hold", u"0", u"Cast");
-    return {Skill(kPlainSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold};
+    tb_Skill followed = Skill(kFollowedSkill, u"0", u"0", u"0", u"Attack01");
+    followed.linkSkillValue = kPlainSkill;
+    followed.linkChance = 100;
+    return {Skill(kPlainSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold, followed};
 }
 
 VAnimationInfo Action(const char* name, float duration, std::vector<VSmartPtr<ActionTrigger>> triggers = {})
@@ -173,17 +178,69 @@ TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesI
     mover->m_bLocalControl = 1;
     ASSERT_NE(mover->StartSkillAction(kPlainSkill, 0), nullptr);
     ASSERT_EQ(mover->m_byChargeMode, 3);
-    mover->SetNextSkill(kPlainSkill, kJumpSkill);
+    mover->SetNextSkill(kPlainSkill, kHoldSkill);
     mover->m_fAnimTime = 0.3f;
     mover->UpdateActionTime(0.0f);
-    EXPECT_EQ(mover->GetNextSkillID(), kJumpSkill) << "inside the window but before the execution point at 0.4";
+    EXPECT_EQ(mover->GetNextSkillID(), kHoldSkill) << "inside the window but before the execution point at 0.4";
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
     mover->m_fAnimTime = 0.5f;
     mover->UpdateActionTime(0.0f);
-    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kJumpSkill));
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kHoldSkill));
     EXPECT_EQ(mover->GetNextSkillID(), 0u);
     EXPECT_EQ(mover->GetNextActionID(), 0u);
+    EXPECT_EQ(Playing(), "Cast_Start");
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the next skill started as the monster's attack";
+}
+
+TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTheAttackAnimationEnds)
+{
+    mover->m_bLocalControl = 1;
+    mover->SetCurSkillTableIdx(kFollowedSkill);
+    ASSERT_TRUE(mover->ActionAttack());
+    EXPECT_EQ(Playing(), "Attack01");
+    EXPECT_EQ(mover->GetCurAction(), GameTableManager::GetInstance()->FindSkill(kFollowedSkill));
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_SKILL));
+    EXPECT_EQ(mover->GetNextActionID(), kFollowedSkill) << "the action that rolled its follow-up";
+    EXPECT_EQ(mover->GetNextSkillID(), kPlainSkill);
+    for (int frame = 0; frame < 3; ++frame)
+        mover->UpdateActionTime(0.1f);
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "what the AI's skill state waits for, while the attack plays";
+
+    mover->SetNextSkill(0, 0);
+    mover->ClearMotion();
+    EXPECT_EQ(mover->m_sMotion, eMotion_Stand) << "the attack animation has ended";
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL));
+    EXPECT_EQ(mover->GetCurAction(), nullptr);
+}
+
+TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
+{
+    mover->m_bLocalControl = 0;
+    mover->SetCurSkillTableIdx(kFollowedSkill);
+    EXPECT_FALSE(mover->ActionAttack()) << "the server attacks with the others";
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL));
+    EXPECT_EQ(mover->GetNextSkillID(), 0u);
+}
+
+// One copy of the windows serves every character: the monster attacks with the skill, every window of it waiting
+// for its arming; a player's second window needs none.
+TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhenArmedAndThenEmpties)
+{
+    mover->m_bLocalControl = 1;
+    mover->SetReactionSkill(0, {.remaining = 0.5f, .skillId = kPlainSkill, .chance = 100, .armed = true});
+    mover->SetReactionSkill(1, {.remaining = 0.2f, .skillId = kJumpSkill, .chance = 100, .armed = false});
+    Vision::GetTimer()->SetTimeDifference(0.3f);
+    mover->PreThinkFunction();
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), 0) << "the first still waits and the second is not armed";
+    EXPECT_EQ(mover->GetReactionSkill(1).skillId, 0u) << "the unarmed window emptied";
+    EXPECT_FLOAT_EQ(mover->GetReactionSkill(0).remaining, 0.2f);
+    mover->UpdateReactionSkillTimer(0.2f);
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the reaction is the monster's attack";
+    const CMoverEx::ReactionSkill& emptied = mover->GetReactionSkill(0);
+    EXPECT_EQ(emptied.remaining, 0.0f);
+    EXPECT_EQ(emptied.skillId, 0u);
+    EXPECT_FALSE(emptied.armed);
 }
 
 TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsTheEntriesDueBefore)
