@@ -4,7 +4,6 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneGroup_cl.h"
-#include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/ActionFreeze.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -14,11 +13,10 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/EventDirectionManager.h"
-#include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -44,6 +42,9 @@ constexpr const char* kCloseHook = "OnCinematicMovieClose";
 // The key of "system menu and close", which skips in a maze.
 constexpr int32_t kCancelKeyAction = 56;
 constexpr int32_t kKeyPressed = 1;
+// The cut-scene fade kinds beyond the three fades.
+constexpr int32_t kFadeRecovery = 3;
+constexpr int32_t kFadeMask = 4;
 constexpr uint16_t kSkipTitleText = 49600;
 constexpr uint16_t kSkipMessageText = 49601;
 constexpr int32_t kCameraAtPlayer = 1;
@@ -79,22 +80,6 @@ CPlayer* LocalCharacter()
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
     return player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
-}
-
-ScreenFadeInOut* ScreenFade()
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    return camera ? camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE) : nullptr;
-}
-
-GameCommonScene* PlayScene()
-{
-    return dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetCurrentScene());
-}
-
-void RecoverScreenFade()
-{
-    if (ScreenFadeInOut* fade = ScreenFade()) fade->Stop();
 }
 } // namespace
 
@@ -478,7 +463,7 @@ void CutSceneManager_cl::FinishGroup(bool skipped)
     ReleaseCurrentCut();
     VCutsceneEventDataObject_cl ended(&CutSceneEventCallback, 1);
     CutSceneEventCallback.TriggerCallbacks(&ended);
-    RecoverScreenFade();
+    VGameHelper::Instance().DoScreenFadeRecovery();
 }
 
 void CutSceneManager_cl::RestoreWorldActionMode()
@@ -559,25 +544,27 @@ void CutSceneManager_cl::UnregisterCallbacks()
     Clear();
 }
 
+// The cut-scene's fades are the script helper's: the same screen, the same log lines and the same hooks.
 void CutSceneManager_cl::OnScreenFade(IVisCallbackDataObject_cl* data)
 {
     const auto* fade = static_cast<VScreenFadeSeqObject_cl*>(data);
+    VGameHelper& helper = VGameHelper::Instance();
     switch (fade->m_iKind)
     {
     case ScreenFadeRequest::kFadeIn:
+        helper.DoScreenFadeIn(fade->m_fDuration, fade->m_Color, fade->m_bFlag != 0);
+        break;
     case ScreenFadeRequest::kFadeOut:
+        helper.DoScreenFadeOut(fade->m_fDuration, fade->m_Color, fade->m_bFlag != 0);
+        break;
     case ScreenFadeRequest::kHalfFade:
-        if (GameCommonScene* scene = PlayScene())
-        {
-            const bool keep = fade->m_iKind != ScreenFadeRequest::kHalfFade && fade->m_bFlag != 0;
-            scene->DoScreenFadeInOut(ScreenFadeRequest{fade->m_fDuration, fade->m_iKind, &fade->m_Color, keep, {}});
-        }
+        helper.DoScreenFadeInOut(fade->m_fDuration, fade->m_Color, false);
         break;
-    case 3:
-        RecoverScreenFade();
+    case kFadeRecovery:
+        helper.DoScreenFadeRecovery();
         break;
-    case 4:
-        if (ScreenFadeInOut* mask = ScreenFade()) mask->ShowColor(fade->m_Color);
+    case kFadeMask:
+        helper.DoScreenMask(fade->m_Color);
         break;
     default:
         break;

@@ -1,12 +1,22 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 
 namespace
 {
+constexpr int32_t kCubeInventoryDialog = 52;
+constexpr const char* kSettingClip = "m_MyroomSetting";
+
 float EngineNow()
 {
     return Vision::GetTimer()->GetTime();
+}
+
+QuillmarshDialogBase_cl* CubeInventory(const InGamePanel_cl* panel)
+{
+    return panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(kCubeInventoryDialog) : nullptr;
 }
 } // namespace
 
@@ -34,6 +44,8 @@ void CMyRoomMgr::LeaveRoom()
     m_ownerId = 0;
     m_favorite = false;
     m_editMode = false;
+    m_settingVisible = false;
+    m_placing = false;
     m_pollens.clear();
     m_doors.clear();
     m_pollenPots.clear();
@@ -111,4 +123,49 @@ const CMyRoomMgr::DoorRecord* CMyRoomMgr::FindDoor(int32_t index) const
     if (!m_inRoom) return nullptr;
     const auto found = m_doors.find(index);
     return found == m_doors.end() ? nullptr : &found->second;
+}
+
+void CMyRoomMgr::SetSettingVisible(bool on)
+{
+    m_settingVisible = on;
+    if (const InGamePanel_cl* panel = GetInGamePanel())
+        panel->InvokeRoot("SetMyroomSettingVisible", VScaleformValueArg{on});
+}
+
+// Placing closes the cube inventory; ending it opens the inventory again.
+void CMyRoomMgr::SetPlacing(bool on)
+{
+    m_placing = on;
+    InGamePanel_cl* panel = GetInGamePanel();
+    const QuillmarshDialogBase_cl* cube = CubeInventory(panel);
+    if (cube && cube->IsOpen() == on) panel->Toggle(kCubeInventoryDialog, nullptr);
+}
+
+bool CMyRoomMgr::HandleEscape()
+{
+    if (m_settingVisible)
+    {
+        SetSettingVisible(false);
+        return true;
+    }
+    if (m_placing && GetInGamePanel())
+    {
+        SetPlacing(false);
+        return true;
+    }
+    return false;
+}
+
+// The setting window confirms as its OK button would, while the movie shows it.
+bool CMyRoomMgr::HandleConfirm()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!m_settingVisible || !panel) return false;
+    VScaleformValue setting;
+    VScaleformValue visible;
+    if (!panel->GetMovieValue(InGamePanel_cl::kRootClip).GetMember(kSettingClip, setting) ||
+        !setting.GetMember("visible", visible) || !visible.IsBool() || !visible.GetBool())
+        return false;
+    setting.Apply("DispatchMyRoomSettingOkEvent");
+    return true;
 }

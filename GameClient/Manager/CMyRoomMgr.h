@@ -80,6 +80,16 @@ public:
     static constexpr float kPollenReach = 100.0f;
     int32_t FindDoorAt(float x, float y, float z) const;
     int32_t FindPollenAt(float x, float y, float z) const;
+    // The room menu's setting window (its visibility goes to the panel movie) and the placing of an object from
+    // the cube inventory (the inventory makes way for it and comes back after).
+    bool IsSettingVisible() const { return m_settingVisible; }
+    void SetSettingVisible(bool on);
+    bool IsPlacing() const { return m_placing; }
+    void SetPlacing(bool on);
+    // The in-room keys: Escape hides the setting window, else ends a placing; Enter confirms a shown setting
+    // window. True when the key was consumed.
+    virtual bool HandleEscape();
+    virtual bool HandleConfirm();
     // While the owner arranges the room its furniture and flowerpots are not used.
     void SetEditing(bool editing) { m_editing = editing; }
     bool IsEditing() const { return m_inRoom && m_editing; }
@@ -90,6 +100,8 @@ private:
     int32_t m_ownerId = 0;
     bool m_favorite = false;
     bool m_editMode = false;
+    bool m_settingVisible = false;
+    bool m_placing = false;
     std::map<int32_t, PollenRecord> m_pollens;
     std::map<int32_t, DoorRecord> m_doors;
     std::map<int32_t, PotPlace> m_pollenPots;

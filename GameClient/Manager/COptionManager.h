@@ -106,6 +106,9 @@ public:
     // lists the offered skills on its display.
     int32_t GetSkillNavigation() const { return m_iSkillNavigation; }
     void SetSkillNavigation(int32_t value) { m_iSkillNavigation = value; }
+    // The game option "UIScalePer" (100 by default): the size of the in-game UI in percent.
+    int32_t GetUIScalePer() const { return m_iUIScalePer; }
+    void SetUIScalePer(int32_t value) { m_iUIScalePer = value; }
     // The game option "CameraShake" (on by default): attacks may shake the camera.
     bool IsCameraShakeOn() const { return m_byCameraShake != 0; }
     void SetCameraShake(uint8_t value) { m_byCameraShake = value; }
@@ -161,6 +164,7 @@ private:
     int32_t m_iUseGamePad = 1;
     int32_t m_iCameraSensitivity = 2;
     int32_t m_iSkillNavigation = 0;
+    int32_t m_iUIScalePer = 100;
     uint8_t m_byCameraShake = 1;
     int32_t m_iUseCameraInversion = 1;
     // Index 0 unused; item 1 (the camera mode) is always 1.

@@ -34,6 +34,7 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
         m_iUseGamePad = ReadNumber(kControlSection, "UseGamePad", "1", file);
         m_iUseCameraInversion = ReadNumber(kControlSection, "UseCameraInversion", "1", file);
         m_iSkillNavigation = ReadNumber(kGameSection, "SkillNavigation", "0", file);
+        m_iUIScalePer = ReadNumber(kGameSection, "UIScalePer", "100", file);
     }
     // Without the gamepad feature the pad never drives the game.
     if (!general.GetFeatureSwitch(kGamePadFeatureSwitch)) m_iUseGamePad = 1;

@@ -435,6 +435,12 @@ void GameWorldManager::UpdateUnityEventStepCount()
     m_unityEvent[2] = count;
 }
 
+void GameWorldManager::SetUnityPoints(int32_t first, int32_t second)
+{
+    m_unityEvent[0] = first;
+    m_unityEvent[1] = second;
+}
+
 void GameWorldManager::SetLastSettingPosition(const hkvVec3& position)
 {
     CDebugLog::GetInstance()->ShowLog(1, "SetLastSettingPosition( %.2f, %.2f, %.2f )", position.x, position.y,

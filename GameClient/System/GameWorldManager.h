@@ -91,6 +91,9 @@ public:
     bool IsInMazeOfType(int32_t mazeType) const;
     int32_t GetCurrentPortalBoxId() const { return m_currentPortalBoxId; }
     int32_t GetUnityEventStepCount() const { return m_unityEvent[2]; }
+    // The two sides' points of the unity contest, as the server last reported them.
+    void SetUnityPoints(int32_t first, int32_t second);
+    int32_t GetUnityPoint(int32_t side) const { return side == 0 ? m_unityEvent[0] : m_unityEvent[1]; }
     std::array<int32_t, 5>& GetUnityEventState() { return m_unityEvent; }
     bool IsInitialized() const { return m_initialized; }
     bool IsViewAnchorHeld() const { return m_viewAnchorHeld; }

@@ -85,6 +85,11 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     // The script's prints go to the standard output, the log to the standard error: only their presence counts.
     EXPECT_NE(closed, std::string::npos) << "the scene script hears of the cut-scene";
     EXPECT_EQ(console.Count("cutscene start"), 1u) << "the box plays its cut-scene once";
+    // The cut-scene's dimming and its clearing are the script helper's mask and recovery; its end recovers again.
+    const size_t masked = console.Find("DoScreenMask : The MaskColor is (0,0,0,96)");
+    ASSERT_NE(masked, std::string::npos);
+    EXPECT_GT(masked, start);
+    EXPECT_EQ(console.Count("DoScreenFadeRecovery"), 2u);
 
     // The intro camera had the view during the cut-scene, placed at the player; the follow camera has it after.
     const std::vector<int> modes = console.CameraModes();

@@ -57,7 +57,9 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
     ProtocolPeer peer;
     server.district = kStreamedDistrict;
     server.Serve(peer);
-    // Once the client reports the district loaded, the server moves the player into the east zone.
+    // Once the client reports the district loaded, the server moves the player into the east zone, and a party
+    // cut-scene starts and ends on the server: the panel shows its wait message meanwhile; then the unity
+    // contest's points arrive.
     peer.OnMessage(
         4, 6,
         [](const PeerMessage&, ProtocolPeer& to)
@@ -65,6 +67,9 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
             to.Send(
                 4, 8,
                 PeerFields().U32(LoginRoad::kCharacterId).U8(0).F32(kWarpTarget).F32(kWarpTarget).F32(0.0f).F32(0.0f));
+            to.Send(3, 32, PeerFields().U8(1));
+            to.Send(3, 32, PeerFields().U8(0));
+            to.Send(17, 89, PeerFields().U32(120).U32(80));
         });
     SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
@@ -88,6 +93,7 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
         << "the zone that arrived during play ended the delay";
     EXPECT_TRUE(Contains(result, "zone warp (500.000000,500.000000,0.000000)"));
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u);
+    EXPECT_EQ(Count(result, "receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE"), 2u);
 }
 
 TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredByName)

@@ -18,10 +18,12 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -280,12 +282,25 @@ TEST_F(CutSceneScriptTest, PauseFreezesTheTimersAndOnlyAPausedCutResumes)
     EXPECT_EQ(manager->GetCurrentCut()->GetCurrentPlayEvent(), CutScene::kPlay);
 }
 
+// Stands for the play scene in the scene manager, under its name.
+class StandInPlayScene : public GameCommonScene
+{
+public:
+    StandInPlayScene() : GameCommonScene("PlayScene", 0) {}
+};
+
 TEST_F(CutSceneScriptTest, TheCutsEventsMaskTheScreenClearItAndReachTheUI)
 {
     root.Write("Cut/Effects.cut", "duration 1\nat 0.1 fade 4 0 0 0 0 200\nat 0.2 script ShowCaption one two\n"
                                   "at 0.3 fade 3\n");
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     const ScreenFadeInOut* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
+    // The fades are the play scene's, through the script helper.
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    auto* play = new StandInPlayScene();
+    scenes.AddScene("PlayScene", play);
+    ASSERT_EQ(scenes.TransitScene(play), 0);
     manager->Start("Cut/Effects.cut");
     Frame(0.15f);
     ASSERT_NE(fade->GetMask(), nullptr);
@@ -295,6 +310,8 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMaskTheScreenClearItAndReachTheUI)
     EXPECT_EQ(Logged("Could not execute function: ShowCaption"), 1u) << "no UI receiver knows it";
     Frame(0.1f);
     EXPECT_FALSE(fade->GetMask()->IsVisible()) << "recovered";
+    EXPECT_EQ(Logged("DoScreenMask : The MaskColor is (0,0,0,200)"), 1u);
+    scenes.Deinit();
     CLogicCamera_cl::RemoveMainCamera();
 }
 

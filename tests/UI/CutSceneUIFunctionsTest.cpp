@@ -31,11 +31,19 @@ protected:
         widgets.prologueShowString = [this](int32_t line, const std::u16string& text)
         { shown.push_back(std::to_string(line) + ":" + std::string(text.begin(), text.end())); };
         widgets.bossBannerShow = [this](int32_t id) { bosses.push_back(id); };
-        widgets.setSubtitle = [this](int32_t kind, const std::u16string& text, float seconds)
+    }
+
+    // The panel movie's subtitles, each as "sub<number>:<text>", with the seconds of the last one.
+    std::vector<std::string> Subtitles()
+    {
+        std::vector<std::string> subtitles;
+        for (const auto& call : MovieOf(*panel)->Invocations())
         {
-            shown.push_back("sub" + std::to_string(kind) + ":" + std::string(text.begin(), text.end()));
-            subtitleSeconds = seconds;
-        };
+            if (call.function != "SetSubtitle" || call.args.size() != 3) continue;
+            subtitles.push_back("sub" + std::to_string(call.args[2].GetInt()) + ":" + call.args[0].GetString());
+            subtitleSeconds = static_cast<float>(call.args[1].GetNumber());
+        }
+        return subtitles;
     }
 
     bool Run(const char* function, const char* first, const char* second = nullptr)
@@ -56,7 +64,8 @@ TEST_F(CutSceneUIFunctionsTest, EachFunctionReachesItsWidget)
     EXPECT_TRUE(Run("ShowBossString", "10100001"));
     EXPECT_TRUE(Run("ShowBossString", "boss")) << "not a number: the default boss";
     EXPECT_TRUE(Run("ShowSub", "5", "2500"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"2:Long ago", "sub1:Run!"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"2:Long ago"}));
+    EXPECT_EQ(Subtitles(), (std::vector<std::string>{"sub1:Run!"}));
     EXPECT_EQ(bosses, (std::vector<int32_t>{10100001, CutSceneUIFunctions::kDefaultBossMonsterId}));
     EXPECT_FLOAT_EQ(subtitleSeconds, 2.5f);
 }
@@ -78,6 +87,7 @@ TEST_F(CutSceneUIFunctionsTest, RefusalsAndCallsHandledWithoutShowing)
     for (const Case& c : cases)
         EXPECT_EQ(Run(c.function, c.first, c.second), c.handled) << c.function << " " << (c.first ? c.first : "");
     EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Subtitles().empty()) << "no time, a blank line or no line: no subtitle";
 
     UnregisterPanel("InGamePanel_cl");
     EXPECT_FALSE(Run("ShowString", "1", "700"));

@@ -111,6 +111,20 @@ void InGamePanel_cl::HideInGameUIForCutScene(bool hide)
                                       OS::Utf16ToUtf8(GetUIString(kWaitMessageText))});
 }
 
+void InGamePanel_cl::StartWaitMessage(const std::u16string& title, const std::u16string& text)
+{
+    if (!GetMovieValue(GetRootClipName()).IsDisplayObject()) return;
+    m_waitMessage = 1;
+    if (!IsCutScenePlaying())
+        InvokeRoot("StartWaitMessage", VScaleformValueArg{VScaleformValue(title), VScaleformValue(text)});
+}
+
+void InGamePanel_cl::EndWaitMessage()
+{
+    m_waitMessage = 0;
+    InvokeRoot("EndWaitMessage");
+}
+
 void InGamePanel_cl::HideInGameUIForResult(bool hide)
 {
     InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsCutScenePlaying() && !IsDialogOpen(kNpcTalkDialog)});

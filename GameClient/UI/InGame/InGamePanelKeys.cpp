@@ -2,6 +2,7 @@
 // that takes a key ends the sequence.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
@@ -83,7 +84,9 @@ bool InGamePanel_cl::HandleEscapeKey()
         Escapes(FindDialog(kCouponDialog)))
         return true;
     if (m_itemProcessLock || EscapeToVisibleObjects()) return true;
-    return CloseWindowsOnEscape();
+    if (CloseWindowsOnEscape()) return true;
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    return rooms.IsInRoom() && rooms.HandleEscape();
 }
 
 // The chat window, the help pop-up, the tutorial and the message box take Escape before the text focus does.
@@ -140,6 +143,7 @@ bool InGamePanel_cl::HandleEnterKey()
             return true;
         }
     }
+    if (CMyRoomMgr& rooms = CMyRoomMgr::GetInstance(); rooms.IsInRoom() && rooms.HandleConfirm()) return true;
     if (m_tradeBoxState != 0)
     {
         InvokeRoot("EnterTradeMessageBox");

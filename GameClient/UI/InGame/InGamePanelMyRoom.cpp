@@ -92,3 +92,29 @@ void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();
 }
+
+void InGamePanel_cl::SetMyroomArrangeVisible(bool visible) const
+{
+    InvokeRoot("SetMyroomArrangeVisible", VScaleformValueArg{visible});
+}
+
+void InGamePanel_cl::SetMyroomArrangePosition(float x, float y) const
+{
+    const StagePoint at = ScreenToStage(x, y);
+    InvokeRoot("SetMyroomArrangePosition",
+               VScaleformValueArg{VScaleformValue(static_cast<int32_t>(at.x)), VScaleformValue(static_cast<int32_t>(at.y))});
+}
+
+void InGamePanel_cl::ShowMyRoomHudUI(int32_t mode, bool flag) const
+{
+    InvokeRoot("ShowMyRoomHudUI", VScaleformValueArg{VScaleformValue(mode), VScaleformValue(flag)});
+}
+
+// Closing the dialogs leaves the cube inventory open: the room's HUD works with it.
+void InGamePanel_cl::ShowMyRoomHud(int32_t mode, bool closeDialogs)
+{
+    ShowMyRoomHudUI(mode, !closeDialogs);
+    if (!closeDialogs) return;
+    for (int32_t type = 0; type < kDialogTypeCount; ++type)
+        if (type != kCubeInventoryDialog && IsDialogOpen(type)) Toggle(type, nullptr);
+}

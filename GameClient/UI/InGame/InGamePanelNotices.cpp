@@ -150,3 +150,39 @@ void InGamePanel_cl::_OnClickInGameNoticeLink(const VOnExternalInterfaceCall& ca
     const std::u16string link = call.Arg(0).GetStringW();
     if (!link.empty()) OpenWebLink(link);
 }
+
+void InGamePanel_cl::SetWarlordEndNotics(const std::u16string& text, int32_t kind) const
+{
+    InvokeRoot("SetWarlordEndNotics", VScaleformValueArg{VScaleformValue(text), VScaleformValue(kind)});
+}
+
+void InGamePanel_cl::SetUnityStartNotics(int32_t count) const
+{
+    InvokeRoot("SetUnityStartNotics", VScaleformValueArg{VScaleformValue(count)});
+}
+
+void InGamePanel_cl::SetUnityPointNotics(const std::u16string& first, const std::u16string& second) const
+{
+    InvokeRoot("SetUnityPointNotics", VScaleformValueArg{VScaleformValue(first), VScaleformValue(second)});
+}
+
+void InGamePanel_cl::SetUpdateUnityPoint(int32_t first, int32_t second) const
+{
+    InvokeRoot("SetUpdateUnityPoint", VScaleformValueArg{VScaleformValue(first), VScaleformValue(second)});
+}
+
+void InGamePanel_cl::SetPopupNoticeVisible(bool visible) const
+{
+    InvokeRoot("SetPopupNoticeVisible", VScaleformValueArg{visible});
+}
+
+void InGamePanel_cl::AddPopupNotice(const std::u16string& first, const std::u16string& second) const
+{
+    InvokeRoot("AddPopupNotice", VScaleformValueArg{VScaleformValue(first), VScaleformValue(second)});
+}
+
+void InGamePanel_cl::SetSubtitle(int32_t number, const std::u16string& text, float seconds) const
+{
+    if (text.empty() || seconds <= 0.0f || number == -1) return;
+    InvokeRoot("SetSubtitle", VScaleformValueArg{VScaleformValue(text), VScaleformValue(seconds), VScaleformValue(number)});
+}

@@ -1,6 +1,9 @@
 // The in-game panel's frame, its activation and deactivation, and the engine events it answers.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include <algorithm>
+
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/VGameVideoDataObject_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
@@ -22,6 +25,8 @@
 
 namespace
 {
+constexpr int32_t kMinUIScale = 30;
+constexpr int32_t kMaxUIScale = 220;
 constexpr int32_t kWorldMapDialog = 20;
 constexpr int32_t kPersonalTradeDialog = 31;
 constexpr int32_t kCasualRaidTimerWidget = 8;
@@ -136,7 +141,15 @@ void InGamePanel_cl::OnMovieReady()
 {
     QuillmarshPanelBase_cl::OnMovieReady();
     const VScaleformValue root = GetMovieValue(GetRootClipName());
-    if (!root.IsUndefined()) root.SetMember("EnableScaleMode", VScaleformValue(true));
+    if (root.IsUndefined()) return;
+    root.SetMember("EnableScaleMode", VScaleformValue(true));
+    SetUIScale();
+}
+
+void InGamePanel_cl::SetUIScale() const
+{
+    const int32_t percent = std::clamp(COptionManager::GetInstance().GetUIScalePer(), kMinUIScale, kMaxUIScale);
+    GetMovieValue(GetRootClipName()).SetMember("UIScaleValue", VScaleformValue(percent));
 }
 
 void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)

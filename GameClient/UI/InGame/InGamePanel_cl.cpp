@@ -151,6 +151,7 @@ void InGamePanel_cl::SetWaitMessageVisible(bool visible)
 
 void InGamePanel_cl::DeleteCasualraidNotics()
 {
+    InvokeRoot("DeleteCasualraidNotics");
     m_casualRaidNoticeTime = 0.0f;
 }
 

@@ -25,6 +25,8 @@ struct StagePoint
 class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
 struct tb_Item;
+struct tb_Title_Info;
+struct BoosterInfo;
 class VUserInterfaceSlot;
 struct ContextMenuEntry;
 class VUserInterfaceUpdater;
@@ -37,6 +39,7 @@ public:
     static constexpr const char* kName = "InGamePanel_cl";
     static constexpr const char* kRootClip = "InGamePanel";
     static constexpr const char* kIconManagerClip = "IconManager";
+    static constexpr const char* kSpecialBuffClip = "BoosterEffectBuff";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
     static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
@@ -127,6 +130,8 @@ public:
     void HideInGameUIForCutScene(bool hide);
     void HideInGameUIForResult(bool hide);
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
+    // A subtitle line for the seconds given; nothing for a time of 0 or less or the number -1.
+    void SetSubtitle(int32_t number, const std::u16string& text, float seconds) const;
     // The subtitle a cut-scene left on the panel movie.
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
     // The quest line's short alarm under the quest list.
@@ -238,6 +243,10 @@ public:
     int32_t GetTradeBoxState() const { return m_tradeBoxState; }
     void SetTradeBoxState(int32_t state) { m_tradeBoxState = state; }
 
+    // The wait message during a cut-scene on the server; while a cut-scene plays here it only becomes due and
+    // shows when the UI comes back.
+    void StartWaitMessage(const std::u16string& title, const std::u16string& text);
+    void EndWaitMessage();
     int32_t GetWaitMessage() const { return m_waitMessage; }
     void SetWaitMessage(int32_t value) { m_waitMessage = value; }
     void SetWaitMessageVisible(bool visible);
@@ -250,8 +259,37 @@ public:
     // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
     void SetTutorialNotics(const std::u16string& text) const;
     void DeleteTutorialNotics() const;
-    // The unity point notice of a maze ("DeleteUnityPointNotics").
+    // The maze notices of the warlord's end and of the unity battle: its start count, its point notice and the
+    // two running points.
+    void SetWarlordEndNotics(const std::u16string& text, int32_t kind) const;
+    void SetUnityStartNotics(int32_t count) const;
+    void SetUnityPointNotics(const std::u16string& first, const std::u16string& second) const;
+    void SetUpdateUnityPoint(int32_t first, int32_t second) const;
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
+    // The notice pop-ups' strip on the container.
+    void SetPopupNoticeVisible(bool visible) const;
+    void AddPopupNotice(const std::u16string& first, const std::u16string& second) const;
+
+    // Character events on the container: a new title (also queued as a general message), the grade-up effect,
+    // the class-up effect with its six texts.
+    void SetTitleSignal(const tb_Title_Info& title) const;
+    void SetGradeUp(int32_t grade) const;
+    void SetClassUp(const std::array<std::u16string, 6>& texts) const;
+    // The special-buff icons of the boosters, each with its remaining time; the text also stores the number it
+    // shows in the booster's shown value.
+    void AddSpecialbuff(BoosterInfo* booster) const;
+    void SetSpecialbuffText(BoosterInfo& booster) const;
+    void DeleteSpecialbuff(uint16_t boosterId) const;
+    bool HasSpecialBuffClip() const { return HasMovieValue(kSpecialBuffClip); }
+
+    // The my-room HUD: the furniture arrangement marker at a screen point, the room's HUD by mode, and the HUD
+    // with every open dialog but the cube inventory closed.
+    void SetMyroomArrangeVisible(bool visible) const;
+    void SetMyroomArrangePosition(float x, float y) const;
+    void ShowMyRoomHudUI(int32_t mode, bool flag) const;
+    void ShowMyRoomHud(int32_t mode, bool closeDialogs);
+    // The option's UI scale, 30 to 220 percent, on the panel movie.
+    void SetUIScale() const;
 
     // A video in the container's information-movie frame (400 x 300); nothing for no name or the name "0".
     // The video ending marks it stopped; the next frame lets it go.

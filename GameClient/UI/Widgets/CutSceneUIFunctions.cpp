@@ -67,12 +67,11 @@ bool CutSceneUIFunctions::ShowSub(const char* textId, const char* durationMs) co
     if (!textId || !durationMs) return false;
     const long id = std::strtol(textId, nullptr, 10);
     const uint32_t milliseconds = static_cast<uint32_t>(std::strtoll(durationMs, nullptr, 10));
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!GetInGamePanel()) return false;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return false;
     const tb_Cutscene_String* row = GameTableManager::GetInstance()->FindCutsceneString(static_cast<uint32_t>(id));
     if (!row || row->text.empty()) return true;
-    const float seconds = static_cast<float>(milliseconds) / 1000.0f;
     // The panel shows nothing for a time of 0 or less.
-    if (seconds > 0.0f) widgets.setSubtitle(kSubtitleKind, row->text, seconds);
+    panel->SetSubtitle(kSubtitleKind, row->text, static_cast<float>(milliseconds) / 1000.0f);
     return true;
 }

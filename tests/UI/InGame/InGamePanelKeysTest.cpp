@@ -1,13 +1,16 @@
 // The in-game keys: Escape ends a drag before it closes anything, closes every stacked dialog on one press,
 // and is swallowed while an item process runs; Enter confirms an open divide box and otherwise opens or leaves the
-// chat input unless the cash shop is shown; the whisper reply walks through the whisper partners.
+// chat input unless the cash shop is shown; the whisper reply walks through the whisper partners. In a personal
+// room the room's setting window and placing take the keys last.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -131,5 +134,36 @@ TEST_F(InGamePanelKeysTest, TheContainersTextFocusTakesEscapeAndItsCancelClosesT
 TEST_F(InGamePanelKeysTest, KeysAreNotBlockedOutsideThePlayScene)
 {
     EXPECT_FALSE(InGamePanel_cl::IsKeyInputBlocked());
+}
+// In a room, once nothing else takes Escape, it hides the setting window, then ends a placing (the cube inventory
+// comes back); Enter confirms the setting window while the movie shows it.
+TEST_F(InGamePanelKeysTest, InARoomTheSettingWindowAndThePlacingTakeTheKeysLast)
+{
+    constexpr int32_t kCubeInventory = 52;
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.EnterRoom(5);
+    rooms.SetSettingVisible(true);
+    VScaleformValue setting;
+    ASSERT_TRUE(Container()->CreateObject(setting));
+    setting.SetMember("visible", VScaleformValue(true));
+    panel->GetMovieValue("InGamePanel").SetMember("m_MyroomSetting", setting);
+
+    EXPECT_TRUE(panel->HandleEnterKey());
+    EXPECT_EQ(CountCalls("DispatchMyRoomSettingOkEvent"), 1u);
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_TRUE(rooms.IsSettingVisible()) << "the stacked dialogs take the first press";
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_FALSE(rooms.IsSettingVisible());
+    EXPECT_EQ(Calls("InGamePanel", "SetMyroomSettingVisible"), (std::vector<std::vector<std::string>>{{"true"}, {"false"}}));
+
+    rooms.SetPlacing(true);
+    EXPECT_FALSE(Dialog(kCubeInventory)->IsOpen());
+    EXPECT_TRUE(panel->HandleEscapeKey());
+    EXPECT_FALSE(rooms.IsPlacing());
+    EXPECT_TRUE(Dialog(kCubeInventory)->IsOpen()) << "the cube inventory comes back";
+    panel->Toggle(kCubeInventory, nullptr);
+    EXPECT_FALSE(panel->HandleEscapeKey()) << "nothing is left to take it";
+    EXPECT_FALSE(CMyRoomMgr::GetInstance().HandleConfirm()) << "no setting window";
+    rooms.Reset();
 }
 } // namespace
