@@ -44,7 +44,7 @@ function OnSpawnNpc(id, npc)
 end
 
 -- The tutorial's end button was confirmed: the world says how the tutorial ends.
--- A moment later the notice line tells the player.
+-- A moment later the notice line tells the player, and the movement keys' prompts show.
 function OnSkipTutorial(episode, second)
     print("[script] OnSkipTutorial " .. tostring(episode) .. " " .. tostring(second))
     InGamePanel:AddTimerEx("ShowTutorialEnd", 0.2)
@@ -52,4 +52,5 @@ end
 
 function ShowTutorialEnd()
     InGamePanel:ShowHelpText(18307)
+    InGamePanel:GetTutorialDialog():ShowControlTutorial(0)
 end
