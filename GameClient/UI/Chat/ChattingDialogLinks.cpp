@@ -27,6 +27,18 @@ const tb_Item* FindItemRow(const STItemInfo& item)
 }
 } // namespace
 
+void ChattingDialog_cl::Initialize()
+{
+    QuillmarshDialogBase_cl::Initialize();
+    ResetLinks();
+}
+
+void ChattingDialog_cl::Deinitialize()
+{
+    ResetLinks();
+    QuillmarshDialogBase_cl::Deinitialize();
+}
+
 std::u16string ChattingDialog_cl::MakeLinkText(const STItemInfo& item)
 {
     const tb_Item* row = FindItemRow(item);

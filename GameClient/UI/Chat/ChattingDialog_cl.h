@@ -26,6 +26,9 @@ public:
     };
 
     const char* GetClassName() const override { return "ChattingDialog_cl"; }
+    // Both start the link table over.
+    void Initialize() override;
+    void Deinitialize() override;
 
     // A plain line of the game (the trace lines of hits).
     void AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*);

@@ -189,7 +189,8 @@ void TutorialDialog_cl::ShowControlTutorial(int32_t type)
         if (row.type != type) continue;
         const COptionManager& options = COptionManager::GetInstance();
         for (const PromptText& text : row.texts)
-            texts.push_back(text.kind == PromptText::kUIText ? TextOrEmpty(text.value) : options.GetKeyText(text.value));
+            texts.push_back(text.kind == PromptText::kUIText ? TextOrEmpty(text.value)
+                                                             : options.GetKeyText(text.value));
     }
     VScaleformValueArg args(static_cast<uint32_t>(texts.size() + 1));
     args.Set(0, VScaleformValue(type));

@@ -2,7 +2,8 @@
 // Dialog type 14 of the in-game panel (movie "tutorialsmallpopup"). The window itself grows with its feature; the
 // panel creates it and gives it its movie. What is built of it yet: the tutorial's and the casual raid's notices,
 // which show on the panel and as a system line in the chat; the small pop-up with its title, text and clip; the
-// control tutorial's key prompts, which light up while the player holds the keys they name; and the report of each tutorial stage the player reaches.
+// control tutorial's key prompts, which light up while the player holds the keys they name; and the report of
+// each tutorial stage the player reaches.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "Platform/Engine/VisCallback.h"
 

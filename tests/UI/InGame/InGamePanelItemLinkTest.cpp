@@ -149,7 +149,8 @@ TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextA
     Container()->ClearCallLog();
     ShiftClick(0, 0);
     EXPECT_FALSE(chat->IsWriteMode());
-    EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sword]", "1", "21", "4"}})) << "the radio's call alone";
+    EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sword]", "1", "21", "4"}}))
+        << "the radio's call alone";
     EXPECT_NE(chat->FindLink(21), nullptr);
 }
 
