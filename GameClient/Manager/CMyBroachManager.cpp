@@ -18,7 +18,21 @@ CMyBroachManager& CMyBroachManager::GetInstance()
     return instance;
 }
 
-void CMyBroachManager::ClearAll() {}
+void CMyBroachManager::ClearAll()
+{
+    m_items.clear();
+}
+
+void CMyBroachManager::SetBroachInfo(const STBroochInfo* record)
+{
+    if (record) m_items[record->itemServerId] = *record;
+}
+
+const STBroochInfo* CMyBroachManager::GetBroachInfo(int64_t serverId) const
+{
+    const auto found = m_items.find(serverId);
+    return found == m_items.end() ? nullptr : &found->second;
+}
 
 void CMyBroachManager::Release() {}
 

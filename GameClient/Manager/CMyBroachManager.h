@@ -2,6 +2,9 @@
 // The brooches of the player's items and their set bonuses.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <map>
+
+#include "GameClient/Network/Records/ItemRecords.h"
 
 struct BroachRecord;
 struct STCharInfo;
@@ -13,7 +16,12 @@ public:
 
     static CMyBroachManager& GetInstance();
 
+    // Forgets every item's brooches.
     void ClearAll();
+    // Keeps a copy under the record's item server id, replacing the one kept; null keeps nothing.
+    void SetBroachInfo(const STBroochInfo* record);
+    // Null when the item has no brooch record kept.
+    const STBroochInfo* GetBroachInfo(int64_t serverId) const;
     // The brooch set of one position (position offset 0, 3, 6, 9 or 12): kind x 10000 + position number (1 to 5)
     // x 1000 + the three gems' grades as three digits, when all three sockets hold brooch gems of one kind;
     // else 0.
@@ -25,4 +33,7 @@ public:
     // The first entry of the character's item list with a positive id that is a brooch-set part and whose flag
     // is set; 0 when there is none.
     static int32_t FindBroachSetPart(const STCharInfo& character);
+
+private:
+    std::map<int64_t, STBroochInfo> m_items;
 };

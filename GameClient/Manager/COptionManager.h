@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 struct GamePadTriggerState;
@@ -16,6 +17,7 @@ class COptionManager : public IGeneralOptionLink
 {
 public:
     static COptionManager& GetInstance();
+    COptionManager();
     // The object-visibility distance of the graphic settings.
     float GetObjectVisibilityValue() const;
 
@@ -77,6 +79,17 @@ public:
     std::array<char, kServerOptionTextSize> BuildServerOptionText() const;
     void SendLoginOptionUpdate() const; // (2,50)
     void SendOptionUpdate() const;      // (1,2)
+
+    // ---- key names: what the option files store and the dialogs show ----
+    // The first registration of a code wins.
+    void AddKeyName(const std::u16string& name, int32_t keyCode);
+    void AddModifierName(const std::u16string& name, int32_t modifierCode);
+    // Null for a code without a name; 127 (no key, no modifier) has the empty name.
+    const std::u16string* GetKeyName(int32_t keyCode) const;
+    const std::u16string* GetModifierName(int32_t modifierCode) const;
+    // The display text of the key bound to the action: "c+Q" with the Ctrl modifier, "Q" without, empty when the
+    // action's key has no name (unbound, or an action outside 0 to 77).
+    std::u16string GetKeyText(int32_t action) const;
 
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
@@ -170,7 +183,11 @@ private:
     // Index 0 unused; item 1 (the camera mode) is always 1.
     std::array<int32_t, kServerOptionItemCount + 1> m_serverOptionItems{0, 1};
 
+    std::map<int32_t, std::u16string> m_keyNames;
+    std::map<int32_t, std::u16string> m_modifierNames;
+
     static CKeyOption DefaultKeyOption();
+    void RegisterKeyNames();
     // The game option an item of the server's copy stands for, when the manager keeps it by name; else null.
     int32_t* NamedServerOption(int32_t item);
     const int32_t* NamedServerOption(int32_t item) const;

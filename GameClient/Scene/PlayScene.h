@@ -105,6 +105,9 @@ public:
     // The handler of the row, run at once; false when (main, sub) has no row (the message is dropped).
     bool DispatchPacket(XPacket& packet);
 
+    // The game script holds the maze's end on its waiting step (no result window) until it clears the wait.
+    void SetWaitResult(bool wait);
+
     // Finds "InGamePanel_cl" and keeps it as the scene's panel.
     void AttachInGamePanel();
     InGamePanel_cl* GetInGamePanel() const { return m_inGamePanel; }

@@ -186,6 +186,15 @@ void PlayScene::UpdateArenaStartReport(float dt)
         CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_COMPLETE_MAZE_START_GAME();
 }
 
+void PlayScene::SetWaitResult(bool wait)
+{
+    if (wait)
+        SetSceneFlag(kMazeEndWithoutResult);
+    else
+        ClearSceneFlag(kMazeEndWithoutResult);
+    CDebugLog::GetInstance()->ShowLog(2, "SetWaitResult -> %s", wait ? "true" : "false");
+}
+
 bool PlayScene::UpdateMazeEnd(float dt)
 {
     if (CMyPlayer* player = MyPlayer(); player && player->m_mazeExitPending)

@@ -6,7 +6,11 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Script/ScriptSceneClasses.h"
 #include "GameClient/Script/VGameHelper.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/Engine/hkvVec3.h"
+
+#include <string>
 
 using VScript::For;
 using VScript::Row;
@@ -53,6 +57,30 @@ CQuestMgr* GetQuestMgr(VGameHelper*)
     return &CQuestMgr::GetInstance();
 }
 
+// Scripts call it with a position and up to four optional texts (class, model, key, properties), any of which
+// may be left out or given as another kind of value, which counts as not given; so it reads its arguments itself.
+bool CreateEntity(const VScript::RawArgs& args, VScript::Result& result)
+{
+    constexpr int kPosition = 2;
+    if (!args.IsProxyOrNil(kPosition))
+    {
+        result.text = "Expected hkvVec3* as parameter " + std::to_string(kPosition);
+        return false;
+    }
+    const auto* position = static_cast<const hkvVec3*>(args.Object(kPosition, VScript::TypeOf<hkvVec3>()));
+    if (!position)
+    {
+        result.text = "Unable to convert self to hkvVec3*";
+        return false;
+    }
+    VisBaseEntity_cl* entity = VGameHelper::Instance().CreateEntity(
+        *position, args.TextOrNull(3), args.TextOrNull(4), args.TextOrNull(5), args.TextOrNull(6));
+    result.kind = entity ? VScript::Result::Kind::Object : VScript::Result::Kind::Nil;
+    result.object = entity;
+    result.type = &VScript::TypeOf<VisBaseEntity_cl>();
+    return true;
+}
+
 using H = For<VGameHelper>;
 const Row kGameHelperMethods[] = {
     H::Method<&VGameHelper::SetMuteBGSound>("SetMuteBGSound", "bool"),
@@ -75,6 +103,9 @@ const Row kGameHelperMethods[] = {
     H::Method<&VGameHelper::GetStaticSubMeshCount>("GetStaticSubMeshCount", "VisStaticMeshInstance_cl *"),
     H::Method<&VGameHelper::SetCameraShaking>("SetCameraShaking", "float,float,float"),
     H::Method<&VGameHelper::EnterTutorial2>("EnterTutorial2"),
+    H::Method<&VGameHelper::SetWaitResult>("SetWaitResult", "bool"),
+    H::Method<&VGameHelper::SetIgnoreGravity>("SetIgnoreGravity", "VisBaseEntity_cl *,bool"),
+    H::Raw<&CreateEntity>("CreateEntity"),
 };
 } // namespace
 

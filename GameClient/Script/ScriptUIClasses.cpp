@@ -208,6 +208,10 @@ void HideTutorialSmallPopup(TutorialDialog_cl* tutorial)
 {
     tutorial->HideTutorialSmallPopup();
 }
+void ShowControlTutorial(TutorialDialog_cl* tutorial, int32_t type)
+{
+    tutorial->ShowControlTutorial(type);
+}
 void HideControlTutorial(TutorialDialog_cl* tutorial)
 {
     tutorial->HideControlTutorial();
@@ -218,6 +222,7 @@ const Row kTutorialMethods[] = {
     T::Method<&ShowTutorialSmallPopupWithClip>("ShowTutorialSmallPopup", "int,int,int,char const *"),
     T::Method<&ShowTutorialSmallPopup>("ShowTutorialSmallPopup", "int,int,int"),
     T::Method<&HideTutorialSmallPopup>("HideTutorialSmallPopup"),
+    T::Method<&ShowControlTutorial>("ShowControlTutorial", "int"),
     T::Method<&HideControlTutorial>("HideControlTutorial"),
     T::Method<&SetTutorial>("SetTutorial", "int"),
     T::Method<&SetTutorialNotics>("SetTutorialNotics", "int"),

@@ -10,7 +10,9 @@
 
 class GameCommonScene;
 class VColorRef;
+class VisBaseEntity_cl;
 class VisStaticMeshInstance_cl;
+class hkvVec3;
 struct VisSurface_cl;
 
 enum BehaviorType_e : int32_t
@@ -68,6 +70,13 @@ public:
     void SkipInTutorial02();
 
     void SetMuteBGSound(bool mute);
+    // A new engine entity of the class ("VisBaseEntity_cl" for null) at the position, with the model and
+    // property text when given, and the object key when one is given; null when the engine makes none.
+    static constexpr const char* kDefaultEntityClass = "VisBaseEntity_cl";
+    // A character flies without gravity, or falls again with its normal gravity; other entities do nothing.
+    void SetIgnoreGravity(VisBaseEntity_cl* entity, bool ignore);
+    VisBaseEntity_cl* CreateEntity(const hkvVec3& position, const char* className, const char* modelFile,
+                                   const char* objectKey, const char* properties);
     // Spawns the first monster (or NPC) of the monster spawn box with the id on the client; an unknown id does
     // nothing.
     void ExecuteSpawnBox(int32_t boxId);
@@ -109,6 +118,8 @@ public:
     bool IsScreenFadeActive() const;
     // The screen back to clear.
     void DoScreenFadeRecovery();
+    // The play scene's wait for the script before the maze's result; nothing outside the play scene.
+    void SetWaitResult(bool wait);
 
 private:
     // The play scene while it is the current scene, else null.

@@ -3,6 +3,7 @@
 #include "GameClient/Script/VGameHelper.h"
 
 #include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VColorRef.h"
@@ -33,6 +34,11 @@ GameCommonScene* VGameHelper::CurrentPlayScene()
     SceneManager& scenes = SceneManager::GetInstance();
     auto* play = dynamic_cast<GameCommonScene*>(scenes.GetScene("PlayScene"));
     return play && scenes.GetCurrentScene() == play ? play : nullptr;
+}
+
+void VGameHelper::SetWaitResult(bool wait)
+{
+    if (auto* play = dynamic_cast<PlayScene*>(CurrentPlayScene())) play->SetWaitResult(wait);
 }
 
 void VGameHelper::DoScreenFadeInOut(float time)

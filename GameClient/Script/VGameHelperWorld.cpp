@@ -13,6 +13,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
@@ -48,6 +50,21 @@ Object* FindByTableId(const std::map<uint32_t, VSmartPtr<Object>>& objects, int3
 void VGameHelper::SetMuteBGSound(bool mute)
 {
     GameSoundSystem::GetInstance().SetMuteBGM(mute);
+}
+
+VisBaseEntity_cl* VGameHelper::CreateEntity(const hkvVec3& position, const char* className, const char* modelFile,
+                                            const char* objectKey, const char* properties)
+{
+    VisBaseEntity_cl* entity =
+        Vision::Game.CreateEntity(className ? className : kDefaultEntityClass, position, modelFile, properties);
+    if (entity && objectKey) entity->SetObjectKey(objectKey);
+    return entity;
+}
+
+void VGameHelper::SetIgnoreGravity(VisBaseEntity_cl* entity, bool ignore)
+{
+    auto* mover = dynamic_cast<CMoverEx*>(entity);
+    if (mover) mover->SendMoverMessage(ignore ? 1 : 0, ignore ? 0.0f : 1.0f);
 }
 
 void VGameHelper::ExecuteSpawnBox(int32_t boxId)

@@ -265,6 +265,19 @@ template <class Self> struct For
     {
         return Detail::MakeRow<F, Self>(name, params);
     }
+    // A method that checks its own arguments (any number of them) through the values the script passed.
+    template <bool (*F)(const RawArgs&, Result&)> static constexpr Row Raw(const char* name)
+    {
+        Row row;
+        row.name = name;
+        row.params = "";
+        row.count = 1;
+        row.method = true;
+        row.kinds[0] = ParamKind::Object;
+        row.types[0] = &TypeOf<Self>;
+        row.raw = F;
+        return row;
+    }
     // The class constructed without arguments; the message name is "Class::Class".
     static constexpr Row Constructor(const char* name)
     {

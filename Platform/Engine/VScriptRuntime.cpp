@@ -192,8 +192,12 @@ void Copy(char* error, const std::string& text)
 
 // Checks, converts and calls one declaration, then pushes its result; -1 with the message in `error` when a
 // check fails, in which case nothing has been called.
+int PushResult(lua_State* state, const Result& result);
+int RunRawRow(lua_State* state, const Row& row, char* error);
+
 int RunRow(lua_State* state, const Row& row, const Context& context, char* error)
 {
+    if (row.raw) return RunRawRow(state, row, error);
     const int count = lua_gettop(state);
     if (count != row.count)
     {
@@ -253,6 +257,24 @@ int RunRow(lua_State* state, const Row& row, const Context& context, char* error
     }
     Result result;
     row.invoke(args, result);
+    return PushResult(state, result);
+}
+
+// A row that checks its own arguments; the stack is emptied before its one result goes on it.
+int RunRawRow(lua_State* state, const Row& row, char* error)
+{
+    Result result;
+    if (!row.raw(RawArgs(state), result))
+    {
+        Copy(error, result.text);
+        return -1;
+    }
+    lua_settop(state, 0);
+    return PushResult(state, result);
+}
+
+int PushResult(lua_State* state, const Result& result)
+{
     switch (result.kind)
     {
     case Result::Kind::None:
@@ -808,5 +830,27 @@ std::string TypeNameOf(lua_State* state, int index)
     if (const Proxy* proxy = AsProxy(state, index)) return proxy->type->readable;
     if (lua_type(state, index) == LUA_TUSERDATA) return "userdata (unknown type)";
     return lua_typename(state, lua_type(state, index));
+}
+
+int RawArgs::Count() const
+{
+    return lua_gettop(m_state);
+}
+
+const char* RawArgs::TextOrNull(int index) const
+{
+    if (index > Count()) return nullptr;
+    const int type = lua_type(m_state, index);
+    return type == LUA_TSTRING || type == LUA_TNUMBER ? lua_tostring(m_state, index) : nullptr;
+}
+
+bool RawArgs::IsProxyOrNil(int index) const
+{
+    return index > Count() || lua_isnil(m_state, index) || AsProxy(m_state, index) != nullptr;
+}
+
+void* RawArgs::Object(int index, Type& type) const
+{
+    return index > Count() || lua_isnil(m_state, index) ? nullptr : ToObject(m_state, index, type);
 }
 } // namespace VScript

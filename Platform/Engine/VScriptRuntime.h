@@ -82,6 +82,23 @@ struct Result
 
 constexpr int kMaxParams = 12;
 
+// What a row that checks its own arguments sees of a call: the values as the script passed them, counted
+// from 1 (the object of a method is 1). An index past the last reads as nil.
+class RawArgs
+{
+public:
+    explicit RawArgs(lua_State* state) : m_state(state) {}
+    int Count() const;
+    // A string, or a number as its text; null for any other value. Valid while the call runs.
+    const char* TextOrNull(int index) const;
+    bool IsProxyOrNil(int index) const;
+    // The proxy's object converted to the type; null for nil, no proxy, no conversion or an object that is gone.
+    void* Object(int index, Type& type) const;
+
+private:
+    lua_State* m_state;
+};
+
 // One declaration of a method, command, constructor, attribute accessor or variable getter.
 struct Row
 {
@@ -98,6 +115,9 @@ struct Row
     ParamKind kinds[kMaxParams] = {};
     TypeGetter types[kMaxParams] = {}; // the expected type of each object parameter
     void (*invoke)(const Arg* args, Result& result) = nullptr;
+    // Set for a row that checks its own arguments instead of the trampoline's checks: false raises the text of
+    // the result as the error.
+    bool (*raw)(const RawArgs& args, Result& result) = nullptr;
     Special special = Special::None;
 };
 

@@ -83,6 +83,14 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
     EXPECT_NE(console.find("[player] GameContainer: ShowTutorialEndButton(false"), std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: SetNotics(\"\", \"The tutorial ends here.\")"), std::string::npos)
         << "the scene script showed a notice through the panel's script class";
+    EXPECT_NE(console.find("[player] GameContainer: SetTutorialKeyOpen(0, u\"Move\", u\"W\", u\"A\", u\"S\", u\"D\")"),
+              std::string::npos)
+        << "the movement prompts name the bound keys";
+    EXPECT_NE(console.find("AddControlTutorial addType : 0"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: SetTutorialKeyMovement(6, true)\n"
+                           "[player] GameContainer: SetTutorialKeyMovement(1, false)"),
+              std::string::npos)
+        << "holding the right key lights its prompt";
     const size_t opened = console.find("[chat] input open");
     EXPECT_NE(opened, std::string::npos) << "Enter with nothing open opens the chat input";
     EXPECT_NE(console.find("[chat] input closed", opened), std::string::npos) << "and the next Enter leaves it";

@@ -48,6 +48,7 @@ TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
     EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *")) << "the local player is typed";
+    EXPECT_TRUE(Contains(result, "[script] CreateEntity VisBaseEntity_cl * LanternPost")) << "the scene's lantern post";
     EXPECT_FALSE(Contains(result, "GameScript : InitScript function is failed."));
     EXPECT_FALSE(Contains(result, "Lua Error"));
 }

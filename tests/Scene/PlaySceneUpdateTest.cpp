@@ -95,6 +95,17 @@ TEST_F(PlaySceneUpdateTest, AMazeEndWithoutItsExitPortalSkipsOnlyThatStep)
     EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndWithoutResult) << "the sequence waits for its portal";
 }
 
+TEST_F(PlaySceneUpdateTest, TheScriptsWaitForTheResultSetsAndClearsOnlyItsOwnFlag)
+{
+    scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived);
+    scene.SetWaitResult(true);
+    EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndWithoutResult);
+    EXPECT_TRUE(log.Contains("SetWaitResult -> true"));
+    scene.SetWaitResult(false);
+    EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndRewardReceived);
+    EXPECT_TRUE(log.Contains("SetWaitResult -> false"));
+}
+
 TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
 {
     EnterMaze(20001, 3);

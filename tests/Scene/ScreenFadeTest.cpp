@@ -356,6 +356,8 @@ TEST_F(ScreenFadeTest, TheHelpersFadesActOnlyWhileThePlaySceneIsCurrent)
         Testing::LogCapture log;
         helper.DoScreenFadeInOut(1.5f);
         EXPECT_TRUE(log.Contains("DoScreenFadeInOut : The fade in/out time is 1.500000"));
+        helper.SetWaitResult(true);
+        EXPECT_FALSE(log.Contains("SetWaitResult -> true")) << "no play scene waits";
     }
     helper.DoScreenFadeOut(1.0f, black, true);
     EXPECT_FALSE(fade->IsActive()) << "outside the play scene";

@@ -1,5 +1,5 @@
 // The script helper's services on the world, called as scripts call them: spawn boxes, despawning NPCs and
-// monsters, interaction boxes, the background music's mute and the quest manager.
+// monsters, interaction boxes, the background music's mute, the quest manager and plain engine entities.
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
@@ -12,6 +12,9 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
@@ -49,6 +52,61 @@ protected:
     Testing::TempDir root;
     CGeneral general{root.Path()};
 };
+
+TEST_F(GameHelperWorldTest, AnEntityIsCreatedAtThePositionWithTheTextsGivenAndOtherValuesCountAsLeftOut)
+{
+    const std::string position = "local at = Quillmarsh.hkvVec3() at.x, at.y, at.z = 10, 20, 30\n"
+                                 "local helper = Quillmarsh.GetHelper()\n";
+    const int before = Vision::Game.GetEntityCount();
+    EXPECT_EQ(Eval(position + "return swig_type(helper:CreateEntity(at))"), "VisBaseEntity_cl *");
+    EXPECT_EQ(Eval(position + "return swig_type(helper:CreateEntity(at, {}, nil, 'Lantern', 7))"),
+              "VisBaseEntity_cl *");
+    VisBaseEntity_cl* lantern = Vision::Game.SearchEntity("Lantern");
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_STREQ(lantern->GetClassTypeName(), "VisBaseEntity_cl") << "a table in place of the class";
+    EXPECT_EQ(lantern->GetPosition(), hkvVec3(10, 20, 30));
+    EXPECT_EQ(Eval(position + "helper:CreateEntity(at, 'VisBaseEntity_cl', nil, 42) return 'done'"), "done");
+    EXPECT_NE(Vision::Game.SearchEntity("42"), nullptr) << "a number counts as its text";
+    EXPECT_EQ(Vision::Game.GetEntityCount(), before + 3);
+    EXPECT_EQ(Eval(position + "return tostring(helper:CreateEntity(at, 'NoSuchClass', nil, 'Ghost'))"), "nil");
+    EXPECT_EQ(Vision::Game.SearchEntity("Ghost"), nullptr);
+
+    const struct
+    {
+        const char* call;
+        const char* error;
+    } kRefusals[] = {
+        {"helper:CreateEntity(5)", "Expected hkvVec3* as parameter 2"},
+        {"helper:CreateEntity('x')", "Expected hkvVec3* as parameter 2"},
+        {"helper:CreateEntity()", "Unable to convert self to hkvVec3*"},
+        {"helper:CreateEntity(nil, 'VisBaseEntity_cl')", "Unable to convert self to hkvVec3*"},
+        {"helper:CreateEntity(helper)", "Unable to convert self to hkvVec3*"},
+    };
+    for (const auto& c : kRefusals)
+        EXPECT_EQ(Eval(position + c.call), c.error) << c.call;
+    EXPECT_EQ(Vision::Game.GetEntityCount(), before + 3);
+}
+
+TEST_F(GameHelperWorldTest, ACharacterIgnoresGravityUntilTheScriptGivesItBack)
+{
+    CMonster* monster = objects->CreateMonster(hkvVec3(), 32, kMonsterTable, nullptr, nullptr);
+    ASSERT_NE(monster, nullptr);
+    monster->SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
+    const vHavokCharacterController* controller = monster->GetPhysicsControl();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Eval("local helper = Quillmarsh.GetHelper()\n"
+                   "helper:SetIgnoreGravity(Quillmarsh.ObjectManager():GetMonster(32), true)\n"
+                   "helper:SetIgnoreGravity(nil, true)\n"
+                   "return 'done'"),
+              "done");
+    EXPECT_TRUE(monster->IsFlying());
+    EXPECT_EQ(controller->m_fGravityScale, 0.0f);
+    EXPECT_EQ(Eval("Quillmarsh.GetHelper():SetIgnoreGravity(Quillmarsh.ObjectManager():GetMonster(32), false) "
+                   "return 'done'"),
+              "done");
+    EXPECT_EQ(controller->m_fGravityScale, 1.0f) << "its normal gravity";
+    EXPECT_FALSE(monster->IsFlying());
+}
 
 TEST_F(GameHelperWorldTest, ADespawnRemovesAtOnceOrDiesInTheNamedMotionAndAnUnknownIdChangesNothing)
 {

@@ -1,9 +1,13 @@
 #pragma once
 // Dialog type 9 of the in-game panel (movie "chatting"). The window itself grows with its feature; the panel
 // creates it and gives it its movie. What is built of it yet is the program-wide message sink: the lines the
-// game posts, kept in order with their kind.
+// game posts, kept in order with their kind; the input's toggle and whisper partners; and the table of the item
+// links the player put into the input.
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +26,9 @@ public:
     };
 
     const char* GetClassName() const override { return "ChattingDialog_cl"; }
+    // Both start the link table over.
+    void Initialize() override;
+    void Deinitialize() override;
 
     // A plain line of the game (the trace lines of hits).
     void AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*);
@@ -48,6 +55,28 @@ public:
     // false when the input is open or nobody whispered yet.
     bool CycleWhisperReply();
 
+    // ---- item links ----
+    // A link record: `linkKind`, `linkFlag1` and `linkFlag2` are the link's start, size and type in its text,
+    // `itemServerId` its key, `itemName` the link text on the sending path.
+    using ItemLink = STChatItemLinkInfo;
+    static constexpr size_t kLinkCount = 100;
+    static constexpr uint8_t kItemLinkType = 1;
+    // "[" + name + "]", or "[" + title + " " + name + "]" for an item with a title; empty when the item's row or
+    // its name is missing.
+    static std::u16string MakeLinkText(const STItemInfo& item);
+    // The movie call "addLink" that shows a link in a text input (this window's, the server radio's): the text,
+    // the type, the key as decimal text and the grade of the item's row (0 without one).
+    static bool InvokeAddLink(const QuillmarshUIBase_cl& input, const std::u16string& linkText, uint8_t type,
+                              const STItemInfo& item);
+    // Remembers the item under its server id (reusing the record that holds it, else the next of the ring of
+    // 100), and with `showInInput` puts the link into the input. Nothing for an empty text.
+    void AddLink(const std::u16string& linkText, uint8_t type, const STItemInfo& item,
+                 const CMySocketManager::SocketSlotMap* sockets, const STBroochInfo* brooch, bool showInInput);
+    // The first record, in slot order, whose key is the given one; null for none.
+    const ItemLink* FindLink(int64_t key) const;
+    // Every record's place, type and key 0 and its sockets emptied; the ring starts over.
+    void ResetLinks();
+
 private:
     std::vector<Line> m_lines;
     bool m_writeMode = false;
@@ -55,6 +84,8 @@ private:
     std::u16string m_inputTarget;
     std::vector<std::u16string> m_whisperPartners;
     size_t m_whisperIndex = 0;
+    std::array<ItemLink, kLinkCount> m_links{};
+    size_t m_nextLinkSlot = 0;
 };
 
 // The chat dialog of the in-game panel, or null.

@@ -1,13 +1,18 @@
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -26,6 +31,58 @@ constexpr TutorialStage kStages[TutorialDialog_cl::kStageCount] = {
     {1, 1001}, {1, 1002}, {1, 1003}, {1, 1024},  {1, 1014},  {1, 1004},  {1, 1005},     {1, 1007},
     {2, 30001}, {1, 10061}, {1, 2003}, {2, 30002}, {2, 30003}, {2, 30004}, {3, 100017},
 };
+
+// One prompt text of a control tutorial: a UI text, or the text of the key bound to a key action.
+struct PromptText
+{
+    enum Kind : uint8_t
+    {
+        kUIText,
+        kKeyText,
+    } kind;
+    int32_t value;
+};
+constexpr PromptText T(int32_t textId)
+{
+    return {PromptText::kUIText, textId};
+}
+constexpr PromptText K(int32_t action)
+{
+    return {PromptText::kKeyText, action};
+}
+
+struct ControlTutorialRow
+{
+    int32_t type;
+    std::initializer_list<PromptText> texts;
+};
+const ControlTutorialRow kControlTutorials[] = {
+    {0, {T(25100), K(0), K(2), K(1), K(3)}},
+    {1, {T(25101), K(4)}},
+    {2, {T(25100), K(0), K(2), K(1), K(3), T(25101), K(4)}},
+    {3, {T(25101)}},
+    {4, {T(25101), K(4), T(25103), T(25106)}},
+    {5, {T(25104), K(5), K(0), K(2), K(1), K(3), T(25105), K(4)}},
+    {6, {T(22507), K(5), K(0), K(2), K(1), K(3)}},
+};
+
+// The followed key actions in action order, with the place the movie shows each at.
+struct TrackedKey
+{
+    int32_t action;
+    int32_t displayIndex;
+};
+constexpr TrackedKey kTrackedKeys[TutorialDialog_cl::kTrackedKeyCount] = {
+    {0, 3}, {1, 5}, {2, 4}, {3, 6}, {4, 1}, {5, 2}, {CKeyOption::kDefaultAttack, 0},
+};
+
+// The program's key code of a mouse button (127 for a button without one).
+int32_t MouseButtonKeyCode(int32_t button)
+{
+    constexpr int32_t kButtonCodes[] = {100, 102, 101, 106, 107};
+    return button >= 0 && button < static_cast<int32_t>(std::size(kButtonCodes)) ? kButtonCodes[button]
+                                                                                   : CKeyOption::kNoKey;
+}
 
 const std::u16string* FindText(int32_t textId)
 {
@@ -79,7 +136,10 @@ void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
 
 TutorialDialog_cl::TutorialDialog_cl() = default;
 
-TutorialDialog_cl::~TutorialDialog_cl() = default;
+TutorialDialog_cl::~TutorialDialog_cl()
+{
+    TrackKeys(false);
+}
 
 void TutorialDialog_cl::Open(VTypedObject* arg)
 {
@@ -119,11 +179,35 @@ void TutorialDialog_cl::HideTutorialSmallPopup()
     if (panel && IsOpen()) panel->Toggle(kDialogType, nullptr);
 }
 
+void TutorialDialog_cl::ShowControlTutorial(int32_t type)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    std::vector<std::u16string> texts;
+    for (const ControlTutorialRow& row : kControlTutorials)
+    {
+        if (row.type != type) continue;
+        const COptionManager& options = COptionManager::GetInstance();
+        for (const PromptText& text : row.texts)
+            texts.push_back(text.kind == PromptText::kUIText ? TextOrEmpty(text.value)
+                                                             : options.GetKeyText(text.value));
+    }
+    VScaleformValueArg args(static_cast<uint32_t>(texts.size() + 1));
+    args.Set(0, VScaleformValue(type));
+    for (size_t i = 0; i < texts.size(); ++i)
+        args.Set(static_cast<uint32_t>(i + 1), VScaleformValue(texts[i].c_str()));
+    if (!panel->InvokeRoot("SetTutorialKeyOpen", args)) return;
+    m_controlTutorialShown = true;
+    TrackKeys(true);
+    CDebugLog::GetInstance()->ShowLog(1, "AddControlTutorial addType : %d", type);
+}
+
 void TutorialDialog_cl::HideControlTutorial()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !panel->InvokeRoot("SetTutorialKeyClose")) return;
     m_controlTutorialShown = false;
+    TrackKeys(false);
     CDebugLog::GetInstance()->ShowLog(1, "DeleteAllControlTutorial");
 }
 
@@ -157,4 +241,48 @@ void TutorialDialog_cl::ReportTutorialStage(int32_t kind, int32_t id)
         m_stageReported[stage] = 1;
         return;
     }
+}
+
+void TutorialDialog_cl::TrackKeys(bool track)
+{
+    if (track == m_trackingKeys) return;
+    m_trackingKeys = track;
+    VisCallback_cl* const callbacks[] = {&VInputCallbacks::OnKeyDown, &VInputCallbacks::OnKeyUp,
+                                         &VInputCallbacks::OnMouseButtonDown, &VInputCallbacks::OnMouseButtonUp};
+    for (VisCallback_cl* callback : callbacks)
+    {
+        if (track)
+            *callback += this;
+        else
+            *callback -= this;
+    }
+}
+
+void TutorialDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data || !m_controlTutorialShown) return;
+    const VisCallback_cl* sender = data->m_pSender;
+    if (sender == &VInputCallbacks::OnKeyDown || sender == &VInputCallbacks::OnKeyUp)
+        OnTrackedKey(static_cast<VInputKeyDataObject*>(data)->m_iKey + CKeyOption::kNoKey,
+                     sender == &VInputCallbacks::OnKeyDown);
+    else if (sender == &VInputCallbacks::OnMouseButtonDown || sender == &VInputCallbacks::OnMouseButtonUp)
+        OnTrackedKey(MouseButtonKeyCode(static_cast<VInputMouseButtonDataObject*>(data)->m_iButton),
+                     sender == &VInputCallbacks::OnMouseButtonDown);
+}
+
+// Every prompt is told its state again when any one of them changes, so the movie never keeps a stale light.
+void TutorialDialog_cl::OnTrackedKey(int32_t keyCode, bool down)
+{
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    bool changed = false;
+    for (size_t i = 0; i < kTrackedKeyCount; ++i)
+    {
+        if (keys.GetKeyCode(kTrackedKeys[i].action) != keyCode || m_keyPressed[i] == down) continue;
+        m_keyPressed[i] = down;
+        changed = true;
+    }
+    const InGamePanel_cl* panel = changed ? GetInGamePanel() : nullptr;
+    if (!panel) return;
+    for (size_t i = 0; i < kTrackedKeyCount; ++i)
+        panel->InvokeRoot("SetTutorialKeyMovement", VScaleformValueArg{kTrackedKeys[i].displayIndex, m_keyPressed[i]});
 }

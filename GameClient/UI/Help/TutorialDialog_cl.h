@@ -2,8 +2,10 @@
 // Dialog type 14 of the in-game panel (movie "tutorialsmallpopup"). The window itself grows with its feature; the
 // panel creates it and gives it its movie. What is built of it yet: the tutorial's and the casual raid's notices,
 // which show on the panel and as a system line in the chat; the small pop-up with its title, text and clip; the
-// end of the control tutorial's key prompts; and the report of each tutorial stage the player reaches.
+// control tutorial's key prompts, which light up while the player holds the keys they name; and the report of
+// each tutorial stage the player reaches.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "Platform/Engine/VisCallback.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +14,7 @@
 
 class VUserInterfaceMovie;
 
-class TutorialDialog_cl : public QuillmarshDialogBase_cl
+class TutorialDialog_cl : public QuillmarshDialogBase_cl, public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kDialogType = 14;
@@ -31,9 +33,14 @@ public:
     void ShowTutorialSmallPopup(int32_t type, int32_t titleTextId, int32_t bodyTextId, const char* clipFile);
     void HideTutorialSmallPopup();
     const VUserInterfaceMovie* GetVideoPlayer() const { return m_videoPlayer.get(); }
+    // The key prompts of the type (0 to 6; another type shows the prompt without texts) on the panel's movie,
+    // with the texts of the keys they name, and the keys' presses followed until the prompts go.
+    void ShowControlTutorial(int32_t type);
     // The key prompts on the panel's movie go.
     void HideControlTutorial();
     bool IsControlTutorialShown() const { return m_controlTutorialShown; }
+    // The engine's key and mouse-button events while the prompts are shown.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // The first time in the tutorial maze the player enters one of its boxes (kind 1: a script box, 2: a portal)
     // or completes its episode (kind 3), the server is told the stage (1 to 15); other pairs are no stage.
@@ -51,11 +58,18 @@ public:
     void SetTutorial(int32_t) const {}
     void ShowTutorialFlash(int32_t) const {}
 
+    // The key actions whose presses the prompts follow: move, jump, evade and the default attack.
+    static constexpr size_t kTrackedKeyCount = 7;
+
 private:
+    void TrackKeys(bool track);
+    void OnTrackedKey(int32_t keyCode, bool down);
     void PlayClip(const std::string& clipFile);
     void StopClip();
 
     bool m_controlTutorialShown = false;
+    bool m_trackingKeys = false;
+    std::array<bool, kTrackedKeyCount> m_keyPressed{};
     std::unique_ptr<VUserInterfaceMovie> m_videoPlayer;
     int32_t m_popupType = 0;
     int32_t m_titleTextId = -1;

@@ -48,7 +48,7 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     {"DeleteIcon", kAny, &InGamePanel_cl::_DeleteIcon},
     Row::Ignored("DeleteIconError"),
     {"DragIcon", kAny, &InGamePanel_cl::_DragIcon},
-    Row::Ignored("onSlotShiftClick"),
+    {"onSlotShiftClick", 2, &InGamePanel_cl::_OnSlotShiftClick},
     {"MoveIcon", kAny, &InGamePanel_cl::_MoveIcon},
     {"DivideIcon", kAny, &InGamePanel_cl::_DivideIcon},
     {"RClickIcon", kAny, &InGamePanel_cl::_RClickIcon},
@@ -156,6 +156,11 @@ void InGamePanel_cl::_DeleteIcon(const VOnExternalInterfaceCall& call)
 void InGamePanel_cl::_RClickIcon(const VOnExternalInterfaceCall& call)
 {
     RightClickIcon(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_OnSlotShiftClick(const VOnExternalInterfaceCall& call)
+{
+    SlotShiftClick(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnDoubleClick(const VOnExternalInterfaceCall& call)

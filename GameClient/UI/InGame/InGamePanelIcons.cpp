@@ -3,11 +3,15 @@
 // dragged (by dialog type and slot, looked up again when used) and hands the concrete work to the dialogs.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -293,6 +297,29 @@ void InGamePanel_cl::RightClickIcon(int32_t type, int32_t index)
     }
     m_rightClick = {type, index};
     if (QuillmarshDialogBase_cl* dialog = FindDialog(type)) dialog->OnRightClickSlot(index);
+}
+
+void InGamePanel_cl::SlotShiftClick(int32_t type, int32_t index)
+{
+    if (type != kInventoryDialog && type != kEquipmentDialog && type != kBankDialog) return;
+    const VUserInterfaceItem* slot = FindSlotItem(type, index, true);
+    if (!slot) return;
+    const STItemInfo& item = slot->GetItem();
+    const std::u16string text = ChattingDialog_cl::MakeLinkText(item);
+    if (text.empty()) return;
+    const CMySocketManager::SocketSlotMap* sockets = CMySocketManager::GetInstance().GetItemSockets(item.serverId);
+    const STBroochInfo* brooch = CMyBroachManager::GetInstance().GetBroachInfo(item.serverId);
+    auto* chat = dynamic_cast<ChattingDialog_cl*>(FindDialog(ChattingDialog_cl::kDialogType));
+    auto* radio = dynamic_cast<ServerRadioDialog_cl*>(FindDialog(ServerRadioDialog_cl::kDialogType));
+    if (radio && radio->IsOpen())
+    {
+        if (chat) chat->AddLink(text, ChattingDialog_cl::kItemLinkType, item, sockets, brooch, false);
+        radio->AddItemLink(text, ChattingDialog_cl::kItemLinkType, item);
+        return;
+    }
+    if (!chat) return;
+    if (!chat->IsWriteMode()) chat->ToggleChatInput();
+    chat->AddLink(text, ChattingDialog_cl::kItemLinkType, item, sockets, brooch, true);
 }
 
 void InGamePanel_cl::DoubleClickIcon(int32_t type, int32_t index)

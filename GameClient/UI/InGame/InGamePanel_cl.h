@@ -196,6 +196,9 @@ public:
     void OverSlot(int32_t type, int32_t index);
     void OutSlot(int32_t type, int32_t index);
     void RightMenuClick(int32_t entry, int32_t menuKind);
+    // Links the item of an inventory (0), equipment (1) or bank (2) slot into the chat input, or, while the
+    // server radio pop-up is open, into its text (the chat window still remembers the item).
+    void SlotShiftClick(int32_t type, int32_t index);
     // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
     // An item drag in progress; with `includePending` also a held skill, record card or social skill.
@@ -368,6 +371,7 @@ private:
     void _DivideIcon(const VOnExternalInterfaceCall& call);
     void _DeleteIcon(const VOnExternalInterfaceCall& call);
     void _RClickIcon(const VOnExternalInterfaceCall& call);
+    void _OnSlotShiftClick(const VOnExternalInterfaceCall& call);
     void _OnDoubleClick(const VOnExternalInterfaceCall& call);
     void _OnOverSlot(const VOnExternalInterfaceCall& call);
     void _OnOutSlot(const VOnExternalInterfaceCall& call);

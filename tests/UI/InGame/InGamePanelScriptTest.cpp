@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
@@ -16,6 +17,8 @@
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "tests/Support/TempDir.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -381,7 +384,8 @@ protected:
         Vision::File.AddDataDirectory(root.Path());
         ScaleformMovieScript container = ContainerScript();
         for (const char* function :
-             {"RegisterBitmapResToDialog", "SetTutorialKeyClose", "DeleteTutorialNotics", "DeleteUnityPointNotics"})
+             {"RegisterBitmapResToDialog", "SetTutorialKeyOpen", "SetTutorialKeyMovement", "SetTutorialKeyClose",
+              "DeleteTutorialNotics", "DeleteUnityPointNotics"})
             container.Define("InGamePanel", function);
         container.Define("DialogClip", "SetTypeText");
         container.Define("DialogClip", "SetType");
@@ -391,7 +395,7 @@ protected:
         PumpAndUpdate();
         for (const int32_t type : {kTutorial, kLargeHelp})
             Loaded(type);
-        uiStrings = {{100, u"Moving"}};
+        uiStrings = {{100, u"Moving"}, {25100, u"Move"}, {22507, u"Dodge"}, {25101, u"Jump"}};
         Container()->ClearCallLog();
     }
     void TearDown() override
@@ -469,6 +473,79 @@ TEST_F(TutorialPopupScriptTest, TheLargeHelpPopUpOpensOnItsPageSetAndTheControlP
     EXPECT_EQ(Calls("SetTutorialKeyClose").size(), 1u);
     EXPECT_EQ(Eval("InGamePanel:GetTutorialLargePopupDialog():OpenPopup(3) return 'again'"), "again");
     EXPECT_TRUE(help->IsOpen()) << "an open pop-up stays open on another page set";
+}
+
+TEST_F(TutorialPopupScriptTest, TheControlPromptsNameTheBoundKeysOfTheirType)
+{
+    const CKeyOption keptKeys = COptionManager::GetInstance().GetKeyOption();
+    COptionManager::GetInstance().GetKeyOption().SetKey(CKeyOption::kEvade, 208, CKeyOption::kModifierKey);
+    const struct
+    {
+        int32_t type;
+        std::vector<std::string> texts;
+    } kCases[] = {
+        {0, {"Move", "W", "A", "S", "D"}},
+        {1, {"Jump", "Space"}},
+        {3, {"Jump"}},
+        {4, {"Jump", "Space", "", ""}},
+        {6, {"Dodge", "c+Q", "W", "A", "S", "D"}},
+        {7, {}},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.type);
+        Testing::LogCapture log;
+        EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():ShowControlTutorial(" + std::to_string(c.type) +
+                       ") return 'shown'"),
+                  "shown");
+        const ScaleformInvocation open = Calls("SetTutorialKeyOpen").back();
+        ASSERT_EQ(open.args.size(), c.texts.size() + 1);
+        EXPECT_EQ(open.args[0].GetNumber(), c.type);
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(open.args[i + 1].GetString(), c.texts[i]) << i;
+        EXPECT_TRUE(Tutorial()->IsControlTutorialShown());
+        EXPECT_TRUE(log.Contains("AddControlTutorial addType : " + std::to_string(c.type)));
+    }
+    COptionManager::GetInstance().GetKeyOption() = keptKeys;
+}
+
+TEST_F(TutorialPopupScriptTest, TheControlPromptsFollowTheBoundKeysUntilTheyClose)
+{
+    constexpr int32_t kEngineW = 214 - CKeyOption::kNoKey;
+    constexpr int32_t kLeftButton = 0;
+    const auto movements = [this]
+    {
+        std::vector<std::pair<int32_t, bool>> shown;
+        for (const auto& call : Calls("SetTutorialKeyMovement"))
+            shown.emplace_back(call.args[0].GetInt(), call.args[1].GetBool());
+        Container()->ClearCallLog();
+        return shown;
+    };
+    using Shown = std::vector<std::pair<int32_t, bool>>;
+    Vision::PressKey(kEngineW);
+    EXPECT_TRUE(movements().empty()) << "nothing is followed before the prompts show";
+    Vision::ReleaseKey(kEngineW);
+
+    Tutorial()->ShowControlTutorial(0);
+    Container()->ClearCallLog();
+    Vision::PressKey(kEngineW);
+    // Every prompt in action order 0, 1, 2, 3, 4, 5, 8, each at its place in the movie.
+    EXPECT_EQ(movements(),
+              (Shown{{3, true}, {5, false}, {4, false}, {6, false}, {1, false}, {2, false}, {0, false}}));
+    Vision::Testing::RepeatKey(kEngineW);
+    EXPECT_TRUE(movements().empty()) << "a repeat changes nothing";
+    Vision::PressMouseButton(kLeftButton);
+    EXPECT_EQ(movements(), (Shown{{3, true}, {5, false}, {4, false}, {6, false}, {1, false}, {2, false}, {0, true}}));
+    Vision::ReleaseKey(kEngineW);
+    Vision::ReleaseMouseButton(kLeftButton);
+    EXPECT_EQ(movements().size(), 14u) << "the key and the button each let go";
+
+    Tutorial()->HideControlTutorial();
+    EXPECT_FALSE(Tutorial()->IsControlTutorialShown());
+    Container()->ClearCallLog();
+    Vision::PressKey(kEngineW);
+    Vision::ReleaseKey(kEngineW);
+    EXPECT_TRUE(movements().empty()) << "the prompts are gone";
 }
 
 TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)

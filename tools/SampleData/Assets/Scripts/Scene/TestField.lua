@@ -1,6 +1,7 @@
 -- The scene script of the test-client world (maze 10001), run when the world has loaded with the local player
 -- and the party. It peoples the marsh around the start: a mudcrab and two marsh wisps, of which the one on the
--- far bank fades away at once, a ferryman and a guide who has no name of their own.
+-- far bank fades away at once, a ferryman and a guide who has no name of their own, and a lantern post by the
+-- landing.
 local kMonsters = {
     {table = 101, x = 150, y = -250, z = 110},
     {table = 102, x = -150, y = -250, z = 110},
@@ -29,6 +30,9 @@ function OnStartSceneScript(player, party)
     for _, npc in ipairs(kNpcs) do
         objects:CreateNpc(At(npc), npc.id, npc.table)
     end
+    local lantern = Quillmarsh.GetHelper():CreateEntity(At({x = 0, y = -150, z = 110}), "VisBaseEntity_cl", nil,
+        "LanternPost")
+    print("[script] CreateEntity " .. swig_type(lantern) .. " " .. lantern:GetObjectKey())
 end
 
 function OnSpawnPlayer(id, player)
@@ -44,7 +48,7 @@ function OnSpawnNpc(id, npc)
 end
 
 -- The tutorial's end button was confirmed: the world says how the tutorial ends.
--- A moment later the notice line tells the player.
+-- A moment later the notice line tells the player, and the movement keys' prompts show.
 function OnSkipTutorial(episode, second)
     print("[script] OnSkipTutorial " .. tostring(episode) .. " " .. tostring(second))
     InGamePanel:AddTimerEx("ShowTutorialEnd", 0.2)
@@ -52,4 +56,5 @@ end
 
 function ShowTutorialEnd()
     InGamePanel:ShowHelpText(18307)
+    InGamePanel:GetTutorialDialog():ShowControlTutorial(0)
 end

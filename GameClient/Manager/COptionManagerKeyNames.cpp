@@ -1,0 +1,109 @@
+// The names of keys, mouse buttons and the modifier, as the option files store them and the dialogs show them.
+#include "GameClient/Manager/COptionManager.h"
+
+namespace
+{
+constexpr int32_t kNoCode = CKeyOption::kNoKey;
+constexpr int32_t kControlModifier = CKeyOption::kModifierKey;
+
+struct KeyNameRow
+{
+    int32_t code;
+    const char16_t* name;
+};
+
+// Every code is named once, so the order of the rows changes no name.
+constexpr KeyNameRow kNamedKeys[] = {
+    {129, u"Left Shift"},   {130, u"Right Shift"},   {133, u"Left Alt"},       {134, u"Right Alt"},
+    {135, u"Back Space"},   {136, u"Tab"},           {137, u"Left Window"},    {138, u"Right Window"},
+    {139, u"Window Menu"},  {140, u"Enter"},         {141, u"Left Command"},   {142, u"Right Command"},
+    {143, u"Special Mac"},  {144, u"Left Meta"},     {145, u"Right Meta"},     {148, u"Insert"},
+    {149, u"Delete"},       {150, u"Home"},          {151, u"End"},            {152, u"Page Up"},
+    {153, u"Page Down"},    {154, u"Esc"},           {155, u"Up"},             {156, u"Down"},
+    {157, u"Left"},         {158, u"Right"},         {159, u"Space"},          {160, u","},
+    {161, u"."},            {163, u"`"},             {175, u"0"},              {185, u"Caps Lock"},
+    {186, u"Scroll Lock"},  {187, u"Number Lock"},   {188, u"Print Screen"},   {189, u"Pause break"},
+    {205, u"N"},            {204, u"M"},             {206, u"O"},              {207, u"P"},
+    {218, u"KeyPad /"},     {219, u"KeyPad *"},
+    {222, u"KeyPad Enter"}, {223, u"KeyPad ."},      {257, u"="},              {258, u"["},
+    {259, u"]"},            {260, u";"},             {261, u"'"},              {262, u"\\"},
+    {263, u"/"},            {100, u"Left Click"},    {101, u"Middle Click"},   {102, u"Right Click"},
+    {103, u"Wheel Up"},     {104, u"Wheel Down"},    {106, u"Extra1 Click"},   {107, u"Extra2 Click"},
+};
+
+// Runs of keys named by one character or one prefix and a number.
+struct KeyRunRow
+{
+    int32_t firstCode;
+    int32_t count;
+    const char16_t* prefix;
+    char16_t firstChar; // 0: the names are the prefix and a decimal number from 1
+};
+
+constexpr KeyRunRow kKeyRuns[] = {
+    {176, 9, u"", u'1'},  {192, 12, u"", u'A'},        {208, 10, u"", u'Q'},
+    {224, 10, u"KeyPad ", u'0'}, {237, 12, u"F", 0},
+};
+
+std::u16string RunName(const KeyRunRow& run, int32_t offset)
+{
+    if (run.firstChar != 0) return run.prefix + std::u16string(1, static_cast<char16_t>(run.firstChar + offset));
+    std::u16string number;
+    for (const char c : std::to_string(offset + 1))
+        number += static_cast<char16_t>(c);
+    return run.prefix + number;
+}
+
+const std::u16string* FindName(const std::map<int32_t, std::u16string>& names, int32_t code)
+{
+    const auto found = names.find(code);
+    return found == names.end() ? nullptr : &found->second;
+}
+} // namespace
+
+COptionManager::COptionManager()
+{
+    RegisterKeyNames();
+}
+
+void COptionManager::RegisterKeyNames()
+{
+    AddModifierName(u"", kNoCode);
+    AddModifierName(u"c", kControlModifier);
+    AddKeyName(u"", kNoCode);
+    for (const KeyNameRow& row : kNamedKeys)
+        AddKeyName(row.name, row.code);
+    for (const KeyRunRow& run : kKeyRuns)
+        for (int32_t offset = 0; offset < run.count; ++offset)
+            AddKeyName(RunName(run, offset), run.firstCode + offset);
+}
+
+void COptionManager::AddKeyName(const std::u16string& name, int32_t keyCode)
+{
+    m_keyNames.emplace(keyCode, name);
+}
+
+void COptionManager::AddModifierName(const std::u16string& name, int32_t modifierCode)
+{
+    m_modifierNames.emplace(modifierCode, name);
+}
+
+const std::u16string* COptionManager::GetKeyName(int32_t keyCode) const
+{
+    return FindName(m_keyNames, keyCode);
+}
+
+const std::u16string* COptionManager::GetModifierName(int32_t modifierCode) const
+{
+    return FindName(m_modifierNames, modifierCode);
+}
+
+std::u16string COptionManager::GetKeyText(int32_t action) const
+{
+    const std::u16string* key = GetKeyName(m_keyOption.GetKeyCode(action));
+    if (!key || key->empty()) return {};
+    const int32_t modifierCode = m_keyOption.GetModifierCode(action);
+    const std::u16string* modifier = modifierCode != kNoCode ? GetModifierName(modifierCode) : nullptr;
+    if (!modifier || modifier->empty()) return *key;
+    return *modifier + u"+" + *key;
+}

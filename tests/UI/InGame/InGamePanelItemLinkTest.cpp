@@ -1,0 +1,177 @@
+// Linking an item into chat with a shift-click on its slot: the link text, the chat window's ring of remembered
+// links, the input that opens for it, and the server radio pop-up that takes the link while it is open.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint32_t kSword = 3001;
+constexpr uint32_t kNameless = 3002;
+constexpr int32_t kTitle = 77;
+
+class InGamePanelItemLinkTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Testing::WriteEmptyTables(root);
+        tb_Item sword{};
+        sword.id = kSword;
+        sword.grade = 4;
+        sword.Item_Script_ID = kSword;
+        tb_Item nameless = sword;
+        nameless.id = kNameless;
+        nameless.Item_Script_ID = 9999;
+        Testing::WriteTable<tb_Item>(root, "tb_Item", {sword, nameless});
+        tb_item_script script{};
+        script.id = kSword;
+        script.itemName = u"Sword";
+        Testing::WriteTable<tb_item_script>(root, "tb_item_script", {script});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        keptTitles = GetUITextTables().getTitleValueTextId;
+        GetUITextTables().getTitleValueTextId = [](int32_t id) -> std::optional<uint16_t>
+        { return id == kTitle ? std::optional<uint16_t>(500) : std::nullopt; };
+        uiStrings[500] = u"Sharp";
+        ScaleformMovieScript container = ContainerScript();
+        container.Define("DialogClip", "addLink");
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
+        Activate();
+        PumpAndUpdate();
+        chat = static_cast<ChattingDialog_cl*>(Loaded(ChattingDialog_cl::kDialogType));
+        inventory = panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+        ASSERT_NE(inventory, nullptr);
+        Container()->ClearCallLog();
+    }
+    void TearDown() override
+    {
+        CMySocketManager::GetInstance().ClearAll();
+        CMyBroachManager::GetInstance().ClearAll();
+        GetUITextTables().getTitleValueTextId = keptTitles;
+        InGamePanelFixture::TearDown();
+    }
+    static STItemInfo Item(uint32_t itemId, int64_t serverId, int32_t title = 0)
+    {
+        STItemInfo item;
+        item.itemId = static_cast<int32_t>(itemId);
+        item.serverId = serverId;
+        item.extraValues[2] = title;
+        return item;
+    }
+    void ShiftClick(int32_t kind, int32_t slot) const
+    {
+        Container()->CallExternal("onSlotShiftClick", {VScaleformValue(kind), VScaleformValue(slot)});
+    }
+    std::vector<std::vector<std::string>> Links() const { return Calls("DialogClip", "addLink"); }
+
+    Testing::TempDir root;
+    std::function<std::optional<uint16_t>(int32_t)> keptTitles;
+    ChattingDialog_cl* chat = nullptr;
+    InventoryDialog_cl* inventory = nullptr;
+};
+
+TEST_F(InGamePanelItemLinkTest, TheLinkTextIsTheItemsNameInBracketsWithItsTitleBefore)
+{
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kSword, 1)), u"[Sword]");
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kSword, 1, kTitle)), u"[Sharp Sword]");
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kSword, 1, 5)), u"[Sword]") << "a title without text";
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kNameless, 1)), u"") << "no name, no link";
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(4040, 1)), u"") << "no row";
+}
+
+TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithItsSocketsAndBroochIntoIt)
+{
+    ASSERT_TRUE(inventory->SetItem(3, Item(kSword, 9001234567890, kTitle)));
+    STSocketInfo socket;
+    socket.itemServerId = 9001234567890;
+    socket.socketId = 41;
+    socket.socketSlot = 2;
+    ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(socket));
+    STBroochInfo brooch;
+    brooch.itemServerId = 9001234567890;
+    brooch.broochIds[4] = 27005;
+    CMyBroachManager::GetInstance().SetBroachInfo(&brooch);
+
+    ShiftClick(0, 3);
+    EXPECT_TRUE(chat->IsWriteMode());
+    EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sharp Sword]", "1", "9001234567890", "4"}}));
+    const ChattingDialog_cl::ItemLink* link = chat->FindLink(9001234567890);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(int{link->linkFlag2}, 1) << "an item link";
+    EXPECT_EQ(link->item.itemId, static_cast<int32_t>(kSword));
+    ASSERT_EQ(link->sockets.size(), 1u);
+    EXPECT_EQ(link->sockets[0].socketId, 41);
+    EXPECT_EQ(link->brooch.broochIds[4], 27005);
+
+    ShiftClick(0, 3);
+    EXPECT_TRUE(chat->IsWriteMode()) << "an open input stays open";
+    EXPECT_EQ(Links().size(), 2u);
+}
+
+TEST_F(InGamePanelItemLinkTest, OnlyTwoArgumentsAndTheBagEquipmentAndBankKindsLinkAnItemWithAName)
+{
+    ASSERT_TRUE(inventory->SetItem(0, Item(kSword, 11)));
+    ASSERT_TRUE(inventory->SetItem(1, Item(kNameless, 12)));
+    Container()->CallExternal("onSlotShiftClick", {VScaleformValue(0)});
+    Container()->CallExternal("onSlotShiftClick", {VScaleformValue(0), VScaleformValue(0), VScaleformValue(0)});
+    ShiftClick(3, 0);
+    ShiftClick(0, 1);
+    ShiftClick(0, 7);
+    EXPECT_TRUE(Links().empty());
+    EXPECT_FALSE(chat->IsWriteMode()) << "nothing linked, the input stays closed";
+    EXPECT_EQ(chat->FindLink(12), nullptr);
+}
+
+TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextAndTheChatOnlyRemembersIt)
+{
+    ASSERT_TRUE(inventory->SetItem(0, Item(kSword, 21)));
+    auto* radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
+    radio->Open(nullptr);
+    ASSERT_TRUE(radio->IsOpen());
+    Container()->ClearCallLog();
+    ShiftClick(0, 0);
+    EXPECT_FALSE(chat->IsWriteMode());
+    EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sword]", "1", "21", "4"}}))
+        << "the radio's call alone";
+    EXPECT_NE(chat->FindLink(21), nullptr);
+}
+
+TEST_F(InGamePanelItemLinkTest, TheChatRemembersAHundredItemsInARingAndForgetsThemOnReset)
+{
+    const STItemInfo first = Item(kSword, 1);
+    chat->AddLink(u"[Sword]", 1, first, nullptr, nullptr, false);
+    for (int64_t id = 2; id <= 100; ++id)
+        chat->AddLink(u"[Sword]", 1, Item(kSword, id), nullptr, nullptr, false);
+    chat->AddLink(u"[Sword]", 1, first, nullptr, nullptr, false);
+    EXPECT_NE(chat->FindLink(100), nullptr);
+    EXPECT_NE(chat->FindLink(1), nullptr) << "an item linked again keeps its record";
+    chat->AddLink(u"[Sword]", 1, Item(kSword, 101), nullptr, nullptr, false);
+    EXPECT_EQ(chat->FindLink(1), nullptr) << "the 101st item takes the first record";
+    EXPECT_NE(chat->FindLink(2), nullptr);
+    chat->AddLink(u"", 1, Item(kSword, 102), nullptr, nullptr, false);
+    EXPECT_EQ(chat->FindLink(102), nullptr) << "no text, no link";
+    EXPECT_TRUE(Links().empty()) << "none was shown in the input";
+
+    chat->ResetLinks();
+    EXPECT_EQ(chat->FindLink(101), nullptr);
+    EXPECT_EQ(chat->FindLink(2), nullptr);
+}
+} // namespace
