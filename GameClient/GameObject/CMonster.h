@@ -6,7 +6,6 @@
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/VRefCounter.h"
-#include "Platform/GamePlugin/HeadLook.h"
 
 #include <array>
 #include <map>
@@ -245,8 +244,6 @@ public:
     // monster still has to turn, 2 and 3 turn the head toward the target while it stands ready, 4 and above turn
     // the head by the bones of head-turn index mode - 4. Monsters that turn on their own (4, 5) do none of it.
     void UpdateTurn(float dt) override;
-    const HeadLook& GetHeadLook() const { return m_headLook; }
-    HeadLook& GetHeadLook() { return m_headLook; }
     // A general hit: the light hits and the knock-back (motions 15 to 17).
     static bool IsGeneralHitMotion(MotionType motion) { return motion >= eMotion_DamageL && motion <= eMotion_KnockBack; }
     // The motion of the animation that carries the monster into its next phase.
@@ -341,7 +338,6 @@ protected:
     void StartReactionSkill(uint32_t skillId) override;
 
 private:
-    HeadLook m_headLook;
     static constexpr uint8_t kKindTimedTarget = 17;
     bool IsOfKind(uint8_t kind) const { return m_pRow && m_fields.kind == kind; }
     void RegisterStanceAnimations();

@@ -116,7 +116,9 @@ void CMoverEx::SetDirectionTo(const hkvVec3& point)
 void CMoverEx::ResetLook(int32_t)
 {
     m_fDestPitch = 0.0f;
-    if (m_fPitchWeight != 0.0f) m_fPitchWeight = 0.0f;
+    if (m_fPitchWeight == 0.0f) return;
+    m_fPitchWeight = 0.0f;
+    UpdatePitchBlendWeight(0.0f);
 }
 
 hkvVec3 CMoverEx::GetFrontDirection() const

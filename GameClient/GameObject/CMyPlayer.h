@@ -22,6 +22,7 @@ class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
+class HeadUpDisplay_cl;
 struct tb_Gesture;
 class CMoverEx;
 class CNpc;
@@ -579,6 +580,12 @@ public:
     // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
     void ClearActionModes();
     void EndSkillCharge(int32_t flag);
+    void NextCastStep() override;
+    void UpdateTurn(float dt) override;
+    // The upper body's pitch as shown, moving toward the aim pitch.
+    float GetDisplayedPitch() const { return m_displayedPitch; }
+    // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
+    float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
     // The link of the last ended skill: the target waiting for it (none: kNoObjectID), the link skill and the
     // skill it came from.
     uint32_t m_pendingLinkTarget = kNoObjectID;
@@ -807,6 +814,14 @@ private:
     void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
     void RestoreAimedSkill();
+    void StartAimedSkill();
+    void ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const;
+    void EndSkillPresentation();
+    void StopSkillCameraShake(const tb_Skill& skill);
+    bool IsFacingHeld() const;
+    void BlendAimPitch(float dt);
+    void StartCameraOffset(const tagACTION_BUFFER& entry);
+    void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);
     void ReportSkillMovement();
@@ -821,6 +836,10 @@ private:
     uint8_t m_aimMode = 0;
     int32_t m_savedMouseSpeed = 0;
     hkvVec3 m_skillStartPosition;
+    hkvVec3 m_savedCameraOrientation;
+    float m_cameraOffsetTime = 0.0f;
+    int32_t m_cameraOffsetKind = 0;
+    float m_displayedPitch = 0.0f;
     int32_t m_lastReportedAttackYaw = 0x7fffffff;
     // ---- end keys and actions ----
     // The frame's own state.

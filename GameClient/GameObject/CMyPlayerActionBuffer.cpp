@@ -51,6 +51,9 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
                 ResumeMovementMotion();
         }
         return 1;
+    case ACT_CAMERA_ZOOM:
+        StartCameraOffset(entry);
+        return 1;
     case ACT_ATTACK_JUNCTION:
         ApplyAttackJunction(entry);
         return 1;

@@ -1,33 +1,48 @@
-// What the local player adds to a skill action's start and end: aimed skills hand the camera and the pointer to
-// the player (with the program's own pointer sensitivity lowered, never the system's), other skills may take the
-// camera input or hold the camera's pitch or yaw until they end, the start position for the end's movement
-// report, the charge release and the cancel.
+// What the local player adds to a skill action's start and end: the skill's cross-hair, charge gauge and pointer
+// image on the HUD; aimed skills hand the camera and the pointer to the player (with the program's own pointer
+// sensitivity lowered, never the system's), pulling the camera back; other skills may take the camera input,
+// pull the camera in or hold the camera's pitch or yaw until they end; the end stops the camera shake of the
+// skill's own animation; the start position for the end's movement report, the charge release and the cancel.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/Camera/CameraShake.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/OS/Random.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
 constexpr uint8_t kAimedActionType = 4;
 constexpr int32_t kAimSensitivityDivisor = 4;
 constexpr float kSkillMoveReportSquared = 100.0f;
+// The aimed skill pulls the camera back and looks at the player's front from slightly above.
+constexpr float kAimZoomDistance = 160.0f;
+constexpr float kAimCameraPitch = -10.0f;
+constexpr float kSkillZoomInDistance = -135.0f;
+constexpr float kSkillZoomDuration = 0.2f;
+// The camera runs back to its zoomed default distance when the skill ends.
+constexpr int32_t kZoomBackToDefault = 3;
 
-// Camera bits of a skill's action flags: the camera input goes off, the camera's pitch or its yaw is held.
+// Camera bits of a skill's action flags: the camera input goes off, the camera is pulled in, the camera's pitch
+// or its yaw is held.
 constexpr uint8_t kCameraInputOff = 0x1;
+constexpr uint8_t kCameraZoomIn = 0x2;
 constexpr uint8_t kCameraPitchHeld = 0x4;
 constexpr uint8_t kCameraYawHeld = 0x8;
 
-void EnableCameraInput(bool enable)
+bool IsChargeActionType(uint8_t type)
 {
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(enable);
+    return type == 2 || type == 5 || type == 8;
 }
 
 void HoldSkillCamera(uint8_t flags)
@@ -35,6 +50,7 @@ void HoldSkillCamera(uint8_t flags)
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (!camera) return;
     if (flags & kCameraInputOff) camera->EnableCameraInput(false);
+    if (flags & kCameraZoomIn) camera->ChangeCameraDistance(kSkillZoomInDistance, 0.0f, kSkillZoomDuration);
     if (flags & kCameraPitchHeld) camera->SetCameraRotationLocks(true, false);
     if (flags & kCameraYawHeld) camera->SetCameraRotationLocks(false, true);
 }
@@ -50,25 +66,57 @@ void ReleaseSkillCamera(uint8_t flags)
 
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
 {
+    if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find(); hud && skill) ShowSkillOnHud(*hud, *skill);
     m_skillStartPosition = GetPosition();
     m_chargeGaugeShown = 0;
     if (skill && GetActionType(skill) == kAimedActionType && !m_aimMode)
-    {
-        m_aimMode = 1;
-        m_savedMouseSpeed = CGeneral::GetMouseSensitivity();
-        EnableCameraInput(false);
-        CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
-        CLogicCamera_cl::m_iMouseLook = 0;
-    }
+        StartAimedSkill();
     else if (skill && GetActionType(skill) != kAimedActionType)
-    {
         HoldSkillCamera(GetActionFlags(skill));
-    }
     return started;
+}
+
+// The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
+void CMyPlayer::ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const
+{
+    hud.SetCrossHairTypeOverride(GetActionSubType(&skill));
+    if (IsChargeActionType(GetActionType(&skill)))
+    {
+        const bool stepped = skill.chargeStepCount > 0;
+        hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
+        hud.SetSkillChargeTime(0, stepped ? skill.chargeStepTimes[0] : 0);
+    }
+}
+
+// The camera pulls back and looks at the player's front; the pointer aims, slower, and the damage numbers and
+// the cross-hair make way for it.
+void CMyPlayer::StartAimedSkill()
+{
+    m_aimMode = 1;
+    m_savedMouseSpeed = CGeneral::GetMouseSensitivity();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        m_savedCameraOrientation = camera->GetOrientation();
+        camera->EnableCameraInput(false);
+        camera->ChangeCameraDistance(kAimZoomDistance, 0.0f, kSkillZoomDuration);
+        const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+        const uint32_t locks =
+            CameraLookAtInputModifier::LOOKAT_YAW_LOCKED | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
+        if (!lookAt || (lookAt->m_uFlags & locks) == 0)
+            camera->SetOrientation(GetYaw() + 180.0f, m_savedCameraOrientation.y, kAimCameraPitch);
+    }
+    CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
+    CLogicCamera_cl::m_iMouseLook = 0;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    {
+        VDamageVisualizer::GetInstance().m_bHidden = true;
+        hud->SetCrossHairHidden(true);
+    }
 }
 
 // The camera and the pointer return to the player's hand as they were before the aim.
@@ -76,9 +124,49 @@ void CMyPlayer::RestoreAimedSkill()
 {
     if (!m_aimMode) return;
     m_aimMode = 0;
-    EnableCameraInput(true);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        camera->SetOrientation(m_savedCameraOrientation);
+        camera->EnableCameraInput(true);
+    }
     CGeneral::SetMouseSensitivity(m_savedMouseSpeed);
     CLogicCamera_cl::m_iMouseLook = 1;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    {
+        VDamageVisualizer::GetInstance().m_bHidden = false;
+        hud->SetCrossHairHidden(false);
+        hud->UpdateCrossHairPosition(true);
+    }
+}
+
+// A camera shake that the skill's own animation started stops with the skill.
+void CMyPlayer::StopSkillCameraShake(const tb_Skill& skill)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* shake = camera ? camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE) : nullptr;
+    if (!shake) return;
+    for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
+    {
+        const std::string name = GetAttackAnimName(skill, stage);
+        if (name.empty()) continue;
+        const int32_t key = GetAnimIndex(name);
+        if (key == VAnimationEntity_cl::kNoAnimation || key != GetCurrentAnimKey()) continue;
+        shake->SetActive(false);
+        shake->m_Timer.SetEnable(false);
+        return;
+    }
+}
+
+// The skill's camera pull and its looks on the HUD end with it.
+void CMyPlayer::EndSkillPresentation()
+{
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->RestoreCameraDistance(kZoomBackToDefault);
+    RestoreAimedSkill();
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    {
+        hud->SetCrossHairTypeOverride(0);
+        hud->SetCrossMouseImage(0);
+    }
 }
 
 // A skill that carried the player more than 10 units away from where it started is reported at once.
@@ -91,7 +179,8 @@ void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = m_pCurAction;
     if (ended) ReleaseSkillCamera(GetActionFlags(ended));
-    RestoreAimedSkill();
+    if (ended) StopSkillCameraShake(*ended);
+    EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
     m_heldSkillKey = 0;
@@ -118,7 +207,8 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!m_pCurAction) return;
     ReleaseSkillCamera(GetActionFlags(m_pCurAction));
-    RestoreAimedSkill();
+    StopSkillCameraShake(*m_pCurAction);
+    EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
     m_heldSkillKey = 0;
@@ -131,7 +221,19 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
 {
     SetCharging(0);
     if (flag == 0) CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->ResetSkillCharge();
     m_heldSkillKey = 0;
+}
+
+// A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.
+void CMyPlayer::NextCastStep()
+{
+    const uint8_t step = m_byComboIndex;
+    CPlayer::NextCastStep();
+    if (!m_pCurAction || m_pCurAction->chargeStepCount == 0 || m_byComboIndex == step) return;
+    const size_t index = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+        hud->SetSkillChargeTime(m_byComboIndex, m_pCurAction->chargeStepTimes[index]);
 }
 
 bool CMyPlayer::IsChargingSkill() const

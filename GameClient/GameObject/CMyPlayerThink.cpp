@@ -168,6 +168,7 @@ void CMyPlayer::ThinkFunction()
     CheckPreAttackKey();
     ReleaseDeadTargetInMaze();
     UpdateSkillTargetPoint();
+    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
     if (!PushOutOfOverlap(dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();

@@ -6,6 +6,7 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/ActionBufferQueue.h"
 #include "Platform/GamePlugin/CGameObject.h"
+#include "Platform/GamePlugin/HeadLook.h"
 #include "Platform/GamePlugin/VPublicTransport_cl.h"
 #include "Platform/GamePlugin/CShaderFlags.h"
 #include "Platform/GamePlugin/VAnimationEntity_cl.h"
@@ -612,6 +613,11 @@ public:
     // The next id of a chain effect.
     static int32_t m_sCreateChainID;
 
+    // Where the character's head and upper body look; the pitch blend weighs the upper-body layer's pitch.
+    const HeadLook& GetHeadLook() const { return m_headLook; }
+    HeadLook& GetHeadLook() { return m_headLook; }
+    void UpdatePitchBlendWeight(float weight) { m_headLook.UpdatePitchBlendWeight(weight); }
+
 private:
     int32_t m_tableId = 0;
     uint8_t m_level = 1;
@@ -669,6 +675,7 @@ private:
 protected:
     // A sequence that does not loop has reached its end (CheckAnimationEnd).
     virtual void OnAnimationEnd() {}
+    HeadLook m_headLook;
 
 private:
     void AdvanceSequence(float dt);

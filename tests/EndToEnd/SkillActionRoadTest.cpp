@@ -2,7 +2,7 @@
 // entry of the default-attack combo, the test skill plays its start, loop and end stages in that order, the camera
 // shake of its start and the attack judgment of its end run from the character's delayed actions, the judgment's
 // hit scope reports the characters it touches to the skill list, and after the end the character stands again
-// with no skill.
+// with no skill; the HUD's cross-hair shows the skill's look while it runs and the default look after it.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +67,11 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     EXPECT_LT(stand, ended);
     EXPECT_TRUE(std::regex_search(console, std::regex(R"(MoverState>> id\(\d+\) [^\r\n]* motion\(1\) moving\(0\))")))
         << "the character still stands when asked later";
+    const size_t look = console.find("[player] GameContainer: SetCrossHairType(6)");
+    EXPECT_NE(look, std::string::npos) << "the skill's cross-hair look";
+    const size_t back = console.find("[player] GameContainer: SetCrossHairType(0)", look);
+    EXPECT_NE(back, std::string::npos) << "the default look after the skill";
+    EXPECT_NE(console.find("[player] GameContainer: SetCrossMouseImage(0)", look), std::string::npos);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

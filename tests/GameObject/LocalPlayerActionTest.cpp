@@ -8,6 +8,7 @@
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/Camera/CameraShake.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -57,6 +58,10 @@ constexpr uint32_t kSpecialSkill = 4030;
 constexpr uint32_t kChargeSkill = 4011;
 // Takes the camera input and holds the camera's pitch while it runs.
 constexpr uint32_t kCameraSkill = 4012;
+// Pulls the camera in while it runs.
+constexpr uint32_t kZoomInSkill = 4013;
+// Its closing animation shakes the camera.
+constexpr uint32_t kShakingSkill = 4014;
 constexpr uint32_t kLinkingSkill = 4040;
 constexpr uint32_t kNeverLinkingSkill = 4041;
 constexpr uint32_t kLinkValue = 7000;
@@ -103,6 +108,14 @@ Testing::CharacterTableRows Rows()
     camera.id = kCameraSkill;
     camera.actionFlags = 0x1 | 0x4;
     rows.skills.push_back(camera);
+    tb_Skill zoomIn{};
+    zoomIn.id = kZoomInSkill;
+    zoomIn.actionFlags = 0x2;
+    rows.skills.push_back(zoomIn);
+    tb_Skill shaking{};
+    shaking.id = kShakingSkill;
+    shaking.animationNames = {WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"Shake_End")};
+    rows.skills.push_back(shaking);
     tb_Skill charge{};
     charge.id = kChargeSkill;
     charge.actionType = 2;
@@ -354,6 +367,122 @@ TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsIt
         EXPECT_EQ(lookAt->m_uFlags & kHeld, 0u);
     }
     CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAndTheEndRunsItBackToItsDefault)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    lookAt->m_fDefaultDistance = 350.0f;
+    lookAt->m_fDistance = 350.0f;
+    lookAt->m_fZoomAdjust = 30.0f;
+    camera->SetOrientation(30.0f, 0.0f, -19.0f);
+    player.SetOrientationYaw(90.0f);
+    player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
+    EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 510.0f) << "160 farther";
+    EXPECT_FLOAT_EQ(lookAt->m_fTransDuration, 0.2f);
+    EXPECT_NE(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_INPUT_OFF, 0u);
+    EXPECT_EQ(camera->GetOrientation(), hkvVec3(270.0f, 0.0f, -10.0f)) << "facing the player, from slightly above";
+
+    // The pull has run its course when the skill ends.
+    lookAt->m_fDistance = 510.0f;
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.EndSkillAction();
+    EXPECT_EQ(camera->GetOrientation(), hkvVec3(30.0f, 0.0f, -19.0f));
+    EXPECT_EQ(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_INPUT_OFF, 0u);
+    EXPECT_FLOAT_EQ(lookAt->m_fTransFromDistance, 510.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 320.0f) << "the default distance with the player's zoom";
+    CLogicCamera_cl::RemoveMainCamera();
+    CGeneral::SetMouseSensitivity(0);
+}
+
+TEST_F(LocalPlayerActionTest, ACameraLockedByTheFollowCameraStaysWhereItLooksWhenAnAimedSkillStarts)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    lookAt->SetFlag(CameraLookAtInputModifier::LOOKAT_YAW_LOCKED, true);
+    camera->SetOrientation(30.0f, 0.0f, -19.0f);
+    player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
+    EXPECT_EQ(camera->GetOrientation(), hkvVec3(30.0f, 0.0f, -19.0f));
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.CancelSkillAction();
+    CLogicCamera_cl::RemoveMainCamera();
+    CGeneral::SetMouseSensitivity(0);
+}
+
+TEST_F(LocalPlayerActionTest, ASkillWithTheZoomBitPullsTheCameraInAndAnActionDataOffsetMovesItForItsDuration)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    lookAt->m_fDistance = 350.0f;
+    lookAt->m_fHeight = 100.0f;
+    player.StartSkillAction(static_cast<int32_t>(kZoomInSkill), 0);
+    EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 215.0f) << "135 nearer";
+    EXPECT_FLOAT_EQ(lookAt->m_fTransToHeight, 100.0f) << "the height kept";
+    EXPECT_FLOAT_EQ(lookAt->m_fTransDuration, 0.2f);
+
+    CameraZoomTrigger zoom;
+    zoom.m_fStart = 0.2f;
+    zoom.m_fEnd = 0.7f;
+    zoom.m_fValue = {40.0f, 10.0f};
+    zoom.m_aValue = {1};
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_CAMERA_ZOOM;
+    entry.pTrigger = &zoom;
+    player.ActionBufferProcess(entry);
+    EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 310.0f) << "the offset's distance is taken off";
+    EXPECT_FLOAT_EQ(lookAt->m_fTransToHeight, 110.0f);
+    EXPECT_FLOAT_EQ(lookAt->m_fTransDuration, 0.5f);
+    EXPECT_FLOAT_EQ(player.GetCameraOffsetTime(), 0.5f);
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnAnimationsPlays)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* shake = camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE);
+    ASSERT_NE(shake, nullptr);
+    const int32_t own = player.RegisterAnimInfo(eMotion_Idle, 5, "Shake_End", 0);
+    const int32_t other = player.RegisterAnimInfo(eMotion_Idle, 6, "Other_End", 0);
+    for (const auto& [playing, stops] : {std::pair{other, false}, std::pair{own, true}})
+    {
+        SCOPED_TRACE(stops);
+        shake->Start(1.0f);
+        player.SetCurrentAnimKey(playing);
+        player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kShakingSkill);
+        player.EndSkillAction();
+        EXPECT_EQ(shake->IsActive(), !stops);
+        EXPECT_EQ(shake->m_Timer.IsEnabled(), !stops);
+    }
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(LocalPlayerActionTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWhileTheBlendFollowsAtOnce)
+{
+    player.SetDestPitch(40.0f);
+    player.UpdateTurn(0.05f);
+    EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 1.0f) << "full at 40 degrees";
+    EXPECT_FLOAT_EQ(player.GetDisplayedPitch(), 13.5f) << "270 degrees a second";
+    player.UpdateTurn(0.05f);
+    player.UpdateTurn(0.05f);
+    EXPECT_FLOAT_EQ(player.GetDisplayedPitch(), 40.0f) << "there in 0.15 s, without overshooting";
+
+    player.SetStatus(OBJ_STATUS_EVADE);
+    const int32_t updates = player.GetHeadLook().GetPitchBlendUpdateCount();
+    player.SetDestPitch(20.0f);
+    player.UpdateTurn(0.05f);
+    EXPECT_EQ(player.GetHeadLook().GetPitchBlendUpdateCount(), updates) << "an evade leaves the upper body alone";
+    player.ClearStatus(OBJ_STATUS_EVADE);
+
+    player.GetHeadLook().SetUpperBodyLayer(false);
+    player.UpdateTurn(0.05f);
+    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
+    EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
+    EXPECT_FLOAT_EQ(player.GetDisplayedPitch(), 26.5f) << "and its shown pitch runs back";
+    player.GetHeadLook().SetUpperBodyLayer(true);
 }
 
 TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingStartsARoll)

@@ -4,13 +4,16 @@
 // queued skill and its replay of a recorded click.
 #include "tests/Scene/LocalPlayerFrameFixture.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/eActionBufferKind.h"
 
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/Testing.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
 #include <gtest/gtest.h>
 
@@ -368,3 +371,27 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     CMySkillList::GetInstance().SetActionGrade(CMyPlayer::kActionKindDash, 0);
 }
 } // namespace
+
+TEST_F(LocalPlayerFrameTest, AnActionDataCameraOffsetRunsBackTheWayItsEntryAsksOnceItsDurationHasPassed)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    auto* lookAt =
+        CLogicCamera_cl::GetMainCamera()->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    CameraZoomTrigger zoom;
+    zoom.m_fEnd = 0.1f;
+    zoom.m_fValue = {40.0f, 0.0f};
+    zoom.m_aValue = {2}; // the height goes back at once
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_CAMERA_ZOOM;
+    entry.pTrigger = &zoom;
+    player.ActionBufferProcess(entry);
+    lookAt->m_fTransFromHeight = 90.0f;
+    Frames(0.06f);
+    EXPECT_GT(player.GetCameraOffsetTime(), 0.0f);
+    EXPECT_NE(lookAt->m_fHeight, 90.0f);
+    Frames(0.06f);
+    EXPECT_EQ(player.GetCameraOffsetTime(), 0.0f);
+    EXPECT_EQ(lookAt->m_fHeight, 90.0f) << "the entry's kind 2 puts the height back";
+}

@@ -15,6 +15,22 @@ namespace
 constexpr int32_t kHelperEntry = 2;
 } // namespace
 
+const MovieCallback<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks[] = {
+    MovieCallback<HeadUpDisplay_cl>::Load("onLoadHpState", kHpStateClip),
+    MovieCallback<HeadUpDisplay_cl>::Load("onLoadCrossHair", kCrossHairClip),
+};
+
+void HeadUpDisplay_cl::RegisterCallbacks()
+{
+    RegisterMovieCallbacks(kCallbacks);
+}
+
+void HeadUpDisplay_cl::UnregisterCallbacks()
+{
+    QuillmarshUIBase_cl::UnregisterCallbacks();
+    UnregisterMovieCallbacks(kCallbacks);
+}
+
 void HeadUpDisplay_cl::Initialize()
 {
     QuillmarshUIBase_cl::Initialize();

@@ -2,13 +2,15 @@
 // The in-game panel's first HUD widget, the head-up display. What is built of it yet is the cross-hair's
 // look: the type that world objects ask for under the cursor, the override the local player sets for its
 // own states, and the type last sent to the "CrossHair" clip, so that a look is sent only when it changes;
-// the cross-hair's and the monster-target plates' visibility; and the list of overhead displays (plates over
-// characters by key and list kind), which the plates' own code fills.
+// the cross-hair's place, its skill charge gauge and pointer image; the cross-hair's and the monster-target
+// plates' visibility; and the list of overhead displays (plates over characters by key and list kind), which
+// the plates' own code fills.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 
 struct tb_Buff;
@@ -30,6 +32,9 @@ public:
 
     const char* GetClassName() const override { return "HeadUpDisplay_cl"; }
     void Initialize() override;
+    // The two clips hand themselves over when their movies have loaded.
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
 
     // Asks for a look: a type up to kLastDefaultType becomes the default, which stays hidden behind an
     // override; the movie is told only about a change.
@@ -45,6 +50,14 @@ public:
     void StartInteractionGauge(uint32_t durationMs);
     // The charge time of a charging skill on the cross-hair.
     void SetSkillKeepTime(float seconds);
+    // The charge gauge of a skill charged in steps: how many steps, the time of one step in milliseconds, and
+    // the gauge emptied when the charge ends.
+    void SetMaxSkillCharge(int32_t steps);
+    void SetSkillChargeTime(int32_t step, uint32_t timeMs);
+    void ResetSkillCharge();
+    // The pointer image on the cross-hair (0 none, 1 a skill aimed with the mouse, 2 a marking skill aimed with
+    // the mouse).
+    void SetCrossMouseImage(int32_t image);
     // The circle hidden again.
     void EndInteractionGauge(bool visible, bool quiet);
 
@@ -82,6 +95,10 @@ public:
     // At once when nothing waits on the panel's updater and the clip is there; otherwise queued behind the
     // waiting changes.
     void SetCrossHairVisible(bool visible);
+    void SetCrossHairHidden(bool hidden) { SetCrossHairVisible(!hidden); }
+    // Puts the cross-hair at the screen centre (raised by the camera's cross-hair offset) or, not centred, under
+    // the mouse; nothing without the camera or the clip.
+    void UpdateCrossHairPosition(bool centred);
     // The monster-target plates of the container's "m_MonsterTargetArr" that are not idle.
     void SetMonsterTargetsVisible(bool visible);
 
@@ -130,6 +147,8 @@ public:
     int32_t GetCrossHairTypeOverride() const { return m_crossHairOverrideType; }
 
 private:
+    static const MovieCallback<HeadUpDisplay_cl> kCallbacks[];
+
     void ResetCrossHairTypes();
 
     int32_t m_crossHairOverrideType = 0;

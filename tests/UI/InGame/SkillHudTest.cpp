@@ -3,21 +3,29 @@
 // container's scripted children.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "GameClient/UI/InGame/SkillNaviUI_cl.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisionApp.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -32,6 +40,10 @@ constexpr int32_t kLocked = 7004;  // needs level 90
 // Opening, middle and closing animations; the second with 1.5 s of extra duration instead of the middle.
 constexpr int32_t kThreeParts = 7005;
 constexpr int32_t kExtraTime = 7006;
+// Charged in two steps of 0.8 s and 1.2 s with cross-hair look 7; charged without steps; aimed.
+constexpr int32_t kSteppedCharge = 7007;
+constexpr int32_t kPlainCharge = 7008;
+constexpr int32_t kAimed = 7009;
 
 tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 0, const char16_t* animation = u"")
 {
@@ -51,6 +63,16 @@ tb_Skill ThreePartRow(int32_t id, uint32_t extraMs)
     row.animationNames[2] = u"Slash_A"; // not part of the action's time
     row.animationNames[3] = u"Close_A";
     row.extraDurationMs = extraMs;
+    return row;
+}
+
+tb_Skill ActionRow(int32_t id, uint8_t actionType, uint8_t crossHairKind = 0, std::vector<uint32_t> stepTimes = {})
+{
+    tb_Skill row = SkillRow(id);
+    row.actionType = actionType;
+    row.crossHairKind = crossHairKind;
+    row.chargeStepCount = static_cast<uint8_t>(stepTimes.size());
+    std::copy(stepTimes.begin(), stepTimes.end(), row.chargeStepTimes.begin());
     return row;
 }
 
@@ -80,7 +102,8 @@ protected:
         Testing::WriteTable<tb_Skill>(root, "tb_Skill",
                                       {SkillRow(kUsed, 1, 0, u"Slash_A"), SkillRow(kNext, 1, 9002, u"Rise_A"),
                                        SkillRow(kLast), SkillRow(kLocked, 90), ThreePartRow(kThreeParts, 0),
-                                       ThreePartRow(kExtraTime, 1500)});
+                                       ThreePartRow(kExtraTime, 1500), ActionRow(kSteppedCharge, 2, 7, {800, 1200}),
+                                       ActionRow(kPlainCharge, 5), ActionRow(kAimed, 4)});
         Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script",
                                              {ScriptRow(kUsed, u"Slash", u"Icon_Slash"),
                                               ScriptRow(kNext, u"Rising Slash", u"Icon_Rising"),
@@ -152,6 +175,17 @@ protected:
         return value.GetString();
     }
     size_t NaviCount() const { return Container()->InvocationsOn("SkillNavi").size(); }
+    // A clip of the container stands for the cross-hair's clip, as its movie would hand it over; the number of
+    // calls it had before.
+    static constexpr const char* kCrossHair = "DialogClip";
+    size_t StoreCrossHairClip(HeadUpDisplay_cl& hud) const
+    {
+        VScaleformValue clip;
+        Container()->GetVariable(kCrossHair, clip);
+        hud.StoreDictionaryValue(HeadUpDisplay_cl::kCrossHairClip, clip);
+        return CallsOn(kCrossHair).size();
+    }
+
 
     Testing::TempDir root;
     CObjectMng objects;
@@ -173,6 +207,94 @@ TEST_F(SkillHudTest, TheGaugeShowsAChargeAndTheSpBarWithItsExtraPart)
                                                        {"SetSp", {"80", "100", "50", "false"}},
                                                        {"SetSp", {"100", "100", "100", "false"}},
                                                        {"SetSkillGageDelete", {}}}));
+}
+
+TEST_F(SkillHudTest, AChargeSkillShowsItsLookAndItsStepsOnTheCrossHairAndTheEndPutsBackTheDefault)
+{
+    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    ASSERT_NE(hud, nullptr);
+    // The cross-hair's clip, as its movie would hand it over.
+    const size_t before = StoreCrossHairClip(*hud);
+    player->StartSkillAction(kSteppedCharge, 0);
+    // The stages' animations are not there: the action is made current as its first stage would make it.
+    player->m_pCurAction = GameTableManager::GetInstance()->FindSkill(kSteppedCharge);
+    player->StartCastStage();
+    EXPECT_EQ(hud->GetCrossHairTypeOverride(), 7);
+    EXPECT_EQ(CallsOn(kCrossHair, before),
+              (std::vector<Call>{
+                  {"SetCrossHairType", {"7"}}, {"SetMaxSkillCharge", {"2"}}, {"SetSkillChargeTime", {"0", "800"}}}));
+    size_t from = CallsOn(kCrossHair).size();
+    player->NextCastStep();
+    EXPECT_EQ(CallsOn(kCrossHair, from), (std::vector<Call>{{"SetSkillChargeTime", {"1", "1200"}}}));
+    from = CallsOn(kCrossHair).size();
+    player->EndSkillCharge(1);
+    player->EndSkillAction();
+    EXPECT_EQ(hud->GetCrossHairTypeOverride(), 0);
+    EXPECT_EQ(
+        CallsOn(kCrossHair, from),
+        (std::vector<Call>{{"SetSkillChargeReset", {}}, {"SetCrossHairType", {"0"}}, {"SetCrossMouseImage", {"0"}}}));
+
+    from = CallsOn(kCrossHair).size();
+    player->StartSkillAction(kPlainCharge, 0);
+    player->m_pCurAction = GameTableManager::GetInstance()->FindSkill(kPlainCharge);
+    EXPECT_EQ(CallsOn(kCrossHair, from),
+              (std::vector<Call>{{"SetMaxSkillCharge", {"0"}}, {"SetSkillChargeTime", {"0", "0"}}}))
+        << "no steps: an empty gauge, and look 0 is already shown";
+    player->CancelSkillAction();
+}
+
+TEST_F(SkillHudTest, AnAimedSkillHidesTheCrossHairAndTheDamageNumbersUntilItEnds)
+{
+    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    ASSERT_NE(hud, nullptr);
+    StoreCrossHairClip(*hud);
+    const VScaleformValue clip = hud->GetMovieValue(HeadUpDisplay_cl::kCrossHairClip);
+    ASSERT_TRUE(clip.IsDisplayObject());
+    for (const bool cancel : {false, true})
+    {
+        SCOPED_TRACE(cancel);
+        player->StartSkillAction(kAimed, 0);
+        player->m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimed);
+        EXPECT_TRUE(VDamageVisualizer::GetInstance().m_bHidden);
+        EXPECT_FALSE(clip.GetDisplayVisible());
+        if (cancel)
+            player->CancelSkillAction();
+        else
+            player->EndSkillAction();
+        EXPECT_FALSE(VDamageVisualizer::GetInstance().m_bHidden);
+        EXPECT_TRUE(clip.GetDisplayVisible());
+    }
+    CGeneral::SetMouseSensitivity(0);
+}
+
+TEST_F(SkillHudTest, TheCrossHairSitsAtTheCentreRaisedByTheCameraOffsetOrUnderTheMouse)
+{
+    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    ASSERT_NE(hud, nullptr);
+    StoreCrossHairClip(*hud);
+    const VScaleformValue clip = hud->GetMovieValue(HeadUpDisplay_cl::kCrossHairClip);
+    ASSERT_TRUE(clip.SetDisplayPosition(5.0, 6.0));
+    hud->UpdateCrossHairPosition(true);
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(clip.GetDisplayPosition(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(5.0, 6.0)) << "nothing without the camera";
+
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    camera->m_fCrossHairOffset = 40.0f;
+    const float width = static_cast<float>(Vision::Video::GetXRes());
+    const float height = static_cast<float>(Vision::Video::GetYRes());
+    hud->UpdateCrossHairPosition(true);
+    ASSERT_TRUE(clip.GetDisplayPosition(x, y));
+    StagePoint centre = InGamePanel_cl::ScreenToStage(width / 2.0f, height / 2.0f - 40.0f);
+    EXPECT_EQ(std::pair(x, y), std::pair(double{centre.x}, double{centre.y}));
+    Vision::Testing::SetMousePosition(100, 200);
+    hud->UpdateCrossHairPosition(false);
+    ASSERT_TRUE(clip.GetDisplayPosition(x, y));
+    centre = InGamePanel_cl::ScreenToStage(100.0f, 200.0f);
+    EXPECT_EQ(std::pair(x, y), std::pair(double{centre.x}, double{centre.y}));
+    Vision::Testing::SetMousePosition(0, 0);
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(SkillHudTest, ARowOffersItsNextSkillsStepsThroughThemAndEndsAfterTheLast)
