@@ -1,6 +1,7 @@
 // What the local player shows of its status on the HUD: its buff and debuff icons (and the combo widget's buff
 // line), the quick-slot bar's extra skill, the wander state that takes its controls away, the auto word of a
-// company buff, the combo counter with its grade effects and the FP gauge with its tooltip and booster line.
+// company buff, the combo counter with its grade effects, the FP gauge with its tooltip and booster line, and the
+// stamina circle.
 // Each change is the character's first; a missing panel or widget skips only the UI.
 #include "GameClient/GameObject/CMyPlayer.h"
 
@@ -20,6 +21,8 @@
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/StaminaDisplay_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -41,6 +44,7 @@ constexpr uint16_t kFpBonusMarker = 23002;
 constexpr uint16_t kFpBoosterLine = 23005;
 constexpr int32_t kFpBoosterEffect = 4;
 constexpr int32_t kBuffAutoWord = 6;
+const hkvVec3 kStaminaOffset(0.0f, 0.0f, 40.0f);
 const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
 const char* const kComboEffectBone = "Fx_Middle";
 
@@ -237,4 +241,22 @@ void CMyPlayer::UpdateFPGauge()
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
     m_fpChanged = 0;
+}
+
+void CMyPlayer::ShowStaminaDisplay(bool show, float value, float maximum)
+{
+    VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();
+    const auto key = static_cast<int32_t>(GetID());
+    if (!show)
+    {
+        panels.RemovePanelsOf(key);
+        return;
+    }
+    auto* display = dynamic_cast<StaminaDisplay_cl*>(panels.Find(key));
+    if (!display)
+    {
+        display = new StaminaDisplay_cl;
+        display->Attach(key, this, kStaminaOffset);
+    }
+    display->SetProgressCircle(value, maximum);
 }

@@ -37,7 +37,6 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
-#include "GameClient/UI/InGame/StaminaDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -99,11 +98,6 @@ void RefillSkillGauge(const CMyPlayer& player)
     if (!gauge) return;
     const auto maximum = static_cast<int32_t>(player.GetStat(kStatMaxSp));
     gauge->UpdateSp(maximum, maximum, 0);
-}
-
-void HideStamina(CMyPlayer& player)
-{
-    StaminaDisplay_cl::ShowOver(player, static_cast<int32_t>(player.GetID()), false, 0.0f, 0.0f);
 }
 
 bool Take(const std::function<bool()>& hook)
@@ -342,7 +336,7 @@ void PlayScene::SetUpUIOnActivate()
         const bool mapShown = GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze ||
                               mazeKind == kMazeKindDistrictLike || mazeKind == kMazeKindOpenField;
         worldMap->SetEnable(mapShown);
-        if (CMyPlayer* player = MyPlayer(); mapShown && player) HideStamina(*player);
+        if (CMyPlayer* player = MyPlayer(); mapShown && player) player->ShowStaminaDisplay(false, 0.0f, 0.0f);
     }
     m_inGamePanel->SetApocalypseMode(mazeKind == kMazeKindApocalypse);
 }
@@ -440,7 +434,7 @@ int32_t PlayScene::DeactivateScene()
     }
     if (CMyPlayer* player = MyPlayer())
     {
-        HideStamina(*player);
+        player->ShowStaminaDisplay(false, 0.0f, 0.0f);
         RefillSkillGauge(*player);
         player->SetCollisionEnable(true);
     }

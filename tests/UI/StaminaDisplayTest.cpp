@@ -112,7 +112,7 @@ TEST_F(StaminaDisplayTest, TheProgressGoesToTheMoviesRoot)
 TEST_F(StaminaDisplayTest, ThePlayerMakesItsPanelOnceUpdatesItAndRemovesIt)
 {
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kPlayerId, "me");
-    const auto show = [&](bool on, float value) { StaminaDisplay_cl::ShowOver(player, kPlayerId, on, value, 100.0f); };
+    const auto show = [&](bool on, float value) { player.ShowStaminaDisplay(on, value, 100.0f); };
     show(true, 10.0f);
     auto* display = dynamic_cast<StaminaDisplay_cl*>(manager.Find(kPlayerId));
     ASSERT_NE(display, nullptr);

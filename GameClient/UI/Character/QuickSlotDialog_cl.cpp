@@ -10,8 +10,6 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/SkillFields.h"
 
-#include <algorithm>
-
 namespace
 {
 bool IsSkillKey(int32_t key)
@@ -23,13 +21,6 @@ const tb_Skill* FindSkillRow(uint32_t skillId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     return tables ? tables->FindSkill(skillId) : nullptr;
-}
-
-// Whether a buff of effect type 33 on the player grants the skill.
-bool HoldsGrantedSkill(const CMyPlayer& player, uint32_t skillId)
-{
-    return std::any_of(player.m_mapBuffValue33.begin(), player.m_mapBuffValue33.end(),
-                       [skillId](const auto& granted) { return static_cast<uint32_t>(granted.second) == skillId; });
 }
 
 void ShowExSkill(QuickSlotDialog_cl& bar, bool active, double ms, const std::u16string& name,
@@ -45,7 +36,7 @@ void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     // A buff of effect type 33 grants the skill of its first value.
     const uint32_t skillId = static_cast<uint32_t>(CombatFields::Values(row)[0]);
-    if (!player || !FindSkillRow(skillId) || !HoldsGrantedSkill(*player, skillId))
+    if (!player || !FindSkillRow(skillId) || !player->IsSkillInList(skillId))
     {
         ClearExSkillState();
         return;

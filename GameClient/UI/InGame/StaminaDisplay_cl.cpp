@@ -2,7 +2,6 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
-#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -15,7 +14,6 @@ constexpr const char* kFlatTechnique = "TexturePlanEffect";
 constexpr float kSizeFactor = 2.3f;
 // The half size an owner without a valid box is given.
 constexpr float kSizeWithoutBox = 200.0f;
-const hkvVec3 kOffsetOverOwner(0.0f, 0.0f, 40.0f);
 
 const char* MovieFile()
 {
@@ -53,21 +51,4 @@ void StaminaDisplay_cl::SetProgressCircle(float value, float maximum)
     if (root.IsUndefined() || root.IsNull()) return;
     root.Apply("SetProgressCircle", VScaleformValueArg{VScaleformValue(static_cast<double>(value)),
                                                        VScaleformValue(static_cast<double>(maximum))});
-}
-
-void StaminaDisplay_cl::ShowOver(VisBaseEntity_cl& owner, int32_t objectId, bool show, float value, float maximum)
-{
-    VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();
-    if (!show)
-    {
-        panels.RemovePanelsOf(objectId);
-        return;
-    }
-    auto* display = dynamic_cast<StaminaDisplay_cl*>(panels.Find(objectId));
-    if (!display)
-    {
-        display = new StaminaDisplay_cl;
-        display->Attach(objectId, &owner, kOffsetOverOwner);
-    }
-    display->SetProgressCircle(value, maximum);
 }

@@ -13,8 +13,4 @@ public:
     virtual bool Attach(int32_t key, VisBaseEntity_cl* owner, const hkvVec3& offset);
     // "SetProgressCircle" on the movie's root; nothing without a movie root.
     void SetProgressCircle(float value, float maximum);
-
-    // The local player's circle, keyed by its object id: shown (made once, 40 units above the owner, then only
-    // updated) or removed with every panel of the id.
-    static void ShowOver(VisBaseEntity_cl& owner, int32_t objectId, bool show, float value, float maximum);
 };
