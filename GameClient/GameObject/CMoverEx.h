@@ -282,7 +282,8 @@ public:
     virtual bool IsPartyRelated(const CMover* other) const;
     virtual bool IsSameBattleMonsters(const CMover* other) const;
     bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
-    virtual bool IsSkillInList(uint32_t) const { return false; }
+    // Whether a buff of effect type 33 on the character grants the skill.
+    virtual bool IsSkillInList(uint32_t skillId) const;
     // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
     virtual uint32_t GetOwnerID() const { return kNoObjectID; }
     virtual bool IsUntargetable() const { return false; }

@@ -9,6 +9,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/SkillFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -198,4 +199,10 @@ bool CMoverEx::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) cons
         return ((flags & 0x1) || !inAir) && ((flags & 0x4) || !IsHitDown()) && ((flags & 0x8) || !m_bCounterAttackHit) &&
                (!(flags & 0x10) || IsSkillInList(skillId));
     }
+}
+
+bool CMoverEx::IsSkillInList(uint32_t skillId) const
+{
+    return std::any_of(m_mapBuffValue33.begin(), m_mapBuffValue33.end(),
+                       [skillId](const auto& granted) { return static_cast<uint32_t>(granted.second) == skillId; });
 }

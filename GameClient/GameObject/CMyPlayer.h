@@ -238,6 +238,9 @@ public:
     // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
     void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
+    // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
+    // only updated) or removed.
+    void ShowStaminaDisplay(bool show, float value, float maximum);
     int32_t m_previousComboCount = 0;
     int32_t m_bestComboCount = 0;
     float m_fLastComboTime = 0.0f;

@@ -1,19 +1,28 @@
 // What the local player shows of its status on the HUD: its buff and debuff icons (and the combo widget's buff
-// line), the wander state that takes its controls away, the combo counter with its grade effects and the FP
-// gauge with its tooltip and booster line. Each change is the character's first; a missing panel or widget
-// skips only the UI.
+// line), the quick-slot bar's extra skill, the wander state that takes its controls away, the auto word of a
+// company buff, the combo counter with its grade effects, the FP gauge with its tooltip and booster line, and the
+// stamina circle.
+// Each change is the character's first; a missing panel or widget skips only the UI.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/StaminaDisplay_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -22,6 +31,7 @@
 
 namespace
 {
+constexpr uint16_t kExSkillEffect = 33;
 constexpr uint16_t kLureEffect = 125;
 constexpr uint16_t kWanderEffect = 126;
 constexpr int32_t kComboWidget = 6;
@@ -33,6 +43,8 @@ constexpr uint16_t kFpBonusLine = 23001;
 constexpr uint16_t kFpBonusMarker = 23002;
 constexpr uint16_t kFpBoosterLine = 23005;
 constexpr int32_t kFpBoosterEffect = 4;
+constexpr int32_t kBuffAutoWord = 6;
+const hkvVec3 kStaminaOffset(0.0f, 0.0f, 40.0f);
 const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
 const char* const kComboEffectBone = "Fx_Middle";
 
@@ -51,6 +63,12 @@ HeadUpDisplay_cl* Hud()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->GetHeadUpDisplay() : nullptr;
+}
+
+QuickSlotDialog_cl* QuickSlotBar()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
 }
 
 ComboUI_cl* ComboWidget()
@@ -81,6 +99,23 @@ void StartForcedMove(CMyPlayer& player, const tb_Buff& row, uint32_t casterId)
     if (effect == kWanderEffect) player.SetWander(true, seconds);
 }
 
+// A buff from the player's company (or from a summon of a companion) says so in the chat, when the player has
+// switched its auto words on.
+void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
+{
+    if (!CParty::GetInstance().IsParty() && CForceMgr::GetInstance().GetForceID() == 0) return;
+    if (casterId == 0 || casterId == player.GetID()) return;
+    bool fromCompany = CParty::IsPartyOrForceMember(casterId);
+    if (!fromCompany)
+    {
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        const auto* summon = objects ? dynamic_cast<const CMonster*>(objects->GetMoverObject(casterId)) : nullptr;
+        const uint32_t owner = summon ? summon->m_uSummonOwnerID : kNoObjectID;
+        fromCompany = owner != kNoObjectID && CParty::IsPartyOrForceMember(owner);
+    }
+    if (fromCompany) COptionManager::GetInstance().SendAutoWordMessage(kBuffAutoWord);
+}
+
 void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
 {
     const uint16_t effect = CombatFields::EffectType(row);
@@ -101,6 +136,7 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
     HeadUpDisplay_cl* hud = Hud();
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
+    SendCompanyBuffAutoWord(*this, casterId);
 }
 
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
@@ -110,6 +146,8 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     if (!row) return;
     HeadUpDisplay_cl* hud = Hud();
     if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
+    QuickSlotDialog_cl* bar = QuickSlotBar();
+    if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
 }
 
@@ -121,6 +159,8 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     if (!row) return;
     HeadUpDisplay_cl* hud = Hud();
     if (hud && ShowsIcon(*row)) hud->UpdateBuffIconTime(*row, stackCount, remainTime);
+    QuickSlotDialog_cl* bar = QuickSlotBar();
+    if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->SetExSkillState(*row);
     ComboUI_cl* combo = ComboWidget();
     if (!combo || CombatFields::DisplayKind(*row) != 0) return;
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -201,4 +241,22 @@ void CMyPlayer::UpdateFPGauge()
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
     m_fpChanged = 0;
+}
+
+void CMyPlayer::ShowStaminaDisplay(bool show, float value, float maximum)
+{
+    VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();
+    const auto key = static_cast<int32_t>(GetID());
+    if (!show)
+    {
+        panels.RemovePanelsOf(key);
+        return;
+    }
+    auto* display = dynamic_cast<StaminaDisplay_cl*>(panels.Find(key));
+    if (!display)
+    {
+        display = new StaminaDisplay_cl;
+        display->Attach(key, this, kStaminaOffset);
+    }
+    display->SetProgressCircle(value, maximum);
 }

@@ -15,6 +15,8 @@
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
@@ -34,6 +36,8 @@
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr uint8_t kSupporterKind = 10;
@@ -45,6 +49,7 @@ constexpr uint8_t kInfoYawMode = 0;
 // The supporter's shown name "<monster>(<supporter>)" fits this many wide characters with its terminator.
 constexpr size_t kSupporterNameCapacity = 128;
 constexpr uint32_t kNoOwner = 0xFFFFFFFFu;
+constexpr int32_t kSummonAutoWord = 6;
 constexpr size_t kPartNameCapacity = 260;
 
 // Where the monster-info record keeps the fields creation uses.
@@ -81,6 +86,20 @@ MonsterInfoFields FieldsOf(const STMonsterInOutInfo& r)
             r.floats[0],
             r.floats[1],
             r.lastValue};
+}
+
+// The summon of a party or force companion that holds a buff on the local player is announced in the chat,
+// when the player has switched its auto words on.
+void AnnounceCompanySummon(uint32_t ownerId, uint32_t summonId)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || (!CParty::GetInstance().IsParty() && CForceMgr::GetInstance().GetForceID() == 0)) return;
+    if (ownerId == me->GetID() || !CParty::IsPartyOrForceMember(ownerId)) return;
+    const auto& slots = me->GetBuffSlots();
+    if (std::none_of(slots.begin(), slots.end(), [summonId](const tagBUFF_STATE& slot)
+                     { return slot.IsUsed() && slot.casterId == summonId; }))
+        return;
+    COptionManager::GetInstance().SendAutoWordMessage(kSummonAutoWord);
 }
 } // namespace
 
@@ -147,6 +166,7 @@ CMonster* CObjectMng::CreateMonsterFromInfo(const STMonsterInOutInfo& record)
         CreateMonster(r.position, r.objectId, r.tableId, nullptr, objectKey.empty() ? nullptr : objectKey.c_str());
     if (!monster) return nullptr;
     ApplyMonsterInfo(*monster, record);
+    if (r.ownerId != kNoOwner && GetMoverObject(r.ownerId)) AnnounceCompanySummon(r.ownerId, r.objectId);
     // A supporter gets its icon from the supporters' list.
     if (monster->GetMonsterKind() != kSupporterKind) CMapDataManager::GetInstance().AddMapIcon(*monster);
     return monster;

@@ -2,8 +2,10 @@
 // to starting and ending a skill action.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -16,11 +18,24 @@ constexpr uint8_t kClassWithSecondHand = 3;
 constexpr uint8_t kFirstStanceClass = 4;
 constexpr uint8_t kLastStanceSkillClass = 5;
 constexpr uint32_t kEveryContext = 0xFFFFFFFFu;
+
+// The local player of a stance class shows its stance with the marks of the quick-slot bar's six skill keys.
+void ShowStanceOnQuickSlots(uint8_t classId)
+{
+    if (classId != kFirstStanceClass && classId != kLastStanceSkillClass) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    QuickSlotDialog_cl* bar = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
+    if (!bar) return;
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    for (int32_t key = 0; key < QuickSlotDialog_cl::kSkillKeyCount; ++key)
+        bar->UpdateAttitude(key, static_cast<uint32_t>(skills.GetQuickSkill(key)));
+}
 } // namespace
 
 void CPlayer::SetStance(int32_t stance)
 {
     if (stance != m_iStance) m_iStance = stance;
+    if (this == CObjectMng::FindMyPlayer()) ShowStanceOnQuickSlots(m_classId);
 }
 
 void CPlayer::ToggleStance()

@@ -7,12 +7,44 @@
 #include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/ProfileIni.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
 constexpr const char* kSection = "Chat Option";
 constexpr const char* kUserDataFolder = "UserData";
+
+int32_t ReadInt(const char* key, int32_t missing, const std::string& file)
+{
+    return OS::GetPrivateProfileInt(kSection, key, missing, file);
+}
 } // namespace
+
+void CChattingOption::Load(const std::string& file)
+{
+    m_iUseAutoWord = ReadInt("UseAutoWord", 0, file);
+    m_iAutoWordShow = ReadInt("AutoWordShow", 0, file);
+    for (int32_t index = 0; index < kAutoWordCount; ++index)
+    {
+        const std::string key = "AutoWordMSG_" + std::to_string(index);
+        m_autoWords[index] = OS::Utf8ToUtf16(OS::GetPrivateProfileString(kSection, key, "", file));
+    }
+    m_fChatWindowX = static_cast<float>(ReadInt("ChattingUIPosX", static_cast<int32_t>(kDefaultWindowX), file));
+    m_fChatWindowY = static_cast<float>(ReadInt("ChattingUIPosY", static_cast<int32_t>(kDefaultWindowY), file));
+}
+
+int32_t CChattingOption::GetAutoWordFlag(int32_t which) const
+{
+    if (which == 0) return m_iUseAutoWord;
+    if (which == 1) return m_iAutoWordShow;
+    return 0;
+}
+
+std::u16string CChattingOption::GetAutoWord(int32_t index) const
+{
+    if (index < 0 || index >= kAutoWordCount) return {};
+    return m_autoWords[index];
+}
 
 bool CChattingOption::SaveWindowPosition() const
 {

@@ -96,6 +96,12 @@ public:
     const CKeyOption& GetKeyOption() const { return m_keyOption; }
     // The chat options; a new chat window position is saved at once, an unchanged one is not.
     const CChattingOption& GetChatOption() const { return m_chatOption; }
+    // The per-user option file of the configuration's account, read at each login result; so far its chat
+    // options. A file of layout version 203 or later loads; an older one, or none, loads nothing.
+    void ReadUserOptionFile(const CGeneral& general);
+    // Sends the chat auto word of an index (0 to 8) as a normal chat line, only while the player has company
+    // (another party member from a party message, or a force) and the auto words are switched on.
+    void SendAutoWordMessage(int32_t index);
     void SetChatWindowPosition(float x, float y);
 
     // The control option "UseGamePad": 0 when the pad drives the game, 1 (the default) for keyboard and mouse.

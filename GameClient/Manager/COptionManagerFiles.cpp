@@ -1,5 +1,5 @@
 // The option files, so far the control options of the common file that the cameras and the pad read, its skill
-// navigation game option, and the chat window position of the per-user file. A common file of layout version 203 or later loads; an older file,
+// navigation game option, and the chat options of the per-user file. A common file of layout version 203 or later loads; an older file,
 // or one without a version, loads nothing and the options keep their values (rewriting such a file belongs to
 // the option writer).
 #include "GameClient/Manager/COptionManager.h"
@@ -38,6 +38,12 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
     }
     // Without the gamepad feature the pad never drives the game.
     if (!general.GetFeatureSwitch(kGamePadFeatureSwitch)) m_iUseGamePad = 1;
+}
+
+void COptionManager::ReadUserOptionFile(const CGeneral& general)
+{
+    const std::string file = general.GetDataPath("UserData") + "/" + general.GetUserOptionFileName(general.m_iAccountKey);
+    if (ReadNumber("Option Info", "OPTFile Version", "0", file) >= kOldestLoadedVersion) m_chatOption.Load(file);
 }
 
 void COptionManager::SetChatWindowPosition(float x, float y)

@@ -6,9 +6,11 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CForceMgr.h"
 
 namespace
 {
+constexpr int32_t kMessageEntry = 1;
 constexpr int32_t kHelperEntry = 2;
 
 // The local player's id, or kNoLeader without one.
@@ -81,6 +83,18 @@ int32_t CParty::IsPartyMember(uint32_t memberId, uint32_t excluded) const
 {
     const uint32_t skip = excluded == kNoLeader ? LocalPlayerId() : excluded;
     return memberId != skip && FindPartyMember(memberId) ? 1 : 0;
+}
+
+bool CParty::HasOtherMessageMember() const
+{
+    const uint32_t self = LocalPlayerId();
+    return std::any_of(m_members.begin(), m_members.end(), [self](const SPartyInfo& member)
+                       { return member.memberId != self && member.entry == kMessageEntry; });
+}
+
+bool CParty::IsPartyOrForceMember(uint32_t objectId)
+{
+    return GetInstance().IsPartyMember(objectId) != 0 || CForceMgr::GetInstance().FindMember(objectId);
 }
 
 void CParty::AddHelperMember(const CMonster& monster)

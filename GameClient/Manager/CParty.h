@@ -40,6 +40,10 @@ public:
     int32_t IsPartyLeader() const;
     // 1 when another member than the excluded one (kNoLeader: the local player) has that id, else 0.
     int32_t IsPartyMember(uint32_t memberId, uint32_t excluded = kNoLeader) const;
+    // Whether a member other than the local player was added from a party message (not a supporter entry).
+    bool HasOtherMessageMember() const;
+    // Whether the character is another member of the local player's party or of its force.
+    static bool IsPartyOrForceMember(uint32_t objectId);
     uint32_t GetPartyLeaderID() const { return m_leaderId; }
     // A supporter monster joins the list once, as an entry of kind 2.
     void AddHelperMember(const CMonster& monster);

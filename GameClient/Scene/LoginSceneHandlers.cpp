@@ -153,6 +153,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
     if (result == 0)
     {
         CGeneral::GetInstance()->m_iAccountKey = login.result;
+        COptionManager::GetInstance().ReadUserOptionFile(*CGeneral::GetInstance());
         CQMSocket& socket = Socket();
         socket.SetLoginFlag(login.loginFlag);
         socket.SetAccountKey(login.result);

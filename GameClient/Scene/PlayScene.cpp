@@ -37,6 +37,8 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -71,6 +73,7 @@ constexpr int32_t kExchangeServerOption = 11;
 
 constexpr int32_t kMazeKindChaosAura = 2;
 constexpr int32_t kMazeKindDistrictLike = 5;
+constexpr int32_t kMazeKindOpenField = 11;
 constexpr int32_t kMazeKindMyRoom = 6;
 constexpr int32_t kMazeKindApocalypse = 9;
 constexpr int32_t kMazeKindBattleArena = 12;
@@ -259,7 +262,7 @@ int32_t PlayScene::ActivateScene()
         ApplyMyRoomLayout();
     }
     else
-        Env().sendAutoWordMessage(2);
+        COptionManager::GetInstance().SendAutoWordMessage(2);
 
     COptionManager::GetInstance().ApplyAllGraphicSettings(false, ForcesHighGraphics());
     log->ShowLog(0, "Play Scene ActivateScene >> ApplyGraphicAll");
@@ -327,6 +330,14 @@ void PlayScene::SetUpUIOnActivate()
     m_inGamePanel->ShowTutorialEndButton(false);
     if (ChattingDialog_cl* chat = GetChattingDialog()) chat->SetChattingUseToggle(true);
     VScaleformManager::GlobalManager().UseIME(false);
+    if (WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog())
+    {
+        // The world map serves the districts and the open mazes only; there the stamina circle starts hidden.
+        const bool mapShown = GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze ||
+                              mazeKind == kMazeKindDistrictLike || mazeKind == kMazeKindOpenField;
+        worldMap->SetEnable(mapShown);
+        if (CMyPlayer* player = MyPlayer(); mapShown && player) player->ShowStaminaDisplay(false, 0.0f, 0.0f);
+    }
     m_inGamePanel->SetApocalypseMode(mazeKind == kMazeKindApocalypse);
 }
 
@@ -423,6 +434,7 @@ int32_t PlayScene::DeactivateScene()
     }
     if (CMyPlayer* player = MyPlayer())
     {
+        player->ShowStaminaDisplay(false, 0.0f, 0.0f);
         RefillSkillGauge(*player);
         player->SetCollisionEnable(true);
     }

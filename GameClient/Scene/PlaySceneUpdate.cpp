@@ -263,7 +263,7 @@ bool PlayScene::RunExitPortalStep()
     Env().pointNavigatorAt(portal->GetID());
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, portal->GetID(), 1);
     SetSceneFlags(0);
-    Env().sendAutoWordMessage(3);
+    COptionManager::GetInstance().SendAutoWordMessage(3);
     return true;
 }
 

@@ -148,6 +148,9 @@ inline uint8_t NeedsUnlock(const tb_Gesture& row) { return row.f2_4[1]; }
 // 1: the set-skill refresh ends the gesture.
 inline uint16_t EndsWithSetSkills(const tb_Gesture& row) { return row.f18_19[1]; }
 
+// 1: the skill changes with the stance, and its key shows the stance mark.
+inline bool HasAttitude(const tb_Skill& row) { return row.f85 != 0; }
+
 // tb_Skill_Script
 inline const WText<2047>& Icon(const tb_Skill_Script& row) { return row.f4_5[1]; }
 inline const WText<2047>& Icon2(const tb_Skill_Script& row) { return row.f8; }

@@ -7,6 +7,8 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -31,7 +33,6 @@ protected:
         panel->Initialize();
         scene.AttachInGamePanel();
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.sendAutoWordMessage = [this](int32_t kind) { autoWords.push_back(kind); };
         environment.openWeeklyMissionDialog = [this](int32_t) { opened.push_back("weekly"); };
         environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
         environment.openAttendanceDialog = [this] { opened.push_back("attendance"); };
@@ -40,9 +41,17 @@ protected:
         environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
         environment.monsterKind = [this](uint32_t id) { return monsterKinds.count(id) ? monsterKinds[id] : -1; };
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        // The scene's auto words go out while the player has a party mate.
+        WriteChatOptions("AutoWordMSG_2=Entering\nAutoWordMSG_3=Portal open\n");
+        SPartyInfo mate;
+        mate.entry = 1;
+        mate.memberId = kMateId;
+        CParty::GetInstance().AddMember(mate);
     }
     void TearDown() override
     {
+        CParty::GetInstance().DeleteParty();
+        WriteChatOptions("");
         Testing::GiveBackSocket(socket);
         SetCurrentPanel(nullptr);
         panel->Deinitialize();
@@ -65,6 +74,25 @@ protected:
         ASSERT_TRUE(GameWorldManager::GetInstance().ChangeMaze(id));
         WorldResourceHandler::GetInstance().Update();
     }
+    void WriteChatOptions(const std::string& keys)
+    {
+        root.Write("UserData/" + general.GetUserOptionFileName(general.m_iAccountKey),
+                   "[Option Info]\nOPTFile Version=212\n[Chat Option]\n" + keys);
+        COptionManager::GetInstance().ReadUserOptionFile(general);
+    }
+    // The texts of the normal chat lines sent so far: the scene's auto words.
+    std::vector<std::u16string> AutoWords()
+    {
+        std::vector<std::u16string> texts;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (const auto& line : peer.ReceivedOf(7, 1))
+        {
+            PeerReader reader = line.Reader();
+            reader.U8();
+            texts.push_back(reader.WStr());
+        }
+        return texts;
+    }
     // Every request of (main, sub) that reached the server so far, after a short wait for stragglers.
     size_t CountRequests(uint8_t main, uint8_t sub)
     {
@@ -77,7 +105,7 @@ protected:
     PlayScene scene;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     ProtocolPeer peer;
-    std::vector<int32_t> autoWords;
+    static constexpr uint32_t kMateId = 4242;
     std::vector<std::string> opened;
     std::map<uint32_t, int32_t> monsterKinds;
     bool weeklyDue = false;

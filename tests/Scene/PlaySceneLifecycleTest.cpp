@@ -136,7 +136,7 @@ TEST_P(PlayScenePopupTest, ActivationQueuesThePopupsOfDistrictsAndDistrictLikeMa
     attendanceDue = c.attendance;
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(scene.GetFlags(), c.flags);
-    EXPECT_EQ(autoWords, c.autoWord ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+    EXPECT_EQ(AutoWords(), c.autoWord ? std::vector<std::u16string>{u"Entering"} : std::vector<std::u16string>{});
     if (c.flags == 0)
     {
         EXPECT_EQ(weeklyDue || noticesDue || attendanceDue, c.weekly || c.notices || c.attendance)
@@ -191,7 +191,7 @@ TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
     EXPECT_EQ(player->m_roomLayoutCount, 0);
     EXPECT_TRUE(player->m_roomItems.empty());
     EXPECT_TRUE(player->m_roomDoors.empty());
-    EXPECT_TRUE(autoWords.empty());
+    EXPECT_TRUE(AutoWords().empty());
     EXPECT_EQ(objects->GetMonsterCount(), 0u);
 }
 

@@ -120,7 +120,7 @@ TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
     EXPECT_EQ(ExitPortalTriggers(), 1u);
     EXPECT_EQ(scene.GetSceneFlags(), 0);
     EXPECT_EQ(portal->GetEffectType(), 0);
-    EXPECT_EQ(autoWords.back(), 3);
+    EXPECT_EQ(AutoWords().back(), u"Portal open");
 }
 
 // The portal's box belongs to the loaded world: once the world has dropped it, the step finds no portal and

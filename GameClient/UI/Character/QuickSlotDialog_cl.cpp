@@ -1,7 +1,14 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 
+#include "GameClient/Action/SkillTexts.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/SkillFields.h"
 
 namespace
 {
@@ -9,7 +16,49 @@ bool IsSkillKey(int32_t key)
 {
     return key >= 0 && key < QuickSlotDialog_cl::kSkillKeyCount;
 }
+
+const tb_Skill* FindSkillRow(uint32_t skillId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    return tables ? tables->FindSkill(skillId) : nullptr;
+}
+
+void ShowExSkill(QuickSlotDialog_cl& bar, bool active, double ms, const std::u16string& name,
+                 const std::u16string& icon)
+{
+    bar.InvokeRoot("SetExSkillState", VScaleformValueArg{VScaleformValue(active ? 1 : 0), VScaleformValue(ms),
+                                                          VScaleformValue(name), VScaleformValue(icon)});
+}
 } // namespace
+
+void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    // A buff of effect type 33 grants the skill of its first value.
+    const uint32_t skillId = static_cast<uint32_t>(CombatFields::Values(row)[0]);
+    if (!player || !FindSkillRow(skillId) || !player->IsSkillInList(skillId))
+    {
+        ClearExSkillState();
+        return;
+    }
+    ShowExSkill(*this, true, static_cast<double>(row.durationMs), GetSkillNameText(skillId),
+                GetSkillIconFileW(skillId));
+}
+
+void QuickSlotDialog_cl::ClearExSkillState()
+{
+    ShowExSkill(*this, false, 0.0, {}, {});
+}
+
+void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
+{
+    if (!IsSkillKey(key)) return;
+    const tb_Skill* row = FindSkillRow(skillId);
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    int32_t mark = 0;
+    if (row && SkillFields::HasAttitude(*row) && player) mark = player->GetStance() == 1 ? 2 : 1;
+    InvokeRoot("SetChangeAttitudeConversion", VScaleformValueArg{key, mark});
+}
 
 void QuickSlotDialog_cl::ShowKeySkill(int32_t key, int32_t skillId)
 {

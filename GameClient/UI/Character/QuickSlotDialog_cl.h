@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 
+struct tb_Buff;
 struct tb_Skill;
 
 class QuickSlotDialog_cl : public QuillmarshDialogBase_cl
@@ -35,6 +36,14 @@ public:
     {
         InvokeRoot("HelperRecallCoolTimeStart", VScaleformValueArg{totalMs, leftMs});
     }
+
+    // The extra skill that a buff of effect type 33 grants: shown with the buff's time, the skill's name and icon
+    // while the skill has a row and the player holds it; otherwise shown as none.
+    void SetExSkillState(const tb_Buff& row);
+    void ClearExSkillState();
+    // The stance mark of a skill key (0..5): 0 for a skill without the attitude flag (or without a local
+    // player), else 2 in stance 1 and 1 in any other.
+    void UpdateAttitude(int32_t key, uint32_t skillId);
 
     // The skill a key (0..5) shows; 0 shows the key's own skill; a key outside the bar does nothing.
     void ShowKeySkill(int32_t key, int32_t skillId);

@@ -85,8 +85,13 @@ bool VUserInterfaceScaleformPanel::InitWithKey(int32_t key, const char* name, Vi
     m_offset = offset;
     m_texture = LoadMovieTexture(m_movieFile.AsChar());
     if (!AsMovieTexture(m_texture.GetPtr())) return false;
-    m_parameters = DefaultParameters(1.0f);
-    VSmartPtr<VCompiledTechnique> technique(LoadTechnique(kShaderLibrary, kTechnique));
+    return BuildQuad(kTechnique, DefaultParameters(1.0f));
+}
+
+bool VUserInterfaceScaleformPanel::BuildQuad(const char* techniqueName, const DisplayParameters& parameters)
+{
+    m_parameters = parameters;
+    VSmartPtr<VCompiledTechnique> technique(LoadTechnique(kShaderLibrary, techniqueName));
     if (!CreateMesh(technique.GetPtr(), m_texture.GetPtr())) return false;
     m_meshObject = new VisMeshBufferObject_cl(m_meshBuffer.GetPtr());
     m_meshObject->SetVisibleBitmask(kVisibleEverywhere);

@@ -55,6 +55,9 @@ public:
 protected:
     // Init without its key: the world-object displays key their panel by the owner's object id.
     bool InitWithKey(int32_t key, const char* name, VisBaseEntity_cl* owner, const hkvVec3& offset);
+    // Takes the parameters and builds the quad with the technique over the movie texture, then its render object;
+    // false when the quad cannot be built.
+    bool BuildQuad(const char* technique, const DisplayParameters& parameters);
 
     VString m_name;
     int32_t m_key = -1;

@@ -2,15 +2,25 @@
 // without the combo widget's buff line), other kinds none; the combo counter passes the grade of the combo
 // table's threshold it crossed and, beyond the table, the top grade again past each multiple of 100; the FP
 // gauge changes only with its values. A lure buff walks the player to its caster and a wander buff at random,
-// both with the input taken away until the buff is cleared.
+// both with the input taken away until the buff is cleared. A buff of effect type 33 shows the skill it grants on
+// the quick-slot bar while it runs; a buff from a party mate, or from a mate's summon, sends the auto word 6. The
+// stance of a stance class marks the bar's skill keys whose skill changes with it.
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +37,15 @@ constexpr uint16_t kDebuff = 12;
 constexpr uint16_t kHiddenBuff = 13;
 constexpr uint16_t kLureBuff = 14;
 constexpr uint16_t kWanderBuff = 15;
+constexpr uint16_t kExSkillBuff = 16;
 constexpr uint16_t kScript = 70;
 constexpr uint32_t kCaster = 900;
+constexpr uint32_t kMate = 901;
+constexpr uint32_t kMatesSummon = 902;
+constexpr uint32_t kGrantedSkill = 5100;
+constexpr uint32_t kStanceSkill = 5200;
+constexpr uint32_t kPlainSkill = 5300;
+constexpr uint32_t kMonsterRow = 60;
 
 tb_Buff BuffRow(uint16_t id, uint8_t displayKind)
 {
@@ -47,6 +64,23 @@ tb_Buff ForcedMoveRow(uint16_t id, uint16_t effectType)
     return row;
 }
 
+tb_Buff ExSkillRow()
+{
+    tb_Buff row = ForcedMoveRow(kExSkillBuff, 33);
+    row.f2_4[2] = 2;
+    row.statValue1 = static_cast<int32_t>(kGrantedSkill);
+    row.durationMs = 8000;
+    return row;
+}
+
+tb_Skill SkillRow(uint32_t id, uint8_t attitude)
+{
+    tb_Skill row;
+    row.id = id;
+    row.f85 = attitude;
+    return row;
+}
+
 tb_Combo_Buff ComboRow(uint16_t threshold, uint8_t grade)
 {
     tb_Combo_Buff row;
@@ -61,6 +95,10 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
+        ScaleformMovieScript container = ContainerScript();
+        container.Define("DialogClip", "SetExSkillState");
+        container.Define("DialogClip", "SetChangeAttitudeConversion");
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         ScaleformMovieScript combo = ChildScript(ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback);
         for (const char* function : {"SetComboCount", "SetGrade", "AddBuff"})
             combo.Define(ComboUI_cl::kRootClip, function);
@@ -72,9 +110,14 @@ protected:
         comboWidget = panel->GetHudWidgetAs<ComboUI_cl>(6);
         ASSERT_NE(comboWidget, nullptr);
         ASSERT_TRUE(comboWidget->HasFlashRoot());
+        Loaded(QuickSlotDialog_cl::kDialogType);
     }
     void TearDown() override
     {
+        CParty::GetInstance().DeleteParty();
+        WriteChatOptions("");
+        CMySkillList::GetInstance().QuickRow(0) = {};
+        CMySkillList::GetInstance().QuickRow(1) = {};
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         InGamePanelFixture::TearDown();
@@ -86,6 +129,12 @@ protected:
             if (call.function == function) firstArgs.push_back(call.args.empty() ? 0 : call.args[0].GetInt());
         return firstArgs;
     }
+    void WriteChatOptions(const std::string& keys)
+    {
+        userData.Write("UserData/" + general.GetUserOptionFileName(general.m_iAccountKey),
+                       "[Option Info]\nOPTFile Version=212\n[Chat Option]\n" + keys);
+        COptionManager::GetInstance().ReadUserOptionFile(general);
+    }
     static Testing::CharacterTableRows Rows()
     {
         tb_Buff_Script script;
@@ -94,12 +143,16 @@ protected:
         script.iconName = u"Icon/Buff/Might";
         Testing::CharacterTableRows rows;
         rows.buffs = {BuffRow(kBuff, 0), BuffRow(kDebuff, 1), BuffRow(kHiddenBuff, 2),
-                      ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126)};
+                      ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126), ExSkillRow()};
+        rows.skills = {SkillRow(kGrantedSkill, 0), SkillRow(kStanceSkill, 1), SkillRow(kPlainSkill, 0)};
+        rows.monsters = {Testing::MonsterRow(kMonsterRow)};
         rows.buffScripts = {script};
         rows.comboBuffs = {ComboRow(10, 1), ComboRow(50, 2)};
         return rows;
     }
 
+    Testing::TempDir userData;
+    CGeneral general{userData.Path()};
     const Testing::CharacterTables tables{Rows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
@@ -200,5 +253,65 @@ TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive
     EXPECT_EQ(lastGauge().first, 7);
     EXPECT_NE(lastGauge().second.find(u"<font color='#00FF00'>"), std::u16string::npos);
     CBoosterEffectManager::GetInstance().Clear();
+}
+TEST_F(LocalPlayerHudTest, AnExtraSkillBuffShowsItsGrantedSkillOnTheQuickSlotsWhileItRuns)
+{
+    player.SetBuffStatus(kExSkillBuff, 7, 1);
+    const int32_t slot = player.FindBuffStatus(kExSkillBuff);
+    ASSERT_GE(slot, 0);
+    player.SetBuffTime(static_cast<int16_t>(slot), 6.0f, 1);
+    player.ClearBuffStatus(kExSkillBuff, 0);
+    // The skill's texts have no script row here: its name and icon stay empty.
+    EXPECT_EQ(Calls("DialogClip", "SetExSkillState"),
+              (std::vector<std::vector<std::string>>{{"1", "8000", "", ""}, {"0", "0", "", ""}}));
+}
+
+TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWord)
+{
+    WriteChatOptions("AutoWordMSG_6=Thanks for the buff\n");
+    SPartyInfo mate;
+    mate.entry = 1;
+    mate.memberId = kMate;
+    CParty::GetInstance().AddMember(mate);
+    CMonster* summon = objects.CreateMonster(hkvVec3(), kMatesSummon, kMonsterRow, "", "");
+    ASSERT_NE(summon, nullptr);
+    summon->m_uSummonOwnerID = kMate;
+    struct Case
+    {
+        const char* name;
+        uint32_t caster;
+        bool sent;
+    };
+    const Case cases[] = {{"the player itself", 7, false},
+                          {"a stranger", kCaster, false},
+                          {"a party mate", kMate, true},
+                          {"a mate's summon", kMatesSummon, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture log;
+        player.SetBuffStatus(kBuff, c.caster, 1);
+        player.ClearBuffStatus(kBuff, 0);
+        EXPECT_EQ(log.Contains("Send Auto Word Message[6] : Thanks for the buff\\n"), c.sent);
+    }
+}
+
+TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWithIt)
+{
+    CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kStanceSkill), 0, 0, 0};
+    CMySkillList::GetInstance().QuickRow(1) = {static_cast<int32_t>(kPlainSkill), 0, 0, 0};
+    player.SetClassId(3);
+    player.SetStance(1);
+    EXPECT_TRUE(Calls("DialogClip", "SetChangeAttitudeConversion").empty()) << "a class without stances";
+    player.SetClassId(5);
+    player.SetStance(1);
+    player.SetStance(0);
+    const std::vector<std::vector<std::string>> inStance = {{"0", "2"}, {"1", "0"}, {"2", "0"},
+                                                            {"3", "0"}, {"4", "0"}, {"5", "0"}};
+    std::vector<std::vector<std::string>> outOfStance = inStance;
+    outOfStance[0][1] = "1";
+    std::vector<std::vector<std::string>> both = inStance;
+    both.insert(both.end(), outOfStance.begin(), outOfStance.end());
+    EXPECT_EQ(Calls("DialogClip", "SetChangeAttitudeConversion"), both);
 }
 } // namespace
