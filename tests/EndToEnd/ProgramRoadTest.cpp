@@ -257,6 +257,23 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
     EXPECT_LE(underWay, 600.0f) << "never past the path's end";
 }
 
+TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheCharactersOwnAllowance)
+{
+    // Once the maze has loaded the server gives the character one of three revivals used and reports it dead.
+    peer.OnMessage(17, 34,
+                   [](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       to.Send(3, 8, PeerFields().U32(LoginRoad::kCharacterId).U32(1).U32(3));
+                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"RealDie>>> ID : 42", "[chat] Rowan", "RevivalDialog>> open type(10) mode(0)"});
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"The tutorial ends here.\""))
+        << "the allowance's revival, titled by its text of the sample (shared with the tutorial)";
+}
+
 // The test world's boss sector and an exit gate of the maze.
 constexpr uint32_t kBossSectorBox = 20;
 constexpr uint32_t kExitGateBox = 30;

@@ -1,8 +1,9 @@
-// The server's ride, revival and cash messages in the play scene: boarding and leaving a public transport (the
-// local player behind a fade unless the line has no route, a player not made yet once it is made), the own
-// revival allowance, a party member's revival offer in the revival box, and the cash balance.
+// The server's ride, death, revival and cash messages in the play scene: boarding and leaving a public transport
+// (the local player behind a fade unless the line has no route, a player not made yet once it is made), a death
+// report, the own revival allowance, a party member's revival offer in the revival box, and the cash balance.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
@@ -133,6 +134,17 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferOutsideTheInGamePa
     SetCurrentPanel(nullptr);
     Payload(3, 72).Put(int32_t{55}).Put(int32_t{640101011}).Deliver();
     EXPECT_NE(Revival().GetRevivalType(), 3);
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, ADeathReportKillsThePlayerWithItsKillerAsHitSource)
+{
+    Payload(3, 65).Put(Me()).Put(uint32_t{88}).Short().Deliver();
+    EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE)) << "a short message is not applied";
+    Payload(3, 65).Put(kUnknownPlayer).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
+    EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE));
+    Payload(3, 65).Put(Me()).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
+    EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
+    EXPECT_EQ(player->GetHitID(), 88u);
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, TheCashBalanceGoesToTheLocalPlayerAndTheInventory)
