@@ -274,6 +274,23 @@ TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheC
         << "the allowance's revival, titled by its text of the sample (shared with the tutorial)";
 }
 
+TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffersThePaidRevivalSwitchedOn)
+{
+    peer.OnMessage(17, 34,
+                   [](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       to.Send(8, 51, PeerFields().U32(600));
+                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"receive_eSUB_CMD_ITEM_UPDATE_CASH", "RevivalDialog>> open type(4) mode(0)"});
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
+                                 "u\"Pay to get up where you fell\", true)"))
+        << "600 of cash pay for the revival of 500";
+}
+
 // The test world's boss sector and an exit gate of the maze.
 constexpr uint32_t kBossSectorBox = 20;
 constexpr uint32_t kExitGateBox = 30;
