@@ -78,6 +78,8 @@ protected:
     RevivalDialog_cl& Revival() { return *panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType); }
     InventoryDialog_cl& Inventory() { return *panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType); }
     uint32_t Me() { return static_cast<uint32_t>(player->GetObjectId()); }
+    // Dying, or already dead once the death has run its course.
+    bool Dead() const { return player->IsStatus(OBJ_STATUS_DIE) || player->IsStatus(OBJ_STATUS_DEATH); }
 };
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, ALineWithoutARouteBoardsTheLocalPlayerAtOnceAndARoutedLineWaitsForTheFade)
@@ -138,12 +140,13 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferOutsideTheInGamePa
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, ADeathReportKillsThePlayerWithItsKillerAsHitSource)
 {
+    EnterMaze(20001, 3); // players die in mazes only
     Payload(3, 65).Put(Me()).Put(uint32_t{88}).Short().Deliver();
-    EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE)) << "a short message is not applied";
+    EXPECT_FALSE(Dead()) << "a short message is not applied";
     Payload(3, 65).Put(kUnknownPlayer).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
-    EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE));
+    EXPECT_FALSE(Dead());
     Payload(3, 65).Put(Me()).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
-    EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
+    EXPECT_TRUE(Dead());
     EXPECT_EQ(player->GetHitID(), 88u);
 }
 
