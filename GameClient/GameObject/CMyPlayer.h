@@ -203,6 +203,10 @@ public:
     int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
     int32_t m_revivalAllowanceUsed = 0;
     int32_t m_revivalAllowanceTotal = 0;
+    // The character's cash balance as the server last told it (the cash shop compares prices with it).
+    void SetCash(uint32_t cash) { m_cash = cash; }
+    uint32_t GetCash() const { return m_cash; }
+    uint32_t m_cash = 0;
 
     // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
     // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player

@@ -15,6 +15,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <cstdlib>
@@ -77,12 +78,11 @@ int32_t CMyPlayer::StartWinPose()
     m_winPoseYaw = GetOrientationYaw();
     const bool secondPose = std::rand() % 2 == 1;
     ChangeMotion(secondPose ? eMotion_Win02 : eMotion_Win, 1, 1);
+    const std::string file = WinPoseCameraFile(ClassResourceName(GetClassId()), secondPose);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
-    {
-        const std::string file = WinPoseCameraFile(ClassResourceName(GetClassId()), secondPose);
         camera->PlayCameraAnimation(file.c_str(), m_winPosePosition, m_winPoseYaw, 1.0f, 0.0f, nullptr,
                                     CAMERA_MODE_ANIMATION);
-    }
+    CDebugLog::GetInstance()->ShowLog(1, "StartWinPose>> motion(%d) camera(%s)", m_sMotion, file.c_str());
     return 1;
 }
 

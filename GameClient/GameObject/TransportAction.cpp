@@ -6,22 +6,8 @@
 #include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-#include <cstdlib>
-#include <limits>
-#include <string>
-
 namespace
 {
-// A line id as typed; false for anything but a whole number that fits the table's 16-bit key.
-bool ParseLine(const std::string& text, uint16_t& line)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 0 || value > std::numeric_limits<uint16_t>::max()) return false;
-    line = static_cast<uint16_t>(value);
-    return true;
-}
-
 void PrintRide(const CMyPlayer& me)
 {
     const hkvVec3& position = me.GetPosition();
@@ -32,7 +18,7 @@ void PrintRide(const CMyPlayer& me)
 }
 } // namespace
 
-bool TransportAction::Do(const VArgList& args)
+bool TransportAction::Do(const VArgList&)
 {
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me)
@@ -40,14 +26,6 @@ bool TransportAction::Do(const VArgList& args)
         CDebugLog::GetInstance()->ShowLog(0, "Transport>> no local player");
         return true;
     }
-    const std::string command = args.GetText(0);
-    uint16_t line = 0;
-    if (command == "take" && ParseLine(args.GetText(1), line))
-        me->TakeTransport(line, std::strtof(args.GetText(2).c_str(), nullptr));
-    else if (command == "off")
-        me->GetOffTransport();
-    else if (!command.empty())
-        CDebugLog::GetInstance()->ShowLog(0, "Transport>> usage: Transport [take <line> [seconds] | off]");
     PrintRide(*me);
     return true;
 }

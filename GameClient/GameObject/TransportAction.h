@@ -1,8 +1,6 @@
 #pragma once
-// The developer console command "Transport", standing in for the server's transport take and off messages
-// (main 5, subs 22 and 23), whose handlers are not built yet: "Transport take <line> [seconds under way]" puts
-// the local player on a public transport line, "Transport off" lets it off at the line's end, and "Transport"
-// alone prints the ride: "Transport>> on(%d) wait(%.1f) pos(%.0f, %.0f, %.0f) hidden(%d) collision(%d)".
+// The developer console command "Transport" prints the local player's public transport ride (the server puts
+// the player on and lets it off): "Transport>> on(%d) wait(%.1f) pos(%.0f, %.0f, %.0f) hidden(%d) collision(%d)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

@@ -15,4 +15,6 @@ inline uint8_t RevivalRule(const tb_Maze_Info& row) { return row.f42_43[1]; }
 inline uint8_t RevivalLimit(const tb_Maze_Info& row) { return row.f29; }
 // 1: no quick items may be used in the maze.
 inline uint8_t NoItemUse(const tb_Maze_Info& row) { return row.f45; }
+// 0 normal, 1 hard, 2 maniac.
+inline uint8_t Difficulty(const tb_Maze_Info& row) { return row.f13_17[2]; }
 } // namespace MazeFields

@@ -20,6 +20,7 @@ public:
         kSceneDirecting = 4,
         kPortal = 5,
         kCommonPosition = 6,
+        kSector = 7,
         kServerBox = 8,
         kQuest = 9,
         kMazeEscape = 10,

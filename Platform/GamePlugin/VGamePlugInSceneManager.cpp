@@ -7,6 +7,7 @@
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VMazeEscapeBox.h"
+#include "Platform/GamePlugin/VSectorBox.h"
 #include "Platform/GamePlugin/VWayPoint.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 
@@ -58,6 +59,13 @@ bool ApplyEscapeKey(VEventBox& box, const std::string& key, const std::string& v
     return known && ParseInt(value, escape->m_field);
 }
 
+bool ApplySectorKey(VEventBox& box, const std::string& key, const std::string& value, bool& known)
+{
+    auto* sector = dynamic_cast<VSectorBox*>(&box);
+    known = sector && key == "sectortype";
+    return known && ParseInt(value, sector->m_sectorType);
+}
+
 bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
 {
     bool interactionKey = false;
@@ -66,6 +74,9 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
     bool escapeKey = false;
     const bool escapeApplied = ApplyEscapeKey(box, key, value, escapeKey);
     if (escapeKey) return escapeApplied;
+    bool sectorKey = false;
+    const bool sectorApplied = ApplySectorKey(box, key, value, sectorKey);
+    if (sectorKey) return sectorApplied;
     int32_t number = 0;
     const bool isNumber = ParseInt(value, number);
     if (key == "function")
@@ -111,6 +122,7 @@ std::unique_ptr<VEventBox> MakeEventBox(int32_t type)
 {
     if (type == VEventBox::kInteraction) return std::make_unique<VInterActionBox>();
     if (type == VEventBox::kMazeEscape) return std::make_unique<VMazeEscapeBox>();
+    if (type == VEventBox::kSector) return std::make_unique<VSectorBox>();
     return std::make_unique<VEventBox>();
 }
 } // namespace

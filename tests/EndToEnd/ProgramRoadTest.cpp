@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -95,21 +97,6 @@ float TransportX(const ProgramResult& result, const std::string& prefix)
     const size_t line = text.rfind(prefix);
     if (line == std::string::npos) return -1.0f;
     return std::stof(text.substr(line + prefix.size()));
-}
-
-TEST(ProgramRoadTest, OfflineAPublicTransportCarriesThePlayerAlongItsPathAndLetsItOffAtItsDestination)
-{
-    SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
-    const ConsoleOnFailure console{result};
-    ExpectExit(result, 0);
-    ExpectLines(result, {"Transport>> on(1) wait(0.5) pos(0, -310, 110) hidden(1) collision(0)",
-                         "Transport>> on(0) wait(0.0) pos(400, -310, 110) hidden(0) collision(1)"});
-    const float underWay = TransportX(result, "Transport>> on(1) wait(0.0) pos(");
-    EXPECT_GT(underWay, 0.0f) << "carried east along the path once the wait was over";
-    EXPECT_LE(underWay, 600.0f) << "never past the path's end";
 }
 
 class OnlineRoadTest : public ::testing::Test
@@ -222,5 +209,125 @@ TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceThe
         dashReported = dashReported || move.U8() == 100;
     }
     EXPECT_TRUE(dashReported) << "the dash's move report with the speed code 100";
+}
+// The online maze road with the log's information lines, where the server's messages are named. The server
+// answers the client's report that the maze has loaded (main 17, sub 34).
+class OnlineMazeServerRoadTest : public OnlineMazeRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        OnlineMazeRoadTest::SetUp();
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+    }
+};
+
+// Line 1 of the sample transport table: the test world's ferry.
+constexpr uint16_t kFerryLine = 1;
+// Heartbeats (one a second) between the server's take and its off message.
+constexpr int kHeartbeatsUnderWay = 4;
+
+TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCarriesItAlongItsPathAndLetsItOffAtItsDestination)
+{
+    // Once the maze has loaded the server puts the player on the ferry, and a few heartbeats later lets it off.
+    auto heartbeatsSinceTake = std::make_shared<std::atomic<int>>(-1);
+    peer.OnMessage(17, 34,
+                   [heartbeatsSinceTake](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       to.Send(5, 22, PeerFields().U32(LoginRoad::kCharacterId).U16(kFerryLine).U32(0).F32(0.0f));
+                       *heartbeatsSinceTake = 0;
+                   });
+    peer.OnMessage(1, 6,
+                   [heartbeatsSinceTake](const PeerMessage& message, ProtocolPeer& to)
+                   {
+                       to.Send(1, 6, PeerFields().U64(message.Reader().U64()));
+                       if (*heartbeatsSinceTake < 0) return;
+                       if (++*heartbeatsSinceTake == kHeartbeatsUnderWay)
+                           to.Send(5, 23, PeerFields().U32(LoginRoad::kCharacterId));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : 1", "receive_eSUB_CMD_MOVE_TRANSPORT_OFF",
+                         "Transport>> on(0) wait(0.0) pos(400, -310, 110) hidden(0) collision(1)"});
+    const float underWay = TransportX(result, "Transport>> on(1) wait(0.0) pos(");
+    EXPECT_GT(underWay, 0.0f) << "carried east along the path once the wait at the stop was over";
+    EXPECT_LE(underWay, 600.0f) << "never past the path's end";
+}
+
+TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheCharactersOwnAllowance)
+{
+    // Once the maze has loaded the server gives the character one of three revivals used and reports it dead.
+    peer.OnMessage(17, 34,
+                   [](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       to.Send(3, 8, PeerFields().U32(LoginRoad::kCharacterId).U32(1).U32(3));
+                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"RealDie>>> ID : 42", "[chat] Rowan", "RevivalDialog>> open type(10) mode(0)"});
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"The tutorial ends here.\""))
+        << "the allowance's revival, titled by its text of the sample (shared with the tutorial)";
+}
+
+TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffersThePaidRevivalSwitchedOn)
+{
+    peer.OnMessage(17, 34,
+                   [](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       to.Send(8, 51, PeerFields().U32(600));
+                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"receive_eSUB_CMD_ITEM_UPDATE_CASH", "RevivalDialog>> open type(4) mode(0)"});
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
+                                 "u\"Pay to get up where you fell\", true)"))
+        << "600 of cash pay for the revival of 500";
+}
+
+// The test world's boss sector and an exit gate of the maze.
+constexpr uint32_t kBossSectorBox = 20;
+constexpr uint32_t kExitGateBox = 30;
+
+// The maze's reward record: clear time 3725 s, 150 gold gained.
+PeerFields MazeReward()
+{
+    PeerFields reward;
+    reward.U8(1).U32(0).U32(0).U16(3725);
+    for (uint32_t value : {0u, 0u, 150u, 0u, 0u, 0u, 0u, 0u, 0u})
+        reward.U32(value);
+    for (int item = 0; item < 3; ++item)
+        reward.U16(0).U32(0);
+    reward.U16(0).U8(0);
+    for (int bonus = 0; bonus < 9; ++bonus)
+        reward.U32(0).U16(0);
+    return reward;
+}
+
+TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTheExitOpenedThePlayerStrikesAVictoryPose)
+{
+    peer.OnMessage(17, 34,
+                   [](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       to.Send(17, 82, PeerFields().U32(kBossSectorBox).U8(1));
+                       to.Send(17, 117, MazeReward());
+                       to.Send(4, 10, PeerFields().U32(kExitGateBox).U8(1).U8(1).U32(0));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/winpose.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"EndMazeProcess1: BossSector Clear.", "EndMazeProcess2: receive mazeReward ",
+                         "EndMazeProcess3: Generate MazeExitPortal "});
+    const bool firstPose = Contains(result, "StartWinPose>> motion(43) camera(Camera/Warrior/Warrior_B_Win.CAM)");
+    const bool secondPose = Contains(result, "StartWinPose>> motion(44) camera(Camera/Warrior/Warrior_B_Win02.CAM)");
+    EXPECT_TRUE(firstPose || secondPose) << "one of the two poses, each with its own camera file";
+    const std::string text = Console(result);
+    EXPECT_LT(text.find("EndMazeProcess1: BossSector Clear."), text.find("StartWinPose>>"));
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMazeEscapeBox.h"
+#include "Platform/GamePlugin/VSectorBox.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/LogCapture.h"
 
@@ -95,11 +96,12 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_FALSE(CPacketParser::GetInstance().IsInMaze());
 }
 
-TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAndAPortalItsEpisodes)
+TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAPortalItsEpisodesAndASectorBoxItsSectorType)
 {
     AddMaze(20003, u"Keep", 1);
     root.Write("World/Table/Keep.bat", "box 10 4 0 0 0 10 10 10 field=3\n"
-                                       "box 5 5 20 0 0 30 10 10 openepisode=7 completeepisode=8\n");
+                                       "box 5 5 20 0 0 30 10 10 openepisode=7 completeepisode=8\n"
+                                       "box 7 6 40 0 0 50 10 10 sectortype=1\n");
     ASSERT_TRUE(world.ChangeMaze(20003));
     resources.Update();
     const std::vector<VEventBox*> escapes = plugin.GetSortedEventBoxes(VEventBox::kMazeEscape);
@@ -111,6 +113,18 @@ TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAndAPortalItsEpisodes)
     ASSERT_EQ(portals.size(), 1u);
     EXPECT_EQ(portals[0]->GetOpenEpisode(), 7u);
     EXPECT_EQ(portals[0]->GetCompleteEpisode(), 8u);
+    const auto* sector = dynamic_cast<const VSectorBox*>(plugin.FindEventBox(6));
+    ASSERT_NE(sector, nullptr) << "a sector box has a class of its own";
+    EXPECT_EQ(sector->GetSectorType(), VSectorBox::kBossSector);
+}
+
+TEST_F(WorldLoadingTest, TheSectorTypeBelongsToSectorBoxesOnly)
+{
+    AddMaze(20004, u"Hold", 1);
+    root.Write("World/Table/Hold.bat", "box 6 4 0 0 0 10 10 10 sectortype=1\n");
+    static_cast<void>(world.ChangeMaze(20004));
+    resources.Update();
+    EXPECT_EQ(plugin.FindEventBox(4), nullptr) << "the batch with a key its box does not know is refused";
 }
 
 TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissingFile)

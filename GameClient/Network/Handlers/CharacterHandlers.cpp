@@ -1,14 +1,35 @@
-// The play scene's handlers of the character messages (main 3) whose bodies are written.
+// The play scene's handlers of the character messages (main 3) whose bodies are written: a party cut-scene's
+// wait, a player's death and the revival offers.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 constexpr uint16_t kWaitMessageTitle = 49629;
 constexpr uint16_t kWaitMessageText = 49628;
+constexpr int32_t kPartyMemberDiedWord = 7;
+constexpr int32_t kDeathChatKind = 4;
+constexpr int32_t kDeathChatStyle = 8;
+
+RevivalDialog_cl* CurrentRevivalDialog()
+{
+    auto* panel = dynamic_cast<InGamePanel_cl*>(GetCurrentPanel());
+    return panel ? panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType) : nullptr;
+}
 } // namespace
 
 // The server plays a cut-scene for the party: the others wait under the panel's wait message until it ends.
@@ -22,4 +43,56 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE(XPacket& packet)
         m_inGamePanel->StartWaitMessage(GetUIString(kWaitMessageTitle), GetUIString(kWaitMessageText));
     else
         m_inGamePanel->EndWaitMessage();
+}
+
+// The revivals of the character's own allowance: used so far and in all. The counts of another player are not
+// the local player's.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB8(XPacket& packet)
+{
+    const int32_t playerId = packet.ReadInt();
+    const int32_t used = packet.ReadInt();
+    const int32_t total = packet.ReadInt();
+    if (packet.HasError()) return;
+    CMyPlayer* me = MyPlayer();
+    if (!me || me->GetObjectId() != playerId) return;
+    me->SetRevivalAllowance(used, total);
+}
+
+// A party member offers to revive the local player: the revival box shows the offer.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB72(XPacket& packet)
+{
+    const int32_t reviverId = packet.ReadInt();
+    const int32_t itemId = packet.ReadInt();
+    if (packet.HasError()) return;
+    RevivalDialog_cl* revival = CurrentRevivalDialog();
+    if (!revival)
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_REVIVAL_PARTY>> no revival box (%d)", reviverId);
+        return;
+    }
+    revival->RecvRevivalParty(reviverId, itemId);
+}
+
+// A player died: the killer is its hit source. The local player's party hears of it, and its camera drops what
+// it was doing unless a cut-scene holds it.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
+{
+    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
+    const auto killerId = static_cast<uint32_t>(packet.ReadInt());
+    packet.ReadInt(); // handed to the killer's kill hook, which does nothing
+    if (packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    auto* player = objects ? dynamic_cast<CPlayer*>(objects->GetMoverObject(playerId)) : nullptr;
+    if (!player) return;
+    player->SetHitID(killerId);
+    player->Die(eMotion_None, 0);
+    if (player->IsLocalPlayer())
+    {
+        if (CParty::GetInstance().IsParty()) COptionManager::GetInstance().SendAutoWordMessage(kPartyMemberDiedWord);
+        const bool cutScene = g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !cutScene)
+            camera->ResetModifiers(false);
+    }
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->ReceiveSystemMessage(kDeathChatKind, kDeathChatStyle, player->GetNameW());
 }

@@ -1,10 +1,17 @@
 // Movement messages of the play scene: the server's sweep of a character along in front of another (its follow
-// target) and the end of it.
+// target) and the end of it; players boarding and leaving a public transport.
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "Platform/Engine/VColorRef.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+
+#include <string_view>
 
 namespace
 {
@@ -12,6 +19,16 @@ CMoverEx* FindCharacter(uint32_t objectId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(objectId)) : nullptr;
+}
+
+constexpr float kTransportFadeSeconds = 1.0f;
+// A line whose path is this text has no route to fly in on: the player boards without a fade.
+constexpr char16_t kNoRoutePath[] = u"0";
+
+const VColorRef& TransportFadeColor()
+{
+    static const VColorRef black(0, 0, 0, 255);
+    return black;
 }
 } // namespace
 
@@ -42,4 +59,43 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_END_BT(XPacket& packet)
     const auto followerId = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
     if (CMoverEx* follower = FindCharacter(followerId)) follower->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+}
+
+// A player boards a public transport. The local player boards behind a black fade unless the line has no route;
+// a player still waiting to be made boards once it exists.
+void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_TAKE(XPacket& packet)
+{
+    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
+    const auto transportId = static_cast<uint16_t>(packet.ReadInt16());
+    packet.ReadInt(); // kept with the ride request by the server; the ride does not use it
+    const float rideValue = packet.ReadFloat();
+    if (packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = objects ? objects->GetPlayer(playerId) : nullptr;
+    if (!player)
+    {
+        if (objects && objects->IsPendingPlayer(playerId)) objects->AddTransportBoarding(playerId, transportId, rideValue);
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : %d", transportId);
+        return;
+    }
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
+    if (!row) return;
+    if (player->IsLocalPlayer() && std::u16string_view(row->f10) != kNoRoutePath)
+        DoScreenFadeInOut(ScreenFadeRequest{kTransportFadeSeconds, ScreenFadeRequest::kHalfFade,
+                                            &TransportFadeColor(), false, MakeTakeTransportJob(transportId, rideValue)});
+    else
+        player->TakeTransport(transportId, rideValue);
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : %d", transportId);
+}
+
+// Only the local player is let off by this message, behind a black fade; others leave their ride at its end.
+void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_OFF(XPacket& packet)
+{
+    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
+    if (CMyPlayer* me = MyPlayer(); me && static_cast<uint32_t>(me->GetObjectId()) == playerId)
+        DoScreenFadeInOut(ScreenFadeRequest{kTransportFadeSeconds, ScreenFadeRequest::kHalfFade,
+                                            &TransportFadeColor(), false, MakeLeaveTransportJob()});
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_TRANSPORT_OFF");
 }

@@ -12,6 +12,7 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -146,4 +147,19 @@ void PlayScene::receive_eSUB_CMD_OUT_OTHER_INFOS_PC(XPacket& packet)
     for (const uint32_t id : list.objectIds)
         PlayerLeftSight(id, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
+}
+
+// An event box of the maze (a gate) switched on or off; the maze's exit gate is the last condition of the
+// maze-completion sequence.
+void PlayScene::receive_eSUB_CMD_WORLD_GATE_ENABLE_RES(XPacket& packet)
+{
+    const int32_t boxId = packet.ReadInt();
+    const uint8_t enable = packet.ReadByte();
+    const uint8_t mazeExit = packet.ReadByte();
+    packet.ReadInt(); // not used by the client
+    if (packet.HasError()) return;
+    GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, boxId, enable);
+    if (mazeExit == 0) return;
+    CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess3: Generate MazeExitPortal ");
+    SetSceneFlag(kMazeEndExitPortalMade);
 }

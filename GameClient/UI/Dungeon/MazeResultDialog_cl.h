@@ -1,9 +1,43 @@
 #pragma once
-// Dialog type 12 of the in-game panel (movie "result"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 12 of the in-game panel (movie "result"): the result of a cleared maze. So far it keeps what the
+// maze's reward message gives it; the window itself grows with its feature; the panel creates it and gives it its
+// movie.
+#include <cstdint>
+#include <string>
+
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
 class MazeResultDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr size_t kDifficultyNameLimit = 80;
+
     const char* GetClassName() const override { return "MazeResultDialog_cl"; }
+
+    // The finished maze: its gate portal and its id, stored before the result data.
+    void SetMazeIds(uint16_t gatePortalId, uint16_t mazeId);
+    // The reward record with the clear time in parts and the difficulty's name (cut to 80 characters); a new
+    // result has no purchase under way.
+    void SetResultData(const STMazeRewardInfo* reward, int32_t hours, int32_t minutes, int32_t seconds,
+                       const std::u16string& difficultyName);
+
+    uint16_t GetGatePortalId() const { return m_gatePortalId; }
+    uint16_t GetMazeId() const { return m_mazeId; }
+    const STMazeRewardInfo& GetReward() const { return m_reward; }
+    int32_t GetClearHours() const { return m_hours; }
+    int32_t GetClearMinutes() const { return m_minutes; }
+    int32_t GetClearSeconds() const { return m_seconds; }
+    const std::u16string& GetDifficultyName() const { return m_difficultyName; }
+    bool IsPurchasePending() const { return m_purchasePending; }
+
+private:
+    uint16_t m_gatePortalId = 0;
+    uint16_t m_mazeId = 0;
+    STMazeRewardInfo m_reward;
+    int32_t m_hours = 0;
+    int32_t m_minutes = 0;
+    int32_t m_seconds = 0;
+    std::u16string m_difficultyName;
+    bool m_purchasePending = false;
 };

@@ -3,6 +3,8 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -92,6 +94,13 @@ uint32_t PaidRevivalPrice()
 }
 
 // The item's icon file: its script row's icon name with ".png"; empty without the rows.
+// The reviver's name from the party list; empty outside a party (the force's members are not kept yet).
+std::u16string PartyReviverName(int32_t reviverId)
+{
+    const SPartyInfo* member = CParty::GetInstance().FindPartyMember(static_cast<uint32_t>(reviverId));
+    return member ? member->name : std::u16string();
+}
+
 std::u16string ItemIcon(uint32_t itemId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -409,7 +418,8 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
         break;
     case kTypePartyOffer:
         ClearRemainingRevivals();
-        description = FormatUIStringText(kPartyOfferText, u"");
+        icon = ItemIcon(static_cast<uint32_t>(m_partyItemId));
+        description = FormatUIStringText(kPartyOfferText, PartyReviverName(m_partyReviverId).c_str());
         break;
     case kTypePaid:
     {

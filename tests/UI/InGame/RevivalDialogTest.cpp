@@ -8,6 +8,7 @@
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -396,6 +397,23 @@ TEST_F(RevivalMeansTest, ThePaidRevivalShowsItsPriceAndIsOfferedOnlyWithEnoughCa
     player.ResetStatus();
     Die();
     EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeNone) << "not where the revival is in place";
+}
+
+TEST_F(RevivalMeansTest, APartyMembersOfferShowsTheIconOfTheItemItUsesAndTheMembersName)
+{
+    uiStrings[516] = u"{0} can revive you";
+    SPartyInfo member;
+    member.memberId = 55;
+    member.name = u"Ria";
+    CParty::GetInstance().AddMember(member);
+    Die();
+    Revival()->RecvRevivalParty(55, static_cast<int32_t>(kAllowanceItem));
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypePartyOffer);
+    const auto args = LastCall("SetReviveItem");
+    CParty::GetInstance().DeleteParty();
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0].GetStringW(), u"ticket.png");
+    EXPECT_EQ(args[3].GetStringW(), u"Ria can revive you");
 }
 
 TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndShowsWhatIsLeft)

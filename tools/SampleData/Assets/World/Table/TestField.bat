@@ -7,3 +7,5 @@ box 12 2 -20 -180 100 20 -140 120 interaction=1
 box 12 3 -20 680 100 20 720 120 interaction=1
 # Where the ferry (transport line 1) lets its riders off.
 box 6 9 390 -320 100 410 -300 120 yaw=0
+# The boss sector: the server's report that it is cleared starts the end of the maze.
+box 7 20 2000 2000 0 2100 2100 200 sectortype=1

@@ -1,0 +1,21 @@
+#pragma once
+// The game plug-in's sector box: the event box (type 7) that marks one sector of a maze. Its sector type tells
+// what the sector is; type 1 is the boss sector, whose clearing ends the maze.
+#include <cstdint>
+
+#include "Platform/GamePlugin/VEventBox.h"
+
+class VSectorBox : public VEventBox
+{
+    V_DECLARE_DYNAMIC(VSectorBox)
+
+public:
+    static constexpr int32_t kBossSector = 1;
+
+    VSectorBox() { m_type = kSector; }
+
+    // Not the event box type: the kind of sector.
+    int32_t GetSectorType() const { return m_sectorType; }
+
+    int32_t m_sectorType = 0;
+};

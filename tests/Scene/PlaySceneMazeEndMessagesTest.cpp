@@ -1,0 +1,174 @@
+// The server's maze-end messages in the play scene: the boss sector's clearing starts the count of the
+// maze-completion sequence, the reward record goes to the result dialog with the clear time and the difficulty's
+// name, and the exit gate's opening is the third condition. A failed clearing only shows a notice.
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/InGame/InGameDialogFinders.h"
+#include "Platform/GamePlugin/VSectorBox.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr uint16_t kMaze = 20001;
+constexpr int32_t kBossSector = 40;
+constexpr int32_t kOtherSector = 41;
+constexpr int32_t kPlainBox = 42;
+constexpr uint16_t kMazePortal = 7;
+
+std::vector<uint8_t> Bytes(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
+{
+    std::vector<uint8_t> bytes{main, sub};
+    bytes.insert(bytes.end(), fields.begin(), fields.end());
+    return bytes;
+}
+
+std::vector<uint8_t> IdAndByte(int32_t id, uint8_t value)
+{
+    XPacket packet(0, 0);
+    packet.Write(id);
+    packet.Write(value);
+    return {packet.GetPayload() + 2, packet.GetPayload() + packet.GetPayloadLength()};
+}
+
+void Deliver(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
+{
+    const std::vector<uint8_t> bytes = Bytes(main, sub, fields);
+    Testing::DeliverReceived(main, sub, bytes);
+}
+
+std::vector<uint8_t> RewardFields(const STMazeRewardInfo& reward)
+{
+    XPacket packet(0, 0);
+    packet << reward;
+    return {packet.GetPayload() + 2, packet.GetPayload() + packet.GetPayloadLength()};
+}
+
+class PlaySceneMazeEndMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        tb_Maze_Info row{};
+        row.id = kMaze;
+        row.portalId = kMazePortal;
+        characterTables.reset();
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        rows.mazes = {row};
+        characterTables = std::make_unique<Testing::CharacterTables>(rows);
+        EnterMaze(kMaze, 3);
+        AddSector(kBossSector, VSectorBox::kBossSector);
+        AddSector(kOtherSector, 2);
+        auto plain = std::make_unique<VEventBox>();
+        plain->m_id = kPlainBox;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(plain));
+        texts[735] = u"Normal";
+        texts[55038] = u"Not yet, all of you";
+        texts[55039] = u"Not yet";
+        GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string*
+        {
+            const auto text = texts.find(id);
+            return text == texts.end() ? nullptr : &text->second;
+        };
+    }
+    void TearDown() override
+    {
+        GetUITextTables() = UITextTables{};
+        PlaySceneFixture::TearDown();
+    }
+    static void AddSector(int32_t id, int32_t sectorType)
+    {
+        auto sector = std::make_unique<VSectorBox>();
+        sector->m_id = id;
+        sector->m_sectorType = sectorType;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(sector));
+    }
+    std::map<uint16_t, std::u16string> texts;
+};
+
+TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheBossSectorsClearingStartsTheCountOfTheMazeEnd)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t box;
+        uint8_t success;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"another sector", kOtherSector, 1, false},
+        {"a box that is no sector", kPlainBox, 1, false},
+        {"no box", 999, 1, false},
+        {"the boss sector, failed", kBossSector, 0, false},
+        {"the boss sector", kBossSector, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Deliver(17, 82, IdAndByte(c.box, c.success));
+        EXPECT_EQ(scene.m_mazeEndState, c.starts ? PlayScene::kMazeEndCounting : PlayScene::kMazeEndIdle);
+        EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndBossSectorCleared,
+                  c.starts ? PlayScene::kMazeEndBossSectorCleared : 0);
+    }
+}
+
+TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearTimeInPartsAndTheDifficultysName)
+{
+    ASSERT_NE(GetMazeResultDialog(), nullptr);
+    STMazeRewardInfo reward;
+    reward.clearTime = 3725;
+    reward.rewardValues[2] = 150;
+    std::vector<uint8_t> shortRecord = RewardFields(reward);
+    shortRecord.pop_back();
+    Deliver(17, 117, shortRecord);
+    EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0) << "a short record is not applied";
+    Deliver(17, 117, RewardFields(reward));
+    EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
+    const MazeResultDialog_cl& result = *GetMazeResultDialog();
+    EXPECT_EQ(result.GetMazeId(), kMaze);
+    EXPECT_EQ(result.GetGatePortalId(), kMazePortal);
+    EXPECT_EQ(result.GetClearHours(), 1);
+    EXPECT_EQ(result.GetClearMinutes(), 2);
+    EXPECT_EQ(result.GetClearSeconds(), 5);
+    EXPECT_EQ(result.GetDifficultyName(), u"Normal");
+    EXPECT_EQ(result.GetReward().rewardValues[2], 150);
+}
+
+TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)
+{
+    texts.erase(735);
+    Deliver(17, 117, RewardFields(STMazeRewardInfo{}));
+    EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
+}
+
+TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheMazesExitGateIsAConditionOfTheMazeEnd)
+{
+    const auto gate = [](uint8_t mazeExit)
+    {
+        std::vector<uint8_t> fields = IdAndByte(kPlainBox, 1);
+        fields.push_back(mazeExit);
+        fields.insert(fields.end(), {0, 0, 0, 0});
+        return fields;
+    };
+    Deliver(4, 10, gate(0));
+    EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0);
+    std::vector<uint8_t> shortGate = gate(1);
+    shortGate.pop_back();
+    Deliver(4, 10, shortGate);
+    EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0) << "a short message is not applied";
+    Deliver(4, 10, gate(1));
+    EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0);
+}
+} // namespace

@@ -1,0 +1,161 @@
+// The server's ride, death, revival and cash messages in the play scene: boarding and leaving a public transport
+// (the local player behind a fade unless the line has no route, a player not made yet once it is made), a death
+// report, the own revival allowance, a party member's revival offer in the revival box, and the cash balance.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr uint16_t kRoutedLine = 1;
+constexpr uint16_t kRoutelessLine = 2;
+constexpr uint16_t kMissingLine = 99;
+constexpr uint32_t kPendingPlayer = 300;
+constexpr uint32_t kUnknownPlayer = 301;
+
+// A received payload: main and sub, then the fields little-endian by their widths.
+class Payload
+{
+public:
+    Payload(uint8_t main, uint8_t sub) : m_main(main), m_sub(sub), m_bytes{main, sub} {}
+    template <class T> Payload& Put(T value)
+    {
+        uint8_t raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof(T));
+        m_bytes.insert(m_bytes.end(), raw, raw + sizeof(T));
+        return *this;
+    }
+    // The last field cut by one byte: a message that ends short.
+    Payload& Short()
+    {
+        m_bytes.pop_back();
+        return *this;
+    }
+    void Deliver() const { Testing::DeliverReceived(m_main, m_sub, m_bytes); }
+
+private:
+    uint8_t m_main;
+    uint8_t m_sub;
+    std::vector<uint8_t> m_bytes;
+};
+
+tb_Transport_Info Line(uint16_t id, const char16_t* path)
+{
+    tb_Transport_Info row;
+    row.id = id;
+    row.f10 = path;
+    return row;
+}
+
+class PlaySceneRideAndRevivalMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        characterTables.reset();
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        rows.transports = {Line(kRoutedLine, u"Routes\\Line"), Line(kRoutelessLine, u"0")};
+        characterTables = std::make_unique<Testing::CharacterTables>(rows);
+        SetCurrentPanel(panel.GetPtr());
+    }
+    static Payload Take(uint32_t playerId, uint16_t line)
+    {
+        return std::move(Payload(5, 22).Put(playerId).Put(line).Put(int32_t{0}).Put(0.0f));
+    }
+    RevivalDialog_cl& Revival() { return *panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType); }
+    InventoryDialog_cl& Inventory() { return *panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType); }
+    uint32_t Me() { return static_cast<uint32_t>(player->GetObjectId()); }
+    // Dying, or already dead once the death has run its course.
+    bool Dead() const { return player->IsStatus(OBJ_STATUS_DIE) || player->IsStatus(OBJ_STATUS_DEATH); }
+};
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, ALineWithoutARouteBoardsTheLocalPlayerAtOnceAndARoutedLineWaitsForTheFade)
+{
+    Take(Me(), kRoutedLine).Deliver();
+    EXPECT_FALSE(player->IsOnTransport()) << "the routed line boards behind the fade";
+    Take(Me(), kMissingLine).Deliver();
+    EXPECT_FALSE(player->IsOnTransport());
+    Take(Me(), kRoutelessLine).Short().Deliver();
+    EXPECT_FALSE(player->IsOnTransport()) << "a short message is not applied";
+    Take(Me(), kRoutelessLine).Deliver();
+    EXPECT_TRUE(player->IsOnTransport());
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, APlayerNotMadeYetBoardsOnceMadeAndAnUnknownOneIsIgnored)
+{
+    STCharInfoEx pending;
+    pending.charId = kPendingPlayer;
+    objects->AddPendingPlayer(pending);
+    Take(kPendingPlayer, kRoutedLine).Deliver();
+    Take(kUnknownPlayer, kRoutedLine).Deliver();
+    EXPECT_EQ(objects->GetTransportBoardingCount(), 1u);
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, OnlyTheLocalPlayersOwnOffMessageLetsItOff)
+{
+    Take(Me(), kRoutelessLine).Deliver();
+    Payload(5, 23).Put(kUnknownPlayer).Deliver();
+    EXPECT_TRUE(player->IsOnTransport()) << "another player's off message does not touch the local player";
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, TheRevivalAllowanceIsTheLocalPlayersOwnCounts)
+{
+    Payload(3, 8).Put(Me()).Put(int32_t{1}).Put(int32_t{3}).Deliver();
+    EXPECT_EQ(player->GetRevivalAllowanceUsed(), 1);
+    EXPECT_EQ(player->GetRevivalAllowanceTotal(), 3);
+    Payload(3, 8).Put(kUnknownPlayer).Put(int32_t{2}).Put(int32_t{5}).Deliver();
+    Payload(3, 8).Put(Me()).Put(int32_t{2}).Put(int32_t{5}).Short().Deliver();
+    EXPECT_EQ(player->GetRevivalAllowanceUsed(), 1) << "another player's counts and a short message change nothing";
+    EXPECT_EQ(player->GetRevivalAllowanceTotal(), 3);
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferGivesTheRevivalBoxItsFiveMinuteOffer)
+{
+    Payload(3, 72).Put(int32_t{55}).Short().Deliver();
+    EXPECT_NE(Revival().GetRevivalType(), 3);
+    Payload(3, 72).Put(int32_t{55}).Put(int32_t{640101011}).Deliver();
+    EXPECT_EQ(Revival().GetRevivalType(), 3);
+    EXPECT_FLOAT_EQ(Revival().GetCountdown(), 300.0f);
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferOutsideTheInGamePanelIsDropped)
+{
+    SetCurrentPanel(nullptr);
+    Payload(3, 72).Put(int32_t{55}).Put(int32_t{640101011}).Deliver();
+    EXPECT_NE(Revival().GetRevivalType(), 3);
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, ADeathReportKillsThePlayerWithItsKillerAsHitSource)
+{
+    EnterMaze(20001, 3); // players die in mazes only
+    Payload(3, 65).Put(Me()).Put(uint32_t{88}).Short().Deliver();
+    EXPECT_FALSE(Dead()) << "a short message is not applied";
+    Payload(3, 65).Put(kUnknownPlayer).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
+    EXPECT_FALSE(Dead());
+    Payload(3, 65).Put(Me()).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
+    EXPECT_TRUE(Dead());
+    EXPECT_EQ(player->GetHitID(), 88u);
+}
+
+TEST_F(PlaySceneRideAndRevivalMessagesTest, TheCashBalanceGoesToTheLocalPlayerAndTheInventory)
+{
+    Payload(8, 51).Put(uint32_t{1200}).Deliver();
+    EXPECT_EQ(player->GetCash(), 1200u);
+    EXPECT_EQ(Inventory().GetCash(), 1200);
+    Payload(8, 51).Put(uint32_t{50}).Short().Deliver();
+    EXPECT_EQ(player->GetCash(), 1200u) << "a short message is not applied";
+}
+} // namespace
