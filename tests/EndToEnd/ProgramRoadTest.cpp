@@ -186,6 +186,8 @@ constexpr int16_t kSampleMaze = 10001;
 constexpr int32_t kWarriorWeapon = 111000001;
 // The first entry of the Warrior's default-attack combo at grade 1 in the sample tables.
 constexpr int32_t kFirstComboSkill = 5003;
+// The target-marking skill of the sample tables.
+constexpr int32_t kMarkingSkill = 5010;
 
 class OnlineMazeRoadTest : public OnlineRoadTest
 {
@@ -202,18 +204,28 @@ protected:
     }
 };
 
-TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceTheAnswerToTheLastHasComeAndADoublePressDashes)
+TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldADoublePressDashesAndAMarkingSendsItsTargets)
 {
     peer.OnMessage(6, 8, [](const PeerMessage&, ProtocolPeer& to) { to.Send(6, 9); });
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
-    ASSERT_EQ(attacks.size(), 2u) << "one request per click, each after the answer to the one before";
+    ASSERT_EQ(attacks.size(), 3u) << "one request per click, each after the answer to the one before, and the marking";
     PeerReader request = attacks.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
     EXPECT_EQ(request.U32(), LoginRoad::kCharacterId);
     ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)", "ActionDash>> skill(5006)"});
+    const auto holds = peer.ReceivedOf(6, 76);
+    ASSERT_EQ(holds.size(), 2u) << "the slow-motion hold's start and its end";
+    EXPECT_EQ(holds[0].Reader().Remaining(), 0u) << "the start has no fields";
+    const float held = std::bit_cast<float>(holds[1].Reader().U32());
+    EXPECT_GT(held, 0.0f) << "the end tells the time held at the slowed speed";
+    EXPECT_LE(held, 0.3f) << "no longer than the window";
+    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(6, 8).back().Reader().U32()), kMarkingSkill);
+    const auto marked = peer.ReceivedOf(6, 54);
+    ASSERT_EQ(marked.size(), 1u) << "the marking's time ran out once";
+    EXPECT_EQ(marked.front().Reader().U8(), 0) << "no enemy was marked";
     bool dashReported = false;
     for (const PeerMessage& message : peer.ReceivedOf(5, 1))
     {
