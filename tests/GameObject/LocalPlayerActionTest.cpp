@@ -717,6 +717,53 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
     EXPECT_EQ(peer.ReceivedOf(6, 65).size(), 1u);
 }
 
+TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitForTheSpecialAttack)
+{
+    struct Case
+    {
+        const char* what;
+        uint8_t actionType;
+        uint8_t layout;
+        uint8_t stage;
+        uint32_t inputFlags;
+        int32_t action;
+        size_t stateChanges;
+        size_t markings;
+    } cases[] = {
+        {"a charged skill's release stage", 0, 3, 2, 0, CKeyOption::kDefaultAttack, 1, 0},
+        {"a marking in its release stage", 6, 3, 2, 0, CKeyOption::kDefaultAttack, 0, 1},
+        {"a skill waiting for the special attack", 10, 1, 1, CMyPlayer::kInputAttack, CKeyOption::kSpecialAttack, 1, 0},
+        {"a charged skill still holding", 0, 3, 1, 0, CKeyOption::kDefaultAttack, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        tb_Skill running{};
+        running.id = kCombo[0];
+        running.actionType = c.actionType;
+        player.m_pCurAction = &running;
+        player.m_byChargeState = c.layout;
+        player.m_byChargeMode = c.stage;
+        player.m_inputFlags = c.inputFlags;
+        player.m_bCharging = 0;
+        player.SetStatus(OBJ_STATUS_ATTACK);
+        EXPECT_EQ(player.InputProcess(Key(c.action), 0), 1);
+        EXPECT_EQ(player.m_bCharging, 1) << "the charging input is set";
+        size_t stateChanges = 0;
+        size_t markings = 0;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        {
+            stateChanges += message.Main() == 6 && message.Sub() == 65 ? 1 : 0;
+            markings += message.Main() == 6 && message.Sub() == 54 ? 1 : 0;
+        }
+        EXPECT_EQ(stateChanges, c.stateChanges);
+        EXPECT_EQ(markings, c.markings);
+        player.m_pCurAction = nullptr;
+        player.ClearStatus(OBJ_STATUS_ATTACK);
+    }
+    EXPECT_TRUE(Attacks().empty()) << "the running skill takes the key";
+}
+
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = Key(CKeyOption::kDefaultAttack);
