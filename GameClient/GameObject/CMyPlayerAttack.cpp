@@ -29,11 +29,11 @@ constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kBasicMotionSkillKind = 14;
 constexpr float kLandingMargin = 75.0f;
 constexpr uint16_t kNoMotion = 0xFFFF;
-// A skill row's facing bytes: 1 turns to the view at once (the second byte) or to the direction keys (the
-// first); 2 in the second byte turns to the direction keys.
+// A skill row's two facing bytes: the facing mode 1 turns the player to the direction keys; the other byte turns
+// it at once to the camera's view with 1 and to the direction keys with 2.
+constexpr uint8_t kFacingModeToMoveKeys = 1;
 constexpr uint8_t kFacingToCamera = 1;
 constexpr uint8_t kFacingToMoveKeys = 2;
-constexpr uint8_t kFacingFirstToMoveKeys = 1;
 
 const CKeyOption& Keys()
 {
@@ -312,7 +312,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
 void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
 {
     if (!skill) return;
-    if (skill->facingMode == kFacingFirstToMoveKeys)
+    if (skill->facingMode == kFacingModeToMoveKeys)
     {
         TurnToMoveKeys();
         return;

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -234,5 +237,30 @@ TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldA
         dashReported = dashReported || move.U8() == 100;
     }
     EXPECT_TRUE(dashReported) << "the dash's move report with the speed code 100";
+}
+
+TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)
+{
+    constexpr uint8_t kRefused = 0x80;
+    peer.OnMessage(4, 1, [](const PeerMessage&, ProtocolPeer& to) { to.Send(4, 1 | kRefused, PeerFields().U16(1)); });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-gate.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ASSERT_EQ(peer.ReceivedOf(4, 1).size(), 1u) << "the gate asks for the world move once";
+    ExpectLines(result, {"EventBox collisoin occure! boxType : 5(20) (0.00,80.00,75.00) 1",
+                         "Error: Main: 4,Sub: 1 ErrorCode:   1",
+                         "EventBox collisoin occure! boxType : 5(20) (0.00,80.00,75.00) 0"});
+    // The gate's near side lies at y = 60: after the refusal the player faces back along the gate's yaw and walks
+    // out of it.
+    const std::string output = result.standardOutput + result.standardError;
+    const std::regex state(R"(MoverState>> id\(\d+\) pos\([-\d.]+, ([-\d.]+), [-\d.]+\) yaw\(([-\d.]+)\)[^\r\n]* moving\((\d)\))");
+    std::vector<std::smatch> states;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), state); it != std::sregex_iterator(); ++it)
+        states.push_back(*it);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_NEAR(std::stof(states[0][1].str()), 2.0f, 1.0f) << "where the server placed the player";
+    EXPECT_LT(std::stof(states[1][1].str()), 60.0f) << "out of the gate";
+    EXPECT_NEAR(std::fabs(std::stof(states[1][2].str())), 180.0f, 5.0f) << "facing back along the gate's yaw";
+    EXPECT_EQ(states[1][3].str(), "1") << "on its way back";
 }
 } // namespace

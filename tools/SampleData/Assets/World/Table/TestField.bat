@@ -7,3 +7,7 @@ box 12 2 -20 -180 100 20 -140 120 interaction=1
 box 12 3 -20 680 100 20 720 120 interaction=1
 # Where the ferry (transport line 1) lets its riders off.
 box 6 9 390 -320 100 410 -300 120 yaw=0
+# The maze's gate (a portal of jump type 5 into the same maze), behind the place where the online roads put the
+# player: the online gate road runs into it, and a refused world move steps the player back out of it along
+# the gate's yaw (toward -y).
+box 5 20 -100 60 -50 100 100 200 jump=5 map=10001 yaw=0
