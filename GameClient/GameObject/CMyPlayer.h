@@ -578,6 +578,13 @@ public:
     void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
     float GetSkillNaviTime() const { return m_skillNaviTime; }
     void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
+    // Turns the player for a skill as its row asks: to the held direction keys, at once to the camera's view, or
+    // toward the view at the player's turn speed.
+    void ApplySkillFacing(const tb_Skill* skill, uint8_t force);
+    // Linked attacks: an attack key pressed inside the running action's extra-input window is held in the
+    // keyboard buffer, and the frame plays the action's next linked animation for it and tells the server.
+    void ArmLinkedAttackKey(int32_t keyCode);
+    void CheckLinkedAttackInput();
     uint8_t GetComboStep() const { return m_comboStep; }
     float GetAttackChainDeadline() const { return m_attackChainDeadline; }
 
@@ -801,6 +808,14 @@ private:
     int32_t OnKeyRelease(int32_t keyCode);
     int32_t OnKeyDoublePress(int32_t keyCode);
     int32_t OnAttackKeyPress(int32_t keyCode);
+    // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
+    // taken by the running skill.
+    int32_t OnChargingSkillAttackKey(int32_t keyCode);
+    // The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
+    // else starts the next linked animation at once.
+    int32_t OnLinkedAttackKey(int32_t keyCode);
+    // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
+    bool StartLinkedAttack(bool firstKey, uint8_t facing);
     int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
     int32_t OnDirectionKeyDoublePress(int32_t keyCode);
     bool IsAttackChainOpen() const;

@@ -29,6 +29,11 @@ constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kBasicMotionSkillKind = 14;
 constexpr float kLandingMargin = 75.0f;
 constexpr uint16_t kNoMotion = 0xFFFF;
+// A skill row's two facing bytes: the facing mode 1 turns the player to the direction keys; the other byte turns
+// it at once to the camera's view with 1 and to the direction keys with 2.
+constexpr uint8_t kFacingModeToMoveKeys = 1;
+constexpr uint8_t kFacingToCamera = 1;
+constexpr uint8_t kFacingToMoveKeys = 2;
 
 const CKeyOption& Keys()
 {
@@ -210,6 +215,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     m_facingLock = 0;
     m_pendingAttackId = 0;
     m_extraInputMode = 0;
+    ApplySkillFacing(row, 1);
     if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
     {
         EndSkillAction();
@@ -301,4 +307,28 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     const bool keepsYaw = IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
     m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
     if (force) SetYaw(m_fDestYaw);
+}
+
+void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
+{
+    if (!skill) return;
+    if (skill->facingMode == kFacingModeToMoveKeys)
+    {
+        TurnToMoveKeys();
+        return;
+    }
+    const COptionManager& options = COptionManager::GetInstance();
+    const bool cameraMode = options.GetCameraControlMode() != 0;
+    const bool faceAttack = options.IsCameraLookAtToAttack();
+    if ((cameraMode && faceAttack) || skill->facingModeAlt == kFacingToCamera)
+    {
+        m_turnRequest = 1;
+        UpdateFacing(0, skill, force);
+        SetYaw(m_fDestYaw);
+        return;
+    }
+    if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))
+        TurnToMoveKeys();
+    else
+        UpdateFacing(0, skill, force);
 }

@@ -12,6 +12,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -67,6 +68,8 @@ void ReleaseSkillCamera(uint8_t flags)
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
 {
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
+    // A linked attack armed in the previous action does not carry into this one.
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);

@@ -166,6 +166,7 @@ void CMyPlayer::ThinkFunction()
     }
     UpdateTargetMarking(dt);
     CheckPreAttackKey();
+    CheckLinkedAttackInput();
     ReleaseDeadTargetInMaze();
     UpdateSkillTargetPoint();
     if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();

@@ -51,8 +51,8 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
     const auto blocks = ScreenBlocks(result.standardOutput);
     ASSERT_EQ(blocks.size(), 3u);
     // The local player is not one of the other players; the test world's scene script spawns two monsters that
-    // stay (a third goes at once) and two NPCs, and the world holds five event boxes (the start, two
-    // interaction boxes, the ferry's landing and the boss sector).
+    // stay (a third goes at once) and two NPCs, and the world holds six event boxes (the start, two
+    // interaction boxes, the ferry's landing, the boss sector and the gate).
     const std::vector<std::string> objectList = {
         "10 200 StartGameObjectList--------------------------------------------",
         "10 220 PlayerCount: 0",
@@ -60,7 +60,7 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
         "10 260 NPCCount: 2",
         "10 280 DropObjectCount: 0",
         "10 300 ProjectionTileCount: 0",
-        "10 320 EventObjectCount: 5",
+        "10 320 EventObjectCount: 6",
         "10 340 EndGameObjectList--------------------------------------------",
     };
     const std::vector<std::string> monsterList = {

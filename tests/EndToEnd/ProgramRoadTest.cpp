@@ -10,9 +10,12 @@
 
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -173,6 +176,8 @@ constexpr int16_t kSampleMaze = 10001;
 constexpr int32_t kWarriorWeapon = 111000001;
 // The first entry of the Warrior's default-attack combo at grade 1 in the sample tables.
 constexpr int32_t kFirstComboSkill = 5003;
+// The target-marking skill of the sample tables.
+constexpr int32_t kMarkingSkill = 5010;
 
 class OnlineMazeRoadTest : public OnlineRoadTest
 {
@@ -189,18 +194,28 @@ protected:
     }
 };
 
-TEST_F(OnlineMazeRoadTest, InTheMazeEachAttackKeySendsASkillActionRequestOnceTheAnswerToTheLastHasComeAndADoublePressDashes)
+TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldADoublePressDashesAndAMarkingSendsItsTargets)
 {
     peer.OnMessage(6, 8, [](const PeerMessage&, ProtocolPeer& to) { to.Send(6, 9); });
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
-    ASSERT_EQ(attacks.size(), 2u) << "one request per click, each after the answer to the one before";
+    ASSERT_EQ(attacks.size(), 3u) << "one request per click, each after the answer to the one before, and the marking";
     PeerReader request = attacks.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
     EXPECT_EQ(request.U32(), LoginRoad::kCharacterId);
     ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)", "ActionDash>> skill(5006)"});
+    const auto holds = peer.ReceivedOf(6, 76);
+    ASSERT_EQ(holds.size(), 2u) << "the slow-motion hold's start and its end";
+    EXPECT_EQ(holds[0].Reader().Remaining(), 0u) << "the start has no fields";
+    const float held = std::bit_cast<float>(holds[1].Reader().U32());
+    EXPECT_GT(held, 0.0f) << "the end tells the time held at the slowed speed";
+    EXPECT_LE(held, 0.3f) << "no longer than the window";
+    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(6, 8).back().Reader().U32()), kMarkingSkill);
+    const auto marked = peer.ReceivedOf(6, 54);
+    ASSERT_EQ(marked.size(), 1u) << "the marking's time ran out once";
+    EXPECT_EQ(marked.front().Reader().U8(), 0) << "no enemy was marked";
     bool dashReported = false;
     for (const PeerMessage& message : peer.ReceivedOf(5, 1))
     {
@@ -329,5 +344,29 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_TRUE(firstPose || secondPose) << "one of the two poses, each with its own camera file";
     const std::string text = Console(result);
     EXPECT_LT(text.find("EndMazeProcess1: BossSector Clear."), text.find("StartWinPose>>"));
+
+TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)
+{
+    constexpr uint8_t kRefused = 0x80;
+    peer.OnMessage(4, 1, [](const PeerMessage&, ProtocolPeer& to) { to.Send(4, 1 | kRefused, PeerFields().U16(1)); });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-gate.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ASSERT_EQ(peer.ReceivedOf(4, 1).size(), 1u) << "the gate asks for the world move once";
+    ExpectLines(result, {"EventBox collisoin occure! boxType : 5(21) (0.00,80.00,75.00) 1",
+                         "Error: Main: 4,Sub: 1 ErrorCode:   1",
+                         "EventBox collisoin occure! boxType : 5(21) (0.00,80.00,75.00) 0"});
+    // The gate's near side lies at y = 60: after the refusal the player faces back along the gate's yaw and walks
+    // out of it.
+    const std::string output = result.standardOutput + result.standardError;
+    const std::regex state(R"(MoverState>> id\(\d+\) pos\([-\d.]+, ([-\d.]+), [-\d.]+\) yaw\(([-\d.]+)\)[^\r\n]* moving\((\d)\))");
+    std::vector<std::smatch> states;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), state); it != std::sregex_iterator(); ++it)
+        states.push_back(*it);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_NEAR(std::stof(states[0][1].str()), 2.0f, 1.0f) << "where the server placed the player";
+    EXPECT_LT(std::stof(states[1][1].str()), 60.0f) << "out of the gate";
+    EXPECT_NEAR(std::fabs(std::stof(states[1][2].str())), 180.0f, 5.0f) << "facing back along the gate's yaw";
+    EXPECT_EQ(states[1][3].str(), "1") << "on its way back";
 }
 } // namespace

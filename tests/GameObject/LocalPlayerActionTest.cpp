@@ -692,7 +692,8 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
     EXPECT_EQ(player.m_linkSource, kLinkingSkill);
 }
 
-// The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s.
+// The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s; three
+// more attacks serve as linked animations.
 class LocalPlayerPreInputTest : public LocalPlayerActionTest
 {
 protected:
@@ -713,6 +714,15 @@ protected:
         attack.m_aTriggers = {window};
         ActionDataFile data;
         data.actions = {attack};
+        // The linked animations that the linked-attack tests play, attacks themselves.
+        for (const char* name : {"Link_A1", "Link_A2", "Link_B1"})
+        {
+            VAnimationInfo linked;
+            std::strncpy(linked.m_szName, name, sizeof linked.m_szName - 1);
+            linked.m_fDuration = 1.2f;
+            linked.m_nParamA = 1;
+            data.actions.push_back(linked);
+        }
         std::filesystem::create_directories(root.File("Character/ActionData"));
         VChunkFile file;
         file.BeginWriting();
@@ -836,6 +846,53 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
     EXPECT_EQ(peer.ReceivedOf(6, 65).size(), 1u);
 }
 
+TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitForTheSpecialAttack)
+{
+    struct Case
+    {
+        const char* what;
+        uint8_t actionType;
+        uint8_t layout;
+        uint8_t stage;
+        uint32_t inputFlags;
+        int32_t action;
+        size_t stateChanges;
+        size_t markings;
+    } cases[] = {
+        {"a charged skill's release stage", 0, 3, 2, 0, CKeyOption::kDefaultAttack, 1, 0},
+        {"a marking in its release stage", 6, 3, 2, 0, CKeyOption::kDefaultAttack, 0, 1},
+        {"a skill waiting for the special attack", 10, 1, 1, CMyPlayer::kInputAttack, CKeyOption::kSpecialAttack, 1, 0},
+        {"a charged skill still holding", 0, 3, 1, 0, CKeyOption::kDefaultAttack, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        tb_Skill running{};
+        running.id = kCombo[0];
+        running.actionType = c.actionType;
+        player.m_pCurAction = &running;
+        player.m_byChargeState = c.layout;
+        player.m_byChargeMode = c.stage;
+        player.m_inputFlags = c.inputFlags;
+        player.m_bCharging = 0;
+        player.SetStatus(OBJ_STATUS_ATTACK);
+        EXPECT_EQ(player.InputProcess(Key(c.action), 0), 1);
+        EXPECT_EQ(player.m_bCharging, 1) << "the charging input is set";
+        size_t stateChanges = 0;
+        size_t markings = 0;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        {
+            stateChanges += message.Main() == 6 && message.Sub() == 65 ? 1 : 0;
+            markings += message.Main() == 6 && message.Sub() == 54 ? 1 : 0;
+        }
+        EXPECT_EQ(stateChanges, c.stateChanges);
+        EXPECT_EQ(markings, c.markings);
+        player.m_pCurAction = nullptr;
+        player.ClearStatus(OBJ_STATUS_ATTACK);
+    }
+    EXPECT_TRUE(Attacks().empty()) << "the running skill takes the key";
+}
+
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = Key(CKeyOption::kDefaultAttack);
@@ -851,5 +908,89 @@ TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIs
     Testing::PeerReader request = sent.front().Reader();
     EXPECT_EQ(request.U32(), kCombo[0]);
     EXPECT_EQ(request.U32(), 7u) << "the player's id";
+}
+
+// Linked attacks: the running attack (its window from 0 to 1 s, execution point 0.4 s) offers two linked
+// animations to "DefaultAttack" and one to "SpecialAttack"; the server hears of each one played.
+class LocalPlayerLinkedAttackTest : public LocalPlayerPreInputTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalPlayerPreInputTest::SetUp();
+        CGeneral::GetInstance()->m_iTestClient = 0;
+        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        const char* names[] = {"Link_A1", "Link_A2", "Link_B1"};
+        for (int32_t i = 0; i < 3; ++i)
+            keys[i] = player.RegisterAnimInfo(static_cast<int16_t>(70 + i), 0, names[i], 0);
+        for (const auto& [entry, name] : {std::pair{0, "Link_A1"}, std::pair{1, "Link_A2"}, std::pair{2, "0"},
+                                          std::pair{10, "Link_B1"}, std::pair{11, "0"}})
+            std::strncpy(links.m_aCombo[entry].szAction.sz, name, sizeof links.m_aCombo[entry].szAction.sz - 1);
+        player.SetExtraInputData(&links);
+        player.m_byChargeState = 1;
+        player.m_fActionEndTime = Vision::GetTimer()->GetTime() + 1.0f;
+        player.m_fAnimTime = 0.2f;
+    }
+    void TearDown() override
+    {
+        player.SetExtraInputData(nullptr);
+        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
+        LocalPlayerPreInputTest::TearDown();
+    }
+    // The linked animations the server heard of, in order.
+    std::vector<int32_t> SentLinks()
+    {
+        CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
+        EXPECT_TRUE(peer.WaitFor(6, 67));
+        std::vector<int32_t> sent;
+        for (const auto& message : peer.ReceivedOf(6, 74))
+            sent.push_back(static_cast<int32_t>(message.Reader().U32()));
+        return sent;
+    }
+    Testing::ProtocolPeer peer;
+    SubordinationComboTrigger links;
+    int32_t keys[3] = {};
+};
+
+TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
+{
+    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.m_iExtraInputAnim, keys[0]);
+    EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
+    player.SetCurrentAnimKey(-1); // out of the linked animation again
+    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kSpecialAttack), 0), 1);
+    EXPECT_EQ(player.m_iExtraInputAnim, keys[2]);
+    EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
+    EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
+}
+
+TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecutionPointAndIsSpentThere)
+{
+    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    ASSERT_EQ(player.GetCurrentAnimKey(), keys[0]);
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    player.m_fAnimTime = 0.2f;
+    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    EXPECT_EQ(buffer.GetSecondClickValue(), Key(CKeyOption::kDefaultAttack)) << "armed inside the window";
+    player.CheckLinkedAttackInput();
+    EXPECT_EQ(buffer.GetSecondClickValue(), Key(CKeyOption::kDefaultAttack)) << "before the execution point it waits";
+    player.m_fAnimTime = 0.5f;
+    player.CheckLinkedAttackInput();
+    EXPECT_EQ(buffer.GetSecondClickValue(), 0);
+    EXPECT_EQ(player.m_iExtraInputAnim, keys[1]) << "the list's next entry";
+    EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
+}
+
+TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesStartIsNotPlayed)
+{
+    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    player.m_fAnimTime = 1.1f; // past the window
+    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
+    player.SetCurrentAnimKey(-1);
+    player.m_byChargeState = 2; // a start stage without a hold: no linked attack
+    player.m_byChargeMode = 0;
+    player.InputProcess(Key(CKeyOption::kSpecialAttack), 0);
+    EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }
 } // namespace

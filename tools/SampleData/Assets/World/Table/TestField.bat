@@ -9,3 +9,7 @@ box 12 3 -20 680 100 20 720 120 interaction=1
 box 6 9 390 -320 100 410 -300 120 yaw=0
 # The boss sector: the server's report that it is cleared starts the end of the maze.
 box 7 20 2000 2000 0 2100 2100 200 sectortype=1
+# The maze's gate (a portal of jump type 5 into the same maze), behind the place where the online roads put the
+# player: the online gate road runs into it, and a refused world move steps the player back out of it along
+# the gate's yaw (toward -y).
+box 5 21 -100 60 -50 100 100 200 jump=5 map=10001 yaw=0
