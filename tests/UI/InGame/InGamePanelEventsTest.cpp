@@ -171,14 +171,7 @@ TEST_F(InGamePanelEventsTest, MazeAndPopupNoticesReachTheContainer)
     panel->DeleteCasualraidNotics();
     std::vector<std::pair<std::string, std::vector<std::string>>> seen;
     for (const auto& call : Container()->InvocationsOn("InGamePanel"))
-    {
-        std::vector<std::string> args;
-        for (const auto& arg : call.args)
-            args.push_back(arg.IsBool() ? (arg.GetBool() ? "true" : "false")
-                           : arg.IsNumber() ? std::to_string(arg.GetInt())
-                                            : arg.GetString());
-        seen.emplace_back(call.function, args);
-    }
+        seen.emplace_back(call.function, ArgumentTexts(call.args));
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"SetWarlordEndNotics", {"Warlord down", "2"}},
         {"SetUnityStartNotics", {"3"}},

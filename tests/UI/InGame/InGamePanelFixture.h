@@ -81,6 +81,16 @@ protected:
         }
         return names;
     }
+    // A call's arguments, each as text.
+    static std::vector<std::string> ArgumentTexts(const std::vector<VScaleformValue>& arguments)
+    {
+        std::vector<std::string> texts;
+        for (const auto& arg : arguments)
+            texts.push_back(arg.IsBool()     ? (arg.GetBool() ? "true" : "false")
+                            : arg.IsNumber() ? std::to_string(static_cast<int64_t>(arg.GetNumber()))
+                                             : arg.GetString());
+        return texts;
+    }
     // The calls of one function on a clip from the index on, each argument as text.
     std::vector<std::vector<std::string>> Calls(const std::string& clip, const std::string& function,
                                                 size_t from = 0) const
@@ -88,16 +98,22 @@ protected:
         std::vector<std::vector<std::string>> calls;
         const auto invocations = Container()->InvocationsOn(clip);
         for (size_t i = from; i < invocations.size(); ++i)
-        {
-            if (invocations[i].function != function) continue;
-            std::vector<std::string> args;
-            for (const auto& arg : invocations[i].args)
-                args.push_back(arg.IsBool()     ? (arg.GetBool() ? "true" : "false")
-                               : arg.IsNumber() ? std::to_string(static_cast<int64_t>(arg.GetNumber()))
-                                                : arg.GetString());
-            calls.push_back(args);
-        }
+            if (invocations[i].function == function) calls.push_back(ArgumentTexts(invocations[i].args));
         return calls;
+    }
+    // The container's calls of one function on any clip, each argument as text.
+    std::vector<std::vector<std::string>> Calls(const std::string& function) const
+    {
+        std::vector<std::vector<std::string>> calls;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == function) calls.push_back(ArgumentTexts(call.args));
+        return calls;
+    }
+    // The arguments of the container's last call of the function; "(not called)" without one.
+    std::vector<std::string> LastCall(const std::string& function) const
+    {
+        const auto calls = Calls(function);
+        return calls.empty() ? std::vector<std::string>{"(not called)"} : calls.back();
     }
     size_t CallCount(const std::string& clip) const { return Container()->InvocationsOn(clip).size(); }
     size_t CountCalls(const std::string& function) const

@@ -77,19 +77,6 @@ protected:
         if (!Dialog(type)->IsOpen()) panel->Toggle(type, nullptr);
         ASSERT_TRUE(Dialog(type)->IsOpen());
     }
-    // The arguments of the container's last call of the function, as texts.
-    std::vector<std::string> LastCall(const std::string& function) const
-    {
-        std::vector<std::string> args{"(not called)"};
-        for (const auto& call : Container()->Invocations())
-        {
-            if (call.function != function) continue;
-            args.clear();
-            for (const VScaleformValue& arg : call.args)
-                args.push_back(arg.IsBool() ? (arg.GetBool() ? "true" : "false") : arg.GetString());
-        }
-        return args;
-    }
 
     Testing::TempDir root;
     CObjectMng objects;

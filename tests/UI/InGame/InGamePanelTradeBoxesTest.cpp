@@ -27,22 +27,6 @@ protected:
                      {18904, u"Price"},    {18905, u"Earn"},      {18906, u"Gold"},     {18907, u"Coins"},
                      {18908, u"Count"},    {16826, u"Purchase"},  {402, u"Sale"}};
     }
-    // The arguments of the container's calls of one function, each as text.
-    std::vector<std::vector<std::string>> Calls(const std::string& function) const
-    {
-        std::vector<std::vector<std::string>> calls;
-        for (const auto& call : Container()->Invocations())
-        {
-            if (call.function != function) continue;
-            std::vector<std::string> args;
-            for (const auto& arg : call.args)
-                args.push_back(arg.IsString() ? arg.GetString()
-                                              : (arg.IsBool() ? (arg.GetBool() ? "true" : "false")
-                                                              : std::to_string(arg.GetInt())));
-            calls.push_back(args);
-        }
-        return calls;
-    }
     using Texts = std::vector<std::string>;
 };
 
