@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -49,11 +50,6 @@ constexpr uint32_t kBoxTestsOff = 0x2;
 float FrameTime()
 {
     return Vision::GetTimer()->GetTimeDifference();
-}
-
-float EngineTime()
-{
-    return Vision::GetTimer()->GetTime();
 }
 
 // Counts the timer down by dt; true when it was running and has now run out (it is then 0).
@@ -323,7 +319,7 @@ void CMoverEx::CloseExtraInputWindowWhenDue()
 void CMoverEx::UpdateStateEffect(float dt)
 {
     if (!m_pStateEffect || !IsLocalSimulation()) return;
-    if (m_fStateEffectEndTime > 0.0f && EngineTime() > m_fStateEffectEndTime)
+    if (m_fStateEffectEndTime > 0.0f && FrameClock::GameTime() > m_fStateEffectEndTime)
     {
         EndStateEffect();
         return;

@@ -6,10 +6,10 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/AngleMath.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
 
@@ -24,12 +24,6 @@ constexpr uint8_t kDivergenceActionFlags = 3;
 constexpr int32_t kFirstAbilityCode = 100;
 constexpr size_t kExtraListLength = 10;
 constexpr uint8_t kJudgmentPickedOnly = 2;
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 uint8_t LowByte(uint32_t value)
 {
@@ -123,7 +117,7 @@ void CMoverEx::CloseExtraInputWindow()
 {
     m_iExtraInputAnim = -1;
     m_fExtraInputWindow = 0.0f;
-    m_fExtraInputEndTime = EngineTime();
+    m_fExtraInputEndTime = FrameClock::GameTime();
     m_iExtraInputMax = -1;
     m_iExtraInputCount = 0;
 }

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/JumpDataCurve.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -26,12 +27,6 @@ float FrameTime()
 {
     const IVTimer* timer = Vision::GetTimer();
     return timer ? timer->GetTimeDifference() : 0.0f;
-}
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
 }
 
 } // namespace
@@ -271,7 +266,7 @@ void CMoverEx::MarkGrounded()
     if (m_iJumpState != 0)
     {
         m_iJumpState = 0;
-        m_fLandTime = EngineTime();
+        m_fLandTime = FrameClock::GameTime();
     }
     m_iJumpCount = 0;
     m_fVerticalSpeed = 0.0f;

@@ -7,11 +7,11 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/Random.h"
 
 #include <cmath>
@@ -27,12 +27,6 @@ constexpr float kBoneShakeSize = 5.5f;
 constexpr uint16_t kTextDamageDealt = 35116;
 constexpr uint16_t kTextDamageTaken = 35117;
 constexpr uint16_t kTextKilled = 679;
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 // An action of this kind hits without being interrupted (the skill table's action kind).
 uint8_t ActionKindOf(const tb_Skill& row)
@@ -213,7 +207,7 @@ void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, b
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {
-    m_fIdleCheckTime = EngineTime();
+    m_fIdleCheckTime = FrameClock::GameTime();
     m_nLastDamage = hit.nDamage;
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;

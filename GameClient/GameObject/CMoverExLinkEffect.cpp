@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -12,7 +13,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisGame_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 
@@ -55,11 +55,6 @@ std::string Narrow(const std::u16string& text)
     return WideToStdString(text.c_str());
 }
 
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 } // namespace
 
 int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
@@ -222,7 +217,7 @@ bool CMoverEx::SetAura(uint16_t auraId)
     m_pStateEffect = row;
     if (StartEffect(*row) != 0) m_iStateEffectHandle = CreateBuffEffect(StartEffect(*row), 0, 0);
     m_fStateEffectTime = static_cast<float>(IntervalMs(*row)) * 0.001f;
-    m_fStateEffectEndTime = DurationMs(*row) == 0 ? 0.0f : EngineTime() + static_cast<float>(DurationMs(*row)) * 0.001f;
+    m_fStateEffectEndTime = DurationMs(*row) == 0 ? 0.0f : FrameClock::GameTime() + static_cast<float>(DurationMs(*row)) * 0.001f;
     return true;
 }
 

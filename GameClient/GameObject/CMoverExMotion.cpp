@@ -5,10 +5,10 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
@@ -26,12 +26,6 @@ constexpr uint8_t kImmunityStandUp = 0x2;
 // Knock-down kind 2 ends in the air without a loop.
 constexpr int16_t kKnockDownKindShort = 2;
 constexpr float kSequenceEndProgress = 0.99f;
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 struct Registration
 {
@@ -231,7 +225,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
     m_vKnockBackDir.setZero();
-    m_fIdleCheckTime = EngineTime();
+    m_fIdleCheckTime = FrameClock::GameTime();
     m_sMotion = AnimKeyToMotion(played);
     m_fCounterStanceTime = 0.0f;
     m_bCounterStance = 0;
@@ -295,7 +289,7 @@ void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 void CMoverEx::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
-    if (EngineTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEndProgress) return;
+    if (FrameClock::GameTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEndProgress) return;
     if (m_iExtraInputMax > 0 && m_iExtraInputCount >= m_iExtraInputMax)
     {
         m_fChargeTime = 0.0f;
@@ -430,7 +424,7 @@ void CMoverEx::CheckIdleTime()
 {
     if (!m_bLocalControl && GetType() != TYPE_OBJ_NPC) return;
     if (m_sMotion != eMotion_Stand || m_bBattlePose) return;
-    const float now = EngineTime();
+    const float now = FrameClock::GameTime();
     if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
     m_fIdleCheckTime = now;
     if (OS::Rand() % 100 < m_iIdlePercent) ChangeMotion(eMotion_Idle, 1, 1);

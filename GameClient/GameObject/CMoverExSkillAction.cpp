@@ -8,10 +8,10 @@
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -31,12 +31,6 @@ constexpr uint32_t kJumpSkillWaitMs = 10000;
 constexpr uint8_t kStageEnd = 3;
 // Sequences of the action data take the motion numbers from here on, past the named motions.
 constexpr int16_t kFirstSequenceMotion = 100;
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 bool IsCastActionType(uint8_t type)
 {
@@ -122,7 +116,7 @@ int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name,
     if (key != kNoAnimation)
     {
         const float timeScale = GetTimeScale() > 0.0f ? GetTimeScale() : 1.0f;
-        m_fActionEndTime = EngineTime() + description.m_fDuration / timeScale + 0.1f;
+        m_fActionEndTime = FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f;
     }
     m_bUpperBodyBlend2 = 0;
     const bool player = GetCharacterKind() == kPlayerCharacterKind;
@@ -274,7 +268,7 @@ void CMoverEx::StartReactionSkill(uint32_t skillId)
 void CMoverEx::UpdateActionTime(float dt)
 {
     if (!m_pCurAction || IsStatus(OBJ_STATUS_FREEZE)) return;
-    if (m_fChargeTime <= 0.0f && m_fActionEndTime > 0.0f && EngineTime() >= m_fActionEndTime)
+    if (m_fChargeTime <= 0.0f && m_fActionEndTime > 0.0f && FrameClock::GameTime() >= m_fActionEndTime)
     {
         m_fActionEndTime = 0.0f;
         if (IsStatus(OBJ_STATUS_ATTACK) || !m_bLocalControl)

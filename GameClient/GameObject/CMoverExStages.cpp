@@ -4,9 +4,9 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -25,12 +25,6 @@ constexpr float kReleaseTime = 3.0f;
 constexpr uint8_t kEndlessHoldAction = 8;
 constexpr size_t kMaxComposedName = 255;
 constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 bool IsCastActionType(uint8_t type)
 {
@@ -210,7 +204,7 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         const bool stageEnds = m_pExtraInputData && m_pExtraInputData->m_aByte[2] != 0 && played;
         if ((!m_bExtraInput && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds) m_byChargeMode = kStageEnd;
         if (m_bExtraInput && m_fExtraInputWindow > 0.0f && m_fChargeTime > 0.0f && m_byChargeMode == kStageHold)
-            m_fExtraInputEndTime = EngineTime() + m_fExtraInputWindow;
+            m_fExtraInputEndTime = FrameClock::GameTime() + m_fExtraInputWindow;
         if (m_pExtraInputData && m_pExtraInputData->m_aByte[3] != 0 && played && m_byChargeMode == kStageEnd)
         {
             answered = true;

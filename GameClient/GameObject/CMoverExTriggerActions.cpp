@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -20,7 +21,6 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisShaders_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
@@ -53,12 +53,6 @@ using KindHandler = int32_t (*)(CMoverEx&, tagACTION_BUFFER&);
 template <class Trigger> const Trigger* TriggerOf(const tagACTION_BUFFER& entry)
 {
     return static_cast<const Trigger*>(entry.pTrigger);
-}
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
 }
 
 bool IsInvisible(const CMoverEx& mover)
@@ -363,7 +357,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
     mover.SetExtraInputData(trigger);
     mover.m_fExtraInputWindow = trigger->m_fValue;
     mover.m_iExtraInputMax = trigger->m_aValue[0];
-    mover.m_fExtraInputEndTime = trigger->m_fValue > 0.0f ? EngineTime() + trigger->m_fValue : 0.0f;
+    mover.m_fExtraInputEndTime = trigger->m_fValue > 0.0f ? FrameClock::GameTime() + trigger->m_fValue : 0.0f;
     return 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "Platform/Engine/VisTimer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <cmath>
@@ -20,12 +20,6 @@ constexpr float kAimHeightShare = 0.7f;
 constexpr int32_t kLookModeAimHeight = 2;
 constexpr int16_t kTurnVariantBig = 1;
 constexpr uint8_t kTurnModeNow = 1;
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 hkvVec3 DirectionOfYaw(float yaw)
 {
@@ -228,7 +222,7 @@ void CMoverEx::UpdateTurn(float dt)
 // The turn delay of characters with turn animations; false while a new turn still waits.
 bool CMoverEx::ResetTurnState(float diff)
 {
-    const float now = EngineTime();
+    const float now = FrameClock::GameTime();
     if (m_bTurnAnim && m_sMotion == eMotion_Stand && m_bTurning)
     {
         m_bTurning = 0;

@@ -2,7 +2,7 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "Platform/Engine/VisTimer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <limits>
@@ -11,12 +11,6 @@ namespace
 {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 constexpr float kReuseDelay = 1.0f;
-
-float EngineTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 CMonster* CreateAt(const hkvVec3& position, uint32_t monsterTableId)
 {
@@ -44,7 +38,7 @@ CMonster* SummonMonsterManager::Summon(int32_t summonId, int32_t summonerClass, 
 {
     if (summoner.IsMyPlayer()) return CreateAt(position, monsterTableId);
     if (summonerClass < 0 || summonerClass >= kClassCount) summonerClass = 0;
-    const float now = EngineTime();
+    const float now = FrameClock::GameTime();
     auto& map = m_aMaps[static_cast<size_t>(summonerClass)];
     auto found = map.find(summonId);
     if (found == map.end())

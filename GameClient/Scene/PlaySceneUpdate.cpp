@@ -7,6 +7,7 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
@@ -25,7 +26,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisMessage.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -62,12 +62,6 @@ std::u16string ShutDownText(int32_t code, const std::u16string& message)
     if (code <= 0) return message;
     std::u16string text = GetUIString(static_cast<uint16_t>(code));
     return text.empty() ? GetUIString(kShutDownFallbackText) : text;
-}
-
-float EngineTime()
-{
-    IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
 }
 
 const MaxCameraAnimationModifier* CameraAnimation()
@@ -279,7 +273,7 @@ void PlayScene::RunIntroCameraFollowUp()
 
 void PlayScene::WatchDatabaseLoad()
 {
-    if (m_dbLoadDeadline <= 0.0f || EngineTime() <= m_dbLoadDeadline) return;
+    if (m_dbLoadDeadline <= 0.0f || FrameClock::GameTime() <= m_dbLoadDeadline) return;
     RetryCharacterDbLoad();
     CDebugLog::GetInstance()->ShowLog(0, "Not packet recieve!!! (eSUB_CMD_CHARACTER_DB_LOAD_SYNC)");
 }
@@ -295,7 +289,7 @@ void PlayScene::RetryCharacterDbLoad()
 
 void PlayScene::StartDatabaseLoadWatch()
 {
-    m_dbLoadDeadline = EngineTime() + kDbLoadRetrySeconds;
+    m_dbLoadDeadline = FrameClock::GameTime() + kDbLoadRetrySeconds;
 }
 
 void PlayScene::UpdatePendingSpawns(float dt)
