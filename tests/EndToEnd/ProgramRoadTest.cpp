@@ -285,8 +285,8 @@ TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheC
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"RealDie>>> ID : 42", "[chat] Rowan", "RevivalDialog>> open type(10) mode(0)"});
-    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"The tutorial ends here.\""))
-        << "the allowance's revival, titled by its text of the sample (shared with the tutorial)";
+    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"Get up here (2/3 left)\", u\"Your own revivals\""))
+        << "the allowance's revival: two of three left";
 }
 
 TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffersThePaidRevivalSwitchedOn)

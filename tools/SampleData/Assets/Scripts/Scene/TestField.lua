@@ -55,6 +55,6 @@ function OnSkipTutorial(episode, second)
 end
 
 function ShowTutorialEnd()
-    InGamePanel:ShowHelpText(18307)
+    InGamePanel:ShowHelpText(18311)
     InGamePanel:GetTutorialDialog():ShowControlTutorial(0)
 end
