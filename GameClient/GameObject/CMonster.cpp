@@ -102,6 +102,20 @@ hkvVec3 CMonster::GetHeadPosition() const
     return GetPosition() + hkvVec3(0.0f, 0.0f, height);
 }
 
+void CMonster::UpdateHeadUpDisplay(int32_t markerType)
+{
+    constexpr float kMarkerAboveHead = 50.0f;
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    if (!m_pRow || !hud) return;
+    HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(GetID());
+    if (!marker)
+        marker = &hud->CreateMonsterHeadUpDisplay(GetID(),
+                                                  static_cast<float>(m_fields.headHeight) + kMarkerAboveHead);
+    marker->markerType = markerType;
+    marker->markedId = GetID();
+    marker->visible = true;
+}
+
 void CMonster::UpdateTimedSteps(float dt)
 {
     UpdateTimedTargetPlate();

@@ -78,6 +78,11 @@ public:
     uint16_t GetTableValue112() const { return m_pRow ? m_fields.value112 : 0; }
     // Own position raised by the row's head height (160 without a row).
     hkvVec3 GetHeadPosition() const;
+    // The marker plate over the monster (2 a quest target, 4 a monster of kind 6), made on the first call at the
+    // head height + 50, and shown; nothing without a row or a head-up display.
+    void UpdateHeadUpDisplay(int32_t markerType);
+    // The plates the monster leaves behind when it goes: list kinds 3 and 5.
+    static constexpr int32_t kOverheadLists[] = {3, 5};
 
     // ---- the AI that runs on this client (the offline mode, and monsters of kind 9) ----
     // Where the AI scripts lie, by name: every phase's and the fuzzy scripts.

@@ -187,7 +187,11 @@ void CMonster::ReleaseDeathDisplays()
         m_bCustomRimLight = 0;
     }
     VUserInterfaceScaleformPanelManager::GetInstance().RemovePanelsOf(static_cast<int32_t>(GetID()));
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(GetID());
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    {
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kMonsterMarkerList);
+        hud->DeleteMonsterTarget(GetID());
+    }
 }
 
 void CMonster::ReleasePickedParts()
@@ -202,6 +206,9 @@ void CMonster::ReleasePickedParts()
 void CMonster::DeInitFunction()
 {
     ReleasePickedParts();
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+        for (const int32_t list : kOverheadLists)
+            hud->RemoveHeadUpEntry(GetID(), list);
     CMoverEx::DeInitFunction();
 }
 

@@ -90,7 +90,9 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_iActionDamageSum = 0;
     m_pCurAction = skill;
     SetStatus(OBJ_STATUS_SKILL);
-    ClearStatus(OBJ_STATUS_ATTACK);
+    // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
+    // attack state again: it keeps the state of the sequence it continues.
+    if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
     m_bSkipLandMotion = SkillFields::NoLanding(*skill);
     SetCurSkillTableIdx(skillId);
     if (SkillFields::ActionKind(*skill) == kRecordCardAction && m_pAkashicData)

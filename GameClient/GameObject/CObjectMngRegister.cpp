@@ -24,6 +24,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/TiXmlDocument.h"
@@ -101,6 +102,16 @@ void AnnounceCompanySummon(uint32_t ownerId, uint32_t summonId)
         return;
     COptionManager::GetInstance().SendAutoWordMessage(kSummonAutoWord);
 }
+
+// Monsters of kind 6 carry their marker and a target plate from the start, those of kind 8 the plate.
+void ShowTargetPlates(CMonster& monster)
+{
+    constexpr int32_t kKind6Marker = 4;
+    if (monster.IsKind6()) monster.UpdateHeadUpDisplay(kKind6Marker);
+    if (!monster.IsKind6() && !monster.IsKind8()) return;
+    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(monster.GetID(), 1, 0);
+}
+
 } // namespace
 
 void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
@@ -167,6 +178,7 @@ CMonster* CObjectMng::CreateMonsterFromInfo(const STMonsterInOutInfo& record)
     if (!monster) return nullptr;
     ApplyMonsterInfo(*monster, record);
     if (r.ownerId != kNoOwner && GetMoverObject(r.ownerId)) AnnounceCompanySummon(r.ownerId, r.objectId);
+    ShowTargetPlates(*monster);
     // A supporter gets its icon from the supporters' list.
     if (monster->GetMonsterKind() != kSupporterKind) CMapDataManager::GetInstance().AddMapIcon(*monster);
     return monster;

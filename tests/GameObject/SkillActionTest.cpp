@@ -192,6 +192,25 @@ TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesI
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the next skill started as the monster's attack";
 }
 
+// The chained skill plays the animation already playing: it goes on at the resume point and stays the attack the
+// AI's skill state waits for, until that animation ends.
+TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntilTheAnimationEnds)
+{
+    mover->m_bLocalControl = 1;
+    ASSERT_NE(mover->StartSkillAction(kFollowedSkill, 0), nullptr);
+    mover->SetNextSkill(kFollowedSkill, kPlainSkill);
+    mover->m_fAnimTime = 0.5f;
+    mover->UpdateActionTime(0.0f);
+    ASSERT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    EXPECT_EQ(Playing(), "Attack01");
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the same attack animation goes on";
+
+    mover->ClearMotion();
+    EXPECT_EQ(mover->m_sMotion, eMotion_Stand);
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL)) << "its end ends the chained skill";
+    EXPECT_EQ(mover->GetCurAction(), nullptr);
+}
+
 TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTheAttackAnimationEnds)
 {
     mover->m_bLocalControl = 1;
@@ -256,6 +275,7 @@ TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsT
     }
     mover->StartSkillAction(kPlainSkill, 0);
     EXPECT_FLOAT_EQ(mover->m_fAnimTime, 0.4f) << "the sequence goes on at the resume time";
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the attack animation still plays";
     EXPECT_FLOAT_EQ(mover->m_fActionEndTime, -0.4f);
     const ActionBufferQueue& queue = mover->GetActionBuffer();
     ASSERT_EQ(queue.GetCount(), 1) << "the entries due by then were dropped unprocessed";

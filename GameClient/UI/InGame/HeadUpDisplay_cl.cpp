@@ -148,6 +148,15 @@ void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
         if (display.kind != kind && !display.hideOnly) display.visible = true;
 }
 
+HeadUpDisplay_cl::OverheadDisplay& HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(uint32_t key, float height)
+{
+    OverheadDisplay marker;
+    marker.key = key;
+    marker.kind = kMonsterMarkerList;
+    marker.height = height;
+    return m_overheadDisplays.emplace_back(marker);
+}
+
 void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t)
 {
     if (!HasMonsterTarget(monsterId)) m_monsterTargets.push_back(monsterId);

@@ -121,10 +121,17 @@ public:
         std::u16string name;
         int32_t relation = 0;
         float height = 0.0f;
+        // A monster's marker (list kind 5): its type, which the marker movie draws, and the monster it marks.
+        int32_t markerType = 0;
+        uint32_t markedId = 0;
     };
     // The display of the key and list kind; null for none.
     OverheadDisplay* FindHeadUpDisplay(uint32_t key, int32_t kind);
     void AddHeadUpDisplay(const OverheadDisplay& display) { m_overheadDisplays.push_back(display); }
+    // The marker plate over a monster, by its object id: list kind 5, floating at the height given.
+    static constexpr int32_t kMonsterMarkerList = 5;
+    OverheadDisplay* FindMonsterHeadUpDisplay(uint32_t key) { return FindHeadUpDisplay(key, kMonsterMarkerList); }
+    OverheadDisplay& CreateMonsterHeadUpDisplay(uint32_t key, float height);
     // Takes the displays of the key and list kind away.
     void RemoveHeadUpEntry(uint32_t key, int32_t kind);
     // The first display with the key and list kind; nothing when there is none.

@@ -1,0 +1,117 @@
+// The marker plate over a monster: made once at its head height + 50 and shown with the marker type asked for,
+// carried from the start by monsters of kind 6, and gone when the monster dies or leaves.
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "tests/Support/CharacterTables.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kPlainMonster = 610;
+constexpr uint32_t kKind6Monster = 611;
+constexpr uint32_t kKind8Monster = 612;
+constexpr uint16_t kHeadHeight = 120;
+
+tb_Monster Row(uint32_t id, uint8_t kind)
+{
+    tb_Monster row = Testing::MonsterRow(id, kind);
+    row.overheadHeight = kHeadHeight;
+    return row;
+}
+
+STMonsterInOutInfo MonsterInfo(uint32_t id, uint32_t table)
+{
+    STMonsterInOutInfo r;
+    r.npc.objectId = id;
+    r.npc.values = {static_cast<int32_t>(table), 0, 0};
+    r.npc.value = -1;
+    return r;
+}
+
+class MonsterMarkerPlateTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        hud = panel->GetHeadUpDisplay();
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        InGamePanelFixture::TearDown();
+    }
+    size_t MarkerCount(uint32_t id) const
+    {
+        const auto& plates = hud->GetOverheadDisplays();
+        return static_cast<size_t>(std::count_if(plates.begin(), plates.end(), [id](const auto& plate)
+                                                 { return plate.key == id && plate.kind == 5; }));
+    }
+
+    const Testing::CharacterTables tables{
+        {.monsters = {Row(kPlainMonster, 0), Row(kKind6Monster, 6), Row(kKind8Monster, 8)}}};
+    CObjectMng objects;
+    HeadUpDisplay_cl* hud = nullptr;
+};
+
+TEST_F(MonsterMarkerPlateTest, TheMarkerIsMadeOnceAtTheHeadHeightAndTakesEachNewType)
+{
+    CMonster* monster = objects.CreateMonster(hkvVec3(), 70, kPlainMonster, nullptr, nullptr);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(70), nullptr) << "a plain monster has no marker";
+    monster->UpdateHeadUpDisplay(2);
+    const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(70);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->markerType, 2);
+    EXPECT_EQ(marker->markedId, 70u);
+    EXPECT_FLOAT_EQ(marker->height, kHeadHeight + 50.0f);
+    EXPECT_TRUE(marker->visible);
+
+    hud->SetHeadUpDisplayVisible(70, HeadUpDisplay_cl::kMonsterMarkerList, false);
+    monster->UpdateHeadUpDisplay(4);
+    EXPECT_EQ(MarkerCount(70), 1u) << "the marker it has is refreshed";
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(70)->markerType, 4);
+    EXPECT_TRUE(hud->FindMonsterHeadUpDisplay(70)->visible) << "and shown again";
+}
+
+TEST_F(MonsterMarkerPlateTest, AMonsterOfKind6ComesWithMarker4AndATargetPlateOneOfKind8WithThePlateAlone)
+{
+    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(71, kKind6Monster)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(72, kKind8Monster)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(73, kPlainMonster)), nullptr);
+    ASSERT_NE(hud->FindMonsterHeadUpDisplay(71), nullptr);
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(71)->markerType, 4);
+    EXPECT_TRUE(hud->HasMonsterTarget(71));
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(72), nullptr);
+    EXPECT_TRUE(hud->HasMonsterTarget(72));
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(73), nullptr);
+    EXPECT_FALSE(hud->HasMonsterTarget(73));
+}
+
+TEST_F(MonsterMarkerPlateTest, TheMarkerGoesWhenTheMonsterDiesOrLeavesTheWorld)
+{
+    CMonster* dying = objects.CreateMonster(hkvVec3(), 74, kPlainMonster, nullptr, nullptr);
+    CMonster* leaving = objects.CreateMonster(hkvVec3(), 75, kPlainMonster, nullptr, nullptr);
+    ASSERT_NE(dying, nullptr);
+    ASSERT_NE(leaving, nullptr);
+    dying->UpdateHeadUpDisplay(2);
+    leaving->UpdateHeadUpDisplay(2);
+    hud->AddHeadUpDisplay({75, 3});
+    dying->RealDie(eMotion_None);
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(74), nullptr);
+    EXPECT_NE(hud->FindMonsterHeadUpDisplay(75), nullptr);
+    leaving->DeInitFunction();
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(75), nullptr);
+    EXPECT_EQ(hud->FindHeadUpDisplay(75, 3), nullptr) << "its plates of both lists go";
+}
+} // namespace
