@@ -119,6 +119,7 @@ void CMyPlayer::OnActivateScene()
     m_positionSync = 1;
     ResetMoveReport();
     ApplyWorldActionDataSet();
+    RefreshTutorialUI();
 }
 
 // A maze has its own action data, a district and a personal room the district's; the set goes to the character

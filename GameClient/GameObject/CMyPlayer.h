@@ -93,6 +93,12 @@ public:
     // The action-data set of the world entered, given to the character and kept process-wide.
     void ApplyWorldActionDataSet();
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }
+    // A low-level player in one of the first fields gets the evade prompt at its first damage: the prompt's
+    // timer is armed (-1) there and cleared (0) anywhere else.
+    void RefreshTutorialUI();
+    float GetControlTutorialTime() const { return m_fControlTutorialTime; }
+    // A hit that did damage shows the armed evade prompt for 5 seconds; then the mover's own reaction.
+    void DamageReaction(HitResult& hit) override;
     void RunScreenFocus() { ++m_screenFocusRuns; }
     int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
 

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/SkillKeyTable.h"
 #include "GameClient/Action/SkillTreeSlot.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -10,24 +11,11 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <optional>
 
 namespace
 {
 constexpr int32_t kTutorialMazeType = 1;
-
-// A whole decimal number in the 32-bit range; nothing for any other text.
-std::optional<int32_t> DecimalSkillId(const char* text)
-{
-    if (!text) return std::nullopt;
-    const char* end = text + std::strlen(text);
-    int32_t value = 0;
-    const auto [stop, error] = std::from_chars(text, end, value, 10);
-    if (error != std::errc() || stop != end || stop == text) return std::nullopt;
-    return value;
-}
 } // namespace
 
 // ---- input locks ----
@@ -58,7 +46,7 @@ void CMyPlayer::SetEnableInputProcess(int32_t enable)
 
 bool CMyPlayer::LearnSkill(const char* skillText)
 {
-    const std::optional<int32_t> skillId = DecimalSkillId(skillText);
+    const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
     if (!skillId)
     {
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::LearnSkill>> not a skill id (%s)", skillText ? skillText : "");
@@ -69,7 +57,7 @@ bool CMyPlayer::LearnSkill(const char* skillText)
 
 bool CMyPlayer::IsLearn(const char* skillText) const
 {
-    const std::optional<int32_t> skillId = DecimalSkillId(skillText);
+    const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
     return skillId && IsSkillLearned(*skillId);
 }
 

@@ -34,6 +34,11 @@ const STBroochInfo* CMyBroachManager::GetBroachInfo(int64_t serverId) const
     return found == m_items.end() ? nullptr : &found->second;
 }
 
+void CMyBroachManager::RemoveBroachInfo(int64_t serverId)
+{
+    m_items.erase(serverId);
+}
+
 void CMyBroachManager::Release() {}
 
 int32_t CMyBroachManager::GetBroachOption(const BroachRecord& record, int32_t positionOffset)

@@ -22,6 +22,8 @@ public:
     void SetBroachInfo(const STBroochInfo* record);
     // Null when the item has no brooch record kept.
     const STBroochInfo* GetBroachInfo(int64_t serverId) const;
+    // Forgets the item's brooches.
+    void RemoveBroachInfo(int64_t serverId);
     // The brooch set of one position (position offset 0, 3, 6, 9 or 12): kind x 10000 + position number (1 to 5)
     // x 1000 + the three gems' grades as three digits, when all three sockets hold brooch gems of one kind;
     // else 0.

@@ -328,7 +328,11 @@ void PlayScene::SetUpUIOnActivate()
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     m_inGamePanel->ShowTutorialEndButton(false);
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->SetChattingUseToggle(true);
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+    {
+        chat->SetChattingUseToggle(true);
+        if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
+    }
     VScaleformManager::GlobalManager().UseIME(false);
     if (WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog())
     {

@@ -95,6 +95,7 @@ const Row kGameHelperMethods[] = {
     H::Method<&DespawnMonster>("DespawnMonster", "int,char const *"),
     H::Method<&VGameHelper::MessageBox>("MessageBox", "char const *"),
     H::Method<&VGameHelper::MessageToChat>("MessageToChat", "char const *"),
+    H::Method<&VGameHelper::SetSkillDect>("SetSkillDect", "int,int,char *"),
     H::Method<&VGameHelper::ExitMaze>("ExitMaze"),
     H::Method<&VGameHelper::SkipInTutorial02>("SkipInTutorial02"),
     H::Method<&GetQuestMgr>("GetQuestMgr"),

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "GameClient/Action/SkillKeyTable.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -113,6 +115,21 @@ void VGameHelper::MessageToChat(const char* text)
     if (!GetInGamePanel()) return;
     if (ChattingDialog_cl* chat = GetChattingDialog())
         chat->AddMessage(WideCut(text, kChatLength), kChatChannel, nullptr, 0, kChatKind, nullptr);
+}
+
+void VGameHelper::SetSkillDect(int32_t set, int32_t key, const char* skillText)
+{
+    const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
+    if (!skillId || !SkillKeyTable::GetInstance().SetSkill(set, key, *skillId))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "VGameHelper::SetSkillDect>> refused set(%d) key(%d) skill(%s)", set, key,
+                                          skillText ? skillText : "");
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(1, "SetSkillDect : %d", *skillId);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (auto* quick = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr)
+        quick->RefreshSkillKey(key);
 }
 
 void VGameHelper::ExitMaze()

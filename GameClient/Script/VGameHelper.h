@@ -61,6 +61,10 @@ public:
 
     void MessageBox(const char* text);
     void MessageToChat(const char* text);
+    // Writes a skill (its id as decimal text) into one set of a skill key and, while the in-game panel exists,
+    // lets the quick-slot bar redraw that key; a text that is not a whole number or a place outside the table
+    // stores nothing.
+    void SetSkillDect(int32_t set, int32_t key, const char* skillText);
     // Holds the play scene's screen covered, then asks the server to leave the maze.
     void ExitMaze();
     // Holds the play scene's screen covered, then asks the server for the second tutorial's map.

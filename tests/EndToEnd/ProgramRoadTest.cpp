@@ -306,6 +306,33 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
         << "600 of cash pay for the revival of 500";
 }
 
+// One item's brooch record: its server id, then five sets of three brooch ids (-1 for an empty place).
+PeerFields& BroochRecord(PeerFields& fields, uint64_t serverId, uint32_t firstBrooch)
+{
+    fields.U64(serverId);
+    for (int place = 0; place < 15; ++place)
+        fields.U32(place == 0 ? firstBrooch : 0xFFFFFFFFu);
+    return fields;
+}
+
+TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
+{
+    peer.OnMessage(17, 34,
+                   [](const PeerMessage&, ProtocolPeer& to)
+                   {
+                       PeerFields load;
+                       load.U8(1);
+                       to.Send(8, 86, BroochRecord(load, 9001, 27001));
+                       PeerFields equip;
+                       to.Send(24, 32, BroochRecord(equip, 9002, 27002));
+                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                   });
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"receive_eSUB_CMD_ITEM_BROACH_LOAD", "receive_eSUB_CMD_ITEM_BROACH_EQUIP"});
+}
+
 // The test world's boss sector and an exit gate of the maze.
 constexpr uint32_t kBossSectorBox = 20;
 constexpr uint32_t kExitGateBox = 30;

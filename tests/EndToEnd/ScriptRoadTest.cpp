@@ -49,6 +49,7 @@ TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
     EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
     EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *")) << "the local player is typed";
     EXPECT_TRUE(Contains(result, "[script] CreateEntity VisBaseEntity_cl * LanternPost")) << "the scene's lantern post";
+    EXPECT_TRUE(Contains(result, "SetSkillDect : 5001")) << "the scene's skill key";
     EXPECT_FALSE(Contains(result, "GameScript : InitScript function is failed."));
     EXPECT_FALSE(Contains(result, "Lua Error"));
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Offers a received message to the remote snapshot's observers as the network would: the payload (main and sub
-// bytes first, then the fields) behind a received header of its length, current while they are told.
+// bytes first, then the fields) behind a received header of its length, current while they are told; and a
+// payload built field by field.
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <vector>
 
 namespace Testing
 {
@@ -22,4 +25,29 @@ inline void DeliverReceived(uint8_t main, uint8_t sub, std::span<const uint8_t> 
     hub.Notify(main, sub);
     hub.SetCurrentPacket(nullptr);
 }
+// A received payload: main and sub, then the fields little-endian by their widths.
+class Payload
+{
+public:
+    Payload(uint8_t main, uint8_t sub) : m_main(main), m_sub(sub), m_bytes{main, sub} {}
+    template <class T> Payload& Put(T value)
+    {
+        uint8_t raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof(T));
+        m_bytes.insert(m_bytes.end(), raw, raw + sizeof(T));
+        return *this;
+    }
+    // The last field cut by one byte: a message that ends short.
+    Payload& Short()
+    {
+        m_bytes.pop_back();
+        return *this;
+    }
+    void Deliver() const { DeliverReceived(m_main, m_sub, m_bytes); }
+
+private:
+    uint8_t m_main;
+    uint8_t m_sub;
+    std::vector<uint8_t> m_bytes;
+};
 } // namespace Testing

@@ -19,37 +19,12 @@
 
 namespace
 {
+using Testing::Payload;
 constexpr uint16_t kRoutedLine = 1;
 constexpr uint16_t kRoutelessLine = 2;
 constexpr uint16_t kMissingLine = 99;
 constexpr uint32_t kPendingPlayer = 300;
 constexpr uint32_t kUnknownPlayer = 301;
-
-// A received payload: main and sub, then the fields little-endian by their widths.
-class Payload
-{
-public:
-    Payload(uint8_t main, uint8_t sub) : m_main(main), m_sub(sub), m_bytes{main, sub} {}
-    template <class T> Payload& Put(T value)
-    {
-        uint8_t raw[sizeof(T)];
-        std::memcpy(raw, &value, sizeof(T));
-        m_bytes.insert(m_bytes.end(), raw, raw + sizeof(T));
-        return *this;
-    }
-    // The last field cut by one byte: a message that ends short.
-    Payload& Short()
-    {
-        m_bytes.pop_back();
-        return *this;
-    }
-    void Deliver() const { Testing::DeliverReceived(m_main, m_sub, m_bytes); }
-
-private:
-    uint8_t m_main;
-    uint8_t m_sub;
-    std::vector<uint8_t> m_bytes;
-};
 
 tb_Transport_Info Line(uint16_t id, const char16_t* path)
 {

@@ -2,9 +2,11 @@
 // monsters, interaction boxes, the background music's mute, the quest manager and plain engine entities.
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
+#include "GameClient/Action/SkillKeyTable.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/System/CGeneral.h"
@@ -176,5 +178,24 @@ TEST_F(GameHelperWorldTest, InteractionBoxesTheMusicAndTheQuestManagerAnswerScri
     EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted());
     EXPECT_EQ(Eval("Quillmarsh.GetHelper():SetMuteBGSound(1)"),
               "Error in SetMuteBGSound (arg 2), expected 'bool' got 'number'");
+}
+
+TEST_F(GameHelperWorldTest, AScriptWritesASkillIntoASetOfASkillKeyAndABadTextOrPlaceStoresNothing)
+{
+    SkillKeyTable& keys = SkillKeyTable::GetInstance();
+    keys.Clear();
+    const Testing::LogCapture log;
+    EXPECT_EQ(Eval("Quillmarsh.GetHelper():SetSkillDect(1, 2, '5001') return 'done'"), "done");
+    EXPECT_EQ(keys.GetSkill(1, 2), 5001) << "stored without an in-game panel too";
+    EXPECT_TRUE(log.Contains("SetSkillDect : 5001"));
+    for (const char* refused : {"(1, 2, 'abc')", "(1, 2, '12x')", "(1, 2, '')", "(4, 2, '7')", "(1, 6, '7')",
+                                "(-1, 0, '7')"})
+        EXPECT_EQ(Eval(std::string("Quillmarsh.GetHelper():SetSkillDect") + refused + " return 'done'"), "done")
+            << refused;
+    EXPECT_EQ(keys.GetSkill(1, 2), 5001);
+    for (int32_t set = 0; set < SkillKeyTable::kSetCount; ++set)
+        for (int32_t key = 0; key < SkillKeyTable::kKeyCount; ++key)
+            EXPECT_EQ(keys.GetSkill(set, key), set == 1 && key == 2 ? 5001 : 0) << set << "," << key;
+    keys.Clear();
 }
 } // namespace

@@ -30,6 +30,15 @@ const tb_Item* FindItemRow(const STItemInfo& item)
 void ChattingDialog_cl::Initialize()
 {
     QuillmarshDialogBase_cl::Initialize();
+    m_ownerCharacterId = 0;
+    ResetLinks();
+}
+
+void ChattingDialog_cl::TakeOverForCharacter(uint32_t characterId)
+{
+    if (characterId == m_ownerCharacterId) return;
+    ClearChatMessage();
+    m_ownerCharacterId = characterId;
     ResetLinks();
 }
 

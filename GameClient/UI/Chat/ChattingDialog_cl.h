@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     // Shows or hides the window's toggle.
     void SetChattingUseToggle(bool use) { InvokeRoot("SetChattingToggleUI", VScaleformValueArg{use}); }
     const std::u16string& GetInputTarget() const { return m_inputTarget; }
+    // The character whose lines and links the window holds (0 until the play scene names one). Another
+    // character empties the shown lines and the link table, so that nobody sees another character's.
+    uint32_t GetOwnerCharacterId() const { return m_ownerCharacterId; }
+    void TakeOverForCharacter(uint32_t characterId);
+    // The movie empties its shown lines.
+    void ClearChatMessage() { InvokeRoot("ClearChatMessage"); }
     // The players a whisper can be answered to, each once, in the order they first whispered.
     void AddWhisperPartner(const std::u16string& name);
     // While the input is closed: the next partner of the list becomes the whisper's target and the input opens;
@@ -76,8 +83,26 @@ public:
     const ItemLink* FindLink(int64_t key) const;
     // Every record's place, type and key 0 and its sockets emptied; the ring starts over.
     void ResetLinks();
+    // Removes the link tooltip shown and, with `show` and a record, shows the record's item with its sockets and
+    // brooch.
+    void ShowLinkTooltip(bool show, const ItemLink* link);
+    // Each link whose text can be built gets the place where its text stands in the text, searched in order
+    // after the span of the one before; a link whose text is not there keeps its place.
+    static void LocateLinkTexts(const std::u16string& text, std::span<ItemLink> links);
+    // Writes each link's text back over its span (at most its size; the rest of a longer span is emptied):
+    // undoes the slang filter's masks inside links.
+    static void RestoreLinkTexts(std::u16string& text, std::span<const ItemLink> links);
+    // Whether the text holds a forbidden word once every link text is taken out of it.
+    static bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links);
+
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
 
 private:
+    // "onClickChattingLink"(number, id text): the tooltip of the clicked link's item.
+    void _OnClickChattingLink(const VOnExternalInterfaceCall& call);
+    static const MovieCallback<ChattingDialog_cl> kCallbacks[];
+
     std::vector<Line> m_lines;
     bool m_writeMode = false;
     int32_t m_inputChannel = 0;
@@ -86,6 +111,7 @@ private:
     size_t m_whisperIndex = 0;
     std::array<ItemLink, kLinkCount> m_links{};
     size_t m_nextLinkSlot = 0;
+    uint32_t m_ownerCharacterId = 0;
 };
 
 // The chat dialog of the in-game panel, or null.

@@ -10,11 +10,13 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -25,6 +27,7 @@ using Testing::InGamePanelFixture;
 
 constexpr uint32_t kSword = 3001;
 constexpr uint32_t kNameless = 3002;
+constexpr uint32_t kGem = 3003;
 constexpr int32_t kTitle = 77;
 
 class InGamePanelItemLinkTest : public InGamePanelFixture
@@ -41,11 +44,21 @@ protected:
         tb_Item nameless = sword;
         nameless.id = kNameless;
         nameless.Item_Script_ID = 9999;
-        Testing::WriteTable<tb_Item>(root, "tb_Item", {sword, nameless});
+        tb_Item gem = sword;
+        gem.id = kGem;
+        gem.Item_Script_ID = kGem;
+        Testing::WriteTable<tb_Item>(root, "tb_Item", {sword, nameless, gem});
         tb_item_script script{};
         script.id = kSword;
         script.itemName = u"Sword";
-        Testing::WriteTable<tb_item_script>(root, "tb_item_script", {script});
+        tb_item_script gemScript{};
+        gemScript.id = kGem;
+        gemScript.itemName = u"Gem";
+        Testing::WriteTable<tb_item_script>(root, "tb_item_script", {script, gemScript});
+        tb_ChattingFilter filter{};
+        filter.id = 1;
+        filter.word = u"gem";
+        Testing::WriteTable<tb_ChattingFilter>(root, "tb_ChattingFilter", {filter});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         keptTitles = GetUITextTables().getTitleValueTextId;
         GetUITextTables().getTitleValueTextId = [](int32_t id) -> std::optional<uint16_t>
@@ -53,6 +66,7 @@ protected:
         uiStrings[500] = u"Sharp";
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "addLink");
+        container.Define("DialogClip", "ClearChatMessage");
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
         Activate();
         PumpAndUpdate();
@@ -81,6 +95,13 @@ protected:
         Container()->CallExternal("onSlotShiftClick", {VScaleformValue(kind), VScaleformValue(slot)});
     }
     std::vector<std::vector<std::string>> Links() const { return Calls("DialogClip", "addLink"); }
+    static ChattingDialog_cl::ItemLink LinkOf(uint32_t itemId, int64_t serverId)
+    {
+        ChattingDialog_cl::ItemLink link;
+        link.itemServerId = serverId;
+        link.item = Item(itemId, serverId);
+        return link;
+    }
 
     Testing::TempDir root;
     std::function<std::optional<uint16_t>(int32_t)> keptTitles;
@@ -173,5 +194,82 @@ TEST_F(InGamePanelItemLinkTest, TheChatRemembersAHundredItemsInARingAndForgetsTh
     chat->ResetLinks();
     EXPECT_EQ(chat->FindLink(101), nullptr);
     EXPECT_EQ(chat->FindLink(2), nullptr);
+}
+
+TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
+{
+    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kGem, 1), LinkOf(kGem, 2), LinkOf(kNameless, 3)};
+    links[2].linkKind = 7;
+    links[2].linkFlag1 = 2;
+    ChattingDialog_cl::LocateLinkTexts(u"look [Gem] and [Gem]", links);
+    EXPECT_EQ(int{links[0].linkKind}, 5);
+    EXPECT_EQ(int{links[0].linkFlag1}, 5);
+    EXPECT_EQ(int{links[1].linkKind}, 15) << "the second search starts after the first span";
+    EXPECT_EQ(int{links[1].linkFlag1}, 5);
+    EXPECT_EQ(int{links[2].linkKind}, 7) << "an item without a name keeps its place";
+    EXPECT_EQ(int{links[2].linkFlag1}, 2);
+
+    std::vector<ChattingDialog_cl::ItemLink> missing = {LinkOf(kSword, 4)};
+    missing[0].linkKind = 3;
+    ChattingDialog_cl::LocateLinkTexts(u"no link here", missing);
+    EXPECT_EQ(int{missing[0].linkKind}, 3) << "a text that is not there keeps the place";
+}
+
+TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUndone)
+{
+    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kGem, 1), LinkOf(kGem, 2)};
+    EXPECT_FALSE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
+        << "the only forbidden word stands inside the links";
+    EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
+    EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem]", {}));
+
+    std::u16string text = u"look [Gem] and [Gem]";
+    ChattingDialog_cl::LocateLinkTexts(text, links);
+    ASSERT_TRUE(ChattingDialog_cl::FilterSlang(text));
+    EXPECT_EQ(text, u"look [***] and [***]");
+    ChattingDialog_cl::RestoreLinkTexts(text, links);
+    EXPECT_EQ(text, u"look [Gem] and [Gem]");
+
+    std::vector<ChattingDialog_cl::ItemLink> wide = {LinkOf(kGem, 1)};
+    wide[0].linkKind = 0;
+    wide[0].linkFlag1 = 7;
+    std::u16string longer = u"xxxxxxx!";
+    ChattingDialog_cl::RestoreLinkTexts(longer, wide);
+    EXPECT_EQ(longer, std::u16string(u"[Gem]\0\0!", 8)) << "the rest of a longer span is emptied";
+}
+
+TEST_F(InGamePanelItemLinkTest, AClickOnALinkShowsTheRememberedItemsTooltip)
+{
+    auto* tooltip = panel->GetHudWidgetAs<ToolTip_cl>(2);
+    ASSERT_NE(tooltip, nullptr);
+    STBroochInfo brooch;
+    brooch.itemServerId = 9001234567890;
+    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kSword, 9001234567890), nullptr, &brooch, false);
+
+    for (const char* refused : {"", "abc", "0", "-5", "123"})
+    {
+        Container()->CallExternal("onClickChattingLink", {VScaleformValue(0), VScaleformValue(refused)});
+        EXPECT_EQ(tooltip->GetShownServerId(), 0) << refused;
+    }
+    Container()->CallExternal("onClickChattingLink", {VScaleformValue(0)});
+    EXPECT_EQ(tooltip->GetShownServerId(), 0) << "one argument";
+
+    Container()->CallExternal("onClickChattingLink", {VScaleformValue(0), VScaleformValue("9001234567890")});
+    EXPECT_EQ(tooltip->GetShownServerId(), 9001234567890);
+    chat->ShowLinkTooltip(false, nullptr);
+}
+
+TEST_F(InGamePanelItemLinkTest, AnotherCharacterEmptiesTheShownLinesAndForgetsTheLinks)
+{
+    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kSword, 41), nullptr, nullptr, false);
+    chat->TakeOverForCharacter(7);
+    EXPECT_EQ(chat->GetOwnerCharacterId(), 7u);
+    EXPECT_EQ(chat->FindLink(41), nullptr);
+    EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
+
+    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kSword, 42), nullptr, nullptr, false);
+    chat->TakeOverForCharacter(7);
+    EXPECT_NE(chat->FindLink(42), nullptr) << "the same character keeps its links";
+    EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
 }
 } // namespace

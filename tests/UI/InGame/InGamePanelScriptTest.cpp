@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
@@ -20,6 +23,7 @@
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
@@ -546,6 +550,65 @@ TEST_F(TutorialPopupScriptTest, TheControlPromptsFollowTheBoundKeysUntilTheyClos
     Vision::PressKey(kEngineW);
     Vision::ReleaseKey(kEngineW);
     EXPECT_TRUE(movements().empty()) << "the prompts are gone";
+}
+
+// The evade prompt waits for the first damage of a player of level 10 or less in one of the four first fields (maze
+// type 0) and shows as control tutorial 6, once, with 5 seconds on its timer.
+TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptForFiveSeconds)
+{
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 1);
+    player.SetMaxHP(1000.0f);
+    player.SetHP(1000.0f);
+    std::vector<WorldMazeRow> mazes = {{.id = 21211}, {.id = 21241}, {.id = 21212}, {.id = 21221, .mazeType = 1}};
+    GetWorldTables().maze = [&](uint16_t id) -> const WorldMazeRow*
+    {
+        for (const WorldMazeRow& maze : mazes)
+            if (maze.id == id) return &maze;
+        return nullptr;
+    };
+    const struct
+    {
+        int32_t worldKind;
+        uint16_t maze;
+        uint8_t level;
+        float armed;
+    } cases[] = {
+        {GameWorldManager::kMaze, 21211, 10, -1.0f}, {GameWorldManager::kMaze, 21241, 1, -1.0f},
+        {GameWorldManager::kMaze, 21211, 11, 0.0f},  {GameWorldManager::kMaze, 21212, 5, 0.0f},
+        {GameWorldManager::kMaze, 21221, 5, 0.0f},   {GameWorldManager::kDistrict, 21211, 5, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.maze << " level " << int{c.level} << " kind " << c.worldKind);
+        GameWorldManager::GetInstance().ChangeMaze(c.maze);
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        player.SetLevel(c.level);
+        player.RefreshTutorialUI();
+        EXPECT_EQ(player.GetControlTutorialTime(), c.armed);
+    }
+
+    GameWorldManager::GetInstance().ChangeMaze(21211);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    player.SetLevel(3);
+    player.RefreshTutorialUI();
+    Container()->ClearCallLog();
+    HitResult graze;
+    graze.nDamage = 0;
+    player.DamageReaction(graze);
+    EXPECT_FALSE(Tutorial()->IsControlTutorialShown()) << "a hit without damage";
+    HitResult hit;
+    hit.nDamage = 5;
+    player.DamageReaction(hit);
+    EXPECT_TRUE(Tutorial()->IsControlTutorialShown());
+    EXPECT_EQ(player.GetControlTutorialTime(), 5.0f);
+    player.DamageReaction(hit);
+    const auto opened = Calls("SetTutorialKeyOpen");
+    ASSERT_EQ(opened.size(), 1u) << "once";
+    EXPECT_EQ(opened[0].args[0].GetInt(), 6);
+
+    GameWorldManager::s_currentWorldKind = 0;
+    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)

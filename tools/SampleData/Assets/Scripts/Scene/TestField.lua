@@ -1,7 +1,7 @@
 -- The scene script of the test-client world (maze 10001), run when the world has loaded with the local player
 -- and the party. It peoples the marsh around the start: a mudcrab and two marsh wisps, of which the one on the
 -- far bank fades away at once, a ferryman and a guide who has no name of their own, and a lantern post by the
--- landing.
+-- landing; the whirl is put on the first skill key.
 local kMonsters = {
     {table = 101, x = 150, y = -250, z = 110},
     {table = 102, x = -150, y = -250, z = 110},
@@ -33,6 +33,8 @@ function OnStartSceneScript(player, party)
     local lantern = Quillmarsh.GetHelper():CreateEntity(At({x = 0, y = -150, z = 110}), "VisBaseEntity_cl", nil,
         "LanternPost")
     print("[script] CreateEntity " .. swig_type(lantern) .. " " .. lantern:GetObjectKey())
+    -- The whirl goes onto the second set of the first skill key.
+    Quillmarsh.GetHelper():SetSkillDect(1, 0, "5001")
 end
 
 function OnSpawnPlayer(id, player)

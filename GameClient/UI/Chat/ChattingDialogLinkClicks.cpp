@@ -1,0 +1,118 @@
+// What the chat window does with the item links in its texts: a click shows the linked item's tooltip, and the
+// sending paths keep link spans whole around the slang filter.
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+
+#include <charconv>
+#include <string>
+
+#include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/Manager/ItemSocketMap.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+namespace
+{
+using Row = MovieCallback<ChattingDialog_cl>;
+constexpr int32_t kTooltipWidget = 2;
+constexpr int32_t kLinkTooltipMode = 4;
+
+// A link's key as the movie hands it back; nothing for a text that is not a whole positive number.
+int64_t KeyOf(const std::string& text)
+{
+    const char* end = text.data() + text.size();
+    int64_t key = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, key, 10);
+    return error == std::errc() && stop == end && key > 0 ? key : 0;
+}
+
+ItemSocketMap SocketMapOf(const std::vector<STSocketInfo>& sockets)
+{
+    ItemSocketMap map;
+    for (const STSocketInfo& socket : sockets)
+        map.entries[socket.socketSlot] = ItemSocketEntry{socket.socketId, socket.options};
+    return map;
+}
+
+// The wire record marks an empty brooch place -1, the tooltip's record 0.
+BroachRecord BroachRecordOf(const STBroochInfo& brooch)
+{
+    BroachRecord record;
+    for (size_t i = 0; i < record.gemItemIds.size(); ++i)
+        record.gemItemIds[i] = brooch.broochIds[i] > 0 ? brooch.broochIds[i] : 0;
+    return record;
+}
+} // namespace
+
+const Row ChattingDialog_cl::kCallbacks[] = {
+    {"onClickChattingLink", 2, &ChattingDialog_cl::_OnClickChattingLink},
+};
+
+void ChattingDialog_cl::RegisterCallbacks()
+{
+    RegisterMovieCallbacks(kCallbacks);
+}
+
+void ChattingDialog_cl::UnregisterCallbacks()
+{
+    UnregisterMovieCallbacks(kCallbacks);
+    QuillmarshDialogBase_cl::UnregisterCallbacks();
+}
+
+void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount != 2 || !call.Arg(1).IsString()) return;
+    const int64_t key = KeyOf(call.Arg(1).GetString());
+    if (const ItemLink* link = key > 0 ? FindLink(key) : nullptr) ShowLinkTooltip(true, link);
+}
+
+void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    auto* tooltip = panel ? panel->GetHudWidgetAs<ToolTip_cl>(kTooltipWidget) : nullptr;
+    if (!tooltip) return;
+    if (tooltip->GetTooltipKind() == ToolTip_cl::kKindPinnedItem) tooltip->RemoveTooltip(true);
+    if (!show || !link) return;
+    const ItemSocketMap sockets = SocketMapOf(link->sockets);
+    const BroachRecord brooch = BroachRecordOf(link->brooch);
+    tooltip->ShowItemIdTooltip(link->item, &sockets, &brooch, nullptr, nullptr, kLinkTooltipMode);
+}
+
+void ChattingDialog_cl::LocateLinkTexts(const std::u16string& text, std::span<ItemLink> links)
+{
+    size_t from = 0;
+    for (ItemLink& link : links)
+    {
+        const std::u16string linkText = MakeLinkText(link.item);
+        if (linkText.empty()) continue;
+        const size_t at = text.find(linkText, from);
+        if (at == std::u16string::npos) continue;
+        link.linkKind = static_cast<uint8_t>(at);
+        link.linkFlag1 = static_cast<uint8_t>(linkText.size());
+        from = at + linkText.size();
+    }
+}
+
+void ChattingDialog_cl::RestoreLinkTexts(std::u16string& text, std::span<const ItemLink> links)
+{
+    for (const ItemLink& link : links)
+    {
+        const std::u16string linkText = MakeLinkText(link.item);
+        if (linkText.empty()) continue;
+        for (size_t i = 0; i < link.linkFlag1 && link.linkKind + i < text.size(); ++i)
+            text[link.linkKind + i] = i < linkText.size() ? linkText[i] : u'\0';
+    }
+}
+
+bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links)
+{
+    std::u16string rest = text;
+    for (const ItemLink& link : links)
+    {
+        const std::u16string linkText = MakeLinkText(link.item);
+        if (linkText.empty()) continue;
+        for (size_t at = rest.find(linkText); at != std::u16string::npos; at = rest.find(linkText, at))
+            rest.erase(at, linkText.size());
+    }
+    return FilterSlang(rest);
+}
