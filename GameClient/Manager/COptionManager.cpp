@@ -1,10 +1,18 @@
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/System/GameWorldManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/SystemOption.h"
 
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/Display.h"
+
+namespace
+{
+// Mazes of this type always show the terrain at its farthest.
+constexpr int32_t kFarTerrainOnlyMazeType = 1;
+constexpr int32_t kFarTerrain = 2;
+} // namespace
 
 COptionManager& COptionManager::GetInstance()
 {
@@ -15,6 +23,20 @@ COptionManager& COptionManager::GetInstance()
 float COptionManager::GetObjectVisibilityValue() const
 {
     return SystemOption::GetInstance().GetObjectVisibilityValue();
+}
+
+void COptionManager::SetObjectVisibility(int32_t value, bool apply)
+{
+    m_iObjectVisibility = value;
+    if (apply) SystemOption::GetInstance().SetObjectVisibility(value);
+}
+
+void COptionManager::SetTerrainVisibility(int32_t value, bool apply)
+{
+    m_iTerrainVisibility = value;
+    if (!apply) return;
+    const bool farOnly = GameWorldManager::GetInstance().IsInMazeOfType(kFarTerrainOnlyMazeType);
+    SystemOption::GetInstance().SetTerrainVisibility(farOnly ? kFarTerrain : value);
 }
 
 void COptionManager::Init() {}
@@ -31,6 +53,8 @@ void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)
 {
     SystemOption& plugIn = SystemOption::GetInstance();
     plugIn.SetForceHighOption(forceHigh);
+    SetObjectVisibility(m_iObjectVisibility, true);
+    SetTerrainVisibility(m_iTerrainVisibility, true);
     CDebugLog::GetInstance()->ShowLog(1, "COptionManager::ApplyAllGraphicSettings>> screen %d, force high %d",
                                       screen ? 1 : 0, forceHigh ? 1 : 0);
 }

@@ -21,12 +21,21 @@ public:
     // The object-visibility distance of the graphic settings.
     float GetObjectVisibilityValue() const;
 
+    // The graphic options "ObjectVisibilityQuality" and "TerrainVisibilityQuality" (levels 0 to 2). Each setter
+    // stores the value and, with `apply`, hands it to the game plug-in; the terrain takes 2 instead while the
+    // current world is a maze of maze type 1.
+    int32_t GetObjectVisibility() const { return m_iObjectVisibility; }
+    void SetObjectVisibility(int32_t value, bool apply);
+    int32_t GetTerrainVisibility() const { return m_iTerrainVisibility; }
+    void SetTerrainVisibility(int32_t value, bool apply);
+
     void Init();
     // With `detected`, the preset first becomes the graphic option values; then every graphic setting goes to
     // the game plug-in and the desktop size is recorded.
     void ApplyGraphicPreset(int32_t preset, bool detected);
     // Hands the stored graphic settings to the game plug-in again; `forceHigh` is the world's wish for the high
-    // look. The screen settings (`screen`) are applied by the screen-mode change itself so far.
+    // look. So far the object and terrain visibility are passed on; the screen settings (`screen`) are applied
+    // by the screen-mode change itself.
     void ApplyAllGraphicSettings(bool screen, bool forceHigh);
 
     // IGeneralOptionLink
@@ -159,6 +168,8 @@ private:
     uint8_t m_byDestructionPhysics = 1;
     int32_t m_iGraphicPreset = 0;
     uint8_t m_byAntiAliasing = 1;
+    int32_t m_iObjectVisibility = 1;
+    int32_t m_iTerrainVisibility = 1;
     uint8_t m_bySoundOn = 1;
     int32_t m_iMasterVolume = 100;
     int32_t m_iBGSoundVolume = 100;

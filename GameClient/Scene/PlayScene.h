@@ -167,7 +167,11 @@ public:
     bool m_changeServerRequest = false;
     bool m_lineUpLogOverlay = false;
     float m_dbLoadDeadline = 0.0f;
-    uint8_t m_transportState[2] = {};
+    // The terrain and object visibility options saved on boarding a routed transport, given back on leaving it.
+    uint8_t m_savedTerrainVisibility = 0;
+    uint8_t m_savedObjectVisibility = 0;
+    // Only what boarding saved is given back: leaving a line that boarded at once keeps the options as they are.
+    bool m_rideVisibilitySaved = false;
     bool IsFirstActivation() const { return m_firstActivation; }
     bool IsWorldUpdated() const { return m_worldUpdated; }
     std::map<int32_t, PendingSpawn>& GetPendingSpawns() { return m_pendingSpawns; }
@@ -236,6 +240,8 @@ public:
     static AnswerCallback MakeQuitAnswer(bool kickOut);
     static StepCallback MakeTakeTransportJob(uint16_t transportId, float value);
     static StepCallback MakeLeaveTransportJob();
+    void SaveVisibilityForRide();
+    void RestoreVisibilityAfterRide();
     static AnswerCallback MakeMazeCreateAnswer(uint16_t mazeId, uint16_t value);
     static AnswerCallback MakeRelogAfterRenameAnswer();
     // Party (force false) or force invitation: accept, decline, or (another button) nothing and false.

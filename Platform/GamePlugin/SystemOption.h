@@ -20,6 +20,10 @@ public:
     float GetObjectVisibilityValue() const { return m_objectVisibilityValue; }
     void SetObjectVisibilityValue(float distance) { m_objectVisibilityValue = distance; }
 
+    // The terrain's far-view level 0 (near) to 2 (far).
+    int32_t GetTerrainVisibility() const { return m_terrainVisibility; }
+    void SetTerrainVisibility(int32_t level) { m_terrainVisibility = level; }
+
     // How characters cast shadows: 1 real shadows, any other value blob shadows.
     int32_t GetShadowExpression() const { return m_shadowExpression; }
     void SetShadowExpression(int32_t expression) { m_shadowExpression = expression; }
@@ -41,4 +45,5 @@ private:
     float m_particleVisibilityValue = 5000.0f;
     int32_t m_objectVisibility = 2;
     float m_objectVisibilityValue = 5000.0f;
+    int32_t m_terrainVisibility = 2;
 };

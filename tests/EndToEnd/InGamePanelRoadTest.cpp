@@ -129,4 +129,19 @@ TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThem
     EXPECT_NE(console.find("SkillNavi>> none"), std::string::npos) << "the third step ended the navigation";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+TEST(InGamePanelRoadTest, TheQuickSlotBarGetsItsMovieAndHearsThatAnExtraSkillBuffRanOut)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\hotkey.gfx)"), std::string::npos);
+    EXPECT_NE(console.find("MoverBuff>> buff(512) queued(1)"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: SetExSkillState(0, 0, u\"\", u\"\")"), std::string::npos)
+        << "the bar's clip was handed over, so the end of the extra skill reached the movie";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

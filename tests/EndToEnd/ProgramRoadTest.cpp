@@ -266,10 +266,13 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : 1", "receive_eSUB_CMD_MOVE_TRANSPORT_OFF",
-                         "Transport>> on(0) wait(0.0) pos(400, -310, 110) hidden(0) collision(1)"});
+                         "Transport>> on(0) wait(0.0) pos(400, -310, 110) hidden(0) collision(1) "
+                         "view(terrain 1, object 1)"});
     const float underWay = TransportX(result, "Transport>> on(1) wait(0.0) pos(");
     EXPECT_GT(underWay, 0.0f) << "carried east along the path once the wait at the stop was over";
     EXPECT_LE(underWay, 600.0f) << "never past the path's end";
+    EXPECT_TRUE(Contains(result, "view(terrain 2, object 2)"))
+        << "the ride sees terrain and objects at level 2; leaving gave the options' own level 1 back";
 }
 
 TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheCharactersOwnAllowance)

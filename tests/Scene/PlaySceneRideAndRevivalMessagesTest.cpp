@@ -4,10 +4,14 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 
@@ -84,6 +88,113 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, OnlyTheLocalPlayersOwnOffMessageLets
     Take(Me(), kRoutelessLine).Deliver();
     Payload(5, 23).Put(kUnknownPlayer).Deliver();
     EXPECT_TRUE(player->IsOnTransport()) << "another player's off message does not touch the local player";
+}
+
+// The terrain and object visibility options while the local player rides a routed line, as the options hold
+// them and as the game plug-in was given them.
+struct RideView
+{
+    int32_t terrainOption;
+    int32_t objectOption;
+    int32_t terrainShown;
+    int32_t objectShown;
+    bool operator==(const RideView&) const = default;
+};
+
+RideView CurrentView()
+{
+    const COptionManager& options = COptionManager::GetInstance();
+    const SystemOption& plugIn = SystemOption::GetInstance();
+    return {options.GetTerrainVisibility(), options.GetObjectVisibility(), plugIn.GetTerrainVisibility(),
+            plugIn.GetObjectVisibility()};
+}
+
+class RideVisibilityTest : public PlaySceneRideAndRevivalMessagesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneRideAndRevivalMessagesTest::SetUp();
+        COptionManager& options = COptionManager::GetInstance();
+        terrainWas = options.GetTerrainVisibility();
+        objectWas = options.GetObjectVisibility();
+        options.SetTerrainVisibility(0, true);
+        options.SetObjectVisibility(1, true);
+    }
+    void TearDown() override
+    {
+        COptionManager& options = COptionManager::GetInstance();
+        options.SetTerrainVisibility(terrainWas, true);
+        options.SetObjectVisibility(objectWas, true);
+        PlaySceneRideAndRevivalMessagesTest::TearDown();
+    }
+    int32_t terrainWas = 0;
+    int32_t objectWas = 0;
+};
+
+TEST_F(RideVisibilityTest, ARoutedRideSetsBothVisibilitiesToTwoAndLeavingGivesTheSavedOnesBack)
+{
+    Take(Me(), kRoutedLine).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{2, 2, 2, 2}));
+    Take(Me(), kRoutedLine).Deliver();
+    Payload(5, 23).Put(kUnknownPlayer).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{2, 2, 2, 2})) << "another player's off message changes nothing";
+    Payload(5, 23).Put(Me()).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1})) << "a second boarding did not overwrite what the first saved";
+}
+
+TEST_F(RideVisibilityTest, ALineWithoutARouteAndAnOffWithoutABoardingKeepTheOptions)
+{
+    Payload(5, 23).Put(Me()).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1})) << "nothing was saved, so nothing is given back";
+    Take(Me(), kRoutelessLine).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1}));
+    Payload(5, 23).Put(Me()).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1}));
+}
+
+TEST_F(RideVisibilityTest, AMazeOfMazeType1ShowsTheTerrainAtLevel2WhateverTheOption)
+{
+    struct
+    {
+        uint8_t mazeType;
+        int32_t terrainShown;
+    } cases[] = {{1, 2}, {3, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mazeType));
+        WorldMazeRow maze{.id = 30001, .mazeType = c.mazeType};
+        GetWorldTables().maze = [&maze](uint16_t id) { return id == maze.id ? &maze : nullptr; };
+        GameWorldManager::GetInstance().ChangeMaze(maze.id);
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+        COptionManager::GetInstance().SetTerrainVisibility(0, true);
+        EXPECT_EQ(CurrentView(), (RideView{0, 1, c.terrainShown, 1}));
+    }
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    GetWorldTables() = WorldTables{};
+}
+
+TEST(OptionVisibilityTest, TheSettersStoreAlwaysAndPassOnOnlyWhenApplied)
+{
+    COptionManager options;
+    SystemOption& plugIn = SystemOption::GetInstance();
+    const int32_t terrainWas = plugIn.GetTerrainVisibility();
+    const int32_t objectWas = plugIn.GetObjectVisibility();
+    EXPECT_EQ(options.GetTerrainVisibility(), 1) << "the option file's default";
+    EXPECT_EQ(options.GetObjectVisibility(), 1);
+    plugIn.SetTerrainVisibility(2);
+    plugIn.SetObjectVisibility(2);
+    options.SetTerrainVisibility(0, false);
+    options.SetObjectVisibility(0, false);
+    EXPECT_EQ(options.GetTerrainVisibility(), 0);
+    EXPECT_EQ(options.GetObjectVisibility(), 0);
+    EXPECT_EQ(plugIn.GetTerrainVisibility(), 2) << "stored, not applied";
+    EXPECT_EQ(plugIn.GetObjectVisibility(), 2);
+    options.ApplyAllGraphicSettings(false, false);
+    EXPECT_EQ(plugIn.GetTerrainVisibility(), 0) << "applying all passes the stored levels on";
+    EXPECT_EQ(plugIn.GetObjectVisibility(), 0);
+    plugIn.SetTerrainVisibility(terrainWas);
+    plugIn.SetObjectVisibility(objectWas);
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, TheRevivalAllowanceIsTheLocalPlayersOwnCounts)

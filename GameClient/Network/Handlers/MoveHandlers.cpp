@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
@@ -22,6 +23,7 @@ CMoverEx* FindCharacter(uint32_t objectId)
 }
 
 constexpr float kTransportFadeSeconds = 1.0f;
+constexpr int32_t kRideVisibility = 2;
 // A line whose path is this text has no route to fly in on: the player boards without a fade.
 constexpr char16_t kNoRoutePath[] = u"0";
 
@@ -82,11 +84,38 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_TAKE(XPacket& packet)
     const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
     if (!row) return;
     if (player->IsLocalPlayer() && std::u16string_view(row->f10) != kNoRoutePath)
+    {
         DoScreenFadeInOut(ScreenFadeRequest{kTransportFadeSeconds, ScreenFadeRequest::kHalfFade,
                                             &TransportFadeColor(), false, MakeTakeTransportJob(transportId, rideValue)});
+        SaveVisibilityForRide();
+    }
     else
         player->TakeTransport(transportId, rideValue);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : %d", transportId);
+}
+
+// While the ride lasts the terrain and object visibility options are level 2; leaving gives the saved ones back.
+void PlayScene::SaveVisibilityForRide()
+{
+    COptionManager& options = COptionManager::GetInstance();
+    // A second boarding before leaving keeps what the first one saved, not the ride's own level.
+    if (!m_rideVisibilitySaved)
+    {
+        m_savedTerrainVisibility = static_cast<uint8_t>(options.GetTerrainVisibility());
+        m_savedObjectVisibility = static_cast<uint8_t>(options.GetObjectVisibility());
+        m_rideVisibilitySaved = true;
+    }
+    options.SetTerrainVisibility(kRideVisibility, true);
+    options.SetObjectVisibility(kRideVisibility, true);
+}
+
+void PlayScene::RestoreVisibilityAfterRide()
+{
+    if (!m_rideVisibilitySaved) return;
+    m_rideVisibilitySaved = false;
+    COptionManager& options = COptionManager::GetInstance();
+    options.SetTerrainVisibility(m_savedTerrainVisibility, true);
+    options.SetObjectVisibility(m_savedObjectVisibility, true);
 }
 
 // Only the local player is let off by this message, behind a black fade; others leave their ride at its end.
@@ -95,7 +124,10 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_OFF(XPacket& packet)
     const auto playerId = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
     if (CMyPlayer* me = MyPlayer(); me && static_cast<uint32_t>(me->GetObjectId()) == playerId)
+    {
         DoScreenFadeInOut(ScreenFadeRequest{kTransportFadeSeconds, ScreenFadeRequest::kHalfFade,
                                             &TransportFadeColor(), false, MakeLeaveTransportJob()});
+        RestoreVisibilityAfterRide();
+    }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_TRANSPORT_OFF");
 }

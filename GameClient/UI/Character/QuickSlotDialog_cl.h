@@ -3,6 +3,7 @@
 // skill slots (a skill placed on a slot is drawn in the icon manager, and a skill dragged from one slot to
 // another trades places with what was there), and what the skill list tells it to draw (the skill each key
 // shows, the cool-times by key and the shared cool-time of each kind), passed on to its movie.
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
 
@@ -29,6 +30,10 @@ public:
     };
 
     const char* GetClassName() const override { return "QuickSlotDialog_cl"; }
+    // The movie hands over the bar's clip ("onLoadHotkey", the root clip "QuickSlot") and the passive-skill
+    // icons' clip ("onLoadPassive", "OnPassive") once loaded.
+    void RegisterCallbacks() override;
+    void UnregisterCallbacks() override;
     // Shows or hides the bar's hot-key toggle.
     void SetHotKeyUseToggle(bool use) { InvokeRoot("SetHotKeyToggleUI", VScaleformValueArg{use}); }
     // The supporters' recall cool-down on the bar, in milliseconds.
@@ -75,6 +80,8 @@ public:
     void OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot) override;
 
 private:
+    static const MovieCallback<QuickSlotDialog_cl> kCallbacks[];
+
     int32_t IndexOf(const VUserInterfaceSlot* slot) const;
 
     std::array<VUserInterfaceSkill, kSkillSlotCount> m_skills{};
