@@ -344,6 +344,7 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_TRUE(firstPose || secondPose) << "one of the two poses, each with its own camera file";
     const std::string text = Console(result);
     EXPECT_LT(text.find("EndMazeProcess1: BossSector Clear."), text.find("StartWinPose>>"));
+}
 
 TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)
 {
