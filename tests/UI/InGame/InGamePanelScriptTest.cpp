@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
@@ -17,6 +24,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
@@ -29,6 +37,7 @@
 #include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Script/ScriptEval.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -558,5 +567,153 @@ TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPrompts
     EXPECT_EQ(Calls("DeleteTutorialNotics").size(), 1u);
     EXPECT_EQ(Calls("SetTutorialKeyClose").size(), 1u);
     EXPECT_EQ(Calls("DeleteUnityPointNotics").size(), 1u);
+}
+
+// The cinematic talk and the quest tracker as scripts reach them: a talk set loaded for the local player's class
+// and played, and a warp that moves the tracked routes on.
+class TalkAndTrackerScriptTest : public InGamePanelScriptTest
+{
+protected:
+    static constexpr int32_t kCinemaTalk = 11;
+    static constexpr int32_t kQuestAlarm = 19;
+
+    void SetUp() override
+    {
+        InGamePanelScriptTest::SetUp();
+        Vision::File.AddDataDirectory(root.Path());
+        Testing::MakeLocalPlayer(objects, 1, "Ria").SetClassId(3);
+        m_worldKind = GameWorldManager::s_currentWorldKind;
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    }
+    void TearDown() override
+    {
+        GameWorldManager::s_currentWorldKind = m_worldKind;
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+        CQuestMgr::GetInstance().RemoveEpisode(kEpisode);
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        Vision::File.RemoveDataDirectory(root.Path());
+        InGamePanelScriptTest::TearDown();
+    }
+    CinemaTalkDialog_cl* Talk() const { return panel->GetDialogAs<CinemaTalkDialog_cl>(kCinemaTalk); }
+    QuestAlramDialog_cl* Tracker() const { return panel->GetDialogAs<QuestAlramDialog_cl>(kQuestAlarm); }
+    static void AddBox(int32_t id)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_id = id;
+        box->m_type = VEventBox::kPortal;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    }
+    // A route through portal 3, then through event box 4, to the target box 9.
+    static std::vector<QuestNaviStep> Route()
+    {
+        return {{true, {QuestNaviWarp::kPortal, 3}}, {true, {QuestNaviWarp::kEventBox, 4}}, {false, {}}};
+    }
+
+    static constexpr uint32_t kEpisode = 700;
+    Testing::TempDir root;
+    CObjectMng objects;
+    int32_t m_worldKind = 0;
+};
+
+TEST_F(TalkAndTrackerScriptTest, AScriptLoadsTheClassesOwnTalkFileWhereItExistsAndPlaysItsTalks)
+{
+    EXPECT_EQ(Eval("InGamePanel:GetCinemaTalkDialog():Play(5) return 'nothing loaded'"), "nothing loaded");
+    EXPECT_EQ(Talk()->GetTalkObject(), nullptr);
+
+    root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
+    EXPECT_EQ(Eval("InGamePanel:GetCinemaTalkDialog():LoadCinemaTalk('Scripts/CinemaTalk/A.xml') return 1"), "1");
+    EXPECT_EQ(Talk()->GetTalkFile(), "Scripts/CinemaTalk/A.xml") << "no file of class 3's own";
+    root.Write("Scripts/CinemaTalk/A_PC_C.xml", "<GroupTalk/>");
+    EXPECT_EQ(Eval("local t = InGamePanel:GetCinemaTalkDialog() t:LoadCinemaTalk('Scripts/CinemaTalk/A.xml') "
+                   "t:Play(5) t:RamdomPlay(2) return swig_type(t)"),
+              "CinemaTalkDialog_cl *");
+    const VGroupTalkObject* talk = Talk()->GetTalkObject();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(Talk()->GetTalkFile(), "Scripts/CinemaTalk/A_PC_C.xml");
+    EXPECT_EQ(talk->GetLoadedFile(), "Scripts/CinemaTalk/A_PC_C.xml");
+    EXPECT_TRUE(Talk()->IsTalkStarted());
+    EXPECT_EQ(talk->GetClass(), 3);
+    ASSERT_EQ(talk->GetPlayRequests().size(), 2u);
+    const VGroupTalkObject::PlayRequest& play = talk->GetPlayRequests()[0];
+    EXPECT_EQ(play.player, static_cast<VTypedObject*>(static_cast<VisBaseEntity_cl*>(objects.GetMyPlayer())));
+    EXPECT_EQ(play.talkId, 5);
+    EXPECT_EQ(play.classId, 3);
+    EXPECT_TRUE(play.inMaze);
+    EXPECT_FALSE(play.random);
+    EXPECT_EQ(talk->GetPlayRequests()[1].talkId, 2);
+    EXPECT_TRUE(talk->GetPlayRequests()[1].random);
+
+    EXPECT_EQ(Eval("InGamePanel:GetCinemaTalkDialog():Play('five')"),
+              "Error in Play (arg 2), expected 'int' got 'string'");
+    EXPECT_EQ(Eval("return InGamePanel:GetCinemaTalkDialog():GetClassName()"), "CinemaTalkDialog_cl")
+        << "a dialog of the UI base classes";
+}
+
+TEST_F(TalkAndTrackerScriptTest, ATalkFileThatDoesNotLoadStaysUnstartedUntilAPlayStartsIt)
+{
+    root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
+    Talk()->LoadCinemaTalk("Scripts/CinemaTalk/A.xml");
+    ASSERT_TRUE(Talk()->IsTalkStarted());
+    Talk()->LoadCinemaTalk("Scripts/CinemaTalk/Missing.xml");
+    const VGroupTalkObject* talk = Talk()->GetTalkObject();
+    ASSERT_NE(talk, nullptr) << "the object stays";
+    EXPECT_FALSE(talk->IsStarted());
+    EXPECT_FALSE(Talk()->IsTalkStarted()) << "not the last talk's start";
+    Talk()->Play(8);
+    EXPECT_TRUE(talk->IsStarted());
+    EXPECT_EQ(talk->GetPlayRequests().size(), 1u);
+
+    Talk()->LoadCommonTalk("Scripts/CinemaTalk/A.xml");
+    const VGroupTalkObject* common = Talk()->GetCommonTalkObject();
+    Talk()->LoadCommonTalk("Scripts/CinemaTalk/Other.xml");
+    EXPECT_EQ(Talk()->GetCommonTalkObject(), common) << "a second common talk does nothing";
+    Talk()->PlayCommonTalk(10000);
+    EXPECT_TRUE(common->GetPlayRequests().at(0).random);
+    Talk()->StopTalks();
+    EXPECT_EQ(Talk()->GetTalkObject(), nullptr);
+    EXPECT_EQ(Talk()->GetCommonTalkObject(), nullptr);
+}
+
+TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrackedRouteOnInAMazeOnly)
+{
+    CQuestMgr::GetInstance().AddEpisode(kEpisode);
+    for (const int32_t id : {3, 4, 9})
+        AddBox(id);
+    QuestAlram& tracked = Tracker()->AddTrackedEntry(kEpisode, 1);
+    tracked.SetFinalTargetBoxId(9);
+    tracked.SetPath(Route());
+    auto temporary = std::make_unique<QuestAlram>(kEpisode, 2);
+    temporary->SetPath(Route());
+    Tracker()->SetTemporaryEntry(std::move(temporary));
+    QuestAlram& other = Tracker()->AddTrackedEntry(kEpisode, 3);
+    other.SetPath({{true, {QuestNaviWarp::kPortal, 6}}, {false, {}}});
+    EXPECT_EQ(tracked.GetTarget()->GetID(), 3);
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
+    EXPECT_EQ(tracked.GetStepIndex(), 0u) << "routes do not move on in a district";
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    Testing::LogCapture log;
+    Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
+    EXPECT_EQ(tracked.GetStepIndex(), 1u);
+    EXPECT_EQ(Tracker()->GetTemporaryEntry()->GetStepIndex(), 1u) << "the temporary entry too";
+    EXPECT_EQ(other.GetStepIndex(), 0u) << "its step leads through another portal";
+    EXPECT_EQ(tracked.GetTarget()->GetID(), 4) << "the next step's event box";
+    EXPECT_TRUE(log.Contains("QuestAlramDialog_cl::OnWarp>> portal 3, 2 entries moved on"));
+
+    Tracker()->OnWarp(4);
+    EXPECT_EQ(tracked.GetStepIndex(), 2u) << "either kind of warp";
+    EXPECT_EQ(tracked.GetTarget()->GetID(), 9) << "the last step aims at the condition's target";
+    Tracker()->OnWarp(4);
+    EXPECT_EQ(tracked.GetStepIndex(), 2u) << "the last step has no warp";
+
+    CQuestMgr::GetInstance().RemoveEpisode(kEpisode);
+    Tracker()->OnWarp(6);
+    EXPECT_EQ(other.GetStepIndex(), 0u) << "an entry whose episode has gone stays";
+    Tracker()->ClearAllNavigation();
+    EXPECT_TRUE(tracked.GetPath().empty());
+    EXPECT_EQ(tracked.GetTarget(), nullptr);
 }
 } // namespace

@@ -1,0 +1,123 @@
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
+
+#include <array>
+#include <string_view>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/VGroupTalkObject.h"
+
+namespace
+{
+// The endings of the per-class talk files, for classes 1 to 6.
+constexpr std::array<std::string_view, 6> kClassFileEndings = {"_PC_A.xml", "_PC_B.xml", "_PC_C.xml",
+                                                               "_PC_D.xml", "_PC_E.xml", "_PC_F.xml"};
+constexpr std::string_view kXmlExtension = ".xml";
+
+bool IsInMaze()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+int32_t LocalPlayerClass()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetClassId() : 0;
+}
+
+// The class's own file when the data hold it, else the given one.
+std::string ChooseTalkFile(const std::string& fileName, int32_t classId)
+{
+    if (classId < 1 || classId > static_cast<int32_t>(kClassFileEndings.size())) return fileName;
+    std::string stem = fileName;
+    if (stem.size() >= kXmlExtension.size() &&
+        std::string_view(stem).substr(stem.size() - kXmlExtension.size()) == kXmlExtension)
+        stem.resize(stem.size() - kXmlExtension.size());
+    const std::string classFile = stem + std::string(kClassFileEndings[classId - 1]);
+    return Vision::File.Exists(classFile) ? classFile : fileName;
+}
+
+// The episode of the current maze; the maze rows carry no episode, so every talk plays as episode 0.
+int32_t CurrentEpisode()
+{
+    return 0;
+}
+} // namespace
+
+CinemaTalkDialog_cl::CinemaTalkDialog_cl() = default;
+CinemaTalkDialog_cl::~CinemaTalkDialog_cl() = default;
+
+void CinemaTalkDialog_cl::LoadCinemaTalk(const std::string& fileName)
+{
+    m_talk.reset();
+    m_characterClass = LocalPlayerClass();
+    m_talk = std::make_unique<VGroupTalkObject>(nullptr, nullptr);
+    m_talkFile = ChooseTalkFile(fileName, m_characterClass);
+    // A new talk is not started yet, also when its file does not load: the next Play starts it.
+    m_talkStarted = false;
+    if (!m_talk->Load(m_talkFile)) return;
+    // The speakers' movies of the last talk go before the new talk's arrive.
+    InvokeRoot("CleanSWF");
+    m_talk->SetClass(m_characterClass);
+    m_talk->SetEpisode(CurrentEpisode());
+    m_talk->Start();
+    m_talkStarted = true;
+}
+
+void CinemaTalkDialog_cl::Play(int32_t talkId)
+{
+    if (!m_talk) return;
+    if (!m_talkStarted)
+    {
+        m_talk->SetClass(m_characterClass);
+        m_talk->Start();
+    }
+    PlayTalk(*m_talk, talkId, false);
+}
+
+void CinemaTalkDialog_cl::RamdomPlay(int32_t groupId)
+{
+    if (!m_talk) return;
+    if (!m_talkStarted) m_talk->Start();
+    PlayTalk(*m_talk, groupId, true);
+}
+
+void CinemaTalkDialog_cl::LoadCommonTalk(const std::string& fileName)
+{
+    if (m_commonTalk) return;
+    m_commonTalk = std::make_unique<VGroupTalkObject>(nullptr, nullptr);
+    m_talkFile = fileName;
+    if (!m_commonTalk->Load(fileName)) return;
+    m_commonTalk->SetClass(m_characterClass);
+    m_commonTalk->SetEpisode(CurrentEpisode());
+    m_commonTalk->Start();
+}
+
+void CinemaTalkDialog_cl::PlayCommonTalk(int32_t talkId)
+{
+    if (m_commonTalk) PlayTalk(*m_commonTalk, talkId, true);
+}
+
+void CinemaTalkDialog_cl::StopTalks()
+{
+    for (std::unique_ptr<VGroupTalkObject>* talk : {&m_talk, &m_commonTalk})
+    {
+        if (!*talk) continue;
+        (*talk)->Stop();
+        talk->reset();
+    }
+}
+
+void CinemaTalkDialog_cl::SetTalkVolume(float volume)
+{
+    for (VGroupTalkObject* talk : {m_talk.get(), m_commonTalk.get()})
+        if (talk) talk->SetVolume(volume);
+}
+
+void CinemaTalkDialog_cl::PlayTalk(VGroupTalkObject& talk, int32_t id, bool random)
+{
+    VisBaseEntity_cl* player = CObjectMng::FindMyPlayer();
+    talk.Play(player, id, LocalPlayerClass(), IsInMaze(), random);
+}
