@@ -1,7 +1,7 @@
 #pragma once
 // The game plug-in's group talk: one scripted conversation file whose talks play over the game. The stand-in
 // keeps what the program asks of it (the file it loaded, class, episode, volume, whether it runs) and records
-// each talk it is asked to play; it plays nothing itself, so no talk is ever in progress.
+// each talk it is asked to play; it plays nothing itself: the talk in progress is the one a test names.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ public:
     void SetVolume(float volume) { m_volume = volume; }
     void Play(VTypedObject* player, int32_t talkId, int32_t classId, bool inMaze, bool random);
     // The operation id of the talk now playing; -1 when none plays.
-    int32_t GetPlayingOperationId() const { return -1; }
+    int32_t GetPlayingOperationId() const { return m_playingOperationId; }
+    void SetPlayingOperationId(int32_t operationId) { m_playingOperationId = operationId; }
 
     const std::string& GetLoadedFile() const { return m_loadedFile; }
     bool IsStarted() const { return m_started; }
@@ -47,5 +48,6 @@ private:
     int32_t m_classId = 0;
     int32_t m_episode = 0;
     float m_volume = 1.0f;
+    int32_t m_playingOperationId = -1;
     std::vector<PlayRequest> m_plays;
 };

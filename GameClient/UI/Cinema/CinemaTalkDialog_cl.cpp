@@ -5,8 +5,13 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 
 namespace
@@ -15,6 +20,22 @@ namespace
 constexpr std::array<std::string_view, 6> kClassFileEndings = {"_PC_A.xml", "_PC_B.xml", "_PC_C.xml",
                                                                "_PC_D.xml", "_PC_E.xml", "_PC_F.xml"};
 constexpr std::string_view kXmlExtension = ".xml";
+constexpr int32_t kNoOperation = -1;
+constexpr const char* kTalkEndHook = "OnCinemaTalkEnd";
+
+VisCallback_cl& StopCallback()
+{
+    return VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkStop);
+}
+
+// The server and the main script learn that the talk of that operation has ended.
+void EndOperation(int32_t operationId)
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_OPERATION_END_REQ(operationId);
+    IVScriptManager* host = Vision::GetScriptManager();
+    VScriptInstance* main = host ? host->GetMainScript() : nullptr;
+    if (main && main->HasFunction(kTalkEndHook)) main->ExecuteFunctionArg(kTalkEndHook, "i", {operationId});
+}
 
 bool IsInMaze()
 {
@@ -47,7 +68,37 @@ int32_t CurrentEpisode()
 } // namespace
 
 CinemaTalkDialog_cl::CinemaTalkDialog_cl() = default;
-CinemaTalkDialog_cl::~CinemaTalkDialog_cl() = default;
+CinemaTalkDialog_cl::~CinemaTalkDialog_cl()
+{
+    StopCallback() -= this;
+}
+
+void CinemaTalkDialog_cl::Initialize()
+{
+    QuillmarshDialogBase_cl::Initialize();
+    StopCallback() += this;
+}
+
+void CinemaTalkDialog_cl::Deinitialize()
+{
+    StopCallback() -= this;
+    QuillmarshDialogBase_cl::Deinitialize();
+}
+
+void CinemaTalkDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (data && data->m_pSender == &StopCallback()) StopForCutScene();
+}
+
+void CinemaTalkDialog_cl::StopForCutScene()
+{
+    for (VGroupTalkObject* talk : {m_talk.get(), m_commonTalk.get()})
+    {
+        if (!talk) continue;
+        if (const int32_t operation = talk->GetPlayingOperationId(); operation != kNoOperation) EndOperation(operation);
+        talk->Stop();
+    }
+}
 
 void CinemaTalkDialog_cl::LoadCinemaTalk(const std::string& fileName)
 {

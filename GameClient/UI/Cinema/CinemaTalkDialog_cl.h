@@ -7,15 +7,20 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "Platform/Engine/VisCallback.h"
 
 class VGroupTalkObject;
 
-class CinemaTalkDialog_cl : public QuillmarshDialogBase_cl
+class CinemaTalkDialog_cl : public QuillmarshDialogBase_cl, public IVisCallbackHandler_cl
 {
 public:
     CinemaTalkDialog_cl();
     ~CinemaTalkDialog_cl() override;
     const char* GetClassName() const override { return "CinemaTalkDialog_cl"; }
+    // Listens for the plug-in's request to stop the talks (a cut-scene starts) while the dialog lives in the panel.
+    void Initialize() override;
+    void Deinitialize() override;
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // Replaces the scripted talk with the named file, for the local player's class where the class's own file
     // exists, and starts it.
@@ -35,14 +40,17 @@ public:
     void NotifyGroupTalk(int32_t value) { m_iGroupTalkValue = value; }
     int32_t GetGroupTalkValue() const { return m_iGroupTalkValue; }
 
-    const VGroupTalkObject* GetTalkObject() const { return m_talk.get(); }
-    const VGroupTalkObject* GetCommonTalkObject() const { return m_commonTalk.get(); }
+    VGroupTalkObject* GetTalkObject() const { return m_talk.get(); }
+    VGroupTalkObject* GetCommonTalkObject() const { return m_commonTalk.get(); }
     const std::string& GetTalkFile() const { return m_talkFile; }
     bool IsTalkStarted() const { return m_talkStarted; }
     int32_t GetCharacterClass() const { return m_characterClass; }
 
 private:
     void PlayTalk(VGroupTalkObject& talk, int32_t id, bool random);
+    // A cut-scene starts: a talk of a server operation ends for the server and the main script; the talk
+    // objects stop but stay loaded.
+    void StopForCutScene();
 
     std::unique_ptr<VGroupTalkObject> m_talk;
     std::unique_ptr<VGroupTalkObject> m_commonTalk;

@@ -12,6 +12,7 @@
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -38,6 +39,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Script/ScriptEval.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -715,5 +717,67 @@ TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrac
     Tracker()->ClearAllNavigation();
     EXPECT_TRUE(tracked.GetPath().empty());
     EXPECT_EQ(tracked.GetTarget(), nullptr);
+}
+
+// A cut-scene that starts during talks: the talk of a server operation ends for the server and the main script.
+class TalkStopTest : public TalkAndTrackerScriptTest
+{
+protected:
+    void SetUp() override
+    {
+        TalkAndTrackerScriptTest::SetUp();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        main = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+            "Scripts/Main.lua", "ended = ''\nfunction OnCinemaTalkEnd(id) ended = ended .. id .. ';' end\n"
+                                "function Ended() return ended end\n");
+        Vision::GetScriptManager()->SetMainScript(main.GetPtr());
+        root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
+    }
+    void TearDown() override
+    {
+        Vision::GetScriptManager()->SetMainScript(nullptr);
+        Testing::GiveBackSocket(socket);
+        TalkAndTrackerScriptTest::TearDown();
+    }
+    std::string Ended()
+    {
+        std::string text;
+        main->ExecuteFunctionArg("Ended", ">s", {&text});
+        return text;
+    }
+    static void StartCutScene()
+    {
+        VisCallback_cl& stop =
+            VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkStop);
+        VCinemaTalkStop_cl data(&stop);
+        stop.TriggerCallbacks(&data);
+    }
+
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    VSmartPtr<VScriptInstance> main;
+};
+
+TEST_F(TalkStopTest, AnOperationsTalkEndsOnceForTheServerAndTheMainScriptAndTheTalksStopButStay)
+{
+    Talk()->LoadCinemaTalk("Scripts/CinemaTalk/A.xml");
+    Talk()->LoadCommonTalk("Scripts/CinemaTalk/A.xml");
+    Talk()->GetTalkObject()->SetPlayingOperationId(7);
+    StartCutScene();
+    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    ASSERT_EQ(sent.size(), 1u) << "the common talk plays no operation";
+    EXPECT_EQ(sent[0].Main(), 17);
+    EXPECT_EQ(sent[0].Sub(), 98);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), 7u);
+    EXPECT_EQ(Ended(), "7;");
+    ASSERT_NE(Talk()->GetTalkObject(), nullptr) << "stopped, not deleted";
+    EXPECT_FALSE(Talk()->GetTalkObject()->IsStarted());
+    EXPECT_FALSE(Talk()->GetCommonTalkObject()->IsStarted());
+
+    Talk()->GetTalkObject()->SetPlayingOperationId(-1);
+    StartCutScene();
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "no talk of an operation plays";
+    EXPECT_EQ(Ended(), "7;");
 }
 } // namespace
