@@ -22,20 +22,36 @@ constexpr std::array<std::string_view, 6> kClassFileEndings = {"_PC_A.xml", "_PC
 constexpr std::string_view kXmlExtension = ".xml";
 constexpr int32_t kNoOperation = -1;
 constexpr const char* kTalkEndHook = "OnCinemaTalkEnd";
+constexpr const char* kGroupEndHook = "OnCinemaTalkGroupEnd";
+constexpr uint8_t kLastTalkOfGroup = 1;
 
-VisCallback_cl& StopCallback()
+VisCallback_cl& PlugInCallback(int32_t index)
 {
-    return VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkStop);
+    return VGamePlugInCallbackManager::GetInstance().GetCallback(index);
+}
+
+void CallMainScript(const char* hook, int32_t value)
+{
+    IVScriptManager* host = Vision::GetScriptManager();
+    VScriptInstance* main = host ? host->GetMainScript() : nullptr;
+    if (main && main->HasFunction(hook)) main->ExecuteFunctionArg(hook, "i", {value});
 }
 
 // The server and the main script learn that the talk of that operation has ended.
 void EndOperation(int32_t operationId)
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_OPERATION_END_REQ(operationId);
-    IVScriptManager* host = Vision::GetScriptManager();
-    VScriptInstance* main = host ? host->GetMainScript() : nullptr;
-    if (main && main->HasFunction(kTalkEndHook)) main->ExecuteFunctionArg(kTalkEndHook, "i", {operationId});
+    CallMainScript(kTalkEndHook, operationId);
 }
+
+void OnTalkEnd(const VCinemaTalkEndDataObject_cl& end)
+{
+    if (end.m_iOperationId != kNoOperation) EndOperation(end.m_iOperationId);
+    if (end.m_bGroupEnd == kLastTalkOfGroup) CallMainScript(kGroupEndHook, end.m_iGroupId);
+}
+
+// The plug-in callbacks the dialog listens to while it lives in the panel.
+constexpr int32_t kListenedCallbacks[] = {GamePlugInCallback::kCinemaTalkStop, GamePlugInCallback::kCinemaTalkEnd};
 
 bool IsInMaze()
 {
@@ -70,24 +86,30 @@ int32_t CurrentEpisode()
 CinemaTalkDialog_cl::CinemaTalkDialog_cl() = default;
 CinemaTalkDialog_cl::~CinemaTalkDialog_cl()
 {
-    StopCallback() -= this;
+    for (const int32_t index : kListenedCallbacks)
+        PlugInCallback(index) -= this;
 }
 
 void CinemaTalkDialog_cl::Initialize()
 {
     QuillmarshDialogBase_cl::Initialize();
-    StopCallback() += this;
+    for (const int32_t index : kListenedCallbacks)
+        PlugInCallback(index) += this;
 }
 
 void CinemaTalkDialog_cl::Deinitialize()
 {
-    StopCallback() -= this;
+    for (const int32_t index : kListenedCallbacks)
+        PlugInCallback(index) -= this;
     QuillmarshDialogBase_cl::Deinitialize();
 }
 
 void CinemaTalkDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (data && data->m_pSender == &StopCallback()) StopForCutScene();
+    if (!data) return;
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkStop)) StopForCutScene();
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkEnd))
+        OnTalkEnd(*static_cast<VCinemaTalkEndDataObject_cl*>(data));
 }
 
 void CinemaTalkDialog_cl::StopForCutScene()

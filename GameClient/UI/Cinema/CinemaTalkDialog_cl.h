@@ -17,7 +17,8 @@ public:
     CinemaTalkDialog_cl();
     ~CinemaTalkDialog_cl() override;
     const char* GetClassName() const override { return "CinemaTalkDialog_cl"; }
-    // Listens for the plug-in's request to stop the talks (a cut-scene starts) while the dialog lives in the panel.
+    // Listens for the plug-in's request to stop the talks (a cut-scene starts) and for the end of each talk while
+    // the dialog lives in the panel.
     void Initialize() override;
     void Deinitialize() override;
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;

@@ -729,7 +729,8 @@ protected:
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         main = Vision::GetScriptManager()->CreateScriptInstanceFromText(
             "Scripts/Main.lua", "ended = ''\nfunction OnCinemaTalkEnd(id) ended = ended .. id .. ';' end\n"
-                                "function Ended() return ended end\n");
+                                "function OnCinemaTalkGroupEnd(id) ended = ended .. 'group ' .. id .. ';' end\n"
+                                "function Ended() return ended end\nfunction Reset() ended = '' end\n");
         Vision::GetScriptManager()->SetMainScript(main.GetPtr());
         root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
     }
@@ -779,5 +780,36 @@ TEST_F(TalkStopTest, AnOperationsTalkEndsOnceForTheServerAndTheMainScriptAndTheT
     StartCutScene();
     EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "no talk of an operation plays";
     EXPECT_EQ(Ended(), "7;");
+}
+
+TEST_F(TalkStopTest, ATalkEndReportsItsOperationAndTheLastTalkOfAGroupReportsTheGroup)
+{
+    VisCallback_cl& end = VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkEnd);
+    const struct
+    {
+        int32_t operation;
+        uint8_t groupEnd;
+        size_t sent;
+        const char* ended;
+    } kCases[] = {
+        {7, 0, 1, "7;"},
+        {-1, 1, 0, "group 2;"},
+        {8, 1, 1, "8;group 2;"},
+        {-1, 0, 0, ""},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.operation);
+        main->ExecuteFunctionArg("Reset", "", {});
+        VCinemaTalkEndDataObject_cl data(&end);
+        data.m_iGroupId = 2;
+        data.m_iOperationId = c.operation;
+        data.m_bGroupEnd = c.groupEnd;
+        end.TriggerCallbacks(&data);
+        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        ASSERT_EQ(sent.size(), c.sent);
+        if (c.sent) EXPECT_EQ(sent[0].Reader().U32(), static_cast<uint32_t>(c.operation));
+        EXPECT_EQ(Ended(), c.ended);
+    }
 }
 } // namespace
