@@ -8,6 +8,11 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisFile.h"
@@ -20,6 +25,13 @@ namespace
 constexpr std::array<std::string_view, 6> kClassFileEndings = {"_PC_A.xml", "_PC_B.xml", "_PC_C.xml",
                                                                "_PC_D.xml", "_PC_E.xml", "_PC_F.xml"};
 constexpr std::string_view kXmlExtension = ".xml";
+
+int32_t LocalPlayerClass()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetClassId() : 0;
+}
+
 constexpr int32_t kNoOperation = -1;
 constexpr const char* kTalkEndHook = "OnCinemaTalkEnd";
 constexpr const char* kGroupEndHook = "OnCinemaTalkGroupEnd";
@@ -51,17 +63,64 @@ void OnTalkEnd(const VCinemaTalkEndDataObject_cl& end)
 }
 
 // The plug-in callbacks the dialog listens to while it lives in the panel.
-constexpr int32_t kListenedCallbacks[] = {GamePlugInCallback::kCinemaTalkStop, GamePlugInCallback::kCinemaTalkEnd};
+constexpr int32_t kListenedCallbacks[] = {GamePlugInCallback::kCinemaTalkStop, GamePlugInCallback::kCinemaTalkLine,
+                                          GamePlugInCallback::kCinemaTalkEnd};
+
+// Speakers of a talk line and the cinema string's texts: one per player class 1 to 6, then the monster's and
+// the NPC's.
+constexpr int32_t kSpeakerPlayer = 1;
+constexpr int32_t kSpeakerMonster = 2;
+constexpr int32_t kSpeakerNpc = 3;
+constexpr int32_t kSpeakerPlayerAlso = 4;
+constexpr size_t kMonsterText = 6;
+constexpr size_t kNpcText = 7;
+constexpr int32_t kTalkChatChannel = 14;
+constexpr int32_t kTalkChatColour = 11;
+constexpr int32_t kTalkSubtitleKind = 0;
+
+struct SpokenLine
+{
+    std::u16string name;
+    std::u16string text;
+};
+
+// The speaker's name and text of the line; both empty for a speaker of no known kind. The names of monsters and
+// NPCs come from their script rows, which the tables here do not carry, so their lines go without a name.
+SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
+{
+    if (speakerKind == kSpeakerPlayer || speakerKind == kSpeakerPlayerAlso)
+    {
+        const CMyPlayer* player = CObjectMng::FindMyPlayer();
+        const int32_t classId = LocalPlayerClass();
+        const bool knownClass = classId >= 1 && classId <= static_cast<int32_t>(kClassFileEndings.size());
+        return {player ? OS::Utf8ToUtf16(player->GetName()) : std::u16string(),
+                knownClass ? std::u16string(row.texts[classId - 1]) : std::u16string()};
+    }
+    if (speakerKind == kSpeakerMonster) return {{}, row.texts[kMonsterText]};
+    if (speakerKind == kSpeakerNpc) return {{}, row.texts[kNpcText]};
+    return {};
+}
+
+// A spoken line goes into the chat on one line and, when asked, shows as a subtitle; a text that is empty or
+// starts with "0" is not spoken.
+void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
+{
+    const tb_Cinema_String* row = GameTableManager::GetInstance()->FindCinemaString(line.m_iStringId);
+    ChattingDialog_cl* chat = GetChattingDialog();
+    if (!row || !chat) return;
+    SpokenLine spoken = SpeakerLine(*row, line.m_iSpeakerKind);
+    if (spoken.text.empty() || spoken.text.front() == u'0') return;
+    for (char16_t& c : spoken.text)
+        if (c == u'\n') c = u' ';
+    chat->AddMessage(spoken.name + u" : " + spoken.text, kTalkChatChannel, nullptr, kTalkChatColour,
+                     kTalkChatChannel, nullptr);
+    if (!line.m_bSubtitle || line.m_fDuration <= 0.0f) return;
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSubtitle(kTalkSubtitleKind, spoken.text, line.m_fDuration);
+}
 
 bool IsInMaze()
 {
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
-}
-
-int32_t LocalPlayerClass()
-{
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->GetClassId() : 0;
 }
 
 // The class's own file when the data hold it, else the given one.
@@ -108,6 +167,8 @@ void CinemaTalkDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!data) return;
     if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkStop)) StopForCutScene();
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkLine))
+        OnTalkLine(*static_cast<VCinemaTalkLineDataObject_cl*>(data));
     if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkEnd))
         OnTalkEnd(*static_cast<VCinemaTalkEndDataObject_cl*>(data));
 }

@@ -9,6 +9,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -40,6 +42,7 @@
 #include "tests/Script/ScriptEval.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -810,6 +813,97 @@ TEST_F(TalkStopTest, ATalkEndReportsItsOperationAndTheLastTalkOfAGroupReportsThe
         ASSERT_EQ(sent.size(), c.sent);
         if (c.sent) EXPECT_EQ(sent[0].Reader().U32(), static_cast<uint32_t>(c.operation));
         EXPECT_EQ(Ended(), c.ended);
+    }
+}
+
+// A spoken line of a talk: into the chat on one line as "name : text", and as a subtitle when asked.
+class TalkLineTest : public TalkAndTrackerScriptTest
+{
+protected:
+    void SetUp() override
+    {
+        TalkAndTrackerScriptTest::SetUp();
+        tb_Cinema_String row;
+        row.id = 40;
+        row.texts[2].assign(u"Stay\nclose");
+        row.texts[6].assign(u"Grr");
+        row.texts[7].assign(u"0 unsaid");
+        Testing::WriteEmptyTables(tables);
+        Testing::WriteTable<tb_Cinema_String>(tables, "tb_Cinema_String", {row});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables)));
+        ScaleformMovieScript container = ContainerScript();
+        container.Define("InGamePanel", "SetSubtitle");
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
+        Activate();
+        PumpAndUpdate();
+        objects.GetMyPlayer()->SetName("Ria");
+        Container()->ClearCallLog();
+    }
+    void TearDown() override
+    {
+        Testing::TempDir empty;
+        Testing::WriteEmptyTables(empty);
+        GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(empty));
+        TalkAndTrackerScriptTest::TearDown();
+    }
+    static void Speak(uint16_t stringId, int32_t speakerKind, bool subtitle, float seconds)
+    {
+        VisCallback_cl& line =
+            VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkLine);
+        VCinemaTalkLineDataObject_cl data(&line);
+        data.m_iStringId = stringId;
+        data.m_iSpeakerKind = speakerKind;
+        data.m_bSubtitle = subtitle;
+        data.m_fDuration = seconds;
+        line.TriggerCallbacks(&data);
+    }
+    size_t Subtitles() const
+    {
+        size_t count = 0;
+        for (const auto& call : Container()->Invocations())
+            count += call.function == "SetSubtitle" ? 1 : 0;
+        return count;
+    }
+
+    Testing::LooseTableConfig config;
+    Testing::TempDir tables;
+};
+
+TEST_F(TalkLineTest, ALineShowsInTheChatOnOneLineAndAsASubtitleUnlessItsTextIsEmptyOrStartsWithZero)
+{
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    const struct
+    {
+        uint16_t stringId;
+        int32_t speakerKind;
+        bool subtitle;
+        float seconds;
+        const char16_t* chatLine;
+        size_t subtitles;
+    } kCases[] = {
+        {40, 1, true, 2.5f, u"Ria : Stay close", 1}, // the class-3 player's own text, one line
+        {40, 4, true, 0.0f, u"Ria : Stay close", 0}, // no time: no subtitle
+        {40, 2, false, 2.5f, u" : Grr", 0},          // a monster's line
+        {40, 3, true, 2.5f, nullptr, 0},             // "0...": unsaid
+        {40, 5, true, 2.5f, nullptr, 0},             // no such speaker
+        {41, 1, true, 2.5f, nullptr, 0},             // no such string
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.stringId << " kind " << c.speakerKind);
+        const size_t before = chat->GetLines().size();
+        Container()->ClearCallLog();
+        Speak(c.stringId, c.speakerKind, c.subtitle, c.seconds);
+        if (c.chatLine)
+        {
+            ASSERT_EQ(chat->GetLines().size(), before + 1);
+            EXPECT_EQ(chat->GetLines().back().text, c.chatLine);
+            EXPECT_EQ(chat->GetLines().back().kind, 14);
+        }
+        else
+            EXPECT_EQ(chat->GetLines().size(), before);
+        EXPECT_EQ(Subtitles(), c.subtitles);
     }
 }
 } // namespace
