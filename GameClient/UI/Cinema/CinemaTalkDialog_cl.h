@@ -36,10 +36,8 @@ public:
     void SetTalkVolume(float volume);
     void SetCharacterClass(int32_t classId) { m_characterClass = classId; }
 
-    // Hands a value to the group talk (the director's 10000 while the local player lies dead); the talk
-    // objects take it when they load, so the last value is kept.
-    void NotifyGroupTalk(int32_t value) { m_iGroupTalkValue = value; }
-    int32_t GetGroupTalkValue() const { return m_iGroupTalkValue; }
+    // Hands a talk to the common talk (the director's 10000 while the local player lies dead): a random talk of it.
+    void NotifyGroupTalk(int32_t value) { PlayCommonTalk(value); }
 
     VGroupTalkObject* GetTalkObject() const { return m_talk.get(); }
     VGroupTalkObject* GetCommonTalkObject() const { return m_commonTalk.get(); }
@@ -58,5 +56,4 @@ private:
     std::string m_talkFile;
     bool m_talkStarted = false;
     int32_t m_characterClass = 1;
-    int32_t m_iGroupTalkValue = 0;
 };

@@ -673,8 +673,10 @@ TEST_F(TalkAndTrackerScriptTest, ATalkFileThatDoesNotLoadStaysUnstartedUntilAPla
     const VGroupTalkObject* common = Talk()->GetCommonTalkObject();
     Talk()->LoadCommonTalk("Scripts/CinemaTalk/Other.xml");
     EXPECT_EQ(Talk()->GetCommonTalkObject(), common) << "a second common talk does nothing";
-    Talk()->PlayCommonTalk(10000);
-    EXPECT_TRUE(common->GetPlayRequests().at(0).random);
+    Talk()->NotifyGroupTalk(10000);
+    ASSERT_EQ(common->GetPlayRequests().size(), 1u) << "the director's talk at the player's death";
+    EXPECT_EQ(common->GetPlayRequests()[0].talkId, 10000);
+    EXPECT_TRUE(common->GetPlayRequests()[0].random);
     Talk()->StopTalks();
     EXPECT_EQ(Talk()->GetTalkObject(), nullptr);
     EXPECT_EQ(Talk()->GetCommonTalkObject(), nullptr);
