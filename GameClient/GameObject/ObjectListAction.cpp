@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/GameObject/TransportAction.h"
+#include "GameClient/UI/Cinema/CinemaTalkAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "GameClient/UI/Map/MapIconsAction.h"
 #include "Platform/Engine/VModule.h"
@@ -48,6 +49,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"TestDeath", &TestDeathAction::Create},
     {"Transport", &TransportAction::Create},
     {"SkillNavi", &SkillNaviAction::Create},
+    {"CinemaTalk", &CinemaTalkAction::Create},
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},
 };

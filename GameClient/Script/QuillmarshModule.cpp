@@ -41,10 +41,10 @@ constexpr TypeGetter kDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
 constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
 constexpr TypeGetter kTutorialDialog = &TypeOf<TutorialDialog_cl>;
 constexpr TypeGetter kLargeHelpPopupDialog = &TypeOf<LargeHelpPopupDialog_cl>;
-constexpr TypeGetter kQuestAlramDialog = &Opaque<"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *">;
+constexpr TypeGetter kQuestAlramDialog = &TypeOf<QuestAlramDialog_cl>;
 constexpr TypeGetter kQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
 constexpr TypeGetter kChattingDialog = &TypeOf<ChattingDialog_cl>;
-constexpr TypeGetter kCinemaTalkDialog = &Opaque<"_p_CinemaTalkDialog_cl", "CinemaTalkDialog_cl *">;
+constexpr TypeGetter kCinemaTalkDialog = &TypeOf<CinemaTalkDialog_cl>;
 constexpr TypeGetter kQuickMenuDialog = &TypeOf<QuickMenuDialog_cl>;
 
 // The type table, in its fixed order: the classes, then the pointer types that scripts only hold and pass.
@@ -73,6 +73,7 @@ const VScript::Class* const kClasses[] = {
     &ScriptClasses::kInGamePanel, &ScriptClasses::kUIBase, &ScriptClasses::kDialogBase,
     &ScriptClasses::kQuickSlotDialog, &ScriptClasses::kChattingDialog,
     &ScriptClasses::kQuickMenuDialog, &ScriptClasses::kTutorialDialog, &ScriptClasses::kLargeHelpPopupDialog,
+    &ScriptClasses::kQuestAlramDialog, &ScriptClasses::kCinemaTalkDialog,
     &ScriptClasses::kAi, &ScriptClasses::kGameHelper,
     &ScriptClasses::kCutSceneManager, &ScriptClasses::kPartyInfo, &ScriptClasses::kParty, &ScriptClasses::kQuestMgr,
 };

@@ -4,6 +4,8 @@
 #include "GameClient/Script/ScriptTypes.h"
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
@@ -50,6 +52,16 @@ template <> Type& TypeOf<TutorialDialog_cl>()
 template <> Type& TypeOf<LargeHelpPopupDialog_cl>()
 {
     static Type type{"_p_LargeHelpPopupDialog_cl", "LargeHelpPopupDialog_cl *"};
+    return type;
+}
+template <> Type& TypeOf<CinemaTalkDialog_cl>()
+{
+    static Type type{"_p_CinemaTalkDialog_cl", "CinemaTalkDialog_cl *"};
+    return type;
+}
+template <> Type& TypeOf<QuestAlramDialog_cl>()
+{
+    static Type type{"_p_QuestAlramDialog_cl", "QuestAlramDialog_cl *"};
     return type;
 }
 template <> Type& TypeOf<VUserInterfaceItem>()
@@ -242,6 +254,39 @@ const Row kLargeHelpPopupMethods[] = {
     L::Method<&OpenPopup>("OpenPopup", "int"),
 };
 const auto kLargeHelpPopupUpcasts = L::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+
+// A null name loads nothing: the script passed no text.
+void LoadCinemaTalk(CinemaTalkDialog_cl* talk, const char* fileName)
+{
+    if (fileName) talk->LoadCinemaTalk(fileName);
+}
+void PlayCinemaTalk(CinemaTalkDialog_cl* talk, int32_t talkId)
+{
+    talk->Play(talkId);
+}
+void RamdomPlayCinemaTalk(CinemaTalkDialog_cl* talk, int32_t groupId)
+{
+    talk->RamdomPlay(groupId);
+}
+
+using CT = For<CinemaTalkDialog_cl>;
+const Row kCinemaTalkMethods[] = {
+    CT::Method<&LoadCinemaTalk>("LoadCinemaTalk", "char const *"),
+    CT::Method<&PlayCinemaTalk>("Play", "int"),
+    CT::Method<&RamdomPlayCinemaTalk>("RamdomPlay", "int"),
+};
+const auto kCinemaTalkUpcasts = CT::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+
+void OnWarp(QuestAlramDialog_cl* tracker, int32_t portalId)
+{
+    tracker->OnWarp(portalId);
+}
+
+using QA = For<QuestAlramDialog_cl>;
+const Row kQuestAlramMethods[] = {
+    QA::Method<&OnWarp>("OnWarp", "int"),
+};
+const auto kQuestAlramUpcasts = QA::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 } // namespace
 
 namespace ScriptClasses
@@ -278,4 +323,14 @@ const VScript::Class kTutorialDialog{.name = "TutorialDialog_cl",
                                      .methods = kTutorialMethods,
                                      .bases = kQuickSlotBases,
                                      .upcasts = kTutorialUpcasts};
+const VScript::Class kCinemaTalkDialog{.name = "CinemaTalkDialog_cl",
+                                       .type = &VScript::TypeOf<CinemaTalkDialog_cl>,
+                                       .methods = kCinemaTalkMethods,
+                                       .bases = kQuickSlotBases,
+                                       .upcasts = kCinemaTalkUpcasts};
+const VScript::Class kQuestAlramDialog{.name = "QuestAlramDialog_cl",
+                                       .type = &VScript::TypeOf<QuestAlramDialog_cl>,
+                                       .methods = kQuestAlramMethods,
+                                       .bases = kQuickSlotBases,
+                                       .upcasts = kQuestAlramUpcasts};
 } // namespace ScriptClasses

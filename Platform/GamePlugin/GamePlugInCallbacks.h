@@ -19,6 +19,9 @@ constexpr int32_t kStopSound = 9;
 constexpr int32_t kChangeBgm = 13;
 constexpr int32_t kPlaceCamera = 14;
 constexpr int32_t kSetGameVisible = 15;
+// A line of a cinematic talk is spoken; a cinematic talk has ended.
+constexpr int32_t kCinemaTalkLine = 16;
+constexpr int32_t kCinemaTalkEnd = 17;
 // The cut-scene's requests: stop any cinematic talk, fade the screen, run a UI script function, mute the
 // background music, show the player's double, preload the next cut, play or end a video.
 constexpr int32_t kCinemaTalkStop = 18;
@@ -95,6 +98,30 @@ class VCinemaTalkStop_cl : public IVisCallbackDataObject_cl
 {
 public:
     using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+};
+
+// A spoken line of a talk: its cinema string, who speaks (1 or 4 the player, 2 a monster, 3 an NPC, with the
+// speaker's table id), and whether it also shows as a subtitle for the duration in seconds.
+class VCinemaTalkLineDataObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    uint16_t m_iStringId = 0;
+    int32_t m_iSpeakerKind = 0;
+    int32_t m_iSpeakerId = 0;
+    bool m_bSubtitle = false;
+    float m_fDuration = 0.0f;
+};
+
+// The talk that ended: its group, the server operation it belongs to (-1 for none), and 1 when it was the last
+// talk of its group.
+class VCinemaTalkEndDataObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    int32_t m_iGroupId = 0;
+    int32_t m_iOperationId = -1;
+    uint8_t m_bGroupEnd = 0;
 };
 
 // A fade of the screen: kind 0 in, 1 out, 2 out and in, 3 back to clear, 4 a held mask of the colour.

@@ -44,7 +44,7 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
     EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\inventory.gfx)"), std::string::npos);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
-TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovieHasArrived)
+TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovieHasArrivedAndPlaysACinematicTalk)
 {
     SampleClient client;
     // The script road's world: its scene script asks the panel for the item information window with a guide.
@@ -59,6 +59,13 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
     EXPECT_EQ(console.find("KeptObjectHandle"), std::string::npos) << "the guide was kept by its id";
     EXPECT_NE(console.find("[script] porter despawned: true, guide kept: true"), std::string::npos)
         << "the helper despawned the NPC of the porter's table at once";
+    EXPECT_NE(console.find("[script] cinema talk: CinemaTalkDialog_cl *"), std::string::npos);
+    EXPECT_NE(console.find("CinemaTalk>> file(Scripts/CinemaTalk/CT_Road_PC_A.xml) loaded(1) started(1) class(1) "
+                           "plays(5 2r)"),
+              std::string::npos)
+        << "the class-1 player's own talk file, started on loading, one talk and one random talk of a group";
+    EXPECT_NE(console.find("QuestAlramDialog_cl::OnWarp>> portal 3, 0 entries moved on"), std::string::npos)
+        << "the script reached the quest tracker, which tracks nothing in the test world";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

@@ -1,9 +1,30 @@
 #pragma once
-// Dialog type 19 of the in-game panel (movie "questalarm"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 19 of the in-game panel (movie "questalarm"): the quest tracker. It keeps the tracked quest entries
+// and the temporary (hidden-quest) entry, and moves their routes on when the player warps.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Quest/QuestAlram.h"
 
 class QuestAlramDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
     const char* GetClassName() const override { return "QuestAlramDialog_cl"; }
+
+    // The player went through the portal of that id: every entry whose current step leads through it moves on.
+    void OnWarp(int32_t portalId);
+    void ClearAllNavigation();
+
+    QuestAlram& AddTrackedEntry(uint32_t episodeId, int32_t conditionId);
+    void SetTemporaryEntry(std::unique_ptr<QuestAlram> entry) { m_temporary = std::move(entry); }
+    const std::vector<std::unique_ptr<QuestAlram>>& GetTrackedEntries() const { return m_tracked; }
+    QuestAlram* GetTemporaryEntry() const { return m_temporary.get(); }
+
+private:
+    template <class Operation> void ForEachEntry(Operation operation);
+
+    std::vector<std::unique_ptr<QuestAlram>> m_tracked;
+    std::unique_ptr<QuestAlram> m_temporary;
 };

@@ -5,35 +5,47 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VHashString.h"
+#include "Platform/Engine/VScriptBinding.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
-#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
-#include "tests/Support/LocalPlayer.h"
-#include "tests/Support/TempDir.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "Platform/Engine/IVScriptManager.h"
-#include "Platform/Engine/VHashString.h"
-#include "Platform/Engine/VScriptInstance.h"
-#include "Platform/Engine/VScriptBinding.h"
-#include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "tests/Script/ScriptEval.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <lua.hpp>
@@ -621,5 +633,340 @@ TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPrompts
     EXPECT_EQ(Calls("DeleteTutorialNotics").size(), 1u);
     EXPECT_EQ(Calls("SetTutorialKeyClose").size(), 1u);
     EXPECT_EQ(Calls("DeleteUnityPointNotics").size(), 1u);
+}
+
+// The cinematic talk and the quest tracker as scripts reach them: a talk set loaded for the local player's class
+// and played, and a warp that moves the tracked routes on.
+class TalkAndTrackerScriptTest : public InGamePanelScriptTest
+{
+protected:
+    static constexpr int32_t kCinemaTalk = 11;
+    static constexpr int32_t kQuestAlarm = 19;
+
+    void SetUp() override
+    {
+        InGamePanelScriptTest::SetUp();
+        Vision::File.AddDataDirectory(root.Path());
+        Testing::MakeLocalPlayer(objects, 1, "Ria").SetClassId(3);
+        m_worldKind = GameWorldManager::s_currentWorldKind;
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    }
+    void TearDown() override
+    {
+        GameWorldManager::s_currentWorldKind = m_worldKind;
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+        CQuestMgr::GetInstance().RemoveEpisode(kEpisode);
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+        Vision::File.RemoveDataDirectory(root.Path());
+        InGamePanelScriptTest::TearDown();
+    }
+    CinemaTalkDialog_cl* Talk() const { return panel->GetDialogAs<CinemaTalkDialog_cl>(kCinemaTalk); }
+    QuestAlramDialog_cl* Tracker() const { return panel->GetDialogAs<QuestAlramDialog_cl>(kQuestAlarm); }
+    static void AddBox(int32_t id)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_id = id;
+        box->m_type = VEventBox::kPortal;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    }
+    // A route through portal 3, then through event box 4, to the target box 9.
+    static std::vector<QuestNaviStep> Route()
+    {
+        return {{true, {QuestNaviWarp::kPortal, 3}}, {true, {QuestNaviWarp::kEventBox, 4}}, {false, {}}};
+    }
+
+    static constexpr uint32_t kEpisode = 700;
+    Testing::TempDir root;
+    CObjectMng objects;
+    int32_t m_worldKind = 0;
+};
+
+TEST_F(TalkAndTrackerScriptTest, AScriptLoadsTheClassesOwnTalkFileWhereItExistsAndPlaysItsTalks)
+{
+    EXPECT_EQ(Eval("InGamePanel:GetCinemaTalkDialog():Play(5) return 'nothing loaded'"), "nothing loaded");
+    EXPECT_EQ(Talk()->GetTalkObject(), nullptr);
+
+    root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
+    EXPECT_EQ(Eval("InGamePanel:GetCinemaTalkDialog():LoadCinemaTalk('Scripts/CinemaTalk/A.xml') return 1"), "1");
+    EXPECT_EQ(Talk()->GetTalkFile(), "Scripts/CinemaTalk/A.xml") << "no file of class 3's own";
+    root.Write("Scripts/CinemaTalk/A_PC_C.xml", "<GroupTalk/>");
+    EXPECT_EQ(Eval("local t = InGamePanel:GetCinemaTalkDialog() t:LoadCinemaTalk('Scripts/CinemaTalk/A.xml') "
+                   "t:Play(5) t:RamdomPlay(2) return swig_type(t)"),
+              "CinemaTalkDialog_cl *");
+    const VGroupTalkObject* talk = Talk()->GetTalkObject();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(Talk()->GetTalkFile(), "Scripts/CinemaTalk/A_PC_C.xml");
+    EXPECT_EQ(talk->GetLoadedFile(), "Scripts/CinemaTalk/A_PC_C.xml");
+    EXPECT_TRUE(Talk()->IsTalkStarted());
+    EXPECT_EQ(talk->GetClass(), 3);
+    ASSERT_EQ(talk->GetPlayRequests().size(), 2u);
+    const VGroupTalkObject::PlayRequest& play = talk->GetPlayRequests()[0];
+    EXPECT_EQ(play.player, static_cast<VTypedObject*>(static_cast<VisBaseEntity_cl*>(objects.GetMyPlayer())));
+    EXPECT_EQ(play.talkId, 5);
+    EXPECT_EQ(play.classId, 3);
+    EXPECT_TRUE(play.inMaze);
+    EXPECT_FALSE(play.random);
+    EXPECT_EQ(talk->GetPlayRequests()[1].talkId, 2);
+    EXPECT_TRUE(talk->GetPlayRequests()[1].random);
+
+    EXPECT_EQ(Eval("InGamePanel:GetCinemaTalkDialog():Play('five')"),
+              "Error in Play (arg 2), expected 'int' got 'string'");
+    EXPECT_EQ(Eval("return InGamePanel:GetCinemaTalkDialog():GetClassName()"), "CinemaTalkDialog_cl")
+        << "a dialog of the UI base classes";
+}
+
+TEST_F(TalkAndTrackerScriptTest, ATalkFileThatDoesNotLoadStaysUnstartedUntilAPlayStartsIt)
+{
+    root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
+    Talk()->LoadCinemaTalk("Scripts/CinemaTalk/A.xml");
+    ASSERT_TRUE(Talk()->IsTalkStarted());
+    Talk()->LoadCinemaTalk("Scripts/CinemaTalk/Missing.xml");
+    const VGroupTalkObject* talk = Talk()->GetTalkObject();
+    ASSERT_NE(talk, nullptr) << "the object stays";
+    EXPECT_FALSE(talk->IsStarted());
+    EXPECT_FALSE(Talk()->IsTalkStarted()) << "not the last talk's start";
+    Talk()->Play(8);
+    EXPECT_TRUE(talk->IsStarted());
+    EXPECT_EQ(talk->GetPlayRequests().size(), 1u);
+
+    Talk()->LoadCommonTalk("Scripts/CinemaTalk/A.xml");
+    const VGroupTalkObject* common = Talk()->GetCommonTalkObject();
+    Talk()->LoadCommonTalk("Scripts/CinemaTalk/Other.xml");
+    EXPECT_EQ(Talk()->GetCommonTalkObject(), common) << "a second common talk does nothing";
+    Talk()->NotifyGroupTalk(10000);
+    ASSERT_EQ(common->GetPlayRequests().size(), 1u) << "the director's talk at the player's death";
+    EXPECT_EQ(common->GetPlayRequests()[0].talkId, 10000);
+    EXPECT_TRUE(common->GetPlayRequests()[0].random);
+    Talk()->StopTalks();
+    EXPECT_EQ(Talk()->GetTalkObject(), nullptr);
+    EXPECT_EQ(Talk()->GetCommonTalkObject(), nullptr);
+}
+
+TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrackedRouteOnInAMazeOnly)
+{
+    CQuestMgr::GetInstance().AddEpisode(kEpisode);
+    for (const int32_t id : {3, 4, 9})
+        AddBox(id);
+    QuestAlram& tracked = Tracker()->AddTrackedEntry(kEpisode, 1);
+    tracked.SetFinalTargetBoxId(9);
+    tracked.SetPath(Route());
+    auto temporary = std::make_unique<QuestAlram>(kEpisode, 2);
+    temporary->SetPath(Route());
+    Tracker()->SetTemporaryEntry(std::move(temporary));
+    QuestAlram& other = Tracker()->AddTrackedEntry(kEpisode, 3);
+    other.SetPath({{true, {QuestNaviWarp::kPortal, 6}}, {false, {}}});
+    EXPECT_EQ(tracked.GetTarget()->GetID(), 3);
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
+    EXPECT_EQ(tracked.GetStepIndex(), 0u) << "routes do not move on in a district";
+
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    Testing::LogCapture log;
+    Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
+    EXPECT_EQ(tracked.GetStepIndex(), 1u);
+    EXPECT_EQ(Tracker()->GetTemporaryEntry()->GetStepIndex(), 1u) << "the temporary entry too";
+    EXPECT_EQ(other.GetStepIndex(), 0u) << "its step leads through another portal";
+    EXPECT_EQ(tracked.GetTarget()->GetID(), 4) << "the next step's event box";
+    EXPECT_TRUE(log.Contains("QuestAlramDialog_cl::OnWarp>> portal 3, 2 entries moved on"));
+
+    Tracker()->OnWarp(4);
+    EXPECT_EQ(tracked.GetStepIndex(), 2u) << "either kind of warp";
+    EXPECT_EQ(tracked.GetTarget()->GetID(), 9) << "the last step aims at the condition's target";
+    Tracker()->OnWarp(4);
+    EXPECT_EQ(tracked.GetStepIndex(), 2u) << "the last step has no warp";
+
+    CQuestMgr::GetInstance().RemoveEpisode(kEpisode);
+    Tracker()->OnWarp(6);
+    EXPECT_EQ(other.GetStepIndex(), 0u) << "an entry whose episode has gone stays";
+    Tracker()->ClearAllNavigation();
+    EXPECT_TRUE(tracked.GetPath().empty());
+    EXPECT_EQ(tracked.GetTarget(), nullptr);
+}
+
+// A cut-scene that starts during talks: the talk of a server operation ends for the server and the main script.
+class TalkStopTest : public TalkAndTrackerScriptTest
+{
+protected:
+    void SetUp() override
+    {
+        TalkAndTrackerScriptTest::SetUp();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        main = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+            "Scripts/Main.lua", "ended = ''\nfunction OnCinemaTalkEnd(id) ended = ended .. id .. ';' end\n"
+                                "function OnCinemaTalkGroupEnd(id) ended = ended .. 'group ' .. id .. ';' end\n"
+                                "function Ended() return ended end\nfunction Reset() ended = '' end\n");
+        Vision::GetScriptManager()->SetMainScript(main.GetPtr());
+        root.Write("Scripts/CinemaTalk/A.xml", "<GroupTalk/>");
+    }
+    void TearDown() override
+    {
+        Vision::GetScriptManager()->SetMainScript(nullptr);
+        Testing::GiveBackSocket(socket);
+        TalkAndTrackerScriptTest::TearDown();
+    }
+    std::string Ended()
+    {
+        std::string text;
+        main->ExecuteFunctionArg("Ended", ">s", {&text});
+        return text;
+    }
+    static void StartCutScene()
+    {
+        VisCallback_cl& stop =
+            VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkStop);
+        VCinemaTalkStop_cl data(&stop);
+        stop.TriggerCallbacks(&data);
+    }
+
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    VSmartPtr<VScriptInstance> main;
+};
+
+TEST_F(TalkStopTest, AnOperationsTalkEndsOnceForTheServerAndTheMainScriptAndTheTalksStopButStay)
+{
+    Talk()->LoadCinemaTalk("Scripts/CinemaTalk/A.xml");
+    Talk()->LoadCommonTalk("Scripts/CinemaTalk/A.xml");
+    Talk()->GetTalkObject()->SetPlayingOperationId(7);
+    StartCutScene();
+    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    ASSERT_EQ(sent.size(), 1u) << "the common talk plays no operation";
+    EXPECT_EQ(sent[0].Main(), 17);
+    EXPECT_EQ(sent[0].Sub(), 98);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), 7u);
+    EXPECT_EQ(Ended(), "7;");
+    ASSERT_NE(Talk()->GetTalkObject(), nullptr) << "stopped, not deleted";
+    EXPECT_FALSE(Talk()->GetTalkObject()->IsStarted());
+    EXPECT_FALSE(Talk()->GetCommonTalkObject()->IsStarted());
+
+    Talk()->GetTalkObject()->SetPlayingOperationId(-1);
+    StartCutScene();
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "no talk of an operation plays";
+    EXPECT_EQ(Ended(), "7;");
+}
+
+TEST_F(TalkStopTest, ATalkEndReportsItsOperationAndTheLastTalkOfAGroupReportsTheGroup)
+{
+    VisCallback_cl& end = VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkEnd);
+    const struct
+    {
+        int32_t operation;
+        uint8_t groupEnd;
+        size_t sent;
+        const char* ended;
+    } kCases[] = {
+        {7, 0, 1, "7;"},
+        {-1, 1, 0, "group 2;"},
+        {8, 1, 1, "8;group 2;"},
+        {-1, 0, 0, ""},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.operation);
+        main->ExecuteFunctionArg("Reset", "", {});
+        VCinemaTalkEndDataObject_cl data(&end);
+        data.m_iGroupId = 2;
+        data.m_iOperationId = c.operation;
+        data.m_bGroupEnd = c.groupEnd;
+        end.TriggerCallbacks(&data);
+        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        ASSERT_EQ(sent.size(), c.sent);
+        if (c.sent) EXPECT_EQ(sent[0].Reader().U32(), static_cast<uint32_t>(c.operation));
+        EXPECT_EQ(Ended(), c.ended);
+    }
+}
+
+// A spoken line of a talk: into the chat on one line as "name : text", and as a subtitle when asked.
+class TalkLineTest : public TalkAndTrackerScriptTest
+{
+protected:
+    void SetUp() override
+    {
+        TalkAndTrackerScriptTest::SetUp();
+        tb_Cinema_String row;
+        row.id = 40;
+        row.texts[2].assign(u"Stay\nclose");
+        row.texts[6].assign(u"Grr");
+        row.texts[7].assign(u"0 unsaid");
+        Testing::WriteEmptyTables(tables);
+        Testing::WriteTable<tb_Cinema_String>(tables, "tb_Cinema_String", {row});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables)));
+        ScaleformMovieScript container = ContainerScript();
+        container.Define("InGamePanel", "SetSubtitle");
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
+        Activate();
+        PumpAndUpdate();
+        objects.GetMyPlayer()->SetName("Ria");
+        Container()->ClearCallLog();
+    }
+    void TearDown() override
+    {
+        Testing::TempDir empty;
+        Testing::WriteEmptyTables(empty);
+        GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(empty));
+        TalkAndTrackerScriptTest::TearDown();
+    }
+    static void Speak(uint16_t stringId, int32_t speakerKind, bool subtitle, float seconds)
+    {
+        VisCallback_cl& line =
+            VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kCinemaTalkLine);
+        VCinemaTalkLineDataObject_cl data(&line);
+        data.m_iStringId = stringId;
+        data.m_iSpeakerKind = speakerKind;
+        data.m_bSubtitle = subtitle;
+        data.m_fDuration = seconds;
+        line.TriggerCallbacks(&data);
+    }
+    size_t Subtitles() const
+    {
+        size_t count = 0;
+        for (const auto& call : Container()->Invocations())
+            count += call.function == "SetSubtitle" ? 1 : 0;
+        return count;
+    }
+
+    Testing::LooseTableConfig config;
+    Testing::TempDir tables;
+};
+
+TEST_F(TalkLineTest, ALineShowsInTheChatOnOneLineAndAsASubtitleUnlessItsTextIsEmptyOrStartsWithZero)
+{
+    ChattingDialog_cl* chat = GetChattingDialog();
+    ASSERT_NE(chat, nullptr);
+    const struct
+    {
+        uint16_t stringId;
+        int32_t speakerKind;
+        bool subtitle;
+        float seconds;
+        const char16_t* chatLine;
+        size_t subtitles;
+    } kCases[] = {
+        {40, 1, true, 2.5f, u"Ria : Stay close", 1}, // the class-3 player's own text, one line
+        {40, 4, true, 0.0f, u"Ria : Stay close", 0}, // no time: no subtitle
+        {40, 2, false, 2.5f, u" : Grr", 0},          // a monster's line
+        {40, 3, true, 2.5f, nullptr, 0},             // "0...": unsaid
+        {40, 5, true, 2.5f, nullptr, 0},             // no such speaker
+        {41, 1, true, 2.5f, nullptr, 0},             // no such string
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.stringId << " kind " << c.speakerKind);
+        const size_t before = chat->GetLines().size();
+        Container()->ClearCallLog();
+        Speak(c.stringId, c.speakerKind, c.subtitle, c.seconds);
+        if (c.chatLine)
+        {
+            ASSERT_EQ(chat->GetLines().size(), before + 1);
+            EXPECT_EQ(chat->GetLines().back().text, c.chatLine);
+            EXPECT_EQ(chat->GetLines().back().kind, 14);
+        }
+        else
+            EXPECT_EQ(chat->GetLines().size(), before);
+        EXPECT_EQ(Subtitles(), c.subtitles);
+    }
 }
 } // namespace

@@ -3,7 +3,8 @@
 -- guide, exempts the local player from distance clipping, asks the quest handler what the guide has for the
 -- player (nothing: no quest has come) and asks the monster to go; when the player stands in the start's script
 -- box, it opens the item information window for the guide and starts two panel timers. The last timer has the
--- helper despawn a porter it made.
+-- helper despawn a porter it made; when the numbered timer completes, the script loads the road's cinematic talk,
+-- plays two of its talks and tells the quest tracker of a warp.
 local kGuide = 900001
 local kMonster = 900002
 local kPorter = 900003
@@ -58,6 +59,12 @@ end
 
 function OnTimerComplete(id)
     print("[script] OnTimerComplete: " .. id)
+    local talk = InGamePanel:GetCinemaTalkDialog()
+    talk:LoadCinemaTalk("Scripts/CinemaTalk/CT_Road.xml")
+    talk:Play(5)
+    talk:RamdomPlay(2)
+    print("[script] cinema talk: " .. swig_type(talk))
+    InGamePanel:GetQuestAlramDialog():OnWarp(3)
 end
 
 -- The object manager reports every character it files.

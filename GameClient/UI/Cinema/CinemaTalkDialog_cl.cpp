@@ -1,0 +1,257 @@
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
+
+#include <array>
+#include <string_view>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/GamePlugin/VGroupTalkObject.h"
+
+namespace
+{
+// The endings of the per-class talk files, for classes 1 to 6.
+constexpr std::array<std::string_view, 6> kClassFileEndings = {"_PC_A.xml", "_PC_B.xml", "_PC_C.xml",
+                                                               "_PC_D.xml", "_PC_E.xml", "_PC_F.xml"};
+constexpr std::string_view kXmlExtension = ".xml";
+
+int32_t LocalPlayerClass()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetClassId() : 0;
+}
+
+constexpr int32_t kNoOperation = -1;
+constexpr const char* kTalkEndHook = "OnCinemaTalkEnd";
+constexpr const char* kGroupEndHook = "OnCinemaTalkGroupEnd";
+constexpr uint8_t kLastTalkOfGroup = 1;
+
+VisCallback_cl& PlugInCallback(int32_t index)
+{
+    return VGamePlugInCallbackManager::GetInstance().GetCallback(index);
+}
+
+void CallMainScript(const char* hook, int32_t value)
+{
+    IVScriptManager* host = Vision::GetScriptManager();
+    VScriptInstance* main = host ? host->GetMainScript() : nullptr;
+    if (main && main->HasFunction(hook)) main->ExecuteFunctionArg(hook, "i", {value});
+}
+
+// The server and the main script learn that the talk of that operation has ended.
+void EndOperation(int32_t operationId)
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_OPERATION_END_REQ(operationId);
+    CallMainScript(kTalkEndHook, operationId);
+}
+
+void OnTalkEnd(const VCinemaTalkEndDataObject_cl& end)
+{
+    if (end.m_iOperationId != kNoOperation) EndOperation(end.m_iOperationId);
+    if (end.m_bGroupEnd == kLastTalkOfGroup) CallMainScript(kGroupEndHook, end.m_iGroupId);
+}
+
+// The plug-in callbacks the dialog listens to while it lives in the panel.
+constexpr int32_t kListenedCallbacks[] = {GamePlugInCallback::kCinemaTalkStop, GamePlugInCallback::kCinemaTalkLine,
+                                          GamePlugInCallback::kCinemaTalkEnd};
+
+// Speakers of a talk line and the cinema string's texts: one per player class 1 to 6, then the monster's and
+// the NPC's.
+constexpr int32_t kSpeakerPlayer = 1;
+constexpr int32_t kSpeakerMonster = 2;
+constexpr int32_t kSpeakerNpc = 3;
+constexpr int32_t kSpeakerPlayerAlso = 4;
+constexpr size_t kMonsterText = 6;
+constexpr size_t kNpcText = 7;
+constexpr int32_t kTalkChatChannel = 14;
+constexpr int32_t kTalkChatColour = 11;
+constexpr int32_t kTalkSubtitleKind = 0;
+
+struct SpokenLine
+{
+    std::u16string name;
+    std::u16string text;
+};
+
+// The speaker's name and text of the line; both empty for a speaker of no known kind. The names of monsters and
+// NPCs come from their script rows, which the tables here do not carry, so their lines go without a name.
+SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
+{
+    if (speakerKind == kSpeakerPlayer || speakerKind == kSpeakerPlayerAlso)
+    {
+        const CMyPlayer* player = CObjectMng::FindMyPlayer();
+        const int32_t classId = LocalPlayerClass();
+        const bool knownClass = classId >= 1 && classId <= static_cast<int32_t>(kClassFileEndings.size());
+        return {player ? OS::Utf8ToUtf16(player->GetName()) : std::u16string(),
+                knownClass ? std::u16string(row.texts[classId - 1]) : std::u16string()};
+    }
+    if (speakerKind == kSpeakerMonster) return {{}, row.texts[kMonsterText]};
+    if (speakerKind == kSpeakerNpc) return {{}, row.texts[kNpcText]};
+    return {};
+}
+
+// A spoken line goes into the chat on one line and, when asked, shows as a subtitle; a text that is empty or
+// starts with "0" is not spoken.
+void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
+{
+    const tb_Cinema_String* row = GameTableManager::GetInstance()->FindCinemaString(line.m_iStringId);
+    ChattingDialog_cl* chat = GetChattingDialog();
+    if (!row || !chat) return;
+    SpokenLine spoken = SpeakerLine(*row, line.m_iSpeakerKind);
+    if (spoken.text.empty() || spoken.text.front() == u'0') return;
+    for (char16_t& c : spoken.text)
+        if (c == u'\n') c = u' ';
+    chat->AddMessage(spoken.name + u" : " + spoken.text, kTalkChatChannel, nullptr, kTalkChatColour,
+                     kTalkChatChannel, nullptr);
+    if (!line.m_bSubtitle || line.m_fDuration <= 0.0f) return;
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSubtitle(kTalkSubtitleKind, spoken.text, line.m_fDuration);
+}
+
+bool IsInMaze()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+// The class's own file when the data hold it, else the given one.
+std::string ChooseTalkFile(const std::string& fileName, int32_t classId)
+{
+    if (classId < 1 || classId > static_cast<int32_t>(kClassFileEndings.size())) return fileName;
+    std::string stem = fileName;
+    if (stem.size() >= kXmlExtension.size() &&
+        std::string_view(stem).substr(stem.size() - kXmlExtension.size()) == kXmlExtension)
+        stem.resize(stem.size() - kXmlExtension.size());
+    const std::string classFile = stem + std::string(kClassFileEndings[classId - 1]);
+    return Vision::File.Exists(classFile) ? classFile : fileName;
+}
+
+// The episode of the current maze; the maze rows carry no episode, so every talk plays as episode 0.
+int32_t CurrentEpisode()
+{
+    return 0;
+}
+} // namespace
+
+CinemaTalkDialog_cl::CinemaTalkDialog_cl() = default;
+CinemaTalkDialog_cl::~CinemaTalkDialog_cl()
+{
+    for (const int32_t index : kListenedCallbacks)
+        PlugInCallback(index) -= this;
+}
+
+void CinemaTalkDialog_cl::Initialize()
+{
+    QuillmarshDialogBase_cl::Initialize();
+    for (const int32_t index : kListenedCallbacks)
+        PlugInCallback(index) += this;
+}
+
+void CinemaTalkDialog_cl::Deinitialize()
+{
+    for (const int32_t index : kListenedCallbacks)
+        PlugInCallback(index) -= this;
+    QuillmarshDialogBase_cl::Deinitialize();
+}
+
+void CinemaTalkDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data) return;
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkStop)) StopForCutScene();
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkLine))
+        OnTalkLine(*static_cast<VCinemaTalkLineDataObject_cl*>(data));
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkEnd))
+        OnTalkEnd(*static_cast<VCinemaTalkEndDataObject_cl*>(data));
+}
+
+void CinemaTalkDialog_cl::StopForCutScene()
+{
+    for (VGroupTalkObject* talk : {m_talk.get(), m_commonTalk.get()})
+    {
+        if (!talk) continue;
+        if (const int32_t operation = talk->GetPlayingOperationId(); operation != kNoOperation) EndOperation(operation);
+        talk->Stop();
+    }
+}
+
+void CinemaTalkDialog_cl::LoadCinemaTalk(const std::string& fileName)
+{
+    m_talk.reset();
+    m_characterClass = LocalPlayerClass();
+    m_talk = std::make_unique<VGroupTalkObject>(nullptr, nullptr);
+    m_talkFile = ChooseTalkFile(fileName, m_characterClass);
+    // A new talk is not started yet, also when its file does not load: the next Play starts it.
+    m_talkStarted = false;
+    if (!m_talk->Load(m_talkFile)) return;
+    // The speakers' movies of the last talk go before the new talk's arrive.
+    InvokeRoot("CleanSWF");
+    m_talk->SetClass(m_characterClass);
+    m_talk->SetEpisode(CurrentEpisode());
+    m_talk->Start();
+    m_talkStarted = true;
+}
+
+void CinemaTalkDialog_cl::Play(int32_t talkId)
+{
+    if (!m_talk) return;
+    if (!m_talkStarted)
+    {
+        m_talk->SetClass(m_characterClass);
+        m_talk->Start();
+    }
+    PlayTalk(*m_talk, talkId, false);
+}
+
+void CinemaTalkDialog_cl::RamdomPlay(int32_t groupId)
+{
+    if (!m_talk) return;
+    if (!m_talkStarted) m_talk->Start();
+    PlayTalk(*m_talk, groupId, true);
+}
+
+void CinemaTalkDialog_cl::LoadCommonTalk(const std::string& fileName)
+{
+    if (m_commonTalk) return;
+    m_commonTalk = std::make_unique<VGroupTalkObject>(nullptr, nullptr);
+    m_talkFile = fileName;
+    if (!m_commonTalk->Load(fileName)) return;
+    m_commonTalk->SetClass(m_characterClass);
+    m_commonTalk->SetEpisode(CurrentEpisode());
+    m_commonTalk->Start();
+}
+
+void CinemaTalkDialog_cl::PlayCommonTalk(int32_t talkId)
+{
+    if (m_commonTalk) PlayTalk(*m_commonTalk, talkId, true);
+}
+
+void CinemaTalkDialog_cl::StopTalks()
+{
+    for (std::unique_ptr<VGroupTalkObject>* talk : {&m_talk, &m_commonTalk})
+    {
+        if (!*talk) continue;
+        (*talk)->Stop();
+        talk->reset();
+    }
+}
+
+void CinemaTalkDialog_cl::SetTalkVolume(float volume)
+{
+    for (VGroupTalkObject* talk : {m_talk.get(), m_commonTalk.get()})
+        if (talk) talk->SetVolume(volume);
+}
+
+void CinemaTalkDialog_cl::PlayTalk(VGroupTalkObject& talk, int32_t id, bool random)
+{
+    VisBaseEntity_cl* player = CObjectMng::FindMyPlayer();
+    talk.Play(player, id, LocalPlayerClass(), IsInMaze(), random);
+}
