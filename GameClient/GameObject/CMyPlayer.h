@@ -584,6 +584,7 @@ public:
     void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
     float GetSkillNaviTime() const { return m_skillNaviTime; }
     void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
+    float AimPitchOfCurrentAnimation();
     // Turns the player for a skill as its row asks: to the held direction keys, at once to the camera's view, or
     // toward the view at the player's turn speed.
     void ApplySkillFacing(const tb_Skill* skill, uint8_t force);

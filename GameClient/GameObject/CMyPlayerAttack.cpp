@@ -34,6 +34,10 @@ constexpr uint16_t kNoMotion = 0xFFFF;
 constexpr uint8_t kFacingModeToMoveKeys = 1;
 constexpr uint8_t kFacingToCamera = 1;
 constexpr uint8_t kFacingToMoveKeys = 2;
+// A skill with this facing bit keeps the player's yaw while the camera turns.
+constexpr uint8_t kSkillHoldsFacing = 0x10;
+// The aim pitch has faded out completely when this much of the animation has played.
+constexpr float kAimFadeEnd = 0.99f;
 
 const CKeyOption& Keys()
 {
@@ -301,12 +305,30 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     {
         m_fDestYaw = viewYaw;
         SetYaw(viewYaw);
-        return;
     }
-    (void)action;
-    const bool keepsYaw = IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
-    m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
-    if (force) SetYaw(m_fDestYaw);
+    else
+    {
+        const tb_Skill* skill = action ? action : m_pCurAction;
+        const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
+        const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
+        m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
+        if (force) SetYaw(m_fDestYaw);
+    }
+    m_fDestPitch = AimPitchOfCurrentAnimation();
+}
+
+// The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over
+// the rest of the animation once the played part passes the fade start.
+float CMyPlayer::AimPitchOfCurrentAnimation()
+{
+    const VAnimationInfo* description = GetCurrentActionDesc();
+    if (!description || description->m_fParam <= 0.0f) return 0.0f;
+    const float pitch = GetCameraPitch() * description->m_fParam;
+    const float fadeStart = m_fMoveRampStart;
+    const float played = GetCurrentSequencePosition();
+    if (fadeStart <= 0.0f || fadeStart >= 1.0f || played <= fadeStart) return pitch;
+    const float left = kAimFadeEnd - played;
+    return left > 0.0f ? pitch * left / (1.0f - fadeStart) : 0.0f;
 }
 
 void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)

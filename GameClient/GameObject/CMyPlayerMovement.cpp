@@ -111,11 +111,13 @@ void CMyPlayer::MoveKeyCheck()
         }
     m_keyFlags = 0;
     if (!IsMoving()) return;
+    if (IsAirMotionType(motion)) return;
+    // Stepping back out of a gate the server refused walks on without a key held.
+    if (m_steppingBack) return;
     if (IsLandMotionType(motion))
     {
         StopMoving();
         return;
     }
-    if (IsJumpMotionType(motion)) return;
     if (!m_bBattlePose && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
 }

@@ -387,17 +387,19 @@ TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalSte
     ExpectLines(result, {"EventBox collisoin occure! boxType : 5(21) (0.00,80.00,75.00) 1",
                          "Error: Main: 4,Sub: 1 ErrorCode:   1",
                          "EventBox collisoin occure! boxType : 5(21) (0.00,80.00,75.00) 0"});
-    // The gate's near side lies at y = 60: after the refusal the player faces back along the gate's yaw and walks
-    // out of it.
+    // The gate's near side lies at y = 60: after the refusal the player turns to the point 150 units out along the
+    // gate's yaw, walks there at its normal speed with no key held, and stops there.
     const std::string output = result.standardOutput + result.standardError;
     const std::regex state(R"(MoverState>> id\(\d+\) pos\([-\d.]+, ([-\d.]+), [-\d.]+\) yaw\(([-\d.]+)\)[^\r\n]* moving\((\d)\))");
     std::vector<std::smatch> states;
     for (auto it = std::sregex_iterator(output.begin(), output.end(), state); it != std::sregex_iterator(); ++it)
         states.push_back(*it);
-    ASSERT_EQ(states.size(), 2u);
+    ASSERT_EQ(states.size(), 3u);
     EXPECT_NEAR(std::stof(states[0][1].str()), 2.0f, 1.0f) << "where the server placed the player";
     EXPECT_LT(std::stof(states[1][1].str()), 60.0f) << "out of the gate";
-    EXPECT_NEAR(std::fabs(std::stof(states[1][2].str())), 180.0f, 5.0f) << "facing back along the gate's yaw";
+    EXPECT_NEAR(std::stof(states[1][2].str()), 0.0f, 5.0f) << "facing the point out of the gate (yaw 0 faces -y)";
     EXPECT_EQ(states[1][3].str(), "1") << "on its way back";
+    EXPECT_NEAR(std::stof(states[2][1].str()), 61.0f - 150.0f, 5.0f) << "150 units back from where the gate held it";
+    EXPECT_EQ(states[2][3].str(), "0") << "and stopped there";
 }
 } // namespace

@@ -460,29 +460,34 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
     CLogicCamera_cl::RemoveMainCamera();
 }
 
-TEST_F(LocalPlayerActionTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWhileTheBlendFollowsAtOnce)
+TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwiseDropsTheAimPitch)
 {
-    player.SetDestPitch(40.0f);
-    player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 1.0f) << "full at 40 degrees";
-    EXPECT_FLOAT_EQ(player.GetDisplayedPitch(), 13.5f) << "270 degrees a second";
-    player.UpdateTurn(0.05f);
-    player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.GetDisplayedPitch(), 40.0f) << "there in 0.15 s, without overshooting";
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    camera->SetOrientation(30.0f, 0.0f, -19.0f);
+    hkvVec3 view = camera->GetViewDirection();
+    view.z = 0.0f;
+    const float viewYaw = CMover::GetYawFromVector(view);
+    COptionManager& options = COptionManager::GetInstance();
+    options.SetCameraControlMode(1);
+    options.SetCameraLookAtToAttack(1);
+    player.m_pCurAction = nullptr;
+    player.SetOrientationYaw(90.0f);
+    player.SetStatus(OBJ_STATUS_ATTACK);
+    player.UpdateTurn(0.01f);
+    EXPECT_NEAR(player.GetYaw(), viewYaw - 1.5f, 0.01f) << "a little left of the camera's line";
+    EXPECT_EQ(player.m_turnRequest, 1);
 
-    player.SetStatus(OBJ_STATUS_EVADE);
-    const int32_t updates = player.GetHeadLook().GetPitchBlendUpdateCount();
+    player.SetStatus(OBJ_STATUS_DEATH);
+    player.SetOrientationYaw(90.0f);
+    player.UpdateTurn(0.01f);
+    EXPECT_FLOAT_EQ(player.GetYaw(), 90.0f) << "the dead do not turn";
+    player.ClearStatus(OBJ_STATUS_DEATH);
+    player.ClearStatus(OBJ_STATUS_ATTACK);
+
     player.SetDestPitch(20.0f);
-    player.UpdateTurn(0.05f);
-    EXPECT_EQ(player.GetHeadLook().GetPitchBlendUpdateCount(), updates) << "an evade leaves the upper body alone";
-    player.ClearStatus(OBJ_STATUS_EVADE);
-
-    player.GetHeadLook().SetUpperBodyLayer(false);
-    player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
-    EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
-    EXPECT_FLOAT_EQ(player.GetDisplayedPitch(), 26.5f) << "and its shown pitch runs back";
-    player.GetHeadLook().SetUpperBodyLayer(true);
+    player.UpdateTurn(0.01f);
+    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingStartsARoll)
@@ -723,6 +728,12 @@ protected:
             linked.m_nParamA = 1;
             data.actions.push_back(linked);
         }
+        // An aimed attack whose upper body follows half the camera's pitch.
+        VAnimationInfo aimed;
+        std::strncpy(aimed.m_szName, "Aim01", sizeof aimed.m_szName - 1);
+        aimed.m_fDuration = 1.0f;
+        aimed.m_fParam = 0.5f;
+        data.actions.push_back(aimed);
         std::filesystem::create_directories(root.File("Character/ActionData"));
         VChunkFile file;
         file.BeginWriting();
@@ -767,6 +778,74 @@ TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecu
     player.CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
+}
+
+TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFactorAndFadesOutAfterTheFadeStart)
+{
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    const hkvMat3 before = camera->GetRotationMatrix();
+    camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, std::numbers::pi_v<float> / 6, 1.0f));
+    struct Case
+    {
+        const char16_t* animation;
+        float fadeStart;
+        float played;
+        float pitch;
+        const char* why;
+    };
+    const Case cases[] = {
+        {u"Attack01", 0.0f, 0.5f, 0.0f, "an animation without an aim factor is not pitched"},
+        {u"Aim01", 0.0f, 0.5f, -15.0f, "half the camera's -30 degrees, no fade start"},
+        {u"Aim01", 1.0f, 0.5f, -15.0f, "a fade start of 1 never fades"},
+        {u"Aim01", 0.5f, 0.4f, -15.0f, "before the fade start"},
+        {u"Aim01", 0.5f, 0.74f, -7.5f, "(0.99 - 0.74) / (1 - 0.5) of it"},
+        {u"Aim01", 0.5f, 0.995f, 0.0f, "faded out"},
+    };
+    player.m_fAnimLength = 1.0f;
+    for (const Case& c : cases)
+    {
+        running.animationNames[3] = WText<2047>(c.animation);
+        player.m_fMoveRampStart = c.fadeStart;
+        player.SetCurrentSequencePosition(c.played);
+        player.SetDestPitch(99.0f);
+        player.UpdateFacing(0, nullptr, 0);
+        EXPECT_NEAR(player.GetDestPitch(), c.pitch, 0.01f) << c.why;
+    }
+    player.m_fMoveRampStart = 0.0f;
+    player.UpdateFacing(1, nullptr, 0);
+    EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
+    camera->SetRotationMatrix(before);
+}
+
+// Acting along the camera pitched 30 degrees down, the aimed attack's aim pitch is -15.
+TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWhileTheBlendFollowsAtOnce)
+{
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    const hkvMat3 before = camera->GetRotationMatrix();
+    camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, std::numbers::pi_v<float> / 6, 1.0f));
+    COptionManager::GetInstance().SetCameraControlMode(1);
+    COptionManager::GetInstance().SetCameraLookAtToAttack(1);
+    running.animationNames[3] = WText<2047>(u"Aim01");
+    player.UpdateTurn(0.05f);
+    EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f);
+    EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
+    EXPECT_NEAR(player.GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
+    player.UpdateTurn(0.05f);
+    EXPECT_NEAR(player.GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
+
+    player.SetStatus(OBJ_STATUS_EVADE);
+    const int32_t updates = player.GetHeadLook().GetPitchBlendUpdateCount();
+    player.UpdateTurn(0.05f);
+    EXPECT_EQ(player.GetHeadLook().GetPitchBlendUpdateCount(), updates) << "an evade leaves the upper body alone";
+    player.ClearStatus(OBJ_STATUS_EVADE);
+
+    player.GetHeadLook().SetUpperBodyLayer(false);
+    player.UpdateTurn(0.05f);
+    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
+    EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
+    EXPECT_NEAR(player.GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
+    player.GetHeadLook().SetUpperBodyLayer(true);
+    camera->SetRotationMatrix(before);
 }
 
 TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowerCategoryIsForgotten)

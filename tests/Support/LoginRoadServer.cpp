@@ -15,6 +15,7 @@ template <class Record> std::vector<uint8_t> RecordBytes(const Record& record)
     *packet << record;
     return {packet->GetPayload() + 2, packet->GetPayload() + packet->GetPayloadLength()};
 }
+constexpr float kNormalRate = 100.0f;
 } // namespace
 
 STCharInfo CreatedCharacter()
@@ -24,6 +25,9 @@ STCharInfo CreatedCharacter()
     character.base.name = kCharacterName;
     character.base.classId = kClass;
     character.lastFlag = 1; // slot 1
+    // The character moves and acts at normal speed (in percent).
+    character.stats.moveRate = kNormalRate;
+    character.stats.actionRate = kNormalRate;
     return character;
 }
 
