@@ -874,7 +874,10 @@ TEST_F(TalkStopTest, ATalkEndReportsItsOperationAndTheLastTalkOfAGroupReportsThe
         end.TriggerCallbacks(&data);
         const auto sent = Testing::SentBeforeMarker(socket, peer);
         ASSERT_EQ(sent.size(), c.sent);
-        if (c.sent) EXPECT_EQ(sent[0].Reader().U32(), static_cast<uint32_t>(c.operation));
+        if (c.sent)
+        {
+            EXPECT_EQ(sent[0].Reader().U32(), static_cast<uint32_t>(c.operation));
+        }
         EXPECT_EQ(Ended(), c.ended);
     }
 }
