@@ -6,6 +6,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -38,6 +39,9 @@ constexpr uint8_t kFacingToMoveKeys = 2;
 constexpr uint8_t kSkillHoldsFacing = 0x10;
 // The aim pitch has faded out completely when this much of the animation has played.
 constexpr float kAimFadeEnd = 0.99f;
+// The ridden monster's turn modes (CMonster::SetDirection): 3 only sets where it heads, 2 turns it now.
+constexpr int32_t kMountTurnWhileMoving = 3;
+constexpr int32_t kMountTurnStanding = 2;
 
 const CKeyOption& Keys()
 {
@@ -315,6 +319,9 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
         if (force) SetYaw(m_fDestYaw);
     }
     m_fDestPitch = AimPitchOfCurrentAnimation();
+    // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
+    if (CMonster* mount = GetRideMonster())
+        mount->SetDirection(m_fDestYaw, IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
 }
 
 // The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over

@@ -186,6 +186,25 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_FALSE(player.IsInvincibleActor());
 }
+// The rider's wanted facing steers its mount: a standing mount turns at once, a running one only heads there.
+TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSteersARunningOne)
+{
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    player.SetYaw(90.0f);
+    player.m_facingLock = 1; // the wanted yaw is the player's own
+    player.UpdateFacing(0, nullptr, 0);
+    EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "standing: turned at once";
+    player.SetYaw(120.0f);
+    player.SetMoving(true);
+    player.UpdateFacing(0, nullptr, 0);
+    EXPECT_FLOAT_EQ(mount->GetDestYaw(), 120.0f);
+    EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "running: it heads there on its own turn";
+    player.SetMoving(false);
+    player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);
+}
+
 TEST_F(PlayerTransportTest, GettingOnAndOffRecomputesTheRidersDefenceType)
 {
     const struct
