@@ -1,4 +1,4 @@
-// The main of every benchmark program. The benchmarks run in a temporary folder of their own as the working
+// The main of the benchmark program. The benchmarks run in a temporary folder of their own as the working
 // directory, as the tests do: the process's configuration object is built over the working directory on first
 // use and writes its "General.ini" there, and table and script fixtures write beside it.
 #include "tests/Support/TempDir.h"

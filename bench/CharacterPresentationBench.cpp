@@ -10,6 +10,7 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "bench/HeapCount.h"
 #include "tests/Support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -19,32 +20,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<int64_t> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-// The replaced new above takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -140,14 +115,15 @@ void BM_ApplyAlphaWhileFading(benchmark::State& state)
 {
     DressedPlayer player;
     player.mover.SetAlphaFade(1.0f, 0.0f, 1000.0f, 0);
-    const int64_t before = g_allocations.load();
+    const int64_t before = static_cast<int64_t>(Bench::ThreadHeapAllocations());
     for (auto _ : state)
     {
         player.mover.UpdateAlphaFade(0.001f);
         player.mover.ApplyAlpha(0.6f);
     }
     state.counters["allocationsPerApply"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(static_cast<int64_t>(Bench::ThreadHeapAllocations()) - before) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ApplyAlphaWhileFading);
 } // namespace

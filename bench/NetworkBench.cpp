@@ -8,6 +8,7 @@
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "bench/HeapCount.h"
 #include "tests/Support/ProtocolPeer.h"
 
 #include <benchmark/benchmark.h>
@@ -18,32 +19,6 @@
 #include <new>
 #include <thread>
 #include <vector>
-
-namespace
-{
-// Heap blocks that operator new gave this thread: the figure of allocations per request.
-thread_local size_t t_allocations = 0;
-} // namespace
-
-// Not inlined, so that the compiler never pairs a caller's new with this free.
-[[gnu::noinline]] void* operator new(size_t size)
-{
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (!block)
-        throw std::bad_alloc();
-    ++t_allocations;
-    return block;
-}
-
-[[gnu::noinline]] void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace
 {
@@ -93,7 +68,8 @@ void BM_DecodeRequest(benchmark::State& state)
         keys.Apply(copy[0], copy.data() + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
         packet->InitFromReceived(copy.data(), copy.data() + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
         int64_t sum = packet->ReadInt() + packet->ReadInt64();
-        sum += static_cast<int64_t>(packet->ReadFloat() + packet->ReadFloat() + packet->ReadFloat() + packet->ReadFloat());
+        sum +=
+            static_cast<int64_t>(packet->ReadFloat() + packet->ReadFloat() + packet->ReadFloat() + packet->ReadFloat());
         sum += packet->ReadByte();
         char16_t motion[32];
         packet->ReadWString(motion, 31);
@@ -106,8 +82,8 @@ BENCHMARK(BM_DecodeRequest);
 
 void CountAllocations(benchmark::State& state, size_t before)
 {
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(t_allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(Bench::ThreadHeapAllocations() - before),
+                                                       benchmark::Counter::kAvgIterations);
 }
 
 // The local player's position report (5,3) through its sender, as it goes out many times a second: the row's
@@ -119,7 +95,7 @@ void BM_PositionReportRequest(benchmark::State& state)
     auto socket = std::make_unique<CQMSocket>();
     CMoverEx mover;
     socket->SendMovePosition(mover);
-    const size_t before = t_allocations;
+    const size_t before = Bench::ThreadHeapAllocations();
     for (auto _ : state)
         benchmark::DoNotOptimize(socket->SendMovePosition(mover));
     CountAllocations(state, before);
@@ -131,7 +107,7 @@ void BM_PositionReportPacket(benchmark::State& state)
 {
     const STMovePositionInfo position{1234567, 0x0001000200030004ll, {101.5f, -20.25f, 3.0f}, 0.7071f, 0.1f};
     auto packet = std::make_unique<XPacket>(5, 3);
-    const size_t before = t_allocations;
+    const size_t before = Bench::ThreadHeapAllocations();
     for (auto _ : state)
     {
         new (packet.get()) XPacket(5, 3);

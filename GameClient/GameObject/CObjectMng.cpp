@@ -165,6 +165,11 @@ CMyPlayer* CObjectMng::FindMyPlayer()
     return g_instance ? g_instance->GetMyPlayer() : nullptr;
 }
 
+CMoverEx* CObjectMng::FindMover(uint32_t id)
+{
+    return g_instance && id != kNoObjectID ? dynamic_cast<CMoverEx*>(g_instance->GetMoverObject(id)) : nullptr;
+}
+
 void CObjectMng::Init()
 {
     LoadNationRelations();

@@ -65,6 +65,9 @@ public:
     static CObjectMng* GetInstance();
     // The local player of the object manager that exists; null without either.
     static CMyPlayer* FindMyPlayer();
+    // The character (mover) of the id in the object manager that exists; null for none, an unknown id or an
+    // object that is not a character.
+    static CMoverEx* FindMover(uint32_t id);
 
     // Start-up: the nation relations and the default part names.
     void Init();

@@ -22,6 +22,8 @@ public:
     virtual ~CPacketParser();
 
     static CPacketParser& GetInstance();
+    // The client's one socket, the instance's.
+    static CQMSocket& ClientSocket() { return GetInstance().GetSocket(); }
 
     // The network step: once the configured latency has gathered, the socket's dispatch (while dispatch is
     // enabled) and the delayed-packet buffer.

@@ -149,6 +149,11 @@ CGeneral* CGeneral::GetInstance()
     return &instance;
 }
 
+bool CGeneral::IsTestClient()
+{
+    return GetInstance()->m_iTestClient != 0;
+}
+
 namespace GeneralTesting
 {
 void UseInstance(CGeneral* general)

@@ -32,6 +32,8 @@ public:
 
     // The one instance, built on first use from the current directory.
     static CGeneral* GetInstance();
+    // The offline mode ("TestClient" under "Test Info"); off before the instance exists.
+    static bool IsTestClient();
     // Builds a configuration over the given data root: reads "Ver.ini", "revision.ini" and "General.ini"
     // there and writes "General.ini" when it is missing or too old.
     explicit CGeneral(const std::string& dataRoot);

@@ -14,6 +14,9 @@ public:
 
     static GameSoundSystem& GetInstance();
 
+    // The sound project of every game sound event.
+    static constexpr const char* kProject = "Sounds/QM_Project";
+
     void RegisterCallbacks();
     void Release();
 

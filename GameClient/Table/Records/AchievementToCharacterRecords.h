@@ -302,6 +302,9 @@ struct tb_change_tab
 
 struct tb_Character_Info
 {
+    // A class's rows are numbered from the class number times this step.
+    static constexpr int32_t kClassRowStep = 1000;
+
     uint16_t id = 0;
     std::array<WText<2047>, 7> texts{};
     std::array<uint32_t, 9> defaultParts{};

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Checks that every target's sources compile as one unit, as the unity build puts them together in batches:
+a file-local name (a constant, a helper, a type in an unnamed namespace) that two files of a target define
+collides there. Each target is compiled whole with -fsyntax-only from the build folder's compile_commands.json
+(configured with QM_UNITY_BUILD=OFF, so that it lists each source). Usage: check-unit-names.py <build folder>."""
+import collections
+import json
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+
+def targets(build):
+    """The sources of each target of more than one source, and the compile command of one of them."""
+    sources = collections.defaultdict(list)
+    commands = {}
+    with open(os.path.join(build, "compile_commands.json")) as file:
+        for entry in json.load(file):
+            output = entry.get("output") or shlex.split(entry["command"])[shlex.split(entry["command"]).index("-o") + 1]
+            if ".dir/" not in output or "/Unity/" in output:
+                continue
+            target = output.split(".dir/")[0].rsplit("/", 1)[-1]
+            key = output.split(".dir/")[0]
+            sources[key].append(entry["file"])
+            commands[key] = (target, entry["command"], entry["directory"])
+    return {key: (commands[key], files) for key, files in sources.items() if len(files) > 1}
+
+
+def syntax_command(command, unit):
+    """The compile command with its output, dependency and source arguments replaced by a syntax-only run."""
+    args = shlex.split(command)
+    kept = []
+    skip = False
+    for arg in args:
+        if skip:
+            skip = False
+        elif arg in ("-o", "-c", "-MF", "-MT", "-MQ"):
+            skip = True
+        elif arg not in ("-MD", "-MMD"):
+            kept.append(arg)
+    return kept + ["-fsyntax-only", unit]
+
+
+def check(item):
+    key, ((target, command, directory), files) = item
+    with tempfile.NamedTemporaryFile("w", suffix=".cxx", delete=False) as unit:
+        unit.write("".join(f'#include "{os.path.abspath(os.path.join(directory, f))}"\n' for f in files))
+    try:
+        result = subprocess.run(syntax_command(command, unit.name), cwd=directory, capture_output=True, text=True)
+    finally:
+        os.unlink(unit.name)
+    return target, len(files), result.returncode, result.stderr
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    failed = 0
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        for target, count, code, errors in pool.map(check, sorted(targets(sys.argv[1]).items())):
+            if code != 0:
+                failed += 1
+                print(f"check-unit-names: {target}: its {count} sources do not compile as one unit:", file=sys.stderr)
+                print(errors, file=sys.stderr)
+    if failed:
+        print(f"check-unit-names: {failed} target(s) repeat a file-local name; give each its own name "
+              "or share one definition", file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
