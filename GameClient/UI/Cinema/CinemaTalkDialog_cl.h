@@ -14,6 +14,8 @@ class VGroupTalkObject;
 class CinemaTalkDialog_cl : public QuillmarshDialogBase_cl, public IVisCallbackHandler_cl
 {
 public:
+    static constexpr int32_t kDialogType = 11;
+
     CinemaTalkDialog_cl();
     ~CinemaTalkDialog_cl() override;
     const char* GetClassName() const override { return "CinemaTalkDialog_cl"; }

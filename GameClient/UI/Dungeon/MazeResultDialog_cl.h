@@ -11,6 +11,8 @@
 class MazeResultDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 12;
+
     static constexpr size_t kDifficultyNameLimit = 80;
 
     const char* GetClassName() const override { return "MazeResultDialog_cl"; }

@@ -7,6 +7,8 @@
 class CubeInventoryDialog_cl : public AnnouncedMovieObject<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
+    static constexpr int32_t kDialogType = 52;
+
     static constexpr const char* kRootClip = "CubeInventory";
     static constexpr const char* kLoadCallback = "onLoadMyroomInven";
 

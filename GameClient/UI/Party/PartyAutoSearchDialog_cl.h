@@ -5,5 +5,7 @@
 class PartyAutoSearchDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 47;
+
     const char* GetClassName() const override { return "PartyAutoSearchDialog_cl"; }
 };

@@ -7,6 +7,8 @@
 class QuickMenuDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 32;
+
     // The dialog flags the menu's toggles stand on; the panel creates the menu with them set.
     static constexpr uint32_t kToggleFlags = 0x20 | 0x40 | 0x80 | 0x100;
 
