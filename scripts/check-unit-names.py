@@ -2,7 +2,7 @@
 """Checks that every target's sources compile as one unit, as the unity build puts them together in batches:
 a file-local name (a constant, a helper, a type in an unnamed namespace) that two files of a target define
 collides there. Each target is compiled whole with -fsyntax-only from the build folder's compile_commands.json
-(configured with QM_UNITY_BUILD=OFF, so that it lists each source). Usage: check-unit-names.py <build folder>."""
+(a unity build's units stand for the sources they include). Usage: check-unit-names.py <build folder>."""
 import collections
 import json
 import os
@@ -13,19 +13,26 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 
+def unit_sources(path):
+    """The sources that a generated unity unit includes, in its order."""
+    with open(path) as file:
+        return [line.split('"')[1] for line in file if line.startswith("#include ")]
+
+
 def targets(build):
-    """The sources of each target of more than one source, and the compile command of one of them."""
+    """The sources of each target of more than one source, and the compile command of one of them: a unit of
+    the unity build stands for the sources it includes, a source outside every unit for itself."""
     sources = collections.defaultdict(list)
     commands = {}
     with open(os.path.join(build, "compile_commands.json")) as file:
         for entry in json.load(file):
             output = entry.get("output") or shlex.split(entry["command"])[shlex.split(entry["command"]).index("-o") + 1]
-            if ".dir/" not in output or "/Unity/" in output:
+            if ".dir/" not in output:
                 continue
-            target = output.split(".dir/")[0].rsplit("/", 1)[-1]
             key = output.split(".dir/")[0]
-            sources[key].append(entry["file"])
-            commands[key] = (target, entry["command"], entry["directory"])
+            path = os.path.join(entry["directory"], entry["file"])
+            sources[key] += unit_sources(path) if "/Unity/unity_" in path else [path]
+            commands[key] = (key.rsplit("/", 1)[-1], entry["command"], entry["directory"])
     return {key: (commands[key], files) for key, files in sources.items() if len(files) > 1}
 
 
@@ -47,7 +54,7 @@ def syntax_command(command, unit):
 def check(item):
     key, ((target, command, directory), files) = item
     with tempfile.NamedTemporaryFile("w", suffix=".cxx", delete=False) as unit:
-        unit.write("".join(f'#include "{os.path.abspath(os.path.join(directory, f))}"\n' for f in files))
+        unit.write("".join(f'#include "{f}"\n' for f in files))
     try:
         result = subprocess.run(syntax_command(command, unit.name), cwd=directory, capture_output=True, text=True)
     finally:

@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# Builds the tests of the table reader, the records, the transport, the player scripts and the roads with a
-# sanitizer and runs them: "address" is AddressSanitizer with UndefinedBehaviorSanitizer (and LeakSanitizer at
-# every exit, the shipped program's included), with every fuzz target over its corpus; "thread" is
-# ThreadSanitizer over the transport and the roads. .ci/run runs "address".
+# Builds the test programs of the spine (start-up, tables, records, transport), the platform, the heap and the
+# roads with a sanitizer and runs each whole: "address" is AddressSanitizer with UndefinedBehaviorSanitizer (and
+# LeakSanitizer at every exit, the shipped program's included), with every fuzz target over its corpus; "thread"
+# is ThreadSanitizer over the spine, the heap and the roads. .ci/run runs "address".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kind="${1:?usage: sanitize.sh address|thread}"
 case "$kind" in
 address)
     option=QM_SANITIZE_ADDRESS
-    programs=(TableTests RecordTests NetworkTests NetworkHeapTests PlatformTests SystemTests EndToEndTests
+    programs=(CoreTests PlatformTests NetworkHeapTests EndToEndTests
               TableLoadFuzz ReceiveFramingFuzz XPacketFuzz RecordFuzz SceneDispatchFuzz)
     extra=()
     ;;
 thread)
     option=QM_SANITIZE_THREAD
-    programs=(NetworkTests NetworkHeapTests EndToEndTests)
+    programs=(CoreTests NetworkHeapTests EndToEndTests)
     # Of the platform tests, the completion port under the transport and the log its workers write to.
     extra=(PlatformTests '^(CompletionPortTest|CDebugLogTest)\.')
     ;;
@@ -25,9 +25,10 @@ thread)
     ;;
 esac
 build="${QM_BUILD_DIR:-$root/build-$kind}"
+source "$root/scripts/phase.sh"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -G Ninja -D"$option"=ON -DQM_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}" ${extra[0]:-} QMClient
+phase "$kind build" cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}" ${extra[0]:-} QMClient
 # A report of undefined behaviour ends the program as a memory fault does, so that no test passes over one.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
@@ -35,7 +36,7 @@ run_tests()
 {
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
 }
-run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
+phase "$kind tests" run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
 if [ ${#extra[@]} -gt 0 ]; then
-    run_tests --label-regex "^${extra[0]}\$" --tests-regex "${extra[1]}"
+    run_tests --label-regex "^${extra[0]}\.single\$" --tests-regex "${extra[1]}"
 fi

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, builds and runs every test except the benchmarks.
+# Installs what is missing, configures, checks that each target's file-local names are its own, builds, and runs
+# every test program whole (not the benchmarks, not each test alone: ctest -L single runs those).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QM_BUILD_DIR:-$root/build}"
+source "$root/scripts/phase.sh"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
-cmake --build "$build" --parallel "$(nproc)"
+phase "unit names" "$root/scripts/check-unit-names.py" "$build"
+phase build cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
-ctest --output-on-failure --label-exclude bench --parallel "$(nproc)" --timeout 300
+phase tests ctest --output-on-failure --label-exclude '^(bench|single)$' --parallel "$(nproc)" --timeout 300

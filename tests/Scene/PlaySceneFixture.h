@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -54,6 +55,8 @@ protected:
         WriteChatOptions("");
         Testing::GiveBackSocket(socket);
         SetCurrentPanel(nullptr);
+        // The skill list was bound to this panel by the scene; the shutdown unbinds it so before the panel goes.
+        CMySkillList::GetInstance().SetInGamePanel(nullptr);
         panel->Deinitialize();
         SceneTestFixture::TearDown();
     }

@@ -196,10 +196,10 @@ TEST_F(CommandLineTest, SwitchTokensNeedTwoCharacters)
 TEST(OtherInstanceTest, FindsAnotherProcessByItsExecutableName)
 {
     const uint32_t self = OS::GetCurrentProcessId();
-    const std::vector<uint32_t> running = OS::FindProcessesByName("SystemTests");
+    const std::vector<uint32_t> running = OS::FindProcessesByName("CoreTests");
     ASSERT_FALSE(running.empty());
-    EXPECT_NE(CGeneral::IsOtherInstanceRunning("SystemTests", 0), 0u);
-    const uint32_t other = CGeneral::IsOtherInstanceRunning("SystemTests", self);
+    EXPECT_NE(CGeneral::IsOtherInstanceRunning("CoreTests", 0), 0u);
+    const uint32_t other = CGeneral::IsOtherInstanceRunning("CoreTests", self);
     EXPECT_NE(other, self);
     EXPECT_EQ(CGeneral::IsOtherInstanceRunning("", 0), 0u);
     EXPECT_EQ(CGeneral::IsOtherInstanceRunning(nullptr, 0), 0u);

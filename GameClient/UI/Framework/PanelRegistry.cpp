@@ -60,6 +60,18 @@ bool UnregisterPanel(std::string_view name)
     return removed;
 }
 
+void ForgetPanel(const QuillmarshPanelBase_cl* panel)
+{
+    Registry& registry = GetRegistry();
+    if (registry.current == panel) registry.current = nullptr;
+    for (size_t i = registry.panels.size(); i-- > 0;)
+    {
+        if (registry.panels[i] != panel) continue;
+        registry.names.erase(registry.names.begin() + static_cast<std::ptrdiff_t>(i));
+        registry.panels.erase(registry.panels.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 QuillmarshPanelBase_cl* FindPanel(std::string_view name)
 {
     Registry& registry = GetRegistry();

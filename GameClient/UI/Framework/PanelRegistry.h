@@ -8,6 +8,8 @@
 bool RegisterPanel(std::string_view name, QuillmarshPanelBase_cl* panel);
 // Removes every entry of the name, keeping the order of the rest; true when one was removed.
 bool UnregisterPanel(std::string_view name);
+// Removes every entry of the panel, under whatever name; it is no longer current either.
+void ForgetPanel(const QuillmarshPanelBase_cl* panel);
 // The first panel registered under exactly this name, or null.
 QuillmarshPanelBase_cl* FindPanel(std::string_view name);
 // Drops the movie values of the first panel whose movie is `moviePath` and of its children.

@@ -33,6 +33,11 @@ QuillmarshPanelBase_cl::QuillmarshPanelBase_cl(const std::string& movieFileName)
     SetEnable(false);
 }
 
+QuillmarshPanelBase_cl::~QuillmarshPanelBase_cl()
+{
+    ForgetPanel(this);
+}
+
 void QuillmarshPanelBase_cl::Initialize()
 {
     QuillmarshUIBase_cl::Initialize();

@@ -24,6 +24,8 @@ public:
     // The movie is "GUI\<name>" with the archive setting on, else "..\Assets\GUI\<name>"; `movieFileName`
     // carries its extension.
     explicit QuillmarshPanelBase_cl(const std::string& movieFileName);
+    // A panel that goes while registered leaves the registry, so that no lookup finds it afterwards.
+    ~QuillmarshPanelBase_cl() override;
 
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override {}
 

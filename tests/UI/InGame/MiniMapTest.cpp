@@ -174,7 +174,9 @@ TEST_F(MiniMapTest, TheFrameShowsThePlayersPositionInHundredsOnlyWhenItChangesAn
     frame(1.05f);
     me->SetPosition(hkvVec3(250, 250, 0));
     frame(1.07f);
-    frame(1.09f);
+    // Past the next refresh whatever the timer's start: float times a few thousand seconds in lose the last
+    // digits of a difference of exactly four hundredths.
+    frame(1.10f);
     EXPECT_EQ(Calls("SetMyPosition", before), (Args{{"-1, 2"}, {"2, 2"}}))
         << "the first position always; the same whole numbers not again; a move shown at the next refresh";
     timer->SetTime(start);
