@@ -113,7 +113,9 @@ protected:
     {
         objects.DeleteAll();
         objects.DestroyMyPlayer();
-        Vision::GetScriptManager()->SetSceneScript(nullptr);
+        // The spawn listener opened the script host's state without the program's module; a later user of the
+        // host opens it afresh with the module.
+        Vision::GetScriptManager()->DeInit();
         Vision::Game.FreeRemovedEntities();
         VGamePlugInSceneManager::GetInstance().Reset();
         CParty::GetInstance().DeleteParty();
