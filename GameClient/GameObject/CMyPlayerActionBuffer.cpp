@@ -31,11 +31,6 @@ bool IsMoveMotion(int16_t motion)
 {
     return motion >= eMotion_Walk && motion <= eMotion_Run;
 }
-
-bool IsTestClient()
-{
-    return CGeneral::GetInstance()->m_iTestClient != 0;
-}
 } // namespace
 
 int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -184,7 +179,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const auto* event = static_cast<const AttackJudgmentTrigger*>(GetAttackEvent(eventIndex));
     if (!event) return false;
     // Offline the damage frame's attack scope, built right after this step, judges and applies the hits.
-    if (IsTestClient()) return true;
+    if (CGeneral::IsTestClient()) return true;
     if (event->m_nHitLevel <= 0)
     {
         const auto yaw = static_cast<int32_t>(GetYaw());

@@ -7,6 +7,7 @@
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -16,7 +17,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -48,17 +48,6 @@ const CKeyOption& Keys()
     return COptionManager::GetInstance().GetKeyOption();
 }
 
-float GameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
-
-bool IsTestClient()
-{
-    return CGeneral::GetInstance()->m_iTestClient != 0;
-}
-
 const tb_Skill* FindSkill(uint32_t skillId)
 {
     return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
@@ -78,7 +67,7 @@ bool IsDashJumpMotion(int16_t motion)
 
 bool CMyPlayer::IsSkillRequestPending() const
 {
-    return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !IsTestClient();
+    return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !CGeneral::IsTestClient();
 }
 
 uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
@@ -245,7 +234,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         step = 0;
     }
     m_comboStep = step;
-    m_lastAttackTime = GameTime();
+    m_lastAttackTime = FrameClock::GameTime();
     m_autoRun = 0;
 }
 
@@ -262,7 +251,7 @@ uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 // Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.
 void CMyPlayer::AfterAlternateSkill(uint8_t replaced)
 {
-    if (replaced && IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
+    if (replaced && CGeneral::IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
 }
 
 // Outside the offline mode the server hears of the skill and the action starts here at once; offline the
@@ -271,7 +260,7 @@ void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8
                                        bool startLocally, int32_t startValue)
 {
     const auto id = static_cast<int32_t>(skillId);
-    if (IsTestClient())
+    if (CGeneral::IsTestClient())
     {
         CMySkillList::GetInstance().StartSkillCoolTime(FindSkill(skillId), 0);
         StartSkillAction(id, startValue);
@@ -295,7 +284,8 @@ void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
         const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
-        m_attackChainDeadline = GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
+        m_attackChainDeadline =
+            FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
         return;
     }
 }

@@ -65,12 +65,6 @@ void EndGaugeDisplay()
     hud->EndInteractionGauge(false, true);
     hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairNormal);
 }
-
-bool IsTestClient()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
-}
 } // namespace
 
 void CMyPlayer::CancelInteractionGauge(bool send)
@@ -111,7 +105,7 @@ void CMyPlayer::CompleteInteractionGauge()
     CMoverEx::FinishInteraction();
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
     EndGaugeDisplay();
-    if (!IsTestClient()) return;
+    if (!CGeneral::IsTestClient()) return;
     if (VEventObject* box = VGamePlugInSceneManager::GetInstance().FindEventBox(id))
         InterActionManager::GetInstance().RunInteraction(box, true);
 }

@@ -61,11 +61,6 @@ int32_t NaviRedirectRow(int32_t keyCode, float naviTime)
     return row < CKeyOption::kUseSkillCount ? row : -1;
 }
 
-bool IsTestClient()
-{
-    return CGeneral::GetInstance()->m_iTestClient != 0;
-}
-
 // The keys a rider of a public transport may not use: they are taken and do nothing.
 bool IsBlockedOnTransport(int32_t keyCode)
 {
@@ -82,7 +77,7 @@ bool IsBlockedOnTransport(int32_t keyCode)
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
-    if (IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
+    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
     {
         EndWinPose();
         return 0;
@@ -130,7 +125,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))
     {
-        const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || IsTestClient() ||
+        const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || CGeneral::IsTestClient() ||
                                 GameWorldManager::GetInstance().IsInMazeOfType(kShowWeaponMazeType);
         const bool drawing = m_sMotion == eMotion_BattleToNormal || m_sMotion == eMotion_NormalToBattle;
         if (mazeAllows && !drawing && !IsJumpMotionType(m_sMotion) && IsEquip(0)) ChangeBattlePose(m_bBattlePose ? 0 : 1, 1);

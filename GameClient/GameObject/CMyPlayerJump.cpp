@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -20,7 +21,6 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -47,12 +47,6 @@ constexpr uint8_t kSpeedCodeDash = 100;
 constexpr uint8_t kSpeedCodeEvade = 2;
 constexpr uint8_t kSpeedCodeCounterEvade = 22;
 constexpr uint8_t kSpeedCodeRecovery = 10;
-
-float GameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 CQMSocket& Socket()
 {
@@ -169,7 +163,7 @@ bool CMyPlayer::CanAirAction() const
 bool CMyPlayer::IsCanEvade() const
 {
     if (!InMaze() || IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialEvade)) return false;
-    return !(m_evadeMark > 0.0f && GameTime() < m_evadeMark + kEvadeBlockSeconds);
+    return !(m_evadeMark > 0.0f && FrameClock::GameTime() < m_evadeMark + kEvadeBlockSeconds);
 }
 
 bool CMyPlayer::ActionEvade(uint8_t direction)
