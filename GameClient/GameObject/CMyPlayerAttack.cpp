@@ -43,11 +43,6 @@ constexpr float kAimFadeEnd = 0.99f;
 constexpr int32_t kMountTurnWhileMoving = 3;
 constexpr int32_t kMountTurnStanding = 2;
 
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
 const tb_Skill* FindSkill(uint32_t skillId)
 {
     return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
@@ -72,7 +67,7 @@ bool CMyPlayer::IsSkillRequestPending() const
 
 uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (!keys.IsAttackKey(keyCode)) return keys.IsKeyFor(CKeyOption::kEvade, keyCode) ? kActionKindEvade : 0;
     const bool isDefault = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
     const bool isSpecial = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
@@ -134,7 +129,7 @@ uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t st
 
 uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (!keys.IsAttackKey(keyCode))
     {
         if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(kind, air, 0);

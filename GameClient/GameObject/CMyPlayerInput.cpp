@@ -24,11 +24,6 @@ constexpr int32_t kCompanionFeatureSwitch = 0;
 constexpr int32_t kReplyKey = 209;
 constexpr int32_t kLeftShift = 129;
 
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
 bool IsHeld(int32_t keyCode)
 {
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
@@ -47,7 +42,7 @@ void ResetClick()
 
 bool IsDirectionKey(int32_t keyCode)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     return keys.IsKeyFor(CKeyOption::kUp, keyCode) || keys.IsKeyFor(CKeyOption::kDown, keyCode) ||
            keys.IsKeyFor(CKeyOption::kLeft, keyCode) || keys.IsKeyFor(CKeyOption::kRight, keyCode);
 }
@@ -56,7 +51,8 @@ bool IsDirectionKey(int32_t keyCode)
 // when the key is not redirected.
 int32_t NaviRedirectRow(int32_t keyCode, float naviTime)
 {
-    if (naviTime <= 0.0f || !Keys().IsKeyFor(CKeyOption::kNaviSkill, keyCode)) return -1;
+    if (naviTime <= 0.0f || !COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kNaviSkill, keyCode))
+        return -1;
     const int32_t row = CMySkillList::GetInstance().GetNaviRow();
     return row < CKeyOption::kUseSkillCount ? row : -1;
 }
@@ -64,7 +60,7 @@ int32_t NaviRedirectRow(int32_t keyCode, float naviTime)
 // The keys a rider of a public transport may not use: they are taken and do nothing.
 bool IsBlockedOnTransport(int32_t keyCode)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kSupporterQuick, CKeyOption::kJump, CKeyOption::kSetTarget,
                            CKeyOption::kPickupItem, CKeyOption::kShowWeapon})
         if (keys.IsKeyFor(action, keyCode)) return true;
@@ -108,7 +104,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
         if (ChattingDialog_cl* chat = GetChattingDialog(); chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
             return 1;
     const int32_t naviRow = NaviRedirectRow(keyCode, m_skillNaviTime);
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (naviRow >= 0) keyCode = keys.GetUseSkillKey(naviRow);
     if (GetPublicTransportPath() && (naviRow >= 0 || IsBlockedOnTransport(keyCode))) return 1;
     if (naviRow >= 0) return OnSkillKeyPress(keyCode, naviRow, false);
@@ -182,7 +178,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> DraggingItem");
         return 0;
     }
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special && m_extraInputMode == 4 && m_pendingAttackId != 0)
     {
@@ -240,18 +236,18 @@ int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkil
 
 int32_t CMyPlayer::GetSkillSlotOfKey(int32_t keyCode) const
 {
-    return Keys().GetUseSkillIndex(keyCode, ModifierState());
+    return COptionManager::GetInstance().GetKeyOption().GetUseSkillIndex(keyCode, ModifierState());
 }
 
 bool CMyPlayer::IsBreakSkillKeyNow(int32_t keyCode) const
 {
-    return Keys().IsBreakSkillKey(keyCode, ModifierState());
+    return COptionManager::GetInstance().GetKeyOption().IsBreakSkillKey(keyCode, ModifierState());
 }
 
 int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
 {
     if (GetPublicTransportPath()) return 0;
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) ++m_defaultAttackReleases;
     if (m_heldSkillKey != 0 && keyCode == m_heldSkillKey)
     {
@@ -274,7 +270,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
 int32_t CMyPlayer::OnKeyDoublePress(int32_t keyCode)
 {
     if (GetPublicTransportPath()) return 0;
-    if (Keys().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         if (m_extraInputMode == 2 && m_pendingAttackId != 0)
         {
@@ -312,7 +308,7 @@ bool CMyPlayer::IsAttackChainOpen() const
 
 bool CMyPlayer::IsMoveKeyHeld() const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
         if (IsHeld(keys.GetKeyCode(action))) return true;
     return false;
@@ -320,7 +316,7 @@ bool CMyPlayer::IsMoveKeyHeld() const
 
 int32_t CMyPlayer::GetHeldAttackKey() const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kDefaultAttack, CKeyOption::kSpecialAttack, CKeyOption::kSubWeaponAttack})
         if (IsHeld(keys.GetKeyCode(action))) return keys.GetKeyCode(action);
     return 0;
@@ -328,7 +324,7 @@ int32_t CMyPlayer::GetHeldAttackKey() const
 
 int32_t CMyPlayer::GetHeldSkillKey() const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const int32_t modifier = ModifierState();
     for (int32_t slot = 0; slot < CKeyOption::kUseSkillCount; ++slot)
     {

@@ -28,11 +28,6 @@ constexpr uint8_t kActionStateSkipsLinks = 3;
 // The byte of the extra-input data that the linked attack's facing takes.
 constexpr size_t kSkipEndByte = 3;
 
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
 bool IsReleaseChargeType(uint8_t type)
 {
     return type == 2 || type == 5 || type == 8;
@@ -47,7 +42,7 @@ void ReportChargeReleased(const CMoverEx& player)
 int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
     if (!m_pCurAction) return -1;
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const uint8_t type = GetActionType(m_pCurAction);
     const bool chargeable = m_byChargeState >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
@@ -85,7 +80,8 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
         return 1;
     }
     const uint8_t facing = m_pExtraInputData ? m_pExtraInputData->m_aByte[kSkipEndByte] : 0;
-    if (StartLinkedAttack(Keys().IsKeyFor(CKeyOption::kDefaultAttack, keyCode), facing))
+    if (StartLinkedAttack(COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode),
+                          facing))
         if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
     return 1;
 }
@@ -101,7 +97,8 @@ bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 void CMyPlayer::ArmLinkedAttackKey(int32_t keyCode)
 {
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    if (buffer && Keys().IsAttackKey(keyCode) && IsCurrentExtraInputOpen()) buffer->RecordSecondClick(keyCode);
+    if (buffer && COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) && IsCurrentExtraInputOpen())
+        buffer->RecordSecondClick(keyCode);
 }
 
 // The armed key waits for the window's execution point while the action acts on the ground; once past that
@@ -117,6 +114,6 @@ void CMyPlayer::CheckLinkedAttackInput()
     if (keyCode == 0) return;
     if (IsStatus(OBJ_STATUS_ATTACK) && !IsCurrentExtraInputExecutable()) return;
     buffer->ResetSecondClick();
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsAttackKey(keyCode)) StartLinkedAttack(keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
 }

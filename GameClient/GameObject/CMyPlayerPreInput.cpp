@@ -23,11 +23,6 @@ constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kClickAttack = 1;
 constexpr uint8_t kClickSkill = 0;
 
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
 const tb_Skill* FindSkill(uint32_t skillId)
 {
     return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
@@ -73,7 +68,8 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
         return static_cast<uint32_t>(CMySkillList::GetInstance().GetUsableRowSkill(slot, 0));
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
-    const bool sameAttack = Keys().IsAttackKey(keyCode) && kind == m_lastAttackKind && (air ? 1 : 0) == m_lastAirVariant;
+    const bool sameAttack = COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) &&
+                            kind == m_lastAttackKind && (air ? 1 : 0) == m_lastAirVariant;
     uint8_t step = sameAttack ? m_comboStep : 0;
     return GetNextAttackSkillId(keyCode, step, kind, air);
 }
@@ -87,7 +83,7 @@ bool CMyPlayer::CanPreInput(int32_t keyCode)
 
 void CMyPlayer::StorePreInput(int32_t keyCode)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) && StartStanceAttack(keyCode)) return;
     const bool attackKey = keys.IsAttackKey(keyCode);
     if (IsCurrentExtraInputOpen())
@@ -143,7 +139,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
 // the break-skill key the break skill.
 void CMyPlayer::RunPreInputKey(int32_t keyCode, uint8_t chain)
 {
-    if (Keys().IsAttackKey(keyCode))
+    if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
         ActionAttack(keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         ActionSkill(slot);
@@ -156,7 +152,7 @@ void CMyPlayer::CheckPreAttackKey()
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (!buffer) return;
     const int32_t keyCode = buffer->GetClickKey();
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keyCode == 0)
     {
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
