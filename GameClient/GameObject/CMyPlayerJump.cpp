@@ -48,16 +48,6 @@ constexpr uint8_t kSpeedCodeEvade = 2;
 constexpr uint8_t kSpeedCodeCounterEvade = 22;
 constexpr uint8_t kSpeedCodeRecovery = 10;
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-bool InMaze()
-{
-    return CPacketParser::GetInstance().IsInMaze();
-}
-
 bool IsDashJumpMotion(int16_t motion)
 {
     return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
@@ -115,19 +105,20 @@ void CMyPlayer::ActionJump()
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
         IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
         return;
-    if (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType)) return;
+    if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
+        return;
     if (IsNpcTalkShown()) return;
     if (IsHitDown() && m_sKnockDownPhase == kLying)
     {
         m_fDownTime = 0.0f;
         m_sKnockDownPhase = kGettingUp;
         ChangeMotion(m_sMotion, 1, 1);
-        Socket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
         return;
     }
     if (CanAirAction())
     {
-        Socket().send_eSUB_CMD_MOVE_SUB80(static_cast<int32_t>(GetID()));
+        CPacketParser::ClientSocket().send_eSUB_CMD_MOVE_SUB80(static_cast<int32_t>(GetID()));
         StartSpecialFall();
         return;
     }
@@ -147,13 +138,15 @@ void CMyPlayer::ActionJump()
     m_comboStep = 0;
     const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
-    if (InMaze()) Socket().SendJump(*this, moving, 0);
+    if (CPacketParser::GetInstance().IsInMaze()) CPacketParser::ClientSocket().SendJump(*this, moving, 0);
     ResetClicks();
 }
 
 bool CMyPlayer::CanAirAction() const
 {
-    if (!(m_inputStateBits & kInputStateAirAction) || !InMaze() || !IsFlying() || IsKnockDown()) return false;
+    if (!(m_inputStateBits & kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
+        IsKnockDown())
+        return false;
     if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
         (m_pCurAction && m_bTriggerHold))
         return false;
@@ -162,7 +155,9 @@ bool CMyPlayer::CanAirAction() const
 
 bool CMyPlayer::IsCanEvade() const
 {
-    if (!InMaze() || IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialEvade)) return false;
+    if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
+        !IsTutorialActionAllowed(kTutorialEvade))
+        return false;
     return !(m_evadeMark > 0.0f && FrameClock::GameTime() < m_evadeMark + kEvadeBlockSeconds);
 }
 
@@ -193,7 +188,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
     UpdateFacing(1, nullptr, 0);
-    Socket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
+    CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
     if (kind == kActionKindRecovery)
         StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
@@ -215,7 +210,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
     SetYaw(m_fDestYaw);
-    Socket().SendMove(*this, target.x, target.y, code, 0, 0);
+    CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
     return true;
@@ -225,7 +220,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.GetActionGrade(kActionKindDash) == 0 || !IsTutorialActionAllowed(kTutorialDash) ||
-        IsDashJumpMotion(m_sMotion) || (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
+        IsDashJumpMotion(m_sMotion) ||
+        (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;
     const uint32_t skillId = GetClassActionSkillId(kActionKindDash, false, 0);
@@ -245,8 +241,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     StartDash();
     const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
     SetMovePosition(ahead.x, ahead.y);
-    if (InMaze())
-        Socket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
+    if (CPacketParser::GetInstance().IsInMaze())
+        CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
     else if (m_moveReport.startPending)
         m_moveReport.speedCode = kSpeedCodeDash;
     ResetClicks();
@@ -275,7 +271,7 @@ void CMyPlayer::ActionTargetChange()
         SetPickedMover(chosen);
     }
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
-    if (GetTargetID() != previous) Socket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
+    if (GetTargetID() != previous) CPacketParser::ClientSocket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
 }
 
 void CMyPlayer::ResetCameraBehind(float yaw)

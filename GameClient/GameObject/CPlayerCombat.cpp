@@ -20,7 +20,7 @@ constexpr uint32_t kDamageFlashFlag = 0x2;
 constexpr uint32_t kLocalDamageFlashFlag = 0x10;
 constexpr int32_t kOwnDamageKind = 1;
 
-bool InMaze()
+bool InMazeWorld()
 {
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
 }
@@ -68,7 +68,7 @@ int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 
 void CPlayer::Die(MotionType motion, int32_t)
 {
-    if (!InMaze()) return;
+    if (!InMazeWorld()) return;
     auto* me = dynamic_cast<CMyPlayer*>(this);
     if (me) me->SetEnableInputProcess(1);
     CMoverEx::Die(motion == eMotion_None ? MotionType{eMotion_DeathStand} : motion, 0);

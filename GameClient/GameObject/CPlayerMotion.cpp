@@ -44,11 +44,6 @@ float Now()
     return Vision::GetTimer()->GetTime();
 }
 
-bool InMaze()
-{
-    return CPacketParser::GetInstance().IsInMaze();
-}
-
 bool InFieldMaze()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
@@ -184,9 +179,10 @@ float CPlayer::CalcMoveSpeed()
         speed = m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (InMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle) speed *= row.mazeBattleSpeedFactor;
+    if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
+        speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
-    const bool field = !InMaze() || InFieldMaze();
+    const bool field = !CPacketParser::GetInstance().IsInMaze() || InFieldMaze();
     return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
 }
 
