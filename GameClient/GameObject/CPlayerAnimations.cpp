@@ -4,7 +4,7 @@
 // and furniture play.
 #include "GameClient/GameObject/CPlayer.h"
 
-#include "Platform/Engine/VisTimer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "Platform/OS/Random.h"
 
 namespace
@@ -92,11 +92,6 @@ constexpr int32_t kIdleVariantSplit = 50;
 constexpr uint8_t kStageStart = 0;
 constexpr uint8_t kStageLoop = 1;
 constexpr uint8_t kStageEnd = 2;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 int32_t CPlayer::RegisterAnimations()
@@ -123,7 +118,7 @@ int32_t CPlayer::RegisterAnimations()
 void CPlayer::CheckIdleTime()
 {
     if (m_moverStateFlags & kPreviewStateFlag) return;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     if (m_loopMotionActive && !m_loopMotionNames[kLoopIdle].empty() && m_sMotion != eMotion_Idle)
     {
         if (now - m_fIdleCheckTime <= m_fIdleInterval) return;

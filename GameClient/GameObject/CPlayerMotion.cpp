@@ -3,11 +3,11 @@
 // the class row.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "Platform/Engine/VisTimer.h"
 
 namespace
 {
@@ -39,11 +39,6 @@ bool IsDashJumpMotion(MotionType motion)
     return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd;
 }
 
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
-
 bool InFieldMaze()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
@@ -60,7 +55,7 @@ void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     if (m_sMotion != eMotion_Run)
         m_fRunStartTime = 0.0f;
     else if (m_fRunStartTime == 0.0f)
-        m_fRunStartTime = Now();
+        m_fRunStartTime = FrameClock::GameTime();
 }
 
 float CPlayer::RowJumpSpeed() const
@@ -74,7 +69,7 @@ MotionType CPlayer::GetNextMotion()
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return eMotion_None;
     const MotionType next = CMoverEx::GetNextMotion();
     const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_fRunStartTime > 0.0f &&
-                          Now() - m_fRunStartTime > kRunEndAfter;
+                          FrameClock::GameTime() - m_fRunStartTime > kRunEndAfter;
     if (!afterRun) return next;
     const int32_t runKey = GetAnimIndex(eMotion_Run, 0, m_bBattlePose);
     const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, m_bBattlePose);

@@ -2,8 +2,8 @@
 // effect, the two reaction-skill windows and the dust of a special landing.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 
@@ -16,22 +16,17 @@ constexpr const char* kLandingEffect = "FXs/Common/FC_PC_Special_Land";
 constexpr float kLevelUpWindow = 0.5f;
 constexpr float kCraftEffectTime = 240.0f;
 constexpr int32_t kFollowPosition = 7;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 void CPlayer::OnLevelChanged()
 {
     m_bLevelUpPending = true;
-    m_fLevelUpTime = Now();
+    m_fLevelUpTime = FrameClock::GameTime();
 }
 
 void CPlayer::PlayLevelUpEffect()
 {
-    if (!m_bLevelUpPending || Now() - m_fLevelUpTime >= kLevelUpWindow) return;
+    if (!m_bLevelUpPending || FrameClock::GameTime() - m_fLevelUpTime >= kLevelUpWindow) return;
     GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, kLevelUpSound, GetPosition());
     const int32_t handle = CreateLinkEffect(kLevelUpEffect, "Fx_Middle", 1, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
