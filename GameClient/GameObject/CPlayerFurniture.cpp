@@ -24,7 +24,6 @@
 
 namespace
 {
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr const char* kRootBone = "PC_A_Root_Bone";
 constexpr float kLoopSoundDelay = 0.1f;
 constexpr uint32_t kUndressingUse = 1;
@@ -55,7 +54,8 @@ bool NamesSound(const WText<2047>& name)
 
 VFmodEvent* PlayFurnitureSound(const WText<2047>& name, const hkvVec3& position)
 {
-    return GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, WideToStdString(name.c_str()).c_str(), position);
+    return GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, WideToStdString(name.c_str()).c_str(),
+                                                      position);
 }
 
 // The slots an undressing use takes off: all but underwear and the two that stay.
@@ -139,7 +139,8 @@ void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& posit
     if (m_useSound && m_useSound->IsPlaying())
         m_fLoopSoundDelay = kLoopSoundDelay;
     else
-        m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, m_loopSoundName.c_str(), position);
+        m_loopSound =
+            GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(), position);
 }
 
 void CPlayer::UpdateFurnitureSound(float dt)
@@ -148,7 +149,8 @@ void CPlayer::UpdateFurnitureSound(float dt)
     m_fLoopSoundDelay -= dt;
     if (m_fLoopSoundDelay > 0.0f) return;
     m_fLoopSoundDelay = 0.0f;
-    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, m_loopSoundName.c_str(), m_loopSoundPosition);
+    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(),
+                                                             m_loopSoundPosition);
 }
 
 void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,

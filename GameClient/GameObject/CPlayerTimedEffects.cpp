@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr const char* kLevelUpSound = "PC/Common/Level_UP";
 constexpr const char* kLevelUpEffect = "FXs/Common/FX_LEVELUP01_01";
 constexpr const char* kLandingEffect = "FXs/Common/FC_PC_Special_Land";
@@ -27,7 +26,7 @@ void CPlayer::OnLevelChanged()
 void CPlayer::PlayLevelUpEffect()
 {
     if (!m_bLevelUpPending || FrameClock::GameTime() - m_fLevelUpTime >= kLevelUpWindow) return;
-    GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, kLevelUpSound, GetPosition());
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kLevelUpSound, GetPosition());
     const int32_t handle = CreateLinkEffect(kLevelUpEffect, "Fx_Middle", 1, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!particles) return;
@@ -50,7 +49,8 @@ void CPlayer::SetAccessoryAnimation(bool active)
 void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 {
     CreateLinkEffect(effectFile, nullptr, 1, kFollowPosition, 0.0f, kCraftEffectTime, hkvVec3());
-    if (soundEvent && *soundEvent) GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, soundEvent, GetPosition());
+    if (soundEvent && *soundEvent)
+        GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, soundEvent, GetPosition());
 }
 
 void CPlayer::PlaySpecialLandingEffect()
