@@ -23,7 +23,6 @@
 namespace
 {
 constexpr float kGroundSearchHeight = 200.0f;
-constexpr int32_t kClassRowStep = 1000;
 
 bool IsBasicMotion(int32_t motion) { return motion >= eMotion_Stand && motion <= eMotion_RunEnd; }
 bool IsWinPoseMotion(int32_t motion) { return motion == eMotion_Win || motion == eMotion_Win02; }
@@ -42,7 +41,7 @@ void ShowWorldDecorations(bool show)
 
 std::string ClassResourceName(uint8_t classId)
 {
-    const auto row = static_cast<uint16_t>(classId * kClassRowStep);
+    const auto row = static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep);
     const tb_Character_Info* info = GameTableManager::GetInstance()->FindCharacterInfo(row);
     return info ? WideToStdString(std::u16string(info->texts[0]).c_str()) : std::string();
 }

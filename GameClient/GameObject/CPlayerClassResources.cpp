@@ -18,7 +18,6 @@ namespace
 constexpr int32_t kClassSlots = 7;
 constexpr int32_t kFirstClass = 1;
 constexpr int32_t kLastClass = 6;
-constexpr int32_t kClassRowStep = 1000;
 
 struct ClassPart
 {
@@ -59,7 +58,8 @@ bool CPlayer::PreloadCharacterClassResources(bool)
     for (int32_t classId = kFirstClass; classId <= kLastClass; ++classId)
     {
         if (!general->IsClassOpen(static_cast<uint8_t>(classId))) continue;
-        const tb_Character_Info* row = tables->FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep));
+        const tb_Character_Info* row =
+            tables->FindCharacterInfo(static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep));
         if (!row) continue;
         const CharacterRowFields fields = CharacterFieldsOf(*row);
         for (int32_t part = 1; part <= kLastClass; ++part)
