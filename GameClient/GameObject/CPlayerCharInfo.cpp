@@ -35,11 +35,6 @@ constexpr uint8_t kTypeSkin = 8;
 constexpr uint8_t kTypeSkinBase = 11;
 constexpr uint8_t kTypeCostumeSkin = 15;
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 // The list positions that a cover-slot value names: v names position v - 11; 0 and values outside 11..23 none.
 bool CoverPosition(uint8_t value, size_t& position)
 {
@@ -50,7 +45,7 @@ bool CoverPosition(uint8_t value, size_t& position)
 
 const tb_item_script* ScriptOf(const tb_Item& row)
 {
-    return Tables().FindItemScript(row.Item_Script_ID);
+    return GameTableManager::GetInstance()->FindItemScript(row.Item_Script_ID);
 }
 
 // Weapon skins of types 8 and 15 show as their link with the item of type 11; an item of type 11 puts the link
@@ -62,12 +57,13 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
     { return equip && equip->IsEquip(slot) ? equip->GetEquipItem(slot)->GetID() : 0u; };
     uint32_t linked = 0;
     const bool skin = type == kTypeSkin || type == kTypeCostumeSkin;
-    if (skin && Tables().ResolveLinkedItemId(itemId, wornId(kTypeSkinBase), linked))
+    if (skin && GameTableManager::GetInstance()->ResolveLinkedItemId(itemId, wornId(kTypeSkinBase), linked))
         return CItem(type, linked);
     if (type != kTypeSkinBase) return CItem(type, itemId);
     for (const uint8_t worn : {kTypeSkin, kTypeCostumeSkin})
     {
-        if (wornId(worn) == 0 || !Tables().ResolveLinkedItemId(wornId(worn), itemId, linked)) continue;
+        if (wornId(worn) == 0 || !GameTableManager::GetInstance()->ResolveLinkedItemId(wornId(worn), itemId, linked))
+            continue;
         const CItem skinItem(worn, linked);
         player.EquipChange(&skinItem, 0, worn);
         break;
@@ -208,10 +204,10 @@ void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
         if (!costumes && IsCoveredByCostume(info, id, static_cast<int32_t>(position))) continue;
         // The item at the position of type 15 shows as its link with the item of type 11.
         if (position == kLinkBasePosition)
-            if (uint32_t linked = 0; Tables().ResolveLinkedItemId(static_cast<uint32_t>(list[kLinkedPosition]),
-                                                                  static_cast<uint32_t>(id), linked))
+            if (uint32_t linked = 0; GameTableManager::GetInstance()->ResolveLinkedItemId(
+                    static_cast<uint32_t>(list[kLinkedPosition]), static_cast<uint32_t>(id), linked))
                 list[kLinkedPosition] = static_cast<int32_t>(linked);
-        const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(id));
+        const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(id));
         if (!row) continue;
         const uint8_t type = CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(position));
         const CItem item = LinkedItem(*this, type, static_cast<uint32_t>(id));
@@ -226,7 +222,7 @@ bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t
     for (size_t costume = 0; costume < kPositions; ++costume)
     {
         const int32_t id = info.costumeItems[costume];
-        const tb_Item* row = id > 0 ? Tables().GetItem(static_cast<uint32_t>(id)) : nullptr;
+        const tb_Item* row = id > 0 ? GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(id)) : nullptr;
         const tb_item_script* script = row ? ScriptOf(*row) : nullptr;
         if (!script) continue;
         covered[costume] = id;
@@ -235,7 +231,7 @@ bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t
     }
     if (position >= 0 && position < static_cast<int32_t>(kPositions) && covered[static_cast<size_t>(position)] >= 1)
         return true;
-    const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(itemId));
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(itemId));
     const tb_item_script* script = row ? ScriptOf(*row) : nullptr;
     if (!script) return true;
     return std::any_of(script->f8_12.begin(), script->f8_12.end(),

@@ -30,11 +30,6 @@ constexpr uint8_t kBasePartFive = 5;
 constexpr uint8_t kBasePartLower = 6;
 const CEquipItem::Colour kDefaultSocksColour{0.0f, 0.0f, 0.0f, 1.0f};
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 bool IsAdult()
 {
     return CGeneral::GetInstance()->m_iAccountAge >= kAdultAge;
@@ -47,15 +42,15 @@ std::string TextureOf(const std::u16string& name)
 
 const tb_item_model* ModelOfItem(uint32_t itemId)
 {
-    const tb_Item* row = Tables().GetItem(itemId);
-    return row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(itemId);
+    return row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
 }
 
 // The model of the index-th part (1..5) of the item's sub-model set.
 const tb_item_model* ModelOfSetPart(uint32_t itemId, int32_t index)
 {
-    const tb_Item* row = Tables().GetItem(itemId);
-    const tb_Item_SubModel* set = row ? Tables().FindItemSubModel(row->subModelId) : nullptr;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(itemId);
+    const tb_Item_SubModel* set = row ? GameTableManager::GetInstance()->FindItemSubModel(row->subModelId) : nullptr;
     if (!set || index < 1 || index > static_cast<int32_t>(set->partItemIds.size())) return nullptr;
     return ModelOfItem(set->partItemIds[static_cast<size_t>(index - 1)]);
 }
@@ -118,10 +113,10 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 int32_t CPlayer::CustomizeValueOf(int32_t appearanceId, int32_t kind)
 {
     if (appearanceId <= 0) return 0;
-    const tb_Appearance* row = Tables().FindAppearance(static_cast<uint16_t>(appearanceId));
+    const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(appearanceId));
     if (!row) return 0;
     if (kind == kCustomizeHairColour || kind == kCustomizeSkin) return row->colorId;
-    const tb_Character_Parts* part = Tables().FindCharacterParts(row->partsId);
+    const tb_Character_Parts* part = GameTableManager::GetInstance()->FindCharacterParts(row->partsId);
     return part ? part->id : 0;
 }
 
@@ -142,7 +137,7 @@ void CPlayer::ApplyHairStyle(int32_t partId)
 
 bool CPlayer::ChangeEyeTexture(int32_t partId)
 {
-    const tb_Character_Parts* row = Tables().FindCharacterParts(static_cast<uint16_t>(partId));
+    const tb_Character_Parts* row = GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId));
     if (!row) return false;
     m_eyeTextureId = partId;
     CreateEquip().ChangeEyeTexture(OS::Utf16ToUtf8(row->textureName) + ".DDS");
@@ -166,7 +161,7 @@ void CPlayer::ChangeSocks(int32_t itemId, int32_t index)
             texture = TextureOf(model->modelName);
             if (index == 0 && model->secondModelName.size() > 1) second = TextureOf(model->secondModelName);
         }
-        if (const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(itemId)))
+        if (const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(itemId)))
             for (size_t i = 0; i < 4; ++i)
                 colour[i] = static_cast<float>(row->components[3 + i]) / 255.0f;
     }
@@ -227,8 +222,9 @@ void CPlayer::ChangeUnderwear(int32_t itemId, int32_t index)
     std::string upper;
     if (itemId > 0)
     {
-        const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(itemId));
-        const tb_Item_Classify* classify = row ? Tables().FindItemClassify(row->Item_Classify) : nullptr;
+        const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(itemId));
+        const tb_Item_Classify* classify =
+            row ? GameTableManager::GetInstance()->FindItemClassify(row->Item_Classify) : nullptr;
         if (classify && classify->itemType != kUnderwearKind) return;
         m_underwear = {itemId, index};
         if (index == 0)

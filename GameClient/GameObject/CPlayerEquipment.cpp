@@ -47,14 +47,9 @@ constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 const tb_Item* RowOf(const CItem& item)
 {
-    return Tables().GetItem(item.GetID());
+    return GameTableManager::GetInstance()->GetItem(item.GetID());
 }
 
 // The equipment slot types an item's cover mask covers, in mask order; positions that convert to no type are
@@ -260,7 +255,7 @@ void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
         return;
     }
     const tb_Item* row = RowOf(*item);
-    const tb_item_model* model = row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
     if (!model) return;
     const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
     equip.SetBodySyncedItem(type, !ownAnimation);
@@ -308,12 +303,14 @@ void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
 
 void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId, uint32_t onlyIfItemId)
 {
-    const tb_Item_SubModel* row = Tables().FindItemSubModel(subModelId);
+    const tb_Item_SubModel* row = GameTableManager::GetInstance()->FindItemSubModel(subModelId);
     if (!row) return;
     for (size_t index = 0; index < row->partItemIds.size(); ++index)
     {
-        const tb_Item* part = row->partItemIds[index] != 0 ? Tables().GetItem(row->partItemIds[index]) : nullptr;
-        const tb_Item_Classify* classify = part ? Tables().FindItemClassify(part->Item_Classify) : nullptr;
+        const tb_Item* part =
+            row->partItemIds[index] != 0 ? GameTableManager::GetInstance()->GetItem(row->partItemIds[index]) : nullptr;
+        const tb_Item_Classify* classify =
+            part ? GameTableManager::GetInstance()->FindItemClassify(part->Item_Classify) : nullptr;
         const uint8_t type = classify ? CEquipItem::ItemTableIDToItemType(classify->SlotType) : CEquipItem::kNone;
         if (type == CEquipItem::kNone) continue;
         if (ownerItemId != 0)
@@ -339,7 +336,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
         *base = CItem();
         return true;
     }
-    const tb_Character_Parts* row = Tables().FindCharacterParts(static_cast<uint16_t>(partId));
+    const tb_Character_Parts* row = GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId));
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "ChangePartsBaseEquip>> Wrong parts id : %d (%d)", partId, basePart);
@@ -379,8 +376,9 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
     {
         const int16_t applied = m_customOverride[kCustomizeHairStyle];
         const int16_t hair = applied != 0 ? applied : m_custom[kCustomizeHairStyle];
-        const tb_Appearance* appearance = Tables().FindAppearance(static_cast<uint16_t>(hair));
-        if (appearance && Tables().FindCharacterParts(appearance->partsId)) return appearance->partsId;
+        const tb_Appearance* appearance = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(hair));
+        if (appearance && GameTableManager::GetInstance()->FindCharacterParts(appearance->partsId))
+            return appearance->partsId;
     }
     return static_cast<int32_t>(m_classFields.basePartIds[static_cast<size_t>(basePart - 1)]);
 }
@@ -411,7 +409,7 @@ void CPlayer::LoadDefaultItems()
     if (!m_pCharacterInfo) return;
     if (!CreateEquip().IsEquip(kTypeBody)) ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
     const auto lowerId = static_cast<uint16_t>(m_classFields.alternativeLowerPartId);
-    const tb_Character_Parts* lower = Tables().FindCharacterParts(lowerId);
+    const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
     if (lower && lower->f3 >= 2) GetEquip()->SetOriginLowerUnderwearTextureName(Narrow(lower->textureName) + ".DDS");
 }
 
@@ -537,11 +535,11 @@ void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
         if (pending.itemId != 0) itemIds.push_back(pending.itemId);
     std::map<uint32_t, std::set<uint32_t>> sets;
     for (const uint32_t id : itemIds)
-        if (const tb_Item* row = Tables().GetItem(id); row && row->costumeSetId != 0)
+        if (const tb_Item* row = GameTableManager::GetInstance()->GetItem(id); row && row->costumeSetId != 0)
             sets[row->costumeSetId].insert(id);
     for (const auto& [setId, members] : sets)
     {
-        const tb_Item_CostumeSet* set = Tables().FindItemCostumeSet(setId);
+        const tb_Item_CostumeSet* set = GameTableManager::GetInstance()->FindItemCostumeSet(setId);
         if (!set) continue;
         const std::pair<uint8_t, uint32_t> steps[] = {{set->step1Count, set->step1EffectId},
                                                       {set->step2Count, set->step2EffectId},
@@ -553,7 +551,7 @@ void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
 
 void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
 {
-    const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(colourId));
+    const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));
     if (!row) return;
     if (remember) m_hairColour = colourId;
     CreateEquip().SetHairColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
@@ -561,7 +559,7 @@ void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
 
 void CPlayer::ChangeBodyColor(int32_t colourId)
 {
-    const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(colourId));
+    const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));
     if (!row) return;
     m_bodyColour = colourId;
     CreateEquip().SetBodyColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));

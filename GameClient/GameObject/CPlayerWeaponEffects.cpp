@@ -29,14 +29,9 @@ void ShowSurfaceOf(const VisBaseEntity_cl* entity, bool show)
     if (entity && entity->GetMesh()) entity->GetMesh()->SetSurfaceVisible(kOverlapSurface, show);
 }
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 std::string AttachPointOf(uint16_t effectId)
 {
-    const tb_ResVFX* row = Tables().FindResVFX(effectId);
+    const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
     return row ? OS::Utf16ToUtf8(CombatFields::BoneName(*row)) : std::string();
 }
 } // namespace
@@ -104,8 +99,8 @@ void CPlayer::ShowWeaponItemEffect(bool show)
     RemoveItemEffect(weapon->GetSubItem());
     ShowPromotionWeaponEffect(show);
     if (!show) return;
-    const tb_Item* row = Tables().GetItem(weapon->GetID());
-    const tb_item_model* model = row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(weapon->GetID());
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!model || model->effectId == 0 || !particles) return;
     const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
@@ -124,8 +119,9 @@ void CPlayer::ShowPromotionWeaponEffect(bool show)
     CItem* promotion = weapon->GetPromoSubItem();
     RemoveItemEffect(promotion);
     if (!show || !promotion) return;
-    const tb_SubWeapon* sub = Tables().FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
-    const tb_item_model* model = sub ? Tables().FindItemModel(sub->modelId) : nullptr;
+    const tb_SubWeapon* sub =
+        GameTableManager::GetInstance()->FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
+    const tb_item_model* model = sub ? GameTableManager::GetInstance()->FindItemModel(sub->modelId) : nullptr;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!model || model->effectId == 0 || !particles) return;
     const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
