@@ -53,11 +53,6 @@ uint32_t ComboEntry(const tb_Def_Attack& row, uint8_t step, bool air)
 {
     return row.values[static_cast<size_t>((air ? kComboSteps : 0) + step % kComboSteps)];
 }
-
-bool IsDashJumpMotion(int16_t motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
-}
 } // namespace
 
 bool CMyPlayer::IsSkillRequestPending() const
@@ -75,7 +70,7 @@ uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
     if (isSpecial && m_extraInputMode == 4 && m_nextAttackId != 0) kind = kAttackKindDefault;
     if (IsDashing())
         kind = isDefault ? kDashAttackDefault : kDashAttackOther;
-    else if (IsDashJumpMotion(m_sMotion) && isSpecial)
+    else if (IsDashJumpMotionType(m_sMotion) && isSpecial)
         kind = kDashJumpAttackKind;
     else if (IsHitDown() && m_sKnockDownPhase == 2 && !IsFlying())
         kind = kAttackKindGround;
@@ -195,7 +190,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (!row) return;
     const uint8_t skillKind = SkillFields::SkillKind(*row);
     if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
-    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotion(m_sMotion)) return;
+    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotionType(m_sMotion)) return;
     if (!IsTutorialActionAllowed(skillKind)) return;
     if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
     {

@@ -48,11 +48,6 @@ constexpr uint8_t kSpeedCodeEvade = 2;
 constexpr uint8_t kSpeedCodeCounterEvade = 22;
 constexpr uint8_t kSpeedCodeRecovery = 10;
 
-bool IsDashJumpMotion(int16_t motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
-}
-
 hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
 {
     hkvMat3 rotation;
@@ -103,7 +98,7 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 void CMyPlayer::ActionJump()
 {
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
+        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;
@@ -220,7 +215,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.GetActionGrade(kActionKindDash) == 0 || !IsTutorialActionAllowed(kTutorialDash) ||
-        IsDashJumpMotion(m_sMotion) ||
+        IsDashJumpMotionType(m_sMotion) ||
         (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;

@@ -26,11 +26,6 @@ const tb_Skill* FindSkill(int32_t skillId)
 {
     return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
 }
-
-bool IsDashJumpMotion(int16_t motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
-}
 } // namespace
 
 bool CMyPlayer::IsSkillKind18(int32_t slot) const
@@ -51,7 +46,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
         return;
     }
     if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
-    if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
+    if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
     if (!m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkill(slotSkillId);

@@ -34,11 +34,6 @@ bool IsJumpMotion(MotionType motion)
            (motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd);
 }
 
-bool IsDashJumpMotion(MotionType motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd;
-}
-
 bool InFieldMaze()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
@@ -50,7 +45,7 @@ void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal) UpdateWeaponVisibility();
     if (IsJumpMotion(motion) && m_pCharacterInfo)
-        SetJumpSpeed(IsDashJumpMotion(motion) ? kDashJumpSpeed : RowJumpSpeed());
+        SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed());
     CMoverEx::ChangeMotion(motion, reset, mode);
     if (m_sMotion != eMotion_Run)
         m_fRunStartTime = 0.0f;
