@@ -4,6 +4,7 @@
 // changes held back while the player uses furniture that hides equipment.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
@@ -84,16 +85,6 @@ CEquipItem::Colour ColourOf(const tb_Color& row, size_t first, size_t count)
     for (size_t i = 0; i < count; ++i)
         colour[i] = static_cast<float>(row.components[first + i]) / 255.0f;
     return colour;
-}
-
-std::string Narrow(const std::u16string& text)
-{
-    return OS::Utf16ToUtf8(text);
-}
-
-bool NamesAFile(const std::u16string& name)
-{
-    return name.size() > 1;
 }
 } // namespace
 
@@ -343,9 +334,9 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
         return false;
     }
     *base = CItem(static_cast<uint8_t>(itemType), static_cast<uint32_t>(partId));
-    base->SetModelPath(Narrow(row->modelFile));
-    base->SetAnimPath(Narrow(row->animationFile), GameWorldManager::s_currentWorldKind);
-    const bool twoModels = NamesAFile(row->secondModelFile);
+    base->SetModelPath(OS::Utf16ToUtf8(row->modelFile));
+    base->SetAnimPath(OS::Utf16ToUtf8(row->animationFile), GameWorldManager::s_currentWorldKind);
+    const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
     if (itemType == kTypeBody)
     {
         const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
@@ -353,14 +344,14 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
         ResetMeshSurfaces(GetMesh());
         if (twoModels)
         {
-            base->SetModelPath(Narrow(row->secondModelFile));
+            base->SetModelPath(OS::Utf16ToUtf8(row->secondModelFile));
             GenerateItemEntity(base);
         }
     }
     else
     {
         GenerateItemEntity(base);
-        if (twoModels && base->GenerateSubItem(Narrow(row->secondModelFile), base->GetAnimPath(), *this,
+        if (twoModels && base->GenerateSubItem(OS::Utf16ToUtf8(row->secondModelFile), base->GetAnimPath(), *this,
                                                GameWorldManager::s_currentWorldKind) == 1)
             ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
     }
@@ -410,7 +401,8 @@ void CPlayer::LoadDefaultItems()
     if (!CreateEquip().IsEquip(kTypeBody)) ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
     const auto lowerId = static_cast<uint16_t>(m_classFields.alternativeLowerPartId);
     const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
-    if (lower && lower->f3 >= 2) GetEquip()->SetOriginLowerUnderwearTextureName(Narrow(lower->textureName) + ".DDS");
+    if (lower && lower->f3 >= 2)
+        GetEquip()->SetOriginLowerUnderwearTextureName(OS::Utf16ToUtf8(lower->textureName) + ".DDS");
 }
 
 // ---- covering ----
