@@ -95,6 +95,24 @@ public:
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
     static constexpr uint8_t kEquipSlotCount = 17;
+    // The equipment slot types of the gear and the costumes (beside the weapons' and the hair's above), the base
+    // parts (1 to 6) of the hair, the body and the lower body, and the item-table slot kind of a cover mask's
+    // first position.
+    static constexpr uint8_t kHeadGearSlot = 3;
+    static constexpr uint8_t kLowerGearSlot = 6;
+    static constexpr uint8_t kUnderwearSlot = 7;
+    static constexpr uint8_t kBodySlot = 8;
+    static constexpr uint8_t kSocksSlot = 10;
+    static constexpr uint8_t kLinkedGearSlot = 11;
+    static constexpr uint8_t kFaceSlot = 13;
+    static constexpr uint8_t kCostumeWeaponSlot = 14;
+    static constexpr uint8_t kBodyLinkedSlot = 15;
+    static constexpr int32_t kHairBasePart = 1;
+    static constexpr int32_t kBodyBasePart = 3;
+    static constexpr int32_t kLowerBasePart = 6;
+    static constexpr uint8_t kFirstCoverKind = 11;
+    // From this account age on the characters wear the alternative underwear; below it the age cover.
+    static constexpr int32_t kAdultAge = 15;
     static constexpr uint32_t kRebuildDetached = 0x1;
     static constexpr uint32_t kRebuildMotionBlur = 0x2;
     static constexpr uint32_t kRebuildRimLight = 0x4;

@@ -24,8 +24,6 @@ constexpr int32_t kMazeKindField = 6;
 // The team fights whose plates show the fight's first head-up value.
 constexpr int32_t kMazeTypeTeamFight = 12;
 constexpr int32_t kEmptyPosition = -1;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kFirstCoverKind = 11;
 constexpr uint8_t kLastCoverKind = 23;
 constexpr size_t kPositions = STCharInfo::kEquipSlots;
 // The list positions of equipment types 11 and 15, and the types whose items link to one another.
@@ -38,8 +36,8 @@ constexpr uint8_t kTypeCostumeSkin = 15;
 // The list positions that a cover-slot value names: v names position v - 11; 0 and values outside 11..23 none.
 bool CoverPosition(uint8_t value, size_t& position)
 {
-    if (value < kFirstCoverKind || value > kLastCoverKind) return false;
-    position = static_cast<size_t>(value - kFirstCoverKind);
+    if (value < CPlayer::kFirstCoverKind || value > kLastCoverKind) return false;
+    position = static_cast<size_t>(value - CPlayer::kFirstCoverKind);
     return true;
 }
 
@@ -103,12 +101,12 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     int32_t hair = CustomizeValueOf(info.base.customOverride[kCustomizeHairStyle], kCustomizeHairStyle);
     if (hair == 0) hair = CustomizeValueOf(info.base.custom[kCustomizeHairStyle], kCustomizeHairStyle);
     DetachRenderEffects();
-    if (hair != 0) ChangePartsBaseEquip(hair, 1, kTypeHair);
+    if (hair != 0) ChangePartsBaseEquip(hair, 1, kHairSlot);
     ApplyCharInfoEquipment(info, false);
     ApplyCharInfoEquipment(info, true);
     if (const CEquipItem* equip = GetEquip())
         for (uint8_t type = 0; type < kEquipSlotCount; ++type)
-            if (type != kTypeHair && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
+            if (type != kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
                 !equip->IsEquip(type) && equip->GetEquipItem(type)->GetID() != 0)
                 EquipChange(nullptr, 0, type);
     EquipCharInfoWeapons(info);

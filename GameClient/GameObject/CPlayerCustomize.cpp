@@ -18,21 +18,13 @@ constexpr const char* kUnderMaterial = "MT_UNDER";
 constexpr const char* kTopMaterial = "MT_TOP";
 constexpr const char* kAgeCover = "Textures\\AgeTextures.dds";
 constexpr const char* kNoSocks = "Textures\\AlphaBlack.dds";
-constexpr int32_t kAdultAge = 15;
 constexpr uint8_t kUnderwearKind = 16;
-constexpr uint8_t kTypeBody = 8;
-constexpr uint8_t kTypeLinkedGear = 11;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kTypeBodyLinked = 15;
-constexpr int32_t kBasePartHair = 1;
-constexpr uint8_t kBasePartBody = 3;
 constexpr uint8_t kBasePartFive = 5;
-constexpr uint8_t kBasePartLower = 6;
 const CEquipItem::Colour kDefaultSocksColour{0.0f, 0.0f, 0.0f, 1.0f};
 
 bool IsAdult()
 {
-    return CGeneral::GetInstance()->m_iAccountAge >= kAdultAge;
+    return CGeneral::GetInstance()->m_iAccountAge >= CPlayer::kAdultAge;
 }
 
 std::string TextureOf(const std::u16string& name)
@@ -89,7 +81,7 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
     int32_t applied = CustomizeValueOf(value, kind);
     if (applied == 0) applied = CustomizeValueOf(m_custom[static_cast<size_t>(kind)], kind);
     // The costume previews take the hair off with a hair style of 0 when the player has no base hair to return to.
-    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kBasePartHair, kTypeHair);
+    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kHairBasePart, kHairSlot);
     if (applied == 0) return;
     m_customize[static_cast<size_t>(kind)] = applied;
     switch (kind)
@@ -128,10 +120,10 @@ int32_t CPlayer::GetCustomize(int32_t kind) const
 
 void CPlayer::ApplyHairStyle(int32_t partId)
 {
-    ChangePartsBaseEquip(partId, kBasePartHair, kTypeHair);
+    ChangePartsBaseEquip(partId, kHairBasePart, kHairSlot);
     // A hair costume keeps the base hair hidden.
-    if (GetEquip() && GetEquip()->IsEquip(kTypeHair))
-        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(kBasePartHair)->GetEntity())
+    if (GetEquip() && GetEquip()->IsEquip(kHairSlot))
+        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(kHairBasePart)->GetEntity())
             hair->SetVisibleBitmask(0);
 }
 
@@ -206,12 +198,12 @@ void CPlayer::ReapplySocksTextures()
         else
             SetItemAgeCover(item);
     };
-    SetItemTexture(equip.GetBaseEquipItem(kBasePartBody), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kTypeBody));
-    SetItemTexture(equip.GetBaseEquipItem(kBasePartLower), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kTypeBodyLinked));
+    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kSockMaterial, socks, 0);
+    body(equip.GetEquipItem(kBodySlot));
+    SetItemTexture(equip.GetBaseEquipItem(kLowerBasePart), kSockMaterial, socks, 0);
+    body(equip.GetEquipItem(kBodyLinkedSlot));
     SetItemTexture(equip.GetBaseEquipItem(kBasePartFive), kSockMaterial, socks, 0);
-    SetItemTexture(equip.GetEquipItem(kTypeLinkedGear), kSockMaterial, socks, 0);
+    SetItemTexture(equip.GetEquipItem(kLinkedGearSlot), kSockMaterial, socks, 0);
 }
 
 // ---- underwear ----
@@ -271,9 +263,9 @@ void CPlayer::ReapplyUnderwearTextures()
     {
         SetTexture(this, kUnderMaterial, lower, 1);
         if (!adult) SetAgeCover(this);
-        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(kBasePartLower)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kTypeBodyLinked)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kTypeBody))})
+        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(kLowerBasePart)),
+                                  static_cast<const CItem*>(equip.GetEquipItem(kBodyLinkedSlot)),
+                                  static_cast<const CItem*>(equip.GetEquipItem(kBodySlot))})
         {
             SetItemTexture(item, kUnderMaterial, lower, 1);
             if (!adult) SetItemAgeCover(item);
@@ -282,6 +274,6 @@ void CPlayer::ReapplyUnderwearTextures()
     const std::string& upper = equip.GetUnderwearTexture(0);
     if (upper.empty()) return;
     SetTexture(this, kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetBaseEquipItem(kBasePartBody), kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetEquipItem(kTypeBody), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetEquipItem(kBodySlot), kTopMaterial, upper, 1);
 }

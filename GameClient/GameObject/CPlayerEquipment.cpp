@@ -25,24 +25,8 @@
 
 namespace
 {
-constexpr uint8_t kTypeWeapon = 0;
-constexpr uint8_t kTypeHeadGear = 3;
-constexpr uint8_t kTypeLowerGear = 6;
-constexpr uint8_t kTypeUnderwear = 7;
-constexpr uint8_t kTypeBody = 8;
-constexpr uint8_t kTypeSocks = 10;
-constexpr uint8_t kTypeLinkedGear = 11;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kTypeFace = 13;
-constexpr uint8_t kTypePromotionWeapon = 14;
-constexpr uint8_t kTypeBodyLinked = 15;
-constexpr int32_t kBasePartHair = 1;
-constexpr int32_t kBasePartBody = 3;
-constexpr int32_t kBasePartLower = 6;
-constexpr int32_t kAdultAge = 15;
 constexpr uint32_t kInvisibleStatus = 0x2000;
 constexpr int32_t kWorldKindNoAnimation = 3;
-constexpr uint8_t kFirstCoverKind = 11;
 constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
 constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
@@ -62,7 +46,8 @@ std::vector<uint8_t> CoveredTypes(const tb_Item& row)
     for (size_t position = 0; position < mask.size(); ++position)
     {
         if (mask[position] == u'0') continue;
-        const uint8_t type = CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + kFirstCoverKind));
+        const uint8_t type =
+            CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + CPlayer::kFirstCoverKind));
         if (type != CEquipItem::kNone) types.push_back(type);
     }
     return types;
@@ -70,7 +55,7 @@ std::vector<uint8_t> CoveredTypes(const tb_Item& row)
 
 bool HidesHair(uint8_t type, const tb_Item& row)
 {
-    return type == kTypeHeadGear && row.Alter == 1;
+    return type == CPlayer::kHeadGearSlot && row.Alter == 1;
 }
 
 // Items of these slots play their own animation, never the body's.
@@ -107,7 +92,7 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     if (slot >= kEquipSlotCount) return false;
     DetachRenderEffects();
     if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
-    if (slot == kTypeUnderwear && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
+    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
     if (!equipping)
     {
         RemoveItem(slot);
@@ -138,7 +123,7 @@ PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
 // is left.
 bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex)
 {
-    if (type == kTypeUnderwear || type == kTypeHair || type == kTypeFace || !IsEquipmentHeldByFurniture()) return false;
+    if (type == kUnderwearSlot || type == kHairSlot || type == kFaceSlot || !IsEquipmentHeldByFurniture()) return false;
     PendingEquip& pending = m_pendingEquip[type];
     if (!item)
         pending = {};
@@ -151,10 +136,10 @@ void CPlayer::ApplyUnderwearParts(bool equipping)
 {
     if (!m_pCharacterInfo) return;
     const CharacterRowFields& row = m_classFields;
-    const uint32_t body = equipping ? row.alternativeBodyPartId : row.basePartIds[kBasePartBody - 1];
-    const uint32_t lower = equipping ? row.alternativeLowerPartId : row.basePartIds[kBasePartLower - 1];
-    ChangePartsBaseEquip(static_cast<int32_t>(body), kBasePartBody, kTypeBody);
-    ChangePartsBaseEquip(static_cast<int32_t>(lower), kBasePartLower, kTypeLowerGear);
+    const uint32_t body = equipping ? row.alternativeBodyPartId : row.basePartIds[kBodyBasePart - 1];
+    const uint32_t lower = equipping ? row.alternativeLowerPartId : row.basePartIds[kLowerBasePart - 1];
+    ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
+    ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
 }
 
 bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
@@ -163,15 +148,15 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
     const uint8_t type = item.GetType();
     const uint8_t basePart = CEquipItem::ItemTypeToBaseEquip(type);
     if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(false, true);
-    if (type == kTypeWeapon || type == kTypePromotionWeapon) ShowPromotionWeaponEffect(nullptr);
-    if (type == kTypeWeapon)
-        if (CItem* weapon = equip.GetEquipItem(kTypeWeapon)) weapon->HideUpgradeEffect();
+    if (type == kWeaponSlot || type == kCostumeWeaponSlot) ShowPromotionWeaponEffect(nullptr);
+    if (type == kWeaponSlot)
+        if (CItem* weapon = equip.GetEquipItem(kWeaponSlot)) weapon->HideUpgradeEffect();
     if (equip.IsEquip(type)) equip.ClearEquipItem(type);
     equip.SetEquipItem(type, item);
     CItem* worn = equip.GetEquipItem(type);
-    if (type == kTypeSocks)
+    if (type == kSocksSlot)
         ChangeSocks(static_cast<int32_t>(item.GetID()), subModelIndex);
-    else if (type == kTypeUnderwear)
+    else if (type == kUnderwearSlot)
         ChangeUnderwear(static_cast<int32_t>(item.GetID()), subModelIndex);
     else
     {
@@ -184,13 +169,13 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
             return false;
         }
         LoadItem(worn, subModelIndex);
-        if (type != kTypeBody) SyncItemAnimation(worn);
+        if (type != kBodySlot) SyncItemAnimation(worn);
     }
-    if (type == kTypeBody || type == kTypeSocks || type == kTypeLinkedGear || type == kTypeBodyLinked)
+    if (type == kBodySlot || type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot)
         m_rebuildFlags |= kRebuildSocks;
-    if (type == kTypeUnderwear || type == kTypeBody || type == kTypeSocks || type == kTypeBodyLinked)
+    if (type == kUnderwearSlot || type == kBodySlot || type == kSocksSlot || type == kBodyLinkedSlot)
         m_rebuildFlags |= kRebuildUnderwear;
-    if (type == kTypeHair) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
+    if (type == kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
     if (IsStatus(kInvisibleStatus)) worn->ShowEntity(false, true);
     return true;
 }
@@ -202,32 +187,32 @@ void CPlayer::RemoveItem(uint8_t type)
     if (worn->GetItemEffect() != CItem::kNoEffect) worn->SetItemEffect(CItem::kNoEffect);
     if (CItem* sub = worn->GetSubItem(); sub && sub->GetItemEffect() != CItem::kNoEffect)
         sub->SetItemEffect(CItem::kNoEffect);
-    if (type == kTypeWeapon || type == kTypePromotionWeapon) ShowPromotionWeaponEffect(nullptr);
-    if (type == kTypeWeapon)
+    if (type == kWeaponSlot || type == kCostumeWeaponSlot) ShowPromotionWeaponEffect(nullptr);
+    if (type == kWeaponSlot)
     {
         worn->HideUpgradeEffect();
         if (m_bLocalControl && m_bBattlePose) ChangeBattlePose(0);
     }
-    if (type == kTypeUnderwear) ChangeUnderwear(0, 0);
-    if (type == kTypeSocks) ChangeSocks(0, 0);
-    if (type == kTypeHair) ChangeHairColor(m_hairColour, 0);
+    if (type == kUnderwearSlot) ChangeUnderwear(0, 0);
+    if (type == kSocksSlot) ChangeSocks(0, 0);
+    if (type == kHairSlot) ChangeHairColor(m_hairColour, 0);
     equip.ClearEquipItem(type);
-    if (type == kTypeBody)
+    if (type == kBodySlot)
     {
         RestoreBody();
         m_rebuildFlags |= kRebuildSocks | kRebuildUnderwear;
     }
-    if (type == kTypeSocks || type == kTypeLinkedGear || type == kTypeBodyLinked) m_rebuildFlags |= kRebuildSocks;
-    if (type == kTypeUnderwear || type == kTypeSocks || type == kTypeBodyLinked) m_rebuildFlags |= kRebuildUnderwear;
+    if (type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildSocks;
+    if (type == kUnderwearSlot || type == kSocksSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildUnderwear;
 }
 
 // The body mesh goes back to base part 3; without a valid part it is loaded again.
 void CPlayer::RestoreBody()
 {
-    CItem* body = CreateEquip().GetBaseEquipItem(kBasePartBody);
+    CItem* body = CreateEquip().GetBaseEquipItem(kBodyBasePart);
     if (!body->IsValid())
     {
-        ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
+        ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
         return;
     }
     const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
@@ -337,7 +322,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     base->SetModelPath(OS::Utf16ToUtf8(row->modelFile));
     base->SetAnimPath(OS::Utf16ToUtf8(row->animationFile), GameWorldManager::s_currentWorldKind);
     const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
-    if (itemType == kTypeBody)
+    if (itemType == kBodySlot)
     {
         const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
         SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
@@ -363,7 +348,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
 int32_t CPlayer::GetBasePartId(int32_t basePart) const
 {
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
-    if (basePart == kBasePartHair)
+    if (basePart == kHairBasePart)
     {
         const int16_t applied = m_customOverride[kCustomizeHairStyle];
         const int16_t hair = applied != 0 ? applied : m_custom[kCustomizeHairStyle];
@@ -398,7 +383,7 @@ bool CPlayer::IsBaseItemHidden(int32_t slot) const
 void CPlayer::LoadDefaultItems()
 {
     if (!m_pCharacterInfo) return;
-    if (!CreateEquip().IsEquip(kTypeBody)) ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
+    if (!CreateEquip().IsEquip(kBodySlot)) ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
     const auto lowerId = static_cast<uint16_t>(m_classFields.alternativeLowerPartId);
     const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
     if (lower && lower->f3 >= 2)
@@ -437,7 +422,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
             borrowed.SetHasFakeID(true);
             equip.SetEquipItem(covered, borrowed);
         }
-        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(kBasePartHair)->ShowEntity(false, true);
+        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(kHairBasePart)->ShowEntity(false, true);
     }
 }
 

@@ -16,13 +16,9 @@
 
 namespace
 {
-constexpr uint8_t kTypeWeapon = 0;
-constexpr uint8_t kTypeCostumeWeapon = 14;
 constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
 constexpr const char* kOverlapSurface = "MT_OVERLAP";
 constexpr uint8_t kOverlapClass = 4;
-constexpr uint8_t kTypeTop = 8;
-constexpr uint8_t kTopBasePart = 3;
 
 void ShowSurfaceOf(const VisBaseEntity_cl* entity, bool show)
 {
@@ -52,7 +48,8 @@ void CPlayer::ShowOverlapSurface(bool show)
     ShowSurfaceOf(this, show);
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    const CItem* top = equip->IsEquip(kTypeTop) ? equip->GetEquipItem(kTypeTop) : equip->GetBaseEquipItem(kTopBasePart);
+    const CItem* top =
+        equip->IsEquip(kBodySlot) ? equip->GetEquipItem(kBodySlot) : equip->GetBaseEquipItem(kBodyBasePart);
     if (!top) return;
     ShowSurfaceOf(top->GetEntity(), show);
     ShowSurfaceOf(top->GetSecondEntity(), show);
@@ -61,8 +58,8 @@ void CPlayer::ShowOverlapSurface(bool show)
 void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
-    const CItem* weapon = equip->GetEquipItem(kTypeWeapon);
+    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
+    const CItem* weapon = equip->GetEquipItem(kWeaponSlot);
     for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
         if (WeaponTrajectoryComponent* component = weapon->GetWeaponTrajectory(trail)) component->SetVisible(visible);
 }
@@ -70,9 +67,9 @@ void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
+    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
     if (WeaponTrajectoryComponent* component =
-            equip->GetEquipItem(kTypeWeapon)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
+            equip->GetEquipItem(kWeaponSlot)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
         component->SetActive(active != 0);
 }
 
@@ -80,8 +77,8 @@ CItem* CPlayer::GetWeaponItem() const
 {
     CEquipItem* equip = GetEquip();
     if (!equip) return nullptr;
-    if (equip->IsEquip(kTypeCostumeWeapon)) return equip->GetEquipItem(kTypeCostumeWeapon);
-    return equip->IsEquip(kTypeWeapon) ? equip->GetEquipItem(kTypeWeapon) : nullptr;
+    if (equip->IsEquip(kCostumeWeaponSlot)) return equip->GetEquipItem(kCostumeWeaponSlot);
+    return equip->IsEquip(kWeaponSlot) ? equip->GetEquipItem(kWeaponSlot) : nullptr;
 }
 
 void CPlayer::RemoveItemEffect(CItem* item)

@@ -10,14 +10,10 @@
 
 namespace
 {
-constexpr uint8_t kTypeUnderwear = 7;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kTypeFace = 13;
-constexpr uint8_t kFirstCoverKind = 11;
 
 bool ChangesAtOnce(uint8_t slot)
 {
-    return slot == kTypeUnderwear || slot == kTypeHair || slot == kTypeFace;
+    return slot == CPlayer::kUnderwearSlot || slot == CPlayer::kHairSlot || slot == CPlayer::kFaceSlot;
 }
 
 std::vector<size_t> CoveredPositions(const tb_Item& row)
@@ -30,7 +26,7 @@ std::vector<size_t> CoveredPositions(const tb_Item& row)
 
 uint8_t TypeOfPosition(size_t position)
 {
-    return CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + kFirstCoverKind));
+    return CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + CPlayer::kFirstCoverKind));
 }
 } // namespace
 
