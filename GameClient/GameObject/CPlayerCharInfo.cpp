@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -20,7 +21,6 @@ namespace
 {
 constexpr uint32_t kInvisibleFlag = 0x2000;
 constexpr uint32_t kNoHealthFlag = 0x2;
-constexpr int32_t kMazeKindField = 6;
 // The team fights whose plates show the fight's first head-up value.
 constexpr int32_t kMazeTypeTeamFight = 12;
 constexpr int32_t kEmptyPosition = -1;
@@ -125,7 +125,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     }
     if (info.stateFlags & kNoHealthFlag) SetHP(0.0f);
     const bool battleMaze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
-                            GameWorldManager::GetInstance().GetCurrentMazeType() != kMazeKindField;
+                            GameWorldManager::GetInstance().GetCurrentMazeType() != CPacketParser::kMazeKindOpenWorld;
     if (battleMaze)
     {
         ChangeBattlePose(1, 0);

@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr int32_t kMazeKindArena = 5;
 constexpr uint8_t kKindWaitForCutScene = 15;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
@@ -29,7 +28,8 @@ bool InMazeWorld()
 bool InArenaFight()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objects->IsPvPMap() && GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindArena;
+    return objects && objects->IsPvPMap() &&
+           GameWorldManager::GetInstance().GetCurrentMazeType() == CPlayer::kArenaMazeKind;
 }
 
 bool IsOtherPlayer(const CMover* self, const CMover* other)

@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr uint32_t kInvisibleStatus = 0x2000;
 constexpr int32_t kWorldKindNoAnimation = 3;
 constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
 constexpr float kRimLightStrength = 1.0f;
@@ -176,7 +175,7 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
     if (type == kUnderwearSlot || type == kBodySlot || type == kSocksSlot || type == kBodyLinkedSlot)
         m_rebuildFlags |= kRebuildUnderwear;
     if (type == kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
-    if (IsStatus(kInvisibleStatus)) worn->ShowEntity(false, true);
+    if (IsStatus(OBJ_STATUS_INVISIBLE)) worn->ShowEntity(false, true);
     return true;
 }
 
@@ -341,7 +340,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
             ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
     }
     ApplyItemRendering(base);
-    if (IsStatus(kInvisibleStatus) || IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
+    if (IsStatus(OBJ_STATUS_INVISIBLE) || IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
     return true;
 }
 

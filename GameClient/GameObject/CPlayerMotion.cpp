@@ -20,10 +20,8 @@ constexpr float kRunEndAfter = 0.5f;
 constexpr float kFastMoveSpeed = 2000.0f;
 constexpr uint32_t kFastMoveStatus = 0x20000;
 constexpr uint32_t kRunStatus = 0x100;
-constexpr uint32_t kInvisibleStatus = 0x2000;
 constexpr uint32_t kDashStatus = 0x800;
 constexpr int32_t kMovementKindBattle = 3;
-constexpr int32_t kMazeKindField = 6;
 constexpr int32_t kAbilityMoveSpeedField = 149;
 constexpr int32_t kAbilityMoveSpeedMaze = 150;
 constexpr int32_t kSpecialMotionNone = -1;
@@ -37,7 +35,7 @@ bool IsJumpMotion(MotionType motion)
 bool InFieldMaze()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return maze && maze->mazeType == kMazeKindField;
+    return maze && maze->mazeType == CPacketParser::kMazeKindOpenWorld;
 }
 } // namespace
 
@@ -143,7 +141,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
             ChangeMotion(eMotion_NormalToBattle, 1, 1);
             StopMoving();
         }
-        if (!IsStatus(kInvisibleStatus)) UpdateWeaponVisibility();
+        if (!IsStatus(OBJ_STATUS_INVISIBLE)) UpdateWeaponVisibility();
     }
     else if (withMotion)
     {
