@@ -17,13 +17,10 @@ constexpr float kRowlessBattleJumpSpeed = 400.0f;
 constexpr float kRowlessJumpSpeed = 300.0f;
 constexpr float kJumpPower = 250.0f;
 constexpr float kRunEndAfter = 0.5f;
-constexpr float kFastMoveSpeed = 2000.0f;
-constexpr uint32_t kFastMoveStatus = 0x20000;
-constexpr uint32_t kRunStatus = 0x100;
-constexpr uint32_t kDashStatus = 0x800;
+constexpr float kFastMovePlayerSpeed = 2000.0f;
 constexpr int32_t kMovementKindBattle = 3;
-constexpr int32_t kAbilityMoveSpeedField = 149;
-constexpr int32_t kAbilityMoveSpeedMaze = 150;
+constexpr int32_t kFieldMoveSpeedAbility = 149;
+constexpr int32_t kMazeMoveSpeedAbility = 150;
 constexpr int32_t kSpecialMotionNone = -1;
 
 bool IsJumpMotion(MotionType motion)
@@ -121,7 +118,7 @@ void CPlayer::JumpStart(int32_t fly)
         speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
     if (dashing)
     {
-        ClearStatus(kDashStatus);
+        ClearStatus(OBJ_STATUS_DASH);
         ChangeMotion(eMotion_DashJumpStart, 1, 1);
     }
     else
@@ -157,13 +154,13 @@ float CPlayer::CalcMoveSpeed()
     if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
     const CharacterRowFields& row = m_classFields;
     float speed;
-    if (IsStatus(kFastMoveStatus))
-        speed = kFastMoveSpeed;
+    if (IsStatus(OBJ_STATUS_FAST_MOVE))
+        speed = kFastMovePlayerSpeed;
     else if (IsDashing())
         speed = m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride : row.dashSpeed;
     else if (IsFlying())
         speed = GetJumpSpeed();
-    else if (IsStatus(kRunStatus))
+    else if (IsStatus(OBJ_STATUS_RUN))
         speed = m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
     else
         speed = row.baseSpeed;
@@ -171,7 +168,7 @@ float CPlayer::CalcMoveSpeed()
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || InFieldMaze();
-    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+    return speed + speed * GetAbilityValue(field ? kFieldMoveSpeedAbility : kMazeMoveSpeedAbility) / 100.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)
