@@ -14,9 +14,9 @@ namespace
 constexpr uint8_t kKindWaitForCutScene = 15;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
-constexpr int32_t kFadeBody = 0;
-constexpr uint32_t kDamageFlashFlag = 0x2;
-constexpr uint32_t kLocalDamageFlashFlag = 0x10;
+constexpr int32_t kReviveFadeKind = 0;
+constexpr uint32_t kDamageFlashShaderFlag = 0x2;
+constexpr uint32_t kLocalDamageFlashShaderFlag = 0x10;
 constexpr int32_t kOwnDamageKind = 1;
 
 bool InMazeWorld()
@@ -82,7 +82,7 @@ void CPlayer::Revive()
     ResetStatus();
     SetStatus(running);
     ClearExtraMoving();
-    if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kFadeBody);
+    if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(GetMaxHP());
     SetAccessoryAnimation(true);
 }
@@ -92,11 +92,11 @@ void CPlayer::SetDamageEffect(int32_t kind)
     CMoverEx::SetDamageEffect(kind);
     if (IsMyPlayer())
     {
-        ClearShaderFlag(kDamageFlashFlag);
-        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashFlag);
+        ClearShaderFlag(kDamageFlashShaderFlag);
+        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashShaderFlag);
     }
     else if (kind != kOwnDamageKind)
-        ClearShaderFlag(kDamageFlashFlag);
+        ClearShaderFlag(kDamageFlashShaderFlag);
 }
 
 uint16_t CPlayer::GetHitVFXID() const

@@ -31,7 +31,7 @@ constexpr const char* kPathName = "Path0";
 constexpr float kRadiansToDegrees = 57.295776f;
 constexpr float kVehicleCrowdingDistance = 500.0f;
 constexpr float kRideEndFadeSeconds = 0.2f;
-constexpr int32_t kFadeBody = 1;
+constexpr int32_t kRideFadeKind = 1;
 constexpr int32_t kFadeRideMonster = 4;
 constexpr int32_t kOwnPlateKind = 1;
 
@@ -288,12 +288,12 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     {
         if (objects && m_rideMonsterId != kNoObjectID) objects->DestroyMonster(m_rideMonsterId);
         m_rideMonsterId = kNoObjectID;
-        SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kFadeBody);
+        SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kRideFadeKind);
         SetCollisionEnable(1);
         SetRiderInvincible(false);
         return;
     }
-    if (fadePlayer) SetAlphaFade(1.0f, 0.0f, fadeTime, kFadeBody);
+    if (fadePlayer) SetAlphaFade(1.0f, 0.0f, fadeTime, kRideFadeKind);
     SetCollisionEnable(0);
     SetRiderInvincible(true);
     CMonster* mount = objects ? objects->CreateMonster(position, objectId, tableId, nullptr, nullptr) : nullptr;
