@@ -20,7 +20,6 @@ namespace
 constexpr int32_t kMazeKindPlayerPick = 6;
 constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
-constexpr uint8_t kFirstStanceClass = 4;
 } // namespace
 
 void CPlayer::ThinkFunction()

@@ -496,6 +496,8 @@ public:
 
     // ---- stance, picking and skill hooks (CPlayerStance.cpp) ----
     static constexpr int32_t kNoStance = -1;
+    // The classes from this one on have stances.
+    static constexpr uint8_t kFirstStanceClass = 4;
     int32_t GetStance() const { return m_iStance; }
     virtual void SetStance(int32_t stance);
     virtual void ToggleStance();

@@ -15,14 +15,13 @@ namespace
 constexpr int32_t kPickLeftButton = 100;
 constexpr float kPickReach = 300.0f;
 constexpr uint8_t kClassWithSecondHand = 3;
-constexpr uint8_t kFirstStanceClass = 4;
 constexpr uint8_t kLastStanceSkillClass = 5;
 constexpr uint32_t kEveryContext = 0xFFFFFFFFu;
 
 // The local player of a stance class shows its stance with the marks of the quick-slot bar's six skill keys.
 void ShowStanceOnQuickSlots(uint8_t classId)
 {
-    if (classId != kFirstStanceClass && classId != kLastStanceSkillClass) return;
+    if (classId != CPlayer::kFirstStanceClass && classId != kLastStanceSkillClass) return;
     InGamePanel_cl* panel = GetInGamePanel();
     QuickSlotDialog_cl* bar = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
     if (!bar) return;
