@@ -25,11 +25,8 @@ constexpr int32_t kComboSteps = 8;
 constexpr int32_t kPromotionRowStep = 1000;
 constexpr uint8_t kNoAttackMazeType = 6;
 constexpr uint8_t kDashJumpAttackKind = 19;
-constexpr uint8_t kDashAttackDefault = 11;
-constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kBasicMotionSkillKind = 14;
 constexpr float kLandingMargin = 75.0f;
-constexpr uint16_t kNoMotion = 0xFFFF;
 // A skill row's two facing bytes: the facing mode 1 turns the player to the direction keys; the other byte turns
 // it at once to the camera's view with 1 and to the direction keys with 2.
 constexpr uint8_t kFacingModeToMoveKeys = 1;
@@ -42,11 +39,6 @@ constexpr float kAimFadeEnd = 0.99f;
 // The ridden monster's turn modes (CMonster::SetDirection): 3 only sets where it heads, 2 turns it now.
 constexpr int32_t kMountTurnWhileMoving = 3;
 constexpr int32_t kMountTurnStanding = 2;
-
-const tb_Skill* FindSkill(uint32_t skillId)
-{
-    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
-}
 
 // The entry of a combo step in the ground column (the first eight ids) or the air column (the next eight).
 uint32_t ComboEntry(const tb_Def_Attack& row, uint8_t step, bool air)
@@ -69,7 +61,7 @@ uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
     uint8_t kind = isDefault ? kAttackKindDefault : kAttackKindSpecial;
     if (isSpecial && m_extraInputMode == 4 && m_nextAttackId != 0) kind = kAttackKindDefault;
     if (IsDashing())
-        kind = isDefault ? kDashAttackDefault : kDashAttackOther;
+        kind = isDefault ? kAttackKindDashDefault : kAttackKindDashOther;
     else if (IsDashJumpMotionType(m_sMotion) && isSpecial)
         kind = kDashJumpAttackKind;
     else if (IsHitDown() && m_sKnockDownPhase == 2 && !IsFlying())
@@ -135,8 +127,8 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     if (kind > kAttackKindSubWeapon)
     {
         const uint32_t skillId = GetClassActionSkillId(kind, false, 0);
-        const tb_Skill* row = FindSkill(skillId);
-        const bool dashAttack = kind == kDashAttackDefault || kind == kDashAttackOther;
+        const tb_Skill* row = FindSkillRow(skillId);
+        const bool dashAttack = kind == kAttackKindDashDefault || kind == kAttackKindDashOther;
         if (!dashAttack || !row || skills.GetRemainSkillCoolTime(static_cast<int32_t>(row->cooldownId)) <= 0.0f)
             return skillId;
         kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? kAttackKindDefault : kAttackKindSpecial;
@@ -147,12 +139,17 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     return GetClassActionSkillId(kind, air, step);
 }
 
+const tb_Skill* CMyPlayer::FindSkillRow(uint32_t skillId)
+{
+    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+}
+
 uint16_t CMyPlayer::GetSkillMotionType(uint32_t skillId)
 {
-    const tb_Skill* row = FindSkill(skillId);
-    if (!row) return kNoMotion;
+    const tb_Skill* row = FindSkillRow(skillId);
+    if (!row) return kNoSkillMotion;
     const int32_t key = GetAnimIndex(GetAttackAnimName(*row, m_byChargeMode));
-    return key < 0 ? kNoMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
+    return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
 }
 
 void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
@@ -186,7 +183,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     }
     uint8_t replaced = 0;
     const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return;
     const uint8_t skillKind = SkillFields::SkillKind(*row);
     if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
@@ -232,7 +229,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
 uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 {
     replaced = 0;
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row || !IsInClassStance() || SkillFields::AlternativeSkillId(*row) == 0) return skillId;
     replaced = 1;
     return SkillFields::AlternativeSkillId(*row);
@@ -252,7 +249,7 @@ void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8
     const auto id = static_cast<int32_t>(skillId);
     if (CGeneral::IsTestClient())
     {
-        CMySkillList::GetInstance().StartSkillCoolTime(FindSkill(skillId), 0);
+        CMySkillList::GetInstance().StartSkillCoolTime(FindSkillRow(skillId), 0);
         StartSkillAction(id, startValue);
         return;
     }

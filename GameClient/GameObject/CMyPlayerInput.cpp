@@ -24,15 +24,9 @@ constexpr int32_t kCompanionFeatureSwitch = 0;
 constexpr int32_t kReplyKey = 209;
 constexpr int32_t kLeftShift = 129;
 
-bool IsHeld(int32_t keyCode)
-{
-    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    return buffer && buffer->IsKeyHeld(keyCode);
-}
-
 int32_t ModifierState()
 {
-    return IsHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey : kNoModifier;
+    return CMyPlayer::IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey : kNoModifier;
 }
 
 void ResetClick()
@@ -70,6 +64,12 @@ bool IsBlockedOnTransport(int32_t keyCode)
 }
 } // namespace
 
+bool CMyPlayer::IsKeyHeld(int32_t keyCode)
+{
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    return buffer && buffer->IsKeyHeld(keyCode);
+}
+
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
@@ -100,7 +100,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (keyCode == kLeftClick && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
-    if (keyCode == kReplyKey && IsHeld(kLeftShift))
+    if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
         if (ChattingDialog_cl* chat = GetChattingDialog(); chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
             return 1;
     const int32_t naviRow = NaviRedirectRow(keyCode, m_skillNaviTime);
@@ -310,7 +310,7 @@ bool CMyPlayer::IsMoveKeyHeld() const
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
-        if (IsHeld(keys.GetKeyCode(action))) return true;
+        if (IsKeyHeld(keys.GetKeyCode(action))) return true;
     return false;
 }
 
@@ -318,7 +318,7 @@ int32_t CMyPlayer::GetHeldAttackKey() const
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kDefaultAttack, CKeyOption::kSpecialAttack, CKeyOption::kSubWeaponAttack})
-        if (IsHeld(keys.GetKeyCode(action))) return keys.GetKeyCode(action);
+        if (IsKeyHeld(keys.GetKeyCode(action))) return keys.GetKeyCode(action);
     return 0;
 }
 
@@ -329,7 +329,8 @@ int32_t CMyPlayer::GetHeldSkillKey() const
     for (int32_t slot = 0; slot < CKeyOption::kUseSkillCount; ++slot)
     {
         const int32_t action = CKeyOption::kFirstUseSkill + slot;
-        if (IsHeld(keys.GetKeyCode(action)) && keys.GetModifierCode(action) == modifier) return keys.GetKeyCode(action);
+        if (IsKeyHeld(keys.GetKeyCode(action)) && keys.GetModifierCode(action) == modifier)
+            return keys.GetKeyCode(action);
     }
     return 0;
 }

@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr uint8_t kActionTypeMarking = 6;
 constexpr uint8_t kActionTypeSpecialRelease = 10;
 constexpr uint8_t kStageHold = 1;
 constexpr uint8_t kStageRelease = 2;
@@ -49,7 +48,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     {
         m_bCharging = 1;
         if (m_byChargeMode != kStageRelease || IsReleaseChargeType(type)) return -1;
-        if (type == kActionTypeMarking)
+        if (type == kMarkingActionType)
         {
             FinishTargetMarking();
             return 1;

@@ -19,14 +19,8 @@ namespace
 {
 constexpr uint8_t kStanceActionType = 9;
 constexpr uint8_t kStanceSkillKind = 1;
-constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kClickAttack = 1;
 constexpr uint8_t kClickSkill = 0;
-
-const tb_Skill* FindSkill(uint32_t skillId)
-{
-    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
-}
 
 void RecordClick(int32_t keyCode, uint8_t flag)
 {
@@ -36,12 +30,6 @@ void RecordClick(int32_t keyCode, uint8_t flag)
 void ForgetClick()
 {
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
-}
-
-bool IsHeld(int32_t keyCode)
-{
-    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    return buffer && buffer->IsKeyHeld(keyCode);
 }
 } // namespace
 
@@ -77,7 +65,7 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
 bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
     if (!m_pCurAction) return false;
-    const tb_Skill* next = FindSkill(GetPreInputSkillId(keyCode));
+    const tb_Skill* next = FindSkillRow(GetPreInputSkillId(keyCode));
     return next && SkillFields::SkillCategory(*next) >= SkillFields::SkillCategory(*m_pCurAction);
 }
 
@@ -118,7 +106,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     uint8_t step = 0;
-    const tb_Skill* row = FindSkill(GetNextAttackSkillId(keyCode, step, kind, air));
+    const tb_Skill* row = FindSkillRow(GetNextAttackSkillId(keyCode, step, kind, air));
     if (!row || GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(*this, *row, false, true) != 0) return true;
     if (SkillFields::SkillKind(*row) == kStanceSkillKind)
@@ -129,7 +117,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
         return true;
     }
-    const bool dashAttackRuns = m_pCurAction && m_lastAttackKind == kDashAttackOther;
+    const bool dashAttackRuns = m_pCurAction && m_lastAttackKind == kAttackKindDashOther;
     const bool airSpecialRuns = m_lastAttackKind == kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
     return true;
@@ -158,7 +146,7 @@ void CMyPlayer::CheckPreAttackKey()
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
         if (m_sMotion == eMotion_Stand && !m_pCurAction)
         {
-            if (IsHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
+            if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
         else if (m_bBattlePose && m_pCurAction && IsCurrentExtraInputOpen())
         {

@@ -34,8 +34,6 @@ constexpr uint16_t kItemCoolingDown = 52602;
 constexpr uint16_t kRecordCardsUnavailable = 6058;
 constexpr uint8_t kUsableConsumable = 200;
 constexpr uint8_t kUseOnce = 1;
-constexpr int32_t kChatKind = 7;
-constexpr int32_t kChatColour = 4;
 constexpr int32_t kGestureCoolTimeKind = 2;
 constexpr uint8_t kPoseRulePeaceOnly = 1;
 constexpr uint8_t kPoseRuleBattleOnly = 2;
@@ -100,7 +98,8 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
     if (!m_bBattlePose || m_pAkashicData) return false;
     if (g_nRecordCardQuickUse != 0) return false;
     const std::u16string text = GetUIString(kRecordCardsUnavailable);
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddMessage(text, 0, nullptr, kChatColour, kChatKind, nullptr);
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
     return true;
 }
 
