@@ -7,6 +7,7 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -35,7 +36,6 @@ constexpr uint8_t kTutorialJump = 15;
 constexpr uint8_t kTutorialEvade = 4;
 constexpr uint8_t kTutorialDash = 10;
 constexpr int32_t kNoJumpMazeType = 6;
-constexpr int32_t kNpcTalkDialog = 13;
 constexpr int32_t kNoDashMazeType = 1;
 constexpr int16_t kLying = 2;
 constexpr int16_t kGettingUp = 5;
@@ -59,7 +59,7 @@ hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
 bool IsNpcTalkShown()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* talk = panel ? panel->GetDialogAs<NPCTalkDialog_cl>(kNpcTalkDialog) : nullptr;
+    const auto* talk = panel ? panel->GetDialogAs<NPCTalkDialog_cl>(CNpc::kTalkDialogType) : nullptr;
     return talk && talk->GetVisible();
 }
 
