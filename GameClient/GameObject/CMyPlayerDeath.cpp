@@ -50,7 +50,7 @@ bool IsVacuumBox(const CInteractiveObject* object)
 }
 
 // The current world's maze row; null in a district.
-const tb_Maze_Info* CurrentMazeRow()
+const tb_Maze_Info* MazeRowOfCurrentZone()
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -116,7 +116,7 @@ void CMyPlayer::OnMyPlayerDie()
     if (!panel) return;
     if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCharacterIsLife(false);
     auto* revival = panel->GetDialogAs<RevivalDialog_cl>(kRevivalDialogType);
-    const tb_Maze_Info* maze = CurrentMazeRow();
+    const tb_Maze_Info* maze = MazeRowOfCurrentZone();
     if (maze && MazeFields::RevivalKind(*maze) == 1)
     {
         switch (WorldResourceHandler::GetInstance().m_mazeKind)
