@@ -24,7 +24,7 @@ constexpr uint8_t kOptionSummedB = 3;
 // A direct stat is valid when the option definitions name its type shifted by this much.
 constexpr uint16_t kDirectStatOptionOffset = 200;
 // The item options and set effects of this kind add to skill options.
-constexpr uint8_t kSkillOptionKind = 2;
+constexpr uint8_t kSkillOptionEffectKind = 2;
 constexpr size_t kFirstBaseStat = 100;
 constexpr size_t kTitleEffects = 5;
 constexpr uint32_t kLastGestureId = 0xffffu;
@@ -161,7 +161,7 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
         const tb_Item* row = GameTableManager::GetInstance()->GetItem(equip->GetEquipItem(slot)->GetID());
         if (!row) continue;
         for (size_t i = 0; i < row->optionKinds.size(); ++i)
-            if (row->optionFlags[i] == kSkillOptionKind && IsSkillOptionOf(row->optionKinds[i], optionKey, group))
+            if (row->optionFlags[i] == kSkillOptionEffectKind && IsSkillOptionOf(row->optionKinds[i], optionKey, group))
                 sum += static_cast<float>(row->optionValues[i]);
         if (row->setItemId != 0 && std::find(sets.begin(), sets.end(), row->setItemId) == sets.end())
             sets.push_back(row->setItemId);
@@ -181,7 +181,7 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
             for (size_t effect = 0; effect < SetItemFields::kEffectsPerLevel; ++effect)
             {
                 const SetItemFields::SetEffect e = SetItemFields::EffectOf(*set, effect, level);
-                if (e.kind == kSkillOptionKind && IsSkillOptionOf(e.type, optionKey, group)) sum += e.value;
+                if (e.kind == kSkillOptionEffectKind && IsSkillOptionOf(e.type, optionKey, group)) sum += e.value;
             }
         }
     }
