@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr int32_t kLeftClick = 100;
 constexpr int32_t kNoModifier = 127;
 constexpr int32_t kShowWeaponMazeType = 6;
 constexpr int32_t kCompanionFeatureSwitch = 0;
@@ -97,7 +96,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 
 int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 {
-    if (keyCode == kLeftClick && IsStatus(OBJ_STATUS_DEATH)) return 1;
+    if (keyCode == kLeftMouseKey && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
@@ -261,7 +260,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
             camera->ReturnCameraBehind();
         return 1;
     }
-    if (keyCode == kLeftClick || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
+    if (keyCode == kLeftMouseKey || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (m_fInteractionTime > 0.0f) CancelInteraction();
     if (keyCode == m_evadeKey) m_evadeKey = 0;
     return 1;

@@ -9,11 +9,6 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-namespace
-{
-constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
-} // namespace
-
 // The double is made once, with the cut-scene model that the class row names; without the row there is none.
 void CPlayer::ShowCutsceneDouble()
 {

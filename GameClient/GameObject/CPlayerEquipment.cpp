@@ -25,8 +25,7 @@
 
 namespace
 {
-constexpr int32_t kWorldKindNoAnimation = 3;
-constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
+constexpr int32_t kWorldKindWithoutBodyAnimation = 3;
 constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
@@ -214,7 +213,7 @@ void CPlayer::RestoreBody()
         ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
         return;
     }
-    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
     SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
     ResetMeshSurfaces(GetMesh());
 }
@@ -323,7 +322,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
     if (itemType == kBodySlot)
     {
-        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
         SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
         ResetMeshSurfaces(GetMesh());
         if (twoModels)
