@@ -25,11 +25,6 @@ namespace
 {
 constexpr int32_t kUserDataMoveResume = 14;
 constexpr int32_t kUserDataEvadeAfterMove = 20;
-
-bool IsMoveMotion(int16_t motion)
-{
-    return motion >= eMotion_Walk && motion <= eMotion_Run;
-}
 } // namespace
 
 int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -37,7 +32,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
     switch (entry.nKind)
     {
     case ACT_UI_INIT:
-        if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotion(m_sMotion))
+        if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
         {
             if (!IsMoveKeyHeld())
                 m_freeToAct = 1;
@@ -159,7 +154,7 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
 {
     (void)value;
     (void)duration;
-    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotion(m_sMotion) && IsMoveKeyHeld())
+    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) && IsMoveKeyHeld())
         ResumeMovementMotion();
     else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
              m_evadeKey != 0)

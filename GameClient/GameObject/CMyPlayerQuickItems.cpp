@@ -49,11 +49,6 @@ bool IsItemUseForbiddenHere()
     return maze && MazeFields::NoItemUse(*maze) == 1;
 }
 
-bool IsBasicMotion(MotionType motion)
-{
-    return motion >= eMotion_Stand && motion <= eMotion_RunEnd;
-}
-
 InventoryDialog_cl* FindInventoryDialog()
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -93,7 +88,7 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 bool CMyPlayer::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!IsOnFloor() || !IsBasicMotion(m_sMotion) || GetRideMonster() || m_uAkashicLinkID != kNoObjectID)
+    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() || m_uAkashicLinkID != kNoObjectID)
         return false;
     if (!m_bBattlePose || m_pAkashicData) return false;
     if (g_nRecordCardQuickUse != 0) return false;

@@ -24,7 +24,6 @@ namespace
 {
 constexpr float kGroundSearchHeight = 200.0f;
 
-bool IsBasicMotion(int32_t motion) { return motion >= eMotion_Stand && motion <= eMotion_RunEnd; }
 bool IsWinPoseMotion(int32_t motion) { return motion == eMotion_Win || motion == eMotion_Win02; }
 
 // Everything but the posing player hidden for the shot, or shown again.
@@ -62,7 +61,7 @@ int32_t CMyPlayer::StartWinPose()
     SetEnableInputProcess(0);
     // Input stays off across the attempts that fail from here: the scene tries again on a later frame.
     if (IsFlying()) return 0;
-    if (!IsBasicMotion(m_sMotion))
+    if (!IsBasicMotionType(m_sMotion))
     {
         StopMoving();
         ChangeMotion(eMotion_Stand, 1, 1);

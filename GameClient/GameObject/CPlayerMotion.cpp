@@ -23,12 +23,6 @@ constexpr int32_t kFieldMoveSpeedAbility = 149;
 constexpr int32_t kMazeMoveSpeedAbility = 150;
 constexpr int32_t kSpecialMotionNone = -1;
 
-bool IsJumpMotion(MotionType motion)
-{
-    return (motion >= eMotion_JumpStart && motion <= eMotion_JumpLand) ||
-           (motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd);
-}
-
 bool InFieldMaze()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
@@ -39,7 +33,7 @@ bool InFieldMaze()
 void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal) UpdateWeaponVisibility();
-    if (IsJumpMotion(motion) && m_pCharacterInfo)
+    if (IsJumpMotionType(motion) && m_pCharacterInfo)
         SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed());
     CMoverEx::ChangeMotion(motion, reset, mode);
     if (m_sMotion != eMotion_Run)
