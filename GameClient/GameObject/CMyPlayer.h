@@ -79,7 +79,8 @@ public:
     // Whether the skill of the decimal text stands among the learned entries of the skill list.
     bool IsLearn(const char* skillText) const;
     bool IsSkillLearned(int32_t skillId) const;
-    // The tutorial maze (maze type 1) allows only the actions of its list; everywhere else every action.
+    // The tutorial maze (of this maze type) allows only the actions of its list; everywhere else every action.
+    static constexpr int32_t kTutorialMazeType = 1;
     void ResetTutorialActionList();
     void AddTutorialActionSkill(uint8_t actionCode);
     bool IsTutorialActionAllowed(uint8_t actionCode) const;
@@ -311,6 +312,10 @@ public:
     VSmartPtr<FlareHole_cl> m_ownTraps[2];
 
     static constexpr uint64_t kReleaseAllHelpersMs = 10000;
+    // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
+    // cards that cannot be used.
+    static constexpr int32_t kNoticeChatColour = 4;
+    static constexpr int32_t kNoticeChatKind = 7;
     void RequestReleaseAllHelpers();
     void OnReleaseAllHelpersAnswered() { m_releaseAllPending = false; }
     uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
@@ -492,6 +497,8 @@ public:
     // A key event of the play scene's dispatcher (states 0 press, 1 release, 2 double press, 3 quick release):
     // 1 when taken or needing nothing more, 0 when refused or unknown.
     int32_t InputProcess(int32_t keyCode, int32_t state);
+    // Whether the keyboard buffer holds the key down; false without a buffer.
+    static bool IsKeyHeld(int32_t keyCode);
     bool IsMoveKeyHeld() const;
     // The key code of the held attack binding ("DefaultAttack", "SpecialAttack", "SubWeaponAttack"); 0 for none.
     int32_t GetHeldAttackKey() const;
@@ -526,8 +533,9 @@ public:
     uint32_t m_overlappedMoverId = kNoObjectID;
     float m_fOverlapTime = 0.0f;
     float m_fOverlapDepth = 0.0f;
-    // A marking skill marks enemies under the screen centre until its time runs out or (in charge phase 2)
-    // its count is reached, and then tells the server the marked ids.
+    // A marking skill (of this action type) marks enemies under the screen centre until its time runs out or
+    // (in charge phase 2) its count is reached, and then tells the server the marked ids.
+    static constexpr uint8_t kMarkingActionType = 6;
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();
@@ -559,6 +567,9 @@ public:
     static constexpr uint8_t kAttackKindGround = 7;
     static constexpr uint8_t kActionKindRecovery = 8;
     static constexpr uint8_t kActionKindDash = 10;
+    // A dash turns the default attack key's attack and the other attack keys' into these.
+    static constexpr uint8_t kAttackKindDashDefault = 11;
+    static constexpr uint8_t kAttackKindDashOther = 12;
     void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
     void ActionSkill(int32_t slot);
     void ActionBreakSkill();
@@ -568,7 +579,10 @@ public:
     bool IsAirAttackVariant(uint8_t kind) const;
     uint32_t GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
     uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
-    // The motion of the skill's attack animation; 0xFFFF without a row or an animation.
+    // The skill row of the id; null for 0 (no skill) and for an id the table lacks.
+    static const tb_Skill* FindSkillRow(uint32_t skillId);
+    // The motion of the skill's attack animation; kNoSkillMotion without a row or an animation.
+    static constexpr uint16_t kNoSkillMotion = 0xFFFF;
     uint16_t GetSkillMotionType(uint32_t skillId);
     // The length in seconds of the skill's action animation; 0 without a row or an animation.
     float GetSkillAnimLength(int32_t skillId);

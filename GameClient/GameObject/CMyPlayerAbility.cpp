@@ -24,15 +24,10 @@ constexpr uint8_t kOptionSummedB = 3;
 // A direct stat is valid when the option definitions name its type shifted by this much.
 constexpr uint16_t kDirectStatOptionOffset = 200;
 // The item options and set effects of this kind add to skill options.
-constexpr uint8_t kSkillOptionKind = 2;
+constexpr uint8_t kSkillOptionEffectKind = 2;
 constexpr size_t kFirstBaseStat = 100;
 constexpr size_t kTitleEffects = 5;
 constexpr uint32_t kLastGestureId = 0xffffu;
-
-const GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
 
 uint8_t OptionKindOf(const tb_Option_String& row)
 {
@@ -42,14 +37,15 @@ uint8_t OptionKindOf(const tb_Option_String& row)
 void AddDirectStat(CMoverEx::OptionTotals& totals, int32_t type, float value)
 {
     if (type <= 0 || type >= static_cast<int32_t>(CMoverEx::kOptionTypeCount)) return;
-    const tb_Option_String* row = Tables().FindOptionString(static_cast<uint16_t>(type + kDirectStatOptionOffset));
+    const tb_Option_String* row =
+        GameTableManager::GetInstance()->FindOptionString(static_cast<uint16_t>(type + kDirectStatOptionOffset));
     if (!row || OptionKindOf(*row) == kOptionIgnored) return;
     totals[static_cast<size_t>(type)] += value;
 }
 
 void AddOptionValue(CMoverEx::OptionValueMap& special, uint16_t type, float value)
 {
-    const tb_Option_String* row = Tables().FindOptionString(type);
+    const tb_Option_String* row = GameTableManager::GetInstance()->FindOptionString(type);
     if (!row || OptionKindOf(*row) == kOptionIgnored) return;
     std::vector<float>& values = special[type];
     const uint8_t kind = OptionKindOf(*row);
@@ -88,7 +84,7 @@ void AddSocketGems(int64_t serverId, CMoverEx::OptionTotals& totals)
     for (size_t index = 0; index < CMySocketManager::kSocketsPerItem; ++index)
     {
         const STSocketInfo* socket = sockets->Get(index);
-        if (!socket || !Tables().GetItem(static_cast<uint32_t>(socket->socketId))) continue;
+        if (!socket || !GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(socket->socketId))) continue;
         for (const STItemOption& option : socket->options)
             AddDirectStat(totals, option.kind, static_cast<float>(option.value));
     }
@@ -111,7 +107,7 @@ void AddSetLevels(const tb_Item_SetItem& set, uint32_t parts, CMoverEx::OptionTo
 
 void AddTitle(int32_t titleId, CMoverEx::OptionTotals& totals, CMoverEx::OptionValueMap& special)
 {
-    const tb_Title_Info* title = Tables().FindTitleInfo(static_cast<uint32_t>(titleId));
+    const tb_Title_Info* title = GameTableManager::GetInstance()->FindTitleInfo(static_cast<uint32_t>(titleId));
     if (!title) return;
     for (size_t i = 0; i < kTitleEffects; ++i)
         AddContribution(totals, special, title->f14_18[i], title->f19_23[i], title->f8_13[1 + i]);
@@ -119,7 +115,7 @@ void AddTitle(int32_t titleId, CMoverEx::OptionTotals& totals, CMoverEx::OptionV
 
 bool IsSkillOptionOf(uint16_t type, int16_t optionKey, uint32_t group)
 {
-    const tb_Skill_Option* row = Tables().FindSkillOption(type);
+    const tb_Skill_Option* row = GameTableManager::GetInstance()->FindSkillOption(type);
     return row && row->f2 == group && row->f3_4[1] == optionKey;
 }
 
@@ -145,7 +141,8 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
             AddSocketGems(cell.GetItem().serverId, totals);
         }
     for (const auto& [setId, parts] : setParts)
-        if (const tb_Item_SetItem* set = Tables().FindItemSetItem(setId)) AddSetLevels(*set, parts, totals, special);
+        if (const tb_Item_SetItem* set = GameTableManager::GetInstance()->FindItemSetItem(setId))
+            AddSetLevels(*set, parts, totals, special);
     AddTitle(GetTitleId(), totals, special);
     AddTitle(GetSecondTitle(), totals, special);
     for (size_t i = 0; i < kAbilityCount; ++i)
@@ -161,10 +158,10 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
     {
         if (!equip->IsEquip(slot)) continue;
-        const tb_Item* row = Tables().GetItem(equip->GetEquipItem(slot)->GetID());
+        const tb_Item* row = GameTableManager::GetInstance()->GetItem(equip->GetEquipItem(slot)->GetID());
         if (!row) continue;
         for (size_t i = 0; i < row->optionKinds.size(); ++i)
-            if (row->optionFlags[i] == kSkillOptionKind && IsSkillOptionOf(row->optionKinds[i], optionKey, group))
+            if (row->optionFlags[i] == kSkillOptionEffectKind && IsSkillOptionOf(row->optionKinds[i], optionKey, group))
                 sum += static_cast<float>(row->optionValues[i]);
         if (row->setItemId != 0 && std::find(sets.begin(), sets.end(), row->setItemId) == sets.end())
             sets.push_back(row->setItemId);
@@ -172,7 +169,7 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
     const EquipmentDialog_cl* dialog = FindEquipmentDialog();
     for (const uint32_t setId : sets)
     {
-        const tb_Item_SetItem* set = Tables().FindItemSetItem(setId);
+        const tb_Item_SetItem* set = GameTableManager::GetInstance()->FindItemSetItem(setId);
         if (!set) continue;
         uint32_t parts = 0;
         for (size_t part = 0; part < SetItemFields::kParts; ++part)
@@ -184,7 +181,7 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
             for (size_t effect = 0; effect < SetItemFields::kEffectsPerLevel; ++effect)
             {
                 const SetItemFields::SetEffect e = SetItemFields::EffectOf(*set, effect, level);
-                if (e.kind == kSkillOptionKind && IsSkillOptionOf(e.type, optionKey, group)) sum += e.value;
+                if (e.kind == kSkillOptionEffectKind && IsSkillOptionOf(e.type, optionKey, group)) sum += e.value;
             }
         }
     }
@@ -205,6 +202,8 @@ void CMyPlayer::ClearSetSkills(bool rebuild)
     m_setSkills.clear();
     // No skill running (all ones) is beyond every gesture id.
     const uint32_t running = GetCurSkillTableIdx();
-    const tb_Gesture* gesture = running <= kLastGestureId ? Tables().FindGesture(static_cast<uint16_t>(running)) : nullptr;
+    const tb_Gesture* gesture = running <= kLastGestureId
+                                    ? GameTableManager::GetInstance()->FindGesture(static_cast<uint16_t>(running))
+                                    : nullptr;
     if (gesture && SkillFields::EndsWithSetSkills(*gesture) == 1) EndGesture();
 }

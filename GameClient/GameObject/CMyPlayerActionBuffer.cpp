@@ -25,17 +25,6 @@ namespace
 {
 constexpr int32_t kUserDataMoveResume = 14;
 constexpr int32_t kUserDataEvadeAfterMove = 20;
-constexpr uint8_t kActionTypeMarking = 6;
-
-bool IsMoveMotion(int16_t motion)
-{
-    return motion >= eMotion_Walk && motion <= eMotion_Run;
-}
-
-bool IsTestClient()
-{
-    return CGeneral::GetInstance()->m_iTestClient != 0;
-}
 } // namespace
 
 int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -43,7 +32,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
     switch (entry.nKind)
     {
     case ACT_UI_INIT:
-        if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotion(m_sMotion))
+        if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
         {
             if (!IsMoveKeyHeld())
                 m_freeToAct = 1;
@@ -165,7 +154,7 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
 {
     (void)value;
     (void)duration;
-    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotion(m_sMotion) && IsMoveKeyHeld())
+    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) && IsMoveKeyHeld())
         ResumeMovementMotion();
     else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
              m_evadeKey != 0)
@@ -180,11 +169,11 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const uint32_t skillId = GetCurSkillTableIdx();
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (row->actionType == kActionTypeMarking && m_markedTargets.empty()) return false;
+    if (row->actionType == kMarkingActionType && m_markedTargets.empty()) return false;
     const auto* event = static_cast<const AttackJudgmentTrigger*>(GetAttackEvent(eventIndex));
     if (!event) return false;
     // Offline the damage frame's attack scope, built right after this step, judges and applies the hits.
-    if (IsTestClient()) return true;
+    if (CGeneral::IsTestClient()) return true;
     if (event->m_nHitLevel <= 0)
     {
         const auto yaw = static_cast<int32_t>(GetYaw());

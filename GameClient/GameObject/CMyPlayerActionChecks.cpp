@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -11,7 +12,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 
 namespace
 {
@@ -19,12 +19,6 @@ constexpr float kJumpBlockSeconds = 0.5f;
 constexpr int32_t kCounterMazeType = 5;
 constexpr uint16_t kStatusMoveLocked = 0x200;
 constexpr uint32_t kStatusNoJump = 0x20;
-
-float GameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
 
 bool WorldIsLoading()
 {
@@ -57,7 +51,7 @@ bool CMyPlayer::IsCanJump()
     if (IsFlying() || IsKnockDown()) return false;
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
-    if (GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
+    if (FrameClock::GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
     if (m_inputFlags & kInputJump) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
     if (WorldIsLoading()) return false;

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr float kNearSquared = 1000.0f * 1000.0f;
+constexpr float kNearAlphaDistanceSquared = 1000.0f * 1000.0f;
 constexpr float kCameraInsideAlpha = 0.01f;
 constexpr float kNearAlpha = 0.3f;
 constexpr float kOpaque = 1.0f;
@@ -66,7 +66,7 @@ void CMyPlayer::UpdateAlphaObjects()
     {
         VisBaseEntity_cl* entity = FindEntity(object.entityId);
         if (!entity || !entity->GetMesh()) continue;
-        if ((entity->GetPosition() - player).getLengthSquared() < kNearSquared)
+        if ((entity->GetPosition() - player).getLengthSquared() < kNearAlphaDistanceSquared)
         {
             object.fade = entity->GetCurrentVisBoundingBox().contains(camera) ? kCameraInsideAlpha : kNearAlpha;
             CMoverEx::ApplyMeshTransparency(entity->GetMesh(), object.fade);

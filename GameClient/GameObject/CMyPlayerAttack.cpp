@@ -7,6 +7,7 @@
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -16,7 +17,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -25,11 +25,8 @@ constexpr int32_t kComboSteps = 8;
 constexpr int32_t kPromotionRowStep = 1000;
 constexpr uint8_t kNoAttackMazeType = 6;
 constexpr uint8_t kDashJumpAttackKind = 19;
-constexpr uint8_t kDashAttackDefault = 11;
-constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kBasicMotionSkillKind = 14;
 constexpr float kLandingMargin = 75.0f;
-constexpr uint16_t kNoMotion = 0xFFFF;
 // A skill row's two facing bytes: the facing mode 1 turns the player to the direction keys; the other byte turns
 // it at once to the camera's view with 1 and to the direction keys with 2.
 constexpr uint8_t kFacingModeToMoveKeys = 1;
@@ -43,55 +40,29 @@ constexpr float kAimFadeEnd = 0.99f;
 constexpr int32_t kMountTurnWhileMoving = 3;
 constexpr int32_t kMountTurnStanding = 2;
 
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
-float GameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
-
-bool IsTestClient()
-{
-    return CGeneral::GetInstance()->m_iTestClient != 0;
-}
-
-const tb_Skill* FindSkill(uint32_t skillId)
-{
-    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
-}
-
 // The entry of a combo step in the ground column (the first eight ids) or the air column (the next eight).
 uint32_t ComboEntry(const tb_Def_Attack& row, uint8_t step, bool air)
 {
     return row.values[static_cast<size_t>((air ? kComboSteps : 0) + step % kComboSteps)];
 }
-
-bool IsDashJumpMotion(int16_t motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
-}
 } // namespace
 
 bool CMyPlayer::IsSkillRequestPending() const
 {
-    return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !IsTestClient();
+    return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !CGeneral::IsTestClient();
 }
 
 uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (!keys.IsAttackKey(keyCode)) return keys.IsKeyFor(CKeyOption::kEvade, keyCode) ? kActionKindEvade : 0;
     const bool isDefault = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
     const bool isSpecial = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     uint8_t kind = isDefault ? kAttackKindDefault : kAttackKindSpecial;
     if (isSpecial && m_extraInputMode == 4 && m_nextAttackId != 0) kind = kAttackKindDefault;
     if (IsDashing())
-        kind = isDefault ? kDashAttackDefault : kDashAttackOther;
-    else if (IsDashJumpMotion(m_sMotion) && isSpecial)
+        kind = isDefault ? kAttackKindDashDefault : kAttackKindDashOther;
+    else if (IsDashJumpMotionType(m_sMotion) && isSpecial)
         kind = kDashJumpAttackKind;
     else if (IsHitDown() && m_sKnockDownPhase == 2 && !IsFlying())
         kind = kAttackKindGround;
@@ -145,7 +116,7 @@ uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t st
 
 uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (!keys.IsAttackKey(keyCode))
     {
         if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(kind, air, 0);
@@ -156,8 +127,8 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     if (kind > kAttackKindSubWeapon)
     {
         const uint32_t skillId = GetClassActionSkillId(kind, false, 0);
-        const tb_Skill* row = FindSkill(skillId);
-        const bool dashAttack = kind == kDashAttackDefault || kind == kDashAttackOther;
+        const tb_Skill* row = FindSkillRow(skillId);
+        const bool dashAttack = kind == kAttackKindDashDefault || kind == kAttackKindDashOther;
         if (!dashAttack || !row || skills.GetRemainSkillCoolTime(static_cast<int32_t>(row->cooldownId)) <= 0.0f)
             return skillId;
         kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? kAttackKindDefault : kAttackKindSpecial;
@@ -168,12 +139,17 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     return GetClassActionSkillId(kind, air, step);
 }
 
+const tb_Skill* CMyPlayer::FindSkillRow(uint32_t skillId)
+{
+    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+}
+
 uint16_t CMyPlayer::GetSkillMotionType(uint32_t skillId)
 {
-    const tb_Skill* row = FindSkill(skillId);
-    if (!row) return kNoMotion;
+    const tb_Skill* row = FindSkillRow(skillId);
+    if (!row) return kNoSkillMotion;
     const int32_t key = GetAnimIndex(GetAttackAnimName(*row, m_byChargeMode));
-    return key < 0 ? kNoMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
+    return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
 }
 
 void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
@@ -207,11 +183,11 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     }
     uint8_t replaced = 0;
     const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return;
     const uint8_t skillKind = SkillFields::SkillKind(*row);
     if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
-    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotion(m_sMotion)) return;
+    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotionType(m_sMotion)) return;
     if (!IsTutorialActionAllowed(skillKind)) return;
     if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
     {
@@ -245,7 +221,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         step = 0;
     }
     m_comboStep = step;
-    m_lastAttackTime = GameTime();
+    m_lastAttackTime = FrameClock::GameTime();
     m_autoRun = 0;
 }
 
@@ -253,7 +229,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
 uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 {
     replaced = 0;
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillRow(skillId);
     if (!row || !IsInClassStance() || SkillFields::AlternativeSkillId(*row) == 0) return skillId;
     replaced = 1;
     return SkillFields::AlternativeSkillId(*row);
@@ -262,7 +238,7 @@ uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 // Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.
 void CMyPlayer::AfterAlternateSkill(uint8_t replaced)
 {
-    if (replaced && IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
+    if (replaced && CGeneral::IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
 }
 
 // Outside the offline mode the server hears of the skill and the action starts here at once; offline the
@@ -271,9 +247,9 @@ void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8
                                        bool startLocally, int32_t startValue)
 {
     const auto id = static_cast<int32_t>(skillId);
-    if (IsTestClient())
+    if (CGeneral::IsTestClient())
     {
-        CMySkillList::GetInstance().StartSkillCoolTime(FindSkill(skillId), 0);
+        CMySkillList::GetInstance().StartSkillCoolTime(FindSkillRow(skillId), 0);
         StartSkillAction(id, startValue);
         return;
     }
@@ -295,7 +271,8 @@ void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
         const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
-        m_attackChainDeadline = GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
+        m_attackChainDeadline =
+            FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
         return;
     }
 }

@@ -50,7 +50,7 @@ bool IsVacuumBox(const CInteractiveObject* object)
 }
 
 // The current world's maze row; null in a district.
-const tb_Maze_Info* CurrentMazeRow()
+const tb_Maze_Info* MazeRowOfCurrentZone()
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -64,12 +64,6 @@ void EndGaugeDisplay()
     if (!hud) return;
     hud->EndInteractionGauge(false, true);
     hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairNormal);
-}
-
-bool IsTestClient()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
 }
 } // namespace
 
@@ -111,7 +105,7 @@ void CMyPlayer::CompleteInteractionGauge()
     CMoverEx::FinishInteraction();
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
     EndGaugeDisplay();
-    if (!IsTestClient()) return;
+    if (!CGeneral::IsTestClient()) return;
     if (VEventObject* box = VGamePlugInSceneManager::GetInstance().FindEventBox(id))
         InterActionManager::GetInstance().RunInteraction(box, true);
 }
@@ -122,7 +116,7 @@ void CMyPlayer::OnMyPlayerDie()
     if (!panel) return;
     if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCharacterIsLife(false);
     auto* revival = panel->GetDialogAs<RevivalDialog_cl>(kRevivalDialogType);
-    const tb_Maze_Info* maze = CurrentMazeRow();
+    const tb_Maze_Info* maze = MazeRowOfCurrentZone();
     if (maze && MazeFields::RevivalKind(*maze) == 1)
     {
         switch (WorldResourceHandler::GetInstance().m_mazeKind)

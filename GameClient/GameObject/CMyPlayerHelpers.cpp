@@ -23,17 +23,15 @@
 namespace
 {
 constexpr uint16_t kReleaseAllWaitText = 22674;
-constexpr int32_t kChatKind = 7;
-constexpr int32_t kChatColour = 4;
 
-constexpr int32_t kHelperEntry = 2;
+constexpr int32_t kHelperPartyEntry = 2;
 
 // The players of the party: its entries but the supporters.
 size_t CountPartyPlayers(const CParty& party)
 {
     size_t players = 0;
     for (size_t i = 0; i < party.GetMemberCount(); ++i)
-        if (const SPartyInfo* member = party.GetMember(i); member && member->entry != kHelperEntry) ++players;
+        if (const SPartyInfo* member = party.GetMember(i); member && member->entry != kHelperPartyEntry) ++players;
     return players;
 }
 
@@ -70,7 +68,8 @@ void CMyPlayer::RequestReleaseAllHelpers()
     if (seconds < 1) seconds = 1;
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
     if (text.empty()) return;
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddMessage(text, 0, nullptr, kChatColour, kChatKind, nullptr);
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
 }
 
 void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)

@@ -48,21 +48,9 @@ const hkvVec3 kStaminaOffset(0.0f, 0.0f, 40.0f);
 const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
 const char* const kComboEffectBone = "Fx_Middle";
 
-const tb_Buff* FindBuffRow(uint16_t buffId)
-{
-    GameTableManager* tables = GameTableManager::GetInstance();
-    return tables ? tables->FindBuff(buffId) : nullptr;
-}
-
 bool ShowsIcon(const tb_Buff& row)
 {
     return CombatFields::DisplayKind(row) <= 1;
-}
-
-HeadUpDisplay_cl* Hud()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHeadUpDisplay() : nullptr;
 }
 
 QuickSlotDialog_cl* QuickSlotBar()
@@ -84,7 +72,7 @@ std::u16string ScriptText(const std::u16string& text, const char16_t* suffix)
     return text + suffix;
 }
 
-std::u16string Number(int32_t value)
+std::u16string NumberText(int32_t value)
 {
     return OS::Utf8ToUtf16(std::to_string(value));
 }
@@ -127,13 +115,13 @@ void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
 void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
 {
     CMoverEx::SetBuffStatus(buffId, casterId, effectShown);
-    const tb_Buff* row = FindBuffRow(buffId);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
         return;
     }
-    HeadUpDisplay_cl* hud = Hud();
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
     SendCompanyBuffAutoWord(*this, casterId);
@@ -142,9 +130,9 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
 {
     CMoverEx::ClearBuffStatus(buffId, castEndSkill);
-    const tb_Buff* row = FindBuffRow(buffId);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row) return;
-    HeadUpDisplay_cl* hud = Hud();
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
     QuickSlotDialog_cl* bar = QuickSlotBar();
     if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->ClearExSkillState();
@@ -155,9 +143,9 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
 {
     CMoverEx::SetBuffTime(slot, remainTime, stackCount);
     const tagBUFF_STATE* state = GetBuffSlot(slot);
-    const tb_Buff* row = state ? FindBuffRow(state->buffId) : nullptr;
+    const tb_Buff* row = state ? GameTableManager::GetInstance()->FindBuff(state->buffId) : nullptr;
     if (!row) return;
-    HeadUpDisplay_cl* hud = Hud();
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     if (hud && ShowsIcon(*row)) hud->UpdateBuffIconTime(*row, stackCount, remainTime);
     QuickSlotDialog_cl* bar = QuickSlotBar();
     if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->SetExSkillState(*row);
@@ -232,11 +220,11 @@ void CMyPlayer::UpdateFPGauge()
     panel->InvokeRoot("SetFPGage",
                       VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fpBooster : 0),
                                          VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
-    std::u16string text = FormatUIString(kFpBaseLine, {Number(m_fpBase)}) + u"\n" +
-                          FormatUIString(kFpBonusLine, {Number(m_fpBonus)});
+    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fpBase)}) + u"\n" +
+                          FormatUIString(kFpBonusLine, {NumberText(m_fpBonus)});
     if (marker) text += u" : " + GetUIString(kFpBonusMarker);
     if (booster)
-        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {Number(m_fpBooster)}) +
+        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fpBooster)}) +
                 u"<font color='#FFFFFF'>";
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});

@@ -17,27 +17,15 @@
 
 namespace
 {
-constexpr int32_t kLeftClick = 100;
 constexpr int32_t kNoModifier = 127;
 constexpr int32_t kShowWeaponMazeType = 6;
 constexpr int32_t kCompanionFeatureSwitch = 0;
 constexpr int32_t kReplyKey = 209;
 constexpr int32_t kLeftShift = 129;
 
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
-bool IsHeld(int32_t keyCode)
-{
-    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    return buffer && buffer->IsKeyHeld(keyCode);
-}
-
 int32_t ModifierState()
 {
-    return IsHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey : kNoModifier;
+    return CMyPlayer::IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey : kNoModifier;
 }
 
 void ResetClick()
@@ -47,7 +35,7 @@ void ResetClick()
 
 bool IsDirectionKey(int32_t keyCode)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     return keys.IsKeyFor(CKeyOption::kUp, keyCode) || keys.IsKeyFor(CKeyOption::kDown, keyCode) ||
            keys.IsKeyFor(CKeyOption::kLeft, keyCode) || keys.IsKeyFor(CKeyOption::kRight, keyCode);
 }
@@ -56,20 +44,16 @@ bool IsDirectionKey(int32_t keyCode)
 // when the key is not redirected.
 int32_t NaviRedirectRow(int32_t keyCode, float naviTime)
 {
-    if (naviTime <= 0.0f || !Keys().IsKeyFor(CKeyOption::kNaviSkill, keyCode)) return -1;
+    if (naviTime <= 0.0f || !COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kNaviSkill, keyCode))
+        return -1;
     const int32_t row = CMySkillList::GetInstance().GetNaviRow();
     return row < CKeyOption::kUseSkillCount ? row : -1;
-}
-
-bool IsTestClient()
-{
-    return CGeneral::GetInstance()->m_iTestClient != 0;
 }
 
 // The keys a rider of a public transport may not use: they are taken and do nothing.
 bool IsBlockedOnTransport(int32_t keyCode)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kSupporterQuick, CKeyOption::kJump, CKeyOption::kSetTarget,
                            CKeyOption::kPickupItem, CKeyOption::kShowWeapon})
         if (keys.IsKeyFor(action, keyCode)) return true;
@@ -79,10 +63,16 @@ bool IsBlockedOnTransport(int32_t keyCode)
 }
 } // namespace
 
+bool CMyPlayer::IsKeyHeld(int32_t keyCode)
+{
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    return buffer && buffer->IsKeyHeld(keyCode);
+}
+
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
-    if (IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
+    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
     {
         EndWinPose();
         return 0;
@@ -106,14 +96,14 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 
 int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 {
-    if (keyCode == kLeftClick && IsStatus(OBJ_STATUS_DEATH)) return 1;
+    if (keyCode == kLeftMouseKey && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
-    if (keyCode == kReplyKey && IsHeld(kLeftShift))
+    if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
         if (ChattingDialog_cl* chat = GetChattingDialog(); chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
             return 1;
     const int32_t naviRow = NaviRedirectRow(keyCode, m_skillNaviTime);
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (naviRow >= 0) keyCode = keys.GetUseSkillKey(naviRow);
     if (GetPublicTransportPath() && (naviRow >= 0 || IsBlockedOnTransport(keyCode))) return 1;
     if (naviRow >= 0) return OnSkillKeyPress(keyCode, naviRow, false);
@@ -130,7 +120,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))
     {
-        const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || IsTestClient() ||
+        const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || CGeneral::IsTestClient() ||
                                 GameWorldManager::GetInstance().IsInMazeOfType(kShowWeaponMazeType);
         const bool drawing = m_sMotion == eMotion_BattleToNormal || m_sMotion == eMotion_NormalToBattle;
         if (mazeAllows && !drawing && !IsJumpMotionType(m_sMotion) && IsEquip(0)) ChangeBattlePose(m_bBattlePose ? 0 : 1, 1);
@@ -187,7 +177,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> DraggingItem");
         return 0;
     }
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special && m_extraInputMode == 4 && m_pendingAttackId != 0)
     {
@@ -245,18 +235,18 @@ int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkil
 
 int32_t CMyPlayer::GetSkillSlotOfKey(int32_t keyCode) const
 {
-    return Keys().GetUseSkillIndex(keyCode, ModifierState());
+    return COptionManager::GetInstance().GetKeyOption().GetUseSkillIndex(keyCode, ModifierState());
 }
 
 bool CMyPlayer::IsBreakSkillKeyNow(int32_t keyCode) const
 {
-    return Keys().IsBreakSkillKey(keyCode, ModifierState());
+    return COptionManager::GetInstance().GetKeyOption().IsBreakSkillKey(keyCode, ModifierState());
 }
 
 int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
 {
     if (GetPublicTransportPath()) return 0;
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) ++m_defaultAttackReleases;
     if (m_heldSkillKey != 0 && keyCode == m_heldSkillKey)
     {
@@ -270,7 +260,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
             camera->ReturnCameraBehind();
         return 1;
     }
-    if (keyCode == kLeftClick || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
+    if (keyCode == kLeftMouseKey || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (m_fInteractionTime > 0.0f) CancelInteraction();
     if (keyCode == m_evadeKey) m_evadeKey = 0;
     return 1;
@@ -279,7 +269,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
 int32_t CMyPlayer::OnKeyDoublePress(int32_t keyCode)
 {
     if (GetPublicTransportPath()) return 0;
-    if (Keys().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         if (m_extraInputMode == 2 && m_pendingAttackId != 0)
         {
@@ -317,28 +307,29 @@ bool CMyPlayer::IsAttackChainOpen() const
 
 bool CMyPlayer::IsMoveKeyHeld() const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
-        if (IsHeld(keys.GetKeyCode(action))) return true;
+        if (IsKeyHeld(keys.GetKeyCode(action))) return true;
     return false;
 }
 
 int32_t CMyPlayer::GetHeldAttackKey() const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     for (int32_t action : {CKeyOption::kDefaultAttack, CKeyOption::kSpecialAttack, CKeyOption::kSubWeaponAttack})
-        if (IsHeld(keys.GetKeyCode(action))) return keys.GetKeyCode(action);
+        if (IsKeyHeld(keys.GetKeyCode(action))) return keys.GetKeyCode(action);
     return 0;
 }
 
 int32_t CMyPlayer::GetHeldSkillKey() const
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const int32_t modifier = ModifierState();
     for (int32_t slot = 0; slot < CKeyOption::kUseSkillCount; ++slot)
     {
         const int32_t action = CKeyOption::kFirstUseSkill + slot;
-        if (IsHeld(keys.GetKeyCode(action)) && keys.GetModifierCode(action) == modifier) return keys.GetKeyCode(action);
+        if (IsKeyHeld(keys.GetKeyCode(action)) && keys.GetModifierCode(action) == modifier)
+            return keys.GetKeyCode(action);
     }
     return 0;
 }

@@ -38,7 +38,6 @@ using LocalPlayerTexts::ItemNameOrUnknown;
 using LocalPlayerTexts::kUnknownText;
 using LocalPlayerTexts::PostSystemMessage;
 
-constexpr int32_t kLeftClickPick = 100;
 constexpr uint16_t kPollenHelpStarted = 34025;
 constexpr uint16_t kPollenHelpersFull = 34026;
 constexpr uint16_t kPollenAlreadyHelped = 34027;
@@ -158,7 +157,7 @@ bool CMyPlayer::TalkToNearestNpc()
 {
     CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
     if (!npc) return false;
-    npc->OnPicked(kLeftClickPick);
+    npc->OnPicked(kLeftMouseKey);
     return true;
 }
 

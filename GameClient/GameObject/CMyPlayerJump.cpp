@@ -7,7 +7,9 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -20,7 +22,6 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -35,7 +36,6 @@ constexpr uint8_t kTutorialJump = 15;
 constexpr uint8_t kTutorialEvade = 4;
 constexpr uint8_t kTutorialDash = 10;
 constexpr int32_t kNoJumpMazeType = 6;
-constexpr int32_t kNpcTalkDialog = 13;
 constexpr int32_t kNoDashMazeType = 1;
 constexpr int16_t kLying = 2;
 constexpr int16_t kGettingUp = 5;
@@ -48,27 +48,6 @@ constexpr uint8_t kSpeedCodeEvade = 2;
 constexpr uint8_t kSpeedCodeCounterEvade = 22;
 constexpr uint8_t kSpeedCodeRecovery = 10;
 
-float GameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTime() : 0.0f;
-}
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-bool InMaze()
-{
-    return CPacketParser::GetInstance().IsInMaze();
-}
-
-bool IsDashJumpMotion(int16_t motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
-}
-
 hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
 {
     hkvMat3 rotation;
@@ -80,7 +59,7 @@ hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
 bool IsNpcTalkShown()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* talk = panel ? panel->GetDialogAs<NPCTalkDialog_cl>(kNpcTalkDialog) : nullptr;
+    const auto* talk = panel ? panel->GetDialogAs<NPCTalkDialog_cl>(CNpc::kTalkDialogType) : nullptr;
     return talk && talk->GetVisible();
 }
 
@@ -119,21 +98,22 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 void CMyPlayer::ActionJump()
 {
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
+        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
         return;
-    if (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType)) return;
+    if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
+        return;
     if (IsNpcTalkShown()) return;
     if (IsHitDown() && m_sKnockDownPhase == kLying)
     {
         m_fDownTime = 0.0f;
         m_sKnockDownPhase = kGettingUp;
         ChangeMotion(m_sMotion, 1, 1);
-        Socket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
         return;
     }
     if (CanAirAction())
     {
-        Socket().send_eSUB_CMD_MOVE_SUB80(static_cast<int32_t>(GetID()));
+        CPacketParser::ClientSocket().send_eSUB_CMD_MOVE_SUB80(static_cast<int32_t>(GetID()));
         StartSpecialFall();
         return;
     }
@@ -153,13 +133,15 @@ void CMyPlayer::ActionJump()
     m_comboStep = 0;
     const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
-    if (InMaze()) Socket().SendJump(*this, moving, 0);
+    if (CPacketParser::GetInstance().IsInMaze()) CPacketParser::ClientSocket().SendJump(*this, moving, 0);
     ResetClicks();
 }
 
 bool CMyPlayer::CanAirAction() const
 {
-    if (!(m_inputStateBits & kInputStateAirAction) || !InMaze() || !IsFlying() || IsKnockDown()) return false;
+    if (!(m_inputStateBits & kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
+        IsKnockDown())
+        return false;
     if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
         (m_pCurAction && m_bTriggerHold))
         return false;
@@ -168,8 +150,10 @@ bool CMyPlayer::CanAirAction() const
 
 bool CMyPlayer::IsCanEvade() const
 {
-    if (!InMaze() || IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialEvade)) return false;
-    return !(m_evadeMark > 0.0f && GameTime() < m_evadeMark + kEvadeBlockSeconds);
+    if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
+        !IsTutorialActionAllowed(kTutorialEvade))
+        return false;
+    return !(m_evadeMark > 0.0f && FrameClock::GameTime() < m_evadeMark + kEvadeBlockSeconds);
 }
 
 bool CMyPlayer::ActionEvade(uint8_t direction)
@@ -199,7 +183,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
     UpdateFacing(1, nullptr, 0);
-    Socket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
+    CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
     if (kind == kActionKindRecovery)
         StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
@@ -221,7 +205,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
     SetYaw(m_fDestYaw);
-    Socket().SendMove(*this, target.x, target.y, code, 0, 0);
+    CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
     return true;
@@ -231,7 +215,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.GetActionGrade(kActionKindDash) == 0 || !IsTutorialActionAllowed(kTutorialDash) ||
-        IsDashJumpMotion(m_sMotion) || (InMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
+        IsDashJumpMotionType(m_sMotion) ||
+        (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;
     const uint32_t skillId = GetClassActionSkillId(kActionKindDash, false, 0);
@@ -251,8 +236,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     StartDash();
     const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
     SetMovePosition(ahead.x, ahead.y);
-    if (InMaze())
-        Socket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
+    if (CPacketParser::GetInstance().IsInMaze())
+        CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
     else if (m_moveReport.startPending)
         m_moveReport.speedCode = kSpeedCodeDash;
     ResetClicks();
@@ -281,7 +266,7 @@ void CMyPlayer::ActionTargetChange()
         SetPickedMover(chosen);
     }
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
-    if (GetTargetID() != previous) Socket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
+    if (GetTargetID() != previous) CPacketParser::ClientSocket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
 }
 
 void CMyPlayer::ResetCameraBehind(float yaw)

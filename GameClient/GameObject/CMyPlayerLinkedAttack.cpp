@@ -14,11 +14,10 @@
 
 namespace
 {
-constexpr uint8_t kActionTypeMarking = 6;
 constexpr uint8_t kActionTypeSpecialRelease = 10;
-constexpr uint8_t kStageHold = 1;
-constexpr uint8_t kStageRelease = 2;
-constexpr uint8_t kStageEnd = 3;
+constexpr uint8_t kChargeModeHold = 1;
+constexpr uint8_t kChargeModeRelease = 2;
+constexpr uint8_t kChargeModeEnd = 3;
 // The stage layouts of a skill row: 1 the end stage alone, 3 and 4 with a hold stage.
 constexpr uint8_t kLayoutEndOnly = 1;
 constexpr uint8_t kLayoutWithHold = 3;
@@ -27,11 +26,6 @@ constexpr uint8_t kChargeReleased = 1;
 constexpr uint8_t kActionStateSkipsLinks = 3;
 // The byte of the extra-input data that the linked attack's facing takes.
 constexpr size_t kSkipEndByte = 3;
-
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
 
 bool IsReleaseChargeType(uint8_t type)
 {
@@ -47,14 +41,14 @@ void ReportChargeReleased(const CMoverEx& player)
 int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
     if (!m_pCurAction) return -1;
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const uint8_t type = GetActionType(m_pCurAction);
     const bool chargeable = m_byChargeState >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         m_bCharging = 1;
-        if (m_byChargeMode != kStageRelease || IsReleaseChargeType(type)) return -1;
-        if (type == kActionTypeMarking)
+        if (m_byChargeMode != kChargeModeRelease || IsReleaseChargeType(type)) return -1;
+        if (type == kMarkingActionType)
         {
             FinishTargetMarking();
             return 1;
@@ -64,7 +58,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        m_byChargeMode != kStageEnd && (m_inputFlags & kInputAttack))
+        m_byChargeMode != kChargeModeEnd && (m_inputFlags & kInputAttack))
     {
         m_bCharging = 1;
         ReportChargeReleased(*this);
@@ -77,7 +71,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 {
     const bool chargeAllows =
-        m_byChargeState == kLayoutEndOnly || (m_byChargeState >= kLayoutWithHold && m_byChargeMode == kStageHold);
+        m_byChargeState == kLayoutEndOnly || (m_byChargeState >= kLayoutWithHold && m_byChargeMode == kChargeModeHold);
     if (!chargeAllows) return 1;
     if (IsExtraInputAnimation())
     {
@@ -85,7 +79,8 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
         return 1;
     }
     const uint8_t facing = m_pExtraInputData ? m_pExtraInputData->m_aByte[kSkipEndByte] : 0;
-    if (StartLinkedAttack(Keys().IsKeyFor(CKeyOption::kDefaultAttack, keyCode), facing))
+    if (StartLinkedAttack(COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode),
+                          facing))
         if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
     return 1;
 }
@@ -101,7 +96,8 @@ bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 void CMyPlayer::ArmLinkedAttackKey(int32_t keyCode)
 {
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    if (buffer && Keys().IsAttackKey(keyCode) && IsCurrentExtraInputOpen()) buffer->RecordSecondClick(keyCode);
+    if (buffer && COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) && IsCurrentExtraInputOpen())
+        buffer->RecordSecondClick(keyCode);
 }
 
 // The armed key waits for the window's execution point while the action acts on the ground; once past that
@@ -117,6 +113,6 @@ void CMyPlayer::CheckLinkedAttackInput()
     if (keyCode == 0) return;
     if (IsStatus(OBJ_STATUS_ATTACK) && !IsCurrentExtraInputExecutable()) return;
     buffer->ResetSecondClick();
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsAttackKey(keyCode)) StartLinkedAttack(keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
 }

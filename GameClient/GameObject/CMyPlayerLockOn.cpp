@@ -29,11 +29,6 @@ constexpr float kLockOnSightHeight = 100.0f;
 constexpr float kCameraFollowYawOffset = 181.5f;
 constexpr float kCameraFollowPace = 0.3f;
 
-bool InMaze()
-{
-    return CPacketParser::GetInstance().IsInMaze();
-}
-
 float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
 {
     const float dx = a.x - b.x;
@@ -57,7 +52,7 @@ CMoverEx* CMyPlayer::GetLockOnTarget() const
 
 void CMyPlayer::SetLockOnMode(uint8_t mode)
 {
-    if (!InMaze()) return;
+    if (!CPacketParser::GetInstance().IsInMaze()) return;
     m_lockOnMode = mode;
     SetLockOnTarget(nullptr);
     m_visitedLockOn.clear();
@@ -66,7 +61,7 @@ void CMyPlayer::SetLockOnMode(uint8_t mode)
 
 void CMyPlayer::SelectLockOnTarget(bool cycle)
 {
-    if (!InMaze()) return;
+    if (!CPacketParser::GetInstance().IsInMaze()) return;
     if (cycle)
     {
         const auto found = std::find(m_visitedLockOn.rbegin(), m_visitedLockOn.rend(), m_lockOnTargetId);

@@ -31,18 +31,12 @@ constexpr float kNpcMarkerLift = 30.0f;
 constexpr float kMarkerHeightLimit = 200.0f;
 constexpr float kMarkerSearchPeriod = 0.1f;
 constexpr int32_t kWalkingMotionClass = 3;
-constexpr int32_t kTalkDialogType = 13;
-
-HeadUpDisplay_cl* Hud()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHeadUpDisplay() : nullptr;
-}
 
 bool IsTalkDialogOpen()
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    const QuillmarshDialogBase_cl* talk = panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(kTalkDialogType) : nullptr;
+    const QuillmarshDialogBase_cl* talk =
+        panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(CNpc::kTalkDialogType) : nullptr;
     return talk && talk->IsOpen();
 }
 
@@ -153,7 +147,7 @@ CMyPlayer::ShownPlate* CMyPlayer::FindMarkerPlate(int64_t key)
 
 void CMyPlayer::UpdateNearbyTargetMarkers()
 {
-    HeadUpDisplay_cl* hud = Hud();
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     if (!hud)
     {
         m_nearbyNpcId = 0;
@@ -247,7 +241,7 @@ void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObje
 
 void CMyPlayer::UpdateNearbyMarkerPositions()
 {
-    HeadUpDisplay_cl* hud = Hud();
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
     if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
@@ -272,7 +266,7 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
 
 void CMyPlayer::RefreshInteractionAheadMarker()
 {
-    HeadUpDisplay_cl* hud = Hud();
+    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
     const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
     if (!hud || (!aheadOrDoor && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());

@@ -52,7 +52,7 @@ hkvVec3 TurnedQuarter(const hkvVec3& v, float degrees)
     return rotation * v;
 }
 
-float DropSmall(float value)
+float DropSmallOffset(float value)
 {
     return std::fabs(value) < kSmallOffset ? 0.0f : value;
 }
@@ -91,7 +91,7 @@ void CMyPlayer::MoveKeyCheck()
         if (mask & kKeyDown) offset += view * -speed;
         if (mask & kKeyLeft) offset += TurnedQuarter(view, 90.0f) * speed;
         if (mask & kKeyRight) offset += TurnedQuarter(view, -90.0f) * speed;
-        offset.set(DropSmall(offset.x), DropSmall(offset.y), DropSmall(offset.z));
+        offset.set(DropSmallOffset(offset.x), DropSmallOffset(offset.y), DropSmallOffset(offset.z));
         if (offset.x != 0.0f || offset.y != 0.0f)
         {
             const hkvVec3 target = GetPosition() + offset;

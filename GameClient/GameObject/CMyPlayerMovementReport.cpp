@@ -30,11 +30,6 @@ constexpr float kBatchDelay = 0.7f;
 // Maze kinds where others always watch (the arenas and the group mazes).
 constexpr uint8_t kWatchedMazeKinds[] = {5, 11, 12};
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 bool IsSameTarget(const CMover::MovePoint& a, const CMover::MovePoint& b)
 {
     return a.x == b.x && a.y == b.y;
@@ -152,7 +147,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
             report.target = target;
             report.position = GetPosition();
             report.keyFlags = m_keyFlags;
-            Socket().SendMove(*this, target.x, target.y, GetSpeedCode(), 0, 0);
+            CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(), 0, 0);
         }
         else if (GetPosition() == report.position)
         {
@@ -162,7 +157,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
             report.target = target;
             report.position = hkvVec3(0.0f, 0.0f, 0.0f);
             report.keyFlags = m_keyFlags;
-            Socket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(), 1, 0);
+            CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(), 1, 0);
         }
     }
     else if (!quiet && (turned || report.open != 0))
@@ -177,15 +172,15 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
             report.yaw = yaw;
             report.pitch = pitch;
             if (m_moveReportMode != 1 && skillOfKind)
-                Socket().SendMovePositionSync(*this);
+                CPacketParser::ClientSocket().SendMovePositionSync(*this);
             else
-                Socket().SendMovePosition(*this);
+                CPacketParser::ClientSocket().SendMovePosition(*this);
         }
     }
     if (report.timer > kStandingHeartbeat && m_sMotion == eMotion_Stand)
     {
         report.timer = 0.0f;
-        Socket().SendMovePositionSync(*this);
+        CPacketParser::ClientSocket().SendMovePositionSync(*this);
     }
 }
 
@@ -201,7 +196,7 @@ void CMyPlayer::SendBatchedMovePacket()
         {
             report.jumpPending = 0;
             report.jumpTimer = 0.0f;
-            Socket().SendJump(*this, report.jumpFly, 0);
+            CPacketParser::ClientSocket().SendJump(*this, report.jumpFly, 0);
         }
     }
     if (report.stopPending)
@@ -215,7 +210,7 @@ void CMyPlayer::SendBatchedMovePacket()
             report.open = 0;
             report.keyFlags = 0;
             report.timer = 0.0f;
-            Socket().SendMovePosition(*this);
+            CPacketParser::ClientSocket().SendMovePosition(*this);
         }
     }
     if (report.startPending)
@@ -230,8 +225,8 @@ void CMyPlayer::SendBatchedMovePacket()
             report.startPending = 0;
             report.startTimer = 0.0f;
             const hkvVec3& from = report.startPosition;
-            Socket().SendMoveFrom(*this, from.x, from.y, from.z, GetPosition().x, GetPosition().y, report.speedCode, 0,
-                                  0);
+            CPacketParser::ClientSocket().SendMoveFrom(*this, from.x, from.y, from.z, GetPosition().x, GetPosition().y,
+                                                       report.speedCode, 0, 0);
         }
     }
     if (m_sMotion == eMotion_Stand && report.timer > kStandingHeartbeat && report.standConfirm == 0)

@@ -28,7 +28,7 @@ CMover* FindTouching(const Map& movers, const CMover& player)
     return nullptr;
 }
 
-float DropSmall(float value)
+float DropSmallPush(float value)
 {
     return std::fabs(value) < kSmallestPush ? 0.0f : value;
 }
@@ -88,7 +88,8 @@ bool CMyPlayer::PushOutOfOverlap(float dt)
     hkvVec3 direction(target.x - GetPosition().x, target.y - GetPosition().y, 0.0f);
     const float length = direction.getLength();
     if (length > 0.0f && std::isfinite(length)) direction *= 1.0f / length;
-    const hkvVec3 push(DropSmall(-direction.x * m_fOverlapDepth), DropSmall(-direction.y * m_fOverlapDepth), 0.0f);
+    const hkvVec3 push(DropSmallPush(-direction.x * m_fOverlapDepth), DropSmallPush(-direction.y * m_fOverlapDepth),
+                       0.0f);
     if (push.x == 0.0f && push.y == 0.0f) return true;
     IncMotionDeltaUser(push);
     ForceSendMovePacket();

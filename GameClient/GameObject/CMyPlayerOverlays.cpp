@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int kLeft = 50;
+constexpr int kOverlayLeft = 50;
 constexpr int kLineStep = 20;
 constexpr int kStatsPerLine = 10;
 constexpr int kOwnStatsTitleY = 400;
@@ -33,7 +33,7 @@ void PrintLine(int x, int y, const std::string& text)
 // The 77 ability values ten to a line under their title, each line 20 lower.
 void PrintStats(const std::array<float, CMoverEx::kStatCount>& stats, const char* title, int titleY)
 {
-    PrintLine(kLeft, titleY, title);
+    PrintLine(kOverlayLeft, titleY, title);
     std::string line;
     int y = titleY;
     for (size_t i = 0; i < stats.size(); ++i)
@@ -42,7 +42,7 @@ void PrintStats(const std::array<float, CMoverEx::kStatCount>& stats, const char
         if ((i + 1) % kStatsPerLine == 0 || i + 1 == stats.size())
         {
             y += kLineStep;
-            PrintLine(kLeft, y, line);
+            PrintLine(kOverlayLeft, y, line);
             line.clear();
         }
     }
@@ -60,7 +60,7 @@ void CMyPlayer::DebugDrawMovePath()
     int y = Vision::Video::GetYRes() - 40;
     const hkvVec3& p = GetPosition();
     const float fallTime = m_fallStartTime > 0.0f ? FrameClock::GameTime() - m_fallStartTime : m_fallStartTime;
-    PrintLine(kLeft, y,
+    PrintLine(kOverlayLeft, y,
               OS::Format("ID : %d Pos : (%.2f, %.2f, %.2f) %.2f, Action : %d Defense : %d Status : %X, Flying : "
                          "%d(%d)(%.1f), Speed:%.0f AttackIdx:%d(%d) Input:%x",
                          GetObjectId(), p.x * 0.01f, p.y * 0.01f, p.z * 0.01f, GetOrientationYaw(), m_sMotion,
@@ -71,7 +71,8 @@ void CMyPlayer::DebugDrawMovePath()
         {
             y -= kLineStep;
             const hkvVec3& at = player->GetPosition();
-            PrintLine(kLeft, y, OS::Format("%s : (%.2f,%.2f,%.2f)", player->GetName().c_str(), at.x, at.y, at.z));
+            PrintLine(kOverlayLeft, y,
+                      OS::Format("%s : (%.2f,%.2f,%.2f)", player->GetName().c_str(), at.x, at.y, at.z));
         }
     std::string buffs;
     for (const tagBUFF_STATE& slot : GetBuffSlots())
@@ -79,7 +80,7 @@ void CMyPlayer::DebugDrawMovePath()
     if (!buffs.empty())
     {
         y -= kLineStep;
-        PrintLine(kLeft, y, "Buff : " + buffs);
+        PrintLine(kOverlayLeft, y, "Buff : " + buffs);
     }
     if (m_statListFlag) PrintStats(m_arrStat, "My Stat List", kOwnStatsTitleY);
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -87,13 +88,13 @@ void CMyPlayer::DebugDrawMovePath()
     const auto* target = dynamic_cast<const CMoverEx*>(mover);
     if (!target) return;
     const hkvVec3& at = target->GetPosition();
-    PrintLine(kLeft, 20,
+    PrintLine(kOverlayLeft, 20,
               OS::Format("Target>> ID : %d Motion : %d(%d) Hit : %d Defense : %d LookYaw : %.2f(%.2f) MoveYaw : %.2f "
                          "Speed : %.2f (%X)",
                          static_cast<int32_t>(target->GetID()), target->m_sMotion, target->GetMotionClass(),
                          target->IsHit() ? 1 : 0, target->GetDefenseType(), target->GetOrientationYaw(),
                          target->GetPitch(), target->GetOrientationYaw(), target->GetMoveSpeed(), target->GetStatus()));
-    PrintLine(kLeft, 40, OS::Format("Pos : (%.2f, %.2f, %.2f)", at.x * 0.01f, at.y * 0.01f, at.z * 0.01f));
+    PrintLine(kOverlayLeft, 40, OS::Format("Pos : (%.2f, %.2f, %.2f)", at.x * 0.01f, at.y * 0.01f, at.z * 0.01f));
     if (m_statListFlag) PrintStats(target->m_arrStat, "Target Stat List", kTargetStatsTitleY);
 }
 

@@ -19,19 +19,8 @@ namespace
 {
 constexpr uint8_t kStanceActionType = 9;
 constexpr uint8_t kStanceSkillKind = 1;
-constexpr uint8_t kDashAttackOther = 12;
 constexpr uint8_t kClickAttack = 1;
 constexpr uint8_t kClickSkill = 0;
-
-const CKeyOption& Keys()
-{
-    return COptionManager::GetInstance().GetKeyOption();
-}
-
-const tb_Skill* FindSkill(uint32_t skillId)
-{
-    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
-}
 
 void RecordClick(int32_t keyCode, uint8_t flag)
 {
@@ -41,12 +30,6 @@ void RecordClick(int32_t keyCode, uint8_t flag)
 void ForgetClick()
 {
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
-}
-
-bool IsHeld(int32_t keyCode)
-{
-    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    return buffer && buffer->IsKeyHeld(keyCode);
 }
 } // namespace
 
@@ -73,7 +56,8 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
         return static_cast<uint32_t>(CMySkillList::GetInstance().GetUsableRowSkill(slot, 0));
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
-    const bool sameAttack = Keys().IsAttackKey(keyCode) && kind == m_lastAttackKind && (air ? 1 : 0) == m_lastAirVariant;
+    const bool sameAttack = COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) &&
+                            kind == m_lastAttackKind && (air ? 1 : 0) == m_lastAirVariant;
     uint8_t step = sameAttack ? m_comboStep : 0;
     return GetNextAttackSkillId(keyCode, step, kind, air);
 }
@@ -81,13 +65,13 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
 bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
     if (!m_pCurAction) return false;
-    const tb_Skill* next = FindSkill(GetPreInputSkillId(keyCode));
+    const tb_Skill* next = FindSkillRow(GetPreInputSkillId(keyCode));
     return next && SkillFields::SkillCategory(*next) >= SkillFields::SkillCategory(*m_pCurAction);
 }
 
 void CMyPlayer::StorePreInput(int32_t keyCode)
 {
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) && StartStanceAttack(keyCode)) return;
     const bool attackKey = keys.IsAttackKey(keyCode);
     if (IsCurrentExtraInputOpen())
@@ -122,7 +106,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     uint8_t step = 0;
-    const tb_Skill* row = FindSkill(GetNextAttackSkillId(keyCode, step, kind, air));
+    const tb_Skill* row = FindSkillRow(GetNextAttackSkillId(keyCode, step, kind, air));
     if (!row || GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(*this, *row, false, true) != 0) return true;
     if (SkillFields::SkillKind(*row) == kStanceSkillKind)
@@ -133,7 +117,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
         return true;
     }
-    const bool dashAttackRuns = m_pCurAction && m_lastAttackKind == kDashAttackOther;
+    const bool dashAttackRuns = m_pCurAction && m_lastAttackKind == kAttackKindDashOther;
     const bool airSpecialRuns = m_lastAttackKind == kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
     return true;
@@ -143,7 +127,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
 // the break-skill key the break skill.
 void CMyPlayer::RunPreInputKey(int32_t keyCode, uint8_t chain)
 {
-    if (Keys().IsAttackKey(keyCode))
+    if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
         ActionAttack(keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         ActionSkill(slot);
@@ -156,13 +140,13 @@ void CMyPlayer::CheckPreAttackKey()
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (!buffer) return;
     const int32_t keyCode = buffer->GetClickKey();
-    const CKeyOption& keys = Keys();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keyCode == 0)
     {
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
         if (m_sMotion == eMotion_Stand && !m_pCurAction)
         {
-            if (IsHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
+            if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
         else if (m_bBattlePose && m_pCurAction && IsCurrentExtraInputOpen())
         {

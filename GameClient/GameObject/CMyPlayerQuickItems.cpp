@@ -34,8 +34,6 @@ constexpr uint16_t kItemCoolingDown = 52602;
 constexpr uint16_t kRecordCardsUnavailable = 6058;
 constexpr uint8_t kUsableConsumable = 200;
 constexpr uint8_t kUseOnce = 1;
-constexpr int32_t kChatKind = 7;
-constexpr int32_t kChatColour = 4;
 constexpr int32_t kGestureCoolTimeKind = 2;
 constexpr uint8_t kPoseRulePeaceOnly = 1;
 constexpr uint8_t kPoseRuleBattleOnly = 2;
@@ -49,11 +47,6 @@ bool IsItemUseForbiddenHere()
     if (!tables || world.m_zoneKind != 1) return false;
     const tb_Maze_Info* maze = tables->GetMazeInfo(static_cast<uint16_t>(world.m_currentWorldId));
     return maze && MazeFields::NoItemUse(*maze) == 1;
-}
-
-bool IsBasicMotion(MotionType motion)
-{
-    return motion >= eMotion_Stand && motion <= eMotion_RunEnd;
 }
 
 InventoryDialog_cl* FindInventoryDialog()
@@ -95,12 +88,13 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 bool CMyPlayer::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!IsOnFloor() || !IsBasicMotion(m_sMotion) || GetRideMonster() || m_uAkashicLinkID != kNoObjectID)
+    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() || m_uAkashicLinkID != kNoObjectID)
         return false;
     if (!m_bBattlePose || m_pAkashicData) return false;
     if (g_nRecordCardQuickUse != 0) return false;
     const std::u16string text = GetUIString(kRecordCardsUnavailable);
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddMessage(text, 0, nullptr, kChatColour, kChatKind, nullptr);
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
     return true;
 }
 

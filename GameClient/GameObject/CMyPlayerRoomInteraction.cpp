@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr const char* kFurnitureSound = "/PC/MyRoom/Interaction";
 constexpr char16_t kNoSeat[] = u"0";
 
@@ -63,6 +62,6 @@ bool CMyPlayer::UseNearbyFurniture()
         GetObjectId(), m_nearbyFurnitureKey, GetPosition(), GetYaw(), position, object->GetOrientation().x, seat);
     m_furnitureUsePending = 1;
     m_positionSync = 0;
-    GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, kFurnitureSound, GetPosition());
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, GetPosition());
     return true;
 }

@@ -13,11 +13,6 @@
 #include <algorithm>
 #include <optional>
 
-namespace
-{
-constexpr int32_t kTutorialMazeType = 1;
-} // namespace
-
 // ---- input locks ----
 
 void CMyPlayer::AddInputLock(uint32_t bits)

@@ -10,7 +10,7 @@
 namespace
 {
 // Seconds a next skill stays offered beyond the length of the used skill's animation.
-constexpr float kNaviGraceSeconds = 2.0f;
+constexpr float kSkillNaviGraceSeconds = 2.0f;
 constexpr uint8_t kBaseStage = 0;
 // The skill row's animation names that make up its action: opening, middle (unless an extra duration stands
 // for it) and closing.
@@ -47,7 +47,7 @@ float CMyPlayer::GetSkillActionDuration(int32_t skillId)
 void CMyPlayer::NavigateSkill(int32_t slot, int32_t usedSkillId)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
-    const float window = GetSkillActionDuration(usedSkillId) + kNaviGraceSeconds;
+    const float window = GetSkillActionDuration(usedSkillId) + kSkillNaviGraceSeconds;
     const bool moved = skills.IsNaviRow(slot) ? skills.NextNaviStep() : skills.StartSkillNavi(slot, usedSkillId);
     if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
 }

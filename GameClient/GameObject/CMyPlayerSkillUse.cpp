@@ -16,20 +16,14 @@ namespace
 {
 constexpr uint8_t kSkillKindAnyTime = 18;
 constexpr uint8_t kSlotKindLearned = 2;
-constexpr uint8_t kActionTypeMarking = 6;
 constexpr uint8_t kNoSlot = 255;
-constexpr uint16_t kNoMotion = 0xFFFF;
 constexpr int32_t kBreakSkillBlockedMazeKindA = 5;
 constexpr int32_t kBreakSkillBlockedMazeKindB = 11;
 
-const tb_Skill* FindSkill(int32_t skillId)
+// The skill ids of the quick slots and of the running skill name no skill at 0 or below.
+const tb_Skill* FindSkillBySignedId(int32_t skillId)
 {
     return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
-}
-
-bool IsDashJumpMotion(int16_t motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpStart + 2;
 }
 } // namespace
 
@@ -37,7 +31,7 @@ bool CMyPlayer::IsSkillKind18(int32_t slot) const
 {
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return false;
     for (const int32_t id : CMySkillList::GetInstance().QuickRow(slot))
-        if (const tb_Skill* row = FindSkill(id)) return SkillFields::SkillKind(*row) == kSkillKindAnyTime;
+        if (const tb_Skill* row = FindSkillBySignedId(id)) return SkillFields::SkillKind(*row) == kSkillKindAnyTime;
     return false;
 }
 
@@ -51,10 +45,10 @@ void CMyPlayer::ActionSkill(int32_t slot)
         return;
     }
     if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
-    if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotion(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
+    if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
     if (!m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
-    const tb_Skill* slotRow = FindSkill(slotSkillId);
+    const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
     if (!slotRow || (SkillFields::SlotKind(*slotRow) == kSlotKindLearned && !IsSkillLearned(slotSkillId))) return;
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
@@ -70,10 +64,10 @@ void CMyPlayer::ActionSkill(int32_t slot)
     const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
     NavigateSkill(slot, usedId);
     m_comboStep = 0;
-    const tb_Skill* running = FindSkill(usedId);
+    const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
     m_heldSkillKey = held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0;
-    if (running && running->actionType == kActionTypeMarking) StartTargetMarking(*running);
+    if (running && running->actionType == kMarkingActionType) StartTargetMarking(*running);
 }
 
 void CMyPlayer::ActionBreakSkill()
@@ -98,10 +92,11 @@ void CMyPlayer::ActionBreakSkill()
 int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
 {
     (void)slot;
-    const tb_Skill* row = FindSkill(skillId);
+    const tb_Skill* row = FindSkillBySignedId(skillId);
     if (!row || !IsTutorialActionAllowed(SkillFields::SkillKind(*row))) return -1;
     if (SkillFields::SkillKind(*row) == 0 && SkillFields::SkillCategory(*row) > 1 && !IsCanUseSkill()) return -1;
-    if (!IsCanAttack() || !IsEquip(0) || GetSkillMotionType(static_cast<uint32_t>(skillId)) == kNoMotion) return -1;
+    if (!IsCanAttack() || !IsEquip(0) || GetSkillMotionType(static_cast<uint32_t>(skillId)) == kNoSkillMotion)
+        return -1;
     CMySkillList& skills = CMySkillList::GetInstance();
     if (const int32_t refusal = skills.CheckUseSkill(*this, *row, true, true); refusal != 0)
     {

@@ -32,7 +32,7 @@ constexpr float kFallProbeDepth = 2200.0f;
 constexpr float kFallHeight = 100.0f;
 constexpr float kAirborneHeight = 5.0f;
 
-bool IsWorldLoaded()
+bool IsWorldSceneLoaded()
 {
     return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kSceneLoaded;
 }
@@ -43,7 +43,7 @@ bool IsWorldLoading()
 }
 
 // Counts the timer down by dt; true when it was running and has now run out (it is then 0).
-bool RunDown(float& timer, float dt)
+bool RunDownTimer(float& timer, float dt)
 {
     if (timer <= 0.0f) return false;
     timer -= dt;
@@ -66,7 +66,7 @@ float MainCameraYaw()
 
 void CMyPlayer::PreThinkFunction()
 {
-    if (!IsWorldLoaded()) return;
+    if (!IsWorldSceneLoaded()) return;
     if (VisObject3D_cl* listener = m_listenerObject.GetPtr())
     {
         listener->SetPosition(GetPosition());
@@ -132,7 +132,8 @@ void CMyPlayer::DetectFall()
 
 void CMyPlayer::ThinkFunction()
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked || !IsWorldLoaded()) return;
+    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked || !IsWorldSceneLoaded())
+        return;
     const float dt = FrameClock::FrameTime();
     m_turnRequest = 0;
     if (m_positionSyncPending && !m_positionSync && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
@@ -171,9 +172,9 @@ void CMyPlayer::ThinkFunction()
     CheckLinkedAttackInput();
     ReleaseDeadTargetInMaze();
     UpdateSkillTargetPoint();
-    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
+    if (RunDownTimer(m_cameraOffsetTime, dt)) EndCameraOffset();
     if (!PushOutOfOverlap(dt)) return;
-    if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
+    if (RunDownTimer(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies();
     if (m_revisionDisplay) DrawServerInfoOverlay();
@@ -184,10 +185,10 @@ void CMyPlayer::ThinkFunction()
 void CMyPlayer::RunTimers(float dt)
 {
     if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
-    if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
-    if (RunDown(m_fControlTutorialTime, dt))
+    if (RunDownTimer(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
+    if (RunDownTimer(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = GetTutorialDialog()) tutorial->HideControlTutorial();
-    if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
+    if (m_fCollisionOffTime > 0.0f && RunDownTimer(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
 }
 
 // An evade that ended while its direction key is still held goes on as a dash.

@@ -23,9 +23,7 @@
 namespace
 {
 constexpr float kGroundSearchHeight = 200.0f;
-constexpr int32_t kClassRowStep = 1000;
 
-bool IsBasicMotion(int32_t motion) { return motion >= eMotion_Stand && motion <= eMotion_RunEnd; }
 bool IsWinPoseMotion(int32_t motion) { return motion == eMotion_Win || motion == eMotion_Win02; }
 
 // Everything but the posing player hidden for the shot, or shown again.
@@ -42,7 +40,7 @@ void ShowWorldDecorations(bool show)
 
 std::string ClassResourceName(uint8_t classId)
 {
-    const auto row = static_cast<uint16_t>(classId * kClassRowStep);
+    const auto row = static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep);
     const tb_Character_Info* info = GameTableManager::GetInstance()->FindCharacterInfo(row);
     return info ? WideToStdString(std::u16string(info->texts[0]).c_str()) : std::string();
 }
@@ -63,7 +61,7 @@ int32_t CMyPlayer::StartWinPose()
     SetEnableInputProcess(0);
     // Input stays off across the attempts that fail from here: the scene tries again on a later frame.
     if (IsFlying()) return 0;
-    if (!IsBasicMotion(m_sMotion))
+    if (!IsBasicMotionType(m_sMotion))
     {
         StopMoving();
         ChangeMotion(eMotion_Stand, 1, 1);

@@ -41,7 +41,7 @@ constexpr float kRideReportMin = 0.033f;
 constexpr float kRideReportIdle = 0.1f;
 constexpr float kRideStopPause = 0.05f;
 constexpr int32_t kSafeAreaBox = 20;
-constexpr int32_t kFadeBody = 1;
+constexpr int32_t kCameraFadeKind = 1;
 constexpr int32_t kLuaFunctionBox = 11;
 constexpr int32_t kCollectedBoxTypes[] = {3, 5, 8, 11, 13, 14, 15, 17, 9, 18, 20};
 
@@ -160,7 +160,7 @@ void CMyPlayer::SetCameraFadeAlpha(float alpha)
 {
     if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
-    SetAlphaFade(opacity, opacity, 0.0f, kFadeBody);
+    SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
 }
 
 void CMyPlayer::CheckSendRideMovePacket(int32_t force)

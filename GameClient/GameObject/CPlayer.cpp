@@ -1,6 +1,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
@@ -19,12 +20,6 @@ namespace
 constexpr int32_t kMazeKindPlayerPick = 6;
 constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
-constexpr uint8_t kFirstStanceClass = 4;
-
-float FrameTime()
-{
-    return Vision::GetTimer()->GetTimeDifference();
-}
 } // namespace
 
 void CPlayer::ThinkFunction()
@@ -32,7 +27,7 @@ void CPlayer::ThinkFunction()
     if (IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
     if (IsLocalSimulation() && m_fTestCountdown > 0.0f)
     {
-        m_fTestCountdown -= FrameTime();
+        m_fTestCountdown -= FrameClock::FrameTime();
         if (m_fTestCountdown <= 0.0f)
         {
             if (m_iStance != 0) ToggleStance();
@@ -41,7 +36,7 @@ void CPlayer::ThinkFunction()
     }
     CMoverEx::ThinkFunction();
     UpdateTransport();
-    UpdateFurnitureSound(FrameTime());
+    UpdateFurnitureSound(FrameClock::FrameTime());
     PlayLevelUpEffect();
     PlaySpecialLandingEffect();
     ++m_thinkFrames;

@@ -34,6 +34,10 @@ public:
     static constexpr int32_t kLobbyPoseMotion = 42;
     static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
+    // The visibility bitmask of an entity shown in every render context.
+    static constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
+    // The key code of the left mouse button (the mouse buttons are 100 to 107), which clicks and picks.
+    static constexpr int32_t kLeftMouseKey = 100;
     enum CustomizeKind : int32_t
     {
         kCustomizeHairStyle = 0,
@@ -78,6 +82,8 @@ public:
     void SetUsedRoomItemId(uint64_t itemId) { m_usedRoomItemId = itemId; }
     // Whether other players may be picked in the current zone: always outside mazes; in a maze by its kind.
     static bool IsPlayerPickAllowed();
+    // The maze kind of the arenas, where players fight players.
+    static constexpr int32_t kArenaMazeKind = 5;
 
     // One engine think step.
     void ThinkFunction() override;
@@ -95,6 +101,24 @@ public:
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
     static constexpr uint8_t kEquipSlotCount = 17;
+    // The equipment slot types of the gear and the costumes (beside the weapons' and the hair's above), the base
+    // parts (1 to 6) of the hair, the body and the lower body, and the item-table slot kind of a cover mask's
+    // first position.
+    static constexpr uint8_t kHeadGearSlot = 3;
+    static constexpr uint8_t kLowerGearSlot = 6;
+    static constexpr uint8_t kUnderwearSlot = 7;
+    static constexpr uint8_t kBodySlot = 8;
+    static constexpr uint8_t kSocksSlot = 10;
+    static constexpr uint8_t kLinkedGearSlot = 11;
+    static constexpr uint8_t kFaceSlot = 13;
+    static constexpr uint8_t kCostumeWeaponSlot = 14;
+    static constexpr uint8_t kBodyLinkedSlot = 15;
+    static constexpr int32_t kHairBasePart = 1;
+    static constexpr int32_t kBodyBasePart = 3;
+    static constexpr int32_t kLowerBasePart = 6;
+    static constexpr uint8_t kFirstCoverKind = 11;
+    // From this account age on the characters wear the alternative underwear; below it the age cover.
+    static constexpr int32_t kAdultAge = 15;
     static constexpr uint32_t kRebuildDetached = 0x1;
     static constexpr uint32_t kRebuildMotionBlur = 0x2;
     static constexpr uint32_t kRebuildRimLight = 0x4;
@@ -476,6 +500,8 @@ public:
 
     // ---- stance, picking and skill hooks (CPlayerStance.cpp) ----
     static constexpr int32_t kNoStance = -1;
+    // The classes from this one on have stances.
+    static constexpr uint8_t kFirstStanceClass = 4;
     int32_t GetStance() const { return m_iStance; }
     virtual void SetStance(int32_t stance);
     virtual void ToggleStance();

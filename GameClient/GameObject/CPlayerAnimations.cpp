@@ -4,13 +4,13 @@
 // and furniture play.
 #include "GameClient/GameObject/CPlayer.h"
 
-#include "Platform/Engine/VisTimer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "Platform/OS/Random.h"
 
 namespace
 {
-constexpr int32_t kBattle = 1;
-constexpr int32_t kNormal = 0;
+constexpr int32_t kBattlePoseSet = 1;
+constexpr int32_t kNormalPoseSet = 0;
 
 // One registration group: the motion, its first and last index, the battle flag, and either one name for
 // every index or one name per index.
@@ -24,54 +24,54 @@ struct AnimationGroup
 
 // In registration order.
 const AnimationGroup kPlayerAnimations[] = {
-    {eMotion_Stand, kBattle, {"B_Stand"}},
-    {eMotion_Stand, kNormal, {"N_Stand"}},
-    {eMotion_Walk, kNormal, {"N_Walk_F", "N_Walk_L", "N_Walk_R", "N_Walk_B"}},
-    {eMotion_Run, kNormal, {"N_Run_F", "N_Run_L", "N_Run_R", "N_Run_B"}},
-    {eMotion_RunEnd, kNormal, {"N_Run_F_End"}},
-    {eMotion_DashStart, kNormal, {"N_Dash_Start"}},
-    {eMotion_DashLoop, kNormal, {"N_Dash_Loop"}},
-    {eMotion_DashEnd, kNormal, {"N_Dash_End"}},
-    {eMotion_Walk, kBattle, {"B_Walk_F", "B_Walk_L", "B_Walk_R", "B_Walk_B"}},
-    {eMotion_Run, kBattle, {"B_Run_F", "B_Run_L", "B_Run_R", "B_Run_B"}},
-    {eMotion_RunEnd, kBattle, {"B_Run_F_End"}},
-    {eMotion_JumpStart, kBattle, {"B_Jump_Start_F"}, 5},
-    {eMotion_JumpLoop, kBattle, {"B_Jump_Loop_F"}, 5},
-    {eMotion_JumpLand, kBattle, {"B_Jump_Land_C"}, 5},
-    {eMotion_JumpStart, kNormal, {"N_Jump_Start_F"}, 5},
-    {eMotion_JumpLoop, kNormal, {"N_Jump_Loop_F"}, 5},
-    {eMotion_JumpLand, kNormal, {"N_Jump_Land_C"}, 5},
-    {eMotion_BattleToNormal, kBattle, {"B_N_Mode"}},
-    {eMotion_BattleToNormal, kNormal, {"B_N_Mode"}},
-    {eMotion_NormalToBattle, kBattle, {"N_B_Mode"}},
-    {eMotion_NormalToBattle, kNormal, {"N_B_Mode"}},
-    {eMotion_Evade, kBattle, {"B_Evade_F", "B_Evade_L", "B_Evade_R", "B_Evade_B"}},
-    {eMotion_WalkLower, kBattle, {"B_Walk_Lower_F", "B_Walk_Lower_L", "B_Walk_Lower_R", "B_Walk_Lower_B"}},
-    {eMotion_DashStart, kBattle, {"B_Dash_Start"}},
-    {eMotion_DashLoop, kBattle, {"B_Dash_Loop"}},
-    {eMotion_DashEnd, kBattle, {"B_Dash_End"}},
-    {eMotion_DashJumpStart, kNormal, {"N_Dash_Jump_Start"}},
-    {eMotion_DashJumpLoop, kNormal, {"N_Dash_Jump_Loop"}},
-    {eMotion_DashJumpEnd, kNormal, {"N_Dash_Jump_End"}},
-    {eMotion_DashJumpStart, kBattle, {"B_Dash_Jump_Start"}},
-    {eMotion_DashJumpLoop, kBattle, {"B_Dash_Jump_Loop"}},
-    {eMotion_DashJumpEnd, kBattle, {"B_Dash_Jump_End"}},
-    {eMotion_Roll, kBattle, {"B_Roll_F", "B_Roll_L", "B_Roll_R", "B_Roll_B"}},
-    {eMotion_Looting, kBattle, {"B_Looting"}},
-    {eMotion_InteractionStart, kBattle, {"B_Interaction_Object_Start"}},
-    {eMotion_InteractionLoop, kBattle, {"B_Interaction_Object_Loop"}},
-    {eMotion_InteractionEnd, kBattle, {"B_Interaction_Object_End"}},
+    {eMotion_Stand, kBattlePoseSet, {"B_Stand"}},
+    {eMotion_Stand, kNormalPoseSet, {"N_Stand"}},
+    {eMotion_Walk, kNormalPoseSet, {"N_Walk_F", "N_Walk_L", "N_Walk_R", "N_Walk_B"}},
+    {eMotion_Run, kNormalPoseSet, {"N_Run_F", "N_Run_L", "N_Run_R", "N_Run_B"}},
+    {eMotion_RunEnd, kNormalPoseSet, {"N_Run_F_End"}},
+    {eMotion_DashStart, kNormalPoseSet, {"N_Dash_Start"}},
+    {eMotion_DashLoop, kNormalPoseSet, {"N_Dash_Loop"}},
+    {eMotion_DashEnd, kNormalPoseSet, {"N_Dash_End"}},
+    {eMotion_Walk, kBattlePoseSet, {"B_Walk_F", "B_Walk_L", "B_Walk_R", "B_Walk_B"}},
+    {eMotion_Run, kBattlePoseSet, {"B_Run_F", "B_Run_L", "B_Run_R", "B_Run_B"}},
+    {eMotion_RunEnd, kBattlePoseSet, {"B_Run_F_End"}},
+    {eMotion_JumpStart, kBattlePoseSet, {"B_Jump_Start_F"}, 5},
+    {eMotion_JumpLoop, kBattlePoseSet, {"B_Jump_Loop_F"}, 5},
+    {eMotion_JumpLand, kBattlePoseSet, {"B_Jump_Land_C"}, 5},
+    {eMotion_JumpStart, kNormalPoseSet, {"N_Jump_Start_F"}, 5},
+    {eMotion_JumpLoop, kNormalPoseSet, {"N_Jump_Loop_F"}, 5},
+    {eMotion_JumpLand, kNormalPoseSet, {"N_Jump_Land_C"}, 5},
+    {eMotion_BattleToNormal, kBattlePoseSet, {"B_N_Mode"}},
+    {eMotion_BattleToNormal, kNormalPoseSet, {"B_N_Mode"}},
+    {eMotion_NormalToBattle, kBattlePoseSet, {"N_B_Mode"}},
+    {eMotion_NormalToBattle, kNormalPoseSet, {"N_B_Mode"}},
+    {eMotion_Evade, kBattlePoseSet, {"B_Evade_F", "B_Evade_L", "B_Evade_R", "B_Evade_B"}},
+    {eMotion_WalkLower, kBattlePoseSet, {"B_Walk_Lower_F", "B_Walk_Lower_L", "B_Walk_Lower_R", "B_Walk_Lower_B"}},
+    {eMotion_DashStart, kBattlePoseSet, {"B_Dash_Start"}},
+    {eMotion_DashLoop, kBattlePoseSet, {"B_Dash_Loop"}},
+    {eMotion_DashEnd, kBattlePoseSet, {"B_Dash_End"}},
+    {eMotion_DashJumpStart, kNormalPoseSet, {"N_Dash_Jump_Start"}},
+    {eMotion_DashJumpLoop, kNormalPoseSet, {"N_Dash_Jump_Loop"}},
+    {eMotion_DashJumpEnd, kNormalPoseSet, {"N_Dash_Jump_End"}},
+    {eMotion_DashJumpStart, kBattlePoseSet, {"B_Dash_Jump_Start"}},
+    {eMotion_DashJumpLoop, kBattlePoseSet, {"B_Dash_Jump_Loop"}},
+    {eMotion_DashJumpEnd, kBattlePoseSet, {"B_Dash_Jump_End"}},
+    {eMotion_Roll, kBattlePoseSet, {"B_Roll_F", "B_Roll_L", "B_Roll_R", "B_Roll_B"}},
+    {eMotion_Looting, kBattlePoseSet, {"B_Looting"}},
+    {eMotion_InteractionStart, kBattlePoseSet, {"B_Interaction_Object_Start"}},
+    {eMotion_InteractionLoop, kBattlePoseSet, {"B_Interaction_Object_Loop"}},
+    {eMotion_InteractionEnd, kBattlePoseSet, {"B_Interaction_Object_End"}},
     {eMotion_LoginClass,
-     kBattle,
+     kBattlePoseSet,
      {"Login_Class_N_Stand", "Login_Class_B_Stand", "Login_Class_N_B_Mode", "Login_Class_N_Look_Start",
       "Login_Class_N_Look_End", "Login_Class_N_Look_Stand", "Login_Class_Select", "Login_Class_Select_Wait", "L_Stand",
       "L_Stand_Change"}},
-    {eMotion_Win, kBattle, {"B_Win"}},
-    {eMotion_Win02, kBattle, {"B_Win02"}},
+    {eMotion_Win, kBattlePoseSet, {"B_Win"}},
+    {eMotion_Win02, kBattlePoseSet, {"B_Win02"}},
     {eMotion_SpecialEvade,
-     kBattle,
+     kBattlePoseSet,
      {"B_Special_Evade_F", "B_Special_Evade_L", "B_Special_Evade_R", "B_Special_Evade_B"}},
-    {eMotion_JumpMove, kBattle, {"B_Jump_Move_F"}, 4},
+    {eMotion_JumpMove, kBattlePoseSet, {"B_Jump_Move_F"}, 4},
 };
 
 // Sets without their own dash-jump loop or end borrow the jump's.
@@ -89,14 +89,6 @@ constexpr const char* kLoopingAnimations[] = {"B_Stand",  "N_Stand",  "B_Walk_F"
 
 constexpr int32_t kIdleChanceRange = 100;
 constexpr int32_t kIdleVariantSplit = 50;
-constexpr uint8_t kStageStart = 0;
-constexpr uint8_t kStageLoop = 1;
-constexpr uint8_t kStageEnd = 2;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 int32_t CPlayer::RegisterAnimations()
@@ -109,10 +101,10 @@ int32_t CPlayer::RegisterAnimations()
         {
             const char* name = group.sameNameCount > 0 ? *group.names.begin() : group.names.begin()[index];
             result = RegisterAnimInfo(group.motion, index, name, group.flag);
-            if (result != kNoAnimation || group.flag != kBattle) continue;
+            if (result != kNoAnimation || group.flag != kBattlePoseSet) continue;
             for (const Fallback& fallback : kBattleFallbacks)
                 if (fallback.motion == group.motion)
-                    result = RegisterAnimInfo(group.motion, index, fallback.name, kBattle);
+                    result = RegisterAnimInfo(group.motion, index, fallback.name, kBattlePoseSet);
         }
     }
     for (const char* name : kLoopingAnimations)
@@ -123,7 +115,7 @@ int32_t CPlayer::RegisterAnimations()
 void CPlayer::CheckIdleTime()
 {
     if (m_moverStateFlags & kPreviewStateFlag) return;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     if (m_loopMotionActive && !m_loopMotionNames[kLoopIdle].empty() && m_sMotion != eMotion_Idle)
     {
         if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
@@ -154,8 +146,8 @@ void CPlayer::SetLoopMotion(const std::string& start, const std::string& loop, c
 {
     m_loopMotionNames = {start, loop, end, specialIdle};
     m_loopMotionActive = false;
-    m_loopMotionStage = kStageStart;
-    for (uint8_t stage = kStageStart; stage <= kStageEnd; ++stage)
+    m_loopMotionStage = kLoopStart;
+    for (uint8_t stage = kLoopStart; stage <= kLoopEnd; ++stage)
     {
         if (m_loopMotionNames[stage].empty()) continue;
         ChangeMotion(eMotion_Stand, 1, 1);
@@ -175,7 +167,7 @@ bool CPlayer::AdvanceLoopMotion()
         return true;
     }
     ++m_loopMotionStage;
-    for (; m_loopMotionStage <= kStageEnd; ++m_loopMotionStage)
+    for (; m_loopMotionStage <= kLoopEnd; ++m_loopMotionStage)
     {
         const std::string& name = m_loopMotionNames[m_loopMotionStage];
         if (name.empty() || GetAnimIndex(name) == kNoAnimation) continue;
@@ -189,8 +181,8 @@ bool CPlayer::AdvanceLoopMotion()
 
 void CPlayer::StopLoopMotion()
 {
-    if (m_loopMotionStage > kStageLoop) return;
-    m_loopMotionStage = kStageLoop;
+    if (m_loopMotionStage > kLoopLoop) return;
+    m_loopMotionStage = kLoopLoop;
     if (AdvanceLoopMotion()) return;
     ResetLoopMotionState();
     ChangeMotion(eMotion_Stand, 1, 1);
@@ -199,7 +191,7 @@ void CPlayer::StopLoopMotion()
 
 void CPlayer::ResetLoopMotionState()
 {
-    m_loopMotionStage = kStageStart;
+    m_loopMotionStage = kLoopStart;
     m_loopMotionActive = false;
     m_loopMotionEnding = false;
     m_gestureMotion = eMotion_None;

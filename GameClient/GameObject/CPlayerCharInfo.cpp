@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -20,12 +21,9 @@ namespace
 {
 constexpr uint32_t kInvisibleFlag = 0x2000;
 constexpr uint32_t kNoHealthFlag = 0x2;
-constexpr int32_t kMazeKindField = 6;
 // The team fights whose plates show the fight's first head-up value.
 constexpr int32_t kMazeTypeTeamFight = 12;
 constexpr int32_t kEmptyPosition = -1;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kFirstCoverKind = 11;
 constexpr uint8_t kLastCoverKind = 23;
 constexpr size_t kPositions = STCharInfo::kEquipSlots;
 // The list positions of equipment types 11 and 15, and the types whose items link to one another.
@@ -35,22 +33,17 @@ constexpr uint8_t kTypeSkin = 8;
 constexpr uint8_t kTypeSkinBase = 11;
 constexpr uint8_t kTypeCostumeSkin = 15;
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 // The list positions that a cover-slot value names: v names position v - 11; 0 and values outside 11..23 none.
 bool CoverPosition(uint8_t value, size_t& position)
 {
-    if (value < kFirstCoverKind || value > kLastCoverKind) return false;
-    position = static_cast<size_t>(value - kFirstCoverKind);
+    if (value < CPlayer::kFirstCoverKind || value > kLastCoverKind) return false;
+    position = static_cast<size_t>(value - CPlayer::kFirstCoverKind);
     return true;
 }
 
 const tb_item_script* ScriptOf(const tb_Item& row)
 {
-    return Tables().FindItemScript(row.Item_Script_ID);
+    return GameTableManager::GetInstance()->FindItemScript(row.Item_Script_ID);
 }
 
 // Weapon skins of types 8 and 15 show as their link with the item of type 11; an item of type 11 puts the link
@@ -62,12 +55,13 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
     { return equip && equip->IsEquip(slot) ? equip->GetEquipItem(slot)->GetID() : 0u; };
     uint32_t linked = 0;
     const bool skin = type == kTypeSkin || type == kTypeCostumeSkin;
-    if (skin && Tables().ResolveLinkedItemId(itemId, wornId(kTypeSkinBase), linked))
+    if (skin && GameTableManager::GetInstance()->ResolveLinkedItemId(itemId, wornId(kTypeSkinBase), linked))
         return CItem(type, linked);
     if (type != kTypeSkinBase) return CItem(type, itemId);
     for (const uint8_t worn : {kTypeSkin, kTypeCostumeSkin})
     {
-        if (wornId(worn) == 0 || !Tables().ResolveLinkedItemId(wornId(worn), itemId, linked)) continue;
+        if (wornId(worn) == 0 || !GameTableManager::GetInstance()->ResolveLinkedItemId(wornId(worn), itemId, linked))
+            continue;
         const CItem skinItem(worn, linked);
         player.EquipChange(&skinItem, 0, worn);
         break;
@@ -107,12 +101,12 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     int32_t hair = CustomizeValueOf(info.base.customOverride[kCustomizeHairStyle], kCustomizeHairStyle);
     if (hair == 0) hair = CustomizeValueOf(info.base.custom[kCustomizeHairStyle], kCustomizeHairStyle);
     DetachRenderEffects();
-    if (hair != 0) ChangePartsBaseEquip(hair, 1, kTypeHair);
+    if (hair != 0) ChangePartsBaseEquip(hair, 1, kHairSlot);
     ApplyCharInfoEquipment(info, false);
     ApplyCharInfoEquipment(info, true);
     if (const CEquipItem* equip = GetEquip())
         for (uint8_t type = 0; type < kEquipSlotCount; ++type)
-            if (type != kTypeHair && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
+            if (type != kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
                 !equip->IsEquip(type) && equip->GetEquipItem(type)->GetID() != 0)
                 EquipChange(nullptr, 0, type);
     EquipCharInfoWeapons(info);
@@ -131,7 +125,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     }
     if (info.stateFlags & kNoHealthFlag) SetHP(0.0f);
     const bool battleMaze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
-                            GameWorldManager::GetInstance().GetCurrentMazeType() != kMazeKindField;
+                            GameWorldManager::GetInstance().GetCurrentMazeType() != CPacketParser::kMazeKindOpenWorld;
     if (battleMaze)
     {
         ChangeBattlePose(1, 0);
@@ -208,10 +202,10 @@ void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
         if (!costumes && IsCoveredByCostume(info, id, static_cast<int32_t>(position))) continue;
         // The item at the position of type 15 shows as its link with the item of type 11.
         if (position == kLinkBasePosition)
-            if (uint32_t linked = 0; Tables().ResolveLinkedItemId(static_cast<uint32_t>(list[kLinkedPosition]),
-                                                                  static_cast<uint32_t>(id), linked))
+            if (uint32_t linked = 0; GameTableManager::GetInstance()->ResolveLinkedItemId(
+                    static_cast<uint32_t>(list[kLinkedPosition]), static_cast<uint32_t>(id), linked))
                 list[kLinkedPosition] = static_cast<int32_t>(linked);
-        const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(id));
+        const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(id));
         if (!row) continue;
         const uint8_t type = CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(position));
         const CItem item = LinkedItem(*this, type, static_cast<uint32_t>(id));
@@ -226,7 +220,7 @@ bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t
     for (size_t costume = 0; costume < kPositions; ++costume)
     {
         const int32_t id = info.costumeItems[costume];
-        const tb_Item* row = id > 0 ? Tables().GetItem(static_cast<uint32_t>(id)) : nullptr;
+        const tb_Item* row = id > 0 ? GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(id)) : nullptr;
         const tb_item_script* script = row ? ScriptOf(*row) : nullptr;
         if (!script) continue;
         covered[costume] = id;
@@ -235,7 +229,7 @@ bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t
     }
     if (position >= 0 && position < static_cast<int32_t>(kPositions) && covered[static_cast<size_t>(position)] >= 1)
         return true;
-    const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(itemId));
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(itemId));
     const tb_item_script* script = row ? ScriptOf(*row) : nullptr;
     if (!script) return true;
     return std::any_of(script->f8_12.begin(), script->f8_12.end(),

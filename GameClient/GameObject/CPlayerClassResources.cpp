@@ -16,9 +16,8 @@
 namespace
 {
 constexpr int32_t kClassSlots = 7;
-constexpr int32_t kFirstClass = 1;
-constexpr int32_t kLastClass = 6;
-constexpr int32_t kClassRowStep = 1000;
+constexpr int32_t kFirstPlayerClass = 1;
+constexpr int32_t kLastPlayerClass = 6;
 
 struct ClassPart
 {
@@ -39,7 +38,7 @@ bool g_classResourcesPreloaded = false;
 
 bool ValidSlot(int32_t classId, int32_t basePart)
 {
-    return classId >= kFirstClass && classId <= kLastClass && basePart >= 1 && basePart <= kLastClass;
+    return classId >= kFirstPlayerClass && classId <= kLastPlayerClass && basePart >= 1 && basePart <= kLastPlayerClass;
 }
 
 std::string WithEnding(const std::string& name, const char* ending)
@@ -56,13 +55,14 @@ bool CPlayer::PreloadCharacterClassResources(bool)
     CGeneral* general = CGeneral::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
     if (!general || !tables) return true;
-    for (int32_t classId = kFirstClass; classId <= kLastClass; ++classId)
+    for (int32_t classId = kFirstPlayerClass; classId <= kLastPlayerClass; ++classId)
     {
         if (!general->IsClassOpen(static_cast<uint8_t>(classId))) continue;
-        const tb_Character_Info* row = tables->FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep));
+        const tb_Character_Info* row =
+            tables->FindCharacterInfo(static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep));
         if (!row) continue;
         const CharacterRowFields fields = CharacterFieldsOf(*row);
-        for (int32_t part = 1; part <= kLastClass; ++part)
+        for (int32_t part = 1; part <= kLastPlayerClass; ++part)
             if (const uint32_t partId = fields.basePartIds[static_cast<size_t>(part - 1)]; partId != 0)
                 LoadClassPartResources(static_cast<int32_t>(partId), classId, part);
     }

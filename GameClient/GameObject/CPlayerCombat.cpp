@@ -11,16 +11,15 @@
 
 namespace
 {
-constexpr int32_t kMazeKindArena = 5;
 constexpr uint8_t kKindWaitForCutScene = 15;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
-constexpr int32_t kFadeBody = 0;
-constexpr uint32_t kDamageFlashFlag = 0x2;
-constexpr uint32_t kLocalDamageFlashFlag = 0x10;
+constexpr int32_t kReviveFadeKind = 0;
+constexpr uint32_t kDamageFlashShaderFlag = 0x2;
+constexpr uint32_t kLocalDamageFlashShaderFlag = 0x10;
 constexpr int32_t kOwnDamageKind = 1;
 
-bool InMaze()
+bool InMazeWorld()
 {
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
 }
@@ -29,7 +28,8 @@ bool InMaze()
 bool InArenaFight()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objects->IsPvPMap() && GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindArena;
+    return objects && objects->IsPvPMap() &&
+           GameWorldManager::GetInstance().GetCurrentMazeType() == CPlayer::kArenaMazeKind;
 }
 
 bool IsOtherPlayer(const CMover* self, const CMover* other)
@@ -68,7 +68,7 @@ int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 
 void CPlayer::Die(MotionType motion, int32_t)
 {
-    if (!InMaze()) return;
+    if (!InMazeWorld()) return;
     auto* me = dynamic_cast<CMyPlayer*>(this);
     if (me) me->SetEnableInputProcess(1);
     CMoverEx::Die(motion == eMotion_None ? MotionType{eMotion_DeathStand} : motion, 0);
@@ -82,7 +82,7 @@ void CPlayer::Revive()
     ResetStatus();
     SetStatus(running);
     ClearExtraMoving();
-    if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kFadeBody);
+    if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(GetMaxHP());
     SetAccessoryAnimation(true);
 }
@@ -92,11 +92,11 @@ void CPlayer::SetDamageEffect(int32_t kind)
     CMoverEx::SetDamageEffect(kind);
     if (IsMyPlayer())
     {
-        ClearShaderFlag(kDamageFlashFlag);
-        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashFlag);
+        ClearShaderFlag(kDamageFlashShaderFlag);
+        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashShaderFlag);
     }
     else if (kind != kOwnDamageKind)
-        ClearShaderFlag(kDamageFlashFlag);
+        ClearShaderFlag(kDamageFlashShaderFlag);
 }
 
 uint16_t CPlayer::GetHitVFXID() const

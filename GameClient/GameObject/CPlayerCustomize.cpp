@@ -18,26 +18,13 @@ constexpr const char* kUnderMaterial = "MT_UNDER";
 constexpr const char* kTopMaterial = "MT_TOP";
 constexpr const char* kAgeCover = "Textures\\AgeTextures.dds";
 constexpr const char* kNoSocks = "Textures\\AlphaBlack.dds";
-constexpr int32_t kAdultAge = 15;
 constexpr uint8_t kUnderwearKind = 16;
-constexpr uint8_t kTypeBody = 8;
-constexpr uint8_t kTypeLinkedGear = 11;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kTypeBodyLinked = 15;
-constexpr int32_t kBasePartHair = 1;
-constexpr uint8_t kBasePartBody = 3;
 constexpr uint8_t kBasePartFive = 5;
-constexpr uint8_t kBasePartLower = 6;
 const CEquipItem::Colour kDefaultSocksColour{0.0f, 0.0f, 0.0f, 1.0f};
-
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
 
 bool IsAdult()
 {
-    return CGeneral::GetInstance()->m_iAccountAge >= kAdultAge;
+    return CGeneral::GetInstance()->m_iAccountAge >= CPlayer::kAdultAge;
 }
 
 std::string TextureOf(const std::u16string& name)
@@ -47,15 +34,15 @@ std::string TextureOf(const std::u16string& name)
 
 const tb_item_model* ModelOfItem(uint32_t itemId)
 {
-    const tb_Item* row = Tables().GetItem(itemId);
-    return row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(itemId);
+    return row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
 }
 
 // The model of the index-th part (1..5) of the item's sub-model set.
 const tb_item_model* ModelOfSetPart(uint32_t itemId, int32_t index)
 {
-    const tb_Item* row = Tables().GetItem(itemId);
-    const tb_Item_SubModel* set = row ? Tables().FindItemSubModel(row->subModelId) : nullptr;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(itemId);
+    const tb_Item_SubModel* set = row ? GameTableManager::GetInstance()->FindItemSubModel(row->subModelId) : nullptr;
     if (!set || index < 1 || index > static_cast<int32_t>(set->partItemIds.size())) return nullptr;
     return ModelOfItem(set->partItemIds[static_cast<size_t>(index - 1)]);
 }
@@ -94,7 +81,7 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
     int32_t applied = CustomizeValueOf(value, kind);
     if (applied == 0) applied = CustomizeValueOf(m_custom[static_cast<size_t>(kind)], kind);
     // The costume previews take the hair off with a hair style of 0 when the player has no base hair to return to.
-    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kBasePartHair, kTypeHair);
+    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kHairBasePart, kHairSlot);
     if (applied == 0) return;
     m_customize[static_cast<size_t>(kind)] = applied;
     switch (kind)
@@ -118,10 +105,10 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 int32_t CPlayer::CustomizeValueOf(int32_t appearanceId, int32_t kind)
 {
     if (appearanceId <= 0) return 0;
-    const tb_Appearance* row = Tables().FindAppearance(static_cast<uint16_t>(appearanceId));
+    const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(appearanceId));
     if (!row) return 0;
     if (kind == kCustomizeHairColour || kind == kCustomizeSkin) return row->colorId;
-    const tb_Character_Parts* part = Tables().FindCharacterParts(row->partsId);
+    const tb_Character_Parts* part = GameTableManager::GetInstance()->FindCharacterParts(row->partsId);
     return part ? part->id : 0;
 }
 
@@ -133,16 +120,16 @@ int32_t CPlayer::GetCustomize(int32_t kind) const
 
 void CPlayer::ApplyHairStyle(int32_t partId)
 {
-    ChangePartsBaseEquip(partId, kBasePartHair, kTypeHair);
+    ChangePartsBaseEquip(partId, kHairBasePart, kHairSlot);
     // A hair costume keeps the base hair hidden.
-    if (GetEquip() && GetEquip()->IsEquip(kTypeHair))
-        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(kBasePartHair)->GetEntity())
+    if (GetEquip() && GetEquip()->IsEquip(kHairSlot))
+        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(kHairBasePart)->GetEntity())
             hair->SetVisibleBitmask(0);
 }
 
 bool CPlayer::ChangeEyeTexture(int32_t partId)
 {
-    const tb_Character_Parts* row = Tables().FindCharacterParts(static_cast<uint16_t>(partId));
+    const tb_Character_Parts* row = GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId));
     if (!row) return false;
     m_eyeTextureId = partId;
     CreateEquip().ChangeEyeTexture(OS::Utf16ToUtf8(row->textureName) + ".DDS");
@@ -166,7 +153,7 @@ void CPlayer::ChangeSocks(int32_t itemId, int32_t index)
             texture = TextureOf(model->modelName);
             if (index == 0 && model->secondModelName.size() > 1) second = TextureOf(model->secondModelName);
         }
-        if (const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(itemId)))
+        if (const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(itemId)))
             for (size_t i = 0; i < 4; ++i)
                 colour[i] = static_cast<float>(row->components[3 + i]) / 255.0f;
     }
@@ -211,12 +198,12 @@ void CPlayer::ReapplySocksTextures()
         else
             SetItemAgeCover(item);
     };
-    SetItemTexture(equip.GetBaseEquipItem(kBasePartBody), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kTypeBody));
-    SetItemTexture(equip.GetBaseEquipItem(kBasePartLower), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kTypeBodyLinked));
+    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kSockMaterial, socks, 0);
+    body(equip.GetEquipItem(kBodySlot));
+    SetItemTexture(equip.GetBaseEquipItem(kLowerBasePart), kSockMaterial, socks, 0);
+    body(equip.GetEquipItem(kBodyLinkedSlot));
     SetItemTexture(equip.GetBaseEquipItem(kBasePartFive), kSockMaterial, socks, 0);
-    SetItemTexture(equip.GetEquipItem(kTypeLinkedGear), kSockMaterial, socks, 0);
+    SetItemTexture(equip.GetEquipItem(kLinkedGearSlot), kSockMaterial, socks, 0);
 }
 
 // ---- underwear ----
@@ -227,8 +214,9 @@ void CPlayer::ChangeUnderwear(int32_t itemId, int32_t index)
     std::string upper;
     if (itemId > 0)
     {
-        const tb_Item* row = Tables().GetItem(static_cast<uint32_t>(itemId));
-        const tb_Item_Classify* classify = row ? Tables().FindItemClassify(row->Item_Classify) : nullptr;
+        const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(itemId));
+        const tb_Item_Classify* classify =
+            row ? GameTableManager::GetInstance()->FindItemClassify(row->Item_Classify) : nullptr;
         if (classify && classify->itemType != kUnderwearKind) return;
         m_underwear = {itemId, index};
         if (index == 0)
@@ -275,9 +263,9 @@ void CPlayer::ReapplyUnderwearTextures()
     {
         SetTexture(this, kUnderMaterial, lower, 1);
         if (!adult) SetAgeCover(this);
-        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(kBasePartLower)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kTypeBodyLinked)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kTypeBody))})
+        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(kLowerBasePart)),
+                                  static_cast<const CItem*>(equip.GetEquipItem(kBodyLinkedSlot)),
+                                  static_cast<const CItem*>(equip.GetEquipItem(kBodySlot))})
         {
             SetItemTexture(item, kUnderMaterial, lower, 1);
             if (!adult) SetItemAgeCover(item);
@@ -286,6 +274,6 @@ void CPlayer::ReapplyUnderwearTextures()
     const std::string& upper = equip.GetUnderwearTexture(0);
     if (upper.empty()) return;
     SetTexture(this, kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetBaseEquipItem(kBasePartBody), kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetEquipItem(kTypeBody), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetEquipItem(kBodySlot), kTopMaterial, upper, 1);
 }

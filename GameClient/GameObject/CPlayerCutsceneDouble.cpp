@@ -9,12 +9,6 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-namespace
-{
-constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
-constexpr int32_t kClassRowStep = 1000;
-} // namespace
-
 // The double is made once, with the cut-scene model that the class row names; without the row there is none.
 void CPlayer::ShowCutsceneDouble()
 {
@@ -24,8 +18,8 @@ void CPlayer::ShowCutsceneDouble()
 
 void CPlayer::CreateCutsceneDouble()
 {
-    const tb_Character_Info* row =
-        GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(m_classId * kClassRowStep));
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(
+        static_cast<uint16_t>(m_classId * tb_Character_Info::kClassRowStep));
     if (!row) return;
     m_spCutsceneDouble = Vision::Game.CreateEntity("CMover", hkvVec3());
     const std::string model = CharacterFieldsOf(*row).cutsceneModel;

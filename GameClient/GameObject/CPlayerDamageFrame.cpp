@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/DamageFrameSupport.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
@@ -20,7 +21,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
@@ -31,11 +31,6 @@ constexpr uint8_t kRecordCardSkill = 2;
 constexpr int32_t kTargetKindSelf = 1;
 constexpr uint8_t kImmuneDefence = 3;
 constexpr uint8_t kDefensiveWeaponKind = 5;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 
 // The local player's class keeps the files of all three world kinds loaded, and a judgment of any of them counts.
 const AttackJudgmentTrigger* FindJudgment(const CPlayer& player, int32_t number)
@@ -78,7 +73,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     const bool effectsDue = IsElapsed() || AttackJudgmentFields::IsProjectile(*event);
     const CGeneral* general = CGeneral::GetInstance();
     const bool minimal = general && general->m_iMinimumEffect != 0;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     bool playerBattle = false;
     bool monsterBattle = false;
     int32_t hits = 0;

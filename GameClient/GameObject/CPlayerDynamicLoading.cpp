@@ -10,11 +10,6 @@
 namespace
 {
 constexpr uint8_t kTextureTypes[] = {16, 19};
-
-bool NamesAFile(const std::u16string& name)
-{
-    return name.size() > 1;
-}
 } // namespace
 
 CPlayerDynamicLoading::CPlayerDynamicLoading(int32_t id, uint8_t itemType) : m_iID(id), m_byItemType(itemType) {}

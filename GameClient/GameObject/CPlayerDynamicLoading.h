@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CGameEntityDynamicLoading.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class IVResourceCreator;
@@ -16,6 +17,8 @@ public:
     static constexpr int32_t kKindItem = 1;
     static constexpr int32_t kKindPart = 2;
     static constexpr int32_t kFirstItemId = 100001;
+    // A table's file name of one character or less names no file.
+    static bool NamesAFile(const std::u16string& name) { return name.size() > 1; }
 
     CPlayerDynamicLoading(int32_t id, uint8_t itemType);
     virtual ~CPlayerDynamicLoading();

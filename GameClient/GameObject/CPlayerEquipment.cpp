@@ -4,6 +4,7 @@
 // changes held back while the player uses furniture that hides equipment.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
@@ -24,37 +25,14 @@
 
 namespace
 {
-constexpr uint8_t kTypeWeapon = 0;
-constexpr uint8_t kTypeHeadGear = 3;
-constexpr uint8_t kTypeLowerGear = 6;
-constexpr uint8_t kTypeUnderwear = 7;
-constexpr uint8_t kTypeBody = 8;
-constexpr uint8_t kTypeSocks = 10;
-constexpr uint8_t kTypeLinkedGear = 11;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kTypeFace = 13;
-constexpr uint8_t kTypePromotionWeapon = 14;
-constexpr uint8_t kTypeBodyLinked = 15;
-constexpr int32_t kBasePartHair = 1;
-constexpr int32_t kBasePartBody = 3;
-constexpr int32_t kBasePartLower = 6;
-constexpr int32_t kAdultAge = 15;
-constexpr uint32_t kInvisibleStatus = 0x2000;
-constexpr int32_t kWorldKindNoAnimation = 3;
-constexpr uint8_t kFirstCoverKind = 11;
-constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
+constexpr int32_t kWorldKindWithoutBodyAnimation = 3;
 constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 const tb_Item* RowOf(const CItem& item)
 {
-    return Tables().GetItem(item.GetID());
+    return GameTableManager::GetInstance()->GetItem(item.GetID());
 }
 
 // The equipment slot types an item's cover mask covers, in mask order; positions that convert to no type are
@@ -66,7 +44,8 @@ std::vector<uint8_t> CoveredTypes(const tb_Item& row)
     for (size_t position = 0; position < mask.size(); ++position)
     {
         if (mask[position] == u'0') continue;
-        const uint8_t type = CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + kFirstCoverKind));
+        const uint8_t type =
+            CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + CPlayer::kFirstCoverKind));
         if (type != CEquipItem::kNone) types.push_back(type);
     }
     return types;
@@ -74,7 +53,7 @@ std::vector<uint8_t> CoveredTypes(const tb_Item& row)
 
 bool HidesHair(uint8_t type, const tb_Item& row)
 {
-    return type == kTypeHeadGear && row.Alter == 1;
+    return type == CPlayer::kHeadGearSlot && row.Alter == 1;
 }
 
 // Items of these slots play their own animation, never the body's.
@@ -89,16 +68,6 @@ CEquipItem::Colour ColourOf(const tb_Color& row, size_t first, size_t count)
     for (size_t i = 0; i < count; ++i)
         colour[i] = static_cast<float>(row.components[first + i]) / 255.0f;
     return colour;
-}
-
-std::string Narrow(const std::u16string& text)
-{
-    return OS::Utf16ToUtf8(text);
-}
-
-bool NamesAFile(const std::u16string& name)
-{
-    return name.size() > 1;
 }
 } // namespace
 
@@ -121,7 +90,7 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     if (slot >= kEquipSlotCount) return false;
     DetachRenderEffects();
     if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
-    if (slot == kTypeUnderwear && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
+    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
     if (!equipping)
     {
         RemoveItem(slot);
@@ -152,7 +121,7 @@ PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
 // is left.
 bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex)
 {
-    if (type == kTypeUnderwear || type == kTypeHair || type == kTypeFace || !IsEquipmentHeldByFurniture()) return false;
+    if (type == kUnderwearSlot || type == kHairSlot || type == kFaceSlot || !IsEquipmentHeldByFurniture()) return false;
     PendingEquip& pending = m_pendingEquip[type];
     if (!item)
         pending = {};
@@ -165,10 +134,10 @@ void CPlayer::ApplyUnderwearParts(bool equipping)
 {
     if (!m_pCharacterInfo) return;
     const CharacterRowFields& row = m_classFields;
-    const uint32_t body = equipping ? row.alternativeBodyPartId : row.basePartIds[kBasePartBody - 1];
-    const uint32_t lower = equipping ? row.alternativeLowerPartId : row.basePartIds[kBasePartLower - 1];
-    ChangePartsBaseEquip(static_cast<int32_t>(body), kBasePartBody, kTypeBody);
-    ChangePartsBaseEquip(static_cast<int32_t>(lower), kBasePartLower, kTypeLowerGear);
+    const uint32_t body = equipping ? row.alternativeBodyPartId : row.basePartIds[kBodyBasePart - 1];
+    const uint32_t lower = equipping ? row.alternativeLowerPartId : row.basePartIds[kLowerBasePart - 1];
+    ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
+    ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
 }
 
 bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
@@ -177,15 +146,15 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
     const uint8_t type = item.GetType();
     const uint8_t basePart = CEquipItem::ItemTypeToBaseEquip(type);
     if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(false, true);
-    if (type == kTypeWeapon || type == kTypePromotionWeapon) ShowPromotionWeaponEffect(nullptr);
-    if (type == kTypeWeapon)
-        if (CItem* weapon = equip.GetEquipItem(kTypeWeapon)) weapon->HideUpgradeEffect();
+    if (type == kWeaponSlot || type == kCostumeWeaponSlot) ShowPromotionWeaponEffect(nullptr);
+    if (type == kWeaponSlot)
+        if (CItem* weapon = equip.GetEquipItem(kWeaponSlot)) weapon->HideUpgradeEffect();
     if (equip.IsEquip(type)) equip.ClearEquipItem(type);
     equip.SetEquipItem(type, item);
     CItem* worn = equip.GetEquipItem(type);
-    if (type == kTypeSocks)
+    if (type == kSocksSlot)
         ChangeSocks(static_cast<int32_t>(item.GetID()), subModelIndex);
-    else if (type == kTypeUnderwear)
+    else if (type == kUnderwearSlot)
         ChangeUnderwear(static_cast<int32_t>(item.GetID()), subModelIndex);
     else
     {
@@ -198,14 +167,14 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
             return false;
         }
         LoadItem(worn, subModelIndex);
-        if (type != kTypeBody) SyncItemAnimation(worn);
+        if (type != kBodySlot) SyncItemAnimation(worn);
     }
-    if (type == kTypeBody || type == kTypeSocks || type == kTypeLinkedGear || type == kTypeBodyLinked)
+    if (type == kBodySlot || type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot)
         m_rebuildFlags |= kRebuildSocks;
-    if (type == kTypeUnderwear || type == kTypeBody || type == kTypeSocks || type == kTypeBodyLinked)
+    if (type == kUnderwearSlot || type == kBodySlot || type == kSocksSlot || type == kBodyLinkedSlot)
         m_rebuildFlags |= kRebuildUnderwear;
-    if (type == kTypeHair) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
-    if (IsStatus(kInvisibleStatus)) worn->ShowEntity(false, true);
+    if (type == kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
+    if (IsStatus(OBJ_STATUS_INVISIBLE)) worn->ShowEntity(false, true);
     return true;
 }
 
@@ -216,35 +185,35 @@ void CPlayer::RemoveItem(uint8_t type)
     if (worn->GetItemEffect() != CItem::kNoEffect) worn->SetItemEffect(CItem::kNoEffect);
     if (CItem* sub = worn->GetSubItem(); sub && sub->GetItemEffect() != CItem::kNoEffect)
         sub->SetItemEffect(CItem::kNoEffect);
-    if (type == kTypeWeapon || type == kTypePromotionWeapon) ShowPromotionWeaponEffect(nullptr);
-    if (type == kTypeWeapon)
+    if (type == kWeaponSlot || type == kCostumeWeaponSlot) ShowPromotionWeaponEffect(nullptr);
+    if (type == kWeaponSlot)
     {
         worn->HideUpgradeEffect();
         if (m_bLocalControl && m_bBattlePose) ChangeBattlePose(0);
     }
-    if (type == kTypeUnderwear) ChangeUnderwear(0, 0);
-    if (type == kTypeSocks) ChangeSocks(0, 0);
-    if (type == kTypeHair) ChangeHairColor(m_hairColour, 0);
+    if (type == kUnderwearSlot) ChangeUnderwear(0, 0);
+    if (type == kSocksSlot) ChangeSocks(0, 0);
+    if (type == kHairSlot) ChangeHairColor(m_hairColour, 0);
     equip.ClearEquipItem(type);
-    if (type == kTypeBody)
+    if (type == kBodySlot)
     {
         RestoreBody();
         m_rebuildFlags |= kRebuildSocks | kRebuildUnderwear;
     }
-    if (type == kTypeSocks || type == kTypeLinkedGear || type == kTypeBodyLinked) m_rebuildFlags |= kRebuildSocks;
-    if (type == kTypeUnderwear || type == kTypeSocks || type == kTypeBodyLinked) m_rebuildFlags |= kRebuildUnderwear;
+    if (type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildSocks;
+    if (type == kUnderwearSlot || type == kSocksSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildUnderwear;
 }
 
 // The body mesh goes back to base part 3; without a valid part it is loaded again.
 void CPlayer::RestoreBody()
 {
-    CItem* body = CreateEquip().GetBaseEquipItem(kBasePartBody);
+    CItem* body = CreateEquip().GetBaseEquipItem(kBodyBasePart);
     if (!body->IsValid())
     {
-        ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
+        ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
         return;
     }
-    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
     SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
     ResetMeshSurfaces(GetMesh());
 }
@@ -260,7 +229,7 @@ void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
         return;
     }
     const tb_Item* row = RowOf(*item);
-    const tb_item_model* model = row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
     if (!model) return;
     const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
     equip.SetBodySyncedItem(type, !ownAnimation);
@@ -308,12 +277,14 @@ void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
 
 void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId, uint32_t onlyIfItemId)
 {
-    const tb_Item_SubModel* row = Tables().FindItemSubModel(subModelId);
+    const tb_Item_SubModel* row = GameTableManager::GetInstance()->FindItemSubModel(subModelId);
     if (!row) return;
     for (size_t index = 0; index < row->partItemIds.size(); ++index)
     {
-        const tb_Item* part = row->partItemIds[index] != 0 ? Tables().GetItem(row->partItemIds[index]) : nullptr;
-        const tb_Item_Classify* classify = part ? Tables().FindItemClassify(part->Item_Classify) : nullptr;
+        const tb_Item* part =
+            row->partItemIds[index] != 0 ? GameTableManager::GetInstance()->GetItem(row->partItemIds[index]) : nullptr;
+        const tb_Item_Classify* classify =
+            part ? GameTableManager::GetInstance()->FindItemClassify(part->Item_Classify) : nullptr;
         const uint8_t type = classify ? CEquipItem::ItemTableIDToItemType(classify->SlotType) : CEquipItem::kNone;
         if (type == CEquipItem::kNone) continue;
         if (ownerItemId != 0)
@@ -339,48 +310,49 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
         *base = CItem();
         return true;
     }
-    const tb_Character_Parts* row = Tables().FindCharacterParts(static_cast<uint16_t>(partId));
+    const tb_Character_Parts* row = GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId));
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "ChangePartsBaseEquip>> Wrong parts id : %d (%d)", partId, basePart);
         return false;
     }
     *base = CItem(static_cast<uint8_t>(itemType), static_cast<uint32_t>(partId));
-    base->SetModelPath(Narrow(row->modelFile));
-    base->SetAnimPath(Narrow(row->animationFile), GameWorldManager::s_currentWorldKind);
-    const bool twoModels = NamesAFile(row->secondModelFile);
-    if (itemType == kTypeBody)
+    base->SetModelPath(OS::Utf16ToUtf8(row->modelFile));
+    base->SetAnimPath(OS::Utf16ToUtf8(row->animationFile), GameWorldManager::s_currentWorldKind);
+    const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
+    if (itemType == kBodySlot)
     {
-        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
         SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
         ResetMeshSurfaces(GetMesh());
         if (twoModels)
         {
-            base->SetModelPath(Narrow(row->secondModelFile));
+            base->SetModelPath(OS::Utf16ToUtf8(row->secondModelFile));
             GenerateItemEntity(base);
         }
     }
     else
     {
         GenerateItemEntity(base);
-        if (twoModels && base->GenerateSubItem(Narrow(row->secondModelFile), base->GetAnimPath(), *this,
+        if (twoModels && base->GenerateSubItem(OS::Utf16ToUtf8(row->secondModelFile), base->GetAnimPath(), *this,
                                                GameWorldManager::s_currentWorldKind) == 1)
             ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
     }
     ApplyItemRendering(base);
-    if (IsStatus(kInvisibleStatus) || IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
+    if (IsStatus(OBJ_STATUS_INVISIBLE) || IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
     return true;
 }
 
 int32_t CPlayer::GetBasePartId(int32_t basePart) const
 {
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
-    if (basePart == kBasePartHair)
+    if (basePart == kHairBasePart)
     {
         const int16_t applied = m_customOverride[kCustomizeHairStyle];
         const int16_t hair = applied != 0 ? applied : m_custom[kCustomizeHairStyle];
-        const tb_Appearance* appearance = Tables().FindAppearance(static_cast<uint16_t>(hair));
-        if (appearance && Tables().FindCharacterParts(appearance->partsId)) return appearance->partsId;
+        const tb_Appearance* appearance = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(hair));
+        if (appearance && GameTableManager::GetInstance()->FindCharacterParts(appearance->partsId))
+            return appearance->partsId;
     }
     return static_cast<int32_t>(m_classFields.basePartIds[static_cast<size_t>(basePart - 1)]);
 }
@@ -409,10 +381,11 @@ bool CPlayer::IsBaseItemHidden(int32_t slot) const
 void CPlayer::LoadDefaultItems()
 {
     if (!m_pCharacterInfo) return;
-    if (!CreateEquip().IsEquip(kTypeBody)) ChangePartsBaseEquip(GetBasePartId(kBasePartBody), kBasePartBody, kTypeBody);
+    if (!CreateEquip().IsEquip(kBodySlot)) ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
     const auto lowerId = static_cast<uint16_t>(m_classFields.alternativeLowerPartId);
-    const tb_Character_Parts* lower = Tables().FindCharacterParts(lowerId);
-    if (lower && lower->f3 >= 2) GetEquip()->SetOriginLowerUnderwearTextureName(Narrow(lower->textureName) + ".DDS");
+    const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
+    if (lower && lower->f3 >= 2)
+        GetEquip()->SetOriginLowerUnderwearTextureName(OS::Utf16ToUtf8(lower->textureName) + ".DDS");
 }
 
 // ---- covering ----
@@ -447,7 +420,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
             borrowed.SetHasFakeID(true);
             equip.SetEquipItem(covered, borrowed);
         }
-        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(kBasePartHair)->ShowEntity(false, true);
+        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(kHairBasePart)->ShowEntity(false, true);
     }
 }
 
@@ -537,11 +510,11 @@ void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
         if (pending.itemId != 0) itemIds.push_back(pending.itemId);
     std::map<uint32_t, std::set<uint32_t>> sets;
     for (const uint32_t id : itemIds)
-        if (const tb_Item* row = Tables().GetItem(id); row && row->costumeSetId != 0)
+        if (const tb_Item* row = GameTableManager::GetInstance()->GetItem(id); row && row->costumeSetId != 0)
             sets[row->costumeSetId].insert(id);
     for (const auto& [setId, members] : sets)
     {
-        const tb_Item_CostumeSet* set = Tables().FindItemCostumeSet(setId);
+        const tb_Item_CostumeSet* set = GameTableManager::GetInstance()->FindItemCostumeSet(setId);
         if (!set) continue;
         const std::pair<uint8_t, uint32_t> steps[] = {{set->step1Count, set->step1EffectId},
                                                       {set->step2Count, set->step2EffectId},
@@ -553,7 +526,7 @@ void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
 
 void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
 {
-    const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(colourId));
+    const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));
     if (!row) return;
     if (remember) m_hairColour = colourId;
     CreateEquip().SetHairColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
@@ -561,7 +534,7 @@ void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
 
 void CPlayer::ChangeBodyColor(int32_t colourId)
 {
-    const tb_Color* row = Tables().FindColor(static_cast<uint32_t>(colourId));
+    const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));
     if (!row) return;
     m_bodyColour = colourId;
     CreateEquip().SetBodyColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));

@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr int32_t kFirstMaterial = 1;
 constexpr int32_t kLastMaterial = 9;
 } // namespace
@@ -30,7 +29,7 @@ void CPlayer::PlayFootstep()
     GameTableManager& tables = *GameTableManager::GetInstance();
     if (const tb_SFX_GroundMaterial* sound =
             tables.FindSFXGroundMaterial(static_cast<uint8_t>(m_classFields.footstepSoundRow)))
-        GameSoundSystem::GetInstance().PlayMaterialSound(kSoundProject,
+        GameSoundSystem::GetInstance().PlayMaterialSound(GameSoundSystem::kProject,
                                                          OS::Utf16ToUtf8(std::u16string(sound->soundEvent)).c_str(),
                                                          index, sound->f3, position, -1.0f);
     if (const tb_VFX_GroundMaterial* dust =

@@ -24,16 +24,9 @@
 
 namespace
 {
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr const char* kRootBone = "PC_A_Root_Bone";
 constexpr float kLoopSoundDelay = 0.1f;
 constexpr uint32_t kUndressingUse = 1;
-constexpr int32_t kAdultAge = 15;
-constexpr uint8_t kUnderwearSlot = 7;
-constexpr int32_t kBodyPart = 3;
-constexpr int32_t kLowerPart = 6;
-constexpr int32_t kBodyPartType = 8;
-constexpr int32_t kLowerPartType = 6;
 constexpr const char16_t* kNoOwnNames = u"0";
 
 uint64_t FurnitureKey(uint32_t low, uint32_t high)
@@ -55,13 +48,14 @@ bool NamesSound(const WText<2047>& name)
 
 VFmodEvent* PlayFurnitureSound(const WText<2047>& name, const hkvVec3& position)
 {
-    return GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, WideToStdString(name.c_str()).c_str(), position);
+    return GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, WideToStdString(name.c_str()).c_str(),
+                                                      position);
 }
 
 // The slots an undressing use takes off: all but underwear and the two that stay.
 bool IsUndressedSlot(uint8_t type)
 {
-    return type != kUnderwearSlot && type != 12 && type != 13;
+    return type != CPlayer::kUnderwearSlot && type != 12 && type != 13;
 }
 } // namespace
 
@@ -111,9 +105,9 @@ void CPlayer::Undress()
     {
         const CharacterRowFields& fields = GetClassFields();
         if (fields.alternativeBodyPartId != 0)
-            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeBodyPartId), kBodyPart, kBodyPartType);
+            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeBodyPartId), kBodyBasePart, kBodySlot);
         if (fields.alternativeLowerPartId != 0)
-            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeLowerPartId), kLowerPart, kLowerPartType);
+            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeLowerPartId), kLowerBasePart, kLowerGearSlot);
         ReapplySocksTextures();
         ReapplyUnderwearTextures();
     }
@@ -139,7 +133,8 @@ void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& posit
     if (m_useSound && m_useSound->IsPlaying())
         m_fLoopSoundDelay = kLoopSoundDelay;
     else
-        m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, m_loopSoundName.c_str(), position);
+        m_loopSound =
+            GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(), position);
 }
 
 void CPlayer::UpdateFurnitureSound(float dt)
@@ -148,7 +143,8 @@ void CPlayer::UpdateFurnitureSound(float dt)
     m_fLoopSoundDelay -= dt;
     if (m_fLoopSoundDelay > 0.0f) return;
     m_fLoopSoundDelay = 0.0f;
-    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, m_loopSoundName.c_str(), m_loopSoundPosition);
+    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(),
+                                                             m_loopSoundPosition);
 }
 
 void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
@@ -181,10 +177,11 @@ void CPlayer::Redress()
 {
     DetachRenderEffects();
     const CharacterRowFields& fields = GetClassFields();
-    if (fields.basePartIds[kBodyPart - 1] != 0)
-        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kBodyPart - 1]), kBodyPart, kBodyPartType);
-    if (fields.basePartIds[kLowerPart - 1] != 0)
-        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kLowerPart - 1]), kLowerPart, kLowerPartType);
+    if (fields.basePartIds[kBodyBasePart - 1] != 0)
+        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kBodyBasePart - 1]), kBodyBasePart, kBodySlot);
+    if (fields.basePartIds[kLowerBasePart - 1] != 0)
+        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kLowerBasePart - 1]), kLowerBasePart,
+                             kLowerGearSlot);
     for (const UndressedItem& remembered : m_undressedItems)
     {
         const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);

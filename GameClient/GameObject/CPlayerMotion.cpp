@@ -3,11 +3,11 @@
 // the class row.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "Platform/Engine/VisTimer.h"
 
 namespace
 {
@@ -17,55 +17,29 @@ constexpr float kRowlessBattleJumpSpeed = 400.0f;
 constexpr float kRowlessJumpSpeed = 300.0f;
 constexpr float kJumpPower = 250.0f;
 constexpr float kRunEndAfter = 0.5f;
-constexpr float kFastMoveSpeed = 2000.0f;
-constexpr uint32_t kFastMoveStatus = 0x20000;
-constexpr uint32_t kRunStatus = 0x100;
-constexpr uint32_t kInvisibleStatus = 0x2000;
-constexpr uint32_t kDashStatus = 0x800;
+constexpr float kFastMovePlayerSpeed = 2000.0f;
 constexpr int32_t kMovementKindBattle = 3;
-constexpr int32_t kMazeKindField = 6;
-constexpr int32_t kAbilityMoveSpeedField = 149;
-constexpr int32_t kAbilityMoveSpeedMaze = 150;
+constexpr int32_t kFieldMoveSpeedAbility = 149;
+constexpr int32_t kMazeMoveSpeedAbility = 150;
 constexpr int32_t kSpecialMotionNone = -1;
-
-bool IsJumpMotion(MotionType motion)
-{
-    return (motion >= eMotion_JumpStart && motion <= eMotion_JumpLand) ||
-           (motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd);
-}
-
-bool IsDashJumpMotion(MotionType motion)
-{
-    return motion >= eMotion_DashJumpStart && motion <= eMotion_DashJumpEnd;
-}
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
-
-bool InMaze()
-{
-    return CPacketParser::GetInstance().IsInMaze();
-}
 
 bool InFieldMaze()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return maze && maze->mazeType == kMazeKindField;
+    return maze && maze->mazeType == CPacketParser::kMazeKindOpenWorld;
 }
 } // namespace
 
 void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal) UpdateWeaponVisibility();
-    if (IsJumpMotion(motion) && m_pCharacterInfo)
-        SetJumpSpeed(IsDashJumpMotion(motion) ? kDashJumpSpeed : RowJumpSpeed());
+    if (IsJumpMotionType(motion) && m_pCharacterInfo)
+        SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed());
     CMoverEx::ChangeMotion(motion, reset, mode);
     if (m_sMotion != eMotion_Run)
         m_fRunStartTime = 0.0f;
     else if (m_fRunStartTime == 0.0f)
-        m_fRunStartTime = Now();
+        m_fRunStartTime = FrameClock::GameTime();
 }
 
 float CPlayer::RowJumpSpeed() const
@@ -79,7 +53,7 @@ MotionType CPlayer::GetNextMotion()
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return eMotion_None;
     const MotionType next = CMoverEx::GetNextMotion();
     const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_fRunStartTime > 0.0f &&
-                          Now() - m_fRunStartTime > kRunEndAfter;
+                          FrameClock::GameTime() - m_fRunStartTime > kRunEndAfter;
     if (!afterRun) return next;
     const int32_t runKey = GetAnimIndex(eMotion_Run, 0, m_bBattlePose);
     const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, m_bBattlePose);
@@ -138,7 +112,7 @@ void CPlayer::JumpStart(int32_t fly)
         speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
     if (dashing)
     {
-        ClearStatus(kDashStatus);
+        ClearStatus(OBJ_STATUS_DASH);
         ChangeMotion(eMotion_DashJumpStart, 1, 1);
     }
     else
@@ -158,7 +132,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
             ChangeMotion(eMotion_NormalToBattle, 1, 1);
             StopMoving();
         }
-        if (!IsStatus(kInvisibleStatus)) UpdateWeaponVisibility();
+        if (!IsStatus(OBJ_STATUS_INVISIBLE)) UpdateWeaponVisibility();
     }
     else if (withMotion)
     {
@@ -174,20 +148,21 @@ float CPlayer::CalcMoveSpeed()
     if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
     const CharacterRowFields& row = m_classFields;
     float speed;
-    if (IsStatus(kFastMoveStatus))
-        speed = kFastMoveSpeed;
+    if (IsStatus(OBJ_STATUS_FAST_MOVE))
+        speed = kFastMovePlayerSpeed;
     else if (IsDashing())
         speed = m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride : row.dashSpeed;
     else if (IsFlying())
         speed = GetJumpSpeed();
-    else if (IsStatus(kRunStatus))
+    else if (IsStatus(OBJ_STATUS_RUN))
         speed = m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (InMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle) speed *= row.mazeBattleSpeedFactor;
+    if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
+        speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
-    const bool field = !InMaze() || InFieldMaze();
-    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+    const bool field = !CPacketParser::GetInstance().IsInMaze() || InFieldMaze();
+    return speed + speed * GetAbilityValue(field ? kFieldMoveSpeedAbility : kMazeMoveSpeedAbility) / 100.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-constexpr int32_t kMazeKindField = 6;
-constexpr int32_t kMazeKindArena = 5;
 constexpr int32_t kMazeKindGuildArena = 11;
 constexpr uint32_t kGestureSingle = 1;
 } // namespace
@@ -123,8 +122,8 @@ bool CPlayer::CanBePicked() const
 {
     if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;
     const int32_t kind = WorldResourceHandler::GetInstance().m_mazeKind;
-    if (kind == kMazeKindField) return true;
-    if (kind == kMazeKindArena || kind == kMazeKindGuildArena) return IsInsideEventBox18();
+    if (kind == CPacketParser::kMazeKindOpenWorld) return true;
+    if (kind == kArenaMazeKind || kind == kMazeKindGuildArena) return IsInsideEventBox18();
     return false;
 }
 

@@ -24,7 +24,6 @@ constexpr int32_t kShownForOwnSide = 1;
 constexpr int32_t kRelationSelf = 0;
 constexpr int32_t kRelationStranger = 1;
 constexpr int32_t kRelationOwnSide = 2;
-constexpr int32_t kMazeKindArena = 5;
 constexpr int32_t kNamePlateList = 0;
 
 CPlayer::NameTagModes& Modes()
@@ -101,7 +100,7 @@ void CPlayer::UpdateNameTag()
 
 void CPlayer::RefreshHeadUpNameVisibility()
 {
-    if (WorldResourceHandler::GetInstance().m_mazeKind != kMazeKindArena) return;
+    if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;
     HeadUpDisplay_cl* display = HeadUpDisplay_cl::Find();
     if (!display) return;
     const auto& plates = display->GetOverheadDisplays();

@@ -12,17 +12,14 @@
 
 namespace
 {
-constexpr int32_t kPickLeftButton = 100;
 constexpr float kPickReach = 300.0f;
 constexpr uint8_t kClassWithSecondHand = 3;
-constexpr uint8_t kFirstStanceClass = 4;
 constexpr uint8_t kLastStanceSkillClass = 5;
-constexpr uint32_t kEveryContext = 0xFFFFFFFFu;
 
 // The local player of a stance class shows its stance with the marks of the quick-slot bar's six skill keys.
 void ShowStanceOnQuickSlots(uint8_t classId)
 {
-    if (classId != kFirstStanceClass && classId != kLastStanceSkillClass) return;
+    if (classId != CPlayer::kFirstStanceClass && classId != kLastStanceSkillClass) return;
     InGamePanel_cl* panel = GetInGamePanel();
     QuickSlotDialog_cl* bar = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
     if (!bar) return;
@@ -59,7 +56,7 @@ bool CPlayer::IsInClassStance() const
 
 void CPlayer::OnPicked(int32_t kind)
 {
-    if (kind != kPickLeftButton || !IsPlayerPickAllowed() || GetUsedRoomItemId() != kNoRoomItem) return;
+    if (kind != kLeftMouseKey || !IsPlayerPickAllowed() || GetUsedRoomItemId() != kNoRoomItem) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     if (!me || me == this) return;
@@ -82,5 +79,5 @@ void CPlayer::EndSkillAction()
     const CEquipItem* equip = GetEquip();
     if (!equip || !equip->IsEquip(kSecondWeaponSlot)) return;
     if (VisBaseEntity_cl* entity = equip->GetEquipItem(kSecondWeaponSlot)->GetEntity())
-        entity->SetVisibleBitmask(kEveryContext);
+        entity->SetVisibleBitmask(kVisibleEverywhere);
 }

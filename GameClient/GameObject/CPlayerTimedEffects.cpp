@@ -2,37 +2,31 @@
 // effect, the two reaction-skill windows and the dust of a special landing.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 
 namespace
 {
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr const char* kLevelUpSound = "PC/Common/Level_UP";
 constexpr const char* kLevelUpEffect = "FXs/Common/FX_LEVELUP01_01";
 constexpr const char* kLandingEffect = "FXs/Common/FC_PC_Special_Land";
 constexpr float kLevelUpWindow = 0.5f;
 constexpr float kCraftEffectTime = 240.0f;
 constexpr int32_t kFollowPosition = 7;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 void CPlayer::OnLevelChanged()
 {
     m_bLevelUpPending = true;
-    m_fLevelUpTime = Now();
+    m_fLevelUpTime = FrameClock::GameTime();
 }
 
 void CPlayer::PlayLevelUpEffect()
 {
-    if (!m_bLevelUpPending || Now() - m_fLevelUpTime >= kLevelUpWindow) return;
-    GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, kLevelUpSound, GetPosition());
+    if (!m_bLevelUpPending || FrameClock::GameTime() - m_fLevelUpTime >= kLevelUpWindow) return;
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kLevelUpSound, GetPosition());
     const int32_t handle = CreateLinkEffect(kLevelUpEffect, "Fx_Middle", 1, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!particles) return;
@@ -55,7 +49,8 @@ void CPlayer::SetAccessoryAnimation(bool active)
 void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 {
     CreateLinkEffect(effectFile, nullptr, 1, kFollowPosition, 0.0f, kCraftEffectTime, hkvVec3());
-    if (soundEvent && *soundEvent) GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, soundEvent, GetPosition());
+    if (soundEvent && *soundEvent)
+        GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, soundEvent, GetPosition());
 }
 
 void CPlayer::PlaySpecialLandingEffect()

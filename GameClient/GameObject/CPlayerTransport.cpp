@@ -15,6 +15,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -28,10 +29,9 @@ namespace
 {
 constexpr const char* kNoPath = "0";
 constexpr const char* kPathName = "Path0";
-constexpr float kRadiansToDegrees = 57.295776f;
 constexpr float kVehicleCrowdingDistance = 500.0f;
 constexpr float kRideEndFadeSeconds = 0.2f;
-constexpr int32_t kFadeBody = 1;
+constexpr int32_t kRideFadeKind = 1;
 constexpr int32_t kFadeRideMonster = 4;
 constexpr int32_t kOwnPlateKind = 1;
 
@@ -70,7 +70,8 @@ hkvVec3 EulerDegrees(const hkvMat3& rotation)
     float pitch = 0.0f;
     float yaw = 0.0f;
     hkvEulerUtil::ConvertMat3ToEuler_Rad(rotation, roll, pitch, yaw);
-    return hkvVec3(yaw * kRadiansToDegrees, pitch * kRadiansToDegrees, roll * kRadiansToDegrees);
+    return hkvVec3(yaw * hkvMath::kRadiansToDegrees, pitch * hkvMath::kRadiansToDegrees,
+                   roll * hkvMath::kRadiansToDegrees);
 }
 
 void SetOwnPlatesVisible(bool visible)
@@ -288,12 +289,12 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     {
         if (objects && m_rideMonsterId != kNoObjectID) objects->DestroyMonster(m_rideMonsterId);
         m_rideMonsterId = kNoObjectID;
-        SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kFadeBody);
+        SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kRideFadeKind);
         SetCollisionEnable(1);
         SetRiderInvincible(false);
         return;
     }
-    if (fadePlayer) SetAlphaFade(1.0f, 0.0f, fadeTime, kFadeBody);
+    if (fadePlayer) SetAlphaFade(1.0f, 0.0f, fadeTime, kRideFadeKind);
     SetCollisionEnable(0);
     SetRiderInvincible(true);
     CMonster* mount = objects ? objects->CreateMonster(position, objectId, tableId, nullptr, nullptr) : nullptr;

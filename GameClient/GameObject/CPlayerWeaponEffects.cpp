@@ -16,27 +16,18 @@
 
 namespace
 {
-constexpr uint8_t kTypeWeapon = 0;
-constexpr uint8_t kTypeCostumeWeapon = 14;
-constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
+constexpr const char* kSecondWeaponEffectBone = "LeftWeapon_Bone01";
 constexpr const char* kOverlapSurface = "MT_OVERLAP";
 constexpr uint8_t kOverlapClass = 4;
-constexpr uint8_t kTypeTop = 8;
-constexpr uint8_t kTopBasePart = 3;
 
 void ShowSurfaceOf(const VisBaseEntity_cl* entity, bool show)
 {
     if (entity && entity->GetMesh()) entity->GetMesh()->SetSurfaceVisible(kOverlapSurface, show);
 }
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 std::string AttachPointOf(uint16_t effectId)
 {
-    const tb_ResVFX* row = Tables().FindResVFX(effectId);
+    const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
     return row ? OS::Utf16ToUtf8(CombatFields::BoneName(*row)) : std::string();
 }
 } // namespace
@@ -57,7 +48,8 @@ void CPlayer::ShowOverlapSurface(bool show)
     ShowSurfaceOf(this, show);
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    const CItem* top = equip->IsEquip(kTypeTop) ? equip->GetEquipItem(kTypeTop) : equip->GetBaseEquipItem(kTopBasePart);
+    const CItem* top =
+        equip->IsEquip(kBodySlot) ? equip->GetEquipItem(kBodySlot) : equip->GetBaseEquipItem(kBodyBasePart);
     if (!top) return;
     ShowSurfaceOf(top->GetEntity(), show);
     ShowSurfaceOf(top->GetSecondEntity(), show);
@@ -66,8 +58,8 @@ void CPlayer::ShowOverlapSurface(bool show)
 void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
-    const CItem* weapon = equip->GetEquipItem(kTypeWeapon);
+    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
+    const CItem* weapon = equip->GetEquipItem(kWeaponSlot);
     for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
         if (WeaponTrajectoryComponent* component = weapon->GetWeaponTrajectory(trail)) component->SetVisible(visible);
 }
@@ -75,9 +67,9 @@ void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kTypeWeapon)) return;
+    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
     if (WeaponTrajectoryComponent* component =
-            equip->GetEquipItem(kTypeWeapon)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
+            equip->GetEquipItem(kWeaponSlot)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
         component->SetActive(active != 0);
 }
 
@@ -85,8 +77,8 @@ CItem* CPlayer::GetWeaponItem() const
 {
     CEquipItem* equip = GetEquip();
     if (!equip) return nullptr;
-    if (equip->IsEquip(kTypeCostumeWeapon)) return equip->GetEquipItem(kTypeCostumeWeapon);
-    return equip->IsEquip(kTypeWeapon) ? equip->GetEquipItem(kTypeWeapon) : nullptr;
+    if (equip->IsEquip(kCostumeWeaponSlot)) return equip->GetEquipItem(kCostumeWeaponSlot);
+    return equip->IsEquip(kWeaponSlot) ? equip->GetEquipItem(kWeaponSlot) : nullptr;
 }
 
 void CPlayer::RemoveItemEffect(CItem* item)
@@ -104,8 +96,8 @@ void CPlayer::ShowWeaponItemEffect(bool show)
     RemoveItemEffect(weapon->GetSubItem());
     ShowPromotionWeaponEffect(show);
     if (!show) return;
-    const tb_Item* row = Tables().GetItem(weapon->GetID());
-    const tb_item_model* model = row ? Tables().FindItemModel(row->Item_Model_ID) : nullptr;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(weapon->GetID());
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!model || model->effectId == 0 || !particles) return;
     const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
@@ -114,7 +106,7 @@ void CPlayer::ShowWeaponItemEffect(bool show)
     CItem* second = weapon->GetSubItem();
     if (!second) return;
     const auto secondEffect = static_cast<uint16_t>(model->effectId + 1);
-    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kLeftWeaponBone);
+    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kSecondWeaponEffectBone);
 }
 
 void CPlayer::ShowPromotionWeaponEffect(bool show)
@@ -124,8 +116,9 @@ void CPlayer::ShowPromotionWeaponEffect(bool show)
     CItem* promotion = weapon->GetPromoSubItem();
     RemoveItemEffect(promotion);
     if (!show || !promotion) return;
-    const tb_SubWeapon* sub = Tables().FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
-    const tb_item_model* model = sub ? Tables().FindItemModel(sub->modelId) : nullptr;
+    const tb_SubWeapon* sub =
+        GameTableManager::GetInstance()->FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
+    const tb_item_model* model = sub ? GameTableManager::GetInstance()->FindItemModel(sub->modelId) : nullptr;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!model || model->effectId == 0 || !particles) return;
     const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);

@@ -10,19 +10,10 @@
 
 namespace
 {
-constexpr uint8_t kTypeUnderwear = 7;
-constexpr uint8_t kTypeHair = 12;
-constexpr uint8_t kTypeFace = 13;
-constexpr uint8_t kFirstCoverKind = 11;
-
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
 
 bool ChangesAtOnce(uint8_t slot)
 {
-    return slot == kTypeUnderwear || slot == kTypeHair || slot == kTypeFace;
+    return slot == CPlayer::kUnderwearSlot || slot == CPlayer::kHairSlot || slot == CPlayer::kFaceSlot;
 }
 
 std::vector<size_t> CoveredPositions(const tb_Item& row)
@@ -35,7 +26,7 @@ std::vector<size_t> CoveredPositions(const tb_Item& row)
 
 uint8_t TypeOfPosition(size_t position)
 {
-    return CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + kFirstCoverKind));
+    return CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + CPlayer::kFirstCoverKind));
 }
 } // namespace
 
@@ -47,10 +38,11 @@ const PlayerDynamicLoadingSet::Entry& PlayerDynamicLoadingSet::GetEntry(uint8_t 
 
 void PlayerDynamicLoadingSet::LoadEquip(uint8_t slot, uint32_t id, uint64_t serverId, uint8_t upgrade)
 {
-    const tb_Item* item = Tables().GetItem(id);
+    const tb_Item* item = GameTableManager::GetInstance()->GetItem(id);
     if (slot == kAnySlot)
     {
-        const tb_Item_Classify* classify = item ? Tables().FindItemClassify(item->Item_Classify) : nullptr;
+        const tb_Item_Classify* classify =
+            item ? GameTableManager::GetInstance()->FindItemClassify(item->Item_Classify) : nullptr;
         if (!classify) return;
         const uint8_t own = CEquipItem::ItemTableIDToItemType(classify->SlotType);
         const CItem worn(own, id, upgrade, serverId);
@@ -61,7 +53,7 @@ void PlayerDynamicLoadingSet::LoadEquip(uint8_t slot, uint32_t id, uint64_t serv
     }
     if (slot >= m_entries.size()) return;
     const bool part = !item;
-    if (part && !Tables().FindCharacterParts(static_cast<uint16_t>(id))) return;
+    if (part && !GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(id))) return;
     const CItem worn(slot, id, upgrade, serverId);
     if (!ChangesAtOnce(slot) && m_owner.IsEquipmentHeldByFurniture())
     {
@@ -81,7 +73,7 @@ void PlayerDynamicLoadingSet::LoadEquip(uint8_t slot, uint32_t id, uint64_t serv
 // the pieces a one-piece item replaces come off with the one-piece that stood in for them.
 void PlayerDynamicLoadingSet::ClearCoverConflicts(uint32_t itemId)
 {
-    const tb_Item* incoming = Tables().GetItem(itemId);
+    const tb_Item* incoming = GameTableManager::GetInstance()->GetItem(itemId);
     const CEquipItem* equip = m_owner.GetEquip();
     if (!incoming || !equip) return;
     const std::vector<size_t> covered = CoveredPositions(*incoming);
@@ -90,7 +82,7 @@ void PlayerDynamicLoadingSet::ClearCoverConflicts(uint32_t itemId)
         for (uint8_t slot = 0; slot < m_entries.size(); ++slot)
         {
             const CItem* worn = equip->GetEquipItem(slot);
-            const tb_Item* row = worn->IsValid() ? Tables().GetItem(worn->GetID()) : nullptr;
+            const tb_Item* row = worn->IsValid() ? GameTableManager::GetInstance()->GetItem(worn->GetID()) : nullptr;
             if (!row) continue;
             const std::vector<size_t> wornCovered = CoveredPositions(*row);
             if (std::find(wornCovered.begin(), wornCovered.end(), position) == wornCovered.end()) continue;
@@ -112,7 +104,7 @@ void PlayerDynamicLoadingSet::RemoveEquip(uint8_t slot)
     }
     const CEquipItem* equip = m_owner.GetEquip();
     const CItem* worn = equip ? equip->GetEquipItem(slot) : nullptr;
-    const tb_Item* row = worn && worn->IsValid() ? Tables().GetItem(worn->GetID()) : nullptr;
+    const tb_Item* row = worn && worn->IsValid() ? GameTableManager::GetInstance()->GetItem(worn->GetID()) : nullptr;
     if (!row) return;
     const uint32_t subModelId = row->subModelId;
     m_owner.DetachRenderEffects();
