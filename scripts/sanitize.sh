@@ -32,9 +32,10 @@ phase "$kind build" cmake --build "$build" --parallel "$(nproc)" --target "${pro
 # A report of undefined behaviour ends the program as a memory fault does, so that no test passes over one.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
+# The road shards mostly wait on the client's real-time frames, so more of them run at once than there are cores.
 run_tests()
 {
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+    ctest --output-on-failure --parallel "$(( $(nproc) * 4 ))" --timeout 600 "$@"
 }
 phase "$kind tests" run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
 if [ ${#extra[@]} -gt 0 ]; then

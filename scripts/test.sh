@@ -10,4 +10,6 @@ cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
 phase "unit names" "$root/scripts/check-unit-names.py" "$build"
 phase build cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
-phase tests ctest --output-on-failure --label-exclude '^(bench|single)$' --parallel "$(nproc)" --timeout 300
+# The road shards spend their time waiting on the client's real-time frames, a few seconds of processor time in
+# minutes, so more of them run at once than there are cores.
+phase tests ctest --output-on-failure --label-exclude '^(bench|single)$' --parallel "$(( $(nproc) * 4 ))" --timeout 300
