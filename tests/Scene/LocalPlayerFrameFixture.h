@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/Random.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/GroundFloor.h"
@@ -39,6 +40,9 @@ protected:
             hkvVec3(0.0f, 1.0f, 0.0f);
         Vision::GetTimer()->SetTime(10.0f);
         OS::Testing::SetTickCount(100000);
+        // A standing player rolls for an idle motion, which ends its standing reports; the sequence starts as the
+        // program starts it, whatever ran before.
+        OS::SeedRand(1);
     }
     void TearDown() override
     {
