@@ -14,10 +14,10 @@ V_IMPLEMENT_DYNCREATE(CAkashicObject, CMoverEx, &Vision::GetEngineModule())
 namespace
 {
 // The card's three parts: the body, then two parts beside it.
-constexpr uint8_t kBodyPart = 3;
-constexpr uint8_t kSecondPart = 4;
+constexpr uint8_t kCardBodyPart = 3;
+constexpr uint8_t kCardSecondPart = 4;
 constexpr uint8_t kSecondItemType = 6;
-constexpr uint8_t kThirdPart = 5;
+constexpr uint8_t kCardThirdPart = 5;
 constexpr uint8_t kThirdItemType = 11;
 constexpr float kFullRatePercent = 100.0f;
 } // namespace
@@ -34,9 +34,9 @@ CAkashicObject::CAkashicObject()
 void CAkashicObject::EquipAkashicParts()
 {
     if (!m_pRecord) return;
-    EquipAkashicPart(m_pRecord->f14_16[0], kBodyPart, kBasePartBodyItemType);
-    if (m_pRecord->f14_16[1] != 0) EquipAkashicPart(m_pRecord->f14_16[1], kSecondPart, kSecondItemType);
-    if (m_pRecord->f14_16[2] != 0) EquipAkashicPart(m_pRecord->f14_16[2], kThirdPart, kThirdItemType);
+    EquipAkashicPart(m_pRecord->f14_16[0], kCardBodyPart, kBasePartBodyItemType);
+    if (m_pRecord->f14_16[1] != 0) EquipAkashicPart(m_pRecord->f14_16[1], kCardSecondPart, kSecondItemType);
+    if (m_pRecord->f14_16[2] != 0) EquipAkashicPart(m_pRecord->f14_16[2], kCardThirdPart, kThirdItemType);
 }
 
 void CAkashicObject::EquipAkashicPart(uint16_t partId, uint8_t basePart, uint8_t itemType)

@@ -12,16 +12,12 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 
 #include <cmath>
 
 V_IMPLEMENT_DYNCREATE(CDefensiveWeaponObject, CMonster, &Vision::GetEngineModule())
-
-namespace
-{
-constexpr int32_t kLeftClick = 100;
-} // namespace
 
 CDefensiveWeaponObject::CDefensiveWeaponObject()
 {
@@ -49,7 +45,7 @@ void CDefensiveWeaponObject::TakeRider(int32_t riderId)
 
 void CDefensiveWeaponObject::OnPicked(int32_t kind)
 {
-    if (kind != kLeftClick || m_riderId >= 0) return;
+    if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || m_riderId >= 0) return;
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || !me->IsCanJump() || me->GetDistanceTo(GetPosition()) > kRideRange) return;
     if (CGeneral::GetInstance()->m_iTestClient != 0)

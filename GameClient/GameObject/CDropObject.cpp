@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/VDropUnit_Ether.h"
 #include "GameClient/GameObject/VDropUnit_Gold.h"
 #include "GameClient/GameObject/VDropUnit_Normal.h"
@@ -29,7 +30,6 @@ V_IMPLEMENT_DYNCREATE(CDropObject, VisBaseEntity_cl, &Vision::GetEngineModule())
 namespace
 {
 constexpr float kSpecialLift = 100.0f;
-constexpr uint32_t kAllVisible = 0xFFFFFFFFu;
 
 float Ease(float u)
 {
@@ -106,7 +106,7 @@ void CDropObject::SetVisible(bool visible)
 {
     m_bVisible = visible;
     const bool meshless = ItemId() == kSoulVapourId || ItemId() == kEtherId;
-    SetVisibleBitmask(!meshless && visible ? kAllVisible : 0u);
+    SetVisibleBitmask(!meshless && visible ? EntityVisibility::kAllContexts : 0u);
     if (m_pUnit) m_pUnit->SetVisible(visible);
 }
 
@@ -155,7 +155,7 @@ void CDropObject::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             dropTime = 0.8f;
         else if (ItemId() != kSoulVapourId)
         {
-            SetVisibleBitmask(kAllVisible);
+            SetVisibleBitmask(EntityVisibility::kAllContexts);
             dropTime = directing ? directing->GetDropTime() : 0.1f;
         }
         m_pUnit->SetDuration(dropTime);

@@ -23,14 +23,6 @@ bool IsPhase(int32_t phase)
     return phase >= CGachaEffectObject::kPhaseStart && phase <= CGachaEffectObject::kPhaseEnd;
 }
 
-void EndEffect(VSmartPtr<VisParticleEffect_cl>& effect)
-{
-    if (!effect) return;
-    effect->SetRemoveWhenFinished(true);
-    effect->SetFinished();
-    effect = nullptr;
-}
-
 VisParticleEffectFile_cl* Load(const std::string& file)
 {
     return file.empty() ? nullptr : VisParticleGroupManager_cl::GlobalManager().LoadFromFile(file.c_str());
@@ -106,11 +98,11 @@ void CGachaEffectObject::ClearEffects(bool all)
     m_pParticleGroups.reset();
     for (size_t k = 0; k < 3; ++k)
     {
-        EndEffect(m_spPhaseEffects[k]);
+        EndParticleEffect(m_spPhaseEffects[k]);
         m_spPhaseFiles[k] = nullptr;
     }
     if (!all) return;
-    EndEffect(m_spBackground);
+    EndParticleEffect(m_spBackground);
     m_spBackgroundFile = nullptr;
 }
 

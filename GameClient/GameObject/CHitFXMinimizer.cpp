@@ -5,22 +5,14 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
 
-namespace
-{
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
-} // namespace
-
 bool CHitFXMinimizer::IsElapsed() const
 {
-    return Now() >= m_fHitFXTime + kInterval;
+    return Vision::GetTimer()->GetTime() >= m_fHitFXTime + kInterval;
 }
 
 void CHitFXMinimizer::Restart()
 {
-    if (IsElapsed()) m_fHitFXTime = Now();
+    if (IsElapsed()) m_fHitFXTime = Vision::GetTimer()->GetTime();
 }
 
 int32_t CHitFXMinimizer::RandomEffectCountByParticleOption()

@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -18,7 +19,6 @@ constexpr uint8_t kOwnTraceBox = 1;
 // Where the sight line starts above the local player's feet, and ends above the object's.
 constexpr float kPlayerEyeHeight = 160.0f;
 constexpr float kObjectSightHeight = 30.0f;
-constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
 
 // A box's own mesh file as the plug-in stores it: a leading separator and the ".model" ending go, except for
 // a network path.
@@ -261,7 +261,7 @@ void CInteractiveObject::SetVisiblePlayer(bool visible)
         m_state = kHidden;
     }
     if (VInterActionBox* box = GetBox()) box->Show(visible);
-    SetVisibleBitmask(visible ? kVisibleEverywhere : 0);
+    SetVisibleBitmask(visible ? EntityVisibility::kAllContexts : 0);
 }
 
 bool CInteractiveObject::IsVisibleFromMyPlayer() const

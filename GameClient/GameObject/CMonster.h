@@ -27,6 +27,10 @@ public:
     static constexpr uint8_t kKindBreakable = 1;
     // A monster that no summon trigger made.
     static constexpr int32_t kNoSummonKind = -1;
+    // Monsters of movement types 4 and 5 do their own turning: facing requests and the look-at leave them alone,
+    // and their animations take the suffix of their side.
+    static constexpr uint8_t kMovementOwnTurn1 = 4;
+    static constexpr uint8_t kMovementOwnTurn2 = 5;
 
     CMonster();
     ~CMonster() override;

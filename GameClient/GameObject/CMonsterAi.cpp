@@ -31,8 +31,6 @@ namespace
 constexpr uint8_t kMovementNoTurn = 2;
 constexpr uint8_t kMovementFixed = 3;
 constexpr uint8_t kMovementStandsStill = 1;
-constexpr uint8_t kMovementOwnTurn1 = 4;
-constexpr uint8_t kMovementOwnTurn2 = 5;
 constexpr uint8_t kStandSetWithoutPoseMotion = 3;
 constexpr uint32_t kNoActionMask = OBJ_STATUS_NO_ACTION | OBJ_STATUS_BIND_MASK;
 constexpr int32_t kInvisibleAiFlag = 8;

@@ -9,13 +9,7 @@
 
 namespace
 {
-constexpr int32_t kBattle = 1;
-constexpr int32_t kNormal = 0;
-constexpr int32_t kNone = VAnimationEntity_cl::kNoAnimation;
 constexpr int32_t kDirections = 4;
-constexpr int32_t kDeathFlatVariant = 10;
-constexpr uint8_t kMovementFixed1 = 4;
-constexpr uint8_t kMovementFixed2 = 5;
 
 struct StandSet
 {
@@ -57,42 +51,47 @@ constexpr uint8_t kLastStanceLetter = 4;
 int32_t CMonster::RegisterRunWithFallback(int32_t index, const char* name, int32_t battle)
 {
     const int32_t key = RegisterAnimInfo(eMotion_Run, index, name, battle);
-    return key != kNone ? key : RegisterAnimInfo(eMotion_Run, index, "B_Run", battle);
+    return key != kNoAnimation ? key : RegisterAnimInfo(eMotion_Run, index, "B_Run", battle);
 }
 
 int32_t CMonster::RegisterAnimations()
 {
     int32_t result = CMoverEx::RegisterAnimations();
-    for (int32_t index = 0; index < kDirections; ++index) RegisterAnimInfo(eMotion_Walk, index, "N_Walk", kNormal);
-    for (int32_t index = 0; index < kDirections; ++index) RegisterAnimInfo(eMotion_Walk, index, "N_Walk", kBattle);
-    for (int32_t index = 0; index < kDirections; ++index) RegisterAnimInfo(eMotion_Gaze, index, kGazes[index], kBattle);
+    for (int32_t index = 0; index < kDirections; ++index)
+        RegisterAnimInfo(eMotion_Walk, index, "N_Walk", kNormalStance);
+    for (int32_t index = 0; index < kDirections; ++index)
+        RegisterAnimInfo(eMotion_Walk, index, "N_Walk", kBattleStance);
+    for (int32_t index = 0; index < kDirections; ++index)
+        RegisterAnimInfo(eMotion_Gaze, index, kGazes[index], kBattleStance);
 
     const uint8_t set = m_pRow ? m_fields.standAnimationSet : 0;
     const StandSet& stand = kStandSets[set < kStandSets.size() ? set : kStandSets.size() - 1];
-    RegisterAnimInfo(eMotion_Stand, 0, stand.battleStand, kBattle);
-    RegisterAnimInfo(eMotion_Stand, 0, stand.normalStand, kNormal);
+    RegisterAnimInfo(eMotion_Stand, 0, stand.battleStand, kBattleStance);
+    RegisterAnimInfo(eMotion_Stand, 0, stand.normalStand, kNormalStance);
     if (stand.battleToNormal)
-        for (int32_t battle : {kBattle, kNormal})
+        for (int32_t battle : {kBattleStance, kNormalStance})
         {
             RegisterAnimInfo(eMotion_BattleToNormal, 0, stand.battleToNormal, battle);
             RegisterAnimInfo(eMotion_NormalToBattle, 0, stand.normalToBattle, battle);
         }
 
-    for (int32_t index = 0; index < kDirections; ++index) RegisterRunWithFallback(index, kBattleRuns[index], kBattle);
-    if (RegisterAnimInfo(eMotion_Run, 0, "N_Run", kNormal) != kNone)
-        for (int32_t index = 1; index < kDirections; ++index) RegisterAnimInfo(eMotion_Run, index, "N_Run", kNormal);
+    for (int32_t index = 0; index < kDirections; ++index)
+        RegisterRunWithFallback(index, kBattleRuns[index], kBattleStance);
+    if (RegisterAnimInfo(eMotion_Run, 0, "N_Run", kNormalStance) != kNoAnimation)
+        for (int32_t index = 1; index < kDirections; ++index)
+            RegisterAnimInfo(eMotion_Run, index, "N_Run", kNormalStance);
     else
         for (int32_t index = 0; index < kDirections; ++index)
-            RegisterRunWithFallback(index, kBattleRuns[index], kNormal);
+            RegisterRunWithFallback(index, kBattleRuns[index], kNormalStance);
 
-    m_bTurnLeft = RegisterAnimInfo(eMotion_TurnL, 0, "B_Turn_L", kBattle) != kNone;
-    RegisterAnimInfo(eMotion_TurnR, 0, "B_Turn_R", kBattle);
-    m_bBigTurnLeft = RegisterAnimInfo(eMotion_TurnL, 1, "B_Big_Turn_L", kBattle) != kNone;
-    RegisterAnimInfo(eMotion_TurnR, 1, "B_Big_Turn_R", kBattle);
-    RegisterAnimInfo(eMotion_SABreakStart, 0, "B_SABreak_Start", kBattle);
-    RegisterAnimInfo(eMotion_SABreakLoop, 0, "B_SABreak_Loop", kBattle);
-    RegisterAnimInfo(eMotion_SABreakEnd, 0, "B_SABreak_End", kBattle);
-    result = RegisterAnimInfo(eMotion_DeathDown, kDeathFlatVariant, "B_Death_Flat", kBattle);
+    m_bTurnLeft = RegisterAnimInfo(eMotion_TurnL, 0, "B_Turn_L", kBattleStance) != kNoAnimation;
+    RegisterAnimInfo(eMotion_TurnR, 0, "B_Turn_R", kBattleStance);
+    m_bBigTurnLeft = RegisterAnimInfo(eMotion_TurnL, 1, "B_Big_Turn_L", kBattleStance) != kNoAnimation;
+    RegisterAnimInfo(eMotion_TurnR, 1, "B_Big_Turn_R", kBattleStance);
+    RegisterAnimInfo(eMotion_SABreakStart, 0, "B_SABreak_Start", kBattleStance);
+    RegisterAnimInfo(eMotion_SABreakLoop, 0, "B_SABreak_Loop", kBattleStance);
+    RegisterAnimInfo(eMotion_SABreakEnd, 0, "B_SABreak_End", kBattleStance);
+    result = RegisterAnimInfo(eMotion_DeathDown, kDeathFlatVariant, "B_Death_Flat", kBattleStance);
     RegisterStanceAnimations();
     return result;
 }
@@ -113,15 +112,16 @@ void CMonster::RegisterStanceAnimations()
         const char c = static_cast<char>('A' + letter - 1);
         for (const StanceAnimation& animation : kStanceAnimations)
         {
-            const int32_t key = RegisterAnimInfo(animation.motion, letter, OS::Format(animation.format, c), kBattle);
-            if (animation.motion == eMotion_TurnL) m_bTurnLeft = key != kNone;
+            const int32_t key =
+                RegisterAnimInfo(animation.motion, letter, OS::Format(animation.format, c), kBattleStance);
+            if (animation.motion == eMotion_TurnL) m_bTurnLeft = key != kNoAnimation;
         }
     }
 }
 
 void CMonster::AppendAnimSuffix(std::string& name)
 {
-    if (m_byMovementType != kMovementFixed1 && m_byMovementType != kMovementFixed2) return;
+    if (m_byMovementType != kMovementOwnTurn1 && m_byMovementType != kMovementOwnTurn2) return;
     static constexpr std::array<const char*, 4> kSuffixes = {nullptr, "_C", "_R", "_L"};
     if (m_bySide == 0 || m_bySide >= kSuffixes.size()) return;
     name += kSuffixes[m_bySide];

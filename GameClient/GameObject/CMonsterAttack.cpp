@@ -34,13 +34,13 @@ constexpr uint8_t kStageChains = 3;
 // Actions of these kinds break once the damage reaches their threshold, counted up or down.
 constexpr uint8_t kBreakWhenReached = 6;
 constexpr uint8_t kBreakWhenUsedUp = 7;
-constexpr uint8_t kDefenseSuperArmour = 2;
 // What a broken action's hit becomes: a knock-back of knock class 3 and down class 8.
 constexpr uint8_t kBrokenReaction = HitResult::kReactKnockBack;
 constexpr uint8_t kBrokenKnockClass = 3;
 constexpr uint8_t kBrokenDownClass = 8;
 
-const tb_Skill* FindSkillRow(uint32_t skillId)
+// Skill id 0 names no skill.
+const tb_Skill* FindSkillRowIfAny(uint32_t skillId)
 {
     return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
 }
@@ -60,7 +60,7 @@ bool CMonster::ActionAttack()
 {
     if (!m_bLocalControl) return false;
     const uint32_t skillId = GetCurSkillTableIdx();
-    if (!FindSkillRow(skillId))
+    if (!FindSkillRowIfAny(skillId))
     {
         CDebugLog::GetInstance()->ShowLog(0, "ActionAttack>> Wrong skill ID(%u) of %u", skillId, GetID());
         return false;
@@ -116,7 +116,7 @@ bool CMonster::CountActionBreak(HitResult& hit)
     const bool broken = kind == kBreakWhenReached ? m_iActionDamageSum * 100 / threshold >= 100
                                                   : (threshold - m_iActionDamageSum) * 100 / threshold <= 0;
     if (!broken) return false;
-    SetDefenseType(kDefenseSuperArmour);
+    SetDefenseType(kDefenceTypeSuperArmour);
     hit.byReactionType = kBrokenReaction;
     hit.byHitGrade = kBrokenKnockClass;
     hit.byReactionPower = kBrokenDownClass;
@@ -135,7 +135,7 @@ void CMonster::DamageReaction(HitResult& hit)
 
 bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 {
-    const tb_Skill* row = FindSkillRow(GetCurSkillTableIdx());
+    const tb_Skill* row = FindSkillRowIfAny(GetCurSkillTableIdx());
     if (!row || IsStatus(OBJ_STATUS_DIE) || m_bAttackLocked) return false;
     // The damage frame names the judgment by its number in the monster's action data, as the damage frame does.
     const AttackJudgmentTrigger* found = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
@@ -160,7 +160,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 
 void CMonster::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
 {
-    const tb_Skill* row = FindSkillRow(skillId);
+    const tb_Skill* row = FindSkillRowIfAny(skillId);
     if (!m_bLocalControl || !row || !IsLocalSimulation()) return;
     if (!trigger || trigger->m_eKind != eTRIGGER_ATTACK_JUDGMENT) return;
     const auto& event = static_cast<const AttackJudgmentTrigger&>(*trigger);

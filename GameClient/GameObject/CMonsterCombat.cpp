@@ -16,13 +16,7 @@ namespace
 {
 // The bit of the engine flag word that makes each of the monster's hits call "OnObjectStatus".
 constexpr uint32_t kNotifyToLuaFlag = 0x40000;
-constexpr uint8_t kDefenseInvincible = 3;
 constexpr int32_t kAiStateOnAttacked = 3;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 
 void NotifyObjectStatus(CMonster& monster)
 {
@@ -48,7 +42,7 @@ bool CMonster::IsNotifyToLua() const
 
 int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart)
 {
-    if (GetDefenseType() == kDefenseInvincible) return 0;
+    if (GetDefenseType() == kDefenceTypeInvincible) return 0;
     const int32_t result = CMoverEx::DamageProcessHP(attackerId, damage, flags, hitPart);
     if (IsNotifyToLua()) NotifyObjectStatus(*this);
     if (GetTargetID() == kNoObjectID)
@@ -65,7 +59,7 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
         // An undying monster stays at 1 hit point, invincible; it must not be left at 0 until another hit.
         SetStatus(OBJ_STATUS_DEATH);
         SetInvincibleActor(1);
-        SetDefenseType(kDefenseInvincible);
+        SetDefenseType(kDefenceTypeInvincible);
         SetHP(1.0f);
         return 0;
     }
@@ -88,7 +82,7 @@ void CMonster::AddAggro(uint32_t attackerId, int32_t damage)
 {
     AggroEntry& entry = m_aggro[attackerId];
     entry.damage += static_cast<float>(damage);
-    entry.lastHitTime = Now();
+    entry.lastHitTime = Vision::GetTimer()->GetTime();
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (objects && attackerId == objects->GetMyPlayerID())
     {
@@ -96,7 +90,7 @@ void CMonster::AddAggro(uint32_t attackerId, int32_t damage)
         if (IsBreakableObject() || IsKind2()) return;
         if (!IsBoss())
         {
-            m_fLastLocalHitTime = Now();
+            m_fLastLocalHitTime = Vision::GetTimer()->GetTime();
             if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(GetID(), 0, 0);
         }
     }
@@ -109,7 +103,7 @@ void CMonster::PickTargetFromAggro()
     const float range = m_pAi ? m_pAi->GetAggroResetDistance() : 0.0f;
     const float staleAfter = m_pAi ? m_pAi->GetAggroResetTime() : 0.0f;
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const float now = Now();
+    const float now = Vision::GetTimer()->GetTime();
     uint32_t best = kNoObjectID;
     float bestDamage = 0.0f;
     bool forget = false;
@@ -145,7 +139,7 @@ void CMonster::ResetAggroIfStale(float distance, float time)
     const auto found = m_aggro.find(GetTargetID());
     if (found == m_aggro.end()) return;
     bool erase = false;
-    if (time > 0.0f && found->second.lastHitTime + time < Now())
+    if (time > 0.0f && found->second.lastHitTime + time < Vision::GetTimer()->GetTime())
         erase = true;
     else if (distance > 0.0f)
     {

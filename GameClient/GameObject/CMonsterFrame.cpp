@@ -7,35 +7,21 @@
 #include "GameClient/AI/CAi.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/vHavokCharacterController.h"
-#include "Platform/Engine/VisTimer.h"
 
 namespace
 {
-constexpr uint8_t kDefenseSuperArmour = 2;
-constexpr uint8_t kDefenseInvincible = 3;
-constexpr uint8_t kDefenseSuperArmourTimed = 5;
-constexpr uint32_t kAllVisible = 0xFFFFFFFFu;
-
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
-}
-
-bool IsWorldLoaded()
-{
-    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kSceneLoaded;
-}
-
 struct OutlineLook
 {
     hkvVec3 colour;
@@ -113,7 +99,7 @@ void CMonster::PreThinkFunction()
 {
     UpdatePhysicsStepping();
     CMoverEx::PreThinkFunction();
-    if (!IsWorldLoaded()) return;
+    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
     FollowOwner();
     ReportWrongPosition();
 }
@@ -150,8 +136,8 @@ void CMonster::ReportWrongPosition()
 void CMonster::ThinkFunction()
 {
     CMoverEx::ThinkFunction();
-    const float dt = FrameTime();
-    if (!IsWorldLoaded()) return;
+    const float dt = FrameClock::FrameTime();
+    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
     if (m_pAi && IsCanAI()) m_pAi->Update(dt);
     UpdateOutline();
     UpdateForegroundReset();
@@ -206,8 +192,8 @@ uint8_t CMonster::GetOutlineLevel() const
 {
     if (!m_pRow || m_fields.outlineAllowed == 0) return 0;
     const uint8_t defense = GetDefenseType();
-    if (defense == kDefenseSuperArmour || defense == kDefenseSuperArmourTimed) return 1;
-    return defense == kDefenseInvincible ? 2 : 0;
+    if (defense == kDefenceTypeSuperArmour || defense == kDefenceTypeEndure) return 1;
+    return defense == kDefenceTypeInvincible ? 2 : 0;
 }
 
 void CMonster::UpdateOutline()
@@ -234,7 +220,7 @@ bool CMonster::AreParticlesShown() const
     if (!me || m_bPreviewModel) return true;
     float distance = ParticleDistanceByOption(SystemOption::GetInstance().GetParticleVisibility());
     if (GetForcedMoverFarClipDist() != 0.0f) distance = GetForcedMoverFarClipDist();
-    if (m_iLifetimeMode == kLifetimeFade && GetVisibleBitmask() != kAllVisible) return false;
+    if (m_iLifetimeMode == kLifetimeFade && GetVisibleBitmask() != EntityVisibility::kAllContexts) return false;
     return (GetPosition() - me->GetPosition()).getLengthSquared() < distance * distance;
 }
 

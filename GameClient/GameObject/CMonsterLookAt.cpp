@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr uint8_t kMovementOwnTurn1 = 4;
-constexpr uint8_t kMovementOwnTurn2 = 5;
 constexpr uint8_t kLookNone = 0;
 constexpr uint8_t kLookPitch = 1;
 constexpr uint8_t kLookHeadLast = 3;

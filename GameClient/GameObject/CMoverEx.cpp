@@ -47,26 +47,6 @@ constexpr uint8_t kFallReportKind = 1;
 constexpr uint32_t kBoxInside = 0x1;
 constexpr uint32_t kBoxTestsOff = 0x2;
 
-float FrameTime()
-{
-    return Vision::GetTimer()->GetTimeDifference();
-}
-
-// Counts the timer down by dt; true when it was running and has now run out (it is then 0).
-bool RunDown(float& timer, float dt)
-{
-    if (timer <= 0.0f) return false;
-    timer -= dt;
-    if (timer > 0.0f) return false;
-    timer = 0.0f;
-    return true;
-}
-
-bool IsZero(const hkvVec3& v)
-{
-    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
-}
-
 // The current world record's id; the maze record's when there is none; 0 without either.
 int32_t CurrentMapId()
 {
@@ -82,6 +62,15 @@ bool SegmentMeetsBox(const VEventBox& box, const hkvVec3& from, const hkvVec3& t
     return box.GetBox().contains(to) || box.GetBox().getLineSegmentIntersection(from, to);
 }
 } // namespace
+
+bool CMoverEx::RunDown(float& timer, float dt)
+{
+    if (timer <= 0.0f) return false;
+    timer -= dt;
+    if (timer > 0.0f) return false;
+    timer = 0.0f;
+    return true;
+}
 
 CMoverEx::CMoverEx() : VLocationSnapshot_cl(static_cast<CMover&>(*this)) {}
 
@@ -168,7 +157,7 @@ void CMoverEx::StartWaitTimer()
 void CMoverEx::PreThinkFunction()
 {
     CMover::PreThinkFunction();
-    const float dt = FrameTime();
+    const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
     if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
@@ -229,7 +218,7 @@ void CMoverEx::UpdateFallCheck(float dt)
 {
     if (m_bFallReported || HasLocationState(LOCATION_LOCKED)) return;
     const hkvVec3 position = GetPosition();
-    if (IsZero(m_vFallCheckPos))
+    if (m_vFallCheckPos.isZero())
     {
         m_vFallCheckPos = position;
         m_fFallCheckTime = 0.0f;
@@ -258,7 +247,7 @@ void CMoverEx::ReportFall()
 void CMoverEx::ThinkFunction()
 {
     CMover::ThinkFunction();
-    const float dt = FrameTime();
+    const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);

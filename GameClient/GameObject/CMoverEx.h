@@ -30,6 +30,7 @@ class HeadUpDisplay_cl;
 class VDynamicMesh;
 class MovingInputTrigger;
 class VEventObject;
+class VisParticleEffect_cl;
 struct AttackRecord;
 struct HitResult;
 struct JumpDataCurve;
@@ -60,6 +61,8 @@ extern int32_t g_nActionDataSet;
 inline constexpr int32_t kLobbyActionDataSet = 0;
 inline constexpr int32_t kDistrictActionDataSet = 1;
 inline constexpr int32_t kMazeActionDataSet = 2;
+// Worlds of this kind give the body's equipment no animation.
+inline constexpr int32_t kNoAnimationWorldKind = 3;
 
 class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
 {
@@ -76,6 +79,45 @@ public:
     // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
     static constexpr float kFallStep = 100.0f;
     static constexpr int32_t kFallCountLimit = 20;
+    // The defence types in force (GetDefenseType).
+    static constexpr uint8_t kDefenceTypeGuard = 1;
+    static constexpr uint8_t kDefenceTypeSuperArmour = 2;
+    static constexpr uint8_t kDefenceTypeInvincible = 3;
+    static constexpr uint8_t kDefenceTypeEndure = 5;
+    // An action description's defence type 4 brings back the type saved before the action (m_bySavedDefenseType).
+    static constexpr uint8_t kDefenceTypeSaved = 4;
+    // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
+    // recomputed.
+    static constexpr uint8_t kDefenceStateUnbroken = 4;
+    // The stances an animation is registered under.
+    static constexpr int32_t kNormalStance = 0;
+    static constexpr int32_t kBattleStance = 1;
+    // The variant of the down death that ends lying flat.
+    static constexpr int32_t kDeathFlatVariant = 10;
+    // The character kind that players answer.
+    static constexpr int32_t kCharacterKindPlayer = 3;
+    // The stages of a skill action, in the order of the skill row's animation names; m_byChargeMode holds the one
+    // playing.
+    static constexpr uint8_t kSkillStageStart = 0;
+    static constexpr uint8_t kSkillStageHold = 1;
+    static constexpr uint8_t kSkillStageRelease = 2;
+    static constexpr uint8_t kSkillStageEnd = 3;
+    // The action kind of the skills whose hold does not run out with the charge time.
+    static constexpr uint8_t kActionKindEndlessHold = 8;
+    // Actions of types 2, 5 and 8 are cast in stages.
+    static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
+    // The yaw that a delayed action carries when it leaves the character's facing as it is.
+    static constexpr float kKeepYaw = -1000.0f;
+    // The bit of m_iInvisibleFlags that still shows an invisible character's effects.
+    static constexpr int32_t kInvisibleEffectsShown = 0x2;
+    // How long a moving character goes between two checks that it has got stuck (m_fStuckCheckTime).
+    static constexpr float kStuckCheckSeconds = 1.4f;
+    // The move speed of a character under OBJ_STATUS_FAST_MOVE.
+    static constexpr float kFastMoveSpeed = 2000.0f;
+    // The abilities that add to the move speed in percent: outside mazes (and in mazes whose abilities are the
+    // field's), and in mazes.
+    static constexpr int32_t kAbilityMoveSpeedField = 149;
+    static constexpr int32_t kAbilityMoveSpeedMaze = 150;
 
     CMoverEx();
     ~CMoverEx() override;
@@ -529,6 +571,15 @@ public:
     // ---- end alpha fades ----
 
     // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
+    // The equipment slots of the weapon, the left hand, the body and the costume weapon.
+    static constexpr uint8_t kEquipTypeWeapon = 0;
+    static constexpr uint8_t kEquipTypeLeftHand = 1;
+    static constexpr uint8_t kEquipTypeBody = 8;
+    static constexpr uint8_t kEquipTypeCostumeWeapon = 14;
+    static constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
+    // The shader flags of the hit flash: of every hit, and of the local player's own.
+    static constexpr uint32_t kDamageFlashFlag = 2;
+    static constexpr uint32_t kLocalDamageFlashFlag = 16;
     // Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
     // the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
     void LoadItem(CItem* item, int32_t setIndex);
@@ -1039,6 +1090,11 @@ protected:
     virtual void StartReactionSkill(uint32_t skillId);
     // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
     virtual bool IsReactionArmingNeeded(size_t) const { return true; }
+
+    // Counts the timer down by dt; true when it was running and has now run out (it is then 0).
+    static bool RunDown(float& timer, float dt);
+    // The effect plays out and is removed once finished; the character lets it go.
+    static void EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect);
 
 private:
     void RunReactionSkillWindow(size_t window, float dt);

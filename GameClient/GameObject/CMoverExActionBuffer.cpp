@@ -35,7 +35,6 @@ uint8_t g_byActionProcessSwitch = 1;
 
 namespace
 {
-constexpr float kKeepYaw = -1000.0f;
 constexpr int32_t kCameraShakeModifier = CAMERA_MODIFIER_SHAKE;
 constexpr float kRadToDeg = 57.295776f;
 
@@ -105,7 +104,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
     int32_t skillId = 0;
     uint8_t switchA = 1;
     uint8_t switchB = 1;
-    float yaw = kKeepYaw;
+    float yaw = CMoverEx::kKeepYaw;
     entry.ReadInt16(actionIndex);
     entry.ReadInt32(skillId);
     entry.ReadByte(switchA);
@@ -116,7 +115,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
         g_byActionProcessMode = switchA;
         g_byActionProcessSwitch = switchB;
         const float destYaw = mover.m_fDestYaw;
-        mover.SetDestYawMode(yaw == kKeepYaw ? destYaw : yaw, 1);
+        mover.SetDestYawMode(yaw == CMoverEx::kKeepYaw ? destYaw : yaw, 1);
         mover.ActionProcess(actionIndex);
         mover.SetDestYawMode(destYaw, 1);
     }

@@ -20,15 +20,8 @@ constexpr float kCurveFallSpeed = 1960.0f;
 constexpr float kKnockDownGravity = 1960.0f;
 constexpr float kAirLoopLimit = 5.0f;
 constexpr float kGroundSearchDepth = 2000.0f;
-constexpr float kSnapRange = 200.0f;
+constexpr float kGroundSnapRange = 200.0f;
 constexpr uint8_t kChargeStateEndOnly = 1;
-
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
-}
-
 } // namespace
 
 float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
@@ -59,7 +52,7 @@ bool CMoverEx::GetNavMeshHeight(hkvVec3& position, float range) const
 void CMoverEx::UpdateVerticalMove()
 {
     if (m_bNoVerticalMove || m_byAttachState != 0) return;
-    float dt = FrameTime();
+    float dt = FrameClock::FrameTime();
     if (m_fAirHangTime > 0.0f)
     {
         m_fAirHangTime -= dt;
@@ -178,7 +171,7 @@ void CMoverEx::UpdateKnockDownAir()
         }
         else if (phase == eKnockDown_Loop)
         {
-            m_fAirLoopTime += FrameTime();
+            m_fAirLoopTime += FrameClock::FrameTime();
             if (m_fAirLoopTime >= kAirLoopLimit)
             {
                 m_sKnockDownPhase = eKnockDown_End;
@@ -205,7 +198,7 @@ void CMoverEx::UpdateKnockDownAir()
         return;
     }
     if (!IsAttachFree()) return;
-    m_fDownTime -= FrameTime();
+    m_fDownTime -= FrameClock::FrameTime();
     if (m_fDownTime > 0.0f) return;
     m_sKnockDownPhase = eKnockDown_Raise;
     ChangeMotion(motion, 1, 1);
@@ -275,7 +268,7 @@ void CMoverEx::MarkGrounded()
 void CMoverEx::SnapToGround()
 {
     hkvVec3 ground = GetPosition();
-    if (!CheckLandZPos(ground, kSnapRange, 0.0f)) return;
+    if (!CheckLandZPos(ground, kGroundSnapRange, 0.0f)) return;
     MarkGrounded();
     SetPosition_ForLua(ground);
 }

@@ -24,7 +24,6 @@ using namespace CombatFields;
 namespace
 {
 constexpr uint8_t kMaxStackCap = 10;
-constexpr uint8_t kImmuneDefenceType = 3;
 constexpr uint8_t kBuffKindSubjectToImmunity = 1;
 constexpr uint8_t kHelpAlarmBuffKind = 1;
 constexpr uint16_t kEffectTypeFreeze = 124;
@@ -32,13 +31,7 @@ constexpr uint8_t kEffectTypeDefenceDisable = 6;
 constexpr uint8_t kEffectTypeSkillGrant = 33;
 constexpr uint8_t kHiddenPopupFlag = 0x2;
 constexpr float kFirstPopupDelay = 0.1f;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr int32_t kTargetHudWidget = 22;
-
-const tb_Buff* FindBuffRow(uint16_t buffId)
-{
-    return GameTableManager::GetInstance()->FindBuff(buffId);
-}
 
 bool IsNone(const std::u16string& name)
 {
@@ -84,7 +77,7 @@ TargetUI_cl* TargetFrame()
 void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
 {
     if (GetType() == TYPE_OBJ_MONSTER && GetBuffImmunity() == 1) return;
-    const tb_Buff* row = FindBuffRow(buffId);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
@@ -101,7 +94,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
             return;
         const bool subjectToImmunity = restriction == 0 || restriction == 1;
         if (subjectToImmunity && BuffKind(*row) == kBuffKindSubjectToImmunity &&
-            GetDefenseType() == kImmuneDefenceType)
+            GetDefenseType() == kDefenceTypeInvincible)
             return;
         const bool frozen = IsStatus(OBJ_STATUS_FREEZE);
         if (frozen && ((category == 2 && effectType != kEffectTypeFreeze) || category == 1)) return;
@@ -131,7 +124,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         RefreshBuffEffects(index);
         if (!IsNone(SoundName(*row)))
             slot.soundEvent = GameSoundSystem::GetInstance().PlayEventAt(
-                kSoundProject, WideToStdString(SoundName(*row).c_str()).c_str(), GetPosition());
+                GameSoundSystem::kProject, WideToStdString(SoundName(*row).c_str()).c_str(), GetPosition());
         StartBuffMotion(*row);
         ApplyBuffEffect(index, 1);
         AnnounceBuff(*row, casterId);
@@ -246,7 +239,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
 {
     const int32_t index = FindBuffStatus(buffId);
     if (index < 0) return;
-    const tb_Buff* row = FindBuffRow(buffId);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "ClearBuffStatus>> not exist buff id. (%d)", buffId);
@@ -293,7 +286,7 @@ void CMoverEx::CastBuffEndSkill(uint32_t casterId, uint32_t skillId)
 void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)
 {
     const tagBUFF_STATE* slot = GetBuffSlot(index);
-    const tb_Buff* row = slot ? FindBuffRow(slot->buffId) : nullptr;
+    const tb_Buff* row = slot ? GameTableManager::GetInstance()->FindBuff(slot->buffId) : nullptr;
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "SetBuffTime>> not exist buff id. (%d)", slot ? slot->buffId : 0);
@@ -315,7 +308,7 @@ void CMoverEx::SetBuffEffectShow(int16_t index, uint8_t show)
 
 bool CMoverEx::IsClearBuff(uint16_t buffId, uint8_t mask) const
 {
-    const tb_Buff* row = FindBuffRow(buffId);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row)
     {
         PrintTimestampedLog("IsClearBuff>> not exist buff id. (%d)", buffId);
@@ -326,7 +319,7 @@ bool CMoverEx::IsClearBuff(uint16_t buffId, uint8_t mask) const
 
 bool CMoverEx::IsBuffIconShown(uint16_t buffId) const
 {
-    const tb_Buff* row = FindBuffRow(buffId);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     return row && (IsMyPlayer() || IconShown(*row) == 1);
 }
 

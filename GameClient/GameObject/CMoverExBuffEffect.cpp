@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr uint8_t kImmuneDefenceType = 3;
-constexpr uint8_t kSuperArmourDefenceType = 2;
 constexpr uint8_t kDamageKindFlat = 13;
 constexpr uint8_t kDamageKindPercentOfHP = 14;
 
@@ -55,14 +53,14 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     case 2: setStatus(OBJ_STATUS_BUFF_2); break;
     case 3: setStatus(OBJ_STATUS_BUFF_3); break;
     case 4:
-        if (GetDefenseType() == kImmuneDefenceType) break;
-        if (on && m_byDefenseTypeState == 4) SetDefenseType(kSuperArmourDefenceType);
+        if (GetDefenseType() == kDefenceTypeInvincible) break;
+        if (on && m_byDefenseTypeState == 4) SetDefenseType(kDefenceTypeSuperArmour);
         if (!on) restoreActionDefence();
         break;
     case 5:
         if (on)
         {
-            SetDefenseType(kImmuneDefenceType);
+            SetDefenseType(kDefenceTypeInvincible);
             if (slot->valueKinds[0] == 1) SetImmunityStatus(1);
             SetHitEffectStatus(0, static_cast<int32_t>(slot->values[0]));
         }
@@ -231,7 +229,7 @@ void CMoverEx::ProcessBuffTick(int16_t index, float dt)
         }
         return;
     }
-    if (!IsDamageOverTime(slot->effectType) || GetDefenseType() == kImmuneDefenceType) return;
+    if (!IsDamageOverTime(slot->effectType) || GetDefenseType() == kDefenceTypeInvincible) return;
     slot->tickTimer += dt;
     int32_t damage = 0;
     if (slot->valueKinds[0] == kDamageKindFlat)

@@ -20,8 +20,6 @@
 
 namespace
 {
-constexpr uint8_t kGuardDefenceType = 1;
-constexpr uint8_t kImmuneDefenceType = 3;
 constexpr int32_t kChatSystemKind = 6;
 
 struct FlagLabel
@@ -127,11 +125,11 @@ void CMoverEx::Die(MotionType motion, int32_t)
 
 int32_t CMoverEx::GetDamageCalc(int32_t attack, uint8_t kind, float factor)
 {
-    if (GetDefenseType() == kImmuneDefenceType) return 0;
+    if (GetDefenseType() == kDefenceTypeInvincible) return 0;
     const float defence = GetStat(kind == AttackRecord::kMagical ? 25 : 24);
     const int32_t base = std::max(attack - Truncate(defence), 1);
     int32_t damage = Truncate(static_cast<float>(base) * factor);
-    if (GetDefenseType() == kGuardDefenceType) damage = Truncate(static_cast<float>(damage) * 0.2f);
+    if (GetDefenseType() == kDefenceTypeGuard) damage = Truncate(static_cast<float>(damage) * 0.2f);
     return damage <= 0 ? 1 : damage;
 }
 
@@ -224,8 +222,7 @@ float CMoverEx::CalcSuperArmorDamage(const CMoverEx&, float value, const tb_Skil
 
 bool CMoverEx::IsGuardingAgainst(const CMoverEx& attacker) const
 {
-    constexpr uint8_t kDefenceGuard = 1;
-    if (GetDefenseType() != kDefenceGuard) return false;
+    if (GetDefenseType() != kDefenceTypeGuard) return false;
     const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), GetOrientationYaw());
     const hkvVec3 towards = attacker.GetPosition() - GetPosition();
     return facing.x * towards.x + facing.y * towards.y > 0.0f;

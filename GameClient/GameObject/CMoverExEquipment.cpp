@@ -18,34 +18,21 @@
 
 namespace
 {
-constexpr uint8_t kTypeWeapon = 0;
-constexpr uint8_t kTypeLeftHand = 1;
-constexpr uint8_t kTypeBody = 8;
-constexpr uint8_t kTypeCostumeWeapon = 14;
 constexpr uint8_t kWeaponKindTwoHanded = 2;
 constexpr uint8_t kWeaponKindLeftHand = 3;
 constexpr uint8_t kWeaponKindBow = 4;
-constexpr int32_t kWorldKindNoAnimation = 3;
-constexpr uint32_t kDamageFlashFlag = 2;
-constexpr uint32_t kLocalDamageFlashFlag = 16;
 constexpr uint32_t kMouseOverFlag = 32;
 constexpr uint32_t kLocalEntityFlag = 0x10;
-constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
 constexpr const char* kHeadAccessoryBone = "FaceUpperAcc_Bone01";
 constexpr const char* kWaistBone = "Bip01 Pelvis";
 constexpr const char* kBodyAccessoryBone = "Bip01 Spine1";
 constexpr uint8_t kFirstOptionSlot = 2;
 constexpr const char* kNoName = "0";
 
-std::string Narrow(const std::u16string& text)
-{
-    return OS::Utf16ToUtf8(text);
-}
-
 // A table name of "0" names nothing.
 std::string NameOrEmpty(const std::u16string& text)
 {
-    std::string name = Narrow(text);
+    std::string name = OS::Utf16ToUtf8(text);
     return name == kNoName ? std::string() : name;
 }
 
@@ -56,7 +43,7 @@ const tb_item_model* ModelOf(const tb_Item& item)
 
 bool IsWeaponType(uint8_t type)
 {
-    return type == kTypeWeapon || type == kTypeCostumeWeapon;
+    return type == CMoverEx::kEquipTypeWeapon || type == CMoverEx::kEquipTypeCostumeWeapon;
 }
 
 const char* AccessoryBone(uint8_t type)
@@ -110,7 +97,7 @@ void CMoverEx::LoadItem(CItem* item, int32_t setIndex)
                                           static_cast<int32_t>(row->Item_Model_ID));
         return;
     }
-    item->SetModelPath(Narrow(model->modelName));
+    item->SetModelPath(OS::Utf16ToUtf8(model->modelName));
     item->SetOriginAnimPath(NameOrEmpty(model->animationName));
     AttachItemModel(*item, *row, *model);
     if (VisBaseEntity_cl* entity = item->GetEntity(); entity && castsNoShadows) entity->SetCastShadows(false);
@@ -143,7 +130,7 @@ void CMoverEx::AttachItemModel(CItem& item, const tb_Item& row, const tb_item_mo
         UpdateWeaponVisibility();
         return;
     }
-    if (type == kTypeLeftHand)
+    if (type == kEquipTypeLeftHand)
     {
         if (row.weaponKind == kWeaponKindLeftHand)
             item.WeaponAttach(*this, kLeftWeaponBone, animPath, false, true, nullptr);
@@ -162,9 +149,10 @@ void CMoverEx::AttachItemModel(CItem& item, const tb_Item& row, const tb_item_mo
         return;
     }
     item.SetAnimPath(animPath, ItemAnimSetType());
-    if (type == kTypeBody)
+    if (type == kEquipTypeBody)
     {
-        const bool noAnimation = GetType() == TYPE_OBJ_PLAYER && GameWorldManager::s_currentWorldKind == kWorldKindNoAnimation;
+        const bool noAnimation =
+            GetType() == TYPE_OBJ_PLAYER && GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
         SetMeshData(item.GetModelPath(), item.GetAnimPath(), noAnimation ? 0 : 1);
         ResetMeshSurfaces(GetMesh());
         return;
@@ -182,8 +170,8 @@ CItem CMoverEx::PromotionWeapon() const
     const tb_SubWeapon* sub = tables.FindPromotionSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
     const tb_item_model* model = sub ? tables.FindItemModel(sub->modelId) : nullptr;
     if (!model) return {};
-    CItem promotion(kTypeWeapon, sub->modelId);
-    promotion.SetModelPath(Narrow(model->modelName));
+    CItem promotion(kEquipTypeWeapon, sub->modelId);
+    promotion.SetModelPath(OS::Utf16ToUtf8(model->modelName));
     promotion.SetOriginAnimPath(NameOrEmpty(model->animationName));
     return promotion;
 }
@@ -197,14 +185,14 @@ void CMoverEx::UpdateWeaponVisibility()
 {
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    if (equip->IsEquip(kTypeWeapon))
+    if (equip->IsEquip(kEquipTypeWeapon))
     {
         const bool hidden = IsStatus(OBJ_STATUS_INVISIBLE) || IsStatus(OBJ_STATUS_VIEW_LIMIT);
         const bool visible = !hidden && (GetType() == TYPE_OBJ_MONSTER || m_bBattlePose != 0);
-        CItem& weapon = *equip->GetEquipItem(kTypeWeapon);
-        if (equip->IsEquip(kTypeCostumeWeapon))
+        CItem& weapon = *equip->GetEquipItem(kEquipTypeWeapon);
+        if (equip->IsEquip(kEquipTypeCostumeWeapon))
         {
-            ShowItem(*equip->GetEquipItem(kTypeCostumeWeapon), visible);
+            ShowItem(*equip->GetEquipItem(kEquipTypeCostumeWeapon), visible);
             weapon.HideUpgradeEffect();
         }
         else
@@ -217,9 +205,9 @@ void CMoverEx::UpdateWeaponVisibility()
         }
         OnWeaponVisibilityUpdated(visible ? 1 : 0);
     }
-    else if (equip->IsEquip(kTypeCostumeWeapon))
-        equip->GetEquipItem(kTypeCostumeWeapon)->ShowEntity(false, true);
-    if (equip->IsEquip(kTypeLeftHand)) equip->GetEquipItem(kTypeLeftHand)->ShowEntity(false, true);
+    else if (equip->IsEquip(kEquipTypeCostumeWeapon))
+        equip->GetEquipItem(kEquipTypeCostumeWeapon)->ShowEntity(false, true);
+    if (equip->IsEquip(kEquipTypeLeftHand)) equip->GetEquipItem(kEquipTypeLeftHand)->ShowEntity(false, true);
 }
 
 void CMoverEx::ShowItem(CItem& item, bool visible)
@@ -339,8 +327,9 @@ void CMoverEx::ApplyItemAnimationSet(CItem* item, int32_t animSetType)
         item->SetAnimPath(item->GetModelPath(), -1);
     else
         item->SetAnimPath(path, animSetType);
-    if (item->GetType() == kTypeBody)
-        SetMeshData(GetMesh() ? GetMesh()->GetFilename() : "", item->GetAnimPath(), animSetType != kWorldKindNoAnimation);
+    if (item->GetType() == kEquipTypeBody)
+        SetMeshData(GetMesh() ? GetMesh()->GetFilename() : "", item->GetAnimPath(),
+                    animSetType != kNoAnimationWorldKind);
     else
         item->ReloadRenderingEntity();
     if (CItem* sub = item->GetSubItem())
@@ -432,7 +421,7 @@ void CMoverEx::AttachEquipEffect(uint8_t slot)
         if (handle != kNoEffect)
         {
             const tb_ResVFX* effect = tables.FindResVFX(model->effectId);
-            std::string attachment = effect ? Narrow(CombatFields::BoneName(*effect)) : std::string();
+            std::string attachment = effect ? OS::Utf16ToUtf8(CombatFields::BoneName(*effect)) : std::string();
             if (attachment.size() > kMaxAttachmentText) attachment.resize(kMaxAttachmentText);
             item->AttachItemEffect(particles, handle, attachment);
         }

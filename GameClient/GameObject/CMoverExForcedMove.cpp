@@ -22,7 +22,7 @@ constexpr float kWanderIntervalMin = 0.5f;
 constexpr float kWanderIntervalMax = 1.0f;
 constexpr float kPathRadiusExtra = 10.0f;
 constexpr float kStepAngle = 45.0f;
-constexpr float kSnapRange = 200.0f;
+constexpr float kPathGroundRange = 200.0f;
 constexpr float kDetourShare = 0.05f;
 // Without a navigation mesh, or enclosed, no path ever comes: the search gives up after this many tries.
 constexpr int32_t kMaxPathAttempts = 32;
@@ -192,8 +192,8 @@ bool CMoverEx::IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundB
     const vHavokAiModule& navigation = vHavokAiModule::GetInstance();
     hkvVec3 start = from;
     hkvVec3 end = to;
-    navigation.GetHeight(start, kSnapRange);
-    if (groundBoth) navigation.GetHeight(end, kSnapRange);
+    navigation.GetHeight(start, kPathGroundRange);
+    if (groundBoth) navigation.GetHeight(end, kPathGroundRange);
     std::vector<hkvVec3> path;
     const int32_t count =
         navigation.ComputePath(start, end, GetBodyRadius() + kPathRadiusExtra, kMaxPathPoints, path);

@@ -13,15 +13,13 @@
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
-constexpr float kStuckCheckSeconds = 1.4f;
 constexpr float kStuckDistance = 9.0f;
 constexpr float kArrivalDistance = 3.0f;
 constexpr float kLandingVelocity = -0.1f;
@@ -34,11 +32,6 @@ constexpr uint8_t kStateHeld = 1;
 constexpr uint8_t kStateThrown = 2;
 constexpr uint8_t kStateLanded = 3;
 constexpr int16_t kKnockDownLoopPhase = 6;
-
-bool IsZero(const hkvVec3& v)
-{
-    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
-}
 
 bool IsZeroMatrix(const hkvMat3& m)
 {
@@ -54,12 +47,6 @@ bool ControllerMovesOwner(uint8_t moverClass)
     return moverClass != 2 && moverClass != 3;
 }
 
-CMoverEx* FindCharacter(uint32_t id)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
-}
-
 void SetLocalInput(const CMoverEx& character, bool enable)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -72,7 +59,7 @@ hkvVec3 TurnedByYaw(const hkvVec3& offset, float yawDegrees)
 {
     const float length = offset.getLength();
     if (length < kTinyLength || !offset.isValid()) return offset;
-    const hkvMat3 turn = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, yawDegrees * kDegreesToRadians);
+    const hkvMat3 turn = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, yawDegrees * hkvMath::kDegreesToRadians);
     return (turn * (offset * (1.0f / length))) * length;
 }
 
@@ -87,19 +74,19 @@ float LimitStep(float step, float remaining)
 
 CMoverEx* CMoverEx::GetAttachAttacker() const
 {
-    return m_uAttachAttackerID == kNoObjectID ? nullptr : FindCharacter(m_uAttachAttackerID);
+    return CObjectMng::FindMover(m_uAttachAttackerID);
 }
 
 CMoverEx* CMoverEx::GetAttachVictim() const
 {
-    return m_uAttachVictimID == kNoObjectID ? nullptr : FindCharacter(m_uAttachVictimID);
+    return CObjectMng::FindMover(m_uAttachVictimID);
 }
 
 void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
 {
     if (!grab || m_byAttachState != kStateFree || !attacker || !HasSkeleton()) return;
     m_strAttachBone = grab->bone;
-    const hkvVec3 radians = grab->holdRotation * kDegreesToRadians;
+    const hkvVec3 radians = grab->holdRotation * hkvMath::kDegreesToRadians;
     m_qAttachRotation = hkvEulerUtil::ConvertEulerToQuaternion_Rad(radians.z, radians.y, radians.x);
     m_byAttachState = kStateHeld;
     m_vAttachOffset = grab->holdOffset;
@@ -113,7 +100,7 @@ void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
     if (IsLocalSimulation())
     {
         const hkvVec3 landing = attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->m_fDestYaw);
-        if (!IsZero(landing)) SetAttachDest(landing);
+        if (!landing.isZero()) SetAttachDest(landing);
     }
     SetLocalInput(*this, false);
 }
@@ -181,7 +168,7 @@ void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
 void CMoverEx::UpdateAttachFlight()
 {
     const float dt = Vision::GetTimer()->GetTimeDifference();
-    if (IsZero(m_vAttachDest) || dt <= 0.0f) return;
+    if (m_vAttachDest.isZero() || dt <= 0.0f) return;
     const hkvVec3 position = GetPosition();
     const bool local = IsLocalSimulation();
     if (local)
@@ -280,6 +267,6 @@ void CMoverEx::FreeAttachPartners()
     m_uAttachAttackerID = kNoObjectID;
     const uint32_t victimId = m_uAttachVictimID;
     m_uAttachVictimID = kNoObjectID;
-    if (CMoverEx* victim = victimId == kNoObjectID ? nullptr : FindCharacter(victimId))
+    if (CMoverEx* victim = CObjectMng::FindMover(victimId))
         if (victim->m_uAttachAttackerID == GetID()) victim->ReleaseAttachToAttacker();
 }

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -37,18 +38,6 @@ constexpr const char* kLowHitEffect = "FXs\\Common\\EF_Common_DMG_Low.vpfx";
 bool IsPartyMember(uint32_t objectId)
 {
     return CParty::GetInstance().FindPartyMember(objectId) != nullptr;
-}
-
-const CMoverEx* FindMover(uint32_t objectId)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && objectId != kNoObjectID ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(objectId)) : nullptr;
-}
-
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
 }
 
 hkvVec3 YawDirection(float degrees)
@@ -178,7 +167,7 @@ bool CMoverEx::IsDamageShownFor(uint32_t attackerId) const
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     if (!me || (me->GetPosition() - GetPosition()).getLengthSquared() > kShownDistanceSquared) return false;
-    const CMoverEx* attacker = FindMover(attackerId);
+    const CMoverEx* attacker = CObjectMng::FindMover(attackerId);
     const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;
     const COptionManager& options = COptionManager::GetInstance();
     if (GetType() == TYPE_OBJ_PLAYER)
@@ -289,7 +278,7 @@ void CMoverEx::UpdateFlyMove()
     if (m_byAttachState != 0) return;
     if (IsMoving() && !m_bBattlePose) m_fHitYaw = m_fDestYaw;
     const hkvVec3 direction = YawDirection(m_fHitYaw);
-    float step = FrameTime() * m_fFlySpeed * GetTimeScale();
+    float step = FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale();
     if (m_fFlyDistanceDone < m_fFlyDistance && m_fFlyDistance > 0.0f)
     {
         step *= 2.0f * (m_fFlyDistance - m_fFlyDistanceDone) / m_fFlyDistance;

@@ -36,12 +36,6 @@ constexpr float kCounterReach = 200.0f;
 constexpr int32_t kCancelFadeKind = 6;
 constexpr float kDefaultInvincibleTime = 5.0f;
 
-CMoverEx* FindMover(uint32_t id)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && id != kNoObjectID ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
-}
-
 // The status particle of the attacker exists: made again when it is gone.
 void KeepStatusParticle(CMoverEx& attacker)
 {
@@ -77,7 +71,7 @@ uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
 
 void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 {
-    CMoverEx* attacker = FindMover(hit.dwAttackerID);
+    CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
     if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_iInvisibleFlags & kInvisibleHitShown))
     {
         const uint8_t word = ChooseHitWord(hit);
@@ -136,7 +130,7 @@ bool CMoverEx::TryCounterAttack()
     if (!m_bCounterStance) return false;
     const int32_t roll = OS::Rand() % 10000;
     if (m_iCounterChance < roll) return false;
-    const CMoverEx* attacker = FindMover(GetHitID());
+    const CMoverEx* attacker = CObjectMng::FindMover(GetHitID());
     if (!attacker) return false;
     // The counter reaches an attacker within 200 units around the character, 200 high.
     const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),

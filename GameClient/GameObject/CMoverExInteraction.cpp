@@ -11,9 +11,6 @@
 
 namespace
 {
-constexpr uint8_t kImmuneDefenceType = 3;
-constexpr uint8_t kSuperArmourDefenceType = 2;
-constexpr uint8_t kRestoreDefenceType = 4;
 
 // The world event object of the interaction, looked up by its id each time; null when it is gone.
 VEventObject* FindEventObject(uint32_t id)
@@ -57,36 +54,36 @@ void CMoverEx::UpdateDefenseType()
 {
     if (m_iForcedImmunity != 0)
     {
-        SetDefenseType(kImmuneDefenceType);
+        SetDefenseType(kDefenceTypeInvincible);
         return;
     }
     if (m_bHasActionDesc && m_fDefenseTime == 0.0f)
     {
         uint8_t type = static_cast<uint8_t>(m_iActionDescDefenseType);
         if (FindBuffByEffectType(5) != -1)
-            type = kImmuneDefenceType;
+            type = kDefenceTypeInvincible;
         else if (FindBuffByEffectType(4) != -1)
-            type = kSuperArmourDefenceType;
+            type = kDefenceTypeSuperArmour;
         else if (m_byOverrideDefenseType != 0)
             type = m_byOverrideDefenseType;
-        else if (m_iActionDescDefenseType == kRestoreDefenceType)
+        else if (m_iActionDescDefenseType == kDefenceTypeSaved)
             type = m_bySavedDefenseType;
         else if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE))
             type = 0;
         SetDefenseType(type);
     }
     const uint8_t type = GetDefenseType();
-    if (type == kImmuneDefenceType) return;
+    if (type == kDefenceTypeInvincible) return;
     const bool exempt = ((m_byDefenseExemptMask & 0x1) && type == 1) || ((m_byDefenseExemptMask & 0x2) && type == 2) ||
                         ((m_byDefenseExemptMask & 0x10) && type == 5);
     if (exempt)
         SetDefenseType(0);
-    else if (m_fDefenseTime <= 0.0f && m_byDefenseTypeState != kRestoreDefenceType)
+    else if (m_fDefenseTime <= 0.0f && m_byDefenseTypeState != kDefenceStateUnbroken)
     {
-        m_byDefenseTypeState = kRestoreDefenceType;
+        m_byDefenseTypeState = kDefenceStateUnbroken;
         if (GetType() == TYPE_OBJ_MONSTER) SetCurSuperArmorGage(GetMaxSuperArmorGage());
     }
-    if (GetDefenseType() == kSuperArmourDefenceType && GetMaxSuperArmorGage() > 0.0f && GetCurSuperArmorGage() <= 0.0f)
+    if (GetDefenseType() == kDefenceTypeSuperArmour && GetMaxSuperArmorGage() > 0.0f && GetCurSuperArmorGage() <= 0.0f)
         SetDefenseType(0);
 }
 

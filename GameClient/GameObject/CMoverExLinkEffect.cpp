@@ -13,6 +13,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 
@@ -24,16 +25,14 @@ using namespace CombatFields;
 
 namespace
 {
-constexpr int32_t kInvisibleEffectsShown = 0x2;
 constexpr float kZeroOffset = 1e-5f;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 
 bool IsNearlyZero(const hkvVec3& v)
 {
     return std::fabs(v.x) <= kZeroOffset && std::fabs(v.y) <= kZeroOffset && std::fabs(v.z) <= kZeroOffset;
 }
 
-std::string Lower(std::string text)
+std::string LowerCaseBone(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -48,11 +47,6 @@ hkvVec3 RowOffset(const tb_ResVFX& row)
 {
     const std::array<int16_t, 3> offset = Offset(row);
     return hkvVec3(offset[0], offset[1], offset[2]);
-}
-
-std::string Narrow(const std::u16string& text)
-{
-    return WideToStdString(text.c_str());
 }
 
 } // namespace
@@ -72,7 +66,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
     if (attach)
     {
         particle.attached = true;
-        if (withBone && HasBone(Lower(boneName)))
+        if (withBone && HasBone(LowerCaseBone(boneName)))
             particle.bone = boneName;
         else if (withBone)
             CDebugLog::GetInstance()->ShowLog(0, "CreateLinkEffect>> Not found bone : %s.", boneName);
@@ -81,7 +75,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
     else
     {
         hkvVec3 start = GetPosition();
-        if (withBone) GetBoneWorldPosition(Lower(boneName), start);
+        if (withBone) GetBoneWorldPosition(LowerCaseBone(boneName), start);
         particle.position = start + placed;
     }
     particle.updateRotation = updateRotation != 0;
@@ -97,6 +91,14 @@ void CMoverEx::RemoveLinkEffect(int32_t handle)
     MeshAttachmentManager::GetInstance().DetachEffect(this, handle);
 }
 
+void CMoverEx::EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect)
+{
+    if (!effect) return;
+    effect->SetRemoveWhenFinished(true);
+    effect->SetFinished();
+    effect = nullptr;
+}
+
 int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32_t detached)
 {
     if (!IsParticleVisible()) return kNoEffect;
@@ -104,20 +106,20 @@ int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32
     if (!row || (skipLooping && IsLooping(*row))) return kNoEffect;
     if (IsModel(*row))
     {
-        const std::string model = Narrow(FileName(*row)) + ".model";
+        const std::string model = WideToStdString(FileName(*row).c_str()) + ".model";
         VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", GetPosition(), model.c_str());
         if (!entity) return kNoEffect;
         MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
         const int32_t handle = attachments.GetUniqueHandle();
-        const std::string bone = Narrow(BoneName(*row));
+        const std::string bone = WideToStdString(BoneName(*row).c_str());
         attachments.AttachEffect(this, handle, hkvVec3(), AttachFlag(*row), RotationUpdate(*row), IsLooping(*row) ? 0 : 1,
                                  bone.size() > 1 ? bone : "", entity);
         return handle;
     }
-    const std::string bone = Narrow(BoneName(*row));
-    const int32_t handle = CreateLinkEffect(Narrow(FileName(*row)).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
-                                            detached ? 0 : AttachFlag(*row), RotationUpdate(*row), 0.0f, 0.0f,
-                                            RowOffset(*row));
+    const std::string bone = WideToStdString(BoneName(*row).c_str());
+    const int32_t handle =
+        CreateLinkEffect(WideToStdString(FileName(*row).c_str()).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
+                         detached ? 0 : AttachFlag(*row), RotationUpdate(*row), 0.0f, 0.0f, RowOffset(*row));
     return IsLooping(*row) ? handle : kNoEffect;
 }
 
@@ -134,14 +136,15 @@ int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, f
     hkvMat3 rotation;
     rotation.setRotationMatrixZ(GetYawFromVector(direction));
     const hkvVec3 offset = rotation * RowOffset(*row) + towards;
-    return CreateLinkEffect(Narrow(FileName(*row)).c_str(), nullptr, detached ? 0 : AttachFlag(*row),
+    return CreateLinkEffect(WideToStdString(FileName(*row).c_str()).c_str(), nullptr, detached ? 0 : AttachFlag(*row),
                             RotationUpdate(*row), 0.0f, 0.0f, offset);
 }
 
 void CMoverEx::PlayMoverSound(const std::u16string& eventName)
 {
     if (eventName.size() <= 1) return;
-    GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, Narrow(eventName).c_str(), GetPosition());
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, WideToStdString(eventName.c_str()).c_str(),
+                                               GetPosition());
 }
 
 void CMoverEx::FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row)

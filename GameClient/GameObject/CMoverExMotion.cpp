@@ -17,10 +17,8 @@
 
 namespace
 {
-constexpr int32_t kBattleStance = 1;
 constexpr int32_t kStanceKeyStep = 100;
 constexpr int32_t kIdleAltVariant = 1;
-constexpr int32_t kDeathFlatVariant = 10;
 // Knock-down immunity bit 1 also makes a knocked-down character stand up early and die standing.
 constexpr uint8_t kImmunityStandUp = 0x2;
 // Knock-down kind 2 ends in the air without a loop.

@@ -5,6 +5,7 @@
 
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -15,7 +16,6 @@
 namespace
 {
 constexpr float kArrivalRange = 3.0f;
-constexpr float kStuckCheckSeconds = 1.4f;
 constexpr float kStuckMoveSquared = 9.0f;
 constexpr float kStuckDriftDashing = 600.0f;
 constexpr float kStuckDriftOthers = 300.0f;
@@ -24,35 +24,15 @@ constexpr float kStuckGroundRange = 2000.0f;
 constexpr float kStuckGroundRangeMaze6 = 200.0f;
 constexpr float kPathTurnDistance = 30.0f;
 constexpr float kBackwardsShare = 0.6f;
-constexpr float kFastMoveSpeed = 2000.0f;
 constexpr float kDashSpeed = 700.0f;
 constexpr uint8_t kMoveDirBack = 3;
 constexpr uint8_t kMazeTypeOpenAbility = 6;
-constexpr int32_t kAbilityMoveSpeedField = 149;
-constexpr int32_t kAbilityMoveSpeedMaze = 150;
 constexpr int32_t kGazeRightVariant = 2;
-
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
-}
-
-bool InMaze()
-{
-    return CPacketParser::GetInstance().IsInMaze();
-}
 
 bool InMazeOfType6()
 {
     const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return InMaze() && maze && maze->mazeType == kMazeTypeOpenAbility;
-}
-
-const CMover* FindMover(uint32_t id)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && id != kNoObjectID ? objects->GetMoverObject(id) : nullptr;
+    return CPacketParser::GetInstance().IsInMaze() && maze && maze->mazeType == kMazeTypeOpenAbility;
 }
 
 hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY)
@@ -65,7 +45,7 @@ MotionType CMoverEx::SelectMoveMotion()
 {
     if (m_iGazeMode)
     {
-        const CMover* target = FindMover(GetTargetID());
+        const CMover* target = CObjectMng::FindMover(GetTargetID());
         if (GetTargetID() == kNoObjectID || GetAnimIndex(eMotion_Gaze, kGazeRightVariant, m_bBattlePose) == kNoAnimation ||
             !target)
             return eMotion_Run;
@@ -105,7 +85,7 @@ float CMoverEx::CalcMoveSpeed()
     }
     else
         speed = m_fWalkSpeed * rate * 0.01f;
-    const bool fieldAbility = !InMaze() || InMazeOfType6();
+    const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || InMazeOfType6();
     const float ability = GetAbilityValue(fieldAbility ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze);
     return speed + speed * ability * 0.01f;
 }
@@ -150,7 +130,7 @@ bool CMoverEx::UpdateMoveMotion()
 bool CMoverEx::MoveTick()
 {
     if (!UpdateMoveMotion()) return false;
-    const float dt = FrameTime();
+    const float dt = FrameClock::FrameTime();
     if (m_fMoveBlendTime > 0.0f)
     {
         m_fMoveBlendTime -= dt;
@@ -162,8 +142,8 @@ bool CMoverEx::MoveTick()
         return false;
     }
     const bool local = IsMyPlayer();
-    if (!local && !InMaze() && GetType() != TYPE_OBJ_NPC) CorrectStuckBody(dt);
-    if (!local && !InMaze() && GetMovePosition().IsSet())
+    if (!local && !CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_NPC) CorrectStuckBody(dt);
+    if (!local && !CPacketParser::GetInstance().IsInMaze() && GetMovePosition().IsSet())
         SetDestYawMode(GetYawFromVector(GroundVector(GetPosition(), GetMovePosition().x, GetMovePosition().y)), 2);
     float speed = CalcMoveSpeed();
     if (IsJumpMotionType(m_sMotion)) speed = m_fFlySpeed;
@@ -184,7 +164,7 @@ bool CMoverEx::MoveTick()
             StopMoving();
             OnMoveEnded();
             if (local) return true;
-            if (const CMover* target = FindMover(GetTargetID())) SetDirectionTo(target->GetPosition());
+            if (const CMover* target = CObjectMng::FindMover(GetTargetID())) SetDirectionTo(target->GetPosition());
             return true;
         }
     }
@@ -242,7 +222,7 @@ void CMoverEx::ArriveAtDestination()
     }
     m_vMoveDest = MovePoint{};
     m_vMoveDirSign = MovePoint{};
-    if (!IsMyPlayer() && !InMaze() && m_fStopYaw != 0.0f) SetDestYawMode(m_fStopYaw, 2);
+    if (!IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && m_fStopYaw != 0.0f) SetDestYawMode(m_fStopYaw, 2);
 }
 
 void CMoverEx::TakeNextPathPoint()

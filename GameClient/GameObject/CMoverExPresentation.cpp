@@ -33,7 +33,6 @@ namespace
 {
 constexpr int32_t kTurnVariant = 0;
 constexpr int32_t kBigTurnVariant = 1;
-constexpr int32_t kBattleStance = 1;
 // How far away a shader effect is still shown, by the object-visibility level.
 constexpr float kShaderEffectLimits[] = {5000.0f, 10000.0f, 100000.0f};
 

@@ -25,22 +25,9 @@ namespace
 {
 constexpr uint8_t kDivergenceSkill = 4;
 constexpr uint8_t kRecordCardAction = 3;
-constexpr uint8_t kEndlessHoldAction = 8;
-constexpr int32_t kPlayerCharacterKind = 3;
 constexpr uint32_t kJumpSkillWaitMs = 10000;
-constexpr uint8_t kStageEnd = 3;
 // Sequences of the action data take the motion numbers from here on, past the named motions.
 constexpr int16_t kFirstSequenceMotion = 100;
-
-bool IsCastActionType(uint8_t type)
-{
-    return type == 2 || type == 5 || type == 8;
-}
-
-const tb_Skill* FindSkill(int32_t skillId)
-{
-    return GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
-}
 
 // The upper-body flag and the attack flag of an action description.
 bool IsUpperBodyAction(const VAnimationInfo& description)
@@ -56,15 +43,15 @@ bool IsAttackAction(const VAnimationInfo& description)
 
 const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
 {
-    const tb_Skill* skill = FindSkill(skillId);
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
     m_bActionNoTracking = GetActionFlags(skill) & 0x1;
     if (m_pDivergence && m_pDivergence->kind == kDivergenceSkill && m_pDivergence->value != m_uActionSkillID)
-        if (const tb_Skill* replacement = FindSkill(static_cast<int32_t>(m_pDivergence->value)))
+        if (const tb_Skill* replacement = tables.FindSkill(m_pDivergence->value))
         {
             const tb_Skill* alternative =
-                UseAlternativeSkill() ? FindSkill(static_cast<int32_t>(SkillFields::AlternativeSkillId(*replacement)))
-                                      : replacement;
+                UseAlternativeSkill() ? tables.FindSkill(SkillFields::AlternativeSkillId(*replacement)) : replacement;
             skill = alternative ? alternative : replacement;
             skillId = static_cast<int32_t>(skill->id);
         }
@@ -121,7 +108,7 @@ int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name,
         m_fActionEndTime = FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f;
     }
     m_bUpperBodyBlend2 = 0;
-    const bool player = GetCharacterKind() == kPlayerCharacterKind;
+    const bool player = GetCharacterKind() == kCharacterKindPlayer;
     const bool legsRun = SkillFields::UpperBodyClass(skill) > 1;
     int32_t upper = kNoAnimation;
     if (GetMovePosition().IsSet())
@@ -296,8 +283,8 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if ((m_byChargeMode == 1 || m_byChargeMode == 2) && SkillFields::ActionKind(*m_pCurAction) != kEndlessHoldAction &&
-        m_fChargeTime > 0.0f)
+    if ((m_byChargeMode == 1 || m_byChargeMode == 2) &&
+        SkillFields::ActionKind(*m_pCurAction) != kActionKindEndlessHold && m_fChargeTime > 0.0f)
     {
         m_fChargeTime -= dt;
         if (m_fChargeTime > 0.0f) return;
@@ -345,9 +332,9 @@ bool CMoverEx::IsPlayableTriggerType(uint8_t type)
 void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 {
     if (m_fSkillPlayLockTime > 0.0f) return;
-    const tb_Skill* skill = FindSkill(skillId);
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    const std::string name = GetAttackAnimName(*skill, kStageEnd);
+    const std::string name = GetAttackAnimName(*skill, kSkillStageEnd);
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_fSkillPlayLockTime = GetAnimLength(GetAnimIndex(name));
@@ -372,7 +359,7 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 
 bool CMoverEx::CanStartSkill(int32_t skillId)
 {
-    const tb_Skill* skill = FindSkill(skillId);
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return false;
     switch (SkillFields::UsableState(*skill))
     {

@@ -45,12 +45,6 @@ hkvVec3 ForwardOfYaw(float yaw)
     return rotation * hkvVec3(0.0f, -1.0f, 0.0f);
 }
 
-CMoverEx* FindMover(uint32_t id)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && id != kNoObjectID ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
-}
-
 float WeightScale(const CMoverEx& mover, const CMoverEx& victim)
 {
     const auto r = static_cast<int8_t>(mover.GetWeightRank() - victim.GetWeightRank());
@@ -79,7 +73,7 @@ void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool
     const hkvVec3 position = GetPosition();
     hkvVec3 direction = ForwardOfYaw(m_fDestYaw);
     float distance = range;
-    if (const CMoverEx* target = FindMover(GetTargetID()))
+    if (const CMoverEx* target = CObjectMng::FindMover(GetTargetID()))
     {
         const hkvVec3 d(target->GetPosition().x - position.x, target->GetPosition().y - position.y, 0.0f);
         const float length = d.getLength();
@@ -194,7 +188,7 @@ void CMoverEx::SetPositionKeepAir(const hkvVec3& position)
 
 void CMoverEx::MarkTrapAtTarget(int32_t)
 {
-    const CMoverEx* target = FindMover(GetTargetID());
+    const CMoverEx* target = CObjectMng::FindMover(GetTargetID());
     if (!target)
     {
         m_vTrapPos = GetPosition();

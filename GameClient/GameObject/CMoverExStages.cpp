@@ -15,25 +15,15 @@
 
 namespace
 {
-constexpr uint8_t kStageStart = 0;
-constexpr uint8_t kStageHold = 1;
-constexpr uint8_t kStageRelease = 2;
-constexpr uint8_t kStageEnd = 3;
 constexpr float kCastRetryTime = 0.05f;
 // How long a release stage waits for the input to come back before the action ends.
 constexpr float kReleaseTime = 3.0f;
-constexpr uint8_t kEndlessHoldAction = 8;
 constexpr size_t kMaxComposedName = 255;
 constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
 
-bool IsCastActionType(uint8_t type)
-{
-    return type == 2 || type == 5 || type == 8;
-}
-
 std::string StageName(const tb_Skill& row, uint8_t stage)
 {
-    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, kStageEnd)]));
+    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, CMoverEx::kSkillStageEnd)]));
 }
 
 std::string Composed(std::string name)
@@ -69,9 +59,9 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
     const uint8_t type = GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
     { return GetAnimIndex(name) != kNoAnimation ? name : base; };
-    if ((type == 2 || type == 5) && stage == kStageEnd)
+    if ((type == 2 || type == 5) && stage == kSkillStageEnd)
         return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), GetComboIndex() + 1)));
-    if (type == 8 && stage == kStageEnd)
+    if (type == 8 && stage == kSkillStageEnd)
     {
         const auto threshold = static_cast<float>(row.gaugeThreshold);
         const char* format = m_fAttackGauge1 >= threshold   ? "%s_Attack01"
@@ -87,14 +77,14 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage)
 {
     const auto absent = [&](uint8_t stage) { return StageName(row, stage) == "0"; };
-    if (!absent(kStageRelease))
-        layout = 4, firstStage = kStageStart;
-    else if (absent(kStageStart))
-        layout = 1, firstStage = kStageEnd;
-    else if (absent(kStageHold))
-        layout = 2, firstStage = kStageStart;
+    if (!absent(kSkillStageRelease))
+        layout = 4, firstStage = kSkillStageStart;
+    else if (absent(kSkillStageStart))
+        layout = 1, firstStage = kSkillStageEnd;
+    else if (absent(kSkillStageHold))
+        layout = 2, firstStage = kSkillStageStart;
     else
-        layout = 3, firstStage = kStageStart;
+        layout = 3, firstStage = kSkillStageStart;
 }
 
 void CMoverEx::StartCastStage()
@@ -119,14 +109,14 @@ void CMoverEx::NextCastStep()
     }
     ++m_byComboIndex;
     m_fCastTime = StepTime(*m_pCurAction, m_byComboIndex);
-    m_byChargeMode = kStageRelease;
-    PlayStageAnimation(kStageRelease);
+    m_byChargeMode = kSkillStageRelease;
+    PlayStageAnimation(kSkillStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
 {
     if (!m_pCurAction || !m_bCharging) return;
-    if (!force && m_byChargeMode == kStageStart)
+    if (!force && m_byChargeMode == kSkillStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
         m_byComboCount = 1;
@@ -135,8 +125,8 @@ void CMoverEx::EndCastStage(int32_t force)
     }
     m_bCharging = 0;
     m_fCastTime = 0.0f;
-    m_byChargeMode = kStageEnd;
-    if (!force) PlayStageAnimation(kStageEnd);
+    m_byChargeMode = kSkillStageEnd;
+    if (!force) PlayStageAnimation(kSkillStageEnd);
 }
 
 void CMoverEx::PlayStageAnimation(uint8_t stage)
@@ -154,22 +144,22 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     const tb_Skill& action = *m_pCurAction;
     const uint8_t type = GetActionType(&action);
     const float holdTime = static_cast<float>(SkillFields::HoldTime(action)) * 0.001f;
-    const bool endlessHold = SkillFields::ActionKind(action) == kEndlessHoldAction;
+    const bool endlessHold = SkillFields::ActionKind(action) == kActionKindEndlessHold;
     const auto hold = [&](float time)
     {
-        m_byChargeMode = kStageHold;
+        m_byChargeMode = kSkillStageHold;
         m_fChargeTime = time;
     };
     const auto release = [&]
     {
-        m_byChargeMode = kStageRelease;
+        m_byChargeMode = kSkillStageRelease;
         m_fChargeTime = kReleaseTime;
     };
     answered = false;
-    if (m_byChargeMode == kStageStart && m_byChargeState == 3)
+    if (m_byChargeMode == kSkillStageStart && m_byChargeState == 3)
     {
         if ((type == 2 || type == 5) && !m_bCharging)
-            m_byChargeMode = kStageEnd;
+            m_byChargeMode = kSkillStageEnd;
         else if (type == 10 && !m_bCharging)
         {
             answered = true;
@@ -178,20 +168,20 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         else
             hold(holdTime);
     }
-    else if (m_byChargeMode == kStageStart && m_byChargeState == 4)
+    else if (m_byChargeMode == kSkillStageStart && m_byChargeState == 4)
     {
         if (endlessHold)
-            m_byChargeMode = m_uAttachVictimID == kNoObjectID ? kStageRelease : kStageEnd;
+            m_byChargeMode = m_uAttachVictimID == kNoObjectID ? kSkillStageRelease : kSkillStageEnd;
         else if (type == 2 || type == 5)
-            m_byChargeMode = m_bCharging ? kStageHold : kStageEnd;
+            m_byChargeMode = m_bCharging ? kSkillStageHold : kSkillStageEnd;
         else if (m_bCharging)
             hold(holdTime);
         else
             release();
     }
-    else if (m_byChargeMode == kStageStart)
-        m_byChargeMode = kStageEnd;
-    else if (m_byChargeMode == kStageRelease && m_bCharging)
+    else if (m_byChargeMode == kSkillStageStart)
+        m_byChargeMode = kSkillStageEnd;
+    else if (m_byChargeMode == kSkillStageRelease && m_bCharging)
         hold(holdTime);
     else if (endlessHold)
     {
@@ -202,10 +192,11 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     {
         const bool played = m_iExtraInputIndexA != -1 || m_iExtraInputIndexB != -1;
         const bool stageEnds = m_pExtraInputData && m_pExtraInputData->m_aByte[2] != 0 && played;
-        if ((!m_bExtraInput && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds) m_byChargeMode = kStageEnd;
-        if (m_bExtraInput && m_fExtraInputWindow > 0.0f && m_fChargeTime > 0.0f && m_byChargeMode == kStageHold)
+        if ((!m_bExtraInput && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds)
+            m_byChargeMode = kSkillStageEnd;
+        if (m_bExtraInput && m_fExtraInputWindow > 0.0f && m_fChargeTime > 0.0f && m_byChargeMode == kSkillStageHold)
             m_fExtraInputEndTime = FrameClock::GameTime() + m_fExtraInputWindow;
-        if (m_pExtraInputData && m_pExtraInputData->m_aByte[3] != 0 && played && m_byChargeMode == kStageEnd)
+        if (m_pExtraInputData && m_pExtraInputData->m_aByte[3] != 0 && played && m_byChargeMode == kSkillStageEnd)
         {
             answered = true;
             return eMotion_Stand;

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
@@ -27,11 +28,10 @@
 
 namespace
 {
-constexpr float kGroundProbe = 2000.0f;
-constexpr float kGroundProbeSecond = 200.0f;
+constexpr float kSummonGroundProbe = 2000.0f;
+constexpr float kSummonGroundProbeSecond = 200.0f;
 constexpr int32_t kInteractionSummonKind = 2;
 constexpr int32_t kRecordCardTable = 1;
-constexpr uint32_t kShowAll = 0xFFFFFFFFu;
 
 // The fields of a summon trigger by their meaning.
 struct SummonFields
@@ -49,11 +49,6 @@ struct SummonFields
     int32_t HandedInt() const { return t.m_nRepeatCount; }
     int32_t SkillId() const { return t.m_aValue[4]; }
 };
-
-bool IsCutScenePlaying()
-{
-    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
-}
 } // namespace
 
 void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags)
@@ -70,7 +65,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         CMonster* created = SummonMonsterManager::GetInstance().Summon(
             fields.SummonKey(), GetCharacterKind(), static_cast<uint32_t>(fields.MonsterId()), position, *this);
         if (!created) return;
-        if ((flags & kSummonDropToGround) && CheckLandZPos(position, kGroundProbe, kGroundProbeSecond))
+        if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
         created->m_bPreviewModel = m_bPreviewModel;
         created->m_bLocalControl = 0;
@@ -85,7 +80,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     else if (fields.MonsterId() > 0)
     {
         hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_fDestYaw);
-        if (flags & kSummonDropToGround) CheckLandZPos(position, kGroundProbe, kGroundProbeSecond);
+        if (flags & kSummonDropToGround) CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
         summon->SetPosition_ForLua(position);
         summon->SetDestYawMode(m_fDestYaw, 2);
     }
@@ -101,7 +96,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.SetVisiblePlayer(0);
     else if (fields.TargetAlpha() != 0.0f)
     {
-        summon.SetVisibleBitmask(kShowAll);
+        summon.SetVisibleBitmask(EntityVisibility::kAllContexts);
         summon.SetAlpha(0.0f);
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
@@ -136,7 +131,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.StartSkillAction(fields.SkillId(), 0);
     }
     if (ownerVisible) summon.SetAlpha(fields.TargetAlpha());
-    if (IsCutScenePlaying()) summon.SetVisiblePlayer(0);
+    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) summon.SetVisiblePlayer(0);
 }
 
 void CMoverEx::UpdateSummonFollow()
@@ -216,7 +211,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     card->SetAlphaFade(0.0f, alpha, fadeTime, 1);
     m_uAkashicLinkID = card->GetID();
     card->SendMoverMessage(1, 0.0f);
-    if (IsCutScenePlaying()) card->SetVisiblePlayer(0);
+    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) card->SetVisiblePlayer(0);
 }
 
 void CMoverEx::ClearAkashicLink()

@@ -38,14 +38,9 @@
 
 namespace
 {
-constexpr float kKeepYaw = -1000.0f;
-constexpr int32_t kInvisibleEffectsShown = 0x2;
-constexpr uint8_t kImmune = 3;
 constexpr int32_t kImmunityStatus = 2;
 constexpr int32_t kHitEffectStatusImmune = 4;
-constexpr uint8_t kRestoreDefenseState = 4;
 constexpr int32_t kSummonChanceRange = 10001;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr int32_t kStrongHitArmour = 7;
 
 using KindHandler = int32_t (*)(CMoverEx&, tagACTION_BUFFER&);
@@ -73,7 +68,7 @@ public:
             if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
                 mover.m_pCurAction = row;
         }
-        if (yaw != kKeepYaw) mover.SetDestYawMode(yaw, 1);
+        if (yaw != CMoverEx::kKeepYaw) mover.SetDestYawMode(yaw, 1);
     }
     ~ScopedSkillAndYaw()
     {
@@ -133,9 +128,9 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CreateEffectTrigger>(entry);
-    if (!trigger || (IsInvisible(mover) && !(mover.m_iInvisibleFlags & kInvisibleEffectsShown))) return 1;
+    if (!trigger || (IsInvisible(mover) && !(mover.m_iInvisibleFlags & CMoverEx::kInvisibleEffectsShown))) return 1;
     int32_t skillId = 0;
-    float yaw = kKeepYaw;
+    float yaw = CMoverEx::kKeepYaw;
     entry.ReadInt32(skillId);
     entry.ReadFloat(yaw);
     ScopedSkillAndYaw scope(mover, skillId, yaw);
@@ -162,7 +157,8 @@ int32_t HitSound(CMoverEx& mover, tagACTION_BUFFER& entry)
     entry.ReadInt32(materialKey);
     entry.ReadInt32(unused);
     entry.ReadByte(strong);
-    if (mover.GetDefenseType() == kImmune && mover.IsHitEffectStatus(kHitEffectStatusImmune)) return 1;
+    if (mover.GetDefenseType() == CMoverEx::kDefenceTypeInvincible && mover.IsHitEffectStatus(kHitEffectStatusImmune))
+        return 1;
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(static_cast<uint8_t>(materialKey & 0xFF));
     // The link names the visual row first and the sound row second.
@@ -172,9 +168,9 @@ int32_t HitSound(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (event == "0") return 1;
     const int32_t armour = mover.GetBattleMaterialType();
     if (armour < 0)
-        GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, event.c_str(), mover.GetPosition());
+        GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, event.c_str(), mover.GetPosition());
     else
-        GameSoundSystem::GetInstance().PlayMaterialSound(kSoundProject, event.c_str(),
+        GameSoundSystem::GetInstance().PlayMaterialSound(GameSoundSystem::kProject, event.c_str(),
                                                          strong ? kStrongHitArmour : std::clamp(armour, 1, 7) - 1,
                                                          -1.0f, mover.GetPosition(), -1.0f);
     return 1;
@@ -385,7 +381,7 @@ int32_t AnimSpeed(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t DefenseType(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<DefenseTypeTrigger>(entry);
-    if (!trigger || mover.m_byDefenseTypeState != kRestoreDefenseState) return 0;
+    if (!trigger || mover.m_byDefenseTypeState != CMoverEx::kDefenceStateUnbroken) return 0;
     mover.SetDefenseType(static_cast<uint8_t>(trigger->m_nDefenseType & 0xFF), trigger->m_fEnd - trigger->m_fStart);
     if (trigger->m_bImmune) mover.SetImmunityStatus(kImmunityStatus);
     mover.SetHitEffectStatus(1, trigger->m_nHitEffect);
@@ -417,7 +413,7 @@ int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
 
 // A mesh on a bone, or the weapon's own model there; the weapon of a character that shows it apart (display
 // kind 3) is only shown or hidden.
-int32_t MeshAttachment(CMoverEx& mover, tagACTION_BUFFER& entry)
+int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     constexpr uint8_t kWeaponSlot = 1;
     constexpr int32_t kWeaponShownApart = 3;
@@ -569,7 +565,7 @@ constexpr KindHandler kTriggerHandlers[] = {
     SummonMonster,       // 26
     LuaFunctionCall,     // 27
     Akashic,             // 28
-    MeshAttachment,      // 29
+    AttachMeshToBone,    // 29
     nullptr,             // 30 the local player
     SubordinationCombo,  // 31
     AttachToAttacker,    // 32

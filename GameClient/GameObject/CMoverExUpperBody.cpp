@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr int32_t kPlayerCharacterKind = 3;
-constexpr int32_t kBattleStance = 1;
 constexpr const char* kFootBone = "Bip01 R Foot";
 } // namespace
 
@@ -25,7 +23,7 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
         return;
     }
     m_bUpperBodyBlend2 = 0;
-    const bool player = GetCharacterKind() == kPlayerCharacterKind;
+    const bool player = GetCharacterKind() == kCharacterKindPlayer;
     if (player)
         m_iUpperBodyAnim = GetAnimIndex(GetUpperMotionName(description.m_szName, m_byMoveDirType, m_bUpperBodyBlend2));
     else if (m_pCurAction)

@@ -22,9 +22,8 @@ namespace
 constexpr float kInstantMoveGap = 100.0f;
 constexpr float kSkillMoveTime = 5000.0f;
 constexpr int32_t kFaceTargetNow = 1000;
-constexpr uint8_t kRestoreDefenseState = 4;
 
-using Command = void (*)(CMoverEx&, int32_t, int32_t);
+using UserCommandHandler = void (*)(CMoverEx&, int32_t, int32_t);
 
 float AsFloat(int32_t bits)
 {
@@ -48,7 +47,7 @@ void MoveTowardsTarget(CMoverEx& mover, int32_t a, int32_t b)
 
 void SetDefenseType(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (mover.m_byDefenseTypeState == kRestoreDefenseState) mover.SetDefenseType(static_cast<uint8_t>(a));
+    if (mover.m_byDefenseTypeState == CMoverEx::kDefenceStateUnbroken) mover.SetDefenseType(static_cast<uint8_t>(a));
 }
 
 void UserValue(CMoverEx& mover, int32_t a, int32_t)
@@ -191,7 +190,7 @@ void PairHook(CMoverEx& mover, int32_t a, int32_t b)
 }
 
 // Commands 1 to 22 by number; command 20 does nothing.
-constexpr Command kCommands[] = {
+constexpr UserCommandHandler kUserCommands[] = {
     nullptr,             // 0
     EndAirHang,          // 1
     MoveTowardsTarget,   // 2
@@ -220,6 +219,6 @@ constexpr Command kCommands[] = {
 
 void CMoverEx::ProcessUserCommand(int32_t command, int32_t a, int32_t b)
 {
-    if (command < 0 || static_cast<size_t>(command) >= std::size(kCommands) || !kCommands[command]) return;
-    kCommands[command](*this, a, b);
+    if (command < 0 || static_cast<size_t>(command) >= std::size(kUserCommands) || !kUserCommands[command]) return;
+    kUserCommands[command](*this, a, b);
 }

@@ -13,15 +13,13 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisParticle.h"
 
 V_IMPLEMENT_DYNCREATE(CNpc, CMoverEx, &Vision::GetEngineModule())
 
 namespace
 {
-constexpr int32_t kLeftClick = 100;
-constexpr int32_t kBusyMotionClass = 3;
-
 bool IsDialogOpen(const InGamePanel_cl& panel, int32_t type)
 {
     const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
@@ -90,7 +88,7 @@ void CNpc::SetHighlightStatus(bool highlight)
 void CNpc::OnPicked(int32_t kind)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || kind != kLeftClick) return;
+    if (!panel || kind != VMouseButton::kKeyCodes[VMouseButton::kLeft]) return;
     if (IsDialogOpen(*panel, kPersonalTradeDialogType) || GetMotionClass() == kBusyMotionClass) return;
     if (m_bySwitchEnable != 0)
     {

@@ -24,6 +24,8 @@ public:
     static constexpr uint8_t kObjectTypeNpc = 3;
     static constexpr float kServiceRange = 300.0f;
     static constexpr int32_t kTalkDialogType = 13;
+    // An NPC in motion class 3 is busy: a pick does not talk to it.
+    static constexpr int32_t kBusyMotionClass = 3;
     static constexpr int32_t kPersonalTradeDialogType = 31;
 
     // An NPC farther than this from where it was placed, before it ever moved, is put back.

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CharacterComponents.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -27,19 +28,11 @@
 
 namespace
 {
-constexpr int32_t kBattle = 1;
-constexpr int32_t kNormal = 0;
 constexpr float kNearIconDistance = 1000.0f;
 constexpr int32_t kStatusColumns = 4;
 constexpr float kWaypointStepSeconds = 1.0f;
 // Degrees within which the NPC counts as facing its wanted yaw.
 constexpr float kFacingTolerance = 1.0f;
-
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
-}
 
 struct QuestIconRow
 {
@@ -53,12 +46,12 @@ constexpr std::array<const char*, kStatusColumns> kEpisodeKinds = {"Main", "Sub"
 int32_t CNpc::RegisterAnimations()
 {
     CMoverEx::RegisterAnimations();
-    RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", kNormal);
-    RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", kBattle);
-    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", kNormal);
-    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", kBattle);
-    RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", kNormal);
-    return RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", kBattle);
+    RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", kNormalStance);
+    RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", kBattleStance);
+    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", kNormalStance);
+    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", kBattleStance);
+    RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", kNormalStance);
+    return RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", kBattleStance);
 }
 
 void CNpc::ChangeMotion(MotionType motion, int32_t reset, int32_t)
@@ -155,7 +148,7 @@ void CNpc::ThinkFunction()
     if (me && (HasServiceFlag(kServiceDialogOpened) || HasServiceFlag(kTalkDialogOpened)))
         CheckServiceDistance(me->GetDistanceTo(GetPosition()));
     UpdateQuestIconPlace();
-    if (!CPacketParser::GetInstance().IsInMaze()) UpdateWaypoint(FrameTime());
+    if (!CPacketParser::GetInstance().IsInMaze()) UpdateWaypoint(FrameClock::FrameTime());
 }
 
 void CNpc::UpdateWaypoint(float seconds)

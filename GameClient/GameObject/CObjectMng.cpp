@@ -44,17 +44,10 @@
 namespace
 {
 CObjectMng* g_instance = nullptr;
-constexpr int32_t kClassRowStep = 1000;
 constexpr uint32_t kStandAlonePlayerId = 0;
 constexpr uint32_t kPvPWorldId = 20005;
 constexpr int32_t kWorldTypePvPArena = 5;
 constexpr int32_t kWorldTypeAllPvP = 12;
-
-template <class Map> auto* Find(const Map& map, typename Map::key_type id)
-{
-    const auto found = map.find(id);
-    return found == map.end() ? nullptr : found->second.GetPtr();
-}
 
 template <class Map> auto* FindByName(const Map& map, const std::string& name)
 {
@@ -85,15 +78,6 @@ uint32_t PendingId(const STMonsterInOutInfo& record)
 uint32_t PendingId(const STNpcInOutInfo& record)
 {
     return record.objectId;
-}
-
-hkvVec3 PositionOf(const STMonsterInOutInfo& record)
-{
-    return hkvVec3(record.npc.place[0], record.npc.place[1], record.npc.place[2]);
-}
-hkvVec3 PositionOf(const STCharInfoEx& record)
-{
-    return hkvVec3(record.position.position[0], record.position.position[1], record.position.position[2]);
 }
 
 // The debug lists: layer 10 at x = 10, from y = 200 down in steps of 20.
@@ -273,7 +257,7 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
 CPlayer* CObjectMng::GetPlayer(uint32_t objectId) const
 {
     if (m_spMyPlayer && m_spMyPlayer->GetID() == objectId) return m_spMyPlayer.GetPtr();
-    return Find(m_mapPlayer, objectId);
+    return FindFiled(m_mapPlayer, objectId);
 }
 
 CPlayer* CObjectMng::GetPlayer(const std::string& name) const
@@ -301,7 +285,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
 
 CMonster* CObjectMng::GetMonster(uint32_t objectId) const
 {
-    return Find(m_mapMonster, objectId);
+    return FindFiled(m_mapMonster, objectId);
 }
 
 CMonster* CObjectMng::GetMonster(uint8_t prefix, uint32_t objectId) const
@@ -338,7 +322,7 @@ void CObjectMng::DestroyAllMonster()
 
 CNpc* CObjectMng::GetNpc(uint32_t objectId) const
 {
-    return Find(m_mapNpc, objectId);
+    return FindFiled(m_mapNpc, objectId);
 }
 
 CNpc* CObjectMng::GetNpc(const std::string& name) const
@@ -370,7 +354,7 @@ void CObjectMng::DestroyAllNpc()
 
 CPersonalShopObject* CObjectMng::GetPersonalShopObject(uint32_t ownerId) const
 {
-    return Find(m_mapPersonalShopObject, ownerId);
+    return FindFiled(m_mapPersonalShopObject, ownerId);
 }
 
 bool CObjectMng::DestroyPersonalShopObject(uint32_t ownerId)
@@ -391,7 +375,7 @@ void CObjectMng::DestroyAllPersonalShopObject()
 
 CInteractiveObject* CObjectMng::GetInteractiveObject(uint32_t objectId) const
 {
-    return Find(m_mapInteractiveObject, objectId);
+    return FindFiled(m_mapInteractiveObject, objectId);
 }
 
 bool CObjectMng::DestroyInteractiveObject(uint32_t objectId)
@@ -417,9 +401,9 @@ void CObjectMng::DestroyObject(uint32_t objectId)
 
 CMoverEx* CObjectMng::GetWorldObject(uint32_t objectId) const
 {
-    if (CInteractiveObject* object = Find(m_mapInteractiveObject, objectId)) return object;
-    if (CPersonalShopObject* stall = Find(m_mapPersonalShopObject, objectId)) return stall;
-    return Find(m_mapMonster, objectId);
+    if (CInteractiveObject* object = FindFiled(m_mapInteractiveObject, objectId)) return object;
+    if (CPersonalShopObject* stall = FindFiled(m_mapPersonalShopObject, objectId)) return stall;
+    return FindFiled(m_mapMonster, objectId);
 }
 
 // ---- clearing the world ----
@@ -468,12 +452,12 @@ void CObjectMng::DeleteAllForChannelChange()
 CMover* CObjectMng::GetMoverObject(uint32_t objectId) const
 {
     if (m_spMyPlayer && m_spMyPlayer->GetID() == objectId) return m_spMyPlayer.GetPtr();
-    if (CPlayer* player = Find(m_mapPlayer, objectId)) return player;
-    if (CMonster* monster = Find(m_mapMonster, objectId)) return monster;
-    if (CNpc* npc = Find(m_mapNpc, objectId)) return npc;
-    if (CAkashicObject* summon = Find(m_mapAkashicObject, objectId)) return summon;
-    if (CInteractiveObject* interactive = Find(m_mapInteractiveObject, objectId)) return interactive;
-    return Find(m_mapSocialItemObject, objectId);
+    if (CPlayer* player = FindFiled(m_mapPlayer, objectId)) return player;
+    if (CMonster* monster = FindFiled(m_mapMonster, objectId)) return monster;
+    if (CNpc* npc = FindFiled(m_mapNpc, objectId)) return npc;
+    if (CAkashicObject* summon = FindFiled(m_mapAkashicObject, objectId)) return summon;
+    if (CInteractiveObject* interactive = FindFiled(m_mapInteractiveObject, objectId)) return interactive;
+    return FindFiled(m_mapSocialItemObject, objectId);
 }
 
 void CObjectMng::CollectMovers(std::vector<CMover*>& out, const CMover* except) const
@@ -520,7 +504,7 @@ float CObjectMng::GetBlockingCollision(const CMover& mover) const
 
 ChainLightning* CObjectMng::GetChain(uint32_t chainId) const
 {
-    return Find(m_mapChain, chainId);
+    return FindFiled(m_mapChain, chainId);
 }
 
 void CObjectMng::AddChain(uint32_t chainId, ChainLightning* chain)
@@ -571,7 +555,7 @@ void CObjectMng::ClearChains(bool endChains)
 
 VisTypedEngineObject_cl* CObjectMng::GetProjectionTile(uint32_t id) const
 {
-    return Find(m_mapProjectionTile, id);
+    return FindFiled(m_mapProjectionTile, id);
 }
 
 void CObjectMng::AddProjectionTile(uint32_t id, VisTypedEngineObject_cl* tile)
@@ -629,6 +613,16 @@ bool CObjectMng::IsPvPMap() const
     return (worldType == kWorldTypePvPArena && m_byPvPFlag == 1) ||
            static_cast<uint32_t>(WorldResourceHandler::GetInstance().m_currentWorldId) == kPvPWorldId ||
            worldType == kWorldTypeAllPvP;
+}
+
+hkvVec3 CObjectMng::PositionOf(const STMonsterInOutInfo& record)
+{
+    return hkvVec3(record.npc.place[0], record.npc.place[1], record.npc.place[2]);
+}
+
+hkvVec3 CObjectMng::PositionOf(const STCharInfoEx& record)
+{
+    return hkvVec3(record.position.position[0], record.position.position[1], record.position.position[2]);
 }
 
 bool CObjectMng::DistanceLess::operator()(const STMonsterInOutInfo& a, const STMonsterInOutInfo& b) const

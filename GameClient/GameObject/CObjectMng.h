@@ -57,6 +57,11 @@ public:
     static constexpr uint8_t kRelationSameNation = 2;
     static constexpr uint8_t kRelationHostile = 1;
     static constexpr uint8_t kRelationNone = 0;
+    // The player classes are numbered 1 to 6.
+    static constexpr uint8_t kFirstPlayerClass = 1;
+    static constexpr uint8_t kLastPlayerClass = 6;
+    // How far from its place a world object or a drop looks for the ground.
+    static constexpr float kGroundSearchRange = 200.0f;
 
     CObjectMng();
     ~CObjectMng() override;
@@ -382,6 +387,19 @@ public:
     void InitNextMonsterID(uint32_t offset) { m_nextScriptMonsterId = kScriptMonsterIdBase + offset; }
 
 private:
+    // The far-clip distance of the monsters and entities that are drawn at any distance.
+    static constexpr float kForcedFarClip = 1000000.0f;
+
+    // The object filed under the id in one of the maps; null when there is none.
+    template <class Map> static auto* FindFiled(const Map& map, typename Map::key_type id)
+    {
+        const auto found = map.find(id);
+        return found == map.end() ? nullptr : found->second.GetPtr();
+    }
+    // Where a waiting record puts its monster or player.
+    static hkvVec3 PositionOf(const STMonsterInOutInfo& record);
+    static hkvVec3 PositionOf(const STCharInfoEx& record);
+
     // The engine entity of the class at the position under the id; null, with a log line, when the engine
     // makes none.
     CMover* CreateMoverEntity(const char* className, const hkvVec3& position, uint32_t objectId);

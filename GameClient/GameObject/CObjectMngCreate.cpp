@@ -32,14 +32,10 @@
 
 namespace
 {
-constexpr int32_t kClassRowStep = 1000;
 constexpr int32_t kOutGameRowOffset = 100;
-constexpr uint8_t kFirstClass = 1;
-constexpr uint8_t kLastClass = 6;
 constexpr uint8_t kKindDefensiveWeapon = 5;
 constexpr uint8_t kKindLocalAi = 9;
 constexpr uint8_t kDisplayFarClip = 0x20;
-constexpr float kForcedFarClip = 1000000.0f;
 constexpr int32_t kMeshCategoryLocalPlayer = 2;
 constexpr int32_t kMeshCategoryPlayer = 4;
 constexpr int32_t kMeshCategoryNpc = 8;
@@ -55,7 +51,8 @@ constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
 
-bool IsTestClient()
+// A test client by the configuration, when there is one.
+bool IsConfiguredTestClient()
 {
     const CGeneral* general = CGeneral::GetInstance();
     return general && general->m_iTestClient != 0;
@@ -119,7 +116,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
         existing->SetPosition(position);
         return existing;
     }
-    if (classId < kFirstClass || classId > kLastClass)
+    if (classId < kFirstPlayerClass || classId > kLastPlayerClass)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
         return nullptr;
@@ -129,7 +126,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     if (localPlayer) DestroyMyPlayer();
     VSmartPtr<CPlayer> player = MakePlayerEntity(position, wideName, classId, objectId, localPlayer);
     AppendEntity(objectId, player.GetPtr());
-    const int32_t rowId = classId * kClassRowStep;
+    const int32_t rowId = classId * tb_Character_Info::kClassRowStep;
     const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));
     if (!row)
     {
@@ -186,14 +183,14 @@ CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t
         existing->SetPosition(position);
         return existing;
     }
-    if (classId < kFirstClass || classId > kLastClass)
+    if (classId < kFirstPlayerClass || classId > kLastPlayerClass)
     {
         CDebugLog::GetInstance()->ShowLog(0, "CreateOutGamePlayer : Wrong class info.(%d)", classId);
         return nullptr;
     }
     VSmartPtr<CPlayer> player = MakePlayerEntity(position, name ? name : u"", classId, objectId);
     AppendEntity(objectId, player.GetPtr());
-    const int32_t rowId = classId * kClassRowStep + kOutGameRowOffset;
+    const int32_t rowId = classId * tb_Character_Info::kClassRowStep + kOutGameRowOffset;
     const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));
     if (!row)
     {
@@ -278,7 +275,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->SetLightInfluenceBitMask(1);
     monster->SetResourceIndex(static_cast<int32_t>(tableId));
     monster->PlaySpawnMotion();
-    if ((IsTestClient() || fields.kind == kKindLocalAi) && fields.aiScriptName.size() > 1)
+    if ((IsConfiguredTestClient() || fields.kind == kKindLocalAi) && fields.aiScriptName.size() > 1)
     {
         if (!monster->LoadAiScript(OS::Format(CMonster::kAiScriptPath, fields.aiScriptName.c_str()).c_str()))
         {

@@ -26,7 +26,6 @@ constexpr uint32_t kEtherId = 800000004;
 constexpr uint16_t kGoldText = 391;
 constexpr uint16_t kEtherText = 392;
 constexpr uint16_t kThirdCurrencyText = 393;
-constexpr float kGroundRange = 200.0f;
 const char* const kGoldModel = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.model";
 const char* const kGoldAnimation = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.anim";
 const char* const kCommonModel = "Item/DropCommon/DropItem_Test.model";
@@ -62,7 +61,7 @@ void ApplySymbol(CDropObject& drop, const Tb_Drop_Symbol& symbol, const tb_Item&
 CDropObject* CObjectMng::CreateDropObject(DropObjectInfo r)
 {
     if (CDropObject* existing = GetDropObject(r.serial)) return existing;
-    if (!GameWorldManager::GetInstance().GetGroundHeight(r.position, kGroundRange))
+    if (!GameWorldManager::GetInstance().GetGroundHeight(r.position, kGroundSearchRange))
         CDebugLog::GetInstance()->ShowLog(1, "Create DropItem >> Invalid drop position!! (%5.5f, %5.5f, %5.5f)",
                                           r.position.x, r.position.y, r.position.z);
     auto* drop = dynamic_cast<CDropObject*>(Vision::Game.CreateEntity("CDropObject", r.position));

@@ -26,7 +26,6 @@
 
 namespace
 {
-constexpr float kGroundRange = 200.0f;
 // The map icons of the old scene's things; the party's stay.
 constexpr int32_t kSceneIconLayers[] = {MapIconLayer_Npc,         MapIconLayer_Portal,      MapIconLayer_QuestMain,
                                         MapIconLayer_QuestSub,    MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat,
@@ -44,7 +43,8 @@ void ForceShown(CMoverEx& mover, bool show)
 void PlaceEntityOnGround(VisObject3D_cl& entity)
 {
     hkvVec3 position = entity.GetPosition();
-    if (GameWorldManager::GetInstance().GetGroundHeight(position, kGroundRange)) entity.SetPosition(position);
+    if (GameWorldManager::GetInstance().GetGroundHeight(position, CObjectMng::kGroundSearchRange))
+        entity.SetPosition(position);
 }
 // The camera's modifiers forget the objects of the old scene. The local player stays through the reset, so a
 // camera that followed its character goes on following it (a scene that pointed the camera at it before its
@@ -135,7 +135,7 @@ bool CObjectMng::PlaceOnGround(CMover& mover)
     vHavokCharacterController* controller = mover.GetPhysicsControl();
     if (!controller) return false;
     hkvVec3 position = controller->GetPosition();
-    if (!GameWorldManager::GetInstance().GetGroundHeight(position, kGroundRange)) return false;
+    if (!GameWorldManager::GetInstance().GetGroundHeight(position, CObjectMng::kGroundSearchRange)) return false;
     controller->SetPosition(position);
     // What the physics step does for a controller that carries its owner.
     if (controller->GetUpdateOwner()) controller->UpdateOwner();

@@ -32,7 +32,6 @@ constexpr float kDrawInterval = 0.2f;
 constexpr float kPlayerInterval = 1.0f;
 constexpr float kFrameSkip = 0.1f;
 constexpr float kLargeMonsterHalfDiagonal = 200.0f;
-constexpr float kForcedFarClip = 1000000.0f;
 constexpr uint8_t kUnlimitedKinds[] = {6, 17};
 
 // Every table treats an option outside 0..2 as 0.
@@ -57,11 +56,6 @@ bool IsUnlimitedMonster(const CMonster& monster)
     if (monster.m_iSummonKind == 0 || monster.IsBossMonster()) return true;
     const uint8_t kind = monster.GetMonsterKind();
     return std::find(std::begin(kUnlimitedKinds), std::end(kUnlimitedKinds), kind) != std::end(kUnlimitedKinds);
-}
-
-hkvVec3 PositionOf(const STCharInfoEx& record)
-{
-    return hkvVec3(record.position.position[0], record.position.position[1], record.position.position[2]);
 }
 
 // A list sort that moves the members of one group to the front and keeps the order within each part.

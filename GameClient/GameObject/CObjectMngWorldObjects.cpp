@@ -32,12 +32,6 @@ constexpr float kBoundThird = 1.0f;
 constexpr float kStallRange = 300.0f;
 constexpr float kLandingRange = 200.0f;
 constexpr uint8_t kTurnAtOnce = 1;
-
-template <class Map> auto* Find(const Map& map, typename Map::key_type id)
-{
-    const auto found = map.find(id);
-    return found == map.end() ? nullptr : found->second.GetPtr();
-}
 } // namespace
 
 // ---- record-card summons ----
@@ -76,7 +70,7 @@ CAkashicObject* CObjectMng::CreateAkashicObject(const hkvVec3& position, uint32_
 
 CAkashicObject* CObjectMng::GetAkashicObject(uint32_t objectId) const
 {
-    return Find(m_mapAkashicObject, objectId);
+    return FindFiled(m_mapAkashicObject, objectId);
 }
 
 bool CObjectMng::DestroyAkashicObject(uint32_t objectId)
@@ -156,7 +150,7 @@ CSocialItemObject* CObjectMng::CreateSocialItemObject(SocialItemPlacement record
 
 CSocialItemObject* CObjectMng::GetSocialItemObject(uint32_t objectId) const
 {
-    return Find(m_mapSocialItemObject, objectId);
+    return FindFiled(m_mapSocialItemObject, objectId);
 }
 
 bool CObjectMng::DestroySocialItemObject(uint32_t objectId)
@@ -210,7 +204,7 @@ CGachaEffectObject* CObjectMng::CreateGachaEffectObject(const hkvVec3& position,
 
 CGachaEffectObject* CObjectMng::GetGachaEffectObject(uint32_t objectId) const
 {
-    return Find(m_mapGachaEffectObject, objectId);
+    return FindFiled(m_mapGachaEffectObject, objectId);
 }
 
 void CObjectMng::DestroyAllGachaEffectObject()

@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -10,6 +11,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -21,26 +23,6 @@
 
 V_IMPLEMENT_DYNCREATE(CSocialItemObject, CMoverEx, &Vision::GetEngineModule())
 
-namespace
-{
-constexpr int32_t kLeftClickPick = 100;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
-
-float FrameTime()
-{
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? timer->GetTimeDifference() : 0.0f;
-}
-
-void EndEffect(VSmartPtr<VisParticleEffect_cl>& effect)
-{
-    if (!effect) return;
-    effect->SetRemoveWhenFinished(true);
-    effect->SetFinished();
-    effect = nullptr;
-}
-} // namespace
-
 CSocialItemObject::CSocialItemObject()
 {
     SetInteractionKind(InterActionManager::kKindSocialItem);
@@ -51,8 +33,8 @@ CSocialItemObject::~CSocialItemObject()
 {
     VFmodManager::GlobalManager().OnEventCallback -= this;
     StopSoundEvent();
-    EndEffect(m_spStartEffect);
-    EndEffect(m_spEndEffect);
+    EndParticleEffect(m_spStartEffect);
+    EndParticleEffect(m_spEndEffect);
 }
 
 void CSocialItemObject::SetModel(const char* model)
@@ -131,7 +113,7 @@ void CSocialItemObject::EndUse()
 {
     if (!m_bActive) return;
     m_bActive = 0;
-    EndEffect(m_spStartEffect);
+    EndParticleEffect(m_spStartEffect);
     if (const tb_Social_Item* row = FindRow())
     {
         m_spEndEffect = CreateEffectAt(row->endEffect.c_str(), row->endEffectOffset);
@@ -144,7 +126,7 @@ void CSocialItemObject::EndUse()
 void CSocialItemObject::PlaySoundEvent(const char16_t* eventName)
 {
     const std::string name = WideToStdString(eventName);
-    m_spSoundEvent = GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, name.c_str(), GetPosition());
+    m_spSoundEvent = GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, name.c_str(), GetPosition());
 }
 
 void CSocialItemObject::StopSoundEvent()
@@ -165,7 +147,7 @@ void CSocialItemObject::ThinkFunction()
 {
     if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
     CMoverEx::ThinkFunction();
-    UpdateUse(FrameTime());
+    UpdateUse(FrameClock::FrameTime());
 }
 
 void CSocialItemObject::UpdateUse(float dt)
@@ -199,6 +181,6 @@ void CSocialItemObject::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 void CSocialItemObject::OnPicked(int32_t kind)
 {
-    if (kind != kLeftClickPick || !IsActive()) return;
+    if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !IsActive()) return;
     if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->UseNearbySocialItem();
 }

@@ -19,7 +19,7 @@
 namespace
 {
 constexpr uint8_t kStrongHitFlag = 0x10;
-constexpr float kNearSquared = 9000000.0f;
+constexpr float kNearPartyMemberSquared = 9000000.0f;
 } // namespace
 
 const AttackJudgmentTrigger* DamageFrame::FindOwnAttackJudgment(const CMoverEx& mover, int32_t number)
@@ -70,5 +70,5 @@ bool DamageFrame::IsNearLocalPlayer(const CMover& mover)
     if (!me) return false;
     if (&mover == me) return true;
     return mover.GetType() == TYPE_OBJ_PLAYER && CParty::GetInstance().IsPartyMember(mover.GetID()) != 0 &&
-           (mover.GetPosition() - me->GetPosition()).getLengthSquared() <= kNearSquared;
+           (mover.GetPosition() - me->GetPosition()).getLengthSquared() <= kNearPartyMemberSquared;
 }

@@ -3,16 +3,13 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/Engine/hkvQuat.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
-#include <numbers>
-
 namespace
 {
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
-
 // The plug-in's scene manager forgets the entity before it goes.
 void DisposeEntity(VisBaseEntity_cl* entity)
 {
@@ -189,7 +186,7 @@ void MeshAttachmentManager::UpdateMeshes()
             }
             hkvQuat bone;
             entity->SetPosition(BonePosition(*owner, attachment.m_strBoneName, attachment.m_vOffset, bone));
-            const hkvVec3 radians = attachment.m_vRotation * kDegreesToRadians;
+            const hkvVec3 radians = attachment.m_vRotation * hkvMath::kDegreesToRadians;
             entity->SetRotationMatrix(bone.getAsMat3() *
                                       hkvEulerUtil::ConvertEulerToMat3_Rad(radians.z, radians.y, radians.x));
         }

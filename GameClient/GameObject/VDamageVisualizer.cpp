@@ -46,6 +46,8 @@ struct Caps
 };
 // By particle visibility level 0, 1 and 2.
 constexpr Caps kCaps[] = {{30, 10}, {50, 30}, {100, 50}};
+// A number that follows the local player keeps its anchor; an anchor at the origin is none.
+constexpr float kAnchorTolerance = 1e-5f;
 
 const Caps& CapsInForce()
 {
@@ -100,12 +102,6 @@ hkvVec3 LocalPlayerPosition()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player ? player->GetPosition() : hkvVec3();
-}
-
-bool IsZero(const hkvVec3& vector)
-{
-    constexpr float kTolerance = 1e-5f;
-    return std::abs(vector.x) <= kTolerance && std::abs(vector.y) <= kTolerance && std::abs(vector.z) <= kTolerance;
 }
 
 // Uniform in [-1, 1].
@@ -385,7 +381,7 @@ void VDamageVisualizer::DrawEntry(const DamageNumberEntry& entry, IVRender2DInte
             const Particle_t& particle = group->GetParticle(slot);
             if (!particle.valid) continue;
             hkvVec3 point = particle.position;
-            if (!IsZero(entry.m_vAnchor)) point += playerPosition - entry.m_vAnchor;
+            if (!entry.m_vAnchor.isZero(kAnchorTolerance)) point += playerPosition - entry.m_vAnchor;
             float screenX = 0.0f;
             float screenY = 0.0f;
             float depth = 0.0f;

@@ -18,12 +18,7 @@ constexpr float kZeroTolerance = 1e-5f;
 constexpr float kGroundProbeDepth = 1995.0f;
 constexpr float kGroundProbeLength = 2000.0f;
 constexpr float kDropLift = 5.0f;
-constexpr float kDropDepth = 200.0f;
-
-bool IsZero(const hkvVec3& v)
-{
-    return std::fabs(v.x) <= kZeroTolerance && std::fabs(v.y) <= kZeroTolerance && std::fabs(v.z) <= kZeroTolerance;
-}
+constexpr float kRestoreDropDepth = 200.0f;
 
 std::vector<WorldResourceHandler::Zone>& Zones()
 {
@@ -61,8 +56,8 @@ VLocationSnapshot_cl::~VLocationSnapshot_cl()
 
 hkvVec3 VLocationSnapshot_cl::ChooseWantedPosition() const
 {
-    if (m_bPendingPos && !IsZero(m_vPendingPos)) return m_vPendingPos;
-    if (IsZero(m_vSafePos)) return m_owner.GetPosition();
+    if (m_bPendingPos && !m_vPendingPos.isZero(kZeroTolerance)) return m_vPendingPos;
+    if (m_vSafePos.isZero(kZeroTolerance)) return m_owner.GetPosition();
     return m_vSafePos;
 }
 
@@ -159,7 +154,7 @@ bool VLocationSnapshot_cl::TryPlaceAt(const hkvVec3& position)
     if (!controller->GetUpdateOwner()) m_owner.SetPosition(position);
     const hkvVec3 before = controller->GetPosition();
     controller->SetPosition(position + hkvVec3(0.0f, 0.0f, kDropLift));
-    if (vHavokPhysicsModule::GetInstance().DropToFloor(*controller, kDropDepth))
+    if (vHavokPhysicsModule::GetInstance().DropToFloor(*controller, kRestoreDropDepth))
     {
         controller->UpdateOwner();
         return true;
