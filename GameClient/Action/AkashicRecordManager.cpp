@@ -12,7 +12,6 @@
 namespace
 {
 constexpr int32_t kLoadedSlots[] = {1, 2, 3};
-constexpr int32_t kClassRowStep = 1000;
 
 bool IsSlot(int32_t slot)
 {
@@ -40,8 +39,8 @@ bool AkashicRecordManager::Load(int32_t slot)
 {
     if (!IsSlot(slot))
         return false;
-    const tb_Character_Info* row =
-        GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(slot * kClassRowStep));
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(
+        static_cast<uint16_t>(slot * tb_Character_Info::kClassRowStep));
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "AkashicRecordManager::Load>> No character info. Slot:%d", slot);

@@ -172,7 +172,7 @@ void CameraLookAtInputModifier::SetFollowTarget(CMover* target, int32_t classId,
 {
     m_iFollowTargetId = target ? static_cast<int32_t>(target->GetID()) : kNoTarget;
     if (!loadClassSettings) return;
-    if (classId == 0 || !FindClassRow(classId * kClassRowStep))
+    if (classId == 0 || !FindClassRow(classId * tb_Character_Info::kClassRowStep))
     {
         ResetToDefaults();
         return;
@@ -182,10 +182,10 @@ void CameraLookAtInputModifier::SetFollowTarget(CMover* target, int32_t classId,
 
 void CameraLookAtInputModifier::ApplyClassRow(int32_t classId)
 {
-    const tb_Character_Info& row = *FindClassRow(classId * kClassRowStep);
+    const tb_Character_Info& row = *FindClassRow(classId * tb_Character_Info::kClassRowStep);
     const int32_t altMode = AltCameraMode();
     const tb_Character_Info* altRow =
-        altMode != 0 ? FindClassRow(classId * kClassRowStep + kAltCameraRowOffset) : nullptr;
+        altMode != 0 ? FindClassRow(classId * tb_Character_Info::kClassRowStep + kAltCameraRowOffset) : nullptr;
     m_fMinDistance = CameraValue(row, kRowMinDistance);
     m_fMaxDistance = CameraValue(row, kRowMaxDistance);
     m_fDefaultDistance = CameraValue(row, kRowDefaultDistance);
