@@ -43,7 +43,6 @@ constexpr float kMinimumInterval = 0.1f;
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
 constexpr int16_t kJudgmentFollowUpTrap = 4;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr float kMissileGravity = 980.0f;
 constexpr uint8_t kWeaponSlot = 1;
 
@@ -67,7 +66,7 @@ const VType* ProjectileType(const char* className)
 VFmodEvent* PlayTriggerSound(const Text128& name, const hkvVec3& position)
 {
     if (name.sz[0] == '\0') return nullptr;
-    return GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, name.c_str(), position);
+    return GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, name.c_str(), position);
 }
 
 void SetParticleIfNamed(FlareHole_cl& trap, int32_t shape, const Text128& name)
