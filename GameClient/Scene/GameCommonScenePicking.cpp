@@ -61,10 +61,6 @@ int32_t IdOf(const CGameObject& object)
     return static_cast<int32_t>(object.GetID());
 }
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 } // namespace
 
 void GameCommonScene::SetHoveredObject(int32_t kind, int32_t id)
@@ -247,7 +243,7 @@ bool GameCommonScene::InteractWithObject(CInteractiveObject& object)
     if (object.GetInteractionKind() == kVacuumClickInteraction)
     {
         if (CGeneral::GetInstance()->m_iTestClient == 0)
-            Socket().send_eSUB_CMD_VACCUM_CLICK_START(eventId);
+            CPacketParser::ClientSocket().send_eSUB_CMD_VACCUM_CLICK_START(eventId);
         else if (durationMs > 0 && me)
             me->StartInteraction(seconds, event, object.GetInteractionMotion());
         return true;
@@ -255,11 +251,11 @@ bool GameCommonScene::InteractWithObject(CInteractiveObject& object)
     if (durationMs > 0)
     {
         if (me) me->StartInteraction(seconds, event, object.GetInteractionMotion());
-        Socket().send_eSUB_CMD_MAZE_INTERACTION_MOTION(0, eventId);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_INTERACTION_MOTION(0, eventId);
         return true;
     }
     if (InterActionManager::GetInstance().CanInteract(eventId))
-        Socket().send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(eventId);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(eventId);
     else if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(kInteractionRefusedPopup, kInteractionRefusedPopup, [](int32_t) { return true; });
     return true;
