@@ -5,11 +5,11 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/Engine/VisTimer.h"
 
 #include <algorithm>
 
@@ -21,11 +21,6 @@ constexpr float kMsToSeconds = 0.001f;
 constexpr uint8_t kSkillAbilityCoolDown = 100;
 constexpr uint8_t kSkillKindPlain = 0;
 constexpr uint8_t kSkillKindNoWindowCoolTime = 18;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 
 CPlayer* LocalCharacter()
 {
@@ -78,7 +73,7 @@ float CMySkillList::GetRemainCoolTime(int32_t kind, int32_t key, int32_t sharedC
 {
     // An empty skill map answers ready for every kind, even while a shared time runs: the bar draws nothing then.
     if (m_bCoolTimeOff || m_mapSkillCoolTime.empty()) return 0.0f;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     if (kind == CoolTimeEntry::eKIND_ITEM_GROUP)
     {
         const auto found = m_mapItemCoolTime.find(key);
@@ -111,7 +106,7 @@ float CMySkillList::GetRemainSkillCoolTime(int32_t key) const
 {
     const auto found = m_mapSkillCoolTime.find(key);
     if (found == m_mapSkillCoolTime.end()) return 0.0f;
-    const float left = found->second.fEnd - Now();
+    const float left = found->second.fEnd - FrameClock::GameTime();
     return left > 0.0f ? left : 0.0f;
 }
 
@@ -131,7 +126,7 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
     float ms = static_cast<float>(coolTimeMs);
     const float rate = CoolDownPercent(LocalCharacter(), extraPercent);
     if (rate > 0.0f) ms = std::max(0.0f, ms - rate * 0.01f * ms);
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     const auto totalMs = static_cast<uint32_t>(ms);
     const auto key = static_cast<int32_t>(SkillFields::CoolTimeGroup(*row));
     StartEntry(m_mapSkillCoolTime, key, totalMs, now, ms * kMsToSeconds + now, CoolTimeEntry::eKIND_SKILL);
@@ -153,7 +148,7 @@ void CMySkillList::StartRecordCardCoolTime(const tb_Akashic_Records* record)
     const uint32_t coolTimeMs = SkillFields::CoolTimeMs(*record);
     const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(*record);
     const int32_t key = SkillFields::CoolTimeKey(*record);
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now,
                CoolTimeEntry::eKIND_RECORD_CARD);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_RECORD_CARD], sharedMs * kMsToSeconds + now);
@@ -169,7 +164,7 @@ void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
     const uint32_t coolTimeMs = SkillFields::CoolTimeMs(gesture);
     const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(gesture);
     const int32_t key = gesture.id;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now, CoolTimeEntry::eKIND_GESTURE);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_GESTURE], sharedMs * kMsToSeconds + now);
     if (QuickSlotDialog_cl* bar = GetQuickSlotDialog())
@@ -181,7 +176,7 @@ void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
 
 void CMySkillList::StartItemCoolTime(const tb_Item& item)
 {
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     StartEntry(m_mapItemCoolTime, item.coolTimeGroup, item.coolTimeMs, now, item.coolTimeMs * kMsToSeconds + now,
                CoolTimeEntry::eKIND_ITEM_GROUP);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_ITEM_GROUP], now + kItemSharedSeconds);
@@ -191,7 +186,7 @@ void CMySkillList::RescaleSkillCoolTimes(float percent)
 {
     if (!LocalCharacter()) return;
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     for (auto& [key, entry] : m_mapSkillCoolTime)
     {
         if (entry.nKind != CoolTimeEntry::eKIND_SKILL) continue;

@@ -5,12 +5,12 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 
 #include <algorithm>
@@ -106,11 +106,6 @@ bool UsesSecondLayout(const std::string& deviceName)
 const CKeyOption& KeyOption()
 {
     return COptionManager::GetInstance().GetKeyOption();
-}
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
 }
 
 void SendMouseMessage(uint32_t message, uintptr_t wParam)
@@ -432,7 +427,7 @@ void PlayScene::MoveCursorByPad()
 
 void PlayScene::TurnWheelByPad()
 {
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     if (m_padState.lastWheelTime >= 0.0f && now - m_padState.lastWheelTime <= kWheelStepSeconds) return;
     const VInputMap* map = GetInputMap();
     const int32_t direction = map ? map->GetTriggerState(kPadTriggerRightStickY) : 0;
