@@ -69,11 +69,6 @@ VisCallback_cl& PlugIn(int32_t index)
     return VGamePlugInCallbackManager::GetInstance().GetCallback(index);
 }
 
-CDebugLog* Log()
-{
-    return CDebugLog::GetInstance();
-}
-
 // The local player's character in the world, which stands and turns for it.
 CPlayer* LocalCharacter()
 {
@@ -255,7 +250,7 @@ void CutSceneManager_cl::StartCut(const char* fileName)
     m_bDoubleShown = false;
     if (!m_bNextCutPending) EnterCinematicState();
     if (!m_bPrepareFirst) StartCameraDirection();
-    Log()->ShowLog(1, "cutscene start %s", fileName);
+    CDebugLog::GetInstance()->ShowLog(1, "cutscene start %s", fileName);
     m_sCutName = fileName;
     if (const CPlayer* character = LocalCharacter())
     {
@@ -348,7 +343,7 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
     if (CObjectMng::FindMyPlayer())
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
-        if (!skipped) Log()->ShowLog(1, "my player visible true");
+        if (!skipped) CDebugLog::GetInstance()->ShowLog(1, "my player visible true");
         if (skipped && character) character->FadeOutSummons(true);
     }
     m_bDoubleShown = false;
@@ -407,7 +402,7 @@ void CutSceneManager_cl::EndRanOutCut()
         LeaveCinematicState();
         RestorePlayer(false);
     }
-    Log()->ShowLog(1, "cutscene end %s", m_sCutName.c_str());
+    CDebugLog::GetInstance()->ShowLog(1, "cutscene end %s", m_sCutName.c_str());
     const std::string cutName = m_sCutName;
     const std::string groupName = m_sGroupName;
     const bool sequenceEnds = !m_bNextCutPending;
@@ -456,7 +451,7 @@ void CutSceneManager_cl::CallCloseHook(const std::string& groupName, const std::
 
 void CutSceneManager_cl::FinishGroup(bool skipped)
 {
-    Log()->ShowLog(1, skipped ? "cutscene skip final" : "cutscene final");
+    CDebugLog::GetInstance()->ShowLog(1, skipped ? "cutscene skip final" : "cutscene final");
     RemoveGroup(m_sGroupName);
     m_sGroupName.clear();
     RestoreWorldActionMode();
@@ -517,10 +512,11 @@ void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
     // The player comes back standing on the navigation mesh.
     if (!lock) vHavokAiModule::GetInstance().GetHeight(m_vSavedPlayerPos, kNavMeshProbe);
     if (lock) player.StopMoving();
-    Log()->ShowLog(0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
-                             "bool bEnable )' bEnable == true "
-                           : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
-                             "bool bEnable )' bEnable == false");
+    CDebugLog::GetInstance()->ShowLog(
+        0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
+                  "bool bEnable )' bEnable == true "
+                : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
+                  "bool bEnable )' bEnable == false");
     if (lock)
         player.AddInputLock(CMyPlayer::kInputLockCutScene);
     else
@@ -609,7 +605,7 @@ void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
         const auto text = [](const char* value) { return value ? value : ""; };
         if (!m_Receiver.Execute(text(call->m_szFunction), text(call->m_szArgs[0]), text(call->m_szArgs[1]),
                                 text(call->m_szArgs[2]), text(call->m_szArgs[3])))
-            Log()->ShowLog(0, "Could not execute function: %s", text(call->m_szFunction));
+            CDebugLog::GetInstance()->ShowLog(0, "Could not execute function: %s", text(call->m_szFunction));
     }
     else if (sender == &PlugIn(GamePlugInCallback::kPlayerDouble))
         OnPlayerDouble(data);
