@@ -35,8 +35,6 @@
 
 namespace
 {
-constexpr uint16_t kShutDownFallbackText = 49613;
-constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr uint16_t kOkButtonText = 1;
 constexpr int32_t kMazeResultDialog = 12;
 constexpr int32_t kKeyInfoDialog = 69;
@@ -47,11 +45,6 @@ constexpr float kDbLoadRetrySeconds = 5.0f;
 constexpr int32_t kAllMazeEndConditions =
     PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade | PlayScene::kMazeEndBossSectorCleared;
 
-SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
-
 void QuitApplication()
 {
     if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
@@ -61,7 +54,7 @@ std::u16string ShutDownText(int32_t code, const std::u16string& message)
 {
     if (code <= 0) return message;
     std::u16string text = GetUIString(static_cast<uint16_t>(code));
-    return text.empty() ? GetUIString(kShutDownFallbackText) : text;
+    return text.empty() ? GetUIString(AbstractScene::kUnknownReasonText) : text;
 }
 
 const MaxCameraAnimationModifier* CameraAnimation()
@@ -86,7 +79,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
     if (ShowShutDownMessage()) return;
     OpenStartupPopups();
-    Env().worldModeFrameStep();
+    GetSceneEnvironment().worldModeFrameStep();
 
     CMyPlayer* player = MyPlayer();
     if (!s_namePlateRefreshed)
@@ -105,12 +98,12 @@ void PlayScene::DoUpdateScene(float dt)
 
     GameWorldManager::GetInstance().Update(dt);
     GameCommonScene::DoUpdateScene(dt);
-    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
+    if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
-    Env().featureFrameSteps(dt);
+    GetSceneEnvironment().featureFrameSteps(dt);
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;
@@ -154,17 +147,17 @@ void PlayScene::OpenStartupPopups()
 {
     if (HasFlag(kPopupWeeklyMission))
     {
-        Env().openWeeklyMissionDialog(-1);
+        GetSceneEnvironment().openWeeklyMissionDialog(-1);
         ClearFlags(kPopupWeeklyMission);
     }
     if (HasFlag(kPopupNotice) && HasFlag(kPopupWeeklyMissionDone))
     {
-        Env().showNoticePopups(true, true);
+        GetSceneEnvironment().showNoticePopups(true, true);
         ClearFlags(kPopupNotice);
     }
     if (HasFlag(kPopupAttendance) && HasFlag(kPopupWeeklyMissionDone) && HasFlag(kPopupNoticeDone))
     {
-        Env().openAttendanceDialog();
+        GetSceneEnvironment().openAttendanceDialog();
         ResetFlags(0);
     }
 }
@@ -254,7 +247,7 @@ bool PlayScene::RunExitPortalStep()
             portal->SetState(kExitPortalPassed);
         }
     }
-    Env().pointNavigatorAt(portal->GetID());
+    GetSceneEnvironment().pointNavigatorAt(portal->GetID());
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, portal->GetID(), 1);
     SetSceneFlags(0);
     COptionManager::GetInstance().SendAutoWordMessage(3);

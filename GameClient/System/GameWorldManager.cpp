@@ -46,11 +46,6 @@ constexpr float kMaterialTraceRange = 200.0f;
 constexpr float kGroundOffset = 2.0f;
 constexpr size_t kUnityStepCount = 15;
 
-const SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
-
 // The narrow form of a table text, cut to the path buffer as the engine's conversion does.
 std::string Narrow(const std::u16string& text)
 {
@@ -145,7 +140,7 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     CDebugLog::GetInstance()->ShowLog(1, "%s>> Scene Index =  %d", name, id);
     m_currentPortalBoxId = -1;
     SetWorldLoading(true);
-    Env().stopMusic();
+    GetSceneEnvironment().stopMusic();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->PrepareSceneChange();
     CMapDataManager::GetInstance().ResetMapIcons();
     InterActionManager::GetInstance().Reset();
@@ -195,12 +190,12 @@ int32_t GameWorldManager::GetCurrentMazeType() const
 
 void GameWorldManager::AddPortalNameDisplays()
 {
-    Env().removeOverheadDisplaysOfKind(kPortalNameKind);
+    GetSceneEnvironment().removeOverheadDisplaysOfKind(kPortalNameKind);
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         const uint16_t textId = box->GetUIString();
         if (textId != 0 && GetWorldTables().uiString(textId))
-            Env().addPortalNameDisplay(textId, box->GetID());
+            GetSceneEnvironment().addPortalNameDisplay(textId, box->GetID());
     }
 }
 
@@ -386,19 +381,19 @@ void GameWorldManager::PlayWorldBGM()
     if (!music) return;
     if (music->size() <= 1)
     {
-        Env().stopBGM(nullptr);
+        GetSceneEnvironment().stopBGM(nullptr);
         return;
     }
     const std::string name = Narrow(*music);
     if (maze && (maze->mazeType == 5 || maze->mazeType == 11))
     {
-        Env().playMusicCue(name.c_str());
-        Env().setMusicParameter("District6_Parameters", 0.0f);
+        GetSceneEnvironment().playMusicCue(name.c_str());
+        GetSceneEnvironment().setMusicParameter("District6_Parameters", 0.0f);
         m_musicMode = 1;
     }
     else
     {
-        Env().changeBGM(name.c_str(), name.c_str());
+        GetSceneEnvironment().changeBGM(name.c_str(), name.c_str());
         m_musicMode = 0;
     }
     m_battleIntensity[0] = 0.0f;
@@ -407,7 +402,7 @@ void GameWorldManager::PlayWorldBGM()
 
 void GameWorldManager::Update(float dt)
 {
-    Env().updateSound(dt);
+    GetSceneEnvironment().updateSound(dt);
     UpdateTimers(dt);
     if (const CMyPlayer* player = CObjectMng::FindMyPlayer())
         VGamePlugInSceneManager::GetInstance().Tick(dt, player->GetPosition());
