@@ -389,9 +389,14 @@ bool CLogicCamera_cl::PlayCameraAnimation(const char* file, const hkvVec3& ancho
     return true;
 }
 
-bool IsCameraAnimationPlaying()
+MaxCameraAnimationModifier* MaxCameraAnimationModifier::OfMainCamera()
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    auto* animation = camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+}
+
+bool IsCameraAnimationPlaying()
+{
+    const MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     return animation && animation->IsPlaying();
 }

@@ -117,9 +117,7 @@ void GameCommonScene::SetUpGamePad()
 
 void GameCommonScene::StopCameraAnimations()
 {
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!camera) return;
-    auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     if (animation && animation->IsPlaying()) animation->Stop();
 }
 

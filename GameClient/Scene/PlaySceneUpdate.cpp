@@ -57,12 +57,6 @@ std::u16string ShutDownText(int32_t code, const std::u16string& message)
     return text.empty() ? GetUIString(AbstractScene::kUnknownReasonText) : text;
 }
 
-const MaxCameraAnimationModifier* CameraAnimation()
-{
-    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
-}
-
 // The intro camera: the camera turns behind the player, then plays the file from the world origin.
 void PlayIntroCameraFile(const std::string& file)
 {
@@ -257,7 +251,7 @@ bool PlayScene::RunExitPortalStep()
 void PlayScene::RunIntroCameraFollowUp()
 {
     if (!m_fnIntroCameraPlayAfterJob) return;
-    const MaxCameraAnimationModifier* animation = CameraAnimation();
+    const MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     if (!animation || animation->IsPlaying()) return;
     std::function<void()> job = std::move(m_fnIntroCameraPlayAfterJob);
     m_fnIntroCameraPlayAfterJob = nullptr;
