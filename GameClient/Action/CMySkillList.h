@@ -229,6 +229,8 @@ public:
     static void ClearAttackTargetArrays();
     // A projectile's random spread in -spread..spread-1; none below 1.
     static int16_t DrawSpread(int16_t spread);
+    // The skill a judgment hits with: the row's, else the one the mover is using.
+    static int32_t SkillIdOf(const tb_Skill* row, const CMover& mover);
 
     // ---- hit results ----
     // Shows the hit at an array position on its target: the combat log line, the push, the hit record and the

@@ -25,12 +25,12 @@ namespace
 {
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
-
-uint32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
-{
-    return row ? row->id : mover.GetCurSkillTableIdx();
-}
 } // namespace
+
+int32_t CMySkillList::SkillIdOf(const tb_Skill* row, const CMover& mover)
+{
+    return static_cast<int32_t>(row ? row->id : mover.GetCurSkillTableIdx());
+}
 
 int16_t CMySkillList::DrawSpread(int16_t spread)
 {
@@ -236,7 +236,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
 {
     CMover::SDelayedProjectile aim;
     aim.trigger = &trigger;
-    aim.skillId = static_cast<int32_t>(SkillIdOf(row, mover));
+    aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
     aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
     aim.orientation = mover.GetOrientation();
@@ -314,9 +314,9 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
     {
         if (mover.m_bLocalControl)
             CPacketParser::ClientSocket().SendProjectile(
-                mover, static_cast<int32_t>(SkillIdOf(row, mover)), static_cast<int16_t>(trigger.m_nIndex), origin,
-                mover.GetOrientation(), RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()),
-                mover.GetOrientationYaw(), mover.GetPitch(), 0, 0);
+                mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, mover.GetOrientation(),
+                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
+                mover.GetPitch(), 0, 0);
         return 0;
     }
     PlaceTraps(mover, origin, trigger, row);

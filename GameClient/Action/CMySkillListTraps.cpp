@@ -17,6 +17,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -36,20 +37,13 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kBulletLaunchHeight = 120.0f;
 constexpr float kMinimumInterval = 0.1f;
 // How close to a bullet's line a monster's capsule must come to be hit.
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
-constexpr int16_t kJudgmentFollowUpTrap = 4;
 constexpr float kMissileGravity = 980.0f;
 constexpr uint8_t kWeaponSlot = 1;
-
-int32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
-{
-    return static_cast<int32_t>(row ? row->id : mover.GetCurSkillTableIdx());
-}
 
 // The projectile kinds by class name; naming their types also keeps them in the program.
 const VType* ProjectileType(const char* className)
@@ -266,7 +260,7 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
     hkvVec3 point = ground ? PickGroundTarget() : position;
     if (trigger.m_aByte[0]) point = mover.m_vStoredTargetPos;
     point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).Centre();
-    if (trigger.m_nJudgmentType == kJudgmentFollowUpTrap)
+    if (trigger.m_nJudgmentType == AttackJudgmentTrigger::kJudgmentFollowUpTrap)
     {
         point.x = position.x;
         point.y = position.y;
@@ -339,10 +333,10 @@ hkvVec3 CMySkillList::CalcLaunchDirection(const hkvVec3& angles, float yaw, floa
         a += 360.0f;
     const float b = angles.y + pitch + static_cast<float>(spreadY);
     // The first axis of the rotation yaw a, pitch b (the roll does not move the first axis).
-    const float ca = std::cos(a * kRadiansPerDegree);
-    const float sa = std::sin(a * kRadiansPerDegree);
-    const float cb = std::cos(b * kRadiansPerDegree);
-    const float sb = std::sin(b * kRadiansPerDegree);
+    const float ca = std::cos(a * hkvMath::kDegreesToRadians);
+    const float sa = std::sin(a * hkvMath::kDegreesToRadians);
+    const float cb = std::cos(b * hkvMath::kDegreesToRadians);
+    const float sb = std::sin(b * hkvMath::kDegreesToRadians);
     return {ca * cb, sa * cb, -sb};
 }
 
