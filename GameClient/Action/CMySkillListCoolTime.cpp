@@ -22,12 +22,6 @@ constexpr uint8_t kSkillAbilityCoolDown = 100;
 constexpr uint8_t kSkillKindPlain = 0;
 constexpr uint8_t kSkillKindNoWindowCoolTime = 18;
 
-CPlayer* LocalCharacter()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 // A started cool-time never shortens a running one of the same key.
 void StartEntry(std::map<int32_t, CoolTimeEntry>& entries, int32_t key, uint32_t totalMs, float now, float end,
                 uint8_t kind)
@@ -124,7 +118,7 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
     if (coolTimeMs == 0 && sharedMs == 0) return;
 
     float ms = static_cast<float>(coolTimeMs);
-    const float rate = CoolDownPercent(LocalCharacter(), extraPercent);
+    const float rate = CoolDownPercent(CObjectMng::FindMyPlayer(), extraPercent);
     if (rate > 0.0f) ms = std::max(0.0f, ms - rate * 0.01f * ms);
     const float now = FrameClock::GameTime();
     const auto totalMs = static_cast<uint32_t>(ms);
@@ -184,7 +178,7 @@ void CMySkillList::StartItemCoolTime(const tb_Item& item)
 
 void CMySkillList::RescaleSkillCoolTimes(float percent)
 {
-    if (!LocalCharacter()) return;
+    if (!CObjectMng::FindMyPlayer()) return;
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
     const float now = FrameClock::GameTime();
     for (auto& [key, entry] : m_mapSkillCoolTime)
