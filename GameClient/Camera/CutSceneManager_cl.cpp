@@ -41,7 +41,7 @@ namespace
 constexpr const char* kCloseHook = "OnCinematicMovieClose";
 // The key of "system menu and close", which skips in a maze.
 constexpr int32_t kCancelKeyAction = 56;
-constexpr int32_t kKeyPressed = 1;
+constexpr int32_t kKeyEventPressed = 1;
 // The cut-scene fade kinds beyond the three fades.
 constexpr int32_t kFadeRecovery = 3;
 constexpr int32_t kFadeMask = 4;
@@ -70,7 +70,7 @@ VisCallback_cl& PlugIn(int32_t index)
 }
 
 // The local player's character in the world, which stands and turns for it.
-CPlayer* LocalCharacter()
+CPlayer* MyPlayerWorldCharacter()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -208,7 +208,7 @@ void CutSceneManager_cl::SkipMessageBox(int32_t boxId)
 
 bool CutSceneManager_cl::OnKeyEvent(int32_t keyCode, int32_t keyState)
 {
-    if (keyState != kKeyPressed || !m_bPlaying || !GetSkip()) return false;
+    if (keyState != kKeyEventPressed || !m_bPlaying || !GetSkip()) return false;
     if (COptionManager::GetInstance().GetKeyOption().GetKeyCode(kCancelKeyAction) != keyCode) return false;
     SkipMessageBox(kSkipBoxId);
     return true;
@@ -244,7 +244,7 @@ void CutSceneManager_cl::StartCut(const char* fileName)
         m_pCurrentCut = m_pOwnCut.get();
     }
     m_bPlaying = true;
-    m_pCurrentCut->SetPlayer(LocalCharacter());
+    m_pCurrentCut->SetPlayer(MyPlayerWorldCharacter());
     m_pCurrentCut->OnEvent(m_bPrepareFirst ? CutScene::kPrepare : CutScene::kPlay, nullptr);
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearActionModes();
     m_bDoubleShown = false;
@@ -252,7 +252,7 @@ void CutSceneManager_cl::StartCut(const char* fileName)
     if (!m_bPrepareFirst) StartCameraDirection();
     CDebugLog::GetInstance()->ShowLog(1, "cutscene start %s", fileName);
     m_sCutName = fileName;
-    if (const CPlayer* character = LocalCharacter())
+    if (const CPlayer* character = MyPlayerWorldCharacter())
     {
         m_vSavedPlayerPos = character->GetPosition();
         m_fSavedPlayerYaw = character->GetOrientationYaw();
@@ -285,7 +285,7 @@ void CutSceneManager_cl::StartCameraDirection()
     hkvVec3 origin;
     if (m_pCurrentCut->GetCameraType() == kCameraAtPlayer)
     {
-        if (const CPlayer* character = LocalCharacter()) origin = character->GetPosition();
+        if (const CPlayer* character = MyPlayerWorldCharacter()) origin = character->GetPosition();
     }
     else if (m_pCurrentCut->GetCameraType() == kCameraAtEntity)
     {
@@ -333,7 +333,7 @@ void CutSceneManager_cl::LeaveCinematicState()
 void CutSceneManager_cl::RestorePlayer(bool skipped)
 {
     RemoveDouble();
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (character)
     {
         character->SetPosition(m_vSavedPlayerPos);
@@ -361,7 +361,7 @@ void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
     HeadUpDisplay_cl* hud = panel ? panel->GetHeadUpDisplay() : nullptr;
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
-    const CPlayer* me = LocalCharacter();
+    const CPlayer* me = MyPlayerWorldCharacter();
     auto showPlate = [hud, visible](const CMoverEx& character)
     { hud->SetHeadUpDisplayVisible(character.GetID(), kPlateList, visible && !character.IsStatus(kStatusInvisible)); };
     for (const auto& [id, player] : objects->GetPlayers())
@@ -386,7 +386,7 @@ void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
 
 void CutSceneManager_cl::RemoveDouble()
 {
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (character && m_bDoubleShown) character->RemoveCutsceneDouble();
     m_bDoubleShown = false;
 }
@@ -463,7 +463,7 @@ void CutSceneManager_cl::FinishGroup(bool skipped)
 
 void CutSceneManager_cl::RestoreWorldActionMode()
 {
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (!character) return;
     const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
                                                                                           : kDistrictActionDataSet;
@@ -570,7 +570,7 @@ void CutSceneManager_cl::OnScreenFade(IVisCallbackDataObject_cl* data)
 void CutSceneManager_cl::OnPlayerDouble(IVisCallbackDataObject_cl* data)
 {
     const auto* request = static_cast<VPlayerDoubleDataObject_cl*>(data);
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (!CObjectMng::FindMyPlayer() || !character) return;
     if (request->m_bShow != 1)
     {
