@@ -44,6 +44,8 @@ public:
     static constexpr uint8_t kSlotKindListed = 9;
     // The passive type whose buff grants stat values.
     static constexpr uint8_t kPassiveTypeStatBuff = 13;
+    // Seconds a next skill stays offered beyond the length of its animation.
+    static constexpr float kNaviGraceSeconds = 2.0f;
 
     // What CheckLearnSkill answers for the skill dialog.
     enum eLearnCheck : int32_t

@@ -17,8 +17,6 @@
 namespace
 {
 constexpr int32_t kLastNaviStep = 3;
-// Seconds a next skill stays offered beyond the length of its animation.
-constexpr float kNaviGraceSeconds = 2.0f;
 
 const tb_Skill* FindNaviSkill(int32_t skillId)
 {

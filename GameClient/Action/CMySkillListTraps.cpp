@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -43,7 +44,6 @@ constexpr float kMinimumInterval = 0.1f;
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
 constexpr float kMissileGravity = 980.0f;
-constexpr uint8_t kWeaponSlot = 1;
 
 // The projectile kinds by class name; naming their types also keeps them in the program.
 const VType* ProjectileType(const char* className)
@@ -371,8 +371,9 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     if (!projectile) return;
     SetUpProjectile(*projectile, mover, trigger, dir, m_spSkillAnimSet.GetPtr());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
-    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip() ? mover.GetEquip()->GetEquipItem(kWeaponSlot)
-                                                                             : nullptr)
+    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip()
+                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kSecondWeaponSlot)
+                                  : nullptr)
         projectile->m_modelPath = weapon->GetModelPath();
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
         projectile->m_byProjectileValue = SkillFields::ProjectileValue(*current);
