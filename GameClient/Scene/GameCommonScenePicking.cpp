@@ -14,13 +14,12 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 
 namespace
 {
-constexpr int32_t kLeftClick = 100;
-constexpr int32_t kRightClick = 102;
-constexpr int32_t kBusyMotionClass = 3;
+constexpr int32_t kNpcBusyMotionClass = 3;
 constexpr uint8_t kVacuumClickInteraction = 2;
 constexpr uint16_t kInteractionRefusedPopup = 52264;
 
@@ -118,7 +117,7 @@ void GameCommonScene::UpdateObjectPicking()
 
 void GameCommonScene::HoverNpc(CNpc& npc, int32_t previous)
 {
-    const bool busy = npc.GetMotionClass() == kBusyMotionClass;
+    const bool busy = npc.GetMotionClass() == kNpcBusyMotionClass;
     if (busy) previous = -1;
     const bool outOfRange = DistanceToMyPlayer(npc.GetPosition()) > kPickRange;
     if (IdOf(npc) == previous)
@@ -211,7 +210,7 @@ bool GameCommonScene::OnPickResult(VTypedObject* picked, bool pressed)
     if (!picked) return false;
     if (pressed) m_pressedObjectId = IdOf(picked);
     const int32_t button = m_pickingListener.GetLastButton();
-    if (button != kLeftClick && button != kRightClick) return true;
+    if (button != VMouseControl::kLeftButton && button != VMouseControl::kRightButton) return true;
     if (auto* object = dynamic_cast<CInteractiveObject*>(picked))
         return pressed && m_pressedObjectId == IdOf(*object) && InteractWithObject(*object);
     auto* mover = dynamic_cast<CMover*>(picked);
