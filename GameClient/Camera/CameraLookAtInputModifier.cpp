@@ -60,11 +60,6 @@ void SetMainViewFov(float fov)
     VisRenderContext_cl::GetMainRenderContext()->SetFOV(fov, 0.0f);
 }
 
-hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
-{
-    return from + (to - from) * t;
-}
-
 // The orbit's height: the class height, plus the local player's own camera height offset.
 float OrbitHeight(float height)
 {
@@ -433,8 +428,8 @@ void CameraLookAtInputModifier::StepViewBlend(float dt)
         return;
     }
     const float t = m_fBlendTime / m_fBlendDuration;
-    m_vEye = Lerp(m_vBlendFromEye, m_vEye, t);
-    m_vTarget = Lerp(m_vBlendFromTarget, m_vTarget, t);
+    m_vEye = hkvLerp(m_vBlendFromEye, m_vEye, t);
+    m_vTarget = hkvLerp(m_vBlendFromTarget, m_vTarget, t);
 }
 
 void CameraLookAtInputModifier::StepFov(float dt)
