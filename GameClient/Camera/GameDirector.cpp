@@ -26,7 +26,6 @@ namespace
 constexpr int32_t kBlurIn = 1;
 constexpr int32_t kBlurOut = 2;
 constexpr float kBlurSeconds = 1.0f;
-constexpr int32_t kCinemaTalkDialog = 11;
 constexpr int32_t kDeathGroupTalk = 10000;
 using Step = GameDirector::StatusOfDirect_t;
 
@@ -149,7 +148,7 @@ void GameDirector::StartPCDeathDirecting()
         CDebugLog::GetInstance()->ShowLog(1, "GameDirecting : PC 사망 연출 시작");
         VGamePlugInSceneManager::GetInstance().ShowScreenBlur(kBlurIn, kBlurSeconds);
         InGamePanel_cl* panel = GetInGamePanel();
-        if (auto* talk = panel ? panel->GetDialogAs<CinemaTalkDialog_cl>(kCinemaTalkDialog) : nullptr)
+        if (auto* talk = panel ? panel->GetDialogAs<CinemaTalkDialog_cl>(CinemaTalkDialog_cl::kDialogType) : nullptr)
         {
             step.m_iParam = kDeathGroupTalk;
             talk->NotifyGroupTalk(step.m_iParam);

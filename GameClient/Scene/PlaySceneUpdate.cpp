@@ -20,6 +20,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -36,7 +37,6 @@
 namespace
 {
 constexpr uint16_t kOkButtonText = 1;
-constexpr int32_t kMazeResultDialog = 12;
 constexpr int32_t kKeyInfoDialog = 69;
 constexpr int32_t kKeyGuideDistrict = 10003;
 constexpr uint32_t kExitPortalPassed = 0x2;
@@ -205,9 +205,9 @@ bool PlayScene::UpdateMazeEnd(float dt)
         break;
     case kMazeEndResultShown:
         if ((flags & kMazeEndWithoutResult) == 0 && m_inGamePanel)
-            if (QuillmarshUIBase_cl* result = m_inGamePanel->GetDialog(kMazeResultDialog);
+            if (QuillmarshUIBase_cl* result = m_inGamePanel->GetDialog(MazeResultDialog_cl::kDialogType);
                 result && !result->GetVisible())
-                m_inGamePanel->Toggle(kMazeResultDialog, nullptr);
+                m_inGamePanel->Toggle(MazeResultDialog_cl::kDialogType, nullptr);
         if ((GetSceneFlags() & kMazeEndWinPose) != 0 && player && !player->IsPlayingWinPose())
             SetSceneFlags(GetSceneFlags() & ~kMazeEndWinPose);
         break;
