@@ -30,41 +30,84 @@ using VScript::TypeOf;
 namespace
 {
 // ---- types of the module that have no native class here ----
-constexpr TypeGetter kCAi = &TypeOf<CAi>;
-constexpr TypeGetter kCutSceneManager = &TypeOf<CutSceneManager_cl>;
-constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
-constexpr TypeGetter kParty = &TypeOf<CParty>;
-constexpr TypeGetter kQuestMgr = &TypeOf<CQuestMgr>;
-constexpr TypeGetter kGameHelper = &TypeOf<VGameHelper>;
-constexpr TypeGetter kUIBase = &TypeOf<QuillmarshUIBase_cl>;
-constexpr TypeGetter kDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
-constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
-constexpr TypeGetter kTutorialDialog = &TypeOf<TutorialDialog_cl>;
-constexpr TypeGetter kLargeHelpPopupDialog = &TypeOf<LargeHelpPopupDialog_cl>;
-constexpr TypeGetter kQuestAlramDialog = &TypeOf<QuestAlramDialog_cl>;
-constexpr TypeGetter kQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
-constexpr TypeGetter kChattingDialog = &TypeOf<ChattingDialog_cl>;
-constexpr TypeGetter kCinemaTalkDialog = &TypeOf<CinemaTalkDialog_cl>;
-constexpr TypeGetter kQuickMenuDialog = &TypeOf<QuickMenuDialog_cl>;
+constexpr TypeGetter kTypeOfCAi = &TypeOf<CAi>;
+constexpr TypeGetter kTypeOfCutSceneManager = &TypeOf<CutSceneManager_cl>;
+constexpr TypeGetter kTypeOfPartyInfo = &TypeOf<SPartyInfo>;
+constexpr TypeGetter kTypeOfParty = &TypeOf<CParty>;
+constexpr TypeGetter kTypeOfQuestMgr = &TypeOf<CQuestMgr>;
+constexpr TypeGetter kTypeOfGameHelper = &TypeOf<VGameHelper>;
+constexpr TypeGetter kTypeOfUIBase = &TypeOf<QuillmarshUIBase_cl>;
+constexpr TypeGetter kTypeOfDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
+constexpr TypeGetter kTypeOfInGamePanel = &TypeOf<InGamePanel_cl>;
+constexpr TypeGetter kTypeOfTutorialDialog = &TypeOf<TutorialDialog_cl>;
+constexpr TypeGetter kTypeOfLargeHelpPopupDialog = &TypeOf<LargeHelpPopupDialog_cl>;
+constexpr TypeGetter kTypeOfQuestAlramDialog = &TypeOf<QuestAlramDialog_cl>;
+constexpr TypeGetter kTypeOfQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
+constexpr TypeGetter kTypeOfChattingDialog = &TypeOf<ChattingDialog_cl>;
+constexpr TypeGetter kTypeOfCinemaTalkDialog = &TypeOf<CinemaTalkDialog_cl>;
+constexpr TypeGetter kTypeOfQuickMenuDialog = &TypeOf<QuickMenuDialog_cl>;
 
 // The type table, in its fixed order: the classes, then the pointer types that scripts only hold and pass.
 const TypeGetter kTypes[] = {
-    &TypeOf<CGameObject>, &TypeOf<CMover>, &TypeOf<CNpc>, &TypeOf<CMonster>, &TypeOf<CPlayer>, &TypeOf<CMyPlayer>,
-    &TypeOf<CObjectMng>, kCAi, kCutSceneManager, kPartyInfo, kParty, kQuestMgr, kGameHelper, kUIBase, kDialogBase,
-    kInGamePanel, kTutorialDialog, kLargeHelpPopupDialog, kQuestAlramDialog, kQuickSlotDialog, kChattingDialog,
-    kCinemaTalkDialog, kQuickMenuDialog, &TypeOf<VTypedObject>, &TypeOf<VisTypedEngineObject_cl>,
-    &TypeOf<VisObjectKey_cl>, &TypeOf<VisObject3D_cl>, &TypeOf<VisBaseEntity_cl>, &TypeOf<hkvVec3>,
-    &TypeOf<hkvMat3>, &TypeOf<hkvAlignedBBox>, &TypeOf<VColorRef>, &VScript::TypeOfVBitmask,
-    &Opaque<"_p_CItem", "CItem *">, &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
-    &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
+    &TypeOf<CGameObject>,
+    &TypeOf<CMover>,
+    &TypeOf<CNpc>,
+    &TypeOf<CMonster>,
+    &TypeOf<CPlayer>,
+    &TypeOf<CMyPlayer>,
+    &TypeOf<CObjectMng>,
+    kTypeOfCAi,
+    kTypeOfCutSceneManager,
+    kTypeOfPartyInfo,
+    kTypeOfParty,
+    kTypeOfQuestMgr,
+    kTypeOfGameHelper,
+    kTypeOfUIBase,
+    kTypeOfDialogBase,
+    kTypeOfInGamePanel,
+    kTypeOfTutorialDialog,
+    kTypeOfLargeHelpPopupDialog,
+    kTypeOfQuestAlramDialog,
+    kTypeOfQuickSlotDialog,
+    kTypeOfChattingDialog,
+    kTypeOfCinemaTalkDialog,
+    kTypeOfQuickMenuDialog,
+    &TypeOf<VTypedObject>,
+    &TypeOf<VisTypedEngineObject_cl>,
+    &TypeOf<VisObjectKey_cl>,
+    &TypeOf<VisObject3D_cl>,
+    &TypeOf<VisBaseEntity_cl>,
+    &TypeOf<hkvVec3>,
+    &TypeOf<hkvMat3>,
+    &TypeOf<hkvAlignedBBox>,
+    &TypeOf<VColorRef>,
+    &VScript::TypeOfVBitmask,
+    &Opaque<"_p_CItem", "CItem *">,
+    &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
+    &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">,
+    &Opaque<"_p_LogicTimer", "LogicTimer *">,
     &TypeOf<VUserInterfaceItem>,
-    &TypeOf<STPartyMemberInfo>, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
-    &TypeOf<VString>, &Opaque<"_p_VTextureObject", "VTextureObject *">,
+    &TypeOf<STPartyMemberInfo>,
+    &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
+    &TypeOf<VString>,
+    &Opaque<"_p_VTextureObject", "VTextureObject *">,
     &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
-    &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">, &TypeOf<long long>, &TypeOf<char>, &TypeOf<float>,
-    &TypeOf<int>, &TypeOf<long>, &VScript::TypeOfCharPointer, &VScript::TypeOfUnsignedLongPointer,
-    &TypeOf<short>, &VScript::TypeOfSignedInt64, &TypeOf<signed char>, &TypeOf<unsigned long long>,
-    &TypeOf<unsigned char>, &TypeOf<unsigned int>, &TypeOf<unsigned long>, &TypeOf<unsigned short>,
+    &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">,
+    &TypeOf<long long>,
+    &TypeOf<char>,
+    &TypeOf<float>,
+    &TypeOf<int>,
+    &TypeOf<long>,
+    &VScript::TypeOfCharPointer,
+    &VScript::TypeOfUnsignedLongPointer,
+    &TypeOf<short>,
+    &VScript::TypeOfSignedInt64,
+    &TypeOf<signed char>,
+    &TypeOf<unsigned long long>,
+    &TypeOf<unsigned char>,
+    &TypeOf<unsigned int>,
+    &TypeOf<unsigned long>,
+    &TypeOf<unsigned short>,
 };
 
 const VScript::Class* const kClasses[] = {
@@ -126,20 +169,16 @@ CMyPlayer* CastMyPlayer(VTypedObject* object)
 }
 
 // ---- instances ----
-CObjectMng* ObjectManager()
-{
-    return CObjectMng::GetInstance();
-}
 CutSceneManager_cl* CinematicManager()
 {
     return g_Process.cutSceneManager.get();
 }
 TypedObject PartyManager()
 {
-    return {&CParty::GetInstance(), &kParty()};
+    return {&CParty::GetInstance(), &kTypeOfParty()};
 }
 
-const Row kCommands[] = {
+const Row kModuleCommands[] = {
     Command<&CastGameObject>("CGameObject_Cast", "unsigned long *"),
     Command<&CastMover>("CMover_Cast", "VTypedObject *"),
     Command<&CastNpc>("CNpc_Cast", "VTypedObject *"),
@@ -147,21 +186,21 @@ const Row kCommands[] = {
     Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
     Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
     Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
-    Command<&CastAddress<kParty>>("CParty_Cast", "unsigned long *"),
-    Command<&CastAddress<kGameHelper>>("VGameHelper_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfParty>>("CParty_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfGameHelper>>("VGameHelper_Cast", "unsigned long *"),
     Command<&ScriptClasses::GetHelper>("GetHelper"),
-    Command<&CastAddress<kUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
-    Command<&ObjectManager>("ObjectManager"),
+    Command<&CastAddress<kTypeOfUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
+    Command<&CastAddress<kTypeOfQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
+    Command<&CObjectMng::GetInstance>("ObjectManager"),
     Command<&CinematicManager>("CinematicManager"),
     Command<&PartyManager>("PartyManager"),
 };
@@ -191,7 +230,7 @@ const VScript::Constant kConstants[] = {
 const VScript::Module kModule{.name = Quillmarsh::kModuleName,
                               .types = kTypes,
                               .classes = kClasses,
-                              .commands = kCommands,
+                              .commands = kModuleCommands,
                               .variables = kVariables,
                               .constants = kConstants};
 } // namespace

@@ -7,7 +7,7 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
-
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -18,14 +18,13 @@ using VScript::Row;
 
 namespace
 {
-constexpr uint8_t kLastClass = 6;
 // The top three bits of an object id hold its kind.
 constexpr uint32_t kKindShift = 29;
 
 CPlayer* CreatePlayerAs(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
                         uint32_t objectId, bool localPlayer)
 {
-    if (classId == 0 || classId > kLastClass)
+    if (classId == 0 || classId > tb_Character_Info::kLastClass)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
         return nullptr;
