@@ -11,8 +11,7 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
-
-#include <numbers>
+#include "Platform/Engine/hkvMathConstants.h"
 
 namespace
 {
@@ -61,8 +60,7 @@ std::array<float, 3> MainCameraOrientation()
     if (!camera) return {};
     float roll = 0.0f, pitch = 0.0f, yaw = 0.0f;
     hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
-    constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-    return {yaw * kDegrees, pitch * kDegrees, roll * kDegrees};
+    return {yaw * hkvMath::kRadiansToDegrees, pitch * hkvMath::kRadiansToDegrees, roll * hkvMath::kRadiansToDegrees};
 }
 } // namespace
 
