@@ -1,7 +1,6 @@
 #include "GameClient/Camera/CameraRidingModifier.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -16,6 +15,7 @@
 #include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VPublicTransport_cl.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -46,12 +46,6 @@ constexpr float kDefaultDistance = 500.0f;
 constexpr float kDefaultMinDistance = 5.0f;
 constexpr float kDefaultMaxDistance = 1000.0f;
 constexpr float kDefaultHeight = 135.0f;
-
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool InUiMode()
 {
@@ -157,7 +151,7 @@ void CameraRidingModifier::BuildInputMap()
     for (int32_t trigger = 0; trigger < kInputTriggers; ++trigger)
         m_pInputMap->UnmapTrigger(trigger);
     VJoypad& pad = VInputManagerPC::GetPad(0);
-    const std::string padName = LowerCase(pad.GetDeviceName());
+    const std::string padName = OS::LowerCase(pad.GetDeviceName());
     MapMouse(*m_pInputMap);
     MapCameraKeys(*m_pInputMap, kRidingZoomInKey, kRidingZoomOutKey);
     if (!pad.IsActive()) return;
