@@ -47,7 +47,7 @@ constexpr float kGroundOffset = 2.0f;
 constexpr size_t kUnityStepCount = 15;
 
 // The narrow form of a table text, cut to the path buffer as the engine's conversion does.
-std::string Narrow(const std::u16string& text)
+std::string NarrowPath(const std::u16string& text)
 {
     std::string narrow = OS::Utf16ToUtf8(text);
     if (narrow.size() >= kPathBufferSize) narrow.resize(kPathBufferSize - 1);
@@ -245,7 +245,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
         CDebugLog::GetInstance()->ShowLog(0, "OnDistrictLoadedComplete>> No district row(%d)", m_districtId);
         return;
     }
-    const std::string name = Narrow(district->sceneName);
+    const std::string name = NarrowPath(district->sceneName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (name.size() > 1)
     {
@@ -279,7 +279,7 @@ void GameWorldManager::OnMazeLoadedComplete()
         CDebugLog::GetInstance()->ShowLog(0, "OnMazeLoadedComplete>> No maze row(%d)", m_mazeId);
         return;
     }
-    const std::string batch = Narrow(maze->batchName);
+    const std::string batch = NarrowPath(maze->batchName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (batch.size() > 1)
     {
@@ -307,7 +307,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     parser.SetInMaze(1);
     parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->mazeType));
     FinishWorld();
-    const std::string script = Narrow(maze->scriptPath);
+    const std::string script = NarrowPath(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.
     if (script.size() > 1) RunSceneScript(OS::FileNameWithoutExtension(script));
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete>> Done");
@@ -384,7 +384,7 @@ void GameWorldManager::PlayWorldBGM()
         GetSceneEnvironment().stopBGM(nullptr);
         return;
     }
-    const std::string name = Narrow(*music);
+    const std::string name = NarrowPath(*music);
     if (maze && (maze->mazeType == 5 || maze->mazeType == 11))
     {
         GetSceneEnvironment().playMusicCue(name.c_str());

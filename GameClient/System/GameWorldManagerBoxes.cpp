@@ -29,13 +29,7 @@ constexpr uint16_t kMemberInRaidPopup = 55036;
 constexpr uint16_t kSafeAreaEnterText = 40120;
 constexpr uint16_t kSafeAreaLeaveText = 40121;
 constexpr float kSafeAreaNoticeDelay = 1.0f;
-constexpr int32_t kTutorialMazeType = 1;
 constexpr int32_t kOpenWorldMazeType = 6;
-
-bool ClosesBox(int32_t)
-{
-    return true;
-}
 
 // The tutorial dialog counts the tutorial maze's moments the player reaches.
 void ReportTutorialStage(int32_t kind, int32_t boxId)
@@ -292,7 +286,7 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
             if (IsRaidPortalType(portalType))
             {
                 if (MessageBoxDialog_cl* messageBox = GetMessageBox())
-                    messageBox->OpenPopup(kMemberInRaidPopup, kMemberInRaidPopup, ClosesBox);
+                    messageBox->OpenPopup(kMemberInRaidPopup, kMemberInRaidPopup, [](int32_t) { return true; });
             }
             else
             {
