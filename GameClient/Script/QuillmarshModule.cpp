@@ -20,9 +20,7 @@
 
 #include <vector>
 
-using VScript::Command;
 using VScript::Opaque;
-using VScript::Row;
 using VScript::TypedObject;
 using VScript::TypeGetter;
 using VScript::TypeOf;
@@ -178,31 +176,31 @@ TypedObject PartyManager()
     return {&CParty::GetInstance(), &kTypeOfParty()};
 }
 
-const Row kModuleCommands[] = {
-    Command<&CastGameObject>("CGameObject_Cast", "unsigned long *"),
-    Command<&CastMover>("CMover_Cast", "VTypedObject *"),
-    Command<&CastNpc>("CNpc_Cast", "VTypedObject *"),
-    Command<&CastMonster>("CMonster_Cast", "VTypedObject *"),
-    Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
-    Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
-    Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
-    Command<&CastAddress<kTypeOfParty>>("CParty_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfGameHelper>>("VGameHelper_Cast", "unsigned long *"),
-    Command<&ScriptClasses::GetHelper>("GetHelper"),
-    Command<&CastAddress<kTypeOfUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTypeOfQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
-    Command<&CObjectMng::GetInstance>("ObjectManager"),
-    Command<&CinematicManager>("CinematicManager"),
-    Command<&PartyManager>("PartyManager"),
+const VScript::Row kModuleCommands[] = {
+    VScript::Command<&CastGameObject>("CGameObject_Cast", "unsigned long *"),
+    VScript::Command<&CastMover>("CMover_Cast", "VTypedObject *"),
+    VScript::Command<&CastNpc>("CNpc_Cast", "VTypedObject *"),
+    VScript::Command<&CastMonster>("CMonster_Cast", "VTypedObject *"),
+    VScript::Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
+    VScript::Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
+    VScript::Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
+    VScript::Command<&CastAddress<kTypeOfParty>>("CParty_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfGameHelper>>("VGameHelper_Cast", "unsigned long *"),
+    VScript::Command<&ScriptClasses::GetHelper>("GetHelper"),
+    VScript::Command<&CastAddress<kTypeOfUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
+    VScript::Command<&CObjectMng::GetInstance>("ObjectManager"),
+    VScript::Command<&CinematicManager>("CinematicManager"),
+    VScript::Command<&PartyManager>("PartyManager"),
 };
 
 // ---- variables: the program's copies of the named colours ----
@@ -212,15 +210,15 @@ template <uint8_t R, uint8_t G, uint8_t B> VColorRef* Colour()
     return &colour;
 }
 const VScript::Variable kVariables[] = {
-    {"V_RGBA_WHITE", Command<&Colour<255, 255, 255>>("V_RGBA_WHITE")},
-    {"V_RGBA_GREY", Command<&Colour<127, 127, 127>>("V_RGBA_GREY")},
-    {"V_RGBA_BLACK", Command<&Colour<0, 0, 0>>("V_RGBA_BLACK")},
-    {"V_RGBA_RED", Command<&Colour<255, 0, 0>>("V_RGBA_RED")},
-    {"V_RGBA_YELLOW", Command<&Colour<255, 255, 0>>("V_RGBA_YELLOW")},
-    {"V_RGBA_GREEN", Command<&Colour<0, 255, 0>>("V_RGBA_GREEN")},
-    {"V_RGBA_CYAN", Command<&Colour<0, 255, 255>>("V_RGBA_CYAN")},
-    {"V_RGBA_BLUE", Command<&Colour<0, 0, 255>>("V_RGBA_BLUE")},
-    {"V_RGBA_PURPLE", Command<&Colour<255, 0, 255>>("V_RGBA_PURPLE")},
+    {"V_RGBA_WHITE", VScript::Command<&Colour<255, 255, 255>>("V_RGBA_WHITE")},
+    {"V_RGBA_GREY", VScript::Command<&Colour<127, 127, 127>>("V_RGBA_GREY")},
+    {"V_RGBA_BLACK", VScript::Command<&Colour<0, 0, 0>>("V_RGBA_BLACK")},
+    {"V_RGBA_RED", VScript::Command<&Colour<255, 0, 0>>("V_RGBA_RED")},
+    {"V_RGBA_YELLOW", VScript::Command<&Colour<255, 255, 0>>("V_RGBA_YELLOW")},
+    {"V_RGBA_GREEN", VScript::Command<&Colour<0, 255, 0>>("V_RGBA_GREEN")},
+    {"V_RGBA_CYAN", VScript::Command<&Colour<0, 255, 255>>("V_RGBA_CYAN")},
+    {"V_RGBA_BLUE", VScript::Command<&Colour<0, 0, 255>>("V_RGBA_BLUE")},
+    {"V_RGBA_PURPLE", VScript::Command<&Colour<255, 0, 255>>("V_RGBA_PURPLE")},
 };
 
 const VScript::Constant kConstants[] = {

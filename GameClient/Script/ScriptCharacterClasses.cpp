@@ -16,7 +16,6 @@
 #include <string>
 
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -68,8 +67,8 @@ void SetSwitchStatus(CNpc* npc, bool on)
 }
 
 using NpcRows = For<CNpc>;
-const Row kNpcConstructor = NpcRows::Constructor("CNpc::CNpc");
-const Row kNpcMethods[] = {
+const VScript::Row kNpcConstructor = NpcRows::Constructor("CNpc::CNpc");
+const VScript::Row kNpcMethods[] = {
     NpcRows::Method<&DestroyNpc>("Destroy"),
     NpcRows::Method<&GetSwitchEnable>("GetSwitchEnable"),
     NpcRows::Method<&GetSwitchStatus>("GetSwitchStatus"),
@@ -196,7 +195,7 @@ std::string MonsterConcatText(CMonster& monster)
 }
 
 using MonsterRows = For<CMonster>;
-const Row kMonsterMethods[] = {
+const VScript::Row kMonsterMethods[] = {
     MonsterRows::Method<&DestroyMonster>("Destroy"),
     MonsterRows::Method<&MonsterMoveTick>("MoveTick"),
     MonsterRows::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
@@ -396,8 +395,8 @@ std::string PlayerConcatText(CPlayer& player)
 }
 
 using PlayerRows = For<CPlayer>;
-const Row kPlayerConstructor = PlayerRows::Constructor("CPlayer::CPlayer");
-const Row kPlayerMethods[] = {
+const VScript::Row kPlayerConstructor = PlayerRows::Constructor("CPlayer::CPlayer");
+const VScript::Row kPlayerMethods[] = {
     PlayerRows::Method<&DestroyPlayer>("Destroy"),
     PlayerRows::Method<&CalcPlayerAbility>("CalcAbility"),
     PlayerRows::Method<&PlayerIsCanHit>("IsCanHit", "INT,INT"),
@@ -520,8 +519,8 @@ void SetVisibleEquipedWeapon(CMyPlayer* player, bool show)
 }
 
 using MyPlayerRows = For<CMyPlayer>;
-const Row kMyPlayerConstructor = MyPlayerRows::Constructor("CMyPlayer::CMyPlayer");
-const Row kMyPlayerMethods[] = {
+const VScript::Row kMyPlayerConstructor = MyPlayerRows::Constructor("CMyPlayer::CMyPlayer");
+const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&DestroyMyPlayer>("Destroy"),
     MyPlayerRows::Method<&MyActionProcess>("ActionProcess", "SHORT"),
     MyPlayerRows::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),

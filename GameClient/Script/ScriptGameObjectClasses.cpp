@@ -12,7 +12,6 @@
 #include <string>
 
 using VScript::For;
-using VScript::Row;
 
 namespace
 {
@@ -27,8 +26,8 @@ std::string GameObjectConcatText(CGameObject& object)
 }
 
 using GameObjectRows = For<CGameObject>;
-const Row kGameObjectConstructor = GameObjectRows::Constructor("CGameObject::CGameObject");
-const Row kGameObjectMethods[] = {
+const VScript::Row kGameObjectConstructor = GameObjectRows::Constructor("CGameObject::CGameObject");
+const VScript::Row kGameObjectMethods[] = {
     GameObjectRows::Method<&CGameObject::GetName>("GetName"),
     GameObjectRows::Method<&CGameObject::GetStatus>("GetStatus"),
     GameObjectRows::Method<&CGameObject::IsStatus>("IsStatus", "DWORD"),
@@ -189,7 +188,7 @@ void RemoveLinkEffect(CMover* mover, uint32_t handle)
     if (auto* character = dynamic_cast<CMoverEx*>(mover)) character->RemoveLinkEffect(static_cast<int32_t>(handle));
 }
 using MoverRows = For<CMover>;
-const Row kMoverMethods[] = {
+const VScript::Row kMoverMethods[] = {
     MoverRows::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
     MoverRows::Method<&AddExtraMoving>("AddExtraMoving", "FLOAT,FLOAT,FLOAT"),
     MoverRows::Method<&MoveingClientStop>("MoveingClientStop"),

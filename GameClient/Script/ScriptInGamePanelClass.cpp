@@ -17,7 +17,6 @@
 #include "Platform/OS/TextConvert.h"
 
 using VScript::For;
-using VScript::Row;
 using VScript::TypedObject;
 
 namespace
@@ -84,7 +83,7 @@ TypedObject AddTimerEx(InGamePanel_cl* panel, const char* name, float seconds)
 }
 
 using PanelRows = For<InGamePanel_cl>;
-const Row kInGamePanelMethods[] = {
+const VScript::Row kInGamePanelMethods[] = {
     PanelRows::Method<&InGamePanel_cl::GetClassName>("GetClassName"),
     PanelRows::Method<&GetDialog>("GetDialog", "eInGamePanelDialogType"),
     PanelRows::Method<&SetVisibleDialog>("SetVisibleDialog", "eInGamePanelDialogType,bool"),

@@ -16,7 +16,6 @@
 
 using VScript::Attribute;
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -51,7 +50,7 @@ namespace
 {
 // ---- CutSceneManager_cl ----
 using CutSceneRows = For<CutSceneManager_cl>;
-const Row kCutSceneMethods[] = {
+const VScript::Row kCutSceneMethods[] = {
     CutSceneRows::Method<&CutSceneManager_cl::Clear>("Clear"),
     CutSceneRows::Method<&CutSceneManager_cl::Start>("Start", "TCHAR const *"),
     CutSceneRows::Method<&CutSceneManager_cl::AddGroup>("AddGroup", "TCHAR const *,TCHAR const *"),
@@ -97,7 +96,7 @@ template <auto Field> void SetField(SPartyInfo* info, FieldType<Field> value)
 }
 
 using PartyInfoRows = For<SPartyInfo>;
-const Row kPartyInfoConstructor = PartyInfoRows::Constructor("SPartyInfo::SPartyInfo");
+const VScript::Row kPartyInfoConstructor = PartyInfoRows::Constructor("SPartyInfo::SPartyInfo");
 template <auto Field> constexpr Attribute FieldProperty(const char* name, const char* type)
 {
     return PartyInfoRows::Property<&GetField<Field>, &SetField<Field>>(name, type);
@@ -124,7 +123,7 @@ int32_t IsParty(CParty* party)
 {
     return party->IsParty() ? 1 : 0;
 }
-int32_t IsPartyMember(CParty* party, uint32_t memberId)
+int32_t PartyHasMember(CParty* party, uint32_t memberId)
 {
     return party->IsPartyMember(memberId);
 }
@@ -146,7 +145,7 @@ void AddPartyUser(CParty* party, STPartyMemberInfo* record)
 }
 
 using PartyRows = For<CParty>;
-const Row kPartyMethods[] = {
+const VScript::Row kPartyMethods[] = {
     VScript::ToStringRow(),
     PartyRows::Method<&AddPartyUser>("AddPartyUser", "ST_PARTY_MEMBER *"),
     PartyRows::Method<&CParty::DeletePartyUser>("DeletePartyUser", "DWORD"),
@@ -155,7 +154,7 @@ const Row kPartyMethods[] = {
     PartyRows::Method<&CParty::IsPartyLeader>("IsPartyLeader"),
     PartyRows::Method<&IsParty>("IsParty"),
     PartyRows::Method<&CParty::RefreshPartyUI>("RefreshPartyUI"),
-    PartyRows::Method<&IsPartyMember>("IsPartyMember", "DWORD"),
+    PartyRows::Method<&PartyHasMember>("IsPartyMember", "DWORD"),
     PartyRows::Method<&CParty::UpdatePartyMemberStatus>("UpdatePartyMemberStatus"),
     PartyRows::Method<&CParty::GetPartyLeaderID>("GetPartyLeaderID"),
     PartyRows::Method<&GetPartyMemberCount>("GetPartyMemberCount"),
@@ -176,7 +175,7 @@ int32_t GetEpisodeStatusByNPCID(CQuestMgr* quests, uint32_t npcId, unsigned long
     return status;
 }
 using QuestRows = For<CQuestMgr>;
-const Row kQuestMethods[] = {
+const VScript::Row kQuestMethods[] = {
     QuestRows::Method<&CQuestMgr::IsRegisterEpisodeAlarm>("IsRegisterEpisodeAlarm", "DWORD"),
     QuestRows::Method<&HasEpisode>("HasEpisode", "DWORD"),
     QuestRows::Method<&CQuestMgr::GetEpisodeStatus>("GetEpisodeStatus", "DWORD"),

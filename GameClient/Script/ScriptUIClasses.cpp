@@ -15,7 +15,6 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -122,7 +121,7 @@ bool GetEnable(QuillmarshUIBase_cl* object)
 }
 
 using UIBaseRows = For<QuillmarshUIBase_cl>;
-const Row kUIBaseMethods[] = {
+const VScript::Row kUIBaseMethods[] = {
     UIBaseRows::Method<&GetClassName>("GetClassName"),
     UIBaseRows::Method<&SetSize>("SetSize", "int const,int const"),
     UIBaseRows::Method<&GetSize>("GetSize", "int &,int &"),
@@ -145,7 +144,7 @@ VUserInterfaceItem* SearchItemFromScaleformIndex(QuillmarshDialogBase_cl* dialog
 }
 
 using DialogBaseRows = For<QuillmarshDialogBase_cl>;
-const Row kDialogBaseMethods[] = {
+const VScript::Row kDialogBaseMethods[] = {
     DialogBaseRows::Method<&DialogToggle>("DialogToggle"),
     DialogBaseRows::Method<&SearchItemFromScaleformIndex>("SearchItemFromScaleformIndex", "int"),
 };
@@ -158,7 +157,7 @@ void SetHotKeyUseToggle(QuickSlotDialog_cl* bar, bool use)
 }
 
 using QuickSlotRows = For<QuickSlotDialog_cl>;
-const Row kQuickSlotMethods[] = {
+const VScript::Row kQuickSlotMethods[] = {
     QuickSlotRows::Method<&SetHotKeyUseToggle>("SetHotKeyUseToggle", "bool"),
 };
 const char* const kQuickSlotBases[] = {"QuillmarshDialogBase_cl *"};
@@ -170,7 +169,7 @@ void SetChattingUseToggle(ChattingDialog_cl* chat, bool use)
 }
 
 using ChattingRows = For<ChattingDialog_cl>;
-const Row kChattingMethods[] = {
+const VScript::Row kChattingMethods[] = {
     ChattingRows::Method<&SetChattingUseToggle>("SetChattingUseToggle", "bool"),
 };
 const auto kChattingUpcasts = ChattingRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
@@ -181,7 +180,7 @@ void SetQuickMenuToggleUI(QuickMenuDialog_cl* menu, bool use)
 }
 
 using QuickMenuRows = For<QuickMenuDialog_cl>;
-const Row kQuickMenuMethods[] = {
+const VScript::Row kQuickMenuMethods[] = {
     QuickMenuRows::Method<&SetQuickMenuToggleUI>("SetQuickMenuToggleUI", "bool"),
 };
 const auto kQuickMenuUpcasts = QuickMenuRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
@@ -230,7 +229,7 @@ void HideControlTutorial(TutorialDialog_cl* tutorial)
 }
 
 using TutorialRows = For<TutorialDialog_cl>;
-const Row kTutorialMethods[] = {
+const VScript::Row kTutorialMethods[] = {
     TutorialRows::Method<&ShowTutorialSmallPopupWithClip>("ShowTutorialSmallPopup", "int,int,int,char const *"),
     TutorialRows::Method<&ShowTutorialSmallPopup>("ShowTutorialSmallPopup", "int,int,int"),
     TutorialRows::Method<&HideTutorialSmallPopup>("HideTutorialSmallPopup"),
@@ -244,14 +243,14 @@ const Row kTutorialMethods[] = {
 };
 const auto kTutorialUpcasts = TutorialRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
-void OpenPopup(LargeHelpPopupDialog_cl* popup, int32_t type)
+void OpenHelpPopup(LargeHelpPopupDialog_cl* popup, int32_t type)
 {
     popup->OpenPopup(type);
 }
 
 using LargeHelpPopupRows = For<LargeHelpPopupDialog_cl>;
-const Row kLargeHelpPopupMethods[] = {
-    LargeHelpPopupRows::Method<&OpenPopup>("OpenPopup", "int"),
+const VScript::Row kLargeHelpPopupMethods[] = {
+    LargeHelpPopupRows::Method<&OpenHelpPopup>("OpenPopup", "int"),
 };
 const auto kLargeHelpPopupUpcasts = LargeHelpPopupRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
@@ -270,7 +269,7 @@ void RamdomPlayCinemaTalk(CinemaTalkDialog_cl* talk, int32_t groupId)
 }
 
 using CinemaTalkRows = For<CinemaTalkDialog_cl>;
-const Row kCinemaTalkMethods[] = {
+const VScript::Row kCinemaTalkMethods[] = {
     CinemaTalkRows::Method<&LoadCinemaTalk>("LoadCinemaTalk", "char const *"),
     CinemaTalkRows::Method<&PlayCinemaTalk>("Play", "int"),
     CinemaTalkRows::Method<&RamdomPlayCinemaTalk>("RamdomPlay", "int"),
@@ -283,7 +282,7 @@ void OnWarp(QuestAlramDialog_cl* tracker, int32_t portalId)
 }
 
 using QuestAlarmRows = For<QuestAlramDialog_cl>;
-const Row kQuestAlramMethods[] = {
+const VScript::Row kQuestAlramMethods[] = {
     QuestAlarmRows::Method<&OnWarp>("OnWarp", "int"),
 };
 const auto kQuestAlramUpcasts = QuestAlarmRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
