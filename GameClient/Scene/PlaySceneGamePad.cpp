@@ -85,7 +85,7 @@ bool IsAxisTrigger(int32_t trigger)
            trigger == PlayScene::kPadTriggerRightStickX || trigger == PlayScene::kPadTriggerRightStickY;
 }
 
-bool IsAkashicAction(int32_t action)
+bool IsAkashicKeyAction(int32_t action)
 {
     return action >= CKeyOption::kFirstAkashic && action <= CKeyOption::kLastAkashic;
 }
@@ -282,7 +282,7 @@ void PlayScene::ApplyPadSelection(int32_t selectedEntry)
 
 void PlayScene::PressPadAction(int32_t action, bool down)
 {
-    if (IsAkashicAction(action)) GetSceneEnvironment().setQuickSlotDeckChange(down);
+    if (IsAkashicKeyAction(action)) GetSceneEnvironment().setQuickSlotDeckChange(down);
     const int32_t modifier = KeyOption().GetModifierCode(action);
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (modifier != CKeyOption::kNoKey && buffer) buffer->PushKey(modifier, down ? 0 : 1);
