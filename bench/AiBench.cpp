@@ -19,12 +19,12 @@
 
 namespace
 {
-constexpr uint32_t kMonsters = 300;
-constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kPackMonsters = 300;
+constexpr uint32_t kPackMonsterTable = 100;
 constexpr uint32_t kMyId = 1;
 constexpr int kFramesPerSecond = 60;
 
-hkvVec3 Around(uint32_t i)
+hkvVec3 PackPlace(uint32_t i)
 {
     const float angle = static_cast<float>(i) * 0.7f;
     const float radius = 100.0f + 10.0f * static_cast<float>(i);
@@ -39,9 +39,9 @@ struct Pack
         GeneralTesting::UseInstance(&general);
         vHavokAiModule::GetInstance().AddNavArea({-8000.0f, -8000.0f, 8000.0f, 8000.0f, 0.0f});
         objects.CreatePlayer(hkvVec3(), "Me", 1, kMyId, true, 0);
-        for (uint32_t i = 0; i < kMonsters; ++i)
+        for (uint32_t i = 0; i < kPackMonsters; ++i)
         {
-            CMonster* monster = objects.CreateMonster(Around(i), 5000 + i, kMonsterTable, nullptr, nullptr);
+            CMonster* monster = objects.CreateMonster(PackPlace(i), 5000 + i, kPackMonsterTable, nullptr, nullptr);
             monster->SetMaxHP(100.0f);
             monster->SetHP(100.0f);
             monster->CreateAi();
@@ -65,7 +65,7 @@ struct Pack
         CMonsterCellGrid::GetInstance().Clear();
         GeneralTesting::UseInstance(nullptr);
     }
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kPackMonsterTable)}}};
     CGeneral general{""};
     CObjectMng objects;
     std::vector<CAi*> ais;
@@ -77,7 +77,7 @@ void BM_AiUpdateOf300MonstersForOneSecond(benchmark::State& state)
     for (auto _ : state)
         for (int frame = 0; frame < kFramesPerSecond; ++frame)
             for (CAi* ai : pack.ais) ai->Update(1.0f / kFramesPerSecond);
-    state.SetItemsProcessed(state.iterations() * kMonsters);
+    state.SetItemsProcessed(state.iterations() * kPackMonsters);
 }
 BENCHMARK(BM_AiUpdateOf300MonstersForOneSecond)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +103,7 @@ void BM_SpacingGridRebuiltFor300Monsters(benchmark::State& state)
 {
     Pack pack;
     for (auto _ : state) pack.objects.UpdateMonsterCells(1.0f);
-    state.SetItemsProcessed(state.iterations() * kMonsters);
+    state.SetItemsProcessed(state.iterations() * kPackMonsters);
 }
 BENCHMARK(BM_SpacingGridRebuiltFor300Monsters);
 } // namespace

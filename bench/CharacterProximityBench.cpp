@@ -13,59 +13,60 @@
 
 namespace
 {
-constexpr uint32_t kMonsters = 200;
-constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kMonstersInLine = 200;
+constexpr uint32_t kLineMonsterTable = 100;
 
 // The local player at the origin and 200 monsters of another nation in a line beyond its reach.
-struct Crowd
+struct MonsterLine
 {
-    Crowd()
+    MonsterLine()
     {
         objects.CreateStandAlonePlayer(hkvVec3(), "Me");
         player = objects.GetMyPlayer();
         player->SetNation(1);
         player->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         player->SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
-        for (uint32_t i = 0; i < kMonsters; ++i)
+        for (uint32_t i = 0; i < kMonstersInLine; ++i)
         {
-            CMonster* monster = objects.CreateMonster(hkvVec3(100.0f + 10.0f * i, 0, 0), i + 1, kMonsterTable, 0, 0);
+            CMonster* monster =
+                objects.CreateMonster(hkvVec3(100.0f + 10.0f * i, 0, 0), i + 1, kLineMonsterTable, 0, 0);
             monster->SetNation(2);
             monster->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         }
     }
-    ~Crowd()
+    ~MonsterLine()
     {
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
     // A monster is created only from its table row.
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kLineMonsterTable)}}};
     CObjectMng objects;
     CPlayer* player = nullptr;
 };
 
 void BM_GetBodyOverlap(benchmark::State& state)
 {
-    Crowd crowd;
+    MonsterLine crowd;
     for (auto _ : state) benchmark::DoNotOptimize(crowd.player->GetBodyOverlap(hkvVec3()));
-    state.SetItemsProcessed(state.iterations() * kMonsters);
+    state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_GetBodyOverlap);
 
 void BM_IsBlockedByEnemy(benchmark::State& state)
 {
-    Crowd crowd;
+    MonsterLine crowd;
     for (auto _ : state) benchmark::DoNotOptimize(crowd.player->IsBlockedByEnemy());
-    state.SetItemsProcessed(state.iterations() * kMonsters);
+    state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_IsBlockedByEnemy);
 
 void BM_UpdateActionArea(benchmark::State& state)
 {
-    Crowd crowd;
+    MonsterLine crowd;
     for (auto _ : state) crowd.player->UpdateActionArea();
-    state.SetItemsProcessed(state.iterations() * kMonsters);
+    state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_UpdateActionArea);
 } // namespace

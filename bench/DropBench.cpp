@@ -15,7 +15,7 @@ namespace
 {
 constexpr int32_t kDrops = 300;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows GoldRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item gold;
@@ -49,7 +49,7 @@ struct DropWorld
         objects.ClearDropObjects();
         Vision::Game.FreeRemovedEntities();
     }
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{GoldRows()};
     CObjectMng objects;
     DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
 };

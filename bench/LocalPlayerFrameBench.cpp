@@ -28,16 +28,16 @@
 
 namespace
 {
-constexpr uint32_t kMonsters = 200;
+constexpr uint32_t kMonstersAround = 200;
 constexpr uint32_t kNpcs = 100;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesASecond = 60;
 constexpr int kSimulatedSeconds = 10;
 
 // A loaded world of the kind with the local player standing in it and the characters around it.
-struct World
+struct LoadedWorld
 {
-    explicit World(bool maze)
+    explicit LoadedWorld(bool maze)
     {
         GeneralTesting::UseInstance(&general);
         root.Write("World/Scenes/Bench.vscene", "scene");
@@ -56,10 +56,10 @@ struct World
         loaded = world.GetLoadState() == GameWorldManager::kSceneLoaded;
         CPacketParser::GetInstance().SetInMaze(maze ? 1 : 0);
         general.m_iUserLock = 0;
-        for (uint32_t i = 0; i < kMonsters; ++i)
+        for (uint32_t i = 0; i < kMonstersAround; ++i)
             objects.CreateMonster(Around(i, 40.0f), i + 1, 100, "", "");
         for (uint32_t i = 0; i < kNpcs; ++i)
-            objects.CreateNpc(Around(i, 60.0f), kMonsters + i + 1, 200, "");
+            objects.CreateNpc(Around(i, 60.0f), kMonstersAround + i + 1, 200, "");
         CKeyboardBuffer::CreateInstance();
         // The follow camera looks along +y.
         CLogicCamera_cl::CreateMainCamera()
@@ -68,7 +68,7 @@ struct World
         Player().m_positionSync = 1;
         Vision::GetTimer()->SetTimeDifference(kFrame);
     }
-    ~World()
+    ~LoadedWorld()
     {
         CPacketParser::GetInstance().SetInMaze(0);
         CLogicCamera_cl::RemoveMainCamera();
@@ -114,7 +114,7 @@ struct World
 
 void BM_LocalPlayerFrameAmong200MonstersAnd100Npcs(benchmark::State& state)
 {
-    World world(true);
+    LoadedWorld world(true);
     if (!world.loaded) state.SkipWithError("the world did not load");
     CMyPlayer& player = world.Player();
     for (auto _ : state)
@@ -130,7 +130,7 @@ BENCHMARK(BM_LocalPlayerFrameAmong200MonstersAnd100Npcs);
 // report mode.
 void BM_MazeReportRate(benchmark::State& state)
 {
-    World world(true);
+    LoadedWorld world(true);
     CMyPlayer& player = world.Player();
     WorldResourceHandler::GetInstance().m_mazeKind = static_cast<uint8_t>(state.range(0));
     player.m_moveReportMode = static_cast<int32_t>(state.range(1));
@@ -154,7 +154,7 @@ BENCHMARK(BM_MazeReportRate)->ArgNames({"maze_kind", "mode"})->Args({14, 2})->Ar
 // Reports a second of a district run: the "Up" key held for half of every second.
 void BM_DistrictReportRate(benchmark::State& state)
 {
-    World world(false);
+    LoadedWorld world(false);
     CMyPlayer& player = world.Player();
     CKeyboardBuffer& keys = *CKeyboardBuffer::Get();
     const int32_t up = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kUp);
@@ -178,8 +178,8 @@ BENCHMARK(BM_DistrictReportRate);
 // a new target every frame (argument 1). A report puts the ride's report time back.
 void BM_RideReportRate(benchmark::State& state)
 {
-    constexpr uint32_t kMountId = kMonsters + kNpcs + 1;
-    World world(true);
+    constexpr uint32_t kMountId = kMonstersAround + kNpcs + 1;
+    LoadedWorld world(true);
     CMyPlayer& player = world.Player();
     player.RideMonster(hkvVec3(), kMountId, 100, 1.0f, 0.0f, nullptr, false);
     CMonster* mount = player.GetRideMonster();

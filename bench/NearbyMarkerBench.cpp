@@ -14,7 +14,7 @@ namespace
 {
 constexpr uint32_t kNpcTable = 401;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows NpcRows()
 {
     Testing::CharacterTableRows rows;
     tb_NPC npc = Testing::NpcRow(kNpcTable);
@@ -37,7 +37,7 @@ struct NpcCrowd
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{NpcRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };

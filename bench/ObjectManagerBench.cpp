@@ -11,22 +11,22 @@
 
 namespace
 {
-constexpr uint32_t kMonsters = 200;
+constexpr uint32_t kIdleMonsters = 200;
 constexpr uint32_t kPlayers = 50;
 constexpr uint32_t kFirstPlayer = 10000;
 
-struct World
+struct IdleWorld
 {
-    World()
+    IdleWorld()
     {
         objects.CreateStandAlonePlayer(hkvVec3(), "Me");
-        for (uint32_t i = 0; i < kMonsters; ++i)
+        for (uint32_t i = 0; i < kIdleMonsters; ++i)
             objects.CreateMonster(hkvVec3(static_cast<float>(i), 0, 0), i + 1, 100, 0, 0);
         for (uint32_t i = 0; i < kPlayers; ++i)
             objects.CreateOutGamePlayer(hkvVec3(0, static_cast<float>(i), 0), u"P", 1, kFirstPlayer + i);
         Vision::GetTimer()->SetTimeDifference(1.0f / 60.0f);
     }
-    ~World()
+    ~IdleWorld()
     {
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -38,19 +38,19 @@ struct World
 
 void BM_ObjectManagerFrameWithIdleCharacters(benchmark::State& state)
 {
-    World world;
+    IdleWorld world;
     for (auto _ : state)
     {
         Vision::Game.RunThinkFunctions();
         world.objects.Update(1.0f / 60.0f);
     }
-    state.SetItemsProcessed(state.iterations() * (kMonsters + kPlayers + 1));
+    state.SetItemsProcessed(state.iterations() * (kIdleMonsters + kPlayers + 1));
 }
 BENCHMARK(BM_ObjectManagerFrameWithIdleCharacters);
 
 void BM_GetMoverObject(benchmark::State& state)
 {
-    World world;
+    IdleWorld world;
     // A hit on a player (second map), a hit on a monster, and a miss.
     const uint32_t ids[] = {kFirstPlayer + 25, 150, 0xABCDEF};
     const uint32_t id = ids[state.range(0)];

@@ -21,9 +21,9 @@ namespace
 constexpr uint32_t kCandidatePlayers = 200;
 constexpr uint32_t kCandidateMonsters = 300;
 constexpr uint32_t kBurst = 100;
-constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kCandidateMonsterTable = 100;
 
-hkvVec3 Around(uint32_t i)
+hkvVec3 Spiral(uint32_t i)
 {
     // A spiral out to about 6000 units, so that some stand behind the camera and some far away.
     const float angle = static_cast<float>(i) * 0.7f;
@@ -31,21 +31,21 @@ hkvVec3 Around(uint32_t i)
     return hkvVec3(radius * std::cos(angle), radius * std::sin(angle), 0.0f);
 }
 
-struct Crowd
+struct CandidateCrowd
 {
-    Crowd()
+    CandidateCrowd()
     {
         objects.CreatePlayer(hkvVec3(), "Me", 1, 1, true, 0);
         for (uint32_t i = 0; i < kCandidatePlayers; ++i)
-            objects.CreatePlayer(Around(i), "P", 1, 1000 + i, false, 0);
+            objects.CreatePlayer(Spiral(i), "P", 1, 1000 + i, false, 0);
         for (uint32_t i = 0; i < kCandidateMonsters; ++i)
-            objects.CreateMonster(Around(i + kCandidatePlayers), 5000 + i, kMonsterTable, nullptr, nullptr);
+            objects.CreateMonster(Spiral(i + kCandidatePlayers), 5000 + i, kCandidateMonsterTable, nullptr, nullptr);
         VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
         context->SetSize(1920, 1080);
         context->GetCamera()->SetPosition(hkvVec3());
         context->GetCamera()->SetRotationMatrix(hkvMat3());
     }
-    ~Crowd()
+    ~CandidateCrowd()
     {
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -53,13 +53,13 @@ struct Crowd
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         SystemOption::GetInstance().SetObjectVisibility(0);
     }
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kCandidateMonsterTable)}}};
     CObjectMng objects;
 };
 
 void BM_VisibilityPassOver500Candidates(benchmark::State& state)
 {
-    Crowd crowd;
+    CandidateCrowd crowd;
     SystemOption::GetInstance().SetObjectVisibility(static_cast<int32_t>(state.range(0)));
     for (auto _ : state)
         crowd.objects.UpdateVisibility(0.25f);
@@ -69,7 +69,7 @@ BENCHMARK(BM_VisibilityPassOver500Candidates)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_MonsterBurstInOneFrame(benchmark::State& state)
 {
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)}}};
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kCandidateMonsterTable)}}};
     CObjectMng objects;
     for (auto _ : state)
     {
@@ -81,7 +81,7 @@ void BM_MonsterBurstInOneFrame(benchmark::State& state)
             STMonsterInOutInfo record;
             record.npc.objectId = 100 + i;
             record.npc.place = {static_cast<float>(i), 0.0f, 0.0f, 0.0f};
-            record.npc.values = {static_cast<int32_t>(kMonsterTable), 0, 0};
+            record.npc.values = {static_cast<int32_t>(kCandidateMonsterTable), 0, 0};
             record.npc.value = -1;
             objects.AddPendingMonster(record);
         }

@@ -21,7 +21,7 @@ namespace
 constexpr uint32_t kFirstItem = 950000000;
 
 // One item per equipment slot, each covering its own slot and the next one's position.
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows EquipmentRows()
 {
     Testing::CharacterTableRows rows;
     tb_item_model model;
@@ -45,7 +45,7 @@ Testing::CharacterTableRows Rows()
 
 void BM_EquipChangePerItemMessage(benchmark::State& state)
 {
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{EquipmentRows()};
     VSmartPtr<CPlayer> player = new CPlayer();
     player->SetType(TYPE_OBJ_PLAYER);
     PlayerDynamicLoadingSet& loading = player->GetDynamicLoadingSet();

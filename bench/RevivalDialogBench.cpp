@@ -18,7 +18,7 @@ namespace
 constexpr uint16_t kOpenMaze = 3001;
 constexpr uint16_t kClosedMaze = 3002;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows MazeRows()
 {
     Testing::CharacterTableRows rows;
     tb_Maze_Info open{};
@@ -61,7 +61,7 @@ struct DeadInMaze
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{MazeRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     InGamePanel_cl* panel = new InGamePanel_cl("GameContainer.gfx");

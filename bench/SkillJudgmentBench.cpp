@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr uint32_t kMonsters = 500;
+constexpr uint32_t kFightMonsters = 500;
 constexpr int32_t kJudgmentsPerFrame = 8;
 
 tb_Skill HundredTargets()
@@ -30,7 +30,7 @@ struct Fight
     Fight()
     {
         objects.CreateStandAlonePlayer(hkvVec3(), "Me");
-        for (uint32_t i = 0; i < kMonsters; ++i)
+        for (uint32_t i = 0; i < kFightMonsters; ++i)
         {
             const float x = static_cast<float>(i % 25) * 40.0f - 500.0f;
             const float y = static_cast<float>(i / 25) * 40.0f - 400.0f;

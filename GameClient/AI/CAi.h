@@ -39,6 +39,10 @@ public:
     // The six kinds of battle action the fuzzy choice picks among, in their order.
     static constexpr int32_t kActionKindCount = 6;
     static constexpr float kNoClock = -1.0f;
+    // The monster kinds that guard their master (a summon or a guard) and the kind that guards the local player.
+    static constexpr uint8_t kKindSummon = 8;
+    static constexpr uint8_t kKindLocalAi = 9;
+    static constexpr uint8_t kKindGuard = 10;
 
     CAi();
     ~CAi();

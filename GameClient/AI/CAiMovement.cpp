@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/vHavokAiModule.h"
 
@@ -27,11 +28,8 @@ constexpr float kLargestLeg = 45.0f;
 constexpr float kProgressInterval = 0.5f;
 constexpr float kProgressMargin = 10.0f;
 constexpr float kSideWindowStep = 30.0f;
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 constexpr uint8_t kGazeOnlySide = 2;
 constexpr uint8_t kGazeOnlyFront = 1;
-constexpr uint8_t kKindSummon = 8;
-constexpr uint8_t kKindGuard = 10;
 
 hkvVec3 Flat(const hkvVec3& v)
 {
@@ -47,19 +45,13 @@ hkvVec3 Normalised(hkvVec3 v)
 
 hkvVec3 RotatedAboutZ(const hkvVec3& v, float degrees)
 {
-    const hkvMat3 rotation = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, degrees * kDegreesToRadians);
+    const hkvMat3 rotation = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, degrees * hkvMath::kDegreesToRadians);
     return v.MultiplyWithTransposedMatrix(rotation);
 }
 
 bool OddRand()
 {
     return (OS::Rand() & 1) != 0;
-}
-
-CMoverEx* FindCharacter(uint32_t id)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && id != kNoObjectID ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
 }
 
 // The angle of one attempt around a target: the window's lower end plus a random tenth of a degree within it.
@@ -307,7 +299,7 @@ void CAi::EnterPatrol()
             if ((OS::Rand() & 1) == 0) angle = -angle;
             const float distance = RandomFloatRange(m_fMoveDistMin, m_fMoveDistMax);
             // The facing of that yaw, as the yaw of a vector measures it.
-            const float yaw = WrapAngle180(m_pOwner->GetYaw() + angle) * kDegreesToRadians;
+            const float yaw = WrapAngle180(m_pOwner->GetYaw() + angle) * hkvMath::kDegreesToRadians;
             destination = m_pOwner->GetPosition() + hkvVec3(std::sin(yaw) * distance, -std::cos(yaw) * distance, 0.0f);
             const float reach = m_fTargetDistMax;
             const float clampedX = std::clamp(destination.x, home.x - reach, home.x + reach);
@@ -433,7 +425,7 @@ void CAi::EnterMove()
 {
     const uint8_t kind = m_pOwner->GetMonsterKind();
     const CMoverEx* reference =
-        kind == kKindSummon || kind == kKindGuard ? FindCharacter(m_pOwner->m_uSummonOwnerID) : GetTarget();
+        kind == kKindSummon || kind == kKindGuard ? CObjectMng::FindMover(m_pOwner->m_uSummonOwnerID) : GetTarget();
     if (!reference)
     {
         ClearTarget();

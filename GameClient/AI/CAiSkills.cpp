@@ -5,11 +5,11 @@
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/RandomRange.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Random.h"
 #include "Platform/OS/WinFormat.h"
@@ -46,11 +46,6 @@ constexpr float kMillisecond = 0.001f;
 constexpr float kEscapeSkillArmourSeconds = 0.5f;
 constexpr float kEscapeDamageSeconds = 0.5f;
 
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
-
 float Membership(float low, float high, float x)
 {
     if (low == high) return 0.0f;
@@ -82,7 +77,7 @@ const tb_Skill* CAi::MonsterSkill(int32_t index) const
 
 float CAi::GetCoolTime(uint32_t group) const
 {
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     const float global = m_fGlobalCoolEnd > now ? m_fGlobalCoolEnd - now : 0.0f;
     const auto found = m_mapCoolTime.find(group);
     if (found == m_mapCoolTime.end()) return global;
@@ -96,7 +91,7 @@ void CAi::StartCoolTime(const tb_Skill* skill)
     const uint32_t ms = SkillFields::CoolTimeMs(*skill);
     const uint16_t globalMs = SkillFields::GlobalCoolTimeMs(*skill);
     if (ms == 0 && globalMs == 0) return;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     const float end = static_cast<float>(ms) * 0.001f + now;
     const auto [entry, added] = m_mapCoolTime.try_emplace(SkillFields::CoolTimeGroup(*skill), CoolTime{ms, now, end});
     if (!added && end > entry->second.end) entry->second = CoolTime{ms, now, end};

@@ -15,17 +15,11 @@
 
 namespace
 {
-constexpr uint8_t kKindLocalAi = 9;
 constexpr uint8_t kReactionNeverTarget1 = 4;
 constexpr uint8_t kReactionNeverTarget2 = 5;
 constexpr float kFacingInterval = 0.2f;
 constexpr float kCellWalkSquared = 900.0f;
 constexpr float kHomeMargin = 50.0f;
-
-CObjectMng* Objects()
-{
-    return CObjectMng::GetInstance();
-}
 
 hkvVec3 Horizontal(const hkvVec3& v)
 {
@@ -106,7 +100,8 @@ void CAi::StopMovingIfMoving()
 
 void CAi::FindEnemy()
 {
-    if (!m_pOwner || !Objects()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!m_pOwner || !objects) return;
     float best = m_settings.takeTargetDistance;
     const CMover* choice = nullptr;
     const auto consider = [&](const CMover* candidate)
@@ -119,13 +114,14 @@ void CAi::FindEnemy()
             choice = candidate;
         }
     };
-    for (const auto& [id, player] : Objects()->GetPlayers()) consider(player.GetPtr());
-    for (const auto& [id, monster] : Objects()->GetMonsters())
+    for (const auto& [id, player] : objects->GetPlayers())
+        consider(player.GetPtr());
+    for (const auto& [id, monster] : objects->GetMonsters())
     {
         const uint8_t reaction = monster->GetReactionClass();
         if (reaction != kReactionNeverTarget1 && reaction != kReactionNeverTarget2) consider(monster.GetPtr());
     }
-    consider(Objects()->GetMyPlayer());
+    consider(objects->GetMyPlayer());
     if (choice && choice->GetID() != m_pOwner->GetTargetID()) m_pOwner->ChangeTarget(choice->GetID());
 }
 
@@ -147,7 +143,8 @@ void CAi::EnterWait()
     m_fFirstAttackClock = 0.0f;
     m_fLastSkillClock = kNoClock;
     if (m_pOwner->m_bBattlePose) m_pOwner->ChangeBattlePose(0, 1);
-    if (m_pOwner->GetMonsterKind() == kKindLocalAi && Objects()) m_pOwner->SetTargetID(Objects()->GetMyPlayerID());
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (m_pOwner->GetMonsterKind() == kKindLocalAi && objects) m_pOwner->SetTargetID(objects->GetMyPlayerID());
 }
 
 void CAi::UpdateWait(float seconds)
@@ -235,10 +232,11 @@ void CAi::EnterSuicide()
 
 void CAi::EnterRequestHelp()
 {
-    if (m_settings.requestHelpCount <= 0 || !Objects()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (m_settings.requestHelpCount <= 0 || !objects) return;
     --m_settings.requestHelpCount;
     std::vector<std::pair<float, uint32_t>> candidates;
-    for (const auto& [id, monster] : Objects()->GetMonsters())
+    for (const auto& [id, monster] : objects->GetMonsters())
     {
         if (monster.GetPtr() == m_pOwner || monster->GetTargetID() != kNoObjectID) continue;
         if (m_settings.supporterTableId != 0 && monster->GetTableID() != m_settings.supporterTableId) continue;
@@ -250,7 +248,7 @@ void CAi::EnterRequestHelp()
     int32_t called = 0;
     for (const auto& [distance, id] : candidates)
     {
-        CMonster* supporter = Objects()->GetMonster(id);
+        CMonster* supporter = objects->GetMonster(id);
         if (!supporter) continue;
         supporter->ChangeTarget(m_pOwner->GetTargetID());
         supporter->ChangeAiState(FSMSTATES_REQUEST_SUPPORT);

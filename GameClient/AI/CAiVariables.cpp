@@ -20,23 +20,6 @@
 
 namespace
 {
-// Monster kinds that guard their master (a summon or a guard) and the kind that guards the local player.
-constexpr uint8_t kKindSummon = 8;
-constexpr uint8_t kKindGuard = 10;
-constexpr uint8_t kKindLocalAi = 9;
-
-CObjectMng* Objects()
-{
-    return CObjectMng::GetInstance();
-}
-
-// The mover of the id that the object manager holds, the local player's character among them.
-CMoverEx* FindCharacter(uint32_t id)
-{
-    if (id == kNoObjectID || !Objects()) return nullptr;
-    return dynamic_cast<CMoverEx*>(Objects()->GetMoverObject(id));
-}
-
 // A general hit is one of the plain damage reactions; a hit in the air is the air-hit motion.
 bool IsGeneralHit(MotionType motion)
 {
@@ -172,7 +155,7 @@ float CAi::GetConditionFloatData(uint16_t index, int32_t param)
 
 CMoverEx* CAi::GetTarget() const
 {
-    return m_pOwner ? FindCharacter(m_pOwner->GetTargetID()) : nullptr;
+    return m_pOwner ? CObjectMng::FindMover(m_pOwner->GetTargetID()) : nullptr;
 }
 
 float CAi::DistanceTo(const CMover& mover) const
@@ -190,11 +173,12 @@ int32_t CAi::HealthPercent(const CMoverEx& mover) const
 // player's character among them) when asked, hostile ones only unless every player counts.
 int32_t CAi::CountNear(const hkvVec3& centre, int32_t radius, bool friends, bool enemies, bool players) const
 {
-    if (!m_pOwner || !Objects()) return 0;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!m_pOwner || !objects) return 0;
     const float limit = static_cast<float>(radius) * static_cast<float>(radius);
     const auto within = [&](const CMover& mover) { return (mover.GetPosition() - centre).getLengthSquared() <= limit; };
     int32_t count = 0;
-    for (const auto& [id, monster] : Objects()->GetMonsters())
+    for (const auto& [id, monster] : objects->GetMonsters())
     {
         if (monster.GetPtr() == m_pOwner || !within(*monster)) continue;
         if ((friends && m_pOwner->IsAlly(monster.GetPtr())) || (enemies && m_pOwner->IsEnemy(monster.GetPtr()))) ++count;
@@ -204,8 +188,9 @@ int32_t CAi::CountNear(const hkvVec3& centre, int32_t radius, bool friends, bool
     {
         if (player && within(*player) && (players || m_pOwner->IsEnemy(player))) ++count;
     };
-    for (const auto& [id, player] : Objects()->GetPlayers()) countPlayer(player.GetPtr());
-    countPlayer(Objects()->GetMyPlayer());
+    for (const auto& [id, player] : objects->GetPlayers())
+        countPlayer(player.GetPtr());
+    countPlayer(objects->GetMyPlayer());
     return count;
 }
 
@@ -213,8 +198,8 @@ CMoverEx* CAi::GuardedMover() const
 {
     if (!m_pOwner) return nullptr;
     const uint8_t kind = m_pOwner->GetMonsterKind();
-    if (kind == kKindSummon || kind == kKindGuard) return FindCharacter(m_pOwner->m_uSummonOwnerID);
-    if (kind == kKindLocalAi) return Objects() ? Objects()->GetMyPlayer() : nullptr;
+    if (kind == kKindSummon || kind == kKindGuard) return CObjectMng::FindMover(m_pOwner->m_uSummonOwnerID);
+    if (kind == kKindLocalAi) return CObjectMng::FindMyPlayer();
     return GetTarget();
 }
 
@@ -239,9 +224,10 @@ float CAi::VarTargetDistanceCapsule(int32_t)
 
 int32_t CAi::VarTargetNumber(int32_t)
 {
-    if (!GetTarget() || !Objects()) return 0;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!GetTarget() || !objects) return 0;
     int32_t count = 0;
-    for (const auto& [id, monster] : Objects()->GetMonsters())
+    for (const auto& [id, monster] : objects->GetMonsters())
         if (monster->GetTargetID() == m_pOwner->GetTargetID()) ++count;
     return count;
 }
@@ -311,14 +297,16 @@ int32_t CAi::VarRunawayNum(int32_t)
 
 int32_t CAi::VarMonsterCount(int32_t)
 {
-    return Objects() ? static_cast<int32_t>(Objects()->GetMonsterCount()) : 0;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? static_cast<int32_t>(objects->GetMonsterCount()) : 0;
 }
 
 int32_t CAi::VarSpawnMonsterCount(int32_t)
 {
-    if (!m_pOwner || !Objects()) return 0;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!m_pOwner || !objects) return 0;
     int32_t count = 0;
-    for (const auto& [id, monster] : Objects()->GetMonsters())
+    for (const auto& [id, monster] : objects->GetMonsters())
         if (monster->m_uSummonOwnerID == m_pOwner->GetID()) ++count;
     return count;
 }
@@ -372,9 +360,10 @@ int32_t CAi::VarTargetBuffIndex(int32_t buffId)
 
 int32_t CAi::VarTargetAttacker(int32_t)
 {
-    if (!GetTarget() || !Objects()) return 0;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!GetTarget() || !objects) return 0;
     int32_t count = 0;
-    for (const auto& [id, monster] : Objects()->GetMonsters())
+    for (const auto& [id, monster] : objects->GetMonsters())
     {
         const int32_t state = monster->GetAiState();
         if (monster->GetTargetID() == m_pOwner->GetTargetID() && state >= FSMSTATES_ATTACK_SKILL1 &&
@@ -438,7 +427,7 @@ int32_t CAi::VarGuardHealth(int32_t)
     if (!m_pOwner) return 100;
     const uint8_t kind = m_pOwner->GetMonsterKind();
     const CMoverEx* guarded =
-        kind == kKindSummon || kind == kKindGuard ? FindCharacter(m_pOwner->m_uSummonOwnerID) : GetTarget();
+        kind == kKindSummon || kind == kKindGuard ? CObjectMng::FindMover(m_pOwner->m_uSummonOwnerID) : GetTarget();
     return guarded ? HealthPercent(*guarded) : 100;
 }
 

@@ -12,9 +12,8 @@
 namespace
 {
 constexpr int32_t kLoadedSlots[] = {1, 2, 3};
-constexpr int32_t kClassRowStep = 1000;
 
-bool IsSlot(int32_t slot)
+bool IsRecordSlot(int32_t slot)
 {
     return slot >= 0 && slot < AkashicRecordManager::kSlotCount;
 }
@@ -38,10 +37,9 @@ bool AkashicRecordManager::LoadAll()
 
 bool AkashicRecordManager::Load(int32_t slot)
 {
-    if (!IsSlot(slot))
-        return false;
-    const tb_Character_Info* row =
-        GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(slot * kClassRowStep));
+    if (!IsRecordSlot(slot)) return false;
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(
+        static_cast<uint16_t>(slot * tb_Character_Info::kClassRowStep));
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "AkashicRecordManager::Load>> No character info. Slot:%d", slot);
@@ -68,16 +66,14 @@ bool AkashicRecordManager::Load(int32_t slot)
 const std::vector<VCharacterParticleDataInfo_t>* AkashicRecordManager::GetParticleData(int32_t slot,
                                                                                         const char* key) const
 {
-    if (!IsSlot(slot) || !key)
-        return nullptr;
+    if (!IsRecordSlot(slot) || !key) return nullptr;
     const auto found = m_aParticleData[slot].find(key);
     return found == m_aParticleData[slot].end() ? nullptr : &found->second;
 }
 
 const std::vector<VSmartPtr<ActionTrigger>>* AkashicRecordManager::GetTriggers(int32_t slot, const char* key) const
 {
-    if (!IsSlot(slot) || !m_aspLump[slot] || !m_aspLump[slot]->IsLoaded())
-        return nullptr;
+    if (!IsRecordSlot(slot) || !m_aspLump[slot] || !m_aspLump[slot]->IsLoaded()) return nullptr;
     return m_aspLump[slot]->FindTriggers(key);
 }
 

@@ -10,6 +10,9 @@
 class AttackJudgmentTrigger : public ActionTriggerKind<AttackJudgmentTrigger, eTRIGGER_ATTACK_JUDGMENT>
 {
 public:
+    // The judgment type of a follow-up trap: it lies at the judgment's point and hits with the alternative skill.
+    static constexpr int16_t kJudgmentFollowUpTrap = 4;
+
     int16_t m_nScopeShape = 0;
     int16_t m_nJudgmentType = 0;
     int16_t m_nHitLevel = 1;

@@ -33,11 +33,6 @@ constexpr uint8_t kDivergenceKindBuff = 5;
 constexpr uint32_t kSkillAnimMonster = 10000105;
 constexpr uint32_t kSkillAnimResourceFlag = 0x200;
 
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
 // The local player's level; 1 while there is no player.
 int32_t PlayerLevel()
 {
@@ -180,7 +175,7 @@ void CMySkillList::SetPassiveLevel(uint8_t passiveType, uint8_t level)
 
 void CMySkillList::ApplyPassiveStats(uint16_t buffId)
 {
-    const tb_Buff* buff = Tables().FindBuff(buffId);
+    const tb_Buff* buff = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!buff)
         return;
     for (const SkillFields::StatPair& pair : SkillFields::Stats(*buff))
@@ -313,8 +308,9 @@ int32_t CMySkillList::SetSkillSlotValue(int32_t skillId, int32_t divergenceId)
     if (passiveType == 0)
         return index;
     uint32_t buffId = SkillFields::BuffId(*row);
-    const tb_Divergence* divergence = divergenceId > 0 ? Tables().FindDivergence(static_cast<uint32_t>(divergenceId))
-                                                       : nullptr;
+    const tb_Divergence* divergence =
+        divergenceId > 0 ? GameTableManager::GetInstance()->FindDivergence(static_cast<uint32_t>(divergenceId))
+                         : nullptr;
     if (divergence && SkillFields::Kind(*divergence) == kDivergenceKindBuff)
         buffId = SkillFields::BuffId(*divergence);
     if (passiveType == kPassiveTypeStatBuff && buffId <= UINT16_MAX)
@@ -324,7 +320,8 @@ int32_t CMySkillList::SetSkillSlotValue(int32_t skillId, int32_t divergenceId)
 
 int32_t CMySkillList::GetSlotIndexByDivide(int32_t divideId) const
 {
-    const tb_Skill_Divide* divide = divideId > 0 ? Tables().FindSkillDivide(static_cast<uint32_t>(divideId)) : nullptr;
+    const tb_Skill_Divide* divide =
+        divideId > 0 ? GameTableManager::GetInstance()->FindSkillDivide(static_cast<uint32_t>(divideId)) : nullptr;
     return divide ? divide->slotIndex : -1;
 }
 
@@ -345,7 +342,7 @@ void CMySkillList::InitSkillTree(int32_t classId)
     if (m_aPassiveLevel[1] == 0)
         m_aPassiveLevel[1] = 1;
 
-    for (const tb_Skill_Divide& divide : Tables().GetTable<tb_Skill_Divide>())
+    for (const tb_Skill_Divide& divide : GameTableManager::GetInstance()->GetTable<tb_Skill_Divide>())
     {
         const tb_Skill* first = FindSkillRow(divide.firstSkillId);
         if (divide.classId != classId || !first)

@@ -44,6 +44,8 @@ public:
     static constexpr uint8_t kSlotKindListed = 9;
     // The passive type whose buff grants stat values.
     static constexpr uint8_t kPassiveTypeStatBuff = 13;
+    // Seconds a next skill stays offered beyond the length of its animation.
+    static constexpr float kNaviGraceSeconds = 2.0f;
 
     // What CheckLearnSkill answers for the skill dialog.
     enum eLearnCheck : int32_t
@@ -229,6 +231,8 @@ public:
     static void ClearAttackTargetArrays();
     // A projectile's random spread in -spread..spread-1; none below 1.
     static int16_t DrawSpread(int16_t spread);
+    // The skill a judgment hits with: the row's, else the one the mover is using.
+    static int32_t SkillIdOf(const tb_Skill* row, const CMover& mover);
 
     // ---- hit results ----
     // Shows the hit at an array position on its target: the combat log line, the push, the hit record and the

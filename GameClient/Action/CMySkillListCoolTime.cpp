@@ -5,11 +5,11 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/Engine/VisTimer.h"
 
 #include <algorithm>
 
@@ -21,17 +21,6 @@ constexpr float kMsToSeconds = 0.001f;
 constexpr uint8_t kSkillAbilityCoolDown = 100;
 constexpr uint8_t kSkillKindPlain = 0;
 constexpr uint8_t kSkillKindNoWindowCoolTime = 18;
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
-
-CPlayer* LocalCharacter()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
 
 // A started cool-time never shortens a running one of the same key.
 void StartEntry(std::map<int32_t, CoolTimeEntry>& entries, int32_t key, uint32_t totalMs, float now, float end,
@@ -78,7 +67,7 @@ float CMySkillList::GetRemainCoolTime(int32_t kind, int32_t key, int32_t sharedC
 {
     // An empty skill map answers ready for every kind, even while a shared time runs: the bar draws nothing then.
     if (m_bCoolTimeOff || m_mapSkillCoolTime.empty()) return 0.0f;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     if (kind == CoolTimeEntry::eKIND_ITEM_GROUP)
     {
         const auto found = m_mapItemCoolTime.find(key);
@@ -111,7 +100,7 @@ float CMySkillList::GetRemainSkillCoolTime(int32_t key) const
 {
     const auto found = m_mapSkillCoolTime.find(key);
     if (found == m_mapSkillCoolTime.end()) return 0.0f;
-    const float left = found->second.fEnd - Now();
+    const float left = found->second.fEnd - FrameClock::GameTime();
     return left > 0.0f ? left : 0.0f;
 }
 
@@ -129,9 +118,9 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
     if (coolTimeMs == 0 && sharedMs == 0) return;
 
     float ms = static_cast<float>(coolTimeMs);
-    const float rate = CoolDownPercent(LocalCharacter(), extraPercent);
+    const float rate = CoolDownPercent(CObjectMng::FindMyPlayer(), extraPercent);
     if (rate > 0.0f) ms = std::max(0.0f, ms - rate * 0.01f * ms);
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     const auto totalMs = static_cast<uint32_t>(ms);
     const auto key = static_cast<int32_t>(SkillFields::CoolTimeGroup(*row));
     StartEntry(m_mapSkillCoolTime, key, totalMs, now, ms * kMsToSeconds + now, CoolTimeEntry::eKIND_SKILL);
@@ -153,7 +142,7 @@ void CMySkillList::StartRecordCardCoolTime(const tb_Akashic_Records* record)
     const uint32_t coolTimeMs = SkillFields::CoolTimeMs(*record);
     const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(*record);
     const int32_t key = SkillFields::CoolTimeKey(*record);
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now,
                CoolTimeEntry::eKIND_RECORD_CARD);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_RECORD_CARD], sharedMs * kMsToSeconds + now);
@@ -169,7 +158,7 @@ void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
     const uint32_t coolTimeMs = SkillFields::CoolTimeMs(gesture);
     const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(gesture);
     const int32_t key = gesture.id;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now, CoolTimeEntry::eKIND_GESTURE);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_GESTURE], sharedMs * kMsToSeconds + now);
     if (QuickSlotDialog_cl* bar = GetQuickSlotDialog())
@@ -181,7 +170,7 @@ void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
 
 void CMySkillList::StartItemCoolTime(const tb_Item& item)
 {
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     StartEntry(m_mapItemCoolTime, item.coolTimeGroup, item.coolTimeMs, now, item.coolTimeMs * kMsToSeconds + now,
                CoolTimeEntry::eKIND_ITEM_GROUP);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_ITEM_GROUP], now + kItemSharedSeconds);
@@ -189,9 +178,9 @@ void CMySkillList::StartItemCoolTime(const tb_Item& item)
 
 void CMySkillList::RescaleSkillCoolTimes(float percent)
 {
-    if (!LocalCharacter()) return;
+    if (!CObjectMng::FindMyPlayer()) return;
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     for (auto& [key, entry] : m_mapSkillCoolTime)
     {
         if (entry.nKind != CoolTimeEntry::eKIND_SKILL) continue;

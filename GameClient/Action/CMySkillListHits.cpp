@@ -16,6 +16,7 @@
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/OS/Random.h"
 #include "Platform/OS/TextConvert.h"
@@ -26,7 +27,6 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr uint16_t kAttributeTextBase = 48330;
 constexpr int32_t kChatOutgoingDamage = 5;
 constexpr int32_t kChatIncomingDamage = 6;
@@ -97,9 +97,9 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
         return RotatedAboutUp(v, yaw + static_cast<float>(RandomBelow(31) - 15) * 0.5f);
     case 2:
     {
-        float angle =
-            std::atan2(hitPoint.y - target.GetPosition().y, hitPoint.x - target.GetPosition().x) / kRadiansPerDegree -
-            90.0f;
+        float angle = std::atan2(hitPoint.y - target.GetPosition().y, hitPoint.x - target.GetPosition().x) /
+                          hkvMath::kDegreesToRadians -
+                      90.0f;
         if (angle < 0.0f) angle += 360.0f;
         return RotatedAboutUp(v, angle);
     }

@@ -25,17 +25,12 @@ namespace
 {
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-uint32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
-{
-    return row ? row->id : mover.GetCurSkillTableIdx();
-}
 } // namespace
+
+int32_t CMySkillList::SkillIdOf(const tb_Skill* row, const CMover& mover)
+{
+    return static_cast<int32_t>(row ? row->id : mover.GetCurSkillTableIdx());
+}
 
 int16_t CMySkillList::DrawSpread(int16_t spread)
 {
@@ -228,8 +223,8 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
         if (IsLocalSimulation())
             CreateChainAttack(mover, area, trigger, hitCount, *row);
         else if (mover.m_bLocalControl)
-            Socket().SendChain(mover, static_cast<int32_t>(row->id), static_cast<int16_t>(trigger.m_nIndex),
-                               mover.GetOrientation());
+            CPacketParser::ClientSocket().SendChain(mover, static_cast<int32_t>(row->id),
+                                                    static_cast<int16_t>(trigger.m_nIndex), mover.GetOrientation());
         return 0;
     }
     CollectAreaTargets(mover, area, trigger, hitCount, *row);
@@ -241,7 +236,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
 {
     CMover::SDelayedProjectile aim;
     aim.trigger = &trigger;
-    aim.skillId = static_cast<int32_t>(SkillIdOf(row, mover));
+    aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
     aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
     aim.orientation = mover.GetOrientation();
@@ -276,8 +271,9 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     {
         hkvVec3 orientation = aim.orientation;
         orientation.z = aim.pitch;
-        Socket().SendProjectile(mover, aim.skillId, static_cast<int16_t>(trigger.m_nIndex), aim.origin, orientation,
-                                aim.direction, aim.yaw, aim.pitch, spreadX, spreadY);
+        CPacketParser::ClientSocket().SendProjectile(mover, aim.skillId, static_cast<int16_t>(trigger.m_nIndex),
+                                                     aim.origin, orientation, aim.direction, aim.yaw, aim.pitch,
+                                                     spreadX, spreadY);
     }
     return 0;
 }
@@ -295,8 +291,8 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     if (!IsLocalSimulation())
     {
         if (mover.m_bLocalControl)
-            Socket().send_eSUB_CMD_MONSTER_CLIENT_SPAWN(position.x, position.y, position.z, yaw,
-                                                        trigger.m_nTargetValue);
+            CPacketParser::ClientSocket().send_eSUB_CMD_MONSTER_CLIENT_SPAWN(position.x, position.y, position.z, yaw,
+                                                                             trigger.m_nTargetValue);
         return 0;
     }
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -317,10 +313,10 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
     if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(trigger))
     {
         if (mover.m_bLocalControl)
-            Socket().SendProjectile(mover, static_cast<int32_t>(SkillIdOf(row, mover)),
-                                    static_cast<int16_t>(trigger.m_nIndex), origin, mover.GetOrientation(),
-                                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
-                                    mover.GetPitch(), 0, 0);
+            CPacketParser::ClientSocket().SendProjectile(
+                mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, mover.GetOrientation(),
+                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
+                mover.GetPitch(), 0, 0);
         return 0;
     }
     PlaceTraps(mover, origin, trigger, row);

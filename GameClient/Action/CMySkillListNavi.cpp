@@ -17,8 +17,6 @@
 namespace
 {
 constexpr int32_t kLastNaviStep = 3;
-// Seconds a next skill stays offered beyond the length of its animation.
-constexpr float kNaviGraceSeconds = 2.0f;
 
 const tb_Skill* FindNaviSkill(int32_t skillId)
 {
@@ -26,10 +24,6 @@ const tb_Skill* FindNaviSkill(int32_t skillId)
     return skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
 }
 
-CMyPlayer* LocalPlayer()
-{
-    return CObjectMng::FindMyPlayer();
-}
 } // namespace
 
 SkillNaviUI_cl* CMySkillList::GetSkillNaviUI() const
@@ -52,7 +46,7 @@ bool CMySkillList::StartSkillNavi(int32_t row, int32_t usedSkillId)
 {
     SkillNaviUI_cl* navi = GetSkillNaviUI();
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
-    CMyPlayer* player = LocalPlayer();
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!navi || !bar || !player) return false;
     if (row < 0 || row >= kSkillSlotCount)
     {
@@ -106,7 +100,7 @@ void CMySkillList::CancelSkillNavi()
 {
     SkillNaviUI_cl* navi = GetSkillNaviUI();
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
-    CMyPlayer* player = LocalPlayer();
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!navi || !bar || !player) return;
     navi->AllClearSkillNavi();
     player->ClearNaviSkill();

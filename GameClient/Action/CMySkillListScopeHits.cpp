@@ -19,7 +19,6 @@
 namespace
 {
 constexpr int32_t kJudgmentChain = 5;
-constexpr int32_t kJudgmentFollowUpTrap = 4;
 constexpr int16_t kTrapTargetNoFollowUp = 3;
 
 bool CanBeHit(CMoverEx* target, const AttackJudgmentTrigger& trigger, uint8_t skillKind)
@@ -93,7 +92,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         if (trigger->m_fDamageRate > 0.0f && row)
         {
             const tb_Skill* damageRow = row;
-            if (trigger->m_nJudgmentType == kJudgmentFollowUpTrap)
+            if (trigger->m_nJudgmentType == AttackJudgmentTrigger::kJudgmentFollowUpTrap)
                 if (const tb_Skill* alternative = FindSkillRow(trigger->m_nAltSkillId)) damageRow = alternative;
             const float multiplier = hitFlag > 0 ? static_cast<float>(trigger->m_aValue[11]) : 1.0f;
             for (uint8_t i = 0; i < count; ++i)

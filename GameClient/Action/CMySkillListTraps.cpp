@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -17,6 +18,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -36,21 +38,12 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kBulletLaunchHeight = 120.0f;
 constexpr float kMinimumInterval = 0.1f;
 // How close to a bullet's line a monster's capsule must come to be hit.
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
-constexpr int16_t kJudgmentFollowUpTrap = 4;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
 constexpr float kMissileGravity = 980.0f;
-constexpr uint8_t kWeaponSlot = 1;
-
-int32_t SkillIdOf(const tb_Skill* row, const CMover& mover)
-{
-    return static_cast<int32_t>(row ? row->id : mover.GetCurSkillTableIdx());
-}
 
 // The projectile kinds by class name; naming their types also keeps them in the program.
 const VType* ProjectileType(const char* className)
@@ -67,7 +60,7 @@ const VType* ProjectileType(const char* className)
 VFmodEvent* PlayTriggerSound(const Text128& name, const hkvVec3& position)
 {
     if (name.sz[0] == '\0') return nullptr;
-    return GameSoundSystem::GetInstance().PlayEventAt(kSoundProject, name.c_str(), position);
+    return GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, name.c_str(), position);
 }
 
 void SetParticleIfNamed(FlareHole_cl& trap, int32_t shape, const Text128& name)
@@ -267,7 +260,7 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
     hkvVec3 point = ground ? PickGroundTarget() : position;
     if (trigger.m_aByte[0]) point = mover.m_vStoredTargetPos;
     point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).Centre();
-    if (trigger.m_nJudgmentType == kJudgmentFollowUpTrap)
+    if (trigger.m_nJudgmentType == AttackJudgmentTrigger::kJudgmentFollowUpTrap)
     {
         point.x = position.x;
         point.y = position.y;
@@ -340,10 +333,10 @@ hkvVec3 CMySkillList::CalcLaunchDirection(const hkvVec3& angles, float yaw, floa
         a += 360.0f;
     const float b = angles.y + pitch + static_cast<float>(spreadY);
     // The first axis of the rotation yaw a, pitch b (the roll does not move the first axis).
-    const float ca = std::cos(a * kRadiansPerDegree);
-    const float sa = std::sin(a * kRadiansPerDegree);
-    const float cb = std::cos(b * kRadiansPerDegree);
-    const float sb = std::sin(b * kRadiansPerDegree);
+    const float ca = std::cos(a * hkvMath::kDegreesToRadians);
+    const float sa = std::sin(a * hkvMath::kDegreesToRadians);
+    const float cb = std::cos(b * hkvMath::kDegreesToRadians);
+    const float sb = std::sin(b * hkvMath::kDegreesToRadians);
     return {ca * cb, sa * cb, -sb};
 }
 
@@ -378,8 +371,9 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     if (!projectile) return;
     SetUpProjectile(*projectile, mover, trigger, dir, m_spSkillAnimSet.GetPtr());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
-    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip() ? mover.GetEquip()->GetEquipItem(kWeaponSlot)
-                                                                             : nullptr)
+    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip()
+                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kSecondWeaponSlot)
+                                  : nullptr)
         projectile->m_modelPath = weapon->GetModelPath();
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
         projectile->m_byProjectileValue = SkillFields::ProjectileValue(*current);

@@ -17,12 +17,6 @@ constexpr uint8_t kModifierCost = 2;
 constexpr int32_t kStatOfCostType4 = 16;
 constexpr uint8_t kLastReducedCostType = 3;
 
-CPlayer* LocalCharacter()
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 // The stat a cost type is paid from: types 1 to 3 their own number, type 4 stat 16; 0 for the types that cost
 // nothing.
 int32_t CostStat(uint8_t costType)
@@ -40,7 +34,7 @@ int32_t ResourceRefusal(uint8_t costType)
 float CMySkillList::GetSkillCost(const tb_Skill& row) const
 {
     const float cost = static_cast<float>(SkillFields::Cost(row));
-    const CPlayer* player = LocalCharacter();
+    const CPlayer* player = CObjectMng::FindMyPlayer();
     const uint8_t costType = SkillFields::CostType(row);
     if (!player || costType == 0 || costType > kLastReducedCostType) return cost;
     float rate = 0.0f;
@@ -86,7 +80,7 @@ int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkC
 
 int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
 {
-    const CPlayer* player = LocalCharacter();
+    const CPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return 0;
     if (variant == 0)
     {
@@ -100,7 +94,7 @@ int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
 
 int32_t CMySkillList::GetUsableRowSkill(int32_t row, int32_t fallbackColumn)
 {
-    CPlayer* player = LocalCharacter();
+    CPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return 0;
     const std::array<int32_t, 4>& ids = QuickRow(row);
     for (const int32_t id : ids)

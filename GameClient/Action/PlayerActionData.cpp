@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr int32_t kClassRowStep = 1000;
 constexpr const char* kModeEndings[PlayerActionData::eMODE_COUNT] = {"_Lobby", "_District", ""};
 } // namespace
 
@@ -29,9 +28,9 @@ std::string PlayerActionData::GetActionFileName(const std::string& baseName, int
 
 bool PlayerActionData::Load(int32_t classId)
 {
-    const tb_Character_Info* row = classId > 0 && classId * kClassRowStep <= UINT16_MAX
+    const tb_Character_Info* row = classId > 0 && classId * tb_Character_Info::kClassRowStep <= UINT16_MAX
                                        ? GameTableManager::GetInstance()->FindCharacterInfo(
-                                             static_cast<uint16_t>(classId * kClassRowStep))
+                                             static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep))
                                        : nullptr;
     VActionResourceManager* manager = VActionResourceManager::Find();
     if (!row || !manager)

@@ -10,7 +10,6 @@
 
 namespace
 {
-using namespace FreeCameraControls;
 // The look-at point lies this far along the view.
 constexpr float kTargetDistance = 100.0f;
 } // namespace
@@ -25,7 +24,7 @@ CameraBatchModifier::~CameraBatchModifier()
 void CameraBatchModifier::Init()
 {
     m_pInputMap = std::make_unique<VInputMap>(kInputTriggers, kInputAlternatives);
-    MapControls(*m_pInputMap, true);
+    FreeCameraControls::MapControls(*m_pInputMap, true);
 }
 
 void CameraBatchModifier::DeInit()
@@ -73,14 +72,14 @@ void CameraBatchModifier::Update(float dt)
     const hkvVec3 previousEye = m_vEye;
     Move(dt);
     Look(dt);
-    if (Trigger(kBackToStart) > 0.0f)
+    if (Trigger(FreeCameraControls::kBackToStart) > 0.0f)
     {
         m_vEye = m_vStartEye;
         m_vOrientation = m_vStartOrientation;
     }
     // A frame whose move would leave the room's box is refused whole, a jump back to the start included.
     if (!m_Bounds.contains(m_vEye)) m_vEye = previousEye;
-    m_mRotation = RotationZXY(m_vOrientation.z, m_vOrientation.x, m_vOrientation.y);
+    m_mRotation = FreeCameraControls::RotationZXY(m_vOrientation.z, m_vOrientation.x, m_vOrientation.y);
     m_vTarget = m_vEye + m_mRotation.getColumn(1) * kTargetDistance;
     ReshowClearMeshes();
     StepRaycast();
@@ -91,27 +90,29 @@ void CameraBatchModifier::Update(float dt)
 // Along last frame's axes, each held key on its own.
 void CameraBatchModifier::Move(float dt)
 {
-    const float step = (m_pInputMap ? Speed(*m_pInputMap, m_fFastSpeed, m_fSlowSpeed, m_fNormalSpeed)
-                                    : m_fNormalSpeed) * dt;
+    const float step =
+        (m_pInputMap ? FreeCameraControls::Speed(*m_pInputMap, m_fFastSpeed, m_fSlowSpeed, m_fNormalSpeed)
+                     : m_fNormalSpeed) *
+        dt;
     const hkvVec3 side = m_mRotation.getColumn(0);
     const hkvVec3 view = m_mRotation.getColumn(1);
-    const hkvVec3 level = LevelForward(view);
-    if (Trigger(kForward) > 0.0f) m_vEye += level * step;
-    if (Trigger(kBackward) > 0.0f) m_vEye -= level * step;
-    if (Trigger(kUp) > 0.0f) m_vEye += hkvVec3(0.0f, 0.0f, step);
-    if (Trigger(kDown) > 0.0f) m_vEye -= hkvVec3(0.0f, 0.0f, step);
-    if (Trigger(kLeft) > 0.0f) m_vEye -= side * step;
-    if (Trigger(kRight) > 0.0f) m_vEye += side * step;
-    if (Trigger(kWheelForward) > 0.0f) m_vEye += view * step;
-    if (Trigger(kWheelBackward) > 0.0f) m_vEye -= view * step;
+    const hkvVec3 level = FreeCameraControls::LevelForward(view);
+    if (Trigger(FreeCameraControls::kForward) > 0.0f) m_vEye += level * step;
+    if (Trigger(FreeCameraControls::kBackward) > 0.0f) m_vEye -= level * step;
+    if (Trigger(FreeCameraControls::kUp) > 0.0f) m_vEye += hkvVec3(0.0f, 0.0f, step);
+    if (Trigger(FreeCameraControls::kDown) > 0.0f) m_vEye -= hkvVec3(0.0f, 0.0f, step);
+    if (Trigger(FreeCameraControls::kLeft) > 0.0f) m_vEye -= side * step;
+    if (Trigger(FreeCameraControls::kRight) > 0.0f) m_vEye += side * step;
+    if (Trigger(FreeCameraControls::kWheelForward) > 0.0f) m_vEye += view * step;
+    if (Trigger(FreeCameraControls::kWheelBackward) > 0.0f) m_vEye -= view * step;
 }
 
 void CameraBatchModifier::Look(float dt)
 {
-    if (Trigger(kTurnButton) > 0.0f)
+    if (Trigger(FreeCameraControls::kTurnButton) > 0.0f)
     {
-        const float turnX = Trigger(kTurnX);
-        const float turnY = Trigger(kTurnY);
+        const float turnX = Trigger(FreeCameraControls::kTurnX);
+        const float turnY = Trigger(FreeCameraControls::kTurnY);
         if (turnX != 0.0f) m_vOrientation.z -= turnX * dt * m_fFastSpeed;
         if (turnY != 0.0f) m_vOrientation.x -= turnY * dt * m_fFastSpeed;
     }

@@ -66,7 +66,7 @@ struct CommandRow
     const char* word;
     void (*run)(CLogicCamera_cl& camera);
 };
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kCameraCommands[] = {
     {"state", &LogState},
     {"behind", [](CLogicCamera_cl& camera) { camera.ReturnCameraBehind(); }},
     {"film", [](CLogicCamera_cl& camera) { camera.StartFilmingCamera(); }},
@@ -94,7 +94,7 @@ bool CameraConsoleAction::Do(const VArgList& arguments)
         return false;
     }
     const std::string word = arguments.GetCount() > 0 ? arguments.GetText(0) : "state";
-    for (const CommandRow& row : kCommands)
+    for (const CommandRow& row : kCameraCommands)
     {
         if (!OS::EqualsIgnoreCase(word, row.word)) continue;
         row.run(*camera);

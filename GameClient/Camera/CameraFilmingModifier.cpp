@@ -8,7 +8,6 @@
 
 namespace
 {
-using namespace FreeCameraControls;
 // The look-at point lies far along the view.
 constexpr float kLookAtDistance = 100000.0f;
 } // namespace
@@ -20,7 +19,7 @@ CameraFilmingModifier::~CameraFilmingModifier() = default;
 void CameraFilmingModifier::Init()
 {
     m_pInputMap = std::make_unique<VInputMap>(kInputTriggers, kInputAlternatives);
-    MapControls(*m_pInputMap, false);
+    FreeCameraControls::MapControls(*m_pInputMap, false);
     OnScreenResize();
 }
 
@@ -49,22 +48,23 @@ float CameraFilmingModifier::Trigger(int32_t trigger) const
 // Movement keys are tested one by one along last frame's axes, so opposite keys cancel and diagonals add.
 void CameraFilmingModifier::Update(float dt)
 {
-    const float step = (m_pInputMap ? Speed(*m_pInputMap, m_fFastSpeed, m_fSlowSpeed, m_fSpeed) : m_fSpeed) * dt;
+    const float step =
+        (m_pInputMap ? FreeCameraControls::Speed(*m_pInputMap, m_fFastSpeed, m_fSlowSpeed, m_fSpeed) : m_fSpeed) * dt;
     const hkvVec3 side = m_mRotation.getColumn(0);
     const hkvVec3 view = m_mRotation.getColumn(1);
-    const hkvVec3 level = LevelForward(view);
-    if (Trigger(kForward) > 0.0f) m_vPosition += level * step;
-    if (Trigger(kBackward) > 0.0f) m_vPosition -= level * step;
-    if (Trigger(kUp) > 0.0f) m_vPosition += hkvVec3(0.0f, 0.0f, step);
-    if (Trigger(kDown) > 0.0f) m_vPosition -= hkvVec3(0.0f, 0.0f, step);
-    if (Trigger(kLeft) > 0.0f) m_vPosition -= side * step;
-    if (Trigger(kRight) > 0.0f) m_vPosition += side * step;
-    if (Trigger(kWheelForward) > 0.0f) m_vPosition += view * step;
-    if (Trigger(kWheelBackward) > 0.0f) m_vPosition -= view * step;
-    if (Trigger(kTurnButton) > 0.0f)
+    const hkvVec3 level = FreeCameraControls::LevelForward(view);
+    if (Trigger(FreeCameraControls::kForward) > 0.0f) m_vPosition += level * step;
+    if (Trigger(FreeCameraControls::kBackward) > 0.0f) m_vPosition -= level * step;
+    if (Trigger(FreeCameraControls::kUp) > 0.0f) m_vPosition += hkvVec3(0.0f, 0.0f, step);
+    if (Trigger(FreeCameraControls::kDown) > 0.0f) m_vPosition -= hkvVec3(0.0f, 0.0f, step);
+    if (Trigger(FreeCameraControls::kLeft) > 0.0f) m_vPosition -= side * step;
+    if (Trigger(FreeCameraControls::kRight) > 0.0f) m_vPosition += side * step;
+    if (Trigger(FreeCameraControls::kWheelForward) > 0.0f) m_vPosition += view * step;
+    if (Trigger(FreeCameraControls::kWheelBackward) > 0.0f) m_vPosition -= view * step;
+    if (Trigger(FreeCameraControls::kTurnButton) > 0.0f)
     {
-        const float turnX = Trigger(kTurnX);
-        const float turnY = Trigger(kTurnY);
+        const float turnX = Trigger(FreeCameraControls::kTurnX);
+        const float turnY = Trigger(FreeCameraControls::kTurnY);
         if (turnX != 0.0f) m_vAngles.z -= turnX * dt * m_fFastSpeed;
         if (turnY != 0.0f) m_vAngles.x -= turnY * dt * m_fFastSpeed;
         VMousePC& mouse = VInputManagerPC::GetMouse();
@@ -72,7 +72,7 @@ void CameraFilmingModifier::Update(float dt)
         const auto y = static_cast<int32_t>(m_fScreenCenterY);
         if (mouse.GetX() != x || mouse.GetY() != y) mouse.SetPosition(x, y);
     }
-    m_mRotation = RotationZXY(m_vAngles.z, m_vAngles.x, m_vAngles.y);
+    m_mRotation = FreeCameraControls::RotationZXY(m_vAngles.z, m_vAngles.x, m_vAngles.y);
     m_vLookAt = m_vPosition + m_mRotation.getColumn(1) * kLookAtDistance;
     m_pCamera->m_vEyePos = m_vPosition;
     m_pCamera->m_vTargetPos = m_vLookAt;

@@ -60,11 +60,6 @@ void SetMainViewFov(float fov)
     VisRenderContext_cl::GetMainRenderContext()->SetFOV(fov, 0.0f);
 }
 
-hkvVec3 Lerp(const hkvVec3& from, const hkvVec3& to, float t)
-{
-    return from + (to - from) * t;
-}
-
 // The orbit's height: the class height, plus the local player's own camera height offset.
 float OrbitHeight(float height)
 {
@@ -172,7 +167,7 @@ void CameraLookAtInputModifier::SetFollowTarget(CMover* target, int32_t classId,
 {
     m_iFollowTargetId = target ? static_cast<int32_t>(target->GetID()) : kNoTarget;
     if (!loadClassSettings) return;
-    if (classId == 0 || !FindClassRow(classId * kClassRowStep))
+    if (classId == 0 || !FindClassRow(classId * tb_Character_Info::kClassRowStep))
     {
         ResetToDefaults();
         return;
@@ -182,10 +177,10 @@ void CameraLookAtInputModifier::SetFollowTarget(CMover* target, int32_t classId,
 
 void CameraLookAtInputModifier::ApplyClassRow(int32_t classId)
 {
-    const tb_Character_Info& row = *FindClassRow(classId * kClassRowStep);
+    const tb_Character_Info& row = *FindClassRow(classId * tb_Character_Info::kClassRowStep);
     const int32_t altMode = AltCameraMode();
     const tb_Character_Info* altRow =
-        altMode != 0 ? FindClassRow(classId * kClassRowStep + kAltCameraRowOffset) : nullptr;
+        altMode != 0 ? FindClassRow(classId * tb_Character_Info::kClassRowStep + kAltCameraRowOffset) : nullptr;
     m_fMinDistance = CameraValue(row, kRowMinDistance);
     m_fMaxDistance = CameraValue(row, kRowMaxDistance);
     m_fDefaultDistance = CameraValue(row, kRowDefaultDistance);
@@ -433,8 +428,8 @@ void CameraLookAtInputModifier::StepViewBlend(float dt)
         return;
     }
     const float t = m_fBlendTime / m_fBlendDuration;
-    m_vEye = Lerp(m_vBlendFromEye, m_vEye, t);
-    m_vTarget = Lerp(m_vBlendFromTarget, m_vTarget, t);
+    m_vEye = hkvLerp(m_vBlendFromEye, m_vEye, t);
+    m_vTarget = hkvLerp(m_vBlendFromTarget, m_vTarget, t);
 }
 
 void CameraLookAtInputModifier::StepFov(float dt)

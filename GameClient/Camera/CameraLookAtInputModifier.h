@@ -49,8 +49,7 @@ public:
 
     static constexpr int32_t kInputTriggers = 16;
     static constexpr int32_t kInputAlternatives = 4;
-    // A class's main row is class x 1000; its alternative camera row adds 200.
-    static constexpr int32_t kClassRowStep = 1000;
+    // A class's alternative camera row lies 200 past its main row.
     static constexpr int32_t kAltCameraRowOffset = 200;
     static constexpr float kScriptDistanceDuration = 0.5f;
     static constexpr float kShortestFovDuration = 0.01f;

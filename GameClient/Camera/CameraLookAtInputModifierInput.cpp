@@ -16,25 +16,10 @@ namespace
 {
 using namespace OrbitCameraInput;
 // The zoom triggers of the follow camera's input map (the rest are the orbit cameras' shared ones).
-constexpr int32_t kZoomInKey = 11;
-constexpr int32_t kZoomOutKey = 12;
+constexpr int32_t kFollowZoomInKey = 11;
+constexpr int32_t kFollowZoomOutKey = 12;
 
-// Mouse controls the zoom keys may be bound to.
-constexpr int32_t kWheelUp = 103;
-constexpr int32_t kWheelDown = 104;
 constexpr int32_t kNoKey = CKeyOption::kNoKey;
-
-// The key action that drives each key trigger.
-struct KeyTriggerRow
-{
-    int32_t trigger;
-    int32_t action;
-};
-constexpr KeyTriggerRow kKeyTriggers[] = {
-    {kPitchUpKey, CKeyOption::kRotationUp},   {kPitchDownKey, CKeyOption::kRotationDown},
-    {kYawLeftKey, CKeyOption::kRotationLeft}, {kYawRightKey, CKeyOption::kRotationRight},
-    {kZoomInKey, CKeyOption::kZoomIn},        {kZoomOutKey, CKeyOption::kZoomOut},
-};
 
 // Pad 0's controls for the turn gate and the two zoom triggers.
 struct PadTriggerRow
@@ -42,17 +27,14 @@ struct PadTriggerRow
     int32_t trigger;
     uint32_t control;
 };
-constexpr PadTriggerRow kPadTriggers[] = {{kTurnGate, 21}, {kZoomInKey, 6}, {kZoomOutKey, 16}};
+constexpr PadTriggerRow kPadTriggers[] = {{kTurnGate, 21}, {kFollowZoomInKey, 6}, {kFollowZoomOutKey, 16}};
 
 // Turning: degrees per second per step of camera sensitivity, faster in yaw and slower in pitch for the play
 // scene's rotation actions; the mouse turns by half its speed per pixel.
 constexpr float kKeyTurnRatePerStep = 15.0f;
 constexpr float kSceneYawFactor = 1.3f;
 constexpr float kScenePitchFactor = 0.6f;
-constexpr float kMouseTurnFactor = 0.5f;
-constexpr float kMouseAcceleration = 5.0f;
-// Zooming: the wheel counts a thousand steps per unit it reads.
-constexpr float kWheelZoomFactor = 1000.0f;
+constexpr float kFollowMouseTurnFactor = 0.5f;
 constexpr float kKeyZoomFactor = 0.5f;
 
 // The play scene's key map, on which the key actions are tested while the pad is in use; null otherwise.
@@ -77,8 +59,7 @@ void CameraLookAtInputModifier::BuildInputMap()
     for (int32_t trigger = 0; trigger < kInputTriggers; ++trigger)
         m_pInputMap->UnmapTrigger(trigger);
     MapMouse(*m_pInputMap);
-    for (const KeyTriggerRow& row : kKeyTriggers)
-        MapKeyBinding(*m_pInputMap, row.trigger, row.action);
+    MapCameraKeys(*m_pInputMap, kFollowZoomInKey, kFollowZoomOutKey);
     VJoypad& pad = VInputManagerPC::GetPad(0);
     if (!pad.IsActive()) return;
     for (const PadTriggerRow& row : kPadTriggers)
@@ -146,7 +127,7 @@ bool CameraLookAtInputModifier::TurnByMouse(float dt)
         m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * kMouseAcceleration, m_fMouseSpeedLimit);
     // The mouse turns by its movement, whatever the frame time.
     m_pCamera->IncOrientation(
-        hkvVec3(-kMouseTurnFactor * m_fMouseSpeed * dx, 0.0f, -kMouseTurnFactor * m_fMouseSpeed * dy));
+        hkvVec3(-kFollowMouseTurnFactor * m_fMouseSpeed * dx, 0.0f, -kFollowMouseTurnFactor * m_fMouseSpeed * dy));
     return true;
 }
 
@@ -168,21 +149,21 @@ void CameraLookAtInputModifier::ZoomByInput()
     float keyOut = 0.0f;
     // The zoom-in binding decides first; the zoom-out binding only when it gave nothing.
     const int32_t inCode = keys.GetKeyCode(CKeyOption::kZoomIn);
-    if (inCode == kWheelUp)
+    if (inCode == VMouseControl::kWheelUp)
         wheelZoom = wheel > 0.0f ? wheel : 0.0f;
-    else if (inCode == kWheelDown)
+    else if (inCode == VMouseControl::kWheelDown)
         wheelZoom = wheel < 0.0f ? -wheel : 0.0f;
     else if (inCode != kNoKey)
-        keyIn = Trigger(kZoomInKey) > 0.0f ? 1.0f : 0.0f;
+        keyIn = Trigger(kFollowZoomInKey) > 0.0f ? 1.0f : 0.0f;
     if (wheelZoom == 0.0f && keyIn == 0.0f)
     {
         const int32_t outCode = keys.GetKeyCode(CKeyOption::kZoomOut);
-        if (outCode == kWheelUp)
+        if (outCode == VMouseControl::kWheelUp)
             wheelZoom = wheel > 0.0f ? -wheel : 0.0f;
-        else if (outCode == kWheelDown)
+        else if (outCode == VMouseControl::kWheelDown)
             wheelZoom = wheel < 0.0f ? wheel : 0.0f;
         else if (outCode != kNoKey)
-            keyOut = Trigger(kZoomOutKey) > 0.0f ? 1.0f : 0.0f;
+            keyOut = Trigger(kFollowZoomOutKey) > 0.0f ? 1.0f : 0.0f;
     }
     // The play scene's zoom actions count only when neither the wheel nor the zoom keys asked for anything.
     const VInputMap* sceneMap = SceneKeyMap();

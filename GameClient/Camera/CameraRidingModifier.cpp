@@ -1,7 +1,6 @@
 #include "GameClient/Camera/CameraRidingModifier.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -13,25 +12,17 @@
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VPublicTransport_cl.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
 using namespace OrbitCameraInput;
-constexpr int32_t kZoomInKey = 9;
-constexpr int32_t kZoomOutKey = 10;
-
-struct KeyTriggerRow
-{
-    int32_t trigger;
-    int32_t action;
-};
-constexpr KeyTriggerRow kKeyTriggers[] = {
-    {kPitchUpKey, CKeyOption::kRotationUp},   {kPitchDownKey, CKeyOption::kRotationDown},
-    {kYawLeftKey, CKeyOption::kRotationLeft}, {kYawRightKey, CKeyOption::kRotationRight},
-    {kZoomInKey, CKeyOption::kZoomIn},        {kZoomOutKey, CKeyOption::kZoomOut},
-};
+// The zoom triggers of the riding camera's input map (the rest are the orbit cameras' shared ones).
+constexpr int32_t kRidingZoomInKey = 9;
+constexpr int32_t kRidingZoomOutKey = 10;
 
 // Pad 0: the turn gate, the zoom buttons, and the right stick, whose halves some pads report the other way.
 constexpr uint32_t kPadTurnGate = 21;
@@ -47,23 +38,14 @@ constexpr StickRow kNamedPadStick[] = {{kMouseX, 19, 20}, {kMouseY, 18, 17}};
 constexpr StickRow kOtherPadStick[] = {{kMouseY, 19, 20}, {kMouseX, 17, 18}};
 
 constexpr float kKeyTurnRate = 15.0f;
-constexpr float kMouseTurnFactor = 0.01f;
-constexpr float kMouseAcceleration = 5.0f;
-constexpr float kWheelZoomFactor = 1000.0f;
+constexpr float kRidingMouseTurnFactor = 0.01f;
 constexpr float kPadZoomFactor = 0.5f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 // The ride's defaults before a vehicle's row is applied.
 constexpr float kDefaultDistance = 500.0f;
 constexpr float kDefaultMinDistance = 5.0f;
 constexpr float kDefaultMaxDistance = 1000.0f;
 constexpr float kDefaultHeight = 135.0f;
-
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool InUiMode()
 {
@@ -169,14 +151,13 @@ void CameraRidingModifier::BuildInputMap()
     for (int32_t trigger = 0; trigger < kInputTriggers; ++trigger)
         m_pInputMap->UnmapTrigger(trigger);
     VJoypad& pad = VInputManagerPC::GetPad(0);
-    const std::string padName = LowerCase(pad.GetDeviceName());
+    const std::string padName = OS::LowerCase(pad.GetDeviceName());
     MapMouse(*m_pInputMap);
-    for (const KeyTriggerRow& row : kKeyTriggers)
-        MapKeyBinding(*m_pInputMap, row.trigger, row.action);
+    MapCameraKeys(*m_pInputMap, kRidingZoomInKey, kRidingZoomOutKey);
     if (!pad.IsActive()) return;
     m_pInputMap->MapInputDeviceControl(kTurnGate, pad, kPadTurnGate);
-    m_pInputMap->MapInputDeviceControl(kZoomInKey, pad, kPadZoomIn);
-    m_pInputMap->MapInputDeviceControl(kZoomOutKey, pad, kPadZoomOut);
+    m_pInputMap->MapInputDeviceControl(kRidingZoomInKey, pad, kPadZoomIn);
+    m_pInputMap->MapInputDeviceControl(kRidingZoomOutKey, pad, kPadZoomOut);
     const bool named = padName.find("xbox") != std::string::npos || padName.find("edge") != std::string::npos;
     VInputOptions stick;
     stick.m_bAlwaysInitToZero = true;
@@ -221,8 +202,8 @@ void CameraRidingModifier::LookAround(float dt)
     }
     if (m_fMouseSpeedLimit > 0.0f && m_fMouseSpeedLimit != m_fMouseSpeed)
         m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * kMouseAcceleration, m_fMouseSpeedLimit);
-    dx = -kMouseTurnFactor * m_fMouseSpeed * dx;
-    dy = -kMouseTurnFactor * m_fMouseSpeed * dy;
+    dx = -kRidingMouseTurnFactor * m_fMouseSpeed * dx;
+    dy = -kRidingMouseTurnFactor * m_fMouseSpeed * dy;
     m_fYaw += dx;
     // The upper limit first, the lower one last.
     if (!m_bReversed)
@@ -244,7 +225,7 @@ void CameraRidingModifier::Zoom()
     if (wheel != 0.0f)
         amount = wheel * kWheelZoomFactor;
     else if (COptionManager::GetInstance().GetUseGamePad() == 0)
-        amount = kPadZoomFactor * Trigger(kZoomInKey) - kPadZoomFactor * Trigger(kZoomOutKey);
+        amount = kPadZoomFactor * Trigger(kRidingZoomInKey) - kPadZoomFactor * Trigger(kRidingZoomOutKey);
     if (amount == 0.0f) return;
     AdjustZoom(amount);
     if (m_fMaxDistance > m_fMinDistance && m_fHeightAtMinDistance > m_fHeightAtMaxDistance) ApplyZoomHeight();
@@ -272,8 +253,8 @@ void CameraRidingModifier::PlaceView(const CMover& rider)
     const hkvVec3 forward = rotation.getColumn(0);
     const hkvVec3 side = rotation.getColumn(1);
     const hkvVec3 up = rotation.getColumn(2);
-    const hkvMat3 look =
-        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, m_fPitch * kRadiansPerDegree, m_fYaw * kRadiansPerDegree);
+    const hkvMat3 look = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, m_fPitch * hkvMath::kDegreesToRadians,
+                                                              m_fYaw * hkvMath::kDegreesToRadians);
     hkvVec3 direction = forward + rotation * (look * hkvVec3(1.0f, 0.0f, 0.0f));
     direction.normalizeIfNotZero();
     const hkvVec3 raised = side * m_fSideOffset + up * m_fHeight;

@@ -41,7 +41,7 @@ namespace
 constexpr const char* kCloseHook = "OnCinematicMovieClose";
 // The key of "system menu and close", which skips in a maze.
 constexpr int32_t kCancelKeyAction = 56;
-constexpr int32_t kKeyPressed = 1;
+constexpr int32_t kKeyEventPressed = 1;
 // The cut-scene fade kinds beyond the three fades.
 constexpr int32_t kFadeRecovery = 3;
 constexpr int32_t kFadeMask = 4;
@@ -69,13 +69,8 @@ VisCallback_cl& PlugIn(int32_t index)
     return VGamePlugInCallbackManager::GetInstance().GetCallback(index);
 }
 
-CDebugLog* Log()
-{
-    return CDebugLog::GetInstance();
-}
-
 // The local player's character in the world, which stands and turns for it.
-CPlayer* LocalCharacter()
+CPlayer* MyPlayerWorldCharacter()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -213,7 +208,7 @@ void CutSceneManager_cl::SkipMessageBox(int32_t boxId)
 
 bool CutSceneManager_cl::OnKeyEvent(int32_t keyCode, int32_t keyState)
 {
-    if (keyState != kKeyPressed || !m_bPlaying || !GetSkip()) return false;
+    if (keyState != kKeyEventPressed || !m_bPlaying || !GetSkip()) return false;
     if (COptionManager::GetInstance().GetKeyOption().GetKeyCode(kCancelKeyAction) != keyCode) return false;
     SkipMessageBox(kSkipBoxId);
     return true;
@@ -249,15 +244,15 @@ void CutSceneManager_cl::StartCut(const char* fileName)
         m_pCurrentCut = m_pOwnCut.get();
     }
     m_bPlaying = true;
-    m_pCurrentCut->SetPlayer(LocalCharacter());
+    m_pCurrentCut->SetPlayer(MyPlayerWorldCharacter());
     m_pCurrentCut->OnEvent(m_bPrepareFirst ? CutScene::kPrepare : CutScene::kPlay, nullptr);
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearActionModes();
     m_bDoubleShown = false;
     if (!m_bNextCutPending) EnterCinematicState();
     if (!m_bPrepareFirst) StartCameraDirection();
-    Log()->ShowLog(1, "cutscene start %s", fileName);
+    CDebugLog::GetInstance()->ShowLog(1, "cutscene start %s", fileName);
     m_sCutName = fileName;
-    if (const CPlayer* character = LocalCharacter())
+    if (const CPlayer* character = MyPlayerWorldCharacter())
     {
         m_vSavedPlayerPos = character->GetPosition();
         m_fSavedPlayerYaw = character->GetOrientationYaw();
@@ -290,7 +285,7 @@ void CutSceneManager_cl::StartCameraDirection()
     hkvVec3 origin;
     if (m_pCurrentCut->GetCameraType() == kCameraAtPlayer)
     {
-        if (const CPlayer* character = LocalCharacter()) origin = character->GetPosition();
+        if (const CPlayer* character = MyPlayerWorldCharacter()) origin = character->GetPosition();
     }
     else if (m_pCurrentCut->GetCameraType() == kCameraAtEntity)
     {
@@ -338,7 +333,7 @@ void CutSceneManager_cl::LeaveCinematicState()
 void CutSceneManager_cl::RestorePlayer(bool skipped)
 {
     RemoveDouble();
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (character)
     {
         character->SetPosition(m_vSavedPlayerPos);
@@ -348,7 +343,7 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
     if (CObjectMng::FindMyPlayer())
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
-        if (!skipped) Log()->ShowLog(1, "my player visible true");
+        if (!skipped) CDebugLog::GetInstance()->ShowLog(1, "my player visible true");
         if (skipped && character) character->FadeOutSummons(true);
     }
     m_bDoubleShown = false;
@@ -366,7 +361,7 @@ void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
     HeadUpDisplay_cl* hud = panel ? panel->GetHeadUpDisplay() : nullptr;
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
-    const CPlayer* me = LocalCharacter();
+    const CPlayer* me = MyPlayerWorldCharacter();
     auto showPlate = [hud, visible](const CMoverEx& character)
     { hud->SetHeadUpDisplayVisible(character.GetID(), kPlateList, visible && !character.IsStatus(kStatusInvisible)); };
     for (const auto& [id, player] : objects->GetPlayers())
@@ -391,7 +386,7 @@ void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
 
 void CutSceneManager_cl::RemoveDouble()
 {
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (character && m_bDoubleShown) character->RemoveCutsceneDouble();
     m_bDoubleShown = false;
 }
@@ -407,7 +402,7 @@ void CutSceneManager_cl::EndRanOutCut()
         LeaveCinematicState();
         RestorePlayer(false);
     }
-    Log()->ShowLog(1, "cutscene end %s", m_sCutName.c_str());
+    CDebugLog::GetInstance()->ShowLog(1, "cutscene end %s", m_sCutName.c_str());
     const std::string cutName = m_sCutName;
     const std::string groupName = m_sGroupName;
     const bool sequenceEnds = !m_bNextCutPending;
@@ -456,7 +451,7 @@ void CutSceneManager_cl::CallCloseHook(const std::string& groupName, const std::
 
 void CutSceneManager_cl::FinishGroup(bool skipped)
 {
-    Log()->ShowLog(1, skipped ? "cutscene skip final" : "cutscene final");
+    CDebugLog::GetInstance()->ShowLog(1, skipped ? "cutscene skip final" : "cutscene final");
     RemoveGroup(m_sGroupName);
     m_sGroupName.clear();
     RestoreWorldActionMode();
@@ -468,7 +463,7 @@ void CutSceneManager_cl::FinishGroup(bool skipped)
 
 void CutSceneManager_cl::RestoreWorldActionMode()
 {
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (!character) return;
     const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
                                                                                           : kDistrictActionDataSet;
@@ -517,10 +512,11 @@ void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
     // The player comes back standing on the navigation mesh.
     if (!lock) vHavokAiModule::GetInstance().GetHeight(m_vSavedPlayerPos, kNavMeshProbe);
     if (lock) player.StopMoving();
-    Log()->ShowLog(0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
-                             "bool bEnable )' bEnable == true "
-                           : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
-                             "bool bEnable )' bEnable == false");
+    CDebugLog::GetInstance()->ShowLog(
+        0, lock ? "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'CutSceneManager_cl::SetUserLock( "
+                  "bool bEnable )' bEnable == true "
+                : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
+                  "bool bEnable )' bEnable == false");
     if (lock)
         player.AddInputLock(CMyPlayer::kInputLockCutScene);
     else
@@ -574,7 +570,7 @@ void CutSceneManager_cl::OnScreenFade(IVisCallbackDataObject_cl* data)
 void CutSceneManager_cl::OnPlayerDouble(IVisCallbackDataObject_cl* data)
 {
     const auto* request = static_cast<VPlayerDoubleDataObject_cl*>(data);
-    CPlayer* character = LocalCharacter();
+    CPlayer* character = MyPlayerWorldCharacter();
     if (!CObjectMng::FindMyPlayer() || !character) return;
     if (request->m_bShow != 1)
     {
@@ -609,7 +605,7 @@ void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
         const auto text = [](const char* value) { return value ? value : ""; };
         if (!m_Receiver.Execute(text(call->m_szFunction), text(call->m_szArgs[0]), text(call->m_szArgs[1]),
                                 text(call->m_szArgs[2]), text(call->m_szArgs[3])))
-            Log()->ShowLog(0, "Could not execute function: %s", text(call->m_szFunction));
+            CDebugLog::GetInstance()->ShowLog(0, "Could not execute function: %s", text(call->m_szFunction));
     }
     else if (sender == &PlugIn(GamePlugInCallback::kPlayerDouble))
         OnPlayerDouble(data);

@@ -19,14 +19,6 @@ struct KeyRow
 constexpr KeyRow kKeys[] = {{kForward, 214, 0}, {kBackward, 210, 0}, {kUp, 196, 0},  {kDown, 208, 0},
                             {kLeft, 192, 0},    {kRight, 195, 0},    {kFast, 131, 1}, {kSlow, 129, 0}};
 constexpr KeyRow kBackToStartKey{kBackToStart, 159, 1};
-
-constexpr uint32_t kRightClick = 102;
-constexpr uint32_t kWheelUp = 103;
-constexpr uint32_t kWheelDown = 104;
-constexpr uint32_t kMouseRight = 108;
-constexpr uint32_t kMouseLeft = 109;
-constexpr uint32_t kMouseDown = 110;
-constexpr uint32_t kMouseUp = 111;
 } // namespace
 
 void MapControls(VInputMap& map, bool withBackToStart)
@@ -38,11 +30,11 @@ void MapControls(VInputMap& map, bool withBackToStart)
     if (withBackToStart)
         map.MapInputDeviceControlValue(kBackToStartKey.trigger, kBackToStartKey.alternative, keyboard,
                                        kBackToStartKey.code, kKeyThreshold);
-    map.MapInputDeviceControlAxis(kTurnX, -1, mouse, kMouseLeft, kMouseRight, 0.0f);
-    map.MapInputDeviceControlAxis(kTurnY, -1, mouse, kMouseUp, kMouseDown, 0.0f);
-    map.MapInputDeviceControlValue(kTurnButton, -1, mouse, kRightClick, kKeyThreshold);
-    map.MapInputDeviceControl(kWheelForward, mouse, kWheelUp);
-    map.MapInputDeviceControl(kWheelBackward, mouse, kWheelDown);
+    map.MapInputDeviceControlAxis(kTurnX, -1, mouse, VMouseControl::kMoveLeft, VMouseControl::kMoveRight, 0.0f);
+    map.MapInputDeviceControlAxis(kTurnY, -1, mouse, VMouseControl::kMoveUp, VMouseControl::kMoveDown, 0.0f);
+    map.MapInputDeviceControlValue(kTurnButton, -1, mouse, VMouseControl::kRightButton, kKeyThreshold);
+    map.MapInputDeviceControl(kWheelForward, mouse, VMouseControl::kWheelUp);
+    map.MapInputDeviceControl(kWheelBackward, mouse, VMouseControl::kWheelDown);
 }
 
 float Speed(const VInputMap& map, float fast, float slow, float normal)

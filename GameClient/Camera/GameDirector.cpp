@@ -26,21 +26,8 @@ namespace
 constexpr int32_t kBlurIn = 1;
 constexpr int32_t kBlurOut = 2;
 constexpr float kBlurSeconds = 1.0f;
-constexpr int32_t kCinemaTalkDialog = 11;
 constexpr int32_t kDeathGroupTalk = 10000;
 using Step = GameDirector::StatusOfDirect_t;
-
-MaxCameraAnimationModifier* CameraAnimation()
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
-}
-
-bool CameraAnimationPlaying()
-{
-    const MaxCameraAnimationModifier* animation = CameraAnimation();
-    return animation && animation->IsPlaying();
-}
 
 bool CutScenePlaying()
 {
@@ -113,7 +100,8 @@ void GameDirector::OnHandleCallback(IVisCallbackDataObject_cl* data)
         if (m_iState != DIRECTING_NONE)
         {
             ClearSteps();
-            if (MaxCameraAnimationModifier* animation = CameraAnimation(); animation && animation->IsPlaying())
+            if (MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
+                animation && animation->IsPlaying())
                 animation->Stop();
         }
         m_iState = DIRECTING_NONE;
@@ -160,7 +148,7 @@ void GameDirector::StartPCDeathDirecting()
         CDebugLog::GetInstance()->ShowLog(1, "GameDirecting : PC 사망 연출 시작");
         VGamePlugInSceneManager::GetInstance().ShowScreenBlur(kBlurIn, kBlurSeconds);
         InGamePanel_cl* panel = GetInGamePanel();
-        if (auto* talk = panel ? panel->GetDialogAs<CinemaTalkDialog_cl>(kCinemaTalkDialog) : nullptr)
+        if (auto* talk = panel ? panel->GetDialogAs<CinemaTalkDialog_cl>(CinemaTalkDialog_cl::kDialogType) : nullptr)
         {
             step.m_iParam = kDeathGroupTalk;
             talk->NotifyGroupTalk(step.m_iParam);
@@ -201,7 +189,7 @@ void GameDirector::StartBossDeathDirecting(uint32_t bossId, const hkvVec3& posit
     };
     auto holdEnd = [hasCamera](Step&)
     {
-        if (hasCamera && CameraAnimationPlaying()) CameraAnimation()->Stop();
+        if (hasCamera && IsCameraAnimationPlaying()) MaxCameraAnimationModifier::OfMainCamera()->Stop();
         GetSceneEnvironment().spawnQueuedBossDrops();
         return true;
     };
@@ -223,7 +211,7 @@ void GameDirector::StartBossDeathDirecting(uint32_t bossId, const hkvVec3& posit
     };
     auto flightUpdate = [hasCamera](Step& step)
     {
-        const MaxCameraAnimationModifier* animation = CameraAnimation();
+        const MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
         const bool stopped = !animation || !animation->IsPlaying() || !animation->GetCurrent();
         IVTimer* timer = Vision::GetTimer();
         if (timer->GetSlowMotion() && step.m_Timer.GetTimer() > 1.0f) EndSlowMotion();
@@ -233,7 +221,8 @@ void GameDirector::StartBossDeathDirecting(uint32_t bossId, const hkvVec3& posit
     {
         if (hasCamera)
         {
-            if (MaxCameraAnimationModifier* animation = CameraAnimation()) animation->RequestEnd();
+            if (MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera())
+                animation->RequestEnd();
         }
         if (Vision::GetTimer()->GetSlowMotion()) EndSlowMotion();
         SetInGameUIVisible(true);

@@ -9,11 +9,6 @@ namespace
 // The single-camera layout is told apart by the raw length field of its first chunk.
 constexpr uint32_t kSingleCameraLengthField = 0x20130507;
 
-hkvVec3 Lerp(const hkvVec3& a, const hkvVec3& b, float f)
-{
-    return a + (b - a) * f;
-}
-
 // A zero span (two keys at one time) holds the first key instead of dividing by zero.
 float Fraction(float numerator, float span)
 {
@@ -125,11 +120,11 @@ bool MaxCameraAnimation::SampleSegment()
         const MaxCameraAnimationFrame& b = camera.m_pFrames[static_cast<size_t>(m_bReverse ? key - 1 : key + 1)];
         const float f = m_bReverse ? Fraction(a.m_fTime - (m_fLength - m_fTime), a.m_fTime - b.m_fTime)
                                    : Fraction(m_fTime - a.m_fTime, b.m_fTime - a.m_fTime);
-        m_Pose.eye = Lerp(a.m_vEyePos, b.m_vEyePos, f);
-        m_Pose.target = Lerp(a.m_vTargetPos, b.m_vTargetPos, f);
+        m_Pose.eye = hkvLerp(a.m_vEyePos, b.m_vEyePos, f);
+        m_Pose.target = hkvLerp(a.m_vTargetPos, b.m_vTargetPos, f);
         m_Pose.fov = a.m_fFov + (b.m_fFov - a.m_fFov) * f;
         m_Pose.hasUp = camera.m_bLegacyUp == 0;
-        if (m_Pose.hasUp) m_Pose.up = Lerp(a.m_vUpDir, b.m_vUpDir, f);
+        if (m_Pose.hasUp) m_Pose.up = hkvLerp(a.m_vUpDir, b.m_vUpDir, f);
         Deliver(camera);
         return true;
     }
@@ -145,8 +140,8 @@ bool MaxCameraAnimation::SampleOutside()
     const MaxCameraAnimationFrame& a = camera.m_pFrames[0];
     const MaxCameraAnimationFrame& b = camera.m_pFrames.size() > 1 ? camera.m_pFrames[1] : a;
     const float f = Fraction(m_fTime - a.m_fTime, b.m_fTime - a.m_fTime);
-    m_Pose.eye = Lerp(a.m_vEyePos, b.m_vEyePos, f);
-    m_Pose.target = Lerp(a.m_vTargetPos, b.m_vTargetPos, f);
+    m_Pose.eye = hkvLerp(a.m_vEyePos, b.m_vEyePos, f);
+    m_Pose.target = hkvLerp(a.m_vTargetPos, b.m_vTargetPos, f);
     m_Pose.fov = a.m_fFov + (b.m_fFov - a.m_fFov) * f;
     m_Pose.up = hkvVec3(0.0f, 0.0f, 1.0f);
     m_Pose.hasUp = true;

@@ -10,12 +10,12 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453292f;
 const hkvVec3 kUp(0.0f, 0.0f, 1.0f);
 // Every filter bit but 1 to 4: the ray passes characters and other small objects.
 constexpr uint32_t kCollisionFilter = static_cast<uint32_t>(-31);
@@ -26,7 +26,8 @@ constexpr uint32_t kStoppingGateFlag = 0x80;
 constexpr float kHitStep = 25.0f;
 constexpr float kMinEyeHeight = 100.0f;
 
-hkvVec3 Lerp(const hkvVec3& a, const hkvVec3& b, float t)
+// The blend of two points by the weights 1 - t and t.
+hkvVec3 WeightedBlend(const hkvVec3& a, const hkvVec3& b, float t)
 {
     return a * (1.0f - t) + b * t;
 }
@@ -135,7 +136,7 @@ bool MaxCameraAnimationModifier::Play(const char* fileName, const hkvVec3& origi
     m_vBlendStartTarget = m_pCamera->m_vTargetPos;
     m_fStartFraction = startFraction;
     m_pCurrent->Rewind(startFraction, (flags & CAMANIM_REVERSE) != 0);
-    m_mPlacement = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, yawDegrees * kRadiansPerDegree);
+    m_mPlacement = hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, yawDegrees * hkvMath::kDegreesToRadians);
     m_vOrigin = origin;
     m_fSpeed = speed;
     m_uPlayFlags = flags;
@@ -246,10 +247,10 @@ void MaxCameraAnimationModifier::BlendIn(float dt)
         return;
     }
     const float a = m_fBlendTime / kBlendTime;
-    m_pCamera->m_vEyePos = Lerp(m_vBlendStartEye, m_vEyePos, a);
-    m_pCamera->m_vTargetPos = Lerp(m_vBlendStartTarget, m_vTargetPos, a);
+    m_pCamera->m_vEyePos = WeightedBlend(m_vBlendStartEye, m_vEyePos, a);
+    m_pCamera->m_vTargetPos = WeightedBlend(m_vBlendStartTarget, m_vTargetPos, a);
     if (VisRenderContext_cl* view = MainView()) view->SetFOV(m_fSavedFovX + (m_fFov - m_fSavedFovX) * a, 0.0f);
-    m_pCamera->m_vUpDir = Lerp(kUp, m_vUpDir, a);
+    m_pCamera->m_vUpDir = WeightedBlend(kUp, m_vUpDir, a);
 }
 
 bool MaxCameraAnimationModifier::BlendOut(float dt)
@@ -264,10 +265,10 @@ bool MaxCameraAnimationModifier::BlendOut(float dt)
         return false;
     }
     const float a = m_fBlendTime / kBlendTime;
-    m_pCamera->m_vEyePos = Lerp(m_vEyePos, m_vReturnEye, a);
-    m_pCamera->m_vTargetPos = Lerp(m_vTargetPos, m_vReturnTarget, a);
+    m_pCamera->m_vEyePos = WeightedBlend(m_vEyePos, m_vReturnEye, a);
+    m_pCamera->m_vTargetPos = WeightedBlend(m_vTargetPos, m_vReturnTarget, a);
     if (VisRenderContext_cl* view = MainView()) view->SetFOV(m_fFov + (m_fSavedFovX - m_fFov) * a, 0.0f);
-    m_pCamera->m_vUpDir = Lerp(m_vUpDir, kUp, a);
+    m_pCamera->m_vUpDir = WeightedBlend(m_vUpDir, kUp, a);
     return true;
 }
 
@@ -389,9 +390,14 @@ bool CLogicCamera_cl::PlayCameraAnimation(const char* file, const hkvVec3& ancho
     return true;
 }
 
-bool IsCameraAnimationPlaying()
+MaxCameraAnimationModifier* MaxCameraAnimationModifier::OfMainCamera()
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    auto* animation = camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+}
+
+bool IsCameraAnimationPlaying()
+{
+    const MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     return animation && animation->IsPlaying();
 }

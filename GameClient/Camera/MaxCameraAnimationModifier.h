@@ -55,6 +55,8 @@ public:
     // The cached file of that hash and name: names of one hash are different files.
     MaxCameraAnimation* FindCachedAnimation(int32_t hash, const char* fileName) const;
     static int32_t HashName(const char* name);
+    // The animation modifier of the main logic camera; null without a main camera.
+    static MaxCameraAnimationModifier* OfMainCamera();
     void ClearCache();
 
     MaxCameraAnimation* GetCurrent() const { return m_pCurrent; }

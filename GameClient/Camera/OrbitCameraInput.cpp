@@ -12,13 +12,6 @@ namespace OrbitCameraInput
 {
 namespace
 {
-constexpr uint32_t kRightClick = 102;
-constexpr uint32_t kWheelUp = 103;
-constexpr uint32_t kWheelDown = 104;
-constexpr uint32_t kMouseRight = 108;
-constexpr uint32_t kMouseLeft = 109;
-constexpr uint32_t kMouseDown = 110;
-constexpr uint32_t kMouseUp = 111;
 constexpr float kButtonThreshold = 0.2f;
 } // namespace
 
@@ -26,11 +19,11 @@ void MapMouse(VInputMap& map)
 {
     VMousePC& mouse = VInputManagerPC::GetMouse();
     // The right button stands for the engine's own turn gate control as well: both must be held to turn.
-    map.MapInputDeviceControlValue(kTurnGate, -1, mouse, kRightClick, kButtonThreshold);
-    map.MapInputDeviceControlAxis(kWheel, -1, mouse, kWheelDown, kWheelUp, 0.0f);
-    map.MapInputDeviceControlAxis(kMouseX, -1, mouse, kMouseLeft, kMouseRight, 0.0f);
-    map.MapInputDeviceControlAxis(kMouseY, -1, mouse, kMouseUp, kMouseDown, 0.0f);
-    map.MapInputDeviceControlValue(kRightButton, -1, mouse, kRightClick, kButtonThreshold);
+    map.MapInputDeviceControlValue(kTurnGate, -1, mouse, VMouseControl::kRightButton, kButtonThreshold);
+    map.MapInputDeviceControlAxis(kWheel, -1, mouse, VMouseControl::kWheelDown, VMouseControl::kWheelUp, 0.0f);
+    map.MapInputDeviceControlAxis(kMouseX, -1, mouse, VMouseControl::kMoveLeft, VMouseControl::kMoveRight, 0.0f);
+    map.MapInputDeviceControlAxis(kMouseY, -1, mouse, VMouseControl::kMoveUp, VMouseControl::kMoveDown, 0.0f);
+    map.MapInputDeviceControlValue(kRightButton, -1, mouse, VMouseControl::kRightButton, kButtonThreshold);
 }
 
 void MapKeyBinding(VInputMap& map, int32_t trigger, int32_t keyAction)
@@ -39,6 +32,23 @@ void MapKeyBinding(VInputMap& map, int32_t trigger, int32_t keyAction)
     if (code > CKeyOption::kNoKey)
         map.MapInputDeviceControlValue(trigger, 0, VInputManagerPC::GetKeyboard(), static_cast<uint32_t>(code),
                                        kButtonThreshold);
+}
+
+void MapCameraKeys(VInputMap& map, int32_t zoomInTrigger, int32_t zoomOutTrigger)
+{
+    // The key action that drives each key trigger.
+    struct KeyTriggerRow
+    {
+        int32_t trigger;
+        int32_t action;
+    };
+    const KeyTriggerRow rows[] = {
+        {kPitchUpKey, CKeyOption::kRotationUp},   {kPitchDownKey, CKeyOption::kRotationDown},
+        {kYawLeftKey, CKeyOption::kRotationLeft}, {kYawRightKey, CKeyOption::kRotationRight},
+        {zoomInTrigger, CKeyOption::kZoomIn},     {zoomOutTrigger, CKeyOption::kZoomOut},
+    };
+    for (const KeyTriggerRow& row : rows)
+        MapKeyBinding(map, row.trigger, row.action);
 }
 
 int32_t MouseLook()

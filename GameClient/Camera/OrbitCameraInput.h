@@ -20,9 +20,16 @@ enum Trigger : int32_t
     kYawRightKey = 8
 };
 
+// The mouse turn speed grows by this many times its limit a second; the wheel counts a thousand steps per unit
+// it reads.
+constexpr float kMouseAcceleration = 5.0f;
+constexpr float kWheelZoomFactor = 1000.0f;
+
 void MapMouse(VInputMap& map);
 // The key bound to the key action drives the trigger, when it is a keyboard key.
 void MapKeyBinding(VInputMap& map, int32_t trigger, int32_t keyAction);
+// The key options' camera keys: the turn keys on the shared key triggers, the zoom keys on the camera's own.
+void MapCameraKeys(VInputMap& map, int32_t zoomInTrigger, int32_t zoomOutTrigger);
 // 1 while the mouse turns the camera and the cursor is hidden.
 int32_t MouseLook();
 // While the mouse looks around and the window has the focus, the cursor is held at the point.

@@ -6,6 +6,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInputMap.h"
+#include "Platform/OS/ProcessMemory.h"
 
 AbstractScene::AbstractScene(const char* name, int32_t key) : SceneInterface(name, key)
 {
@@ -34,6 +35,11 @@ int32_t AbstractScene::DeactivateScene()
 void AbstractScene::SetInputMap(std::unique_ptr<VInputMap> map)
 {
     m_inputMap = std::move(map);
+}
+
+double AbstractScene::WorkingSetMB()
+{
+    return static_cast<double>(OS::GetWorkingSetBytes()) / (1024.0 * 1024.0);
 }
 
 void AbstractScene::DoUpdateScene(float)

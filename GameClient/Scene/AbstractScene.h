@@ -16,6 +16,8 @@ class AbstractScene : public SceneInterface, public RemoteSnapshotObserver
 public:
     static constexpr int32_t kFlagSceneLoaded = 0x4;
     static constexpr int32_t kFlagConsoleLock = 0x8;
+    // The text that stands for a shut-down or kick-out reason the client has no text of.
+    static constexpr uint16_t kUnknownReasonText = 49613;
 
     AbstractScene(const char* name, int32_t key);
     ~AbstractScene() override;
@@ -44,6 +46,8 @@ public:
 
 protected:
     void SetInputMap(std::unique_ptr<VInputMap> map);
+    // The process's working set in MB, for the scenes' activation log lines.
+    static double WorkingSetMB();
 
 private:
     std::unique_ptr<VInputMap> m_inputMap;

@@ -67,11 +67,6 @@ struct ErrorRow
     RowAction action;
 };
 
-const SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
-
 bool ClosesBox(int32_t)
 {
     return true;
@@ -84,13 +79,12 @@ void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxC
 
 void ResetDialog(const char* dialogClass)
 {
-    Env().resetDialogAfterError(dialogClass);
+    GetSceneEnvironment().resetDialogAfterError(dialogClass);
 }
 
 bool ClearTowerEntryWaiting(int32_t)
 {
-    if (Env().isInfiniteTowerEntryOpen())
-        Env().clearInfiniteTowerEntryWaiting();
+    if (GetSceneEnvironment().isInfiniteTowerEntryOpen()) GetSceneEnvironment().clearInfiniteTowerEntryWaiting();
     return true;
 }
 
@@ -104,7 +98,7 @@ std::u16string ItemText(uint32_t itemId)
 
 Then ApplicantRequest(ErrorReply& reply)
 {
-    reply.applicantFailed = Env().takeApplicantWaiting();
+    reply.applicantFailed = GetSceneEnvironment().takeApplicantWaiting();
     return Then::Final;
 }
 
@@ -114,14 +108,14 @@ Then PartyMemberRefused(ErrorReply& reply)
     const int32_t characterId = reply.packet.ReadInt();
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (characterId != (objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : -1))
-        reply.memberName = Env().partyMemberName(characterId);
+        reply.memberName = GetSceneEnvironment().partyMemberName(characterId);
     reply.partyMemberRefused = true;
     return Then::NextRow;
 }
 
 Then TowerEntryOpen(ErrorReply& reply)
 {
-    if (!Env().isInfiniteTowerEntryOpen()) return Then::NextRow;
+    if (!GetSceneEnvironment().isInfiniteTowerEntryOpen()) return Then::NextRow;
     OpenPopup(reply.code, nullptr, ClearTowerEntryWaiting);
     return Then::Stop;
 }
@@ -160,13 +154,13 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    Env().clearAkashicLink();
+    GetSceneEnvironment().clearAkashicLink();
     return Then::Final;
 }
 
 Then ChatLine(ErrorReply& reply)
 {
-    Env().addChatSystemMessage(reply.code);
+    GetSceneEnvironment().addChatSystemMessage(reply.code);
     return Then::Final;
 }
 
@@ -178,7 +172,7 @@ Then MazeReward(ErrorReply&)
 
 Then ItemUse(ErrorReply& reply)
 {
-    Env().addChatSystemMessage(reply.code);
+    GetSceneEnvironment().addChatSystemMessage(reply.code);
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }
@@ -202,7 +196,7 @@ Then TradeRequest(ErrorReply&)
 
 Then PartyAwaiter(ErrorReply&)
 {
-    Env().removePartySearchAwaiter();
+    GetSceneEnvironment().removePartySearchAwaiter();
     return Then::Final;
 }
 
@@ -244,7 +238,7 @@ Then MyRoomItemUse(ErrorReply&)
 
 Then MyRoomItemDelete(ErrorReply&)
 {
-    Env().forgetMyRoomPendingDeletion();
+    GetSceneEnvironment().forgetMyRoomPendingDeletion();
     return Then::Final;
 }
 
@@ -322,7 +316,7 @@ void OpenApplicantBox()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string name = Env().applicantRequestedName();
+    const std::u16string name = GetSceneEnvironment().applicantRequestedName();
     MessageBoxRequest request;
     request.title = GetUIString(kApplicantTitle);
     request.text = FormatText(GetUIString(kApplicantText), {name.c_str()});
@@ -334,7 +328,7 @@ void OpenApplicantBox()
 
 void RunFinalStep(const ErrorReply& reply)
 {
-    if (reply.code == kPartySearchGone) Env().removePartySearchAwaiter();
+    if (reply.code == kPartySearchGone) GetSceneEnvironment().removePartySearchAwaiter();
     if (reply.partyMemberRefused)
     {
         if (reply.memberName.empty())

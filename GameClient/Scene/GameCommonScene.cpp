@@ -26,11 +26,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr int32_t kGamePadFeatureSwitch = 4;
-} // namespace
-
 uint8_t GameCommonScene::s_byGamePadConnected = 0;
 
 GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(name, key)
@@ -57,7 +52,7 @@ int32_t GameCommonScene::ActivateScene()
     SetInputMap(std::make_unique<VInputMap>(kInputTriggerCount, kInputAlternativeCount));
     log->ShowLog(0, "GameCommon Scene ActivateScene >> new VInputMap");
     m_hotkeyHandler = std::make_unique<DeveloperHotkeyHandler>(GetInputMap());
-    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
+    if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
     {
         SetUpGamePad();
         log->ShowLog(0, "GameCommon Scene ActivateScene >> GamePadSetup");
@@ -122,9 +117,7 @@ void GameCommonScene::SetUpGamePad()
 
 void GameCommonScene::StopCameraAnimations()
 {
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!camera) return;
-    auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     if (animation && animation->IsPlaying()) animation->Stop();
 }
 

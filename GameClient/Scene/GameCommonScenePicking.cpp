@@ -14,13 +14,12 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 
 namespace
 {
-constexpr int32_t kLeftClick = 100;
-constexpr int32_t kRightClick = 102;
-constexpr int32_t kBusyMotionClass = 3;
+constexpr int32_t kNpcBusyMotionClass = 3;
 constexpr uint8_t kVacuumClickInteraction = 2;
 constexpr uint16_t kInteractionRefusedPopup = 52264;
 
@@ -61,10 +60,6 @@ int32_t IdOf(const CGameObject& object)
     return static_cast<int32_t>(object.GetID());
 }
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 } // namespace
 
 void GameCommonScene::SetHoveredObject(int32_t kind, int32_t id)
@@ -122,7 +117,7 @@ void GameCommonScene::UpdateObjectPicking()
 
 void GameCommonScene::HoverNpc(CNpc& npc, int32_t previous)
 {
-    const bool busy = npc.GetMotionClass() == kBusyMotionClass;
+    const bool busy = npc.GetMotionClass() == kNpcBusyMotionClass;
     if (busy) previous = -1;
     const bool outOfRange = DistanceToMyPlayer(npc.GetPosition()) > kPickRange;
     if (IdOf(npc) == previous)
@@ -215,7 +210,7 @@ bool GameCommonScene::OnPickResult(VTypedObject* picked, bool pressed)
     if (!picked) return false;
     if (pressed) m_pressedObjectId = IdOf(picked);
     const int32_t button = m_pickingListener.GetLastButton();
-    if (button != kLeftClick && button != kRightClick) return true;
+    if (button != VMouseControl::kLeftButton && button != VMouseControl::kRightButton) return true;
     if (auto* object = dynamic_cast<CInteractiveObject*>(picked))
         return pressed && m_pressedObjectId == IdOf(*object) && InteractWithObject(*object);
     auto* mover = dynamic_cast<CMover*>(picked);
@@ -247,7 +242,7 @@ bool GameCommonScene::InteractWithObject(CInteractiveObject& object)
     if (object.GetInteractionKind() == kVacuumClickInteraction)
     {
         if (CGeneral::GetInstance()->m_iTestClient == 0)
-            Socket().send_eSUB_CMD_VACCUM_CLICK_START(eventId);
+            CPacketParser::ClientSocket().send_eSUB_CMD_VACCUM_CLICK_START(eventId);
         else if (durationMs > 0 && me)
             me->StartInteraction(seconds, event, object.GetInteractionMotion());
         return true;
@@ -255,11 +250,11 @@ bool GameCommonScene::InteractWithObject(CInteractiveObject& object)
     if (durationMs > 0)
     {
         if (me) me->StartInteraction(seconds, event, object.GetInteractionMotion());
-        Socket().send_eSUB_CMD_MAZE_INTERACTION_MOTION(0, eventId);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_INTERACTION_MOTION(0, eventId);
         return true;
     }
     if (InterActionManager::GetInstance().CanInteract(eventId))
-        Socket().send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(eventId);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(eventId);
     else if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(kInteractionRefusedPopup, kInteractionRefusedPopup, [](int32_t) { return true; });
     return true;

@@ -24,7 +24,6 @@
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
-#include "Platform/OS/ProcessMemory.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <string>
@@ -55,17 +54,7 @@ constexpr KickOutRow kKickOutRows[] = {
     {0, 49614, false}, {1, 49233, false}, {2, 49616, false},  {3, 49617, false},
     {4, 49618, false}, {6, 0, true},      {11, 50112, false}, {14, 50012, false},
 };
-constexpr uint16_t kUnknownKickOutText = 49613;
 
-double WorkingSetMB()
-{
-    return static_cast<double>(OS::GetWorkingSetBytes()) / (1024.0 * 1024.0);
-}
-
-const SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
 } // namespace
 
 int32_t LoadingScene::CurrentWorldId() const
@@ -93,7 +82,7 @@ int32_t LoadingScene::ActivateScene()
     s_worldReady = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
     SetCurrentPanelByName("LoadingPanel_cl");
-    Env().changeBGM("BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
+    GetSceneEnvironment().changeBGM("BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
     log->ShowLog(0, "Loading Scene ActivateScene >> end");
     return 0;
 }
@@ -111,7 +100,7 @@ int32_t LoadingScene::DeactivateScene()
     s_worldReady = 1;
     CGeneral::GetInstance()->m_iUserLock = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->UnblockInput();
-    Env().stopBGM("Loading");
+    GetSceneEnvironment().stopBGM("Loading");
     log->ShowLog(0, "Loading Scene DeactivateScene >> end");
     return 0;
 }
@@ -120,7 +109,7 @@ void LoadingScene::OnLoadingProgress(float progress)
 {
     if (LoadingPanel_cl* panel = FindLoadingPanel()) panel->SetProgress(static_cast<uint32_t>(progress));
     m_progress = progress;
-    Env().updateSound(0.0f);
+    GetSceneEnvironment().updateSound(0.0f);
 }
 
 void LoadingScene::OnWorldLoaded()
@@ -206,7 +195,7 @@ void LoadingScene::EndLoading()
     else if (kind == GameWorldManager::kDistrict)
         socket.SendWorldLoadingComplete();
     if (CObjectMng::FindMyPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
-        Env().turnLocalPlayer(GameWorldManager::GetInstance().GetStartYaw());
+        GetSceneEnvironment().turnLocalPlayer(GameWorldManager::GetInstance().GetStartYaw());
     SceneManager::GetInstance().ChangeScene("PlayScene");
     m_finished = true;
     SetArgument(0);
@@ -257,7 +246,7 @@ void LoadingScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(IRemoteSnapshot& snapshot
             CGeneral::GetInstance()->SetQuitReason(row.textId, text.c_str());
             return;
         }
-    std::u16string text = info.message.empty() ? GetUIString(kUnknownKickOutText) : info.message;
+    std::u16string text = info.message.empty() ? GetUIString(kUnknownReasonText) : info.message;
     text += u"-[" + OS::Utf8ToUtf16(std::to_string(info.reason)) + u"]";
     CGeneral::GetInstance()->SetQuitReason(0, text.c_str());
 }

@@ -1,6 +1,7 @@
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -20,7 +21,6 @@
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -29,22 +29,11 @@ namespace
 {
 constexpr int32_t kInputTriggerCount = 100;
 constexpr int32_t kInputAlternativeCount = 2;
-constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr uint32_t kSkipKey = 154;
 constexpr uint32_t kSkipKeyAlternative = 222;
 constexpr uint32_t kSkipMouseButton = 102;
 constexpr uint32_t kClickMouseButton = 100;
-constexpr uint16_t kShutDownFallbackText = 49613;
 
-CDebugLog& Log()
-{
-    return *CDebugLog::GetInstance();
-}
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 const LoginScene::HandlerRow LoginScene::kHandlers[] = {
@@ -82,7 +71,7 @@ LoginScene::~LoginScene() = default;
 
 int32_t LoginScene::ActivateScene()
 {
-    Log().ShowLog(0, "ActivateScene(LoginScene) Start...");
+    CDebugLog::GetInstance()->ShowLog(0, "ActivateScene(LoginScene) Start...");
     AbstractScene::ActivateScene();
     CGeneral::GetInstance()->m_byClientReady = 0; // back out of the world: nothing to leave
     ClearSceneFlag(kFlagLobbyLoaded | kFlagTestCharacterLoaded | kFlagPanelShifted | kFlagStepRequested |
@@ -104,7 +93,7 @@ int32_t LoginScene::ActivateScene()
 
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);
-    Log().ShowLog(0, "ActivateScene(LoginScene) End...");
+    CDebugLog::GetInstance()->ShowLog(0, "ActivateScene(LoginScene) End...");
     return 0;
 }
 
@@ -129,7 +118,7 @@ void LoginScene::LoadLobbyWorld()
     const std::string sceneFile = world.GetSceneFileName(0, kLobbyDistrict);
     if (sceneFile.empty())
     {
-        Log().ShowLog(0, "LoadLobbyWorld>> Wrong district ID(%d)", kLobbyDistrict);
+        CDebugLog::GetInstance()->ShowLog(0, "LoadLobbyWorld>> Wrong district ID(%d)", kLobbyDistrict);
         return;
     }
     if (!world.LoadScene(sceneFile, false)) return;
@@ -160,7 +149,7 @@ void LoginScene::DoUpdateScene(float dt)
     UIManager& ui = UIManager::GetInstance();
     if (!ui.IsCursorVisible()) ui.ShowMouseCursor(true);
     if (ProcessPanelStep()) return;
-    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch)) UpdateGamePad();
+    if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch)) UpdateGamePad();
     UpdateIntro(dt);
     CheckCharacterLoadDeadline();
     GetSceneEnvironment().updateSound(dt);
@@ -190,7 +179,7 @@ bool LoginScene::ShowShutDownNotice()
     if (code > 0)
     {
         text = GetUIString(static_cast<uint16_t>(code));
-        if (text.empty()) text = GetUIString(kShutDownFallbackText);
+        if (text.empty()) text = GetUIString(kUnknownReasonText);
     }
     MessageBoxRequest request;
     request.title = u"Error";
@@ -210,10 +199,10 @@ bool LoginScene::ShowShutDownNotice()
 
 void LoginScene::CheckCharacterLoadDeadline()
 {
-    if (m_characterLoadDeadline <= 0.0f || Now() <= m_characterLoadDeadline) return;
+    if (m_characterLoadDeadline <= 0.0f || FrameClock::GameTime() <= m_characterLoadDeadline) return;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHARACTER_INFO_REQ();
     m_characterLoadDeadline = 0.0f;
-    Log().ShowLog(0, "Not packet recieve!!! (eSUB_CMD_CHARACTER_DB_LOAD_SYNC)");
+    CDebugLog::GetInstance()->ShowLog(0, "Not packet recieve!!! (eSUB_CMD_CHARACTER_DB_LOAD_SYNC)");
 }
 
 bool LoginScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command)

@@ -42,29 +42,12 @@ namespace
 {
 constexpr int32_t kCharacterSlots = 5;
 constexpr int32_t kDefaultDistrict = 10001;
-constexpr uint16_t kUnknownReasonText = 49613;
 constexpr uint16_t kDeleteWaitPopup = 10002;
 constexpr size_t kOptionTextLength = 64;
-
-CDebugLog& Log()
-{
-    return *CDebugLog::GetInstance();
-}
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 
 ServerSelectPanel_cl* ServerSelectPanel()
 {
     return dynamic_cast<ServerSelectPanel_cl*>(FindPanel("ServerSelectPanel_cl"));
-}
-
-std::u16string Decimal(int64_t value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 void OpenErrorBox(const char16_t* title, const std::u16string& text, int32_t boxId, uint8_t lock,
@@ -118,8 +101,9 @@ void EnterGameServer(const STServerEnterInfo& server, int32_t result, int32_t pu
                 u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
         return;
     }
-    Socket().SetWorldKeys(server.enterValues[3], WorldKeyWorldId(server.worldKey), server.worldKey);
-    Socket().ConnectGame(server.serverAddress.c_str(), server.serverPort, 0, purpose, false);
+    CPacketParser::ClientSocket().SetWorldKeys(server.enterValues[3], WorldKeyWorldId(server.worldKey),
+                                               server.worldKey);
+    CPacketParser::ClientSocket().ConnectGame(server.serverAddress.c_str(), server.serverPort, 0, purpose, false);
 }
 
 template <class Record> bool ReadWhole(XPacket& packet, Record& record)
@@ -139,7 +123,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
 {
     STLoginResultInfo login;
     const bool read = ReadWhole(packet, login);
-    Log().ShowLog(1, "receive_eSUB_CMD_LOGIN_RESULT");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_LOGIN_RESULT");
     if (!read) return;
     const int32_t result = login.value1;
     uint16_t code = 0;
@@ -154,7 +138,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
     {
         CGeneral::GetInstance()->m_iAccountKey = login.result;
         COptionManager::GetInstance().ReadUserOptionFile(*CGeneral::GetInstance());
-        CQMSocket& socket = Socket();
+        CQMSocket& socket = CPacketParser::ClientSocket();
         socket.SetLoginFlag(login.loginFlag);
         socket.SetAccountKey(login.result);
         socket.SetLoginId(login.loginKey);
@@ -167,7 +151,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
     {
         if (button != 0) return true;
         if (quitsAfterBox)
-            Socket().Disconnect();
+            CPacketParser::ClientSocket().Disconnect();
         else if (auto* panel = dynamic_cast<LoginPanel_cl*>(FindPanel("LoginPanel_cl")))
             panel->SetLoginButtonEnabled(true);
         return true;
@@ -198,7 +182,8 @@ void LoginScene::receive_eSUB_CMD_SERVER_LIST(XPacket& packet)
                 SetLoginPanel(VPanelStep_ServerSelect, false);
         }
     }
-    Log().ShowLog(1, "receive_eSUB_CMD_SERVER_LIST : ServerCount[%d]", static_cast<int32_t>(list.servers.size()));
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_SERVER_LIST : ServerCount[%d]",
+                                      static_cast<int32_t>(list.servers.size()));
 }
 
 void LoginScene::receive_eSUB_CMD_ENTER_SERVER(XPacket& packet)
@@ -207,12 +192,13 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER(XPacket& packet)
     int16_t value = 0;
     packet.ReadString(text, 20);
     packet.Read(value);
-    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER");
     const ServerSelectPanel_cl* panel = ServerSelectPanel();
     const ServerListEntry* entry =
         panel ? panel->FindServerEntry(static_cast<int32_t>(CGeneral::GetInstance()->m_uiSelectServer)) : nullptr;
     if (!entry) return;
-    Socket().ConnectGame(entry->address.c_str(), entry->port, 0, CQMSocket::kPurposeEnterServer, false);
+    CPacketParser::ClientSocket().ConnectGame(entry->address.c_str(), entry->port, 0, CQMSocket::kPurposeEnterServer,
+                                              false);
 }
 
 void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
@@ -221,7 +207,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
     int32_t loginKey = 0;
     packet.Read(result);
     packet.Read(loginKey);
-    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER_RES Result = %d", result);
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER_RES Result = %d", result);
     if (packet.HasError()) return;
     ServerSelectPanel_cl* panel = ServerSelectPanel();
     if (result != 0)
@@ -232,15 +218,15 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
         return;
     }
     if (panel) panel->ShowEntryWait(0);
-    Socket().SetAccountKey(loginKey);
-    Socket().send_eSUB_CMD_CHARACTER_LIST_REQ();
+    CPacketParser::ClientSocket().SetAccountKey(loginKey);
+    CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_LIST_REQ();
 }
 
 void LoginScene::receive_eSUB_CMD_MOBILE_AUTH(XPacket& packet)
 {
     int64_t number = 0;
     packet.Read(number);
-    Log().ShowLog(1, "receive_eSUB_CMD_MOBILE_AUTH");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_MOBILE_AUTH");
     if (packet.HasError()) return;
     if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->OpenMobileAuthBox(number);
 }
@@ -249,7 +235,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_WAIT_CHECK(XPacket& packet)
 {
     int32_t queueNumber = 0;
     packet.Read(queueNumber);
-    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_WAIT_CHECK");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_WAIT_CHECK");
     if (packet.HasError()) return;
     if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->ShowEntryWait(queueNumber);
 }
@@ -263,7 +249,7 @@ void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
     std::string line = "receive_eSUB_CMD_OPTION_LOAD ";
     for (const uint8_t value : options.values)
         line += value ? "true " : "false ";
-    Log().ShowLog(1, "%s", line.c_str());
+    CDebugLog::GetInstance()->ShowLog(1, "%s", line.c_str());
     if (packet.HasError()) return;
     COptionManager::GetInstance().ApplyServerOptionString(reinterpret_cast<const char*>(optionText.data()));
     CServerOptionManager::GetInstance().ApplyServerOptions(options.values);
@@ -273,15 +259,15 @@ void LoginScene::receive_eSUB_CMD_DELETE_CHARACTER_RES(XPacket& packet)
 {
     int32_t seconds = 0;
     packet.Read(seconds);
-    Log().ShowLog(1, "receive_eSUB_CMD_DELETE_CHARACTER_RES");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_DELETE_CHARACTER_RES");
     if (packet.HasError() || seconds < 1) return;
     const int32_t hours = seconds / 3600;
     int32_t minutes = (seconds % 3600) / 60;
     if (hours == 0 && minutes == 0) minutes = 1;
     if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(
-            kDeleteWaitPopup, kDeleteWaitPopup, [](int32_t) { return true; }, Decimal(hours).c_str(),
-            Decimal(minutes).c_str());
+            kDeleteWaitPopup, kDeleteWaitPopup, [](int32_t) { return true; },
+            OS::Utf8ToUtf16(std::to_string(hours)).c_str(), OS::Utf8ToUtf16(std::to_string(minutes)).c_str());
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
@@ -303,8 +289,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
         known = true;
     }
     if (!known)
-        text = (kick.message.empty() ? GetUIString(kUnknownReasonText) : kick.message) + u"-[" + Decimal(kick.reason) +
-               u"]";
+        text = (kick.message.empty() ? GetUIString(kUnknownReasonText) : kick.message) + u"-[" +
+               OS::Utf8ToUtf16(std::to_string(kick.reason)) + u"]";
     OpenErrorBox(
         u"Error", text, 1, 1,
         [](int32_t button)
@@ -325,7 +311,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     packet.Read(secondPasswordState);
     packet.Read(tradePasswordState);
     packet.Read(listTime);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LIST_RES");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_LIST_RES");
     if (packet.HasError()) return;
 
     const OutGameEnvironment& outGame = GetOutGameEnvironment();
@@ -337,7 +323,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
         const int32_t slot = character.lastFlag;
         if (slot < 1 || slot > kCharacterSlots)
         {
-            Log().ShowLog(0, "receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(%d)", slot);
+            CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(%d)", slot);
             continue;
         }
         outGame.setCharacterInfo(slot - 1, character);
@@ -346,8 +332,9 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
         names += OS::Format("[%d(%lu)] ", slot, static_cast<unsigned long>(character.charId));
     }
     if (!names.empty())
-        Log().ShowLog(1, "CHARACTER_LIST_INFO : %s / Count[%d] / SelectUCID[%lu]", names.c_str(),
-                      static_cast<int32_t>(list.characters.size()), static_cast<unsigned long>(list.selectedCharId));
+        CDebugLog::GetInstance()->ShowLog(1, "CHARACTER_LIST_INFO : %s / Count[%d] / SelectUCID[%lu]", names.c_str(),
+                                          static_cast<int32_t>(list.characters.size()),
+                                          static_cast<unsigned long>(list.selectedCharId));
     outGame.selectCharacterById(list.selectedCharId);
 
     const bool refresh = m_currentStep == VPanelStep_CharacterSelect;
@@ -359,16 +346,16 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     outGame.setSecondPasswordState(secondPasswordState);
     outGame.setCharacterListTime(listTime);
     if (refresh) outGame.refreshCharacterList();
-    Log().ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(listTime));
+    CDebugLog::GetInstance()->ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(listTime));
 }
 
 void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
 {
     STWorldEnterInfo enter;
     const bool read = ReadWhole(packet, enter);
-    Log().ShowLog(1, "receive_eSUB_CMD_SELECT_CHARACTER_RES");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_SELECT_CHARACTER_RES");
     if (!read) return;
-    CQMSocket& socket = Socket();
+    CQMSocket& socket = CPacketParser::ClientSocket();
     socket.SetWorldKeys(0, 0, enter.head.worldKey);
     if (enter.result == 0)
     {
@@ -393,7 +380,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE(XPacket& packet)
 {
     STWorldEnterInfo enter;
     const bool read = ReadWhole(packet, enter);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_PROLOGUE");
     if (read) EnterGameServer(enter.head, enter.result, CQMSocket::kPurposeEnterGameServer);
 }
 
@@ -402,7 +389,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE(XPacket& packet)
     constexpr int32_t kPurposeBattleZone = 5;
     STEnterBattleZoneInfo enter;
     const bool read = ReadWhole(packet, enter);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_ENTER_BATTLE_ZONE");
     if (read) EnterGameServer(enter.head, enter.result, kPurposeBattleZone);
 }
 
@@ -419,7 +406,7 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
         else
             outGame.requestAction();
     }
-    Log().ShowLog(1, "receive_eSUB_CMD_SECOND_PASSWORD");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_SECOND_PASSWORD");
 }
 
 void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
@@ -428,12 +415,13 @@ void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
     ReadRecord(packet, password);
     // The state belongs to the in-game inventory dialog (it stores the state and shows the result or checks the
     // password again); until that dialog is part of the program the reply is read and logged only.
-    Log().ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
 }
 
 void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
 {
-    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_GAMESERVER_RES - LoginScene Active = %s", IsActive() ? "TRUE" : "FALSE");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_GAMESERVER_RES - LoginScene Active = %s",
+                                      IsActive() ? "TRUE" : "FALSE");
     if (!IsActive()) return;
     STEnterGameServerResult enter;
     if (!ReadWhole(packet, enter) || enter.result != 0) return;
@@ -446,9 +434,9 @@ void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
 void LoginScene::receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC(XPacket&)
 {
     if (!IsActive()) return;
-    Socket().send_eSUB_CMD_CHARACTER_INFO_REQ();
+    CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_INFO_REQ();
     m_characterLoadDeadline = 0.0f;
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC");
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
@@ -461,11 +449,11 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     packet.Read(playerByte);
     packet.Read(worldKind);
     packet.Read(pvpFlag);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_INFO_RES");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_INFO_RES");
     if (packet.HasError()) return;
     CPacketParser::GetInstance().GetMyCharInfo() = record;
     CGeneral::GetInstance()->m_byPvPFlag = pvpFlag;
-    if (Socket().GetEnterGameServerFlag() != 1) return;
+    if (CPacketParser::ClientSocket().GetEnterGameServerFlag() != 1) return;
 
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const int32_t district = record.position.worldId;
@@ -514,7 +502,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
 {
     STCheckNameInfo check;
     if (ReadWhole(packet, check)) GetOutGameEnvironment().onNameCheckResult(check.result, check.name);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
 }
 
 void LoginScene::ReceiveChangeServerReply(XPacket& packet)
@@ -523,15 +511,15 @@ void LoginScene::ReceiveChangeServerReply(XPacket& packet)
     STGoBackLobbyInfo reply;
     if (!ReadWhole(packet, reply)) return;
     if (reply.value5 != 0 && reply.value4 == 0)
-        Socket().ConnectGame(reply.text.c_str(), static_cast<uint16_t>(reply.value3), 0, CQMSocket::kPurposeServerList,
-                             false);
+        CPacketParser::ClientSocket().ConnectGame(reply.text.c_str(), static_cast<uint16_t>(reply.value3), 0,
+                                                  CQMSocket::kPurposeServerList, false);
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE(XPacket& packet)
 {
     STDistrictStateList list;
     const bool read = ReadRecord(packet, list);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE");
     if (!read) return;
     CSharePointManager& sharePoints = CSharePointManager::GetInstance();
     sharePoints.ClearSharePoints();
@@ -547,7 +535,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
 {
     STMazeStateList list;
     const bool read = ReadRecord(packet, list);
-    Log().ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE");
     if (!read) return;
     CSharePointManager& sharePoints = CSharePointManager::GetInstance();
     for (const STMazeStateInfo& maze : list.mazes)
@@ -567,7 +555,7 @@ void LoginScene::receive_eSUB_CMD_WORLD_CUR_DATE(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD(XPacket& packet)
 {
-    Log().ShowLog(1, "receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD");
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD");
     STMazeLimitCountInfo counts;
     if (!ReadRecord(packet, counts)) return;
     CSharePointManager& sharePoints = CSharePointManager::GetInstance();

@@ -64,11 +64,6 @@ const char* StepNameForLog(int32_t step)
     return name ? name : "VPanelStep_Unknown";
 }
 
-CDebugLog& Log()
-{
-    return *CDebugLog::GetInstance();
-}
-
 // The login panel is in use unless a platform sign-in (a launcher code or the storefront) signs the player in.
 bool UsesLoginPanel()
 {
@@ -93,15 +88,16 @@ void LoginScene::_SetCurrentPanelStep(int32_t step)
 {
     m_previousStep = m_currentStep;
     m_currentStep = step;
-    Log().ShowLog(0, "_SetCurrentPanelStep : Before (%s), Current (%s)", StepNameForLog(m_previousStep),
-                  StepNameForLog(m_currentStep));
+    CDebugLog::GetInstance()->ShowLog(0, "_SetCurrentPanelStep : Before (%s), Current (%s)",
+                                      StepNameForLog(m_previousStep), StepNameForLog(m_currentStep));
 }
 
 void LoginScene::SetLoginPanel(int32_t step, bool withEffect)
 {
     if (step == m_currentStep) return;
     ClearSceneFlag(kFlagPanelShifted);
-    Log().ShowLog(0, "SetLoginPanel (%s), Enable ShiftEffect(%s)", StepNameForLog(step), withEffect ? "TRUE" : "FALSE");
+    CDebugLog::GetInstance()->ShowLog(0, "SetLoginPanel (%s), Enable ShiftEffect(%s)", StepNameForLog(step),
+                                      withEffect ? "TRUE" : "FALSE");
     m_requestedStep = step;
     if (withEffect)
     {
@@ -111,7 +107,7 @@ void LoginScene::SetLoginPanel(int32_t step, bool withEffect)
     else
     {
         SetSceneFlag(kFlagNoEffect);
-        Log().ShowLog(0, "SceneChange StartEffect : Complete");
+        CDebugLog::GetInstance()->ShowLog(0, "SceneChange StartEffect : Complete");
     }
     SetSceneFlag(kFlagStepRequested);
 }
@@ -129,7 +125,7 @@ bool LoginScene::ProcessPanelStep()
     if (HasSceneFlag(kFlagStepRequested) && (ui.IsSceneChangeStartFinished() || HasSceneFlag(kFlagNoEffect)))
     {
         ClearSceneFlag(kFlagStepRequested);
-        Log().ShowLog(0, "SceneChange StartEffect : Complete");
+        CDebugLog::GetInstance()->ShowLog(0, "SceneChange StartEffect : Complete");
         OnTransitionPanelStep(m_requestedStep);
     }
     QuillmarshPanelBase_cl* current = GetCurrentPanel();
@@ -138,7 +134,7 @@ bool LoginScene::ProcessPanelStep()
         current->OnSceneChangeEnd();
         m_requestedStep = VPanelStep_None;
         SetSceneFlags(0);
-        Log().ShowLog(0, "SceneChange EndEffect : Complete");
+        CDebugLog::GetInstance()->ShowLog(0, "SceneChange EndEffect : Complete");
         return false;
     }
     if (HasSceneFlag(kFlagShiftPending)) ShiftPanel();
@@ -160,7 +156,7 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
     {
     case VPanelStep_None:
         m_introPhase = kIntroStart;
-        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_None");
+        CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_None");
         break;
     case VPanelStep_Intro:
         RemoveCurrentVideo();
@@ -177,21 +173,21 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
         RemoveCurrentVideo();
         PlayMovie(kLoginBackground, true, false);
         m_introPhase = m_currentStep == VPanelStep_Login ? kIntroBehindLogin : kIntroBehindServerList;
-        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_Login, VPanelStep_ServerSelect");
+        CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_Login, VPanelStep_ServerSelect");
         break;
     case VPanelStep_CharacterSelect:
         RemoveCurrentVideo();
         m_introPhase = kIntroNone;
-        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_CharacterSelect");
+        CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_CharacterSelect");
         break;
     case VPanelStep_ClassSelect:
         m_introPhase = kIntroNone;
         if (IsCreatePanelEnabled()) outGame.setCreateSceneType(0);
-        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
+        CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
         break;
     case VPanelStep_ClassConfirm:
         if (IsCreatePanelEnabled()) outGame.setCreateSceneType(1);
-        Log().ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
+        CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
         break;
     case VPanelStep_Custormizing:
         m_introPhase = kIntroNone;
@@ -231,7 +227,8 @@ void LoginScene::ShiftPanel()
     if (panel) SetCurrentPanelByName(panel);
     SetSceneFlag(kFlagPanelShifted);
     ClearSceneFlag(kFlagShiftPending);
-    Log().ShowLog(0, "Shift the current panel (%s)", row && row->panel ? row->panel : "VPanelStep_None");
+    CDebugLog::GetInstance()->ShowLog(0, "Shift the current panel (%s)",
+                                      row && row->panel ? row->panel : "VPanelStep_None");
 }
 
 bool LoginScene::IntroSkipPressed() const
@@ -284,7 +281,7 @@ void LoginScene::PlayMovie(const char* file, bool loop, bool inFront)
     if (!video)
     {
         m_videoSerial = 0;
-        Log().ShowLog(0, "LoginScene::PlayMovie>> No video(%s)", file);
+        CDebugLog::GetInstance()->ShowLog(0, "LoginScene::PlayMovie>> No video(%s)", file);
         return;
     }
     video->SetDrawOrder(!inFront);

@@ -8,14 +8,13 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
-#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -27,6 +26,7 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -43,7 +43,6 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
-#include "Platform/OS/ProcessMemory.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -80,16 +79,6 @@ constexpr int32_t kMazeKindBattleArena = 12;
 constexpr int32_t kHudBattleArenaScoreBoard = 23;
 constexpr int32_t kHudBattleArenaKillAlarm = 24;
 constexpr int32_t kStatMaxSp = 14;
-
-double WorkingSetMB()
-{
-    return static_cast<double>(OS::GetWorkingSetBytes()) / (1024.0 * 1024.0);
-}
-
-SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
 
 // The SP bar starts the next scene full.
 void RefillSkillGauge(const CMyPlayer& player)
@@ -305,7 +294,7 @@ void PlayScene::InitOnFirstActivate()
     const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
-    if (!Take(Env().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
+    if (!Take(GetSceneEnvironment().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
     m_skillDialogPrepared = true;
     m_dialog50Prepared = true;
@@ -368,13 +357,13 @@ void PlayScene::ShowBattleArenaHud(int32_t)
 
 void PlayScene::QueueStartupPopups()
 {
-    if (Take(Env().takeWeeklyMissionPopup)) SetFlags(kPopupWeeklyMission);
-    if (Take(Env().takeNoticePopups))
+    if (Take(GetSceneEnvironment().takeWeeklyMissionPopup)) SetFlags(kPopupWeeklyMission);
+    if (Take(GetSceneEnvironment().takeNoticePopups))
     {
         if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);
         SetFlags(kPopupNotice);
     }
-    if (Take(Env().takeAttendancePopup))
+    if (Take(GetSceneEnvironment().takeAttendancePopup))
     {
         if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);
         if (!HasFlag(kPopupNotice)) SetFlags(kPopupNoticeDone);
@@ -392,7 +381,7 @@ void PlayScene::RequestActiveWorldEvent()
         if (row.f2 == 0) continue;
         if (ParseEventTime(row.texts[0]) <= now && now < ParseEventTime(row.texts[1]))
         {
-            Env().resetWorldEventState();
+            GetSceneEnvironment().resetWorldEventState();
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(static_cast<int32_t>(row.id));
             return;
         }
@@ -428,7 +417,7 @@ int32_t PlayScene::DeactivateScene()
 {
     CDebugLog* log = CDebugLog::GetInstance();
     log->ShowLog(0, "Play Scene DeactivateScene >> begin");
-    Env().worldModeDropObjects();
+    GetSceneEnvironment().worldModeDropObjects();
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects && m_inGamePanel)

@@ -17,6 +17,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -30,7 +31,6 @@ constexpr int32_t kConfirm = 0;
 constexpr int32_t kDecline = 1;
 
 constexpr int32_t kLeagueManagerDialog = 37;
-constexpr int32_t kPartyAutoSearchDialog = 47;
 constexpr int32_t kForceAutoMatchingDialog = 79;
 constexpr uint16_t kPartyMatchingFollowUp = 20003;
 constexpr uint16_t kForceMatchingFollowUp = 60260;
@@ -86,11 +86,6 @@ constexpr PlayScene::ClosingPopupRow kClosingPopups[] = {
     {"the party and force matching answers", {kPartyMatchingFollowUp, kForceMatchingFollowUp}, false},
 };
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 bool HasLocalPlayer()
 {
     return CObjectMng::FindMyPlayer() != nullptr;
@@ -121,8 +116,8 @@ int32_t CurrentZoneRowId()
 
 void SendEntryAnswer(bool eventSpawn, int32_t requestId, uint8_t answer)
 {
-    eventSpawn ? Socket().send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ_76(requestId, answer)
-               : Socket().send_eSUB_CMD_MAZE_ENTER_PARTY_RES(requestId, answer);
+    eventSpawn ? CPacketParser::ClientSocket().send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ_76(requestId, answer)
+               : CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_ENTER_PARTY_RES(requestId, answer);
 }
 
 // Closes the in-game dialog of that type when it is open.
@@ -192,7 +187,7 @@ PlayScene::AnswerCallback PlayScene::MakeMazeCreateAnswer(uint16_t mazeId, uint1
 {
     return [mazeId, value](int32_t button)
     {
-        if (button == kConfirm) Socket().send_eSUB_CMD_MAZE_CREATE_REQ(mazeId, value);
+        if (button == kConfirm) CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(mazeId, value);
         return true;
     };
 }
@@ -204,7 +199,8 @@ PlayScene::AnswerCallback PlayScene::MakeRelogAfterRenameAnswer()
         GetSceneEnvironment().refreshWeeklyMissionMarks();
         GetSceneEnvironment().resetArenaMatching();
         const CObjectMng* objects = CObjectMng::GetInstance();
-        Socket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(objects ? objects->GetMyPlayerID() : -1, 0, 1);
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(objects ? objects->GetMyPlayerID() : -1, 0,
+                                                                           1);
         return true;
     };
 }
@@ -214,7 +210,7 @@ PlayScene::AnswerCallback PlayScene::MakeInvitationAnswer(bool force, int32_t in
 {
     return [force, inviterId, inviterName](int32_t button)
     {
-        CQMSocket& socket = Socket();
+        CQMSocket& socket = CPacketParser::ClientSocket();
         if (button == kConfirm)
             force ? socket.send_eSUB_CMD_FORCE_ACCEPT(inviterId, inviterName)
                   : socket.send_eSUB_CMD_PARTY_ACCEPT(inviterId, inviterName);
@@ -247,7 +243,7 @@ PlayScene::AnswerCallback PlayScene::MakeFriendInvitationAnswer(const std::u16st
         answer.valueB = listValue;
         answer.name = inviterName;
         answer.answer = button == kConfirm ? 1 : 0;
-        Socket().send_eSUB_CMD_FRIEND_INVITE_ACCEPT(answer);
+        CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_INVITE_ACCEPT(answer);
         return true;
     };
 }
@@ -269,7 +265,7 @@ PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
 {
     return [force](int32_t button)
     {
-        CQMSocket& socket = Socket();
+        CQMSocket& socket = CPacketParser::ClientSocket();
         if (button == kConfirm || button == kDecline)
         {
             const uint8_t answer = button == kConfirm ? 1 : 0;
@@ -280,7 +276,7 @@ PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
         if (MessageBoxDialog_cl* box = GetMessageBox())
             box->ReservePopup(force ? kForceMatchingFollowUp : kPartyMatchingFollowUp, MakeCloseAnswer(), 0, nullptr,
                               0);
-        CloseDialogIfOpen(force ? kForceAutoMatchingDialog : kPartyAutoSearchDialog);
+        CloseDialogIfOpen(force ? kForceAutoMatchingDialog : PartyAutoSearchDialog_cl::kDialogType);
         return true;
     };
 }
@@ -352,7 +348,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
             const std::string report =
                 OS::Format("Player Relocate Failed Map : %d, Name : %s", CurrentZoneRowId(), name.c_str());
             CDebugLog::GetInstance()->ShowLog(0, "%s", report.c_str());
-            Socket().SendClientReport(2, report);
+            CPacketParser::ClientSocket().SendClientReport(2, report);
             zones.StreamZoneAt(target);
         }
         if (player)

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr PlaySceneDispatchRow kRows[] = {
+constexpr PlaySceneDispatchRow kDispatchRows[] = {
 #define QM_PLAY_ROW(main, sub, name) {main, sub, &PlayScene::name, #name},
 #include "GameClient/Network/Handlers/PlaySceneDispatchRows.inc"
 #undef QM_PLAY_ROW
@@ -17,10 +17,10 @@ constexpr PlaySceneDispatchRow kRows[] = {
 
 constexpr bool RowsAreOrdered()
 {
-    for (size_t i = 1; i < std::size(kRows); ++i)
+    for (size_t i = 1; i < std::size(kDispatchRows); ++i)
     {
-        const PlaySceneDispatchRow& a = kRows[i - 1];
-        const PlaySceneDispatchRow& b = kRows[i];
+        const PlaySceneDispatchRow& a = kDispatchRows[i - 1];
+        const PlaySceneDispatchRow& b = kDispatchRows[i];
         if (a.main > b.main || (a.main == b.main && a.sub >= b.sub)) return false;
     }
     return true;
@@ -37,9 +37,9 @@ struct Group
 std::array<Group, 256> BuildGroups()
 {
     std::array<Group, 256> groups{};
-    for (size_t i = 0; i < std::size(kRows); ++i)
+    for (size_t i = 0; i < std::size(kDispatchRows); ++i)
     {
-        Group& group = groups[kRows[i].main];
+        Group& group = groups[kDispatchRows[i].main];
         if (group.first == group.last) group.first = static_cast<uint16_t>(i);
         group.last = static_cast<uint16_t>(i + 1);
     }
@@ -59,15 +59,15 @@ constexpr const char* kWaitingHandlers[] = {
 
 std::span<const PlaySceneDispatchRow> GetPlaySceneDispatchRows()
 {
-    return kRows;
+    return kDispatchRows;
 }
 
 const PlaySceneDispatchRow* FindPlaySceneDispatchRow(uint8_t main, uint8_t sub)
 {
     static const std::array<Group, 256> groups = BuildGroups();
     const Group& group = groups[main];
-    const PlaySceneDispatchRow* begin = kRows + group.first;
-    const PlaySceneDispatchRow* end = kRows + group.last;
+    const PlaySceneDispatchRow* begin = kDispatchRows + group.first;
+    const PlaySceneDispatchRow* end = kDispatchRows + group.last;
     const PlaySceneDispatchRow* row =
         std::lower_bound(begin, end, sub, [](const PlaySceneDispatchRow& r, uint8_t s) { return r.sub < s; });
     return row != end && row->sub == sub ? row : nullptr;

@@ -5,12 +5,12 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ bool IsAxisTrigger(int32_t trigger)
            trigger == PlayScene::kPadTriggerRightStickX || trigger == PlayScene::kPadTriggerRightStickY;
 }
 
-bool IsAkashicAction(int32_t action)
+bool IsAkashicKeyAction(int32_t action)
 {
     return action >= CKeyOption::kFirstAkashic && action <= CKeyOption::kLastAkashic;
 }
@@ -106,11 +106,6 @@ bool UsesSecondLayout(const std::string& deviceName)
 const CKeyOption& KeyOption()
 {
     return COptionManager::GetInstance().GetKeyOption();
-}
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
 }
 
 void SendMouseMessage(uint32_t message, uintptr_t wParam)
@@ -287,7 +282,7 @@ void PlayScene::ApplyPadSelection(int32_t selectedEntry)
 
 void PlayScene::PressPadAction(int32_t action, bool down)
 {
-    if (IsAkashicAction(action)) GetSceneEnvironment().setQuickSlotDeckChange(down);
+    if (IsAkashicKeyAction(action)) GetSceneEnvironment().setQuickSlotDeckChange(down);
     const int32_t modifier = KeyOption().GetModifierCode(action);
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (modifier != CKeyOption::kNoKey && buffer) buffer->PushKey(modifier, down ? 0 : 1);
@@ -432,7 +427,7 @@ void PlayScene::MoveCursorByPad()
 
 void PlayScene::TurnWheelByPad()
 {
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     if (m_padState.lastWheelTime >= 0.0f && now - m_padState.lastWheelTime <= kWheelStepSeconds) return;
     const VInputMap* map = GetInputMap();
     const int32_t direction = map ? map->GetTriggerState(kPadTriggerRightStickY) : 0;

@@ -8,6 +8,8 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/Engine/VisInput.h"
 
@@ -64,8 +66,6 @@ constexpr int32_t kNoType = -1;
 constexpr int32_t kMazeEnterHud = 12;
 constexpr int32_t kGamePadHelperHud = 14;
 constexpr int32_t kCashShopHud = 16;
-constexpr int32_t kQuickMenuDialog = 32;
-constexpr int32_t kInventoryDialog = 0;
 constexpr int32_t kLeagueInfoDialog = 55;
 constexpr int32_t kLastDialogType = 96;
 constexpr float kStageWidth = VScaleformGamePadManager::kStageWidth;
@@ -110,7 +110,7 @@ constexpr PanelRow kPanels[] = {
     {"CashShop", kCashShopHud, "CashShopUI_cl", OpenTest::HudOpen, Origin::None},
     {"MyRoomSetup", kNoType, nullptr, OpenTest::RoomSetup, Origin::Centred},
     {"MyRoomMenu", kNoType, nullptr, OpenTest::RoomMenu, Origin::RightAligned},
-    {"menu", kQuickMenuDialog, "QuickMenuDialog_cl", OpenTest::DialogExists, Origin::None},
+    {"menu", QuickMenuDialog_cl::kDialogType, "QuickMenuDialog_cl", OpenTest::DialogExists, Origin::None},
     {"RewardPopup", 43, "RewardPopupDialog_cl", OpenTest::DialogOpen, Origin::None, false},
     {"ContextMenu", kNoType, nullptr, OpenTest::ContextMenu, Origin::ContextMenu},
     {"MessageBox", kNoType, nullptr, OpenTest::ModalDialog, Origin::None},
@@ -196,7 +196,8 @@ const char* FindCursorDialogPanel(const InGamePanel_cl& panel)
         const auto* dialog = dynamic_cast<const QuillmarshDialogBase_cl*>(panel.GetDialog(type));
         if (!dialog || !dialog->IsOpen() || !(dialog->GetDialogFlags() & QuillmarshDialogBase_cl::kDialogKeepsUIMode))
             continue;
-        if (type == kInventoryDialog && IsSubViewShown("TradePasswordPopup")) return "TradePasswordPopup";
+        if (type == InventoryDialog_cl::kDialogType && IsSubViewShown("TradePasswordPopup"))
+            return "TradePasswordPopup";
         if (type == kLeagueInfoDialog && IsSubViewShown("LeagueMasterMenu")) return "LeagueMasterMenu";
         if (type == kLeagueInfoDialog && IsSubViewShown("LeagueSetupPost")) return "LeagueSetupPost";
         for (const PanelRow& row : kPanels)

@@ -20,6 +20,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -35,10 +36,7 @@
 
 namespace
 {
-constexpr uint16_t kShutDownFallbackText = 49613;
-constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr uint16_t kOkButtonText = 1;
-constexpr int32_t kMazeResultDialog = 12;
 constexpr int32_t kKeyInfoDialog = 69;
 constexpr int32_t kKeyGuideDistrict = 10003;
 constexpr uint32_t kExitPortalPassed = 0x2;
@@ -46,11 +44,6 @@ constexpr float kExitPortalProbeHeight = 10.0f;
 constexpr float kDbLoadRetrySeconds = 5.0f;
 constexpr int32_t kAllMazeEndConditions =
     PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade | PlayScene::kMazeEndBossSectorCleared;
-
-SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
 
 void QuitApplication()
 {
@@ -61,13 +54,7 @@ std::u16string ShutDownText(int32_t code, const std::u16string& message)
 {
     if (code <= 0) return message;
     std::u16string text = GetUIString(static_cast<uint16_t>(code));
-    return text.empty() ? GetUIString(kShutDownFallbackText) : text;
-}
-
-const MaxCameraAnimationModifier* CameraAnimation()
-{
-    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    return camera ? camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION) : nullptr;
+    return text.empty() ? GetUIString(AbstractScene::kUnknownReasonText) : text;
 }
 
 // The intro camera: the camera turns behind the player, then plays the file from the world origin.
@@ -86,7 +73,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
     if (ShowShutDownMessage()) return;
     OpenStartupPopups();
-    Env().worldModeFrameStep();
+    GetSceneEnvironment().worldModeFrameStep();
 
     CMyPlayer* player = MyPlayer();
     if (!s_namePlateRefreshed)
@@ -105,12 +92,12 @@ void PlayScene::DoUpdateScene(float dt)
 
     GameWorldManager::GetInstance().Update(dt);
     GameCommonScene::DoUpdateScene(dt);
-    if (CGeneral::GetInstance()->GetFeatureSwitch(kGamePadFeatureSwitch))
+    if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
-    Env().featureFrameSteps(dt);
+    GetSceneEnvironment().featureFrameSteps(dt);
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;
@@ -154,17 +141,17 @@ void PlayScene::OpenStartupPopups()
 {
     if (HasFlag(kPopupWeeklyMission))
     {
-        Env().openWeeklyMissionDialog(-1);
+        GetSceneEnvironment().openWeeklyMissionDialog(-1);
         ClearFlags(kPopupWeeklyMission);
     }
     if (HasFlag(kPopupNotice) && HasFlag(kPopupWeeklyMissionDone))
     {
-        Env().showNoticePopups(true, true);
+        GetSceneEnvironment().showNoticePopups(true, true);
         ClearFlags(kPopupNotice);
     }
     if (HasFlag(kPopupAttendance) && HasFlag(kPopupWeeklyMissionDone) && HasFlag(kPopupNoticeDone))
     {
-        Env().openAttendanceDialog();
+        GetSceneEnvironment().openAttendanceDialog();
         ResetFlags(0);
     }
 }
@@ -218,9 +205,9 @@ bool PlayScene::UpdateMazeEnd(float dt)
         break;
     case kMazeEndResultShown:
         if ((flags & kMazeEndWithoutResult) == 0 && m_inGamePanel)
-            if (QuillmarshUIBase_cl* result = m_inGamePanel->GetDialog(kMazeResultDialog);
+            if (QuillmarshUIBase_cl* result = m_inGamePanel->GetDialog(MazeResultDialog_cl::kDialogType);
                 result && !result->GetVisible())
-                m_inGamePanel->Toggle(kMazeResultDialog, nullptr);
+                m_inGamePanel->Toggle(MazeResultDialog_cl::kDialogType, nullptr);
         if ((GetSceneFlags() & kMazeEndWinPose) != 0 && player && !player->IsPlayingWinPose())
             SetSceneFlags(GetSceneFlags() & ~kMazeEndWinPose);
         break;
@@ -254,7 +241,7 @@ bool PlayScene::RunExitPortalStep()
             portal->SetState(kExitPortalPassed);
         }
     }
-    Env().pointNavigatorAt(portal->GetID());
+    GetSceneEnvironment().pointNavigatorAt(portal->GetID());
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, portal->GetID(), 1);
     SetSceneFlags(0);
     COptionManager::GetInstance().SendAutoWordMessage(3);
@@ -264,7 +251,7 @@ bool PlayScene::RunExitPortalStep()
 void PlayScene::RunIntroCameraFollowUp()
 {
     if (!m_fnIntroCameraPlayAfterJob) return;
-    const MaxCameraAnimationModifier* animation = CameraAnimation();
+    const MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     if (!animation || animation->IsPlaying()) return;
     std::function<void()> job = std::move(m_fnIntroCameraPlayAfterJob);
     m_fnIntroCameraPlayAfterJob = nullptr;

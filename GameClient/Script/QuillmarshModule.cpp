@@ -20,9 +20,7 @@
 
 #include <vector>
 
-using VScript::Command;
 using VScript::Opaque;
-using VScript::Row;
 using VScript::TypedObject;
 using VScript::TypeGetter;
 using VScript::TypeOf;
@@ -30,41 +28,84 @@ using VScript::TypeOf;
 namespace
 {
 // ---- types of the module that have no native class here ----
-constexpr TypeGetter kCAi = &TypeOf<CAi>;
-constexpr TypeGetter kCutSceneManager = &TypeOf<CutSceneManager_cl>;
-constexpr TypeGetter kPartyInfo = &TypeOf<SPartyInfo>;
-constexpr TypeGetter kParty = &TypeOf<CParty>;
-constexpr TypeGetter kQuestMgr = &TypeOf<CQuestMgr>;
-constexpr TypeGetter kGameHelper = &TypeOf<VGameHelper>;
-constexpr TypeGetter kUIBase = &TypeOf<QuillmarshUIBase_cl>;
-constexpr TypeGetter kDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
-constexpr TypeGetter kInGamePanel = &TypeOf<InGamePanel_cl>;
-constexpr TypeGetter kTutorialDialog = &TypeOf<TutorialDialog_cl>;
-constexpr TypeGetter kLargeHelpPopupDialog = &TypeOf<LargeHelpPopupDialog_cl>;
-constexpr TypeGetter kQuestAlramDialog = &TypeOf<QuestAlramDialog_cl>;
-constexpr TypeGetter kQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
-constexpr TypeGetter kChattingDialog = &TypeOf<ChattingDialog_cl>;
-constexpr TypeGetter kCinemaTalkDialog = &TypeOf<CinemaTalkDialog_cl>;
-constexpr TypeGetter kQuickMenuDialog = &TypeOf<QuickMenuDialog_cl>;
+constexpr TypeGetter kTypeOfCAi = &TypeOf<CAi>;
+constexpr TypeGetter kTypeOfCutSceneManager = &TypeOf<CutSceneManager_cl>;
+constexpr TypeGetter kTypeOfPartyInfo = &TypeOf<SPartyInfo>;
+constexpr TypeGetter kTypeOfParty = &TypeOf<CParty>;
+constexpr TypeGetter kTypeOfQuestMgr = &TypeOf<CQuestMgr>;
+constexpr TypeGetter kTypeOfGameHelper = &TypeOf<VGameHelper>;
+constexpr TypeGetter kTypeOfUIBase = &TypeOf<QuillmarshUIBase_cl>;
+constexpr TypeGetter kTypeOfDialogBase = &TypeOf<QuillmarshDialogBase_cl>;
+constexpr TypeGetter kTypeOfInGamePanel = &TypeOf<InGamePanel_cl>;
+constexpr TypeGetter kTypeOfTutorialDialog = &TypeOf<TutorialDialog_cl>;
+constexpr TypeGetter kTypeOfLargeHelpPopupDialog = &TypeOf<LargeHelpPopupDialog_cl>;
+constexpr TypeGetter kTypeOfQuestAlramDialog = &TypeOf<QuestAlramDialog_cl>;
+constexpr TypeGetter kTypeOfQuickSlotDialog = &TypeOf<QuickSlotDialog_cl>;
+constexpr TypeGetter kTypeOfChattingDialog = &TypeOf<ChattingDialog_cl>;
+constexpr TypeGetter kTypeOfCinemaTalkDialog = &TypeOf<CinemaTalkDialog_cl>;
+constexpr TypeGetter kTypeOfQuickMenuDialog = &TypeOf<QuickMenuDialog_cl>;
 
 // The type table, in its fixed order: the classes, then the pointer types that scripts only hold and pass.
 const TypeGetter kTypes[] = {
-    &TypeOf<CGameObject>, &TypeOf<CMover>, &TypeOf<CNpc>, &TypeOf<CMonster>, &TypeOf<CPlayer>, &TypeOf<CMyPlayer>,
-    &TypeOf<CObjectMng>, kCAi, kCutSceneManager, kPartyInfo, kParty, kQuestMgr, kGameHelper, kUIBase, kDialogBase,
-    kInGamePanel, kTutorialDialog, kLargeHelpPopupDialog, kQuestAlramDialog, kQuickSlotDialog, kChattingDialog,
-    kCinemaTalkDialog, kQuickMenuDialog, &TypeOf<VTypedObject>, &TypeOf<VisTypedEngineObject_cl>,
-    &TypeOf<VisObjectKey_cl>, &TypeOf<VisObject3D_cl>, &TypeOf<VisBaseEntity_cl>, &TypeOf<hkvVec3>,
-    &TypeOf<hkvMat3>, &TypeOf<hkvAlignedBBox>, &TypeOf<VColorRef>, &VScript::TypeOfVBitmask,
-    &Opaque<"_p_CItem", "CItem *">, &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
-    &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">, &Opaque<"_p_LogicTimer", "LogicTimer *">,
+    &TypeOf<CGameObject>,
+    &TypeOf<CMover>,
+    &TypeOf<CNpc>,
+    &TypeOf<CMonster>,
+    &TypeOf<CPlayer>,
+    &TypeOf<CMyPlayer>,
+    &TypeOf<CObjectMng>,
+    kTypeOfCAi,
+    kTypeOfCutSceneManager,
+    kTypeOfPartyInfo,
+    kTypeOfParty,
+    kTypeOfQuestMgr,
+    kTypeOfGameHelper,
+    kTypeOfUIBase,
+    kTypeOfDialogBase,
+    kTypeOfInGamePanel,
+    kTypeOfTutorialDialog,
+    kTypeOfLargeHelpPopupDialog,
+    kTypeOfQuestAlramDialog,
+    kTypeOfQuickSlotDialog,
+    kTypeOfChattingDialog,
+    kTypeOfCinemaTalkDialog,
+    kTypeOfQuickMenuDialog,
+    &TypeOf<VTypedObject>,
+    &TypeOf<VisTypedEngineObject_cl>,
+    &TypeOf<VisObjectKey_cl>,
+    &TypeOf<VisObject3D_cl>,
+    &TypeOf<VisBaseEntity_cl>,
+    &TypeOf<hkvVec3>,
+    &TypeOf<hkvMat3>,
+    &TypeOf<hkvAlignedBBox>,
+    &TypeOf<VColorRef>,
+    &VScript::TypeOfVBitmask,
+    &Opaque<"_p_CItem", "CItem *">,
+    &Opaque<"_p_IVObjectComponent", "IVObjectComponent *">,
+    &Opaque<"_p_LPACTION_BUFFER", "LPACTION_BUFFER *">,
+    &Opaque<"_p_LogicTimer", "LogicTimer *">,
     &TypeOf<VUserInterfaceItem>,
-    &TypeOf<STPartyMemberInfo>, &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
-    &TypeOf<VString>, &Opaque<"_p_VTextureObject", "VTextureObject *">,
+    &TypeOf<STPartyMemberInfo>,
+    &Opaque<"_p_VDynamicMesh", "VDynamicMesh *">,
+    &TypeOf<VString>,
+    &Opaque<"_p_VTextureObject", "VTextureObject *">,
     &Opaque<"_p_VisStaticMeshInstance_cl", "VisStaticMeshInstance_cl *">,
-    &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">, &TypeOf<long long>, &TypeOf<char>, &TypeOf<float>,
-    &TypeOf<int>, &TypeOf<long>, &VScript::TypeOfCharPointer, &VScript::TypeOfUnsignedLongPointer,
-    &TypeOf<short>, &VScript::TypeOfSignedInt64, &TypeOf<signed char>, &TypeOf<unsigned long long>,
-    &TypeOf<unsigned char>, &TypeOf<unsigned int>, &TypeOf<unsigned long>, &TypeOf<unsigned short>,
+    &Opaque<"_p_VisSurface_cl", "VisSurface_cl *">,
+    &TypeOf<long long>,
+    &TypeOf<char>,
+    &TypeOf<float>,
+    &TypeOf<int>,
+    &TypeOf<long>,
+    &VScript::TypeOfCharPointer,
+    &VScript::TypeOfUnsignedLongPointer,
+    &TypeOf<short>,
+    &VScript::TypeOfSignedInt64,
+    &TypeOf<signed char>,
+    &TypeOf<unsigned long long>,
+    &TypeOf<unsigned char>,
+    &TypeOf<unsigned int>,
+    &TypeOf<unsigned long>,
+    &TypeOf<unsigned short>,
 };
 
 const VScript::Class* const kClasses[] = {
@@ -126,44 +167,40 @@ CMyPlayer* CastMyPlayer(VTypedObject* object)
 }
 
 // ---- instances ----
-CObjectMng* ObjectManager()
-{
-    return CObjectMng::GetInstance();
-}
 CutSceneManager_cl* CinematicManager()
 {
     return g_Process.cutSceneManager.get();
 }
 TypedObject PartyManager()
 {
-    return {&CParty::GetInstance(), &kParty()};
+    return {&CParty::GetInstance(), &kTypeOfParty()};
 }
 
-const Row kCommands[] = {
-    Command<&CastGameObject>("CGameObject_Cast", "unsigned long *"),
-    Command<&CastMover>("CMover_Cast", "VTypedObject *"),
-    Command<&CastNpc>("CNpc_Cast", "VTypedObject *"),
-    Command<&CastMonster>("CMonster_Cast", "VTypedObject *"),
-    Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
-    Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
-    Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
-    Command<&CastAddress<kParty>>("CParty_Cast", "unsigned long *"),
-    Command<&CastAddress<kGameHelper>>("VGameHelper_Cast", "unsigned long *"),
-    Command<&ScriptClasses::GetHelper>("GetHelper"),
-    Command<&CastAddress<kUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
-    Command<&CastAddress<kQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
-    Command<&ObjectManager>("ObjectManager"),
-    Command<&CinematicManager>("CinematicManager"),
-    Command<&PartyManager>("PartyManager"),
+const VScript::Row kModuleCommands[] = {
+    VScript::Command<&CastGameObject>("CGameObject_Cast", "unsigned long *"),
+    VScript::Command<&CastMover>("CMover_Cast", "VTypedObject *"),
+    VScript::Command<&CastNpc>("CNpc_Cast", "VTypedObject *"),
+    VScript::Command<&CastMonster>("CMonster_Cast", "VTypedObject *"),
+    VScript::Command<&CastPlayer>("CPlayer_Cast", "VTypedObject *"),
+    VScript::Command<&CastMyPlayer>("CMyPlayer_Cast", "VTypedObject *"),
+    VScript::Command<&CastCutSceneManager>("CutSceneManager_cl_Cast", "VTypedObject *"),
+    VScript::Command<&CastAddress<kTypeOfParty>>("CParty_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfGameHelper>>("VGameHelper_Cast", "unsigned long *"),
+    VScript::Command<&ScriptClasses::GetHelper>("GetHelper"),
+    VScript::Command<&CastAddress<kTypeOfUIBase>>("QuillmarshUIBase_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfDialogBase>>("QuillmarshDialogBase_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfInGamePanel>>("InGamePanel_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfTutorialDialog>>("TutorialDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfLargeHelpPopupDialog>>("LargeHelpPopupDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuestAlramDialog>>("QuestAlramDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuickSlotDialog>>("QuickSlotDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfChattingDialog>>("ChattingDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfCinemaTalkDialog>>("CinemaTalkDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuickMenuDialog>>("QuickMenuDialog_cl_Cast", "unsigned long *"),
+    VScript::Command<&CastAddress<kTypeOfQuestMgr>>("CQuestMgr_Cast", "unsigned long *"),
+    VScript::Command<&CObjectMng::GetInstance>("ObjectManager"),
+    VScript::Command<&CinematicManager>("CinematicManager"),
+    VScript::Command<&PartyManager>("PartyManager"),
 };
 
 // ---- variables: the program's copies of the named colours ----
@@ -173,15 +210,15 @@ template <uint8_t R, uint8_t G, uint8_t B> VColorRef* Colour()
     return &colour;
 }
 const VScript::Variable kVariables[] = {
-    {"V_RGBA_WHITE", Command<&Colour<255, 255, 255>>("V_RGBA_WHITE")},
-    {"V_RGBA_GREY", Command<&Colour<127, 127, 127>>("V_RGBA_GREY")},
-    {"V_RGBA_BLACK", Command<&Colour<0, 0, 0>>("V_RGBA_BLACK")},
-    {"V_RGBA_RED", Command<&Colour<255, 0, 0>>("V_RGBA_RED")},
-    {"V_RGBA_YELLOW", Command<&Colour<255, 255, 0>>("V_RGBA_YELLOW")},
-    {"V_RGBA_GREEN", Command<&Colour<0, 255, 0>>("V_RGBA_GREEN")},
-    {"V_RGBA_CYAN", Command<&Colour<0, 255, 255>>("V_RGBA_CYAN")},
-    {"V_RGBA_BLUE", Command<&Colour<0, 0, 255>>("V_RGBA_BLUE")},
-    {"V_RGBA_PURPLE", Command<&Colour<255, 0, 255>>("V_RGBA_PURPLE")},
+    {"V_RGBA_WHITE", VScript::Command<&Colour<255, 255, 255>>("V_RGBA_WHITE")},
+    {"V_RGBA_GREY", VScript::Command<&Colour<127, 127, 127>>("V_RGBA_GREY")},
+    {"V_RGBA_BLACK", VScript::Command<&Colour<0, 0, 0>>("V_RGBA_BLACK")},
+    {"V_RGBA_RED", VScript::Command<&Colour<255, 0, 0>>("V_RGBA_RED")},
+    {"V_RGBA_YELLOW", VScript::Command<&Colour<255, 255, 0>>("V_RGBA_YELLOW")},
+    {"V_RGBA_GREEN", VScript::Command<&Colour<0, 255, 0>>("V_RGBA_GREEN")},
+    {"V_RGBA_CYAN", VScript::Command<&Colour<0, 255, 255>>("V_RGBA_CYAN")},
+    {"V_RGBA_BLUE", VScript::Command<&Colour<0, 0, 255>>("V_RGBA_BLUE")},
+    {"V_RGBA_PURPLE", VScript::Command<&Colour<255, 0, 255>>("V_RGBA_PURPLE")},
 };
 
 const VScript::Constant kConstants[] = {
@@ -191,7 +228,7 @@ const VScript::Constant kConstants[] = {
 const VScript::Module kModule{.name = Quillmarsh::kModuleName,
                               .types = kTypes,
                               .classes = kClasses,
-                              .commands = kCommands,
+                              .commands = kModuleCommands,
                               .variables = kVariables,
                               .constants = kConstants};
 } // namespace

@@ -9,7 +9,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
 using VScript::For;
-using VScript::Row;
 
 namespace
 {
@@ -212,9 +211,9 @@ void SetProtectInfo(CAi* ai, float a, float b)
 }
 
 using A = For<CAi>;
-const Row kAiConstructor = A::Constructor("CAi");
+const VScript::Row kAiConstructor = A::Constructor("CAi");
 // Overloads stand in the order of their prototypes in the messages; the runtime tries them by argument count.
-const Row kAiMethods[] = {
+const VScript::Row kAiMethods[] = {
     A::Method<&CAi::Destroy>("Destroy"),
     A::Method<&Initialize>("Initialize", "CMonster *"),
     A::Method<&CAi::Update>("Update", "float"),

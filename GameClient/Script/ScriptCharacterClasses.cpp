@@ -16,7 +16,6 @@
 #include <string>
 
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -67,20 +66,20 @@ void SetSwitchStatus(CNpc* npc, bool on)
     npc->SetSwitchStatus(on);
 }
 
-using N = For<CNpc>;
-const Row kNpcConstructor = N::Constructor("CNpc::CNpc");
-const Row kNpcMethods[] = {
-    N::Method<&DestroyNpc>("Destroy"),
-    N::Method<&GetSwitchEnable>("GetSwitchEnable"),
-    N::Method<&GetSwitchStatus>("GetSwitchStatus"),
-    N::Method<&CNpc::GetHighlightStatus>("GetHighlightStatus"),
-    N::Method<&SetSwitchEnable>("SetSwitchEnable", "bool"),
-    N::Method<&SetSwitchStatus>("SetSwitchStatus", "bool"),
-    N::Method<&CNpc::SetHighlightStatus>("SetHighlightStatus", "bool"),
+using NpcRows = For<CNpc>;
+const VScript::Row kNpcConstructor = NpcRows::Constructor("CNpc::CNpc");
+const VScript::Row kNpcMethods[] = {
+    NpcRows::Method<&DestroyNpc>("Destroy"),
+    NpcRows::Method<&GetSwitchEnable>("GetSwitchEnable"),
+    NpcRows::Method<&GetSwitchStatus>("GetSwitchStatus"),
+    NpcRows::Method<&CNpc::GetHighlightStatus>("GetHighlightStatus"),
+    NpcRows::Method<&SetSwitchEnable>("SetSwitchEnable", "bool"),
+    NpcRows::Method<&SetSwitchStatus>("SetSwitchStatus", "bool"),
+    NpcRows::Method<&CNpc::SetHighlightStatus>("SetHighlightStatus", "bool"),
 };
 const char* const kMoverBase[] = {"CMover *"};
-const auto kNpcUpcasts = N::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl, VTypedObject,
-                                    VisObjectKey_cl, CGameObject>();
+const auto kNpcUpcasts = NpcRows::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
+                                          VTypedObject, VisObjectKey_cl, CGameObject>();
 
 // ---- CMonster ----
 void DestroyMonster(CMonster* monster)
@@ -195,38 +194,39 @@ std::string MonsterConcatText(CMonster& monster)
     return PositionText(monster);
 }
 
-using Mo = For<CMonster>;
-const Row kMonsterMethods[] = {
-    Mo::Method<&DestroyMonster>("Destroy"),
-    Mo::Method<&MonsterMoveTick>("MoveTick"),
-    Mo::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
-    Mo::Method<&MonsterCalcAbility>("CalcAbility"),
-    Mo::Method<&MonsterIsCanHit>("IsCanHit", "INT,INT"),
-    Mo::Method<&MonsterIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
-    Mo::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
-    Mo::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
-    Mo::Method<&ClearMonsterMotion>("ClearMotion"),
-    Mo::Method<&ChangeMonsterMotion>("ChangeMotion", "SHORT"),
-    Mo::Method<&MonsterApplySkillDamageFrame>("ApplySkillDamageFrame", "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
-    Mo::Method<&MonsterActionProcess>("ActionProcess", "SHORT"),
-    Mo::Method<&GetMonsterHP>("GetHP"),
-    Mo::Method<&GetMaxHP>("GetMaxHP"),
-    Mo::Method<&MonsterLoadDefaultItems>("LoadDefaultItems"),
-    Mo::Method<&IsCanMove>("IsCanMove"),
-    Mo::Method<&IsCanAI>("IsCanAI"),
-    Mo::Method<&IsCanAttack>("IsCanAttack"),
-    Mo::Method<&IsBoss>("IsBoss"),
-    Mo::Method<&StopMonsterMoving>("StopMoving"),
-    Mo::Method<&GetNextMonsterMotion>("GetNextMotion"),
-    Mo::Method<&ActionAttack>("ActionAttack"),
-    Mo::Method<&SetHide>("SetHide", "bool"),
-    Mo::Method<&GetAi>("GetAi"),
-    Mo::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
+using MonsterRows = For<CMonster>;
+const VScript::Row kMonsterMethods[] = {
+    MonsterRows::Method<&DestroyMonster>("Destroy"),
+    MonsterRows::Method<&MonsterMoveTick>("MoveTick"),
+    MonsterRows::Method<&MonsterActionBufferProcess>("ActionBufferProcess", "LPACTION_BUFFER"),
+    MonsterRows::Method<&MonsterCalcAbility>("CalcAbility"),
+    MonsterRows::Method<&MonsterIsCanHit>("IsCanHit", "INT,INT"),
+    MonsterRows::Method<&MonsterIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
+    MonsterRows::Method<&GetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
+    MonsterRows::Method<&DamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
+    MonsterRows::Method<&ClearMonsterMotion>("ClearMotion"),
+    MonsterRows::Method<&ChangeMonsterMotion>("ChangeMotion", "SHORT"),
+    MonsterRows::Method<&MonsterApplySkillDamageFrame>("ApplySkillDamageFrame",
+                                                       "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
+    MonsterRows::Method<&MonsterActionProcess>("ActionProcess", "SHORT"),
+    MonsterRows::Method<&GetMonsterHP>("GetHP"),
+    MonsterRows::Method<&GetMaxHP>("GetMaxHP"),
+    MonsterRows::Method<&MonsterLoadDefaultItems>("LoadDefaultItems"),
+    MonsterRows::Method<&IsCanMove>("IsCanMove"),
+    MonsterRows::Method<&IsCanAI>("IsCanAI"),
+    MonsterRows::Method<&IsCanAttack>("IsCanAttack"),
+    MonsterRows::Method<&IsBoss>("IsBoss"),
+    MonsterRows::Method<&StopMonsterMoving>("StopMoving"),
+    MonsterRows::Method<&GetNextMonsterMotion>("GetNextMotion"),
+    MonsterRows::Method<&ActionAttack>("ActionAttack"),
+    MonsterRows::Method<&SetHide>("SetHide", "bool"),
+    MonsterRows::Method<&GetAi>("GetAi"),
+    MonsterRows::Method<&SetNotifyToLua>("SetNotifyToLua", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };
-const auto kMonsterUpcasts = Mo::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
-                                         VTypedObject, VisObjectKey_cl, CGameObject>();
+const auto kMonsterUpcasts = MonsterRows::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
+                                                  VTypedObject, VisObjectKey_cl, CGameObject>();
 
 // ---- CPlayer ----
 void DestroyPlayer(CPlayer* player)
@@ -394,53 +394,54 @@ std::string PlayerConcatText(CPlayer& player)
     return PositionText(player);
 }
 
-using P = For<CPlayer>;
-const Row kPlayerConstructor = P::Constructor("CPlayer::CPlayer");
-const Row kPlayerMethods[] = {
-    P::Method<&DestroyPlayer>("Destroy"),
-    P::Method<&CalcPlayerAbility>("CalcAbility"),
-    P::Method<&PlayerIsCanHit>("IsCanHit", "INT,INT"),
-    P::Method<&PlayerIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
-    P::Method<&PlayerGetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
-    P::Method<&PlayerDamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
-    P::Method<&ClearPlayerMotion>("ClearMotion"),
-    P::Method<&ChangeMotionByType>("ChangeMotion", "SHORT"),
-    P::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
-    P::Method<&PlayerApplySkillDamageFrame>("ApplySkillDamageFrame", "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
-    P::Method<&EventStartedClearValue>("EventStartedClearValue"),
-    P::Method<&GetNextPlayerMotion>("GetNextMotion"),
-    P::Method<&PlayerEquipChange>("EquipChange", "CItem *,int,BYTE"),
-    P::Method<&PlayerLoadItem>("LoadItem", "CItem *"),
-    P::Method<&LoadDefaultItems>("LoadDefaultItems"),
-    P::Method<&StopPlayerMoving>("StopMoving"),
-    P::Method<&JumpStart>("JumpStart", "bool"),
-    P::Method<&CheckIdleTime>("CheckIdleTime"),
-    P::Method<&ChangeHairColor>("ChangeHairColor", "BYTE"),
-    P::Method<&ChangeBodyColor>("ChangeBodyColor", "BYTE"),
-    P::Method<&ChangeEyeTexture>("ChangeEyeTexture", "BYTE"),
-    P::Method<&ChangeSocks>("ChangeSocks", "DWORD,int"),
-    P::Method<&ChangeUnderwear>("ChangeUnderwear", "DWORD,int"),
-    P::Method<&GetExp>("GetExp"),
-    P::Method<&GetGold>("GetGold"),
-    P::Method<&GetAttackSpeed>("GetAttackSpeed"),
-    P::Method<&GetTeam>("GetTeam"),
-    P::Method<&GetReady>("GetReady"),
-    P::Method<&GetMotionClass>("GetMotionClass"),
-    P::Method<&GetGender>("GetGender"),
-    P::Method<&GetClass>("GetClass"),
-    P::Method<&SetExp>("SetExp", "INT"),
-    P::Method<&SetGold>("SetGold", "UINT"),
-    P::Method<&SetAttackSpeed>("SetAttackSpeed", "FLOAT"),
-    P::Method<&SetReady>("SetReady", "BYTE"),
-    P::Method<&SetTeam>("SetTeam", "BYTE"),
-    P::Method<&SetGender>("SetGender", "BYTE"),
-    P::Method<&SetClass>("SetClass", "BYTE"),
-    P::Method<&CPlayer::SetVisiblePlayer>("SetVisiblePlayer", "bool"),
+using PlayerRows = For<CPlayer>;
+const VScript::Row kPlayerConstructor = PlayerRows::Constructor("CPlayer::CPlayer");
+const VScript::Row kPlayerMethods[] = {
+    PlayerRows::Method<&DestroyPlayer>("Destroy"),
+    PlayerRows::Method<&CalcPlayerAbility>("CalcAbility"),
+    PlayerRows::Method<&PlayerIsCanHit>("IsCanHit", "INT,INT"),
+    PlayerRows::Method<&PlayerIsDamageMotionDisplay>("IsDamageMotionDisplay", "BYTE"),
+    PlayerRows::Method<&PlayerGetDamageCalc>("GetDamageCalc", "INT,BYTE,float"),
+    PlayerRows::Method<&PlayerDamageProcessHP>("DamageProcessHP", "DWORD,INT,BYTE,BYTE"),
+    PlayerRows::Method<&ClearPlayerMotion>("ClearMotion"),
+    PlayerRows::Method<&ChangeMotionByType>("ChangeMotion", "SHORT"),
+    PlayerRows::Method<&ChangeMotionByName>("ChangeMotion", "TCHAR const *"),
+    PlayerRows::Method<&PlayerApplySkillDamageFrame>("ApplySkillDamageFrame",
+                                                     "INT,SHORT,BYTE,hkvVec3 &,FLOAT,int,bool"),
+    PlayerRows::Method<&EventStartedClearValue>("EventStartedClearValue"),
+    PlayerRows::Method<&GetNextPlayerMotion>("GetNextMotion"),
+    PlayerRows::Method<&PlayerEquipChange>("EquipChange", "CItem *,int,BYTE"),
+    PlayerRows::Method<&PlayerLoadItem>("LoadItem", "CItem *"),
+    PlayerRows::Method<&LoadDefaultItems>("LoadDefaultItems"),
+    PlayerRows::Method<&StopPlayerMoving>("StopMoving"),
+    PlayerRows::Method<&JumpStart>("JumpStart", "bool"),
+    PlayerRows::Method<&CheckIdleTime>("CheckIdleTime"),
+    PlayerRows::Method<&ChangeHairColor>("ChangeHairColor", "BYTE"),
+    PlayerRows::Method<&ChangeBodyColor>("ChangeBodyColor", "BYTE"),
+    PlayerRows::Method<&ChangeEyeTexture>("ChangeEyeTexture", "BYTE"),
+    PlayerRows::Method<&ChangeSocks>("ChangeSocks", "DWORD,int"),
+    PlayerRows::Method<&ChangeUnderwear>("ChangeUnderwear", "DWORD,int"),
+    PlayerRows::Method<&GetExp>("GetExp"),
+    PlayerRows::Method<&GetGold>("GetGold"),
+    PlayerRows::Method<&GetAttackSpeed>("GetAttackSpeed"),
+    PlayerRows::Method<&GetTeam>("GetTeam"),
+    PlayerRows::Method<&GetReady>("GetReady"),
+    PlayerRows::Method<&GetMotionClass>("GetMotionClass"),
+    PlayerRows::Method<&GetGender>("GetGender"),
+    PlayerRows::Method<&GetClass>("GetClass"),
+    PlayerRows::Method<&SetExp>("SetExp", "INT"),
+    PlayerRows::Method<&SetGold>("SetGold", "UINT"),
+    PlayerRows::Method<&SetAttackSpeed>("SetAttackSpeed", "FLOAT"),
+    PlayerRows::Method<&SetReady>("SetReady", "BYTE"),
+    PlayerRows::Method<&SetTeam>("SetTeam", "BYTE"),
+    PlayerRows::Method<&SetGender>("SetGender", "BYTE"),
+    PlayerRows::Method<&SetClass>("SetClass", "BYTE"),
+    PlayerRows::Method<&CPlayer::SetVisiblePlayer>("SetVisiblePlayer", "bool"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };
-const auto kPlayerUpcasts = P::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
-                                       VTypedObject, VisObjectKey_cl, CGameObject>();
+const auto kPlayerUpcasts = PlayerRows::Upcasts<CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
+                                                VTypedObject, VisObjectKey_cl, CGameObject>();
 
 // ---- CMyPlayer ----
 void DestroyMyPlayer(CMyPlayer* player)
@@ -517,41 +518,42 @@ void SetVisibleEquipedWeapon(CMyPlayer* player, bool show)
     if (equip && equip->IsEquip(CPlayer::kWeaponSlot)) equip->GetEquipItem(CPlayer::kWeaponSlot)->ShowEntity(show, true);
 }
 
-using My = For<CMyPlayer>;
-const Row kMyPlayerConstructor = My::Constructor("CMyPlayer::CMyPlayer");
-const Row kMyPlayerMethods[] = {
-    My::Method<&DestroyMyPlayer>("Destroy"),
-    My::Method<&MyActionProcess>("ActionProcess", "SHORT"),
-    My::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
-    My::Method<&MoveKeyCheck>("MoveKeyCheck"),
-    My::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
-    My::Method<&MyIsCanMove>("IsCanMove"),
-    My::Method<&MyIsCanAttack>("IsCanAttack"),
-    My::Method<&MyIsCanJump>("IsCanJump"),
-    My::Method<&CMyPlayer::ActionJump>("ActionJump"),
-    My::Method<&CMyPlayer::ActionRun>("ActionRun"),
-    My::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
-    My::Method<&MyActionAttack>("ActionAttack", "int,bool"),
-    My::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
-    My::Method<&CMyPlayer::CheckPreAttackKey>("CheckPreAttackKey"),
-    My::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
-    My::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
-    My::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
-    My::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
-    My::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
-    My::Method<&AddAlphaObject>("AddAlphaObject", "VisBaseEntity_cl *"),
-    My::Method<&RemoveAlphaObject>("RemoveAlphaObject", "VisBaseEntity_cl *"),
-    My::Method<&GetUserClass>("GetUserClass"),
-    My::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
-    My::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
-    My::Method<&GetMyPosition>("GetPosition"),
-    My::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
-    My::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),
-    My::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
+using MyPlayerRows = For<CMyPlayer>;
+const VScript::Row kMyPlayerConstructor = MyPlayerRows::Constructor("CMyPlayer::CMyPlayer");
+const VScript::Row kMyPlayerMethods[] = {
+    MyPlayerRows::Method<&DestroyMyPlayer>("Destroy"),
+    MyPlayerRows::Method<&MyActionProcess>("ActionProcess", "SHORT"),
+    MyPlayerRows::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
+    MyPlayerRows::Method<&MoveKeyCheck>("MoveKeyCheck"),
+    MyPlayerRows::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
+    MyPlayerRows::Method<&MyIsCanMove>("IsCanMove"),
+    MyPlayerRows::Method<&MyIsCanAttack>("IsCanAttack"),
+    MyPlayerRows::Method<&MyIsCanJump>("IsCanJump"),
+    MyPlayerRows::Method<&CMyPlayer::ActionJump>("ActionJump"),
+    MyPlayerRows::Method<&CMyPlayer::ActionRun>("ActionRun"),
+    MyPlayerRows::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
+    MyPlayerRows::Method<&MyActionAttack>("ActionAttack", "int,bool"),
+    MyPlayerRows::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    MyPlayerRows::Method<&CMyPlayer::CheckPreAttackKey>("CheckPreAttackKey"),
+    MyPlayerRows::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
+    MyPlayerRows::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
+    MyPlayerRows::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
+    MyPlayerRows::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
+    MyPlayerRows::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
+    MyPlayerRows::Method<&AddAlphaObject>("AddAlphaObject", "VisBaseEntity_cl *"),
+    MyPlayerRows::Method<&RemoveAlphaObject>("RemoveAlphaObject", "VisBaseEntity_cl *"),
+    MyPlayerRows::Method<&GetUserClass>("GetUserClass"),
+    MyPlayerRows::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
+    MyPlayerRows::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
+    MyPlayerRows::Method<&GetMyPosition>("GetPosition"),
+    MyPlayerRows::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
+    MyPlayerRows::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),
+    MyPlayerRows::Method<&SetMyVisiblePlayer>("SetVisiblePlayer", "bool"),
 };
 const char* const kPlayerBase[] = {"CPlayer *"};
-const auto kMyPlayerUpcasts = My::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl,
-                                          VTypedObject, VisObjectKey_cl, CGameObject>();
+const auto kMyPlayerUpcasts =
+    MyPlayerRows::Upcasts<CPlayer, CMover, VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl, VTypedObject,
+                          VisObjectKey_cl, CGameObject>();
 } // namespace
 
 namespace ScriptClasses
@@ -559,7 +561,7 @@ namespace ScriptClasses
 const VScript::Class kNpc{.name = "CNpc",
                           .type = &VScript::TypeOf<CNpc>,
                           .constructor = &kNpcConstructor,
-                          .destructor = N::Destructor,
+                          .destructor = NpcRows::Destructor,
                           .methods = kNpcMethods,
                           .bases = kMoverBase,
                           .upcasts = kNpcUpcasts};
@@ -568,21 +570,21 @@ const VScript::Class kMonster{.name = "CMonster",
                               .methods = kMonsterMethods,
                               .bases = kMoverBase,
                               .upcasts = kMonsterUpcasts,
-                              .text = Mo::Text<&MonsterText>,
-                              .concatText = Mo::Text<&MonsterConcatText>};
+                              .text = MonsterRows::Text<&MonsterText>,
+                              .concatText = MonsterRows::Text<&MonsterConcatText>};
 const VScript::Class kPlayer{.name = "CPlayer",
                              .type = &VScript::TypeOf<CPlayer>,
                              .constructor = &kPlayerConstructor,
-                             .destructor = P::Destructor,
+                             .destructor = PlayerRows::Destructor,
                              .methods = kPlayerMethods,
                              .bases = kMoverBase,
                              .upcasts = kPlayerUpcasts,
-                             .text = P::Text<&PlayerText>,
-                             .concatText = P::Text<&PlayerConcatText>};
+                             .text = PlayerRows::Text<&PlayerText>,
+                             .concatText = PlayerRows::Text<&PlayerConcatText>};
 const VScript::Class kMyPlayer{.name = "CMyPlayer",
                                .type = &VScript::TypeOf<CMyPlayer>,
                                .constructor = &kMyPlayerConstructor,
-                               .destructor = My::Destructor,
+                               .destructor = MyPlayerRows::Destructor,
                                .methods = kMyPlayerMethods,
                                .bases = kPlayerBase,
                                .upcasts = kMyPlayerUpcasts};

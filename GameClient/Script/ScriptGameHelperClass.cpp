@@ -13,7 +13,6 @@
 #include <string>
 
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -82,7 +81,7 @@ bool CreateEntity(const VScript::RawArgs& args, VScript::Result& result)
 }
 
 using H = For<VGameHelper>;
-const Row kGameHelperMethods[] = {
+const VScript::Row kGameHelperMethods[] = {
     H::Method<&VGameHelper::SetMuteBGSound>("SetMuteBGSound", "bool"),
     H::Method<&DoScreenFadeInOut>("DoScreenFadeInOut", "float"),
     H::Method<&VGameHelper::SetObjectBehavior>("SetObjectBehavior", "BehaviorType_e,char const *,char const *,float"),

@@ -12,7 +12,6 @@
 #include <string>
 
 using VScript::For;
-using VScript::Row;
 
 namespace
 {
@@ -26,21 +25,21 @@ std::string GameObjectConcatText(CGameObject& object)
     return OS::Format("[%s:%d]", object.GetName().c_str(), static_cast<int32_t>(object.GetID()));
 }
 
-using G = For<CGameObject>;
-const Row kGameObjectConstructor = G::Constructor("CGameObject::CGameObject");
-const Row kGameObjectMethods[] = {
-    G::Method<&CGameObject::GetName>("GetName"),
-    G::Method<&CGameObject::GetStatus>("GetStatus"),
-    G::Method<&CGameObject::IsStatus>("IsStatus", "DWORD"),
-    G::Method<&CGameObject::GetType>("GetType"),
-    G::Method<&CGameObject::GetID>("GetID"),
-    G::Method<&CGameObject::GetSector>("GetSector"),
-    G::Method<&CGameObject::SetName>("SetName", "TCHAR *"),
-    G::Method<&CGameObject::SetID>("SetID", "DWORD"),
-    G::Method<&CGameObject::SetSector>("SetSector", "SHORT"),
-    G::Method<&CGameObject::ResetStatus>("ResetStatus"),
-    G::Method<&CGameObject::SetStatus>("SetStatus", "DWORD"),
-    G::Method<&CGameObject::ClearStatus>("ClearStatus", "DWORD"),
+using GameObjectRows = For<CGameObject>;
+const VScript::Row kGameObjectConstructor = GameObjectRows::Constructor("CGameObject::CGameObject");
+const VScript::Row kGameObjectMethods[] = {
+    GameObjectRows::Method<&CGameObject::GetName>("GetName"),
+    GameObjectRows::Method<&CGameObject::GetStatus>("GetStatus"),
+    GameObjectRows::Method<&CGameObject::IsStatus>("IsStatus", "DWORD"),
+    GameObjectRows::Method<&CGameObject::GetType>("GetType"),
+    GameObjectRows::Method<&CGameObject::GetID>("GetID"),
+    GameObjectRows::Method<&CGameObject::GetSector>("GetSector"),
+    GameObjectRows::Method<&CGameObject::SetName>("SetName", "TCHAR *"),
+    GameObjectRows::Method<&CGameObject::SetID>("SetID", "DWORD"),
+    GameObjectRows::Method<&CGameObject::SetSector>("SetSector", "SHORT"),
+    GameObjectRows::Method<&CGameObject::ResetStatus>("ResetStatus"),
+    GameObjectRows::Method<&CGameObject::SetStatus>("SetStatus", "DWORD"),
+    GameObjectRows::Method<&CGameObject::ClearStatus>("ClearStatus", "DWORD"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };
@@ -188,53 +187,53 @@ void RemoveLinkEffect(CMover* mover, uint32_t handle)
 {
     if (auto* character = dynamic_cast<CMoverEx*>(mover)) character->RemoveLinkEffect(static_cast<int32_t>(handle));
 }
-using M = For<CMover>;
-const Row kMoverMethods[] = {
-    M::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
-    M::Method<&AddExtraMoving>("AddExtraMoving", "FLOAT,FLOAT,FLOAT"),
-    M::Method<&MoveingClientStop>("MoveingClientStop"),
-    M::Method<&SetSlowTime>("SetSlowTime", "FLOAT,FLOAT"),
-    M::Method<&SetSlowTimeAtFullRate>("SetSlowTime", "FLOAT"),
-    M::Method<&IsFlying>("IsFlying"),
-    M::Method<&GetTableIDString>("GetTableIDString"),
-    M::Method<&ChangeSequenceFlagged>("ChangeSequence", "char const *,BOOL"),
-    M::Method<&ChangeSequence>("ChangeSequence", "char const *"),
-    M::Method<&SetDieFadeTime>("SetDieFadeTime", "FLOAT"),
-    M::Method<&CMover::GetChatPosX>("GetChatPosX"),
-    M::Method<&CMover::GetChatPosY>("GetChatPosY"),
-    M::Method<&CMover::GetNamePosX>("GetNamePosX"),
-    M::Method<&CMover::GetNamePosY>("GetNamePosY"),
-    M::Method<&CMover::GetLevel>("GetLevel"),
-    M::Method<&GetHP>("GetHP"),
-    M::Method<&CMover::GetHitID>("GetHitID"),
-    M::Method<&CMover::GetTargetID>("GetTargetID"),
-    M::Method<&CMover::GetMoveSpeed>("GetMoveSpeed"),
-    M::Method<&IsMoving>("IsMoving"),
-    M::Method<&GetObjectIndex>("GetObjectIndex"),
-    M::Method<&GetPosition>("GetPosition"),
-    M::Method<&SetPosition>("SetPosition", "float,float,float"),
-    M::Method<&GetObjectID>("GetObjectID"),
-    M::Method<&GetObjectName>("GetObjectName"),
-    M::Method<&GetObjectIndex>("GetTableID"),
-    M::Method<&IsTableID>("IsTableID", "char const *"),
-    M::Method<&CMover::SetMovePosition>("SetMovePosition", "FLOAT,FLOAT"),
-    M::Method<&CMover::SetDirectionTo>("SetDirectionTo", "hkvVec3 const &"),
-    M::Method<&CheckMoveTick>("CheckMoveTick", "SHORT"),
-    M::Method<&SetExtraMoving>("SetExtraMoving", "FLOAT,FLOAT,FLOAT,BYTE"),
-    M::Method<&ProcessExtraMoving>("ProcessExtraMoving"),
-    M::Method<&CreateLinkEffectFull>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT,hkvVec3"),
-    M::Method<&CreateLinkEffect7>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT"),
-    M::Method<&CreateLinkEffect6>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT"),
-    M::Method<&CreateLinkEffect5>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int"),
-    M::Method<&CreateLinkEffect4>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL"),
-    M::Method<&CreateLinkEffect3>("CreateLinkEffect", "TCHAR *,TCHAR *"),
-    M::Method<&RemoveLinkEffect>("RemoveLinkEffect", "UINT"),
+using MoverRows = For<CMover>;
+const VScript::Row kMoverMethods[] = {
+    MoverRows::Method<&InitialObjectInfo>("InitialObjectInfo", "DWORD,DWORD,TCHAR *"),
+    MoverRows::Method<&AddExtraMoving>("AddExtraMoving", "FLOAT,FLOAT,FLOAT"),
+    MoverRows::Method<&MoveingClientStop>("MoveingClientStop"),
+    MoverRows::Method<&SetSlowTime>("SetSlowTime", "FLOAT,FLOAT"),
+    MoverRows::Method<&SetSlowTimeAtFullRate>("SetSlowTime", "FLOAT"),
+    MoverRows::Method<&IsFlying>("IsFlying"),
+    MoverRows::Method<&GetTableIDString>("GetTableIDString"),
+    MoverRows::Method<&ChangeSequenceFlagged>("ChangeSequence", "char const *,BOOL"),
+    MoverRows::Method<&ChangeSequence>("ChangeSequence", "char const *"),
+    MoverRows::Method<&SetDieFadeTime>("SetDieFadeTime", "FLOAT"),
+    MoverRows::Method<&CMover::GetChatPosX>("GetChatPosX"),
+    MoverRows::Method<&CMover::GetChatPosY>("GetChatPosY"),
+    MoverRows::Method<&CMover::GetNamePosX>("GetNamePosX"),
+    MoverRows::Method<&CMover::GetNamePosY>("GetNamePosY"),
+    MoverRows::Method<&CMover::GetLevel>("GetLevel"),
+    MoverRows::Method<&GetHP>("GetHP"),
+    MoverRows::Method<&CMover::GetHitID>("GetHitID"),
+    MoverRows::Method<&CMover::GetTargetID>("GetTargetID"),
+    MoverRows::Method<&CMover::GetMoveSpeed>("GetMoveSpeed"),
+    MoverRows::Method<&IsMoving>("IsMoving"),
+    MoverRows::Method<&GetObjectIndex>("GetObjectIndex"),
+    MoverRows::Method<&GetPosition>("GetPosition"),
+    MoverRows::Method<&SetPosition>("SetPosition", "float,float,float"),
+    MoverRows::Method<&GetObjectID>("GetObjectID"),
+    MoverRows::Method<&GetObjectName>("GetObjectName"),
+    MoverRows::Method<&GetObjectIndex>("GetTableID"),
+    MoverRows::Method<&IsTableID>("IsTableID", "char const *"),
+    MoverRows::Method<&CMover::SetMovePosition>("SetMovePosition", "FLOAT,FLOAT"),
+    MoverRows::Method<&CMover::SetDirectionTo>("SetDirectionTo", "hkvVec3 const &"),
+    MoverRows::Method<&CheckMoveTick>("CheckMoveTick", "SHORT"),
+    MoverRows::Method<&SetExtraMoving>("SetExtraMoving", "FLOAT,FLOAT,FLOAT,BYTE"),
+    MoverRows::Method<&ProcessExtraMoving>("ProcessExtraMoving"),
+    MoverRows::Method<&CreateLinkEffectFull>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT,hkvVec3"),
+    MoverRows::Method<&CreateLinkEffect7>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT,FLOAT"),
+    MoverRows::Method<&CreateLinkEffect6>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int,FLOAT"),
+    MoverRows::Method<&CreateLinkEffect5>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL,int"),
+    MoverRows::Method<&CreateLinkEffect4>("CreateLinkEffect", "TCHAR *,TCHAR *,BOOL"),
+    MoverRows::Method<&CreateLinkEffect3>("CreateLinkEffect", "TCHAR *,TCHAR *"),
+    MoverRows::Method<&RemoveLinkEffect>("RemoveLinkEffect", "UINT"),
     VScript::ToStringRow(),
     VScript::ConcatRow(),
 };
 const char* const kMoverBases[] = {"VisBaseEntity_cl *", "CGameObject *"};
-const auto kMoverUpcasts =
-    M::Upcasts<VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl, VTypedObject, VisObjectKey_cl, CGameObject>();
+const auto kMoverUpcasts = MoverRows::Upcasts<VisBaseEntity_cl, VisObject3D_cl, VisTypedEngineObject_cl, VTypedObject,
+                                              VisObjectKey_cl, CGameObject>();
 } // namespace
 
 namespace ScriptClasses
@@ -242,15 +241,15 @@ namespace ScriptClasses
 const VScript::Class kGameObject{.name = "CGameObject",
                                  .type = &VScript::TypeOf<CGameObject>,
                                  .constructor = &kGameObjectConstructor,
-                                 .destructor = G::Destructor,
+                                 .destructor = GameObjectRows::Destructor,
                                  .methods = kGameObjectMethods,
-                                 .text = G::Text<&GameObjectText>,
-                                 .concatText = G::Text<&GameObjectConcatText>};
+                                 .text = GameObjectRows::Text<&GameObjectText>,
+                                 .concatText = GameObjectRows::Text<&GameObjectConcatText>};
 const VScript::Class kMover{.name = "CMover",
                             .type = &VScript::TypeOf<CMover>,
                             .methods = kMoverMethods,
                             .bases = kMoverBases,
                             .upcasts = kMoverUpcasts,
-                            .text = M::Text<&MoverText>,
-                            .concatText = M::Text<&MoverConcatText>};
+                            .text = MoverRows::Text<&MoverText>,
+                            .concatText = MoverRows::Text<&MoverConcatText>};
 } // namespace ScriptClasses

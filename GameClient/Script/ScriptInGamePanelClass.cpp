@@ -5,25 +5,24 @@
 
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/System/BoundedIndex.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 
 using VScript::For;
-using VScript::Row;
 using VScript::TypedObject;
 
 namespace
 {
-// The dialog types of the panel's own getters.
-constexpr int32_t kQuickSlotDialog = 4;
-constexpr int32_t kChattingDialog = 9;
-constexpr int32_t kCinemaTalkDialog = 11;
-constexpr int32_t kTutorialDialog = 14;
+// The dialog type of the quest alarm, whose getter the panel has too.
 constexpr int32_t kQuestAlarmDialog = 19;
-constexpr int32_t kQuickMenuDialog = 32;
-constexpr int32_t kLargeHelpPopupDialog = 48;
 
 // A result typed by the module's type of that readable name; nil for null. The dialog classes are the
 // module's, found by name so that these getters follow whichever entry the module registers for them.
@@ -83,28 +82,32 @@ TypedObject AddTimerEx(InGamePanel_cl* panel, const char* name, float seconds)
     return Typed(panel->AddTimerEx(name, seconds), "LogicTimer *");
 }
 
-using P = For<InGamePanel_cl>;
-const Row kInGamePanelMethods[] = {
-    P::Method<&InGamePanel_cl::GetClassName>("GetClassName"),
-    P::Method<&GetDialog>("GetDialog", "eInGamePanelDialogType"),
-    P::Method<&SetVisibleDialog>("SetVisibleDialog", "eInGamePanelDialogType,bool"),
-    P::Method<&Toggle>("Toggle", "eInGamePanelDialogType,CNpc *"),
-    P::Method<&SearchDialog>("SearchDialog", "eINVEN_TYPE"),
-    P::Method<&NoticeMessage>("NoticeMessage", "VString"),
-    P::Method<&ShowHelpText>("ShowHelpText", "int"),
-    P::Method<&AddTimer>("AddTimer", "int,float"),
-    P::Method<&AddTimerEx>("AddTimerEx", "char const *,float"),
-    P::Method<&InGamePanel_cl::RemoveTimer>("RemoveTimer", "int"),
-    P::Method<&InGamePanel_cl::ClearAllTimers>("ClearAllTimers"),
-    P::Method<&InGamePanel_cl::CheckShowTutorialEndButton>("CheckShowTutorialEndButton"),
-    P::Method<&InGamePanel_cl::ShowTutorialEndButton>("ShowTutorialEndButton", "bool"),
-    P::Method<&GetTypedDialog<kTutorialDialog, "TutorialDialog_cl *">>("GetTutorialDialog"),
-    P::Method<&GetTypedDialog<kQuestAlarmDialog, "QuestAlramDialog_cl *">>("GetQuestAlramDialog"),
-    P::Method<&GetTypedDialog<kLargeHelpPopupDialog, "LargeHelpPopupDialog_cl *">>("GetTutorialLargePopupDialog"),
-    P::Method<&GetTypedDialog<kQuickSlotDialog, "QuickSlotDialog_cl *">>("GetQuickSlotDialog_cl"),
-    P::Method<&GetTypedDialog<kChattingDialog, "ChattingDialog_cl *">>("GetChattingDialog_cl"),
-    P::Method<&GetTypedDialog<kCinemaTalkDialog, "CinemaTalkDialog_cl *">>("GetCinemaTalkDialog"),
-    P::Method<&GetTypedDialog<kQuickMenuDialog, "QuickMenuDialog_cl *">>("GetQuickMenuDialog_cl"),
+using PanelRows = For<InGamePanel_cl>;
+const VScript::Row kInGamePanelMethods[] = {
+    PanelRows::Method<&InGamePanel_cl::GetClassName>("GetClassName"),
+    PanelRows::Method<&GetDialog>("GetDialog", "eInGamePanelDialogType"),
+    PanelRows::Method<&SetVisibleDialog>("SetVisibleDialog", "eInGamePanelDialogType,bool"),
+    PanelRows::Method<&Toggle>("Toggle", "eInGamePanelDialogType,CNpc *"),
+    PanelRows::Method<&SearchDialog>("SearchDialog", "eINVEN_TYPE"),
+    PanelRows::Method<&NoticeMessage>("NoticeMessage", "VString"),
+    PanelRows::Method<&ShowHelpText>("ShowHelpText", "int"),
+    PanelRows::Method<&AddTimer>("AddTimer", "int,float"),
+    PanelRows::Method<&AddTimerEx>("AddTimerEx", "char const *,float"),
+    PanelRows::Method<&InGamePanel_cl::RemoveTimer>("RemoveTimer", "int"),
+    PanelRows::Method<&InGamePanel_cl::ClearAllTimers>("ClearAllTimers"),
+    PanelRows::Method<&InGamePanel_cl::CheckShowTutorialEndButton>("CheckShowTutorialEndButton"),
+    PanelRows::Method<&InGamePanel_cl::ShowTutorialEndButton>("ShowTutorialEndButton", "bool"),
+    PanelRows::Method<&GetTypedDialog<TutorialDialog_cl::kDialogType, "TutorialDialog_cl *">>("GetTutorialDialog"),
+    PanelRows::Method<&GetTypedDialog<kQuestAlarmDialog, "QuestAlramDialog_cl *">>("GetQuestAlramDialog"),
+    PanelRows::Method<&GetTypedDialog<LargeHelpPopupDialog_cl::kDialogType, "LargeHelpPopupDialog_cl *">>(
+        "GetTutorialLargePopupDialog"),
+    PanelRows::Method<&GetTypedDialog<QuickSlotDialog_cl::kDialogType, "QuickSlotDialog_cl *">>(
+        "GetQuickSlotDialog_cl"),
+    PanelRows::Method<&GetTypedDialog<ChattingDialog_cl::kDialogType, "ChattingDialog_cl *">>("GetChattingDialog_cl"),
+    PanelRows::Method<&GetTypedDialog<CinemaTalkDialog_cl::kDialogType, "CinemaTalkDialog_cl *">>(
+        "GetCinemaTalkDialog"),
+    PanelRows::Method<&GetTypedDialog<QuickMenuDialog_cl::kDialogType, "QuickMenuDialog_cl *">>(
+        "GetQuickMenuDialog_cl"),
 };
 } // namespace
 

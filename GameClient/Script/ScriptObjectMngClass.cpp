@@ -7,25 +7,23 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
-
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>
 
 using VScript::For;
-using VScript::Row;
 
 namespace
 {
-constexpr uint8_t kLastClass = 6;
 // The top three bits of an object id hold its kind.
 constexpr uint32_t kKindShift = 29;
 
 CPlayer* CreatePlayerAs(CObjectMng* manager, const hkvVec3& position, const char* name, uint8_t classId,
                         uint32_t objectId, bool localPlayer)
 {
-    if (classId == 0 || classId > kLastClass)
+    if (classId == 0 || classId > tb_Character_Info::kLastClass)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
         return nullptr;
@@ -48,7 +46,7 @@ CPlayer* CreatePlayer9(CObjectMng* manager, const hkvVec3& position, const char*
     return CreatePlayerAs(manager, position, name, classId, objectId, localPlayer != 0);
 }
 
-int32_t DestroyPlayer(CObjectMng* manager, uint32_t objectId)
+int32_t DestroyPlayerOfId(CObjectMng* manager, uint32_t objectId)
 {
     return manager->DestroyPlayer(objectId) ? 1 : 0;
 }
@@ -66,7 +64,7 @@ void DestroyAllPlayer(CObjectMng* manager)
     manager->DestroyAllPlayer(true);
 }
 
-int32_t DestroyMonster(CObjectMng* manager, uint32_t objectId)
+int32_t DestroyMonsterOfId(CObjectMng* manager, uint32_t objectId)
 {
     return manager->DestroyMonster(objectId) ? 1 : 0;
 }
@@ -101,7 +99,7 @@ CNpc* CreateNpc5(CObjectMng* manager, const hkvVec3& position, uint32_t objectId
 {
     return manager->CreateNpc(position, objectId, tableId, name);
 }
-int32_t DestroyNpc(CObjectMng* manager, uint32_t objectId)
+int32_t DestroyNpcOfId(CObjectMng* manager, uint32_t objectId)
 {
     return manager->DestroyNpc(objectId) ? 1 : 0;
 }
@@ -129,26 +127,26 @@ void AddDestoryObject(CObjectMng* manager, uint32_t objectId)
 }
 
 using O = For<CObjectMng>;
-const Row kObjectMngMethods[] = {
+const VScript::Row kObjectMngMethods[] = {
     O::Method<&CObjectMng::DeleteAll>("DeleteAll"),
     O::Method<&CreatePlayer9>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD,BOOL"),
     O::Method<&CreatePlayer8>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD"),
     O::Method<&CreatePlayer7>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE"),
     O::Method<&CObjectMng::DestroyMyPlayer>("DestroyMyPlayer"),
-    O::Method<&DestroyPlayer>("DestroyPlayer", "DWORD"),
+    O::Method<&DestroyPlayerOfId>("DestroyPlayer", "DWORD"),
     O::Method<&GetPlayer>("GetPlayer", "DWORD"),
     O::Method<&GetPlayerByName>("GetPlayer", "TCHAR *"),
     O::Method<&DestroyAllPlayer>("DestroyAllPlayer"),
     O::Method<&CreateMonster5>("CreateMonster", "hkvVec3,DWORD,DWORD,TCHAR *"),
     O::Method<&CreateMonster4>("CreateMonster", "hkvVec3,DWORD,DWORD"),
-    O::Method<&DestroyMonster>("DestroyMonster", "DWORD"),
+    O::Method<&DestroyMonsterOfId>("DestroyMonster", "DWORD"),
     O::Method<&GetMonster>("GetMonster", "DWORD"),
     O::Method<&GetMonsterOfKind>("GetMonster", "DWORD,DWORD"),
     O::Method<&GetMonsterByName>("GetMonster", "TCHAR *"),
     O::Method<&CObjectMng::DestroyAllMonster>("DestroyAllMonster"),
     O::Method<&CreateNpc5>("CreateNpc", "hkvVec3 const &,DWORD,DWORD,TCHAR *"),
     O::Method<&CreateNpc4>("CreateNpc", "hkvVec3 const &,DWORD,DWORD"),
-    O::Method<&DestroyNpc>("DestroyNpc", "DWORD"),
+    O::Method<&DestroyNpcOfId>("DestroyNpc", "DWORD"),
     O::Method<&GetNpc>("GetNpc", "DWORD"),
     O::Method<&GetNpcByName>("GetNpc", "TCHAR *"),
     O::Method<&CObjectMng::DestroyAllNpc>("DestroyAllNpc"),
@@ -160,8 +158,7 @@ const Row kObjectMngMethods[] = {
     O::Method<&AddDestoryObject>("AddDestoryObject", "DWORD"),
     O::Method<&CObjectMng::InitNextMonsterID>("InitNextMonsterID", "DWORD"),
     O::Method<&CObjectMng::AddClipCheckIgnoreMonster>("AddClipCheckIgnoreMonster", "char const *"),
-    O::Method<&CObjectMng::AddClipCheckIgnoreEntityByObjectKey>("AddClipCheckIgnoreEntityByObjectKey",
-                                                                "char const *"),
+    O::Method<&CObjectMng::AddClipCheckIgnoreEntityByObjectKey>("AddClipCheckIgnoreEntityByObjectKey", "char const *"),
 };
 } // namespace
 

@@ -16,7 +16,6 @@
 
 using VScript::Attribute;
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -50,23 +49,23 @@ template <> Type& TypeOf<CQuestMgr>()
 namespace
 {
 // ---- CutSceneManager_cl ----
-using C = For<CutSceneManager_cl>;
-const Row kCutSceneMethods[] = {
-    C::Method<&CutSceneManager_cl::Clear>("Clear"),
-    C::Method<&CutSceneManager_cl::Start>("Start", "TCHAR const *"),
-    C::Method<&CutSceneManager_cl::AddGroup>("AddGroup", "TCHAR const *,TCHAR const *"),
-    C::Method<&CutSceneManager_cl::StartGroup>("StartGroup", "TCHAR const *"),
-    C::Method<&CutSceneManager_cl::Skip>("Skip"),
-    C::Method<&CutSceneManager_cl::Pause>("Pause"),
-    C::Method<&CutSceneManager_cl::Resume>("Resume"),
-    C::Method<&CutSceneManager_cl::IsPlay>("IsPlay"),
-    C::Method<&CutSceneManager_cl::IsGroupPlay>("IsGroupPlay", "TCHAR const *"),
-    C::Method<&CutSceneManager_cl::IsCutPlay>("IsCutPlay", "TCHAR const *"),
-    C::Method<&CutSceneManager_cl::IsPause>("IsPause"),
-    C::Method<&CutSceneManager_cl::SkipMessageBox>("SkipMessageBox", "int"),
+using CutSceneRows = For<CutSceneManager_cl>;
+const VScript::Row kCutSceneMethods[] = {
+    CutSceneRows::Method<&CutSceneManager_cl::Clear>("Clear"),
+    CutSceneRows::Method<&CutSceneManager_cl::Start>("Start", "TCHAR const *"),
+    CutSceneRows::Method<&CutSceneManager_cl::AddGroup>("AddGroup", "TCHAR const *,TCHAR const *"),
+    CutSceneRows::Method<&CutSceneManager_cl::StartGroup>("StartGroup", "TCHAR const *"),
+    CutSceneRows::Method<&CutSceneManager_cl::Skip>("Skip"),
+    CutSceneRows::Method<&CutSceneManager_cl::Pause>("Pause"),
+    CutSceneRows::Method<&CutSceneManager_cl::Resume>("Resume"),
+    CutSceneRows::Method<&CutSceneManager_cl::IsPlay>("IsPlay"),
+    CutSceneRows::Method<&CutSceneManager_cl::IsGroupPlay>("IsGroupPlay", "TCHAR const *"),
+    CutSceneRows::Method<&CutSceneManager_cl::IsCutPlay>("IsCutPlay", "TCHAR const *"),
+    CutSceneRows::Method<&CutSceneManager_cl::IsPause>("IsPause"),
+    CutSceneRows::Method<&CutSceneManager_cl::SkipMessageBox>("SkipMessageBox", "int"),
 };
 const char* const kCutSceneBases[] = {"VisTypedEngineObject_cl *"};
-const auto kCutSceneUpcasts = C::Upcasts<VisTypedEngineObject_cl, VTypedObject>();
+const auto kCutSceneUpcasts = CutSceneRows::Upcasts<VisTypedEngineObject_cl, VTypedObject>();
 
 // ---- SPartyInfo ----
 // The name of the entry is UTF-16; scripts read and write it as UTF-8, at most this many code units kept.
@@ -96,15 +95,15 @@ template <auto Field> void SetField(SPartyInfo* info, FieldType<Field> value)
     info->*Field = value;
 }
 
-using I = For<SPartyInfo>;
-const Row kPartyInfoConstructor = I::Constructor("SPartyInfo::SPartyInfo");
+using PartyInfoRows = For<SPartyInfo>;
+const VScript::Row kPartyInfoConstructor = PartyInfoRows::Constructor("SPartyInfo::SPartyInfo");
 template <auto Field> constexpr Attribute FieldProperty(const char* name, const char* type)
 {
-    return I::Property<&GetField<Field>, &SetField<Field>>(name, type);
+    return PartyInfoRows::Property<&GetField<Field>, &SetField<Field>>(name, type);
 }
 const Attribute kPartyInfoAttributes[] = {
     FieldProperty<&SPartyInfo::memberId>("dwMemberID", "DWORD"),
-    I::Property<&GetName, &SetName>("strName", "char [MAX_NAME_SIZE+1]"),
+    PartyInfoRows::Property<&GetName, &SetName>("strName", "char [MAX_NAME_SIZE+1]"),
     FieldProperty<&SPartyInfo::level>("byLevel", "BYTE"),
     FieldProperty<&SPartyInfo::classId>("byClass", "BYTE"),
     FieldProperty<&SPartyInfo::mapId>("nMapID", "int"),
@@ -124,7 +123,7 @@ int32_t IsParty(CParty* party)
 {
     return party->IsParty() ? 1 : 0;
 }
-int32_t IsPartyMember(CParty* party, uint32_t memberId)
+int32_t PartyHasMember(CParty* party, uint32_t memberId)
 {
     return party->IsPartyMember(memberId);
 }
@@ -145,21 +144,21 @@ void AddPartyUser(CParty* party, STPartyMemberInfo* record)
     if (record) party->AddPartyUser(*record);
 }
 
-using P = For<CParty>;
-const Row kPartyMethods[] = {
+using PartyRows = For<CParty>;
+const VScript::Row kPartyMethods[] = {
     VScript::ToStringRow(),
-    P::Method<&AddPartyUser>("AddPartyUser", "ST_PARTY_MEMBER *"),
-    P::Method<&CParty::DeletePartyUser>("DeletePartyUser", "DWORD"),
-    P::Method<&CParty::DeleteParty>("DeleteParty"),
-    P::Method<&CParty::ChangePartyLeader>("ChangePartyLeader", "DWORD"),
-    P::Method<&CParty::IsPartyLeader>("IsPartyLeader"),
-    P::Method<&IsParty>("IsParty"),
-    P::Method<&CParty::RefreshPartyUI>("RefreshPartyUI"),
-    P::Method<&IsPartyMember>("IsPartyMember", "DWORD"),
-    P::Method<&CParty::UpdatePartyMemberStatus>("UpdatePartyMemberStatus"),
-    P::Method<&CParty::GetPartyLeaderID>("GetPartyLeaderID"),
-    P::Method<&GetPartyMemberCount>("GetPartyMemberCount"),
-    P::Method<&GetPartyMember>("GetPartyMember", "int"),
+    PartyRows::Method<&AddPartyUser>("AddPartyUser", "ST_PARTY_MEMBER *"),
+    PartyRows::Method<&CParty::DeletePartyUser>("DeletePartyUser", "DWORD"),
+    PartyRows::Method<&CParty::DeleteParty>("DeleteParty"),
+    PartyRows::Method<&CParty::ChangePartyLeader>("ChangePartyLeader", "DWORD"),
+    PartyRows::Method<&CParty::IsPartyLeader>("IsPartyLeader"),
+    PartyRows::Method<&IsParty>("IsParty"),
+    PartyRows::Method<&CParty::RefreshPartyUI>("RefreshPartyUI"),
+    PartyRows::Method<&PartyHasMember>("IsPartyMember", "DWORD"),
+    PartyRows::Method<&CParty::UpdatePartyMemberStatus>("UpdatePartyMemberStatus"),
+    PartyRows::Method<&CParty::GetPartyLeaderID>("GetPartyLeaderID"),
+    PartyRows::Method<&GetPartyMemberCount>("GetPartyMemberCount"),
+    PartyRows::Method<&GetPartyMember>("GetPartyMember", "int"),
 };
 
 // ---- CQuestMgr ----
@@ -175,17 +174,17 @@ int32_t GetEpisodeStatusByNPCID(CQuestMgr* quests, uint32_t npcId, unsigned long
     if (cell) *cell = episodeId;
     return status;
 }
-using Q = For<CQuestMgr>;
-const Row kQuestMethods[] = {
-    Q::Method<&CQuestMgr::IsRegisterEpisodeAlarm>("IsRegisterEpisodeAlarm", "DWORD"),
-    Q::Method<&HasEpisode>("HasEpisode", "DWORD"),
-    Q::Method<&CQuestMgr::GetEpisodeStatus>("GetEpisodeStatus", "DWORD"),
-    Q::Method<&CQuestMgr::GetIssueEpisodeFromNPC>("GetIssueEpisodeFromNPC", "DWORD"),
-    Q::Method<&GetEpisodeStatusByNPCID>("GetEpisodeStatusByNPCID", "DWORD,DWORD &"),
-    Q::Method<&CQuestMgr::GetEpisodeTalkFromNPC>("GetEpisodeTalkFromNPC", "DWORD"),
-    Q::Method<&CQuestMgr::IsCompleteEpisode>("IsCompleteEpisode", "DWORD"),
-    Q::Method<&CQuestMgr::IsProgressCondition>("IsProgressCondition", "DWORD"),
-    Q::Method<&CQuestMgr::IsCompleteCondition>("IsCompleteCondition", "DWORD"),
+using QuestRows = For<CQuestMgr>;
+const VScript::Row kQuestMethods[] = {
+    QuestRows::Method<&CQuestMgr::IsRegisterEpisodeAlarm>("IsRegisterEpisodeAlarm", "DWORD"),
+    QuestRows::Method<&HasEpisode>("HasEpisode", "DWORD"),
+    QuestRows::Method<&CQuestMgr::GetEpisodeStatus>("GetEpisodeStatus", "DWORD"),
+    QuestRows::Method<&CQuestMgr::GetIssueEpisodeFromNPC>("GetIssueEpisodeFromNPC", "DWORD"),
+    QuestRows::Method<&GetEpisodeStatusByNPCID>("GetEpisodeStatusByNPCID", "DWORD,DWORD &"),
+    QuestRows::Method<&CQuestMgr::GetEpisodeTalkFromNPC>("GetEpisodeTalkFromNPC", "DWORD"),
+    QuestRows::Method<&CQuestMgr::IsCompleteEpisode>("IsCompleteEpisode", "DWORD"),
+    QuestRows::Method<&CQuestMgr::IsProgressCondition>("IsProgressCondition", "DWORD"),
+    QuestRows::Method<&CQuestMgr::IsCompleteCondition>("IsCompleteCondition", "DWORD"),
 };
 } // namespace
 
@@ -199,9 +198,9 @@ const VScript::Class kCutSceneManager{.name = "CutSceneManager_cl",
 const VScript::Class kPartyInfo{.name = "SPartyInfo",
                                 .type = &VScript::TypeOf<SPartyInfo>,
                                 .constructor = &kPartyInfoConstructor,
-                                .destructor = I::Destructor,
+                                .destructor = PartyInfoRows::Destructor,
                                 .attributes = kPartyInfoAttributes};
 const VScript::Class kParty{
-    .name = "CParty", .type = &VScript::TypeOf<CParty>, .methods = kPartyMethods, .text = P::Text<&PartyText>};
+    .name = "CParty", .type = &VScript::TypeOf<CParty>, .methods = kPartyMethods, .text = PartyRows::Text<&PartyText>};
 const VScript::Class kQuestMgr{.name = "CQuestMgr", .type = &VScript::TypeOf<CQuestMgr>, .methods = kQuestMethods};
 } // namespace ScriptClasses

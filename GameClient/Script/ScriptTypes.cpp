@@ -14,14 +14,9 @@ uint32_t IdOfGameObject(const void* object)
     return static_cast<const CGameObject*>(object)->GetID();
 }
 
-template <class T> uint32_t IdOf(const void* object)
+template <class T> uint32_t IdOfObject(const void* object)
 {
     return static_cast<const T*>(object)->GetID();
-}
-
-CObjectMng* Manager()
-{
-    return CObjectMng::GetInstance();
 }
 
 CMyPlayer* MyPlayerOfId(uint32_t id)
@@ -30,34 +25,39 @@ CMyPlayer* MyPlayerOfId(uint32_t id)
     return player && player->GetID() == id ? player : nullptr;
 }
 
-void* FindGameObject(uint32_t id)
+void* LookUpGameObject(uint32_t id)
 {
-    if (!Manager()) return nullptr;
-    if (CMover* mover = Manager()->GetMoverObject(id)) return static_cast<CGameObject*>(mover);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return nullptr;
+    if (CMover* mover = objects->GetMoverObject(id)) return static_cast<CGameObject*>(mover);
     return static_cast<CGameObject*>(MyPlayerOfId(id));
 }
 
-void* FindMover(uint32_t id)
+void* LookUpMover(uint32_t id)
 {
-    return Manager() ? Manager()->GetMoverObject(id) : nullptr;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMoverObject(id) : nullptr;
 }
 
-void* FindNpc(uint32_t id)
+void* LookUpNpc(uint32_t id)
 {
-    return Manager() ? Manager()->GetNpc(id) : nullptr;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetNpc(id) : nullptr;
 }
 
-void* FindMonster(uint32_t id)
+void* LookUpMonster(uint32_t id)
 {
-    return Manager() ? Manager()->GetMonster(id) : nullptr;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMonster(id) : nullptr;
 }
 
-void* FindPlayer(uint32_t id)
+void* LookUpPlayer(uint32_t id)
 {
-    return Manager() ? Manager()->GetPlayer(id) : nullptr;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetPlayer(id) : nullptr;
 }
 
-void* FindMyPlayer(uint32_t id)
+void* LookUpMyPlayer(uint32_t id)
 {
     return MyPlayerOfId(id);
 }
@@ -69,7 +69,7 @@ uint32_t IdOfPanel(const void*)
 {
     return kThePanel;
 }
-void* FindPanel(uint32_t id)
+void* LookUpPanel(uint32_t id)
 {
     return id == kThePanel ? GetInGamePanel() : nullptr;
 }
@@ -79,32 +79,32 @@ namespace VScript
 {
 template <> Type& TypeOf<CGameObject>()
 {
-    static Type type{"_p_CGameObject", "CGameObject *", &IdOfGameObject, &FindGameObject};
+    static Type type{"_p_CGameObject", "CGameObject *", &IdOfGameObject, &LookUpGameObject};
     return type;
 }
 template <> Type& TypeOf<CMover>()
 {
-    static Type type{"_p_CMover", "CMover *", &IdOf<CMover>, &FindMover};
+    static Type type{"_p_CMover", "CMover *", &IdOfObject<CMover>, &LookUpMover};
     return type;
 }
 template <> Type& TypeOf<CNpc>()
 {
-    static Type type{"_p_CNpc", "CNpc *", &IdOf<CNpc>, &FindNpc};
+    static Type type{"_p_CNpc", "CNpc *", &IdOfObject<CNpc>, &LookUpNpc};
     return type;
 }
 template <> Type& TypeOf<CMonster>()
 {
-    static Type type{"_p_CMonster", "CMonster *", &IdOf<CMonster>, &FindMonster};
+    static Type type{"_p_CMonster", "CMonster *", &IdOfObject<CMonster>, &LookUpMonster};
     return type;
 }
 template <> Type& TypeOf<CPlayer>()
 {
-    static Type type{"_p_CPlayer", "CPlayer *", &IdOf<CPlayer>, &FindPlayer};
+    static Type type{"_p_CPlayer", "CPlayer *", &IdOfObject<CPlayer>, &LookUpPlayer};
     return type;
 }
 template <> Type& TypeOf<CMyPlayer>()
 {
-    static Type type{"_p_CMyPlayer", "CMyPlayer *", &IdOf<CMyPlayer>, &FindMyPlayer};
+    static Type type{"_p_CMyPlayer", "CMyPlayer *", &IdOfObject<CMyPlayer>, &LookUpMyPlayer};
     return type;
 }
 template <> Type& TypeOf<CObjectMng>()
@@ -114,7 +114,7 @@ template <> Type& TypeOf<CObjectMng>()
 }
 template <> Type& TypeOf<InGamePanel_cl>()
 {
-    static Type type{"_p_InGamePanel_cl", "InGamePanel_cl *", &IdOfPanel, &FindPanel};
+    static Type type{"_p_InGamePanel_cl", "InGamePanel_cl *", &IdOfPanel, &LookUpPanel};
     return type;
 }
 } // namespace VScript

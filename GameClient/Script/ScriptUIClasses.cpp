@@ -15,7 +15,6 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 using VScript::For;
-using VScript::Row;
 
 namespace VScript
 {
@@ -121,17 +120,17 @@ bool GetEnable(QuillmarshUIBase_cl* object)
     return object->GetEnable();
 }
 
-using U = For<QuillmarshUIBase_cl>;
-const Row kUIBaseMethods[] = {
-    U::Method<&GetClassName>("GetClassName"),
-    U::Method<&SetSize>("SetSize", "int const,int const"),
-    U::Method<&GetSize>("GetSize", "int &,int &"),
-    U::Method<&SetVisible>("SetVisible", "bool"),
-    U::Method<&GetVisible>("GetVisible"),
-    U::Method<&IsTextFocus>("IsTextFocus"),
-    U::Method<&IsInRect>("IsInRect"),
-    U::Method<&SetEnable>("SetEnable", "bool"),
-    U::Method<&GetEnable>("GetEnable"),
+using UIBaseRows = For<QuillmarshUIBase_cl>;
+const VScript::Row kUIBaseMethods[] = {
+    UIBaseRows::Method<&GetClassName>("GetClassName"),
+    UIBaseRows::Method<&SetSize>("SetSize", "int const,int const"),
+    UIBaseRows::Method<&GetSize>("GetSize", "int &,int &"),
+    UIBaseRows::Method<&SetVisible>("SetVisible", "bool"),
+    UIBaseRows::Method<&GetVisible>("GetVisible"),
+    UIBaseRows::Method<&IsTextFocus>("IsTextFocus"),
+    UIBaseRows::Method<&IsInRect>("IsInRect"),
+    UIBaseRows::Method<&SetEnable>("SetEnable", "bool"),
+    UIBaseRows::Method<&GetEnable>("GetEnable"),
 };
 
 // Opens a closed dialog and closes an open one, with nothing to open it with.
@@ -144,47 +143,47 @@ VUserInterfaceItem* SearchItemFromScaleformIndex(QuillmarshDialogBase_cl* dialog
     return dialog->SearchItemFromScaleformIndex(index);
 }
 
-using D = For<QuillmarshDialogBase_cl>;
-const Row kDialogBaseMethods[] = {
-    D::Method<&DialogToggle>("DialogToggle"),
-    D::Method<&SearchItemFromScaleformIndex>("SearchItemFromScaleformIndex", "int"),
+using DialogBaseRows = For<QuillmarshDialogBase_cl>;
+const VScript::Row kDialogBaseMethods[] = {
+    DialogBaseRows::Method<&DialogToggle>("DialogToggle"),
+    DialogBaseRows::Method<&SearchItemFromScaleformIndex>("SearchItemFromScaleformIndex", "int"),
 };
 const char* const kDialogBaseBases[] = {"QuillmarshUIBase_cl *"};
-const auto kDialogBaseUpcasts = D::Upcasts<QuillmarshUIBase_cl>();
+const auto kDialogBaseUpcasts = DialogBaseRows::Upcasts<QuillmarshUIBase_cl>();
 
 void SetHotKeyUseToggle(QuickSlotDialog_cl* bar, bool use)
 {
     bar->SetHotKeyUseToggle(use);
 }
 
-using Q = For<QuickSlotDialog_cl>;
-const Row kQuickSlotMethods[] = {
-    Q::Method<&SetHotKeyUseToggle>("SetHotKeyUseToggle", "bool"),
+using QuickSlotRows = For<QuickSlotDialog_cl>;
+const VScript::Row kQuickSlotMethods[] = {
+    QuickSlotRows::Method<&SetHotKeyUseToggle>("SetHotKeyUseToggle", "bool"),
 };
 const char* const kQuickSlotBases[] = {"QuillmarshDialogBase_cl *"};
-const auto kQuickSlotUpcasts = Q::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kQuickSlotUpcasts = QuickSlotRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
 void SetChattingUseToggle(ChattingDialog_cl* chat, bool use)
 {
     chat->SetChattingUseToggle(use);
 }
 
-using C = For<ChattingDialog_cl>;
-const Row kChattingMethods[] = {
-    C::Method<&SetChattingUseToggle>("SetChattingUseToggle", "bool"),
+using ChattingRows = For<ChattingDialog_cl>;
+const VScript::Row kChattingMethods[] = {
+    ChattingRows::Method<&SetChattingUseToggle>("SetChattingUseToggle", "bool"),
 };
-const auto kChattingUpcasts = C::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kChattingUpcasts = ChattingRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
 void SetQuickMenuToggleUI(QuickMenuDialog_cl* menu, bool use)
 {
     menu->SetQuickMenuToggleUI(use);
 }
 
-using M = For<QuickMenuDialog_cl>;
-const Row kQuickMenuMethods[] = {
-    M::Method<&SetQuickMenuToggleUI>("SetQuickMenuToggleUI", "bool"),
+using QuickMenuRows = For<QuickMenuDialog_cl>;
+const VScript::Row kQuickMenuMethods[] = {
+    QuickMenuRows::Method<&SetQuickMenuToggleUI>("SetQuickMenuToggleUI", "bool"),
 };
-const auto kQuickMenuUpcasts = M::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kQuickMenuUpcasts = QuickMenuRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
 void SetTutorialNotics(TutorialDialog_cl* tutorial, int32_t textId)
 {
@@ -229,31 +228,31 @@ void HideControlTutorial(TutorialDialog_cl* tutorial)
     tutorial->HideControlTutorial();
 }
 
-using T = For<TutorialDialog_cl>;
-const Row kTutorialMethods[] = {
-    T::Method<&ShowTutorialSmallPopupWithClip>("ShowTutorialSmallPopup", "int,int,int,char const *"),
-    T::Method<&ShowTutorialSmallPopup>("ShowTutorialSmallPopup", "int,int,int"),
-    T::Method<&HideTutorialSmallPopup>("HideTutorialSmallPopup"),
-    T::Method<&ShowControlTutorial>("ShowControlTutorial", "int"),
-    T::Method<&HideControlTutorial>("HideControlTutorial"),
-    T::Method<&SetTutorial>("SetTutorial", "int"),
-    T::Method<&SetTutorialNotics>("SetTutorialNotics", "int"),
-    T::Method<&DeleteTutorialNotics>("DeleteTutorialNotics"),
-    T::Method<&ShowTutorialFlash>("ShowTutorialFlash", "int"),
-    T::Method<&SetCasualRaidNotice>("SetCasualRaidNotice", "int,float"),
+using TutorialRows = For<TutorialDialog_cl>;
+const VScript::Row kTutorialMethods[] = {
+    TutorialRows::Method<&ShowTutorialSmallPopupWithClip>("ShowTutorialSmallPopup", "int,int,int,char const *"),
+    TutorialRows::Method<&ShowTutorialSmallPopup>("ShowTutorialSmallPopup", "int,int,int"),
+    TutorialRows::Method<&HideTutorialSmallPopup>("HideTutorialSmallPopup"),
+    TutorialRows::Method<&ShowControlTutorial>("ShowControlTutorial", "int"),
+    TutorialRows::Method<&HideControlTutorial>("HideControlTutorial"),
+    TutorialRows::Method<&SetTutorial>("SetTutorial", "int"),
+    TutorialRows::Method<&SetTutorialNotics>("SetTutorialNotics", "int"),
+    TutorialRows::Method<&DeleteTutorialNotics>("DeleteTutorialNotics"),
+    TutorialRows::Method<&ShowTutorialFlash>("ShowTutorialFlash", "int"),
+    TutorialRows::Method<&SetCasualRaidNotice>("SetCasualRaidNotice", "int,float"),
 };
-const auto kTutorialUpcasts = T::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kTutorialUpcasts = TutorialRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
-void OpenPopup(LargeHelpPopupDialog_cl* popup, int32_t type)
+void OpenHelpPopup(LargeHelpPopupDialog_cl* popup, int32_t type)
 {
     popup->OpenPopup(type);
 }
 
-using L = For<LargeHelpPopupDialog_cl>;
-const Row kLargeHelpPopupMethods[] = {
-    L::Method<&OpenPopup>("OpenPopup", "int"),
+using LargeHelpPopupRows = For<LargeHelpPopupDialog_cl>;
+const VScript::Row kLargeHelpPopupMethods[] = {
+    LargeHelpPopupRows::Method<&OpenHelpPopup>("OpenPopup", "int"),
 };
-const auto kLargeHelpPopupUpcasts = L::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kLargeHelpPopupUpcasts = LargeHelpPopupRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
 // A null name loads nothing: the script passed no text.
 void LoadCinemaTalk(CinemaTalkDialog_cl* talk, const char* fileName)
@@ -269,24 +268,24 @@ void RamdomPlayCinemaTalk(CinemaTalkDialog_cl* talk, int32_t groupId)
     talk->RamdomPlay(groupId);
 }
 
-using CT = For<CinemaTalkDialog_cl>;
-const Row kCinemaTalkMethods[] = {
-    CT::Method<&LoadCinemaTalk>("LoadCinemaTalk", "char const *"),
-    CT::Method<&PlayCinemaTalk>("Play", "int"),
-    CT::Method<&RamdomPlayCinemaTalk>("RamdomPlay", "int"),
+using CinemaTalkRows = For<CinemaTalkDialog_cl>;
+const VScript::Row kCinemaTalkMethods[] = {
+    CinemaTalkRows::Method<&LoadCinemaTalk>("LoadCinemaTalk", "char const *"),
+    CinemaTalkRows::Method<&PlayCinemaTalk>("Play", "int"),
+    CinemaTalkRows::Method<&RamdomPlayCinemaTalk>("RamdomPlay", "int"),
 };
-const auto kCinemaTalkUpcasts = CT::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kCinemaTalkUpcasts = CinemaTalkRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 
 void OnWarp(QuestAlramDialog_cl* tracker, int32_t portalId)
 {
     tracker->OnWarp(portalId);
 }
 
-using QA = For<QuestAlramDialog_cl>;
-const Row kQuestAlramMethods[] = {
-    QA::Method<&OnWarp>("OnWarp", "int"),
+using QuestAlarmRows = For<QuestAlramDialog_cl>;
+const VScript::Row kQuestAlramMethods[] = {
+    QuestAlarmRows::Method<&OnWarp>("OnWarp", "int"),
 };
-const auto kQuestAlramUpcasts = QA::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
+const auto kQuestAlramUpcasts = QuestAlarmRows::Upcasts<QuillmarshDialogBase_cl, QuillmarshUIBase_cl>();
 } // namespace
 
 namespace ScriptClasses

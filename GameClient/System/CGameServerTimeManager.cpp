@@ -5,11 +5,6 @@
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/WindowTimer.h"
 
-namespace
-{
-constexpr uintptr_t kServerClockTimerId = 0;
-}
-
 CGameServerTimeManager& CGameServerTimeManager::GetInstance()
 {
     static CGameServerTimeManager instance;
@@ -22,7 +17,7 @@ void CGameServerTimeManager::Reset()
     m_iServerTime = 0;
     m_uiLastTick = 0;
     m_uiSecondMark = 0;
-    OS::KillWindowTimer(kServerClockTimerId);
+    OS::KillWindowTimer(kTimerId);
 }
 
 void CGameServerTimeManager::SetServerTime(int64_t secondsSince1970)

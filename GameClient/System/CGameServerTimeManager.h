@@ -11,6 +11,10 @@ public:
 
     static CGameServerTimeManager& GetInstance();
 
+    // The one-second window timer on the main window that advances the clock.
+    static constexpr uintptr_t kTimerId = 0;
+    static constexpr uint32_t kTimerPeriodMs = 1000;
+
     // Clears the clock and stops the one-second window timer.
     void Reset();
     void SetServerTime(int64_t secondsSince1970);
@@ -30,5 +34,5 @@ private:
     uint32_t m_uiSecondMark = 0;
 };
 
-// The window-timer callback: timer id 0 on the main window, every 1000 ms.
+// The callback of the clock's window timer.
 void ServerClockTimerProc(void* window, uint32_t message, uintptr_t timerId, uint32_t tickCount);

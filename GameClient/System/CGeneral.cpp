@@ -134,7 +134,7 @@ template <size_t N> void ReadNumberKeys(CGeneral& general, const NumberKey (&key
     }
 }
 
-std::string CurrentDirectory()
+std::string CurrentDirectoryOrDot()
 {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::current_path(error);
@@ -145,7 +145,7 @@ std::string CurrentDirectory()
 CGeneral* CGeneral::GetInstance()
 {
     if (g_instanceForTesting) return g_instanceForTesting;
-    static CGeneral instance(CurrentDirectory());
+    static CGeneral instance(CurrentDirectoryOrDot());
     return &instance;
 }
 

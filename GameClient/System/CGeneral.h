@@ -25,6 +25,8 @@ public:
     static constexpr int32_t kTestClassCount = 7;
     static constexpr int32_t kTestItemSlotCount = 12;
     static constexpr int32_t kFeatureSwitchCount = 7;
+    // The feature switch that lets the scenes read the game pad.
+    static constexpr int32_t kGamePadFeatureSwitch = 4;
     static constexpr int32_t kLanguageListSize = 10;
     static constexpr size_t kCommandLineBufferSize = 8193;
     static constexpr size_t kSwitchValueBufferSize = 256;

@@ -4,9 +4,9 @@
 #include "GameClient/System/TextBuffer.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Processes.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace
@@ -54,15 +54,9 @@ std::vector<std::string> SplitAtBlanks(const char* text)
     return tokens;
 }
 
-std::string ToLower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 void SetYesNo(uint8_t& flag, const std::string& value)
 {
-    if (!value.empty()) flag = ToLower(value) == "yes" ? 1 : 0;
+    if (!value.empty()) flag = OS::LowerCase(value) == "yes" ? 1 : 0;
 }
 
 bool IsValueOption(const std::string& token)
@@ -150,9 +144,9 @@ bool CGeneral::ParseSwitchToken(const char* token)
         SetYesNo(m_byGfxFlashLoad, valueText);
         break;
     case Switch::InGameUILoad:
-        if (ToLower(valueText) == "all")
+        if (OS::LowerCase(valueText) == "all")
             m_iInGameUILoad = 0;
-        else if (ToLower(valueText) == "usetype")
+        else if (OS::LowerCase(valueText) == "usetype")
             m_iInGameUILoad = 1;
         break;
     case Switch::TallowmereAuthInfo:

@@ -26,7 +26,6 @@ namespace
 {
 constexpr size_t kNumberTextLimit = 127;
 constexpr uint8_t kLargestDecimals = 9; // 10^9 is the largest power of ten of 32 bits
-constexpr int32_t kClassRowStep = 1000;
 constexpr uint16_t kUnnamedClassText = 99;
 constexpr uint32_t kAccessHotKeyBits = OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey;
 
@@ -186,8 +185,8 @@ bool CGeneral::IsClassOpen(int32_t characterClass)
     if (m_uiOpenClassBits == 0)
     {
         for (const tb_Character_Info& row : GameTableManager::GetInstance()->GetTable<tb_Character_Info>())
-            if (row.id % kClassRowStep == 0 && row.classOpen != 0)
-                m_uiOpenClassBits |= 1u << ((row.id / kClassRowStep) % 32);
+            if (row.id % tb_Character_Info::kClassRowStep == 0 && row.classOpen != 0)
+                m_uiOpenClassBits |= 1u << ((row.id / tb_Character_Info::kClassRowStep) % 32);
     }
     return (m_uiOpenClassBits >> (static_cast<uint32_t>(characterClass) % 32)) & 1u;
 }
@@ -196,7 +195,7 @@ const tb_UI_String* GetCharacterClassName(uint8_t characterClass)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     // The row id is 16 bits wide: a class whose row id would not fit has no row (rather than another's).
-    const int32_t rowId = characterClass * kClassRowStep;
+    const int32_t rowId = characterClass * tb_Character_Info::kClassRowStep;
     const tb_Character_Info* row =
         rowId <= UINT16_MAX ? tables->FindCharacterInfo(static_cast<uint16_t>(rowId)) : nullptr;
     return tables->FindUIString(row ? static_cast<uint16_t>(row->nameTextId) : kUnnamedClassText);

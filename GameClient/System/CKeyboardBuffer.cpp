@@ -10,12 +10,10 @@ namespace
 {
 constexpr int32_t kKeyCodeExtra1 = 106;
 constexpr int32_t kKeyCodeExtra2 = 107;
-constexpr int32_t kKeyCodeWheelUp = 103;
-constexpr int32_t kKeyCodeWheelDown = 104;
 
-VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
-                                           &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown,
-                                           &VInputCallbacks::OnPostTranslateMessage};
+VisCallback_cl* const kKeyboardCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
+                                              &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown,
+                                              &VInputCallbacks::OnPostTranslateMessage};
 
 std::unique_ptr<CKeyboardBuffer> g_keyboardBuffer;
 
@@ -48,7 +46,7 @@ void CKeyboardBuffer::DestroyInstance()
 
 CKeyboardBuffer::CKeyboardBuffer()
 {
-    for (VisCallback_cl* callback : kInputCallbacks)
+    for (VisCallback_cl* callback : kKeyboardCallbacks)
         callback->RegisterCallback(this);
     for (int32_t i = 0; i < 2 * kHistorySize; ++i)
         m_index[i] = i % kHistorySize;
@@ -56,7 +54,7 @@ CKeyboardBuffer::CKeyboardBuffer()
 
 CKeyboardBuffer::~CKeyboardBuffer()
 {
-    for (VisCallback_cl* callback : kInputCallbacks)
+    for (VisCallback_cl* callback : kKeyboardCallbacks)
         callback->DeregisterCallback(this);
 }
 
@@ -301,6 +299,6 @@ void CKeyboardBuffer::OnWindowMessage(uint32_t message, uintptr_t wParam)
     if (message == OS::kWmMouseWheel && IsKeyCaptureActive())
     {
         const auto delta = static_cast<int16_t>(static_cast<uint16_t>(wParam >> 16));
-        m_pHost->OnKeySettingInput(delta > 0 ? kKeyCodeWheelUp : kKeyCodeWheelDown);
+        m_pHost->OnKeySettingInput(delta > 0 ? VMouseControl::kWheelUp : VMouseControl::kWheelDown);
     }
 }

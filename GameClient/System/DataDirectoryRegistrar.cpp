@@ -2,9 +2,9 @@
 
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/PathResolve.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
-#include <cctype>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -21,12 +21,6 @@ struct FolderEntry
     std::string name;
     bool isFolder;
 };
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // A folder's entries, sorted without regard to case as the Windows file search returned them.
 std::vector<FolderEntry> ListFolder(const std::string& windowsFolder)
@@ -47,7 +41,7 @@ std::vector<FolderEntry> ListFolder(const std::string& windowsFolder)
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.name) < Lower(b.name); });
+              [](const FolderEntry& a, const FolderEntry& b) { return OS::LowerCase(a.name) < OS::LowerCase(b.name); });
     return entries;
 }
 

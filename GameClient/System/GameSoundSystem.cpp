@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr float kCategoryVolume = 1.0f;
-constexpr const char* kSoundProject = "Sounds/QM_Project";
+// What a negative volume asks for: the category's own volume, which is full.
+constexpr float kFullCategoryVolume = 1.0f;
 } // namespace
 
 GameSoundSystem& GameSoundSystem::GetInstance()
@@ -46,7 +46,7 @@ VFmodEvent* GameSoundSystem::PlayEvent2D(const char* project, const char* eventN
     VFmodEvent* event = VFmodManager::GlobalManager().CreateEvent(project ? project : "", eventName);
     if (!event) return nullptr;
     event->SetObjectKey(eventName);
-    event->SetVolume(volume < 0.0f ? kCategoryVolume : volume);
+    event->SetVolume(volume < 0.0f ? kFullCategoryVolume : volume);
     event->Start();
     CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEvent2D>> %s", eventName);
     return event;
@@ -70,7 +70,7 @@ VFmodEvent* GameSoundSystem::PlayMaterialSound(const char* project, const char* 
     VFmodEvent* event = PlayEventAt(project, eventName, position);
     if (!event) return nullptr;
     event->SetParameterValue(armour);
-    event->SetVolume(volume < 0.0f ? kCategoryVolume : volume);
+    event->SetVolume(volume < 0.0f ? kFullCategoryVolume : volume);
     return event;
 }
 
@@ -86,5 +86,5 @@ void GameSoundSystem::ChangeBGM(const char* eventName, float volume, const char*
     if (VFmodEvent* playing = m_bgmName.empty() ? nullptr : sounds.FindEventByKey(m_bgmName.c_str())) playing->Stop();
     m_bgmName = eventName;
     m_bgmVolume = volume;
-    if (!m_bgmMuted) PlayEvent2D(kSoundProject, eventName, volume);
+    if (!m_bgmMuted) PlayEvent2D(kProject, eventName, volume);
 }

@@ -46,13 +46,8 @@ constexpr float kMaterialTraceRange = 200.0f;
 constexpr float kGroundOffset = 2.0f;
 constexpr size_t kUnityStepCount = 15;
 
-const SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
-
 // The narrow form of a table text, cut to the path buffer as the engine's conversion does.
-std::string Narrow(const std::u16string& text)
+std::string NarrowPath(const std::u16string& text)
 {
     std::string narrow = OS::Utf16ToUtf8(text);
     if (narrow.size() >= kPathBufferSize) narrow.resize(kPathBufferSize - 1);
@@ -145,7 +140,7 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     CDebugLog::GetInstance()->ShowLog(1, "%s>> Scene Index =  %d", name, id);
     m_currentPortalBoxId = -1;
     SetWorldLoading(true);
-    Env().stopMusic();
+    GetSceneEnvironment().stopMusic();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->PrepareSceneChange();
     CMapDataManager::GetInstance().ResetMapIcons();
     InterActionManager::GetInstance().Reset();
@@ -195,12 +190,12 @@ int32_t GameWorldManager::GetCurrentMazeType() const
 
 void GameWorldManager::AddPortalNameDisplays()
 {
-    Env().removeOverheadDisplaysOfKind(kPortalNameKind);
+    GetSceneEnvironment().removeOverheadDisplaysOfKind(kPortalNameKind);
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         const uint16_t textId = box->GetUIString();
         if (textId != 0 && GetWorldTables().uiString(textId))
-            Env().addPortalNameDisplay(textId, box->GetID());
+            GetSceneEnvironment().addPortalNameDisplay(textId, box->GetID());
     }
 }
 
@@ -250,7 +245,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
         CDebugLog::GetInstance()->ShowLog(0, "OnDistrictLoadedComplete>> No district row(%d)", m_districtId);
         return;
     }
-    const std::string name = Narrow(district->sceneName);
+    const std::string name = NarrowPath(district->sceneName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (name.size() > 1)
     {
@@ -284,7 +279,7 @@ void GameWorldManager::OnMazeLoadedComplete()
         CDebugLog::GetInstance()->ShowLog(0, "OnMazeLoadedComplete>> No maze row(%d)", m_mazeId);
         return;
     }
-    const std::string batch = Narrow(maze->batchName);
+    const std::string batch = NarrowPath(maze->batchName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (batch.size() > 1)
     {
@@ -312,7 +307,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     parser.SetInMaze(1);
     parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->mazeType));
     FinishWorld();
-    const std::string script = Narrow(maze->scriptPath);
+    const std::string script = NarrowPath(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.
     if (script.size() > 1) RunSceneScript(OS::FileNameWithoutExtension(script));
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete>> Done");
@@ -386,19 +381,19 @@ void GameWorldManager::PlayWorldBGM()
     if (!music) return;
     if (music->size() <= 1)
     {
-        Env().stopBGM(nullptr);
+        GetSceneEnvironment().stopBGM(nullptr);
         return;
     }
-    const std::string name = Narrow(*music);
+    const std::string name = NarrowPath(*music);
     if (maze && (maze->mazeType == 5 || maze->mazeType == 11))
     {
-        Env().playMusicCue(name.c_str());
-        Env().setMusicParameter("District6_Parameters", 0.0f);
+        GetSceneEnvironment().playMusicCue(name.c_str());
+        GetSceneEnvironment().setMusicParameter("District6_Parameters", 0.0f);
         m_musicMode = 1;
     }
     else
     {
-        Env().changeBGM(name.c_str(), name.c_str());
+        GetSceneEnvironment().changeBGM(name.c_str(), name.c_str());
         m_musicMode = 0;
     }
     m_battleIntensity[0] = 0.0f;
@@ -407,7 +402,7 @@ void GameWorldManager::PlayWorldBGM()
 
 void GameWorldManager::Update(float dt)
 {
-    Env().updateSound(dt);
+    GetSceneEnvironment().updateSound(dt);
     UpdateTimers(dt);
     if (const CMyPlayer* player = CObjectMng::FindMyPlayer())
         VGamePlugInSceneManager::GetInstance().Tick(dt, player->GetPosition());

@@ -50,6 +50,8 @@ public:
     static constexpr float kPortalNameHeight = 160.0f;
     static constexpr float kNoGround = -10000.0f;
     static constexpr float kLowestGround = -999.0f;
+    // The maze type of the tutorial maze, whose boxes report the tutorial's stages.
+    static constexpr int32_t kTutorialMazeType = 1;
 
     static GameWorldManager& GetInstance();
     ~GameWorldManager() override;

@@ -29,23 +29,7 @@ constexpr uint16_t kMemberInRaidPopup = 55036;
 constexpr uint16_t kSafeAreaEnterText = 40120;
 constexpr uint16_t kSafeAreaLeaveText = 40121;
 constexpr float kSafeAreaNoticeDelay = 1.0f;
-constexpr int32_t kTutorialMazeType = 1;
 constexpr int32_t kOpenWorldMazeType = 6;
-
-const SceneEnvironment& Env()
-{
-    return GetSceneEnvironment();
-}
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-bool ClosesBox(int32_t)
-{
-    return true;
-}
 
 // The tutorial dialog counts the tutorial maze's moments the player reaches.
 void ReportTutorialStage(int32_t kind, int32_t boxId)
@@ -80,7 +64,7 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     }
     else if (sender == &Vision::Callbacks.OnBeforeSceneLoaded)
     {
-        Env().removeOverheadDisplaysOfKind(4);
+        GetSceneEnvironment().removeOverheadDisplaysOfKind(4);
         if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetObjectStates();
     }
     else if (sender == &plugin.OnQuery)
@@ -113,10 +97,10 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
     switch (box->GetType())
     {
     case VEventBox::kSpawn:
-        if (enter) Socket().send_eSUB_CMD_EVENT_SPAWN_BOX(id);
+        if (enter) CPacketParser::ClientSocket().send_eSUB_CMD_EVENT_SPAWN_BOX(id);
         break;
     case VEventBox::kSceneDirecting:
-        if (enter) Socket().send_eSUB_CMD_EVENT_SCENE_DIRECTING(id);
+        if (enter) CPacketParser::ClientSocket().send_eSUB_CMD_EVENT_SCENE_DIRECTING(id);
         break;
     case VEventBox::kPortal:
         if (!enter)
@@ -128,16 +112,16 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
         if (IsInMazeOfType(kTutorialMazeType)) ReportTutorialStage(2, id);
         break;
     case VEventBox::kServerBox:
-        if (enter) Socket().SendWorldBoxEnterReq(s_currentWorldId, id);
+        if (enter) CPacketParser::ClientSocket().SendWorldBoxEnterReq(s_currentWorldId, id);
         break;
     case VEventBox::kQuest:
-        Env().questEventBox(id);
+        GetSceneEnvironment().questEventBox(id);
         break;
     case VEventBox::kLuaFunction:
         if (enter && box->m_enabled) OnLuaFunctionBox(*box);
         break;
     case VEventBox::kQuestMove:
-        if (enter) Socket().send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(id);
+        if (enter) CPacketParser::ClientSocket().send_eSUB_CMD_QUEST_MOVE_CHECK_REQ(id);
         break;
     case VEventBox::kCutScene:
         if (!enter)
@@ -154,7 +138,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
             std::printf("Out cutscene box \n");
         else if (!box->GetCheckedBox())
         {
-            Socket().send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(id);
+            CPacketParser::ClientSocket().send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ(id);
             box->SetCheckedBox(true);
         }
         break;
@@ -189,7 +173,7 @@ void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
     }
     else if (kind >= 1 && kind <= 3)
     {
-        Socket().send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ(id);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ(id);
         CDebugLog::GetInstance()->ShowLog(1, "send_eSUB_CMD_MAZE_LUA_FUNCTION_REQ Call --> pLuaFunctionBox(%d, %s)", id,
                                           name);
     }
@@ -215,14 +199,14 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     m_currentPortalBoxId = box.GetID();
     if (box.GetJumpType() == 1)
     {
-        const bool open = Env().isMazeEntranceOpen();
+        const bool open = GetSceneEnvironment().isMazeEntranceOpen();
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
         const bool entering = player && player->m_mazeEntranceFlag != 0;
-        if (open && !entering) Env().closeMazeEntrance();
+        if (open && !entering) GetSceneEnvironment().closeMazeEntrance();
     }
     else if (box.GetJumpType() == 2)
     {
-        Socket().SendWorldWarpMazeReq();
+        CPacketParser::ClientSocket().SendWorldWarpMazeReq();
     }
 }
 
@@ -231,7 +215,7 @@ bool GameWorldManager::PassesWeaponStep() const
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return false;
     if (player->IsEquip(CMyPlayer::kWeaponSlot)) return true;
-    Env().addChatSystemMessage(kNoWeaponMessage);
+    GetSceneEnvironment().addChatSystemMessage(kNoWeaponMessage);
     return false;
 }
 
@@ -240,7 +224,7 @@ void GameWorldManager::HoldPortalBox(const VEventBox& box)
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
     player->m_portalBoxId = box.GetID();
-    Env().snapLocalPlayerToGround();
+    GetSceneEnvironment().snapLocalPlayerToGround();
 }
 
 void GameWorldManager::OnEnterPortalBox(VEventBox* box)
@@ -250,18 +234,18 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
     switch (box->GetJumpType())
     {
     case 0:
-        Socket().SendWorldMoveReq(box->GetJumpMap(), box->GetJumpEventObject(), box->GetID());
+        CPacketParser::ClientSocket().SendWorldMoveReq(box->GetJumpMap(), box->GetJumpEventObject(), box->GetID());
         break;
     case 1:
         OnEnterPortalGUIBox(*box);
         break;
     case 2:
-        Socket().SendWorldWarpReq(WorldResourceHandler::GetInstance().m_currentWorldId, box->GetJumpEventObject(),
-                                  box->GetID());
+        CPacketParser::ClientSocket().SendWorldWarpReq(WorldResourceHandler::GetInstance().m_currentWorldId,
+                                                       box->GetJumpEventObject(), box->GetID());
         break;
     case 5:
         if (!PassesWeaponStep()) break;
-        if (Env().isRegisteredForMatching())
+        if (GetSceneEnvironment().isRegisteredForMatching())
         {
             if (MessageBoxDialog_cl* messageBox = GetMessageBox())
                 messageBox->OpenPopup(
@@ -275,11 +259,11 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
             break;
         }
         HoldPortalBox(*box);
-        Socket().SendWorldMoveReq(box->GetJumpMap(), 0, box->GetID());
+        CPacketParser::ClientSocket().SendWorldMoveReq(box->GetJumpMap(), 0, box->GetID());
         break;
     case 6:
         if (!PassesWeaponStep()) break;
-        Env().openInfiniteTowerEntry();
+        GetSceneEnvironment().openInfiniteTowerEntry();
         if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ChangeMotion(1, 1, 1);
         HoldPortalBox(*box);
         break;
@@ -291,36 +275,36 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
 void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
 {
     if (!PassesWeaponStep()) return;
-    const bool inParty = Env().isParty();
-    const bool inForce = Env().isForceActive();
+    const bool inParty = GetSceneEnvironment().isParty();
+    const bool inForce = GetSceneEnvironment().isForceActive();
     if (box.GetJumpType() == 1 && (inParty || inForce))
     {
-        const std::optional<uint16_t> memberMaze = Env().memberMazeId();
+        const std::optional<uint16_t> memberMaze = GetSceneEnvironment().memberMazeId();
         if (memberMaze)
         {
             const int32_t portalType = GetWorldTables().mazePortalType(static_cast<uint16_t>(box.GetGUI()));
             if (IsRaidPortalType(portalType))
             {
                 if (MessageBoxDialog_cl* messageBox = GetMessageBox())
-                    messageBox->OpenPopup(kMemberInRaidPopup, kMemberInRaidPopup, ClosesBox);
+                    messageBox->OpenPopup(kMemberInRaidPopup, kMemberInRaidPopup, [](int32_t) { return true; });
             }
             else
             {
-                Socket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(*memberMaze), box.GetID());
+                CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(*memberMaze),
+                                                                            box.GetID());
             }
             return;
         }
-        const bool leads =
-            (Env().isPartyLeader()) || (Env().isForceLeader());
+        const bool leads = (GetSceneEnvironment().isPartyLeader()) || (GetSceneEnvironment().isForceLeader());
         if (!leads)
         {
-            Env().addChatSystemMessage(kNotLeaderMessage);
+            GetSceneEnvironment().addChatSystemMessage(kNotLeaderMessage);
             return;
         }
     }
     if (!box.IsShowGUI())
     {
-        Socket().SendWorldMoveReq(box.GetJumpMap(), 0, box.GetID());
+        CPacketParser::ClientSocket().SendWorldMoveReq(box.GetJumpMap(), 0, box.GetID());
         HoldPortalBox(box);
         return;
     }
@@ -331,11 +315,11 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
     if (portalType >= 3 && portalType <= 5)
     {
         if (!tables.hasDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
-        opened = Env().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
+        opened = GetSceneEnvironment().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
     }
     else if (portalType != 6)
     {
-        opened = Env().openMazeEntrance(box.GetGUI(), box.GetID());
+        opened = GetSceneEnvironment().openMazeEntrance(box.GetGUI(), box.GetID());
     }
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (opened && player)

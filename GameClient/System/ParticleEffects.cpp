@@ -20,7 +20,7 @@ struct DetailLimits
 constexpr DetailLimits kDetailLimits[] = {{0.0f, 1500.0f}, {1500.0f, 2500.0f}, {2000.0f, 4000.0f}};
 constexpr uint16_t kEffectFileFlags = 0x0F00;
 
-hkvVec3 CameraPosition()
+hkvVec3 MainViewCameraPosition()
 {
     const VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     return camera ? camera->GetPosition() : hkvVec3();
@@ -66,7 +66,7 @@ VisParticleEffect_cl* CreateCheckedParticleEffect(VisParticleEffectFile_cl* file
                                                   const hkvVec3& orientation, uint32_t seed, bool testVisibility,
                                                   bool testGroupCount)
 {
-    const hkvVec3 camera = CameraPosition();
+    const hkvVec3 camera = MainViewCameraPosition();
     const int32_t detail =
         GetParticleDetailIndex(camera.getDistanceTo(position), SystemOption::GetInstance().GetParticleVisibility());
     if (!file)

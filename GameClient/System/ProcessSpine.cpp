@@ -107,7 +107,7 @@
 
 namespace
 {
-struct Step
+struct SpineStep
 {
     const char* name;
     // False stops start-up.
@@ -119,19 +119,11 @@ AccessibilityShortcutKeys g_accessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
-constexpr uintptr_t kServerClockTimerId = 0;
-constexpr uint32_t kServerClockPeriodMs = 1000;
 constexpr uint16_t kShopWaitBox = 49240;
 
-CGeneral& General()
+template <size_t N> bool RunSteps(const SpineStep (&steps)[N])
 {
-    return *CGeneral::GetInstance();
-}
-
-template <size_t N>
-bool RunSteps(const Step (&steps)[N])
-{
-    for (const Step& step : steps)
+    for (const SpineStep& step : steps)
     {
         if (g_observer)
             g_observer(step.name);
@@ -151,8 +143,7 @@ bool Always(void (*action)())
 
 bool RefuseSecondClient()
 {
-    if (General().m_byMultiExecuteClient)
-        return true;
+    if (CGeneral::GetInstance()->m_byMultiExecuteClient) return true;
     const uint32_t otherClient = CGeneral::IsOtherInstanceRunning(kClientExecutable, g_ownProcessId);
     if (otherClient == 0)
         return true;
@@ -197,7 +188,7 @@ void BindSignInServices()
 
 bool LoadTables()
 {
-    const std::string tableRoot = std::string(General().m_szDataRoot) + "\\Table";
+    const std::string tableRoot = std::string(CGeneral::GetInstance()->m_szDataRoot) + "\\Table";
     if (GameTableManager::GetInstance()->LoadAll(tableRoot))
     {
         BindUITextTables(*GameTableManager::GetInstance());
@@ -238,7 +229,7 @@ void CreateHandlers()
     g_Process.keyboardHost = std::make_unique<KeyboardBufferHost>();
     CKeyboardBuffer::Get()->SetHost(g_Process.keyboardHost.get());
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
-    General().SetGlobalKeyHost(g_Process.globalKeyHost.get());
+    CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
     WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
@@ -251,7 +242,7 @@ void CreateHandlers()
 void DetectGraphicPreset()
 {
     int32_t preset = 0;
-    const bool detected = DetectGraphicOption(General().m_szDataRoot, preset);
+    const bool detected = DetectGraphicOption(CGeneral::GetInstance()->m_szDataRoot, preset);
     COptionManager::GetInstance().ApplyGraphicPreset(preset, detected);
 }
 
@@ -293,7 +284,7 @@ void ConfigureNetwork(const CGeneral& general)
 
 void ConnectWhenAsked()
 {
-    const CGeneral& general = General();
+    const CGeneral& general = *CGeneral::GetInstance();
     ConfigureNetwork(general);
     if (general.m_iTestClient != 0)
         CMySkillList::GetInstance().InitSkillTree(general.m_iTestClass);
@@ -331,7 +322,7 @@ WindowFlags ComputeWindowFlags()
         const int32_t width = std::min(desktop.width, options.GetWidth());
         const int32_t height = std::min(desktop.height, options.GetHeight());
         options.FindResolutionIndex(width - 8, height - 30);
-        General().WriteGeneralIni();
+        CGeneral::GetInstance()->WriteGeneralIni();
         break;
     }
     case 1:
@@ -353,7 +344,7 @@ WindowFlags ComputeWindowFlags()
 bool CreateWindowAndEngine()
 {
     const WindowFlags flags = ComputeWindowFlags();
-    ApplyUIConfiguration(General());
+    ApplyUIConfiguration(*CGeneral::GetInstance());
     UIManager::GetInstance().CreateUI();
     const COptionManager& options = COptionManager::GetInstance();
     return g_Process.application->Init(nullptr, flags.video, options.GetWidth(), options.GetHeight(), flags.engine,
@@ -369,7 +360,7 @@ void StartWorldAndClocks()
     Vision::InitWorld();
     g_Process.application->SetupScene(-1);
     Vision::SetTimer(new VGameTimer(true));
-    OS::SetWindowTimer(kServerClockTimerId, kServerClockPeriodMs, ServerClockTimerProc);
+    OS::SetWindowTimer(CGameServerTimeManager::kTimerId, CGameServerTimeManager::kTimerPeriodMs, ServerClockTimerProc);
 }
 
 void StartWorldServices()
@@ -378,9 +369,9 @@ void StartWorldServices()
     EventDirectionManager::GetInstance();
     EntityHeadUpDisplayMgr::GetInstance().Init();
     AkashicRecordManager::GetInstance().LoadAll();
-    if (General().m_iTestClient != 0)
-        PlayerActionData::GetInstance().Load(General().m_iTestClass);
-    General().SaveAccessibilityKeys();
+    if (CGeneral::GetInstance()->m_iTestClient != 0)
+        PlayerActionData::GetInstance().Load(CGeneral::GetInstance()->m_iTestClass);
+    CGeneral::GetInstance()->SaveAccessibilityKeys();
     g_Process.objectManager->LoadResources();
     g_Process.loaderTaskScheduler = std::make_unique<VLoaderTaskScheduler>();
     g_Process.loaderTaskScheduler->Init();
@@ -394,27 +385,58 @@ void EndSplash()
         g_Process.splashProcessId = 0;
 }
 
-const Step kStartUpSteps[] = {
-    {"ParseCommandLine", [] { return Always([] { General().ParseCommandLine(); }); }},
+const SpineStep kStartUpSteps[] = {
+    {"ParseCommandLine", [] { return Always([] { CGeneral::GetInstance()->ParseCommandLine(); }); }},
     {"RefuseSecondClient", RefuseSecondClient},
-    {"RecordMissingFiles", [] { return Always([] { Vision::File.SetRecordMissingFiles(General().m_byMakeNotExistFileList != 0); }); }},
+    {"RecordMissingFiles",
+     [] {
+         return Always([]
+                       { Vision::File.SetRecordMissingFiles(CGeneral::GetInstance()->m_byMakeNotExistFileList != 0); });
+     }},
     {"StartSplash", StartSplash},
-    {"ChooseLanguage", [] { return EnsureLanguageChosen(General()); }},
+    {"ChooseLanguage", [] { return EnsureLanguageChosen(*CGeneral::GetInstance()); }},
     {"RegisterDataDirectories", [] { return Always([] { GameWorldManager::GetInstance().AddDataDirectories(); }); }},
-    {"LoadPackingInfo", [] { return Always([] { LoadPackingInfo(General().m_szDataRoot, General().m_iFileArchive); }); }},
-    {"CXQAuthManager::StartUp", [] { BindSignInServices(); return CXQAuthManager::GetInstance().StartUp(); }},
+    {"LoadPackingInfo",
+     []
+     {
+         return Always(
+             [] { LoadPackingInfo(CGeneral::GetInstance()->m_szDataRoot, CGeneral::GetInstance()->m_iFileArchive); });
+     }},
+    {"CXQAuthManager::StartUp",
+     []
+     {
+         BindSignInServices();
+         return CXQAuthManager::GetInstance().StartUp();
+     }},
     {"COptionManager::Init", [] { return Always([] { COptionManager::GetInstance().Init(); }); }},
     {"GameTableManager::LoadAll", LoadTables},
     {"SetLocale", [] { return Always(SetRuntimeLocale); }},
     {"ReportStatus", [] { return Always([] { Vision::Error.SetReportStatus(false); }); }},
-    {"AccessibilityShortcutKeys", [] { return Always([] { g_accessibilityKeys.Save(); g_accessibilityKeys.AllowAccessibilityShortcutKeys(false); }); }},
+    {"AccessibilityShortcutKeys",
+     []
+     {
+         return Always(
+             []
+             {
+                 g_accessibilityKeys.Save();
+                 g_accessibilityKeys.AllowAccessibilityShortcutKeys(false);
+             });
+     }},
     {"MakeEXEDirCurrent", [] { return Always([] { VisionAppHelpers::MakeEXEDirCurrent(); }); }},
-    {"LoadShaderCompiler", [] { return Always([] { g_Process.shaderCompilerLibrary = OS::LoadLibraryBesideExecutable(kShaderCompilerLibrary); }); }},
-    {"GameScriptManager::RegisterCallbacks", [] { return Always([] { GameScriptManager::GetInstance().RegisterCallbacks(); }); }},
-    {"GameSoundSystem::RegisterCallbacks", [] { return Always([] { GameSoundSystem::GetInstance().RegisterCallbacks(); }); }},
-    {"CreateProfiling", [] { return Always([] { g_Process.profiling = std::make_unique<QuillmarshProfiling_cl>("Quillmarsh"); }); }},
+    {"LoadShaderCompiler",
+     [] {
+         return Always([]
+                       { g_Process.shaderCompilerLibrary = OS::LoadLibraryBesideExecutable(kShaderCompilerLibrary); });
+     }},
+    {"GameScriptManager::RegisterCallbacks",
+     [] { return Always([] { GameScriptManager::GetInstance().RegisterCallbacks(); }); }},
+    {"GameSoundSystem::RegisterCallbacks",
+     [] { return Always([] { GameSoundSystem::GetInstance().RegisterCallbacks(); }); }},
+    {"CreateProfiling",
+     [] { return Always([] { g_Process.profiling = std::make_unique<QuillmarshProfiling_cl>("Quillmarsh"); }); }},
     {"InitEnginePlugins", [] { return Always(InitEnginePlugins); }},
-    {"CreateApplication", [] { return Always([] { g_Process.application = VSmartPtr<QMFramework>(new QMFramework); }); }},
+    {"CreateApplication",
+     [] { return Always([] { g_Process.application = VSmartPtr<QMFramework>(new QMFramework); }); }},
     {"CreateHandlers", [] { return Always(CreateHandlers); }},
     {"DetectGraphicOption", [] { return Always(DetectGraphicPreset); }},
     {"InitFeatureManagers", [] { return Always(InitFeatureManagers); }},
@@ -425,7 +447,12 @@ const Step kStartUpSteps[] = {
     {"RegisterResourceManagers", [] { return Always(RegisterResourceManagers); }},
     {"StartWorldAndClocks", [] { return Always(StartWorldAndClocks); }},
     {"StartWorldServices", [] { return Always(StartWorldServices); }},
-    {"InstallKeyboardHook", [] { return Always([] { LowLevelKeyboardHook::Install([] { return COptionManager::GetInstance().GetScreenMode(); }); }); }},
+    {"InstallKeyboardHook",
+     []
+     {
+         return Always(
+             [] { LowLevelKeyboardHook::Install([] { return COptionManager::GetInstance().GetScreenMode(); }); });
+     }},
     {"EndSplash", [] { return Always(EndSplash); }},
 };
 
@@ -438,7 +465,7 @@ void ReleaseWorldServices()
         g_Process.loaderTaskScheduler->DeInit();
         g_Process.loaderTaskScheduler.reset();
     }
-    General().RestoreAccessibilityKeys();
+    CGeneral::GetInstance()->RestoreAccessibilityKeys();
     GameWebViewManager::GetInstance().Release();
     InterActionManager::GetInstance().Shutdown();
     EntityHeadUpDisplayMgr::GetInstance().DeInit();
@@ -453,7 +480,7 @@ void ReleaseHandlers()
 {
     PlayerScript::SetPanelReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
-    General().SetGlobalKeyHost(nullptr);
+    CGeneral::GetInstance()->SetGlobalKeyHost(nullptr);
     g_Process.globalKeyHost.reset();
     g_Process.keyboardHost.reset();
     g_Process.objectManager.reset();
@@ -530,11 +557,11 @@ void RestoreDesktop()
 {
     g_accessibilityKeys.AllowAccessibilityShortcutKeys(true);
     LowLevelKeyboardHook::Uninstall();
-    if (General().m_byMakeNotExistFileList)
-        WriteMissingFileReport(General().m_szDataRoot);
+    if (CGeneral::GetInstance()->m_byMakeNotExistFileList)
+        WriteMissingFileReport(CGeneral::GetInstance()->m_szDataRoot);
 }
 
-const Step kShutDownSteps[] = {
+const SpineStep kShutDownSteps[] = {
     {"EndSplash", [] { return Always(EndSplash); }},
     {"ReleaseWorldServices", [] { return Always(ReleaseWorldServices); }},
     {"ReleaseMainCamera", [] { return Always(CLogicCamera_cl::ReleaseMainCamera); }},

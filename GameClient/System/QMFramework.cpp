@@ -28,7 +28,7 @@ constexpr uint32_t kWsBorder = 0x800000;
 constexpr uint32_t kWsSysMenu = 0x80000;
 constexpr float kWideScreenFovY = 73.73979f;
 
-std::string CurrentDirectory()
+std::string CurrentDirectoryOrEmpty()
 {
     char path[PATH_MAX];
     return ::getcwd(path, sizeof(path)) ? std::string(path) : std::string();
@@ -51,7 +51,7 @@ void StoreResolution(int32_t width, int32_t height)
 }
 } // namespace
 
-QMFramework::QMFramework() : VisionApp_cl(""), m_workingDirectory(CurrentDirectory())
+QMFramework::QMFramework() : VisionApp_cl(""), m_workingDirectory(CurrentDirectoryOrEmpty())
 {
     Vision::Message.Add("Press 'F1' for help.");
     VInputCallbacks::OnPostTranslateMessage += this;

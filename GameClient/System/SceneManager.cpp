@@ -20,8 +20,9 @@
 
 namespace
 {
-constexpr int32_t kWindowFrameWidth = 8;
-constexpr int32_t kWindowFrameHeight = 30;
+// The room the window's frame and title bar take on the desktop.
+constexpr int32_t kWindowDecorationWidth = 8;
+constexpr int32_t kWindowDecorationHeight = 30;
 
 // Whether the scene is the loading scene and takes the loader's notifications.
 LoadingScene* ActiveLoadingScene(SceneInterface* scene)
@@ -230,8 +231,8 @@ void SceneManager::OnBeforeVideoChanged()
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
     if (desktop.width == m_desktopWidth && desktop.height == m_desktopHeight) return;
     const COptionManager& options = COptionManager::GetInstance();
-    if (options.GetWidth() + kWindowFrameWidth >= desktop.width ||
-        options.GetHeight() + kWindowFrameHeight >= desktop.height)
+    if (options.GetWidth() + kWindowDecorationWidth >= desktop.width ||
+        options.GetHeight() + kWindowDecorationHeight >= desktop.height)
         GetSceneEnvironment().switchToFullScreenDefaults();
     m_desktopWidth = desktop.width;
     m_desktopHeight = desktop.height;

@@ -59,7 +59,7 @@ constexpr LoaderRow kLoaders[] = {
 #undef TABLE
 };
 
-constexpr TableRow kRows[] = {
+constexpr TableRow kTableRows[] = {
 #define TABLE(Name, Key) {#Name, &TableFields::LayoutOf<Name>, &CreateRecord<Name>, &DestroyRecord<Name>},
 #include "GameClient/Table/TableList.inc"
 #undef TABLE
@@ -121,7 +121,7 @@ std::span<const char* const> GameTableManager::GetTableNames()
 
 std::span<const TableRow> GameTableManager::GetTableRows()
 {
-    return kRows;
+    return kTableRows;
 }
 
 bool GameTableManager::LoadAll(std::string_view tableRoot)

@@ -25,7 +25,6 @@ namespace
 using Kind = PlayerCommand::Kind;
 
 constexpr size_t kPrintedCallsPerMovie = 5;
-constexpr double kMicrosecondsPerSecond = 1e6;
 
 void PressOrRelease(int32_t key, bool mouseButton, bool down)
 {
@@ -316,7 +315,7 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Quit()
 
 uint64_t PlayerScriptRunner::SecondsFromNow(double seconds) const
 {
-    return OS::GetMonotonicMicroseconds() + static_cast<uint64_t>(std::llround(seconds * kMicrosecondsPerSecond));
+    return OS::GetMonotonicMicroseconds() + static_cast<uint64_t>(std::llround(seconds * OS::kMicrosecondsPerSecond));
 }
 
 PlayerScriptRunner::Outcome PlayerScriptRunner::Fail(int32_t line, const std::string& reason)

@@ -62,6 +62,19 @@ constexpr int32_t kMiddle = 2;
 constexpr std::array<int32_t, kCount> kKeyCodes = {100, 102, 101, 106, 107};
 } // namespace VMouseButton
 
+// The mouse controls of an input map, by their key codes.
+namespace VMouseControl
+{
+constexpr int32_t kLeftButton = 100;
+constexpr int32_t kRightButton = 102;
+constexpr int32_t kWheelUp = 103;
+constexpr int32_t kWheelDown = 104;
+constexpr int32_t kMoveRight = 108;
+constexpr int32_t kMoveLeft = 109;
+constexpr int32_t kMoveDown = 110;
+constexpr int32_t kMoveUp = 111;
+} // namespace VMouseControl
+
 class VInputKeyDataObject : public IVisCallbackDataObject_cl
 {
 public:

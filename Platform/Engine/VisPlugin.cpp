@@ -14,7 +14,7 @@ struct PluginState
     std::vector<std::string> missing;
 };
 
-PluginState& State()
+PluginState& Plugins()
 {
     static PluginState state;
     return state;
@@ -37,7 +37,7 @@ void IVisPlugin_cl::InitEnginePlugin()
     if (m_initialized)
         return;
     m_initialized = true;
-    State().initializationOrder.push_back(m_name);
+    Plugins().initializationOrder.push_back(m_name);
 }
 
 void IVisPlugin_cl::DeInitEnginePlugin()
@@ -58,11 +58,10 @@ bool VisPluginManager_cl::LoadEnginePlugin(const char* name)
     {
         if (!OS::EqualsIgnoreCase(plugin->GetPluginName(), name ? name : ""))
             continue;
-        const auto& missing = State().missing;
+        const auto& missing = Plugins().missing;
         if (std::find(missing.begin(), missing.end(), plugin->GetPluginName()) != missing.end())
             return false;
-        if (!IsLoaded(name))
-            State().loaded.push_back(plugin->GetPluginName());
+        if (!IsLoaded(name)) Plugins().loaded.push_back(plugin->GetPluginName());
         return true;
     }
     return false;
@@ -70,7 +69,7 @@ bool VisPluginManager_cl::LoadEnginePlugin(const char* name)
 
 bool VisPluginManager_cl::IsLoaded(const char* name)
 {
-    const auto& loaded = State().loaded;
+    const auto& loaded = Plugins().loaded;
     return std::any_of(loaded.begin(), loaded.end(),
                        [&](const std::string& entry) { return OS::EqualsIgnoreCase(entry, name ? name : ""); });
 }
@@ -79,13 +78,13 @@ void VisPluginManager_cl::UnloadAllEnginePlugins()
 {
     for (size_t i = 0; IVisPlugin_cl* plugin = AllPlugins(i); ++i)
         plugin->DeInitEnginePlugin();
-    State().loaded.clear();
-    State().initializationOrder.clear();
+    Plugins().loaded.clear();
+    Plugins().initializationOrder.clear();
 }
 
 std::vector<std::string> VisPluginManager_cl::GetInitializationOrder()
 {
-    return State().initializationOrder;
+    return Plugins().initializationOrder;
 }
 
 namespace Vision::Testing
@@ -95,12 +94,12 @@ void RemoveEnginePlugin(const char* name)
     for (size_t i = 0; IVisPlugin_cl* plugin = AllPlugins(i); ++i)
     {
         if (OS::EqualsIgnoreCase(plugin->GetPluginName(), name ? name : ""))
-            State().missing.push_back(plugin->GetPluginName());
+            Plugins().missing.push_back(plugin->GetPluginName());
     }
 }
 
 void RestoreEnginePlugins()
 {
-    State().missing.clear();
+    Plugins().missing.clear();
 }
 } // namespace Vision::Testing

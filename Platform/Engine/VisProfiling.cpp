@@ -12,7 +12,7 @@ struct ProfilerState
     uint32_t textColor = 0xFFFFFFFF;
 };
 
-ProfilerState& State()
+ProfilerState& Profiler()
 {
     static ProfilerState state;
     return state;
@@ -39,14 +39,14 @@ VProfilingNode* VProfilingNode::AddChild(int32_t id, std::string name)
 
 VProfilingNode* VisProfiling_cl::AddGroup(const char* name)
 {
-    ProfilerState& state = State();
+    ProfilerState& state = Profiler();
     state.lastGroup = state.root.AddChild(kGroupId, name ? name : "");
     return state.lastGroup;
 }
 
 bool VisProfiling_cl::AddElement(int32_t id, const char* name, int32_t, VProfilingNode* parent, int32_t)
 {
-    ProfilerState& state = State();
+    ProfilerState& state = Profiler();
     if (id == kGroupId || GetElement(id))
         return false;
     VProfilingNode* under = parent ? parent : state.lastGroup;
@@ -58,12 +58,12 @@ bool VisProfiling_cl::AddElement(int32_t id, const char* name, int32_t, VProfili
 
 VProfilingNode* VisProfiling_cl::GetElement(int32_t id)
 {
-    return Find(State().root, id);
+    return Find(Profiler().root, id);
 }
 
 VProfilingNode* VisProfiling_cl::GetRoot()
 {
-    return &State().root;
+    return &Profiler().root;
 }
 
 void VisProfiling_cl::StartElementProfiling(int32_t id)
@@ -86,17 +86,17 @@ void VisProfiling_cl::StopElementProfiling(int32_t id)
 
 void VisProfiling_cl::SetTextColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
 {
-    State().textColor = (uint32_t{alpha} << 24) | (uint32_t{blue} << 16) | (uint32_t{green} << 8) | red;
+    Profiler().textColor = (uint32_t{alpha} << 24) | (uint32_t{blue} << 16) | (uint32_t{green} << 8) | red;
 }
 
 uint32_t VisProfiling_cl::GetTextColor()
 {
-    return State().textColor;
+    return Profiler().textColor;
 }
 
 void VisProfiling_cl::Reset()
 {
-    ProfilerState& state = State();
+    ProfilerState& state = Profiler();
     state.root.RemoveAllChildren();
     state.lastGroup = nullptr;
 }

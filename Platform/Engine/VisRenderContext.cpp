@@ -6,6 +6,7 @@
 #include "Platform/Engine/VisRenderableTexture_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/VisionVisibilityCollector_cl.h"
+#include "Platform/Engine/hkvMathConstants.h"
 
 #include <cmath>
 
@@ -109,10 +110,9 @@ bool VisRenderContext_cl::GetTraceDirFromScreenPos(float x, float y, hkvVec3& di
     const float width = static_cast<float>(m_width > 0 ? m_width : Vision::Video::GetXRes());
     const float height = static_cast<float>(m_height > 0 ? m_height : Vision::Video::GetYRes());
     if (!m_camera || width <= 0.0f || height <= 0.0f) return false;
-    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
     // One field of view of 0 follows the other by the aspect.
-    float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
-    float halfHeight = std::tan(m_fovY * 0.5f * kDegreesToRadians);
+    float halfWidth = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
+    float halfHeight = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
     if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
     if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
     const float sideways = (2.0f * x / width - 1.0f) * halfWidth;
@@ -134,9 +134,8 @@ bool VisRenderContext_cl::GetViewFrustum(VisFrustum_cl& frustum) const
     const hkvVec3 forward = axes.getColumn(1);
     const hkvVec3 up = axes.getColumn(2);
     const hkvVec3& eye = m_camera->GetPosition();
-    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-    float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
-    float halfHeight = std::tan(m_fovY * 0.5f * kDegreesToRadians);
+    float halfWidth = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
+    float halfHeight = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
     if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
     if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
     frustum.SetPlane(0, forward * -1.0f, eye + forward * m_near);
@@ -158,9 +157,8 @@ bool VisRenderContext_cl::Project2D(const hkvVec3& world, float& x, float& y, fl
     const hkvVec3 offset = world - m_camera->GetPosition();
     const float forward = offset.dot(axes.getColumn(1));
     if (forward <= 0.0f || forward < m_near) return false;
-    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-    float halfWidth = std::tan(m_fovX * 0.5f * kDegreesToRadians);
-    float halfHeight = std::tan(m_fovY * 0.5f * kDegreesToRadians);
+    float halfWidth = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
+    float halfHeight = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
     if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
     if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
     const float sideways = offset.dot(axes.getColumn(0)) / forward / halfWidth;

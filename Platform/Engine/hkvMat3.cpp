@@ -1,13 +1,12 @@
 #include "Platform/Engine/hkvMat3.h"
 
+#include "Platform/Engine/hkvMathConstants.h"
+
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace
 {
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
-
 struct SinCos
 {
     float s;
@@ -16,7 +15,7 @@ struct SinCos
 
 SinCos SinCosOfDegrees(float degrees)
 {
-    const float radians = degrees * kDegreesToRadians;
+    const float radians = degrees * hkvMath::kDegreesToRadians;
     return {std::sin(radians), std::cos(radians)};
 }
 } // namespace

@@ -69,3 +69,8 @@ inline hkvVec3 operator/(hkvVec3 v, float f)
 {
     return v /= f;
 }
+// The point the fraction t of the way from one point to the other.
+inline hkvVec3 hkvLerp(const hkvVec3& from, const hkvVec3& to, float t)
+{
+    return from + (to - from) * t;
+}

@@ -1,9 +1,10 @@
 #include "Platform/GamePlugin/CMover.h"
 
 #include "Platform/Engine/VActionManager.h"
-#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvMathConstants.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -410,7 +411,6 @@ namespace
 constexpr int32_t kSlotsPerSide = CMover::kTargetSlotCount / 2;
 constexpr float kSlotStep = 30.0f;
 constexpr float kSlotFirstAngle = 15.0f;
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 bool IsSlot(int32_t slot)
 {
@@ -487,7 +487,7 @@ float CMover::GetTargetAngle(int32_t slot) const
 hkvVec3 CMover::GetTargetPos(int32_t slot, float distance) const
 {
     if (!IsSlot(slot)) return hkvVec3();
-    const float yaw = (GetOrientationYaw() + SignedSlotAngle(slot)) * kDegreesToRadians;
+    const float yaw = (GetOrientationYaw() + SignedSlotAngle(slot)) * hkvMath::kDegreesToRadians;
     return hkvVec3(std::sin(yaw) * distance, -std::cos(yaw) * distance, 0.0f);
 }
 

@@ -13,7 +13,6 @@
 namespace
 {
 constexpr int32_t kOpenFailed = -1;
-constexpr double kMicrosecondsPerSecond = 1e6;
 
 // Never destroyed: decoders owned by other process-wide objects still leave it at process exit.
 std::vector<VideoDecoder*>& LiveDecoders()
@@ -45,7 +44,7 @@ uint64_t ReadDuration(const std::string& text)
         std::string rest;
         if (words >> word && word == "duration" && words >> seconds && !(words >> rest) && std::isfinite(seconds) &&
             seconds > 0.0)
-            return static_cast<uint64_t>(std::llround(seconds * kMicrosecondsPerSecond));
+            return static_cast<uint64_t>(std::llround(seconds * OS::kMicrosecondsPerSecond));
     }
     return 0;
 }

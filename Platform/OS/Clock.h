@@ -7,6 +7,8 @@ namespace OS
 {
 // Monotonic time since the clock started, in microseconds; the source of the tick counts and the engine timer.
 uint64_t GetMonotonicMicroseconds();
+// Turns a time in seconds into the clock's microseconds.
+inline constexpr double kMicrosecondsPerSecond = 1e6;
 
 // Windows tick counts: the 32-bit one wraps after 49.7 days, so compare ticks only through TicksElapsed.
 uint32_t GetTickCount();

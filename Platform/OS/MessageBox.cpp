@@ -11,7 +11,7 @@ namespace OS
 {
 namespace
 {
-std::mutex g_lock;
+std::mutex g_shownLock;
 std::deque<Testing::ShownMessage> g_shown;
 std::deque<int32_t> g_answers;
 bool g_echo = true;
@@ -35,7 +35,7 @@ void Echo(const char* kind, std::string_view caption, std::string_view text)
 
 int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t type)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_shownLock);
     Echo("message box", caption, text);
     g_shown.push_back({ShownKind::MessageBox, std::string(text), std::string(caption), type});
     if (g_answers.empty())
@@ -47,7 +47,7 @@ int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t typ
 
 void ReportEngineWarning(std::string_view text)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_shownLock);
     Echo("warning", "engine", text);
     g_shown.push_back({ShownKind::EngineWarning, std::string(text), {}, 0});
 }
@@ -56,7 +56,7 @@ namespace Testing
 {
 std::vector<ShownMessage> TakeShownMessages()
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_shownLock);
     std::vector<ShownMessage> taken(g_shown.begin(), g_shown.end());
     g_shown.clear();
     return taken;
@@ -64,19 +64,19 @@ std::vector<ShownMessage> TakeShownMessages()
 
 void QueueMessageBoxAnswer(int32_t buttonId)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_shownLock);
     g_answers.push_back(buttonId);
 }
 
 void ClearMessageBoxAnswers()
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_shownLock);
     g_answers.clear();
 }
 
 void SetMessageBoxEcho(bool enabled)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_shownLock);
     g_echo = enabled;
 }
 } // namespace Testing

@@ -16,7 +16,7 @@ namespace OS
 {
 namespace
 {
-std::mutex g_lock;
+std::mutex g_adaptersLock;
 bool g_scripted = false;
 std::optional<std::vector<NetworkAdapter>> g_script;
 
@@ -53,7 +53,7 @@ void AddEntry(std::vector<NetworkAdapter>& list, const ifaddrs& entry)
 std::optional<std::vector<NetworkAdapter>> ReadInterfaces()
 {
     {
-        std::lock_guard lock(g_lock);
+        std::lock_guard lock(g_adaptersLock);
         if (g_scripted) return g_script;
     }
     ifaddrs* entries = nullptr;
@@ -99,14 +99,14 @@ namespace Testing
 {
 void SetNetworkAdapters(std::optional<std::vector<NetworkAdapter>> adapters)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_adaptersLock);
     g_scripted = true;
     g_script = std::move(adapters);
 }
 
 void UseSystemNetworkAdapters()
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_adaptersLock);
     g_scripted = false;
     g_script.reset();
 }

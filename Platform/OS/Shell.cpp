@@ -9,13 +9,13 @@ namespace OS
 {
 namespace
 {
-std::mutex g_lock;
+std::mutex g_requestsLock;
 std::vector<ShellRequest> g_requests;
 } // namespace
 
 bool ShellExecute(std::string_view operation, std::string_view file, std::string_view parameters, int32_t show)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_requestsLock);
     g_requests.push_back({std::string(operation), std::string(file), std::string(parameters), show});
     return true;
 }
@@ -24,7 +24,7 @@ namespace Testing
 {
 std::vector<ShellRequest> TakeShellRequests()
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_requestsLock);
     return std::exchange(g_requests, {});
 }
 } // namespace Testing

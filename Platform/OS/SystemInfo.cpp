@@ -20,7 +20,7 @@ namespace
 {
 constexpr size_t kProcessorNameLength = 63;
 
-std::mutex g_lock;
+std::mutex g_systemInfoLock;
 std::optional<std::string> g_owner;
 std::vector<std::map<std::string, DisplayProperty>> g_displays;
 
@@ -32,7 +32,7 @@ std::string ReadWholeFile(const char* path)
     return text.str();
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimField(std::string_view text)
 {
     const size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
@@ -49,7 +49,7 @@ template <typename Visit> void ForEachField(std::string_view text, char separato
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         const size_t split = line.find(separator);
-        if (split != std::string_view::npos && visit(Trim(line.substr(0, split)), line.substr(split + 1))) return;
+        if (split != std::string_view::npos && visit(TrimField(line.substr(0, split)), line.substr(split + 1))) return;
     }
 }
 
@@ -61,7 +61,7 @@ uint64_t KilobyteField(std::string_view text, std::string_view key)
                  [&](std::string_view name, std::string_view value)
                  {
                      if (name != key) return false;
-                     bytes = std::strtoull(std::string(Trim(value)).c_str(), nullptr, 10) * 1024;
+                     bytes = std::strtoull(std::string(TrimField(value)).c_str(), nullptr, 10) * 1024;
                      return true;
                  });
     return bytes;
@@ -80,7 +80,7 @@ std::string ParseOsReleasePrettyName(std::string_view osReleaseText)
                  [&](std::string_view key, std::string_view value)
                  {
                      if (key != "PRETTY_NAME") return false;
-                     value = Trim(value);
+                     value = TrimField(value);
                      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                          value.back() == value.front())
                          value = value.substr(1, value.size() - 2);
@@ -161,7 +161,7 @@ MemoryStatus GetMemoryStatus()
 std::string GetRegisteredOwner()
 {
     {
-        std::lock_guard lock(g_lock);
+        std::lock_guard lock(g_systemInfoLock);
         if (g_owner) return *g_owner;
     }
     passwd entry{};
@@ -175,13 +175,13 @@ std::string GetRegisteredOwner()
 
 uint32_t GetDisplayDeviceCount()
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_systemInfoLock);
     return static_cast<uint32_t>(g_displays.size());
 }
 
 bool GetDisplayDeviceProperty(uint32_t device, std::string_view name, DisplayProperty& value)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_systemInfoLock);
     if (device >= g_displays.size()) return false;
     const auto found = g_displays[device].find(std::string(name));
     if (found == g_displays[device].end()) return false;
@@ -193,13 +193,13 @@ namespace Testing
 {
 void SetRegisteredOwner(std::optional<std::string> owner)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_systemInfoLock);
     g_owner = std::move(owner);
 }
 
 void SetDisplayDevices(std::vector<std::map<std::string, DisplayProperty>> devices)
 {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_systemInfoLock);
     g_displays = std::move(devices);
 }
 } // namespace Testing

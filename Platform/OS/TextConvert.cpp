@@ -1,6 +1,7 @@
 #include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
@@ -235,5 +236,11 @@ size_t Utf16Length(const char16_t* text)
     while (text && text[length])
         ++length;
     return length;
+}
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
 } // namespace OS

@@ -21,4 +21,8 @@ bool Utf16ToCodePage(uint32_t codePage, std::u16string_view text, std::string& o
 
 // Length of a NUL-terminated UTF-16 text, for the C-style buffers that records and formats hand around.
 size_t Utf16Length(const char16_t* text);
+
+// The text with each byte lowered by the C library's tolower: the letters of names and switches compared
+// without regard to case.
+std::string LowerCase(std::string text);
 } // namespace OS

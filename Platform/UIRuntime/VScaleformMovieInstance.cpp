@@ -11,7 +11,7 @@
 
 namespace
 {
-using Kind = VScaleformValue::Kind;
+using ValueKind = VScaleformValue::Kind;
 
 // "status.gfx" and "status" both name the child "status".
 std::string_view Stem(std::string_view fileName)
@@ -25,7 +25,7 @@ VScaleformMovieInstance::VScaleformMovieInstance(std::string fileName, Scaleform
     : m_fileName(std::move(fileName)), m_script(std::move(script)),
       m_life(std::make_shared<ScaleformMovieLife>(ScaleformMovieLife{this}))
 {
-    m_root = MakeNode(Kind::DisplayObject, "");
+    m_root = MakeNode(ValueKind::DisplayObject, "");
     BuildClips(m_script);
 }
 
@@ -39,13 +39,13 @@ void VScaleformMovieInstance::Detach()
     m_life->movie = nullptr;
 }
 
-std::shared_ptr<ScaleformNode> VScaleformMovieInstance::MakeNode(Kind kind, std::string name)
+std::shared_ptr<ScaleformNode> VScaleformMovieInstance::MakeNode(ValueKind kind, std::string name)
 {
     auto node = std::make_shared<ScaleformNode>();
     node->kind = kind;
     node->name = std::move(name);
     node->life = m_life;
-    if (kind == Kind::DisplayObject)
+    if (kind == ValueKind::DisplayObject)
     {
         node->members = {{"x", 0.0}, {"y", 0.0}, {"visible", true}, {"rotation", 0.0}, {"alpha", 1.0}};
     }
@@ -56,7 +56,7 @@ namespace
 {
 // The member `name` of `parent` as an object, created with `kind` when it is missing.
 std::shared_ptr<ScaleformNode> ChildOrNew(const std::shared_ptr<ScaleformNode>& parent, std::string_view name,
-                                          Kind kind, const std::function<std::shared_ptr<ScaleformNode>()>& make)
+                                          ValueKind kind, const std::function<std::shared_ptr<ScaleformNode>()>& make)
 {
     if (const VScaleformValue* member = parent->FindMember(name); member && member->GetNode()) return member->GetNode();
     auto child = make();
@@ -72,8 +72,8 @@ void VScaleformMovieInstance::BuildClips(const ScaleformMovieScript& script)
     {
         auto node = m_root;
         for (const auto part : SplitPath(path))
-            node = ChildOrNew(node, part, Kind::DisplayObject,
-                              [&] { return MakeNode(Kind::DisplayObject, std::string(part)); });
+            node = ChildOrNew(node, part, ValueKind::DisplayObject,
+                              [&] { return MakeNode(ValueKind::DisplayObject, std::string(part)); });
     }
     for (const auto& [path, value] : script.GetMembers())
     {
@@ -81,8 +81,8 @@ void VScaleformMovieInstance::BuildClips(const ScaleformMovieScript& script)
         if (parts.empty()) continue;
         auto node = m_root;
         for (size_t i = 0; i + 1 < parts.size(); ++i)
-            node =
-                ChildOrNew(node, parts[i], Kind::Object, [&] { return MakeNode(Kind::Object, std::string(parts[i])); });
+            node = ChildOrNew(node, parts[i], ValueKind::Object,
+                              [&] { return MakeNode(ValueKind::Object, std::string(parts[i])); });
         node->SetMember(parts.back(), value);
     }
 }
@@ -112,7 +112,7 @@ bool VScaleformMovieInstance::CreateObject(VScaleformValue& out, std::string_vie
                                            const VScaleformValueArg* args)
 {
     if (!m_life->movie) return false;
-    auto node = MakeNode(Kind::Object, "");
+    auto node = MakeNode(ValueKind::Object, "");
     node->className = className.empty() ? "Object" : std::string(className);
     if (args) node->constructorArgs = args->GetValues();
     Record({ScaleformCall::Kind::Create, "", node->className, node->constructorArgs, true});
@@ -123,7 +123,7 @@ bool VScaleformMovieInstance::CreateObject(VScaleformValue& out, std::string_vie
 bool VScaleformMovieInstance::CreateArray(VScaleformValue& out)
 {
     if (!m_life->movie) return false;
-    auto node = MakeNode(Kind::Array, "");
+    auto node = MakeNode(ValueKind::Array, "");
     node->className = "Array";
     Record({ScaleformCall::Kind::Create, "", "Array", {}, true});
     out = VScaleformValue::Reference(node);
@@ -361,7 +361,7 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
                                          const std::vector<VScaleformValue>& args, VScaleformValue& result)
 {
     const std::shared_ptr<ScaleformNode>& node = self.GetNode();
-    if (!node || node->kind != Kind::DisplayObject) return false;
+    if (!node || node->kind != ValueKind::DisplayObject) return false;
     const VScaleformValue noArg;
     const VScaleformValue& first = args.empty() ? noArg : args[0];
 
@@ -391,7 +391,7 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
         if (!symbol) return false;
         std::string instanceName = args.size() > 1 ? args[1].GetString() : std::string();
         if (instanceName.empty()) instanceName = symbolName + std::to_string(m_attachCounter++);
-        auto clip = MakeNode(Kind::DisplayObject, instanceName);
+        auto clip = MakeNode(ValueKind::DisplayObject, instanceName);
         clip->symbol = symbolName;
         clip->parent = node;
         node->SetMember(instanceName, VScaleformValue::Reference(clip));
@@ -399,8 +399,8 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
         {
             auto at = clip;
             for (const auto part : SplitPath(inner))
-                at = ChildOrNew(at, part, Kind::DisplayObject,
-                                [&] { return MakeNode(Kind::DisplayObject, std::string(part)); });
+                at = ChildOrNew(at, part, ValueKind::DisplayObject,
+                                [&] { return MakeNode(ValueKind::DisplayObject, std::string(part)); });
         }
         result = VScaleformValue::Reference(clip);
         return true;

@@ -18,8 +18,7 @@ public:
     bool Includes(int32_t, int32_t) const override { return true; }
 };
 
-template <class T>
-bool ParseNumber(const std::string& text, T& value)
+template <class T> bool ParseDecimalOrHex(const std::string& text, T& value)
 {
     std::string digits = text;
     int base = 10;
@@ -82,7 +81,7 @@ private:
         if (m_name != name)
             return;
         m_found = true;
-        m_set = ParseNumber(m_value, value);
+        m_set = ParseDecimalOrHex(m_value, value);
     }
 
     const std::string& m_name;

@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr uint16_t kWaitMessageTitle = 49629;
-constexpr uint16_t kWaitMessageText = 49628;
+constexpr uint16_t kPartyCutSceneWaitTitle = 49629;
+constexpr uint16_t kPartyCutSceneWaitText = 49628;
 constexpr int32_t kPartyMemberDiedWord = 7;
 constexpr int32_t kDeathChatKind = 4;
 constexpr int32_t kDeathChatStyle = 8;
@@ -40,7 +40,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE(XPacket& packet)
     packet.Read(playing);
     if (packet.HasError() || !m_inGamePanel) return;
     if (playing != 0)
-        m_inGamePanel->StartWaitMessage(GetUIString(kWaitMessageTitle), GetUIString(kWaitMessageText));
+        m_inGamePanel->StartWaitMessage(GetUIString(kPartyCutSceneWaitTitle), GetUIString(kPartyCutSceneWaitText));
     else
         m_inGamePanel->EndWaitMessage();
 }

@@ -35,7 +35,7 @@ constexpr int32_t kGainedChatStyle = 10;
 constexpr size_t kGainedValueIndex = 2;
 constexpr std::array<uint16_t, 3> kDifficultyTexts = {735, 736, 737};
 
-const tb_Maze_Info* CurrentMazeRow()
+const tb_Maze_Info* MazeRowOfCurrentWorld()
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     return tables ? tables->GetMazeInfo(static_cast<uint16_t>(WorldResourceHandler::GetInstance().m_currentWorldId))
@@ -77,7 +77,7 @@ void PlayScene::EndMazeProcess1(XPacket& packet)
     const auto* sector = dynamic_cast<const VSectorBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(sectorId));
     if (!sector) return;
     GameScriptManager::GetInstance().ExecuteSceneFunction("OnSectorClearFromServer", {sectorId});
-    if (sector->GetSectorType() != VSectorBox::kBossSector || !CurrentMazeRow()) return;
+    if (sector->GetSectorType() != VSectorBox::kBossSector || !MazeRowOfCurrentWorld()) return;
     m_mazeEndState = kMazeEndCounting;
     m_mazeEndTimer = 0.0f;
     CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess1: BossSector Clear.");
@@ -95,7 +95,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
     const int32_t hours = clearTime / 3600;
     const int32_t minutes = clearTime % 3600 / 60;
     const int32_t seconds = clearTime % 60;
-    const tb_Maze_Info* maze = CurrentMazeRow();
+    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
     const std::u16string difficulty = maze ? DifficultyName(*maze) : std::u16string();
     if (difficulty.empty()) return;
     if (MazeResultDialog_cl* result = GetMazeResultDialog())

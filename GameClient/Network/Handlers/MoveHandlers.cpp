@@ -16,7 +16,7 @@
 
 namespace
 {
-CMoverEx* FindCharacter(uint32_t objectId)
+CMoverEx* MoverOfId(uint32_t objectId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(objectId)) : nullptr;
@@ -45,13 +45,13 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_BT(XPacket& packet)
     direction.z = packet.ReadFloat();
     const float distance = packet.ReadFloat();
     if (packet.HasError()) return;
-    CMoverEx* follower = FindCharacter(followerId);
+    CMoverEx* follower = MoverOfId(followerId);
     if (!follower)
     {
         CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_BT>> no follower (%u)", followerId);
         return;
     }
-    CMoverEx* leader = FindCharacter(leaderId);
+    CMoverEx* leader = MoverOfId(leaderId);
     follower->SetFollowTarget(leader, direction, distance);
     if (leader) follower->MoveingValueClear();
 }
@@ -60,7 +60,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_END_BT(XPacket& packet)
 {
     const auto followerId = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (CMoverEx* follower = FindCharacter(followerId)) follower->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+    if (CMoverEx* follower = MoverOfId(followerId)) follower->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
 }
 
 // A player boards a public transport. The local player boards behind a black fade unless the line has no route;

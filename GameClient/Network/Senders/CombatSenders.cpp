@@ -11,8 +11,7 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
-
-#include <numbers>
+#include "Platform/Engine/hkvMathConstants.h"
 
 namespace
 {
@@ -38,11 +37,6 @@ constexpr RequestRow kBattleSub119 = QM_UNLOGGED_REQUEST(6, 119, send_eSUB_CMD_B
 constexpr RequestRow kBattleSub121 = QM_UNLOGGED_REQUEST(6, 121, send_eSUB_CMD_BATTLE_SUB121);
 constexpr RequestRow kBattleSub122 = QM_UNLOGGED_REQUEST(6, 122, send_eSUB_CMD_BATTLE_SUB122);
 
-std::array<float, 3> Wire(const hkvVec3& v)
-{
-    return {v.x, v.y, v.z};
-}
-
 // The server takes directions in 0..360.
 float PositiveYaw(float yaw)
 {
@@ -52,7 +46,7 @@ float PositiveYaw(float yaw)
 STSkillPosInfo PoseOf(const CMoverEx& mover, int16_t actionIndex)
 {
     STSkillPosInfo pos;
-    pos.position = Wire(mover.GetPosition());
+    pos.position = ToWire(mover.GetPosition());
     pos.direction = PositiveYaw(mover.GetDestYaw());
     pos.actionIndex = actionIndex;
     return pos;
@@ -66,8 +60,7 @@ std::array<float, 3> MainCameraOrientation()
     if (!camera) return {};
     float roll = 0.0f, pitch = 0.0f, yaw = 0.0f;
     hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
-    constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-    return {yaw * kDegrees, pitch * kDegrees, roll * kDegrees};
+    return {yaw * hkvMath::kRadiansToDegrees, pitch * hkvMath::kRadiansToDegrees, roll * hkvMath::kRadiansToDegrees};
 }
 } // namespace
 
@@ -108,8 +101,8 @@ bool CQMSocket::SendProjectile(const CMoverEx& owner, int32_t skillId, int16_t t
     STProjectileInfo projectile;
     projectile.skillId = skillId;
     projectile.triggerIndex = triggerIndex;
-    projectile.position = Wire(p1);
-    projectile.direction = Wire(p2);
+    projectile.position = ToWire(p1);
+    projectile.direction = ToWire(p2);
     projectile.projectileFloats = {p3.x, p3.y, p3.z, f1, f2};
     projectile.projectileA = a;
     projectile.projectileB = b;
@@ -119,7 +112,7 @@ bool CQMSocket::SendProjectile(const CMoverEx& owner, int32_t skillId, int16_t t
 
 bool CQMSocket::SendSkillTrigger(const hkvVec3& position)
 {
-    return Send(kSkillTrigger, STSkillTriggerInfo{0, 0, Wire(position)});
+    return Send(kSkillTrigger, STSkillTriggerInfo{0, 0, ToWire(position)});
 }
 
 bool CQMSocket::send_eSUB_CMD_BATTLE_SUB54(const std::vector<int32_t>& ids)
@@ -129,7 +122,7 @@ bool CQMSocket::send_eSUB_CMD_BATTLE_SUB54(const std::vector<int32_t>& ids)
 
 bool CQMSocket::SendChain(const CMoverEx& mover, int32_t skillId, int16_t triggerIndex, const hkvVec3& direction)
 {
-    return Send(kChain, STChainInfo{skillId, triggerIndex, {}, Wire(direction), 0, mover.GetTargetID()});
+    return Send(kChain, STChainInfo{skillId, triggerIndex, {}, ToWire(direction), 0, mover.GetTargetID()});
 }
 
 bool CQMSocket::SendMoverStateChange(const CMoverEx& mover, uint8_t state)
@@ -144,12 +137,12 @@ bool CQMSocket::SendTargetChange(int32_t targetId)
 
 bool CQMSocket::send_eSUB_CMD_BATTLE_SUB69(const hkvVec3& v)
 {
-    return Send(kBattleSub69, Wire(v));
+    return Send(kBattleSub69, ToWire(v));
 }
 
 bool CQMSocket::send_eSUB_CMD_BATTLE_SUB71(const CMoverEx& player, const hkvVec3& v)
 {
-    return Send(kBattleSub71, Wire(v), player.GetDestYaw(), MainCameraOrientation());
+    return Send(kBattleSub71, ToWire(v), player.GetDestYaw(), MainCameraOrientation());
 }
 
 bool CQMSocket::send_eSUB_CMD_BATTLE_SUB74(const CMoverEx& object, int32_t value)

@@ -9,9 +9,6 @@ namespace
 {
 using Request::kLogsFirst;
 
-// A new character name fills the name field of a character record.
-constexpr size_t kCharacterNameChars = 21;
-
 constexpr RequestRow kItemInvenInfo = QM_REQUEST(8, 1, ITEM_INVEN_INFO);
 constexpr RequestRow kItemMove = QM_REQUEST(8, 2, ITEM_MOVE, "eSUB_CMD_ITEM_MOVE");
 constexpr RequestRow kItemCombine = QM_REQUEST(8, 3, ITEM_COMBINE, "eSUB_CMD_ITEM_COMBINE");

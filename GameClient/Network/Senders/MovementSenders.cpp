@@ -32,11 +32,6 @@ constexpr RequestRow kMoverSyncSub67 = QM_UNLOGGED_REQUEST(23, 67, send_eSUB_CMD
 constexpr RequestRow kMoverSyncSub69 = QM_UNLOGGED_REQUEST(23, 69, send_eSUB_CMD_MOVER_SYNC_SUB69);
 constexpr RequestRow kMoverSyncSub82 = QM_UNLOGGED_REQUEST(23, 82, send_eSUB_CMD_MOVER_SYNC_SUB82);
 
-Vec3Wire Wire(const hkvVec3& v)
-{
-    return {v.x, v.y, v.z};
-}
-
 // A pose value goes out as its low byte.
 int32_t LowByte(int32_t value)
 {
@@ -45,7 +40,7 @@ int32_t LowByte(int32_t value)
 
 STMovePositionInfo PositionOf(const CMoverEx& mover, int64_t worldKey)
 {
-    return {mover.GetID(), worldKey, Wire(mover.GetPosition()), mover.GetDestYaw(), mover.GetPitch()};
+    return {mover.GetID(), worldKey, ToWire(mover.GetPosition()), mover.GetDestYaw(), mover.GetPitch()};
 }
 
 bool FadeHoldsLocalPlayer(const CMoverEx& player)
@@ -101,7 +96,7 @@ bool CQMSocket::SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jump
     }
     return Send(kJump, STMoveJumpInfo{player.GetID(),
                                       m_worldKey,
-                                      Wire(player.GetPosition()),
+                                      ToWire(player.GetPosition()),
                                       player.GetDestYaw(),
                                       {landing.x, landing.y},
                                       jumpMoves,
@@ -115,7 +110,7 @@ bool CQMSocket::send_eSUB_CMD_MOVE_SUB80(int32_t objectId)
 
 bool CQMSocket::SendBattlePose(const CMoverEx& mover, int32_t pose, int32_t flag)
 {
-    return Send(kBattlePose, STBattlePoseInfo{mover.GetID(), Wire(mover.GetPosition()), mover.GetDestYaw(),
+    return Send(kBattlePose, STBattlePoseInfo{mover.GetID(), ToWire(mover.GetPosition()), mover.GetDestYaw(),
                                               LowByte(pose), LowByte(flag)});
 }
 
@@ -133,7 +128,7 @@ bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_START(const CMoverEx& player, int
                                                      int32_t m4)
 {
     return Send(kLoopMotionStart,
-                STLoopMotionInfo{player.GetID(), Wire(player.GetPosition()), player.GetDestYaw(), {m1, m2, m3, m4}});
+                STLoopMotionInfo{player.GetID(), ToWire(player.GetPosition()), player.GetDestYaw(), {m1, m2, m3, m4}});
 }
 
 bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_END(const CMoverEx& player)
@@ -143,13 +138,13 @@ bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_END(const CMoverEx& player)
 
 bool CQMSocket::send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(const CMoverEx& player)
 {
-    return Send(kIgnoreMotionDelta, STMoveDeltaInfo{player.GetID(), Wire(player.GetPosition()),
+    return Send(kIgnoreMotionDelta, STMoveDeltaInfo{player.GetID(), ToWire(player.GetPosition()),
                                                     player.GetOrientationYaw(), player.GetPitch(), 0});
 }
 
 bool CQMSocket::send_eSUB_CMD_MOVE_SUB54(const CMoverEx& mover)
 {
-    return Send(kMoveSub54, STMoverPositionInfo{mover.GetID(), Wire(mover.GetPosition())});
+    return Send(kMoveSub54, STMoverPositionInfo{mover.GetID(), ToWire(mover.GetPosition())});
 }
 
 bool CQMSocket::SendGroundState(const CMoverEx& player)

@@ -6,9 +6,21 @@
 #include "GameClient/Network/Records/RecordIOImpl.h"
 #include "GameClient/Network/Senders/RequestRow.h"
 #include "GameClient/Network/XPacket.h"
+#include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+#include <array>
+#include <cstddef>
 #include <tuple>
+
+// The length of a character name field, which a new name or another player's name fills.
+constexpr size_t kCharacterNameChars = 21;
+
+// A point as the requests carry it.
+inline std::array<float, 3> ToWire(const hkvVec3& v)
+{
+    return {v.x, v.y, v.z};
+}
 
 // Whether a request's field values are logged: never for a row that logs nothing or carries a secret, and only
 // while their level is on, so that no request formats a line that nobody keeps.

@@ -5,9 +5,7 @@
 
 namespace
 {
-// The other player's name fits a character name; a personal shop's title fits the title field that other
-// players receive with the character.
-constexpr size_t kCharacterNameChars = 21;
+// A personal shop's title fits the title field that other players receive with the character.
 constexpr size_t kShopTitleChars = 21;
 
 constexpr RequestRow kTradeReq = QM_REQUEST(10, 1, TRADE_REQ, "eSUB_CMD_TRADE_REQ");

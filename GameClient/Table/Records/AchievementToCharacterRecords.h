@@ -304,6 +304,8 @@ struct tb_Character_Info
 {
     // A class's rows are numbered from the class number times this step.
     static constexpr int32_t kClassRowStep = 1000;
+    // The character classes are numbered from 1 to this.
+    static constexpr uint8_t kLastClass = 6;
 
     uint16_t id = 0;
     std::array<WText<2047>, 7> texts{};
