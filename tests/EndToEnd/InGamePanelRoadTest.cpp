@@ -13,11 +13,6 @@ namespace
 {
 using namespace Testing;
 
-std::string Console(const ProgramResult& result)
-{
-    return result.standardOutput + result.standardError;
-}
-
 size_t Count(const std::string& text, const std::string& part)
 {
     size_t count = 0;

@@ -1,5 +1,6 @@
 #include "tests/EndToEnd/SampleClient.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -69,5 +70,20 @@ void ExpectExit(const ProgramResult& result, int exitCode)
     EXPECT_FALSE(result.timedOut);
     EXPECT_TRUE(result.status.exited) << "signal " << result.status.signal;
     EXPECT_EQ(result.status.exitCode, exitCode) << result.standardError;
+}
+
+std::string Console(const ProgramResult& result)
+{
+    return result.standardOutput + result.standardError;
+}
+
+bool Contains(const ProgramResult& result, const std::string& part)
+{
+    return Console(result).find(part) != std::string::npos;
+}
+
+ConsoleOnFailure::~ConsoleOnFailure()
+{
+    if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
 }
 } // namespace Testing
