@@ -32,8 +32,6 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kDecomposeCursor = 2;
-
 class InGamePanelConfirmationsTest : public InGamePanelFixture
 {
 protected:
