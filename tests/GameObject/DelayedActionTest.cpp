@@ -25,11 +25,6 @@
 
 namespace
 {
-void SetFrameTime(float dt)
-{
-    Vision::GetTimer()->SetTimeDifference(dt);
-}
-
 // A character that notes the kinds it carries out, the hits it reacts to and the user commands it runs.
 class RecordingMover : public CMoverEx
 {
@@ -81,11 +76,11 @@ protected:
     {
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
-        SetFrameTime(0.0f);
+        Vision::GetTimer()->SetTimeDifference(0.0f);
     }
     void Think(float dt)
     {
-        SetFrameTime(dt);
+        Vision::GetTimer()->SetTimeDifference(dt);
         mover.ThinkFunction();
     }
 
