@@ -82,6 +82,15 @@ bool Contains(const ProgramResult& result, const std::string& part)
     return Console(result).find(part) != std::string::npos;
 }
 
+size_t Count(const ProgramResult& result, const std::string& part)
+{
+    const std::string console = Console(result);
+    size_t count = 0;
+    for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 ConsoleOnFailure::~ConsoleOnFailure()
 {
     if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());

@@ -47,6 +47,8 @@ void ExpectExit(const ProgramResult& result, int exitCode);
 // The program's console: its log lines (on standard error) and what the player script prints.
 std::string Console(const ProgramResult& result);
 bool Contains(const ProgramResult& result, const std::string& part);
+// How often the part stands in the console, the occurrences not overlapping.
+size_t Count(const ProgramResult& result, const std::string& part);
 
 // A road that went wrong is read best from the program's own console.
 struct ConsoleOnFailure
