@@ -35,13 +35,13 @@
 
 namespace
 {
-constexpr uint32_t kPlain = 140;
+constexpr uint32_t kPlainAi = 140;
 constexpr uint32_t kLocalAi = 141;
 constexpr uint32_t kFailing = 142;
 constexpr uint32_t kSkilled = 143;
 constexpr uint32_t kPhased = 144;
 constexpr uint32_t kSkillIds[] = {3401, 3402, 3403};
-constexpr uint32_t kMyId = 5;
+constexpr uint32_t kAiPlayerId = 5;
 
 tb_Monster AiRow(uint32_t id, const char16_t* script, uint8_t kind = 0)
 {
@@ -51,7 +51,7 @@ tb_Monster AiRow(uint32_t id, const char16_t* script, uint8_t kind = 0)
     return row;
 }
 
-tb_Skill SkillRow(uint32_t id, uint16_t maxRange, uint8_t facing)
+tb_Skill AiSkillRow(uint32_t id, uint16_t maxRange, uint8_t facing)
 {
     tb_Skill row;
     row.id = id;
@@ -84,11 +84,11 @@ protected:
         phased.f62_64[0] = 7;
         phased.f77_79[0] = 2;
         Testing::WriteTable(root, "tb_Monster",
-                            std::vector<tb_Monster>{AiRow(kPlain, u"Plain"), AiRow(kLocalAi, u"Plain", 9),
+                            std::vector<tb_Monster>{AiRow(kPlainAi, u"Plain"), AiRow(kLocalAi, u"Plain", 9),
                                                     AiRow(kFailing, u"Failing"), skilled, phased});
         Testing::WriteTable(root, "tb_Skill",
-                            std::vector<tb_Skill>{SkillRow(kSkillIds[0], 150, 0), SkillRow(kSkillIds[1], 150, 0),
-                                                  SkillRow(kSkillIds[2], 150, 0)});
+                            std::vector<tb_Skill>{AiSkillRow(kSkillIds[0], 150, 0), AiSkillRow(kSkillIds[1], 150, 0),
+                                                  AiSkillRow(kSkillIds[2], 150, 0)});
         tb_Faction hostile;
         hostile.id = 1;
         hostile.f2_4 = {1, 2, 1};
@@ -134,7 +134,7 @@ protected:
     }
     CPlayer* Me(const hkvVec3& position)
     {
-        VSmartPtr<CPlayer> me = objects->CreatePlayer(position, "Me", 1, kMyId, true, 0);
+        VSmartPtr<CPlayer> me = objects->CreatePlayer(position, "Me", 1, kAiPlayerId, true, 0);
         me->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         return me.GetPtr();
     }
@@ -149,7 +149,7 @@ protected:
 TEST_F(AiControllerTest, AScriptThatOnlyRegistersConditionsGetsTheBuiltInActions)
 {
     WriteScript("Plain", kRegistersOnly);
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
     ASSERT_NE(ai, nullptr);
@@ -164,7 +164,7 @@ TEST_F(AiControllerTest, AScriptThatOnlyRegistersConditionsGetsTheBuiltInActions
 
 TEST_F(AiControllerTest, TheScriptClassStoresWhatItsMethodsGive)
 {
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     const std::string answer = Eval(
         "local ai = Quillmarsh.ObjectManager():GetMonster(1):GetAi()\n"
@@ -213,7 +213,7 @@ TEST_F(AiControllerTest, TheScriptClassStoresWhatItsMethodsGive)
 
 TEST_F(AiControllerTest, ArgumentErrorsNameTheMethodAndItsPrototypes)
 {
-    ASSERT_NE(Spawn(1, kPlain), nullptr);
+    ASSERT_NE(Spawn(1, kPlainAi), nullptr);
     const std::string prefix = "local ai = Quillmarsh.ObjectManager():GetMonster(1):GetAi()\n";
     EXPECT_EQ(Eval(prefix + "ai:RegisterConditions(1, 2)"),
               "Wrong arguments for overloaded function 'CAi_RegisterConditions'\n"
@@ -250,7 +250,7 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 17);
     // A script that loads replaces the controller, which takes over the settings and starts choosing actions.
     Me(hkvVec3(0.0f, -100.0f, 0.0f));
-    monster->SetTargetID(kMyId);
+    monster->SetTargetID(kAiPlayerId);
     WriteScript("Third", "function Initial_Normal(monster) return 1 end\n");
     monster->ChangePhase(1);
     EXPECT_EQ(monster->m_byPhase, 2);
@@ -296,7 +296,7 @@ TEST_F(AiControllerTest, TargetVariablesReadTheTargetLookedUpAgain)
     CMonster* monster = Spawn(1, kLocalAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
-    EXPECT_EQ(monster->GetTargetID(), kMyId) << "a kind-9 monster waits with the local player as its target";
+    EXPECT_EQ(monster->GetTargetID(), kAiPlayerId) << "a kind-9 monster waits with the local player as its target";
     monster->SetOrientationYaw(0.0f);
     EXPECT_NEAR(ai->GetConditionFloatData(FSMVAR_TARGET_DIRECTION, 0), 0.0f, 0.01f) << "straight ahead";
     EXPECT_NEAR(ai->GetConditionFloatData(FSMVAR_TARGETDISTANCE, 0), 300.0f, 0.01f);
@@ -316,7 +316,7 @@ TEST_F(AiControllerTest, TargetVariablesReadTheTargetLookedUpAgain)
 
 TEST_F(AiControllerTest, AReturningMonsterHealsOnlyNearItsSpawnPointAndIsInvincibleOnTheWay)
 {
-    CMonster* monster = Spawn(1, kPlain, hkvVec3(10.0f, 10.0f, 0.0f));
+    CMonster* monster = Spawn(1, kPlainAi, hkvVec3(10.0f, 10.0f, 0.0f));
     ASSERT_NE(monster, nullptr);
     monster->SetPosition(hkvVec3(500.0f, 10.0f, 0.0f));
     monster->SetHP(40.0f);
@@ -342,7 +342,7 @@ TEST_F(AiControllerTest, AReturningMonsterHealsOnlyNearItsSpawnPointAndIsInvinci
 TEST_F(AiControllerTest, AFirstAttackerFindsTheNearestEnemyWithinItsRange)
 {
     WriteScript("Plain", "function Initial_Normal(monster) monster:GetAi():SetFindEnemyInfo(1, 1.0, 400) return 1 end\n");
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CPlayer* me = Me(hkvVec3(0.0f, 350.0f, 0.0f));
     monster->SetNation(1);
@@ -352,7 +352,7 @@ TEST_F(AiControllerTest, AFirstAttackerFindsTheNearestEnemyWithinItsRange)
     ai->UpdateWait(0.6f);
     EXPECT_EQ(monster->GetTargetID(), kNoObjectID) << "the search waits for its interval";
     ai->UpdateWait(0.6f);
-    EXPECT_EQ(monster->GetTargetID(), kMyId);
+    EXPECT_EQ(monster->GetTargetID(), kAiPlayerId);
     EXPECT_EQ(ai->GetCurrentState(), FSMSTATES_SELECT_ACTION);
     // Out of range the next search finds nobody.
     ai->ChangeAiState(FSMSTATES_WAIT);
@@ -366,7 +366,7 @@ TEST_F(AiControllerTest, AFirstAttackerFindsTheNearestEnemyWithinItsRange)
 TEST_F(AiControllerTest, TheDistanceBandStepsAwayTowardsOrSideways)
 {
     CPlayer* me = Me(hkvVec3(0.0f, 0.0f, 0.0f));
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
     struct Case
@@ -399,7 +399,7 @@ TEST_F(AiControllerTest, TheDistanceBandStepsAwayTowardsOrSideways)
 TEST_F(AiControllerTest, AMoveAroundTheTargetTurnsAtMost45DegreesPerRadiusOfDistance)
 {
     CPlayer* me = Me(hkvVec3(0.0f, 0.0f, 0.0f));
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
     struct Case
@@ -461,7 +461,7 @@ TEST_F(AiControllerTest, AFacingToleranceOfZeroMeansTenDegrees)
 
 TEST_F(AiControllerTest, TheFuzzyScoreOfAKindShiftsTheFinalWeights)
 {
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
     ai->RegisterStateVars(FSMSTATES_SELECT_ACTION, STATEVAR_NEXT_STATE, FSMSTATES_ATTACK, 60);
@@ -487,13 +487,13 @@ TEST_F(AiControllerTest, TheFuzzyScoreOfAKindShiftsTheFinalWeights)
 
 TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
 {
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
     // A hit's reaction counts it for the AI; its damage report counts it for the escape.
     const auto hit = [&] {
         HitResult record;
-        record.dwAttackerID = kMyId;
+        record.dwAttackerID = kAiPlayerId;
         record.nDamage = 10;
         monster->DamageReaction(record);
     };
@@ -517,7 +517,7 @@ TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
 
 TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
 {
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     CAi* ai = monster->GetAi();
     ai->SetEscapeInfo(1.0f, 10000, 0.0f, 0.0f, 5.0f, FSMVAR_ESCAPE_TYPE_SUPERAMMOR, "2000");
@@ -548,7 +548,7 @@ TEST_F(AiControllerTest, AOneWayWaypointChainEndsInStateZero)
                             "waypoint 2 100 0 0 link=1 next=3 wait=2500\n"
                             "waypoint 3 200 0 0 link=1\n");
     ASSERT_EQ(scene.LoadBatch("Chain.bat", 0, 0), 1);
-    CMonster* monster = Spawn(1, kPlain);
+    CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
     WaypointFollower& follower = monster->m_waypoint;
     monster->SetWaypointID(1);

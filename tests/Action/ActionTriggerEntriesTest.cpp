@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr int32_t kSkill = 1001;    // E9 03 00 00
-constexpr int32_t kCallerValue = 9; // 09 00 00 00
+constexpr int32_t kTriggerSkill = 1001; // E9 03 00 00
+constexpr int32_t kCallerValue = 9;     // 09 00 00 00
 
 TEST(ActionTriggerEntriesTest, EachQueuedTriggerKindBecomesItsEntryWithItsArguments)
 {
@@ -37,7 +37,7 @@ TEST(ActionTriggerEntriesTest, EachQueuedTriggerKindBecomesItsEntryWithItsArgume
         trigger->m_nIndex = 51;
         trigger->m_fStart = 0.25f;
         tagACTION_BUFFER entry;
-        ASSERT_TRUE(MakeTriggerEntry(*trigger, kSkill, kCallerValue, entry));
+        ASSERT_TRUE(MakeTriggerEntry(*trigger, kTriggerSkill, kCallerValue, entry));
         EXPECT_EQ(entry.nKind, c.entryKind);
         EXPECT_EQ(GetTriggerEntryKind(c.triggerKind), c.entryKind);
         EXPECT_EQ(float{entry.fDelay}, 0.25f); // copied out: the entry is packed
@@ -51,7 +51,7 @@ TEST(ActionTriggerEntriesTest, OtherKindsAreNotQueued)
     VSmartPtr<ActionTrigger> trigger = Testing::MakeTrigger(eTRIGGER_EXTRA_INPUT);
     tagACTION_BUFFER entry;
     entry.nKind = 99;
-    EXPECT_FALSE(MakeTriggerEntry(*trigger, kSkill, kCallerValue, entry));
+    EXPECT_FALSE(MakeTriggerEntry(*trigger, kTriggerSkill, kCallerValue, entry));
     EXPECT_EQ(entry.nKind, 99);
     EXPECT_EQ(GetTriggerEntryKind(eTRIGGER_EXTRA_INPUT), -1);
 }

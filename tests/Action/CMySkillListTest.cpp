@@ -12,9 +12,9 @@
 
 namespace
 {
-constexpr int32_t kClass = 1;
+constexpr int32_t kListClass = 1;
 
-struct SkillRow
+struct SkillFields
 {
     uint32_t id;
     uint32_t group;
@@ -30,7 +30,7 @@ struct SkillRow
     uint16_t buff = 0;
 };
 
-tb_Skill Skill(const SkillRow& r)
+tb_Skill ListedSkill(const SkillFields& r)
 {
     tb_Skill row{};
     row.id = r.id;
@@ -68,22 +68,23 @@ protected:
     void SetUp() override
     {
         Testing::WriteEmptyTables(root);
-        Testing::WriteTable<tb_Skill>(root, "tb_Skill",
-                                      {Skill({1001, 101, 1, 3, 1002}), Skill({1002, 101, 2, 3, 1003, 0, 0, 2}),
-                                       Skill({1003, 101, 3, 3}), Skill({1101, 102, 1, 1, 0, 0, 0, 0, 1001}),
-                                       Skill({1201, 103, 1, 1, 0, 0, 0, 0, 0, 0, 13, 500}),
-                                       Skill({1301, 104, 1, 1, 0, 0, 0, 0, 0, 5}), Skill({1302, 104, 2, 2, 0, 0, 0, 0, 0, 5}),
-                                       Skill({1303, 105, 1, 1, 0, 0, 0, 0, 0, 4}),
-                                       Skill({1401, 106, 1, 1, 0, 0, 0, 0, 0, 0, 13, 501}),
-                                       Skill({1501, 107, 1, 1}), Skill({1601, 108, 1, 1, 0, 0, 3}),
-                                       Skill({1602, 109, 1, 1, 0, 0, 2}), Skill({1603, 110, 1, 1, 0, 0, 0, 5}),
-                                       Skill({1701, 111, 1, 1, 0, 0, 0, 0, 0, 0, 20}), Skill({2001, 201, 1, 1})});
-        Testing::WriteTable<tb_Skill_Divide>(
-            root, "tb_Skill_Divide",
-            {Divide(101, 1001, kClass, 0), Divide(102, 1101, kClass, 1), Divide(103, 1201, kClass, 2),
-             Divide(106, 1401, kClass, 3), Divide(107, 1501, kClass, 40), Divide(108, 1601, kClass, 4),
-             Divide(109, 1602, kClass, 5), Divide(110, 1603, kClass, 6), Divide(111, 1701, kClass, 7),
-             Divide(201, 2001, 2, 0)});
+        Testing::WriteTable<tb_Skill>(
+            root, "tb_Skill",
+            {ListedSkill({1001, 101, 1, 3, 1002}), ListedSkill({1002, 101, 2, 3, 1003, 0, 0, 2}),
+             ListedSkill({1003, 101, 3, 3}), ListedSkill({1101, 102, 1, 1, 0, 0, 0, 0, 1001}),
+             ListedSkill({1201, 103, 1, 1, 0, 0, 0, 0, 0, 0, 13, 500}),
+             ListedSkill({1301, 104, 1, 1, 0, 0, 0, 0, 0, 5}), ListedSkill({1302, 104, 2, 2, 0, 0, 0, 0, 0, 5}),
+             ListedSkill({1303, 105, 1, 1, 0, 0, 0, 0, 0, 4}),
+             ListedSkill({1401, 106, 1, 1, 0, 0, 0, 0, 0, 0, 13, 501}), ListedSkill({1501, 107, 1, 1}),
+             ListedSkill({1601, 108, 1, 1, 0, 0, 3}), ListedSkill({1602, 109, 1, 1, 0, 0, 2}),
+             ListedSkill({1603, 110, 1, 1, 0, 0, 0, 5}), ListedSkill({1701, 111, 1, 1, 0, 0, 0, 0, 0, 0, 20}),
+             ListedSkill({2001, 201, 1, 1})});
+        Testing::WriteTable<tb_Skill_Divide>(root, "tb_Skill_Divide",
+                                             {Divide(101, 1001, kListClass, 0), Divide(102, 1101, kListClass, 1),
+                                              Divide(103, 1201, kListClass, 2), Divide(106, 1401, kListClass, 3),
+                                              Divide(107, 1501, kListClass, 40), Divide(108, 1601, kListClass, 4),
+                                              Divide(109, 1602, kListClass, 5), Divide(110, 1603, kListClass, 6),
+                                              Divide(111, 1701, kListClass, 7), Divide(201, 2001, 2, 0)});
         tb_Buff guard{};
         guard.id = 500;
         guard.statKind1 = 1;
@@ -162,7 +163,7 @@ TEST_F(CMySkillListTest, CheckLearnSkillWeighsPointsLeftAndPointsSpent)
 {
     skills.m_nTotalSkillPoint = 10;
     skills.m_nUsedSkillPoint = 8;
-    skills.InitSkillTree(kClass);
+    skills.InitSkillTree(kListClass);
     const struct
     {
         int32_t slot;
@@ -196,7 +197,7 @@ TEST_F(CMySkillListTest, InitSkillTreeFillsTheClassesEmptySlotsAndKeepsLearnedOn
     skills.m_nTotalSkillPoint = 10;
     ASSERT_EQ(skills.LearnSkill(1002), 0);
     Testing::LogCapture log;
-    skills.InitSkillTree(kClass);
+    skills.InitSkillTree(kListClass);
     EXPECT_EQ(int32_t{skills.m_aSkillTreeSlot[0].m_nSkillId}, 1002);
     EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nLevel, 2);
     EXPECT_EQ(skills.m_aSkillTreeSlot[0].m_nState, SkillTreeSlot::eSTATE_LEARNED);
@@ -232,8 +233,8 @@ TEST_F(CMySkillListTest, PassivesSetTheirLevelAndStatsWithinTheirArrays)
 
 TEST_F(CMySkillListTest, CanLearnTreatsAMissingPlayerAsLevelOne)
 {
-    tb_Skill needsLevelTwo = Skill({3001, 301, 1, 1, 0, 2});
-    tb_Skill needsLevelOne = Skill({3002, 302, 1, 1, 0, 1});
+    tb_Skill needsLevelTwo = ListedSkill({3001, 301, 1, 1, 0, 2});
+    tb_Skill needsLevelOne = ListedSkill({3002, 302, 1, 1, 0, 1});
     Testing::WriteTable<tb_Skill>(root, "tb_Skill", {needsLevelTwo, needsLevelOne});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     EXPECT_FALSE(skills.CanLearn(3001));

@@ -43,14 +43,14 @@
 
 namespace
 {
-constexpr uint32_t kSkill = 4001;
+constexpr uint32_t kJudgedSkill = 4001;
 constexpr uint32_t kAltSkill = 4002;
-constexpr uint32_t kMonsterRow = 100;
+constexpr uint32_t kJudgedMonsterRow = 100;
 
-tb_Skill SkillRow(uint8_t maxTarget)
+tb_Skill JudgedSkillRow(uint8_t maxTarget)
 {
     tb_Skill row{};
-    row.id = kSkill;
+    row.id = kJudgedSkill;
     row.f58 = maxTarget;
     // Its hits take 30 off a super-armour gauge.
     row.f23_27[0] = 30.0f;
@@ -79,7 +79,7 @@ void RunFrame(float dt)
 
 tb_Skill AltRow()
 {
-    tb_Skill row = SkillRow(1);
+    tb_Skill row = JudgedSkillRow(1);
     row.id = kAltSkill;
     row.f71_72[0] = 1;
     return row;
@@ -113,11 +113,11 @@ protected:
     }
     CMonster* Monster(uint32_t id, const hkvVec3& position)
     {
-        CMonster* monster = objects.CreateMonster(position, id, kMonsterRow, nullptr, nullptr);
+        CMonster* monster = objects.CreateMonster(position, id, kJudgedMonsterRow, nullptr, nullptr);
         if (monster) monster->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
         return monster;
     }
-    const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kSkill); }
+    const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kJudgedSkill); }
     // The player's trigger component, which builds the hit scopes of its judgments.
     AnimationTriggerDetectorComponent* Detector()
     {
@@ -127,7 +127,7 @@ protected:
     }
 
     Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(kMonsterRow)}, .skills = {SkillRow(2), AltRow()}}};
+        {.monsters = {Testing::MonsterRow(kJudgedMonsterRow)}, .skills = {JudgedSkillRow(2), AltRow()}}};
     CObjectMng objects;
     CPlayer* player = nullptr;
     // Pending work holds a reference on its trigger, as on those of an action file.
@@ -152,7 +152,7 @@ TEST_F(SkillJudgmentTest, TheNearestTargetsStayWhenMoreStandInTheArea)
 
 TEST_F(SkillJudgmentTest, NeverMoreTargetsThanTheArraysHoldWhateverTheTableAsks)
 {
-    tb_Skill many = SkillRow(250);
+    tb_Skill many = JudgedSkillRow(250);
     for (uint32_t id = 0; id < 120; ++id)
         Monster(100 + id, hkvVec3(static_cast<float>(id % 11), 0.0f, 0.0f));
     const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
@@ -338,7 +338,7 @@ protected:
         parts.modelPath = model;
         parts.animationPath = animation;
         Testing::WriteTable(tables.Root(), "tb_Monster",
-                            std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow), monster});
+                            std::vector<tb_Monster>{Testing::MonsterRow(kJudgedMonsterRow), monster});
         Testing::WriteTable(tables.Root(), "tb_Monster_Parts", std::vector<tb_Monster_Parts>{defaultParts, parts});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
     }
@@ -471,18 +471,18 @@ TEST_F(SkillJudgmentTest, AlternativeRowsHoldTwentyFourSkillsAndAFreeCardMayHold
         skills.m_aSkillTreeSlot[static_cast<size_t>(i)].m_nSkillId = static_cast<int32_t>(kAltSkill);
         skills.m_aSkillTreeSlot[static_cast<size_t>(i)].m_nLevel = 1;
     }
-    skills.QuickRow(3) = {static_cast<int32_t>(kSkill), static_cast<int32_t>(kAltSkill), 0, 0};
+    skills.QuickRow(3) = {static_cast<int32_t>(kJudgedSkill), static_cast<int32_t>(kAltSkill), 0, 0};
     // Forty qualifying skills: the first 24 fill the six rows of four, the rest have no place.
     skills.BuildQuickAltRows();
     for (const auto& alt : skills.m_aQuickSkillAlt)
         for (const int32_t id : alt)
             EXPECT_EQ(id, static_cast<int32_t>(kAltSkill));
-    EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{static_cast<int32_t>(kSkill), 0, 0, 0}));
+    EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{static_cast<int32_t>(kJudgedSkill), 0, 0, 0}));
     skills.m_aQuickCard = {{{3, 0}, {-1, 0}, {0, 0}, {4, 0}, {5, 0}}};
     EXPECT_EQ(skills.FindFreeQuickCard(), 1);
-    skills.m_vecKind9Skill = {kSkill};
+    skills.m_vecKind9Skill = {kJudgedSkill};
     EXPECT_EQ(skills.GetKind9Skill(1), 0);
-    EXPECT_TRUE(skills.IsKind9Skill(kSkill));
+    EXPECT_TRUE(skills.IsKind9Skill(kJudgedSkill));
 }
 } // namespace
 
@@ -491,7 +491,7 @@ namespace
 TEST_F(SkillJudgmentTest, ASummonScattersByAtLeastOneUnitEvenWithAReachBelowZero)
 {
     trigger.m_nJudgmentType = 3;
-    trigger.m_nTargetValue = static_cast<int32_t>(kMonsterRow);
+    trigger.m_nTargetValue = static_cast<int32_t>(kJudgedMonsterRow);
     trigger.m_vScopeOffset = hkvVec3(0.0f, 0.0f, 0.0f);
     // Reach 0 scatters by rand() mod 2 - 1; a reach of -5 (which would divide by zero) the same.
     for (const float reach : {0.0f, -5.0f})
@@ -510,7 +510,7 @@ TEST_F(SkillJudgmentTest, ASummonScattersByAtLeastOneUnitEvenWithAReachBelowZero
 
 TEST_F(SkillJudgmentTest, TrapHitsAreHandedOnOnceAndAJudgmentWithoutFollowUpsPlacesNothing)
 {
-    skills.QueueTrapHit(*player, hkvVec3(), static_cast<int32_t>(kSkill), trigger, nullptr);
+    skills.QueueTrapHit(*player, hkvVec3(), static_cast<int32_t>(kJudgedSkill), trigger, nullptr);
     ASSERT_EQ(skills.m_vecPendingTrapHit.size(), 1u);
     skills.Update(0.1f);
     EXPECT_TRUE(skills.m_vecPendingTrapHit.empty());
@@ -524,7 +524,7 @@ TEST_F(SkillJudgmentTest, AScopeReportFillsTheArraysWithTheAreaAndTheTouchedMove
     trigger.m_fDamageRate = 1.0f;
     // The messages reach the process-wide list.
     CMySkillList& list = CMySkillList::GetInstance();
-    const ScopeOwnerInfo owner{static_cast<int32_t>(kSkill), &trigger, 0};
+    const ScopeOwnerInfo owner{static_cast<int32_t>(kJudgedSkill), &trigger, 0};
     ScopeHitReport report;
     report.start = player->GetPosition();
     report.end = hkvVec3(0.0f, -1.0f, 0.0f);
@@ -545,8 +545,8 @@ TEST_F(SkillJudgmentTest, AScopeReportFillsTheArraysWithTheAreaAndTheTouchedMove
         size_t trapHitsAfter;
     };
     const Case cases[] = {
-        {"no damage and no reaction: a follow-up only", 0.0f, 0, 0, static_cast<int32_t>(kSkill), 2},
-        {"a trap's scope whose follow-ups are off", 1.0f, 1, 3, static_cast<int32_t>(kSkill), 2},
+        {"no damage and no reaction: a follow-up only", 0.0f, 0, 0, static_cast<int32_t>(kJudgedSkill), 2},
+        {"a trap's scope whose follow-ups are off", 1.0f, 1, 3, static_cast<int32_t>(kJudgedSkill), 2},
         {"no skill: no report", 1.0f, 0, 0, 0, 2},
     };
     for (const Case& c : cases)
@@ -585,8 +585,8 @@ TEST_F(SkillJudgmentTest, AJudgmentsOwnScopeReportsTheCharactersWithinItsRangeUn
         std::set<uint32_t> targets;
     };
     const Case cases[] = {
-        {"both in reach: one report, the area takes both", kSkill, 200.0f, 1, {53, 54}},
-        {"no one in reach: no report", kSkill, 10.0f, 0, {0}},
+        {"both in reach: one report, the area takes both", kJudgedSkill, 200.0f, 1, {53, 54}},
+        {"no one in reach: no report", kJudgedSkill, 10.0f, 0, {0}},
         {"no skill: no report", 0, 200.0f, 0, {0}},
     };
     for (const Case& c : cases)
@@ -621,7 +621,7 @@ TEST_F(SkillJudgmentTest, TheScopeVisualiserDrawsAReportsAreaAndEveryTrapWithIts
     {
         skills.PlaceTraps(*player, player->GetPosition(), trigger, &Row());
         skills.ProcessMoverAttackJudgment(*player, player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f),
-                                          static_cast<int32_t>(kSkill), &trigger, nullptr, 0, 0, false, false);
+                                          static_cast<int32_t>(kJudgedSkill), &trigger, nullptr, 0, 0, false, false);
     };
     judge();
     EXPECT_TRUE(drawn().empty()) << "nothing is drawn while the visualiser is off";
@@ -717,7 +717,7 @@ TEST_F(SkillJudgmentTest, SuperArmourAndGuardStepsOfTheHitPush)
         float speed = 0.0f;
         bool guarded = false;
         CMySkillList::CalcHitPush(*player, *armoured, trigger, hkvVec3(), yaw, 0, speed, guarded,
-                                  static_cast<int32_t>(kSkill), c.hitType);
+                                  static_cast<int32_t>(kJudgedSkill), c.hitType);
         EXPECT_FLOAT_EQ(g_fCurSuperArmorGage[0], c.gaugeAfter);
         EXPECT_EQ(g_byDefenceType[0], c.defenceAfter);
     }
@@ -732,7 +732,7 @@ TEST_F(SkillJudgmentTest, SuperArmourAndGuardStepsOfTheHitPush)
         float speed = 0.0f;
         bool guarded = false;
         CMySkillList::CalcHitPush(*player, *guard, trigger, hkvVec3(), yaw, 0, speed, guarded,
-                                  static_cast<int32_t>(kSkill), 1);
+                                  static_cast<int32_t>(kJudgedSkill), 1);
         EXPECT_EQ(guarded, facing == 0.0f) << facing;
         EXPECT_EQ(g_nAttackTargetDamage[0], facing == 0.0f ? 0 : 70) << facing;
     }
@@ -754,7 +754,7 @@ TEST_F(SkillJudgmentTest, ThePushYawTakesItsOffsetAndAMonstersWideScopePushesAwa
 TEST_F(SkillJudgmentTest, QueuedSummonsRunAtTheirIntervalAtTheTurnedOffset)
 {
     VSmartPtr<SummonMonsterTrigger> summon(new SummonMonsterTrigger);
-    summon->m_nMonsterId = static_cast<int32_t>(kMonsterRow);
+    summon->m_nMonsterId = static_cast<int32_t>(kJudgedMonsterRow);
     summon->m_fValue[0] = 0.0f;
     summon->m_fValue[1] = -100.0f;
     summon->m_nRepeatCount = 3;
@@ -840,7 +840,7 @@ TEST_F(SkillJudgmentTest, ASummonAtASpawnBoxTakesTheBoxsPlaceAndYawAndIgnoresThe
         VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
     }
     VSmartPtr<SummonMonsterTrigger> summon(new SummonMonsterTrigger);
-    summon->m_nMonsterId = static_cast<int32_t>(kMonsterRow);
+    summon->m_nMonsterId = static_cast<int32_t>(kJudgedMonsterRow);
     summon->m_aValue[3] = kBoxId;
     summon->m_fValue[3] = 300.0f;
     const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID);

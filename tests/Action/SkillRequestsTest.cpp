@@ -20,12 +20,12 @@
 
 namespace
 {
-constexpr uint32_t kSkill = 4101;
+constexpr uint32_t kRequestedSkill = 4101;
 
-tb_Skill SkillRow()
+tb_Skill RequestedSkillRow()
 {
     tb_Skill row{};
-    row.id = kSkill;
+    row.id = kRequestedSkill;
     row.f58 = 3;
     return row;
 }
@@ -55,9 +55,9 @@ protected:
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
         Testing::GiveBackSocket(socket);
     }
-    const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kSkill); }
+    const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kRequestedSkill); }
 
-    Testing::CharacterTables tables{{.skills = {SkillRow()}}};
+    Testing::CharacterTables tables{{.skills = {RequestedSkillRow()}}};
     Testing::ProtocolPeer peer;
     CObjectMng objects;
     CPlayer* player = nullptr;
@@ -74,7 +74,7 @@ TEST_F(SkillRequestsTest, AProjectileJudgmentOfTheLocalPlayerIsRequestedWithItsS
     const auto request = peer.WaitFor(6, 49);
     ASSERT_TRUE(request);
     Testing::PeerReader reader = request->Reader();
-    EXPECT_EQ(reader.U32(), kSkill);
+    EXPECT_EQ(reader.U32(), kRequestedSkill);
     EXPECT_EQ(reader.U16(), 52);
     EXPECT_EQ(Float(reader), 10.0f);
     EXPECT_EQ(Float(reader), 20.0f);
@@ -90,7 +90,7 @@ TEST_F(SkillRequestsTest, AChainJudgmentIsRequestedAndASummonAsksTheServerForIts
     const auto chain = peer.WaitFor(6, 55);
     ASSERT_TRUE(chain);
     Testing::PeerReader chainReader = chain->Reader();
-    EXPECT_EQ(chainReader.U32(), kSkill);
+    EXPECT_EQ(chainReader.U32(), kRequestedSkill);
     EXPECT_EQ(chainReader.U16(), 52);
 
     trigger.m_nJudgmentType = 3;

@@ -21,13 +21,13 @@
 
 namespace
 {
-constexpr uint32_t kPlain = 3001;   // 10 s cool-time, group 30, shared 500 ms
-constexpr uint32_t kCostly = 3002;  // costs 100 of resource type 1, level 10, class 2
-constexpr uint32_t kStamina = 3003; // costs 40 of resource type 4
-constexpr uint32_t kShort = 3004;   // 5 s cool-time of group 30
-constexpr uint8_t kClass = 1;
+constexpr uint32_t kCooledSkill = 3001; // 10 s cool-time, group 30, shared 500 ms
+constexpr uint32_t kCostly = 3002;      // costs 100 of resource type 1, level 10, class 2
+constexpr uint32_t kStamina = 3003;     // costs 40 of resource type 4
+constexpr uint32_t kShort = 3004;       // 5 s cool-time of group 30
+constexpr uint8_t kUserClass = 1;
 
-tb_Skill SkillRow(uint32_t id, uint32_t coolMs, uint32_t group, uint16_t sharedMs = 0)
+tb_Skill CoolTimeRow(uint32_t id, uint32_t coolMs, uint32_t group, uint16_t sharedMs = 0)
 {
     tb_Skill row{};
     row.id = id;
@@ -39,7 +39,7 @@ tb_Skill SkillRow(uint32_t id, uint32_t coolMs, uint32_t group, uint16_t sharedM
 
 tb_Skill CostRow(uint32_t id, uint8_t costType, uint32_t cost, uint8_t reqLevel = 0, uint8_t classId = 0)
 {
-    tb_Skill row = SkillRow(id, 0, id);
+    tb_Skill row = CoolTimeRow(id, 0, id);
     row.f6_7 = {classId, costType};
     row.f4 = cost;
     row.requiredLevel = reqLevel;
@@ -53,8 +53,8 @@ protected:
     {
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Skill>(root, "tb_Skill",
-                                      {SkillRow(kPlain, 10000, 30, 500), CostRow(kCostly, 1, 100, 10, 2),
-                                       CostRow(kStamina, 4, 40), SkillRow(kShort, 5000, 30)});
+                                      {CoolTimeRow(kCooledSkill, 10000, 30, 500), CostRow(kCostly, 1, 100, 10, 2),
+                                       CostRow(kStamina, 4, 40), CoolTimeRow(kShort, 5000, 30)});
         tb_UI_String fire{};
         fire.id = 48332;
         fire.text = u"Fire {0}";
@@ -63,7 +63,7 @@ protected:
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
         player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
-        player->InitPlayer(player->GetID(), u"Tester", kClass);
+        player->InitPlayer(player->GetID(), u"Tester", kUserClass);
         player->SetLevel(20);
         // The local player attacks and uses skills only with its weapon drawn.
         player->m_bBattlePose = 1;
@@ -93,7 +93,7 @@ TEST_F(SkillUseCoolTimeTest, TheCoolDownRateAbilityAndModifierShortenASkillAndCl
         skills.m_mapSkillCoolTime.clear();
         player->SetSkillCoolDownRate(c.rate);
         player->SetAbilityValue(CMoverEx::GetAbilityIndex(100), c.ability);
-        skills.StartSkillCoolTime(&Row(kPlain), 0);
+        skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
         const auto entry = skills.m_mapSkillCoolTime.find(30);
         ASSERT_NE(entry, skills.m_mapSkillCoolTime.end());
         EXPECT_FLOAT_EQ(entry->second.fEnd - entry->second.fStart, c.expectedSeconds);
@@ -103,7 +103,7 @@ TEST_F(SkillUseCoolTimeTest, TheCoolDownRateAbilityAndModifierShortenASkillAndCl
 
 TEST_F(SkillUseCoolTimeTest, ARunningLongerCoolTimeIsNeverShortenedAndSharedEndsOnlyGrow)
 {
-    skills.StartSkillCoolTime(&Row(kPlain), 0);
+    skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
     At(101.0f);
     skills.StartSkillCoolTime(&Row(kShort), 0);
     const CoolTimeEntry& entry = skills.m_mapSkillCoolTime.at(30);
@@ -141,7 +141,7 @@ TEST_F(SkillUseCoolTimeTest, AnItemUseBlocksEveryItemGroupForASecond)
 TEST_F(SkillUseCoolTimeTest, CoolTimeOffStartsNoSkillButGesturesAndItemsStillRun)
 {
     skills.m_bCoolTimeOff = 1;
-    skills.StartSkillCoolTime(&Row(kPlain), 0);
+    skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
     EXPECT_TRUE(skills.m_mapSkillCoolTime.empty());
     tb_Gesture wave{};
     wave.id = 12;
@@ -194,9 +194,9 @@ TEST_F(SkillUseCoolTimeTest, TheChecksRefuseInTheirOrder)
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, false), 0);
     player->SetStat(1, 100.0f);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, true), 0);
-    skills.StartSkillCoolTime(&Row(kPlain), 0);
-    EXPECT_EQ(skills.CheckUseSkill(*player, Row(kPlain), true, true), 56010);
-    EXPECT_EQ(skills.CheckUseSkill(*player, Row(kPlain), false, true), 0);
+    skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
+    EXPECT_EQ(skills.CheckUseSkill(*player, Row(kCooledSkill), true, true), 56010);
+    EXPECT_EQ(skills.CheckUseSkill(*player, Row(kCooledSkill), false, true), 0);
     // With the cool-times off neither the cost nor the cool-time refuses; level still does.
     skills.m_bCoolTimeOff = 1;
     player->SetStat(1, 0.0f);
@@ -218,27 +218,27 @@ TEST_F(SkillUseCoolTimeTest, ReductionsLowerCostsOfTypesOneToThreeButNeverTypeFo
 
 TEST_F(SkillUseCoolTimeTest, VariantZeroFallsBackToSlotZeroWhenSlotOneCannotBePaid)
 {
-    skills.m_aSpecialSlot[0].m_nSkillId = kPlain;
+    skills.m_aSpecialSlot[0].m_nSkillId = kCooledSkill;
     skills.m_aSpecialSlot[1].m_nSkillId = kStamina;
     skills.m_aSpecialSlot[2].m_nSkillId = kShort;
     player->SetStat(16, 39.0f);
-    EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kPlain));
+    EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kCooledSkill));
     player->SetStat(16, 40.0f);
     EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kStamina));
     skills.m_aSpecialSlot[1].m_nSkillId = 777; // no row
-    EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kPlain));
+    EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kCooledSkill));
     EXPECT_EQ(skills.SelectSkillVariant(1), static_cast<int32_t>(kShort));
     EXPECT_EQ(skills.SelectSkillVariant(2), 0);
 }
 
 TEST_F(SkillUseCoolTimeTest, ARowAnswersItsFirstUsableSkillOrTheFallbackColumn)
 {
-    skills.QuickRow(2) = {static_cast<int32_t>(kCostly), static_cast<int32_t>(kPlain), 0, 0};
-    EXPECT_EQ(skills.GetUsableRowSkill(2, 0), static_cast<int32_t>(kPlain));
+    skills.QuickRow(2) = {static_cast<int32_t>(kCostly), static_cast<int32_t>(kCooledSkill), 0, 0};
+    EXPECT_EQ(skills.GetUsableRowSkill(2, 0), static_cast<int32_t>(kCooledSkill));
     EXPECT_TRUE(skills.RowHasSeveralSkills(8));
-    skills.StartSkillCoolTime(&Row(kPlain), 0);
+    skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
     EXPECT_EQ(skills.GetUsableRowSkill(2, 0), static_cast<int32_t>(kCostly));
-    skills.QuickRow(2) = {0, 0, 0, static_cast<int32_t>(kPlain)};
+    skills.QuickRow(2) = {0, 0, 0, static_cast<int32_t>(kCooledSkill)};
     EXPECT_FALSE(skills.RowHasSeveralSkills(2));
 }
 } // namespace
@@ -250,18 +250,18 @@ TEST_F(SkillUseCoolTimeTest, EachKeyShowsTheFirstSkillOfItsRowThatOnlyTheSharedT
     InGamePanel_cl panel("GameContainer");
     panel.Initialize();
     skills.SetInGamePanel(&panel);
-    skills.QuickRow(0) = {static_cast<int32_t>(kCostly), static_cast<int32_t>(kPlain), 0, 0};
+    skills.QuickRow(0) = {static_cast<int32_t>(kCostly), static_cast<int32_t>(kCooledSkill), 0, 0};
     skills.QuickRow(1) = {static_cast<int32_t>(kShort), 0, 0, 0};
     skills.Update(0.0f);
     const QuickSlotDialog_cl* bar = skills.GetQuickSlotDialog();
-    EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kPlain));
-    EXPECT_EQ(skills.GetUsableSkillOfRow(0), static_cast<int32_t>(kPlain));
+    EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kCooledSkill));
+    EXPECT_EQ(skills.GetUsableSkillOfRow(0), static_cast<int32_t>(kCooledSkill));
     // The plain skill's own 10 s run: row 0 has nothing usable and keeps what it shows; row 1's skill shares the
     // group and waits as well.
-    skills.StartSkillCoolTime(&Row(kPlain), 0);
+    skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
     skills.Update(0.0f);
     EXPECT_EQ(skills.GetUsableSkillOfRow(0), 0);
-    EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kPlain));
+    EXPECT_EQ(bar->GetShownKeySkill(0), static_cast<int32_t>(kCooledSkill));
     EXPECT_EQ(skills.GetUsableSkillOfRow(1), 0);
     skills.SetInGamePanel(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisFile.h"
 #include "tests/Support/TempDir.h"
+#include "tests/Support/VectorExpect.h"
 #include "tools/CameraData/CameraFileWriter.h"
 
 namespace
@@ -47,12 +48,7 @@ protected:
     Testing::TempDir root;
 };
 
-void ExpectNear(const hkvVec3& actual, const hkvVec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+using Testing::ExpectNear;
 
 FrameSource Key(float time, const hkvVec3& eye, const hkvVec3& target = hkvVec3(), float fov = 1.57f)
 {

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr uint32_t kPlainRow = 1;
+constexpr uint32_t kFadingRow = 1;
 constexpr uint32_t kNoFadeRow = 2;
 constexpr uint32_t kBreakableRow = 3;
 // The line from the eye to 100 above the followed character (100, 200, 10).
@@ -32,7 +32,7 @@ protected:
         tb_Monster noFade = Testing::MonsterRow(kNoFadeRow);
         noFade.f109 = 1;
         Testing::WriteTable(root, "tb_Monster",
-                            std::vector<tb_Monster>{Testing::MonsterRow(kPlainRow), noFade,
+                            std::vector<tb_Monster>{Testing::MonsterRow(kFadingRow), noFade,
                                                     Testing::MonsterRow(kBreakableRow, CMonster::kKindBreakable)});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
@@ -72,8 +72,8 @@ protected:
 
 TEST_F(ColliderFadeTest, AMonsterInTheWayTurnsHalfTransparentAfterTheFirstFrame)
 {
-    CMonster* blocking = Monster(11, kPlainRow, kOnTheLine);
-    CMonster* aside = Monster(12, kPlainRow, kBesideTheLine);
+    CMonster* blocking = Monster(11, kFadingRow, kOnTheLine);
+    CMonster* aside = Monster(12, kFadingRow, kBesideTheLine);
     ASSERT_EQ(InterActionManager::GetInstance().TraceLineEntities(kEye, Testing::kFollowed + hkvVec3(0, 0, 100)), 1);
 
     Update();
@@ -95,8 +95,8 @@ TEST_F(ColliderFadeTest, AMonsterInTheWayTurnsHalfTransparentAfterTheFirstFrame)
 
 TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
 {
-    CMonster* first = Monster(11, kPlainRow, kOnTheLine);
-    CMonster* second = Monster(12, kPlainRow, kOnTheLine + hkvVec3(0, 100, 0));
+    CMonster* first = Monster(11, kFadingRow, kOnTheLine);
+    CMonster* second = Monster(12, kFadingRow, kOnTheLine + hkvVec3(0, 100, 0));
     Update(2);
     ASSERT_EQ(fade->m_vecFadedIds, (std::vector<uint32_t>{11, 12}));
 
@@ -128,8 +128,8 @@ TEST_F(ColliderFadeTest, MonstersThatMayNotFadeStayAsTheyAre)
     const Case cases[] = {
         {"a row that forbids the camera fade", kNoFadeRow, 0, false},
         {"a breakable object (kind 1)", kBreakableRow, 0, false},
-        {"a character in another state", kPlainRow, 3, false},
-        {"a monster marked already", kPlainRow, 0, true},
+        {"a character in another state", kFadingRow, 3, false},
+        {"a monster marked already", kFadingRow, 0, true},
     };
     uint32_t id = 20;
     for (const Case& c : cases)
@@ -148,8 +148,8 @@ TEST_F(ColliderFadeTest, MonstersThatMayNotFadeStayAsTheyAre)
 
 TEST_F(ColliderFadeTest, TheRestoreSkipsMonstersGoneOrBusyAndForgetsThem)
 {
-    CMonster* busy = Monster(11, kPlainRow, kOnTheLine);
-    Monster(12, kPlainRow, kOnTheLine + hkvVec3(0, 100, 0));
+    CMonster* busy = Monster(11, kFadingRow, kOnTheLine);
+    Monster(12, kFadingRow, kOnTheLine + hkvVec3(0, 100, 0));
     Update(2);
     ASSERT_EQ(fade->m_vecFadedIds.size(), 2u);
 
@@ -164,7 +164,7 @@ TEST_F(ColliderFadeTest, TheRestoreSkipsMonstersGoneOrBusyAndForgetsThem)
 
 TEST_F(ColliderFadeTest, WithoutALocalPlayerNothingIsTraced)
 {
-    CMonster* blocking = Monster(11, kPlainRow, kOnTheLine);
+    CMonster* blocking = Monster(11, kFadingRow, kOnTheLine);
     UseLocalPlayer(false);
     Update(3);
     EXPECT_FALSE(blocking->IsAlwaysInForeground());

@@ -17,11 +17,12 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
-#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
+#include "tests/Support/VectorExpect.h"
 
 namespace Testing
 {
@@ -42,13 +43,6 @@ inline tb_Character_Info ClassRow(uint16_t id, const CameraFields& camera, int16
 inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr int32_t kLocalPlayerId = 7;
 inline const hkvVec3 kFollowed(100.0f, 200.0f, 10.0f);
-
-inline void ExpectNear(const hkvVec3& actual, const hkvVec3& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class FollowCameraTest : public testing::Test
 {

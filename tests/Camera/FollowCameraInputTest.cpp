@@ -12,16 +12,17 @@
 #include "Platform/OS/Testing.h"
 #include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Camera/FollowCameraFixture.h"
+#include "tests/Support/InputControls.h"
 
 namespace
 {
-using Modifier = CameraLookAtInputModifier;
 using Testing::kFrame;
+using Testing::Modifier;
 
 // Engine keys of the built-in rotation bindings (key codes 155 to 158).
 constexpr int32_t kPitchUpKey = 155 - kKeyCodeOffset;
 constexpr int32_t kYawLeftKey = 157 - kKeyCodeOffset;
-constexpr int32_t kRightButton = 1;
+using Testing::kRightButton;
 
 // The follow camera's input over the in-game panel; each frame starts a new engine input frame.
 class FollowCameraInputTest : public Testing::FollowCameraTest
@@ -265,12 +266,12 @@ TEST_F(FollowCameraInputTest, LookingAroundHoldsTheCursorAtTheCentre)
 
 namespace
 {
-// Pad controls of the first layout behind the play scene's rotation and zoom actions (built-in bindings):
-// the right stick and the two stick buttons.
-constexpr uint32_t kRightStickLeft = 18;
-constexpr uint32_t kRightStickUp = 20;
-constexpr uint32_t kLeftStickButton = 6;
-constexpr uint32_t kRightStickButton = 16;
+// The pad controls behind the play scene's rotation and zoom actions (built-in bindings): the right stick and the
+// two stick buttons.
+using Testing::kLeftStickButton;
+using Testing::kRightStickButton;
+using Testing::kRightStickLeft;
+using Testing::kRightStickUp;
 
 // The follow camera while the pad drives the game: the current play scene's key map holds the pad.
 class FollowCameraPadTest : public FollowCameraInputTest

@@ -11,7 +11,7 @@ using Testing::ExpectNear;
 using Testing::FollowCameraTest;
 using Testing::kFollowed;
 using Testing::kFrame;
-using Modifier = CameraLookAtInputModifier;
+using Testing::Modifier;
 
 TEST_F(FollowCameraTest, TheDefaultOrbitSitsBehindBesideAndAboveTheFollowedEntity)
 {

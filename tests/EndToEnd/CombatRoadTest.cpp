@@ -14,9 +14,6 @@ namespace
 {
 using namespace Testing;
 
-const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
-
 TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesItsDeathCompletesAndItsDropIsPickedUp)
 {
     SampleClient client;

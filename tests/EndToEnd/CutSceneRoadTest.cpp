@@ -21,9 +21,9 @@ constexpr const char* kCinemaWorld =
     "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10004\r\n";
 
 // The lines of the console in order, and where a line containing the text is (npos when none).
-struct Console
+struct ConsoleLines
 {
-    explicit Console(const ProgramResult& result)
+    explicit ConsoleLines(const ProgramResult& result)
     {
         std::istringstream stream(result.standardOutput + result.standardError);
         for (std::string line; std::getline(stream, line);)
@@ -60,7 +60,7 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     SampleClient client;
     client.WriteGeneralIni(kCinemaWorld);
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
-    const Console console(result);
+    const ConsoleLines console(result);
     ExpectExit(result, 0);
 
     const size_t box = console.Find("EventBox collisoin occure! boxType : 14(2)");

@@ -13,19 +13,6 @@ namespace
 {
 using namespace Testing;
 
-std::string Console(const ProgramResult& result)
-{
-    return result.standardOutput + result.standardError;
-}
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheContainersButton)
 {
     SampleClient client;
@@ -36,7 +23,7 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] panel InGamePanel_cl"), std::string::npos);
     // The inventory, loaded with the container, opens only once its child movie has handed over its clip.
-    EXPECT_EQ(Count(console, "[player] GameContainer: onToggleUI()"), 2u) << "opened, then closed";
+    EXPECT_EQ(Count(result, "[player] GameContainer: onToggleUI()"), 2u) << "opened, then closed";
     EXPECT_NE(console.find("[player] GameContainer: SetChattingHitDisable(true)"), std::string::npos)
         << "opening the cursor dialog entered the UI mode";
     EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos)
@@ -55,7 +42,7 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] movies"), std::string::npos);
     EXPECT_NE(console.find("informationitem"), std::string::npos) << "the first request loaded its movie";
-    EXPECT_EQ(Count(console, "[player] GameContainer: onToggleUI()"), 1u) << "then the window opened once";
+    EXPECT_EQ(Count(result, "[player] GameContainer: onToggleUI()"), 1u) << "then the window opened once";
     EXPECT_EQ(console.find("KeptObjectHandle"), std::string::npos) << "the guide was kept by its id";
     EXPECT_NE(console.find("[script] porter despawned: true, guide kept: true"), std::string::npos)
         << "the helper despawned the NPC of the porter's table at once";
@@ -132,7 +119,7 @@ TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThem
         EXPECT_GT(timeLeft, 0.0f);
         EXPECT_LE(timeLeft, 2.0f);
     }
-    EXPECT_EQ(Count(console, "[player] GameContainer: NaxtSkillNavi()"), 2u);
+    EXPECT_EQ(Count(result, "[player] GameContainer: NaxtSkillNavi()"), 2u);
     EXPECT_NE(console.find("SkillNavi>> none"), std::string::npos) << "the third step ended the navigation";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }

@@ -51,7 +51,7 @@ float GroundDistance(const MoverState& a, const MoverState& b)
 }
 
 // The angle from one yaw to the next, in (-180, 180].
-float Turn(float from, float to)
+float ShortestTurn(float from, float to)
 {
     float turn = std::fmod(to - from, 360.0f);
     if (turn > 180.0f) turn -= 360.0f;
@@ -96,10 +96,10 @@ TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
 
     // Held "Left": it walks off a quarter to the left of the view and faces that way.
     EXPECT_GT(GroundDistance(later, left), 20.0f);
-    EXPECT_NEAR(Turn(walking.yaw, left.yaw), 90.0f, 1.0f);
+    EXPECT_NEAR(ShortestTurn(walking.yaw, left.yaw), 90.0f, 1.0f);
     EXPECT_NEAR(left.position[2], 0.0f, 0.01f);
     const float heading = std::atan2(left.position[0] - later.position[0], -(left.position[1] - later.position[1]));
-    EXPECT_NEAR(Turn(left.yaw, heading * 180.0f / 3.14159265f), 0.0f, 2.0f) << "it moved the way it faces";
+    EXPECT_NEAR(ShortestTurn(left.yaw, heading * 180.0f / 3.14159265f), 0.0f, 2.0f) << "it moved the way it faces";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

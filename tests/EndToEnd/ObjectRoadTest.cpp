@@ -15,9 +15,6 @@ namespace
 {
 using namespace Testing;
 
-const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n";
-
 // The "[player] screen" lines of each look at the screen; the script ends each look with "print ui", whose
 // panel line closes the block (an empty look gives an empty block).
 std::vector<std::vector<std::string>> ScreenBlocks(const std::string& output)
@@ -40,7 +37,7 @@ std::vector<std::vector<std::string>> ScreenBlocks(const std::string& output)
 TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObjectListsOnAndOff)
 {
     SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
+    client.WriteGeneralIni(kOfflineQuietIni);
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/objects.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
@@ -91,7 +88,7 @@ std::vector<std::string> InteractiveStates(const std::string& console)
 TEST(ObjectRoadTest, EachInteractionBoxOfTheWorldHasItsObjectWhichSeesTheTestPlayerOnlyNearIt)
 {
     SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
+    client.WriteGeneralIni(kOfflineQuietIni);
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/interactions.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);

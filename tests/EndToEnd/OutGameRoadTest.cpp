@@ -14,11 +14,6 @@ namespace
 {
 using namespace Testing;
 
-std::string Console(const ProgramResult& result)
-{
-    return result.standardOutput + result.standardError;
-}
-
 class OutGameRoadTest : public ::testing::Test
 {
 protected:

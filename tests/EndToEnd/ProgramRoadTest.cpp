@@ -21,32 +21,11 @@ namespace
 {
 using namespace Testing;
 
-// The program's console: its log lines (on standard error) and what the player script prints.
-std::string Console(const ProgramResult& result)
-{
-    return result.standardOutput + result.standardError;
-}
-
-bool Contains(const ProgramResult& result, const std::string& part)
-{
-    return Console(result).find(part) != std::string::npos;
-}
-
 void ExpectLines(const ProgramResult& result, std::initializer_list<const char*> lines)
 {
     for (const char* line : lines)
         EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
 }
-
-// A road that went wrong is read best from the program's own console.
-struct ConsoleOnFailure
-{
-    const ProgramResult& result;
-    ~ConsoleOnFailure()
-    {
-        if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
-    }
-};
 
 TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheTestCharacter)
 {

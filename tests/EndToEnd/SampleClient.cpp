@@ -1,5 +1,6 @@
 #include "tests/EndToEnd/SampleClient.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -69,5 +70,29 @@ void ExpectExit(const ProgramResult& result, int exitCode)
     EXPECT_FALSE(result.timedOut);
     EXPECT_TRUE(result.status.exited) << "signal " << result.status.signal;
     EXPECT_EQ(result.status.exitCode, exitCode) << result.standardError;
+}
+
+std::string Console(const ProgramResult& result)
+{
+    return result.standardOutput + result.standardError;
+}
+
+bool Contains(const ProgramResult& result, const std::string& part)
+{
+    return Console(result).find(part) != std::string::npos;
+}
+
+size_t Count(const ProgramResult& result, const std::string& part)
+{
+    const std::string console = Console(result);
+    size_t count = 0;
+    for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+ConsoleOnFailure::~ConsoleOnFailure()
+{
+    if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
 }
 } // namespace Testing

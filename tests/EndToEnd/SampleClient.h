@@ -32,6 +32,28 @@ private:
     std::string m_sampleTestItems;
 };
 
+// General.ini of the test client offline, its log keeping the information lines and the sent requests.
+inline constexpr const char* kOfflineIni =
+    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
+// The same without the sent requests: the log keeps the information lines only.
+inline constexpr const char* kOfflineQuietIni =
+    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n";
+
 // The program ended by itself with the exit code (not by a signal or the time-out).
 void ExpectExit(const ProgramResult& result, int exitCode);
+
+// The program's console: its log lines (on standard error) and what the player script prints.
+std::string Console(const ProgramResult& result);
+bool Contains(const ProgramResult& result, const std::string& part);
+// How often the part stands in the console, the occurrences not overlapping.
+size_t Count(const ProgramResult& result, const std::string& part);
+
+// A road that went wrong is read best from the program's own console.
+struct ConsoleOnFailure
+{
+    const ProgramResult& result;
+    ~ConsoleOnFailure();
+};
 } // namespace Testing

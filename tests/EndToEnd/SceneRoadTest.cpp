@@ -16,35 +16,6 @@ namespace
 {
 using namespace Testing;
 
-std::string Console(const ProgramResult& result)
-{
-    return result.standardOutput + result.standardError;
-}
-
-size_t Count(const ProgramResult& result, const std::string& part)
-{
-    const std::string console = Console(result);
-    size_t count = 0;
-    for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
-bool Contains(const ProgramResult& result, const std::string& part)
-{
-    return Count(result, part) > 0;
-}
-
-// A road that went wrong is read best from the program's own console.
-struct ConsoleOnFailure
-{
-    const ProgramResult& result;
-    ~ConsoleOnFailure()
-    {
-        if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
-    }
-};
-
 // District 3 of the sample tables: a centre zone around the arrival point and an east zone around the warp
 // target, each taking 30 frames to stream in.
 constexpr int16_t kStreamedDistrict = 3;

@@ -12,37 +12,15 @@ namespace
 {
 using namespace Testing;
 
-constexpr const char* kOffline = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                 "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n";
-
-std::string Console(const ProgramResult& result)
-{
-    return result.standardOutput + result.standardError;
-}
-
-bool Contains(const ProgramResult& result, const std::string& part)
-{
-    return Console(result).find(part) != std::string::npos;
-}
-
 size_t Position(const ProgramResult& result, const std::string& part)
 {
     return Console(result).find(part);
 }
 
-struct ConsoleOnFailure
-{
-    const ProgramResult& result;
-    ~ConsoleOnFailure()
-    {
-        if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());
-    }
-};
-
 TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
 {
     SampleClient client;
-    client.WriteGeneralIni(kOffline);
+    client.WriteGeneralIni(kOfflineQuietIni);
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -58,7 +36,7 @@ TEST(ScriptRoadTest, AFailingScriptIsLoggedWithItsFileAndLineAndTheProgramGoesOn
 {
     SampleClient client;
     // The test world whose scene script fails when it starts.
-    client.WriteGeneralIni(std::string(kOffline) + "TestScene=10002\r\n");
+    client.WriteGeneralIni(std::string(kOfflineQuietIni) + "TestScene=10002\r\n");
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -72,7 +50,7 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
 {
     SampleClient client;
     // The script road's own world, whose scene script works the object manager, a guide, a monster and the panel.
-    client.WriteGeneralIni(std::string(kOffline) + "TestScene=10003\r\n");
+    client.WriteGeneralIni(std::string(kOfflineQuietIni) + "TestScene=10003\r\n");
     const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
     const ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -16,9 +16,6 @@ namespace
 {
 using namespace Testing;
 
-const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
-
 // The skill-action lines of the test skill, in the order the program wrote them, with the mover's id dropped.
 std::vector<std::string> SkillActionLines(const std::string& console)
 {

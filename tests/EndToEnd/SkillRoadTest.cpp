@@ -17,9 +17,6 @@ namespace
 {
 using namespace Testing;
 
-const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
-
 std::vector<std::string> Matches(const std::string& console, const std::regex& pattern)
 {
     std::vector<std::string> found;

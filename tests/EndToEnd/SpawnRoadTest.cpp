@@ -13,9 +13,6 @@ namespace
 {
 using namespace Testing;
 
-const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
-
 // The id the scripts' monster counter gives the n-th monster, as the program's logs print it (signed).
 std::string ScriptMonsterId(int n)
 {

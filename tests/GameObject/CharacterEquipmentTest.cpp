@@ -28,7 +28,7 @@ constexpr uint32_t kGreatSword = 930000002;
 constexpr uint32_t kShield = 930000003;
 constexpr uint32_t kLeftBlade = 930000004;
 constexpr uint32_t kHelmet = 930000005;
-constexpr uint32_t kBody = 930000006;
+constexpr uint32_t kBodyItem = 930000006;
 constexpr uint32_t kSetArmour = 930000007;
 constexpr uint32_t kSetPartA = 930000008;
 constexpr uint32_t kSetPartC = 930000009;
@@ -51,7 +51,7 @@ Testing::CharacterTableRows Rows()
 {
     Testing::CharacterTableRows rows;
     rows.items = {ItemRow(kSword, 1),    ItemRow(kGreatSword, 2, 2), ItemRow(kShield, 3),    ItemRow(kLeftBlade, 4, 3),
-                  ItemRow(kHelmet, 5),   ItemRow(kBody, 6),          ItemRow(kSetArmour, 7), ItemRow(kSetPartA, 8),
+                  ItemRow(kHelmet, 5),   ItemRow(kBodyItem, 6),      ItemRow(kSetArmour, 7), ItemRow(kSetPartA, 8),
                   ItemRow(kSetPartC, 9), ItemRow(kNoModelItem, 99),  ItemRow(kCape, 10)};
     rows.items[6].subModelId = 1;
     // The helmet, the cape and the first set part belong to one set; the helmet carries two options.
@@ -147,7 +147,7 @@ TEST_F(CharacterEquipmentTest, EachItemTypeHangsWhereItBelongs)
     // An accessory model on another slot hangs on the spine.
     EXPECT_EQ(BoneOf(Wear(7, kCape)), "Bip01 Spine1");
 
-    Wear(8, kBody);
+    Wear(8, kBodyItem);
     EXPECT_STREQ(mover->GetMesh() ? mover->GetMesh()->GetFilename() : "", "");
     EXPECT_EQ(mover->GetMeshUsesAnimation(), 1);
     const CItem& plain = Wear(9, kHelmet);
@@ -272,7 +272,7 @@ TEST_F(CharacterEquipmentTest, AnAnimationSetFallsBackToTheModelsOwnAnimation)
     mover->ApplyItemAnimationSet(&headAccessory, 2);
     EXPECT_EQ(headAccessory.GetAnimSetType(), -1);
     // The body with set 3 loads its mesh without animation.
-    CItem& body = Wear(8, kBody);
+    CItem& body = Wear(8, kBodyItem);
     mover->ApplyItemAnimationSet(&body, 3);
     EXPECT_EQ(mover->GetMeshUsesAnimation(), 0);
     mover->ApplyItemAnimationSet(&body, 1);

@@ -12,6 +12,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ VDynamicMesh* MeshWithBone(const char* name, const hkvVec3& bone)
     return mesh;
 }
 
-void ExpectNear(const hkvVec3& actual, const hkvVec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+using Testing::ExpectNear;
 
 // The skill the attacker goes on with once its thrown victim has landed.
 constexpr int32_t kFollowUpSkill = 3400;

@@ -31,11 +31,11 @@
 
 namespace
 {
-constexpr uint32_t kMonsterTable = 150;
-constexpr uint32_t kNpcTable = 151;
+constexpr uint32_t kMessagedMonsterTable = 150;
+constexpr uint32_t kMessagedNpcTable = 151;
 
 // A character that keeps the delayed actions that come due.
-class RecordingMover : public CMoverEx
+class DueActionMover : public CMoverEx
 {
 public:
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override
@@ -46,7 +46,7 @@ public:
     std::vector<tagACTION_BUFFER> due;
 };
 
-float FloatAt(tagACTION_BUFFER& entry)
+float EntryFloat(tagACTION_BUFFER& entry)
 {
     int32_t bits = 0;
     entry.ReadInt32(bits);
@@ -60,7 +60,7 @@ intptr_t Param(const void* value)
 
 TEST(CharacterMessageTest, AnAlphaMessageWithoutDelayRunsInTheSameFrame)
 {
-    RecordingMover mover;
+    DueActionMover mover;
     Vision::GetTimer()->SetTimeDifference(0.016f);
     const float delay = 0.0f;
     const float duration = 0.4f;
@@ -71,9 +71,9 @@ TEST(CharacterMessageTest, AnAlphaMessageWithoutDelayRunsInTheSameFrame)
     tagACTION_BUFFER& entry = mover.due.front();
     EXPECT_EQ(entry.nKind, ACT_ALPHA_BLENDING);
     entry.nLength = 0;
-    EXPECT_EQ(FloatAt(entry), 0.0f);
-    EXPECT_EQ(FloatAt(entry), 1.0f);
-    EXPECT_FLOAT_EQ(FloatAt(entry), 0.4f);
+    EXPECT_EQ(EntryFloat(entry), 0.0f);
+    EXPECT_EQ(EntryFloat(entry), 1.0f);
+    EXPECT_FLOAT_EQ(EntryFloat(entry), 0.4f);
     EXPECT_EQ(mover.GetActionBuffer().GetCount(), 1);
 }
 
@@ -215,8 +215,8 @@ class CharacterGroupMessageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        monster = objects.CreateMonster(hkvVec3(), 1, kMonsterTable, "", "");
-        npc = objects.CreateNpc(hkvVec3(), 2, kNpcTable, "");
+        monster = objects.CreateMonster(hkvVec3(), 1, kMessagedMonsterTable, "", "");
+        npc = objects.CreateNpc(hkvVec3(), 2, kMessagedNpcTable, "");
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
         player = objects.GetMyPlayer();
         ASSERT_TRUE(monster && npc && player);
@@ -231,7 +231,7 @@ protected:
     }
 
     const Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(kMonsterTable)}, .npcs = {Testing::NpcRow(kNpcTable)}}};
+        {.monsters = {Testing::MonsterRow(kMessagedMonsterTable)}, .npcs = {Testing::NpcRow(kMessagedNpcTable)}}};
     CObjectMng objects;
     CMonster* monster = nullptr;
     CNpc* npc = nullptr;

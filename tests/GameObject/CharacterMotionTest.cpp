@@ -16,11 +16,6 @@
 
 namespace
 {
-void SetFrameTime(float dt)
-{
-    Vision::GetTimer()->SetTimeDifference(dt);
-}
-
 std::string AnimOf(CMoverEx& mover, MotionType motion)
 {
     return mover.GetAnimName(mover.GetMotionAnimKey(motion));
@@ -260,9 +255,9 @@ protected:
         mover->m_bTurnAnim = 1;
         mover->m_bBigTurnAnim = 1;
         mover->ChangeMotion(eMotion_Stand, 1, 1);
-        SetFrameTime(0.01f);
+        Vision::GetTimer()->SetTimeDifference(0.01f);
     }
-    void TearDown() override { SetFrameTime(0.0f); }
+    void TearDown() override { Vision::GetTimer()->SetTimeDifference(0.0f); }
 
     std::unique_ptr<CMoverEx> mover;
 };

@@ -25,11 +25,6 @@
 
 namespace
 {
-void SetFrameTime(float dt)
-{
-    Vision::GetTimer()->SetTimeDifference(dt);
-}
-
 using Testing::Floor;
 
 // Monsters of an object manager on a floor at height 0; frames of 0.1 s.
@@ -40,7 +35,7 @@ protected:
     {
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(0.0f));
-        SetFrameTime(0.1f);
+        Vision::GetTimer()->SetTimeDifference(0.1f);
     }
     void TearDown() override
     {
@@ -50,7 +45,7 @@ protected:
         vHavokAiModule::GetInstance().Reset();
         vHavokPhysicsModule::GetInstance().Reset();
         CGeneral::GetInstance()->m_iTestClient = 0;
-        SetFrameTime(0.0f);
+        Vision::GetTimer()->SetTimeDifference(0.0f);
     }
     CMonster* Monster(uint32_t id, const hkvVec3& position)
     {
@@ -101,7 +96,7 @@ TEST_F(MovementTest, AWalkStopsAtItsDestinationWithoutOvershootingOrWalkingBack)
 TEST_F(MovementTest, AStuckRemoteBodyIsPlacedOnItsDestinationAfterTheSecondCheck)
 {
     // Frames of 1/8 s: the checks come at frames 12 and 24.
-    SetFrameTime(0.125f);
+    Vision::GetTimer()->SetTimeDifference(0.125f);
     CMonster* monster = Monster(1, hkvVec3(10, 10, 50));
     monster->SetStatus(OBJ_STATUS_RUN);
     monster->SetMovePosition(2000, 10);
@@ -184,7 +179,7 @@ TEST_F(MovementTest, AFastFallSearchesTheGroundTenUnitsBeyondItsStep)
 
 TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
 {
-    SetFrameTime(0.01f);
+    Vision::GetTimer()->SetTimeDifference(0.01f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
     monster->StartVerticalMove(100.0f, 0);
     monster->m_fApexHangTime = 0.3f;
@@ -228,7 +223,7 @@ TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
 TEST_F(MovementTest, AKnockDownAirLoopIsGroundedAfterFiveSeconds)
 {
     // Frames of 1/8 s: 40 make the five seconds.
-    SetFrameTime(0.125f);
+    Vision::GetTimer()->SetTimeDifference(0.125f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 300));
     monster->m_bNoVerticalMove = 1;
     monster->m_bBattlePose = 1;

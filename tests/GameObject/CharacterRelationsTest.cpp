@@ -30,7 +30,7 @@ constexpr uint8_t kNationA = 1;
 constexpr uint8_t kNationB = 2;
 constexpr uint32_t kMonsterOfNationA = 101;
 
-std::unique_ptr<CMoverEx> Character(uint8_t type, uint8_t nation, const hkvVec3& position = hkvVec3())
+std::unique_ptr<CMoverEx> CharacterOfNation(uint8_t type, uint8_t nation, const hkvVec3& position = hkvVec3())
 {
     std::unique_ptr<CMoverEx> mover;
     if (type == TYPE_OBJ_PLAYER)
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(RelationsTest, HitsReachByDieTypeEvadeAndWhetherTheCharacterLies)
 {
-    auto mover = Character(TYPE_OBJ_MONSTER, kNationA);
+    auto mover = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
     mover->SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(mover->IsCanHit(1, 0)) << "dead";
     mover->m_iDieType = 1;
@@ -117,7 +117,7 @@ TEST_F(RelationsTest, HitsReachByDieTypeEvadeAndWhetherTheCharacterLies)
 
 TEST_F(RelationsTest, ACutSceneLockStopsMovingAndAttacking)
 {
-    auto mover = Character(TYPE_OBJ_PLAYER, kNationA);
+    auto mover = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     EXPECT_TRUE(mover->IsCanMove());
     EXPECT_TRUE(mover->IsCanAttack());
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
@@ -134,9 +134,9 @@ TEST_F(RelationsTest, ACutSceneLockStopsMovingAndAttacking)
 
 TEST_F(RelationsTest, NationsDecideEnemiesAndAlliesAndPvPMakesEveryPlayerAnEnemy)
 {
-    auto a = Character(TYPE_OBJ_PLAYER, kNationA);
-    auto b = Character(TYPE_OBJ_PLAYER, kNationA);
-    auto c = Character(TYPE_OBJ_PLAYER, kNationB);
+    auto a = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
+    auto b = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
+    auto c = CharacterOfNation(TYPE_OBJ_PLAYER, kNationB);
     EXPECT_FALSE(a->IsEnemy(b.get()));
     EXPECT_TRUE(a->IsAlly(b.get()));
     EXPECT_TRUE(a->IsEnemy(c.get()));
@@ -154,8 +154,8 @@ TEST_F(RelationsTest, AMonsterTakesItsNationFromItsRowAndReadsTheRelationInItsOw
     CMonster* monster = objects.CreateMonster(hkvVec3(), 1, kMonsterOfNationA, 0, 0);
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->GetNation(), kNationA);
-    auto enemy = Character(TYPE_OBJ_PLAYER, kNationB);
-    auto kin = Character(TYPE_OBJ_PLAYER, kNationA);
+    auto enemy = CharacterOfNation(TYPE_OBJ_PLAYER, kNationB);
+    auto kin = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     EXPECT_TRUE(monster->IsEnemy(enemy.get()));
     EXPECT_TRUE(monster->IsEnemyTarget(enemy.get()));
     EXPECT_FALSE(enemy->IsEnemy(monster)) << "only the first nation's row is filed";
@@ -167,8 +167,8 @@ TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
 {
     tb_Skill skill;
     skill.f47_48 = {100, 300};
-    auto attacker = Character(TYPE_OBJ_MONSTER, kNationA);
-    auto other = Character(TYPE_OBJ_PLAYER, kNationB);
+    auto attacker = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
+    auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationB);
     attacker->SetCurAction(&skill);
     attacker->SetStatus(OBJ_STATUS_ATTACK);
     struct Case
@@ -197,7 +197,7 @@ TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
 TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
 {
     CGeneral::GetInstance()->m_iTestClient = 1;
-    auto attacker = Character(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
+    auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
     attacker->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* heavy = Monster(1, kNationB, hkvVec3(30, 0, 0));
@@ -217,7 +217,7 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
 
 TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
 {
-    auto player = Character(TYPE_OBJ_PLAYER, kNationA);
+    auto player = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     Monster(1, kNationB, hkvVec3(30, 0, 0));
     EXPECT_FLOAT_EQ(player->GetBodyOverlap(hkvVec3()), 20.0f + 20.0f + 10.0f - 30.0f);
     EXPECT_FLOAT_EQ(player->GetBodyOverlap(hkvVec3(-30, 0, 0)), 0.0f);
@@ -228,7 +228,7 @@ TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
 
 TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
-    auto other = Character(TYPE_OBJ_PLAYER, kNationA);
+    auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     other->SetWander(true, 3.0f);
     EXPECT_EQ(other->m_bWander, 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");

@@ -27,11 +27,6 @@
 
 namespace
 {
-void SetFrameTime(float dt)
-{
-    Vision::GetTimer()->SetTimeDifference(dt);
-}
-
 struct Default
 {
     const char* name;
@@ -137,11 +132,11 @@ protected:
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
-        SetFrameTime(0.0f);
+        Vision::GetTimer()->SetTimeDifference(0.0f);
     }
     void Frame(float dt)
     {
-        SetFrameTime(dt);
+        Vision::GetTimer()->SetTimeDifference(dt);
         monster->PreThinkFunction();
         monster->ThinkFunction();
     }

@@ -25,11 +25,6 @@
 
 namespace
 {
-void SetFrameTime(float dt)
-{
-    Vision::GetTimer()->SetTimeDifference(dt);
-}
-
 // A character that notes the kinds it carries out, the hits it reacts to and the user commands it runs.
 class RecordingMover : public CMoverEx
 {
@@ -65,7 +60,7 @@ public:
     std::vector<Action> actions;
 };
 
-tagACTION_BUFFER Entry(uint8_t kind, float delay, ActionTrigger* trigger = nullptr)
+tagACTION_BUFFER DelayedEntry(uint8_t kind, float delay, ActionTrigger* trigger = nullptr)
 {
     tagACTION_BUFFER entry;
     entry.nKind = kind;
@@ -81,11 +76,11 @@ protected:
     {
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
-        SetFrameTime(0.0f);
+        Vision::GetTimer()->SetTimeDifference(0.0f);
     }
     void Think(float dt)
     {
-        SetFrameTime(dt);
+        Vision::GetTimer()->SetTimeDifference(dt);
         mover.ThinkFunction();
     }
 
@@ -95,8 +90,8 @@ protected:
 
 TEST_F(DelayedActionTest, OnlyTheOldestEntryIsTestedSoEntriesRunInPushOrder)
 {
-    mover.AddActionBuffer(Entry(ACT_TRAJECTORY_ON, 0.2f));
-    mover.AddActionBuffer(Entry(ACT_TRAJECTORY_OFF, 0.1f));
+    mover.AddActionBuffer(DelayedEntry(ACT_TRAJECTORY_ON, 0.2f));
+    mover.AddActionBuffer(DelayedEntry(ACT_TRAJECTORY_OFF, 0.1f));
     Think(0.15f);
     EXPECT_TRUE(mover.processed.empty()) << "the second is due but waits behind the first";
     Think(0.1f);
@@ -106,7 +101,7 @@ TEST_F(DelayedActionTest, OnlyTheOldestEntryIsTestedSoEntriesRunInPushOrder)
 
 TEST_F(DelayedActionTest, AnEntryWithoutDelayWaitsForTheNextElapsedTime)
 {
-    mover.AddActionBuffer(Entry(ACT_TRAJECTORY_ON, 0.0f));
+    mover.AddActionBuffer(DelayedEntry(ACT_TRAJECTORY_ON, 0.0f));
     Think(0.0f);
     EXPECT_TRUE(mover.processed.empty());
     Think(0.016f);
@@ -116,7 +111,7 @@ TEST_F(DelayedActionTest, AnEntryWithoutDelayWaitsForTheNextElapsedTime)
 TEST_F(DelayedActionTest, TheDelaysRunOnTheCharactersOwnClock)
 {
     mover.SetTimeScale(0.5f);
-    mover.AddActionBuffer(Entry(ACT_TRAJECTORY_ON, 0.1f));
+    mover.AddActionBuffer(DelayedEntry(ACT_TRAJECTORY_ON, 0.1f));
     Think(0.15f);
     EXPECT_TRUE(mover.processed.empty()) << "0.15 s at half speed is 0.075 s of the character's time";
     Think(0.1f);
@@ -141,7 +136,7 @@ TEST_F(DelayedActionTest, AHitEntryCarriesTheWhole86ByteRecordToTheHitReaction)
     put(79, uint8_t{1});
     put(81, 99.5f);
     put(85, uint8_t{7});
-    tagACTION_BUFFER entry = Entry(ACT_DAMAGE, -1.0f);
+    tagACTION_BUFFER entry = DelayedEntry(ACT_DAMAGE, -1.0f);
     ASSERT_TRUE(entry.AppendBytes(bytes, sizeof bytes));
     entry.nLength = 0;
 
@@ -170,7 +165,7 @@ TEST_F(DelayedActionTest, KindsThisClassLeavesToTheCharacterClassesAnswerZero)
                            int{ACT_MOVING_INPUT}, 51, 255})
     {
         SCOPED_TRACE(int(kind));
-        tagACTION_BUFFER entry = Entry(static_cast<uint8_t>(kind), -1.0f);
+        tagACTION_BUFFER entry = DelayedEntry(static_cast<uint8_t>(kind), -1.0f);
         EXPECT_EQ(mover.ActionBufferProcess(entry), 0);
     }
 }
@@ -190,7 +185,7 @@ TEST_F(DelayedActionTest, TheDamageFrameRunsTheActionWithItsSkillAndYawAndBuilds
     judgment.m_fScopeRange = 250.0f;
     const auto frame = [&](float yaw)
     {
-        tagACTION_BUFFER entry = Entry(ACT_DAMAGE_FRAME, -1.0f, &judgment);
+        tagACTION_BUFFER entry = DelayedEntry(ACT_DAMAGE_FRAME, -1.0f, &judgment);
         entry.AppendInt16(4);
         entry.AppendInt32(3101);
         entry.AppendByte(0);
@@ -218,7 +213,7 @@ TEST_F(DelayedActionTest, AUserDataEntryRunsTheTriggersCommandWithItsValueAndDur
     trigger.m_aValue = {18, 360};
     trigger.m_fStart = 0.25f;
     trigger.m_fEnd = 1.0f;
-    tagACTION_BUFFER entry = Entry(ACT_USER_DATA, -1.0f, &trigger);
+    tagACTION_BUFFER entry = DelayedEntry(ACT_USER_DATA, -1.0f, &trigger);
     EXPECT_EQ(mover.ActionBufferProcess(entry), 1);
     EXPECT_EQ(mover.commands, (std::vector<RecordingMover::Command>{{18, 360, std::bit_cast<int32_t>(0.75f)}}));
     EXPECT_EQ(mover.m_fTurnSpeed, 360.0f);
@@ -250,7 +245,7 @@ protected:
         mover.SetPosition(hkvVec3(distance, 0.0f, 0.0f));
         shake->m_fAmplitude = -1.0f;
         shake->m_fDuration = 0.0f;
-        tagACTION_BUFFER entry = Entry(ACT_CAMERA_VIBRATE, -1.0f, &trigger);
+        tagACTION_BUFFER entry = DelayedEntry(ACT_CAMERA_VIBRATE, -1.0f, &trigger);
         EXPECT_EQ(mover.ActionBufferProcess(entry), 1);
         return shake->m_fAmplitude;
     }

@@ -28,16 +28,16 @@
 
 namespace
 {
-constexpr uint32_t kSword = 100200;
+constexpr uint32_t kDroppedSword = 100200;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows DropRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item gold;
     gold.id = CDropObject::kGoldId;
     gold.Item_Classify = 9;
     tb_Item sword;
-    sword.id = kSword;
+    sword.id = kDroppedSword;
     sword.Item_Classify = 9;
     tb_Item_Classify classify;
     classify.id = 9;
@@ -75,13 +75,13 @@ protected:
 
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{DropRows()};
     CObjectMng objects;
 };
 
 TEST_F(DropTest, AnItemAppearsDropsLandsAndIsPickedUpPhaseByPhase)
 {
-    CDropObject& drop = Drop(kSword, hkvVec3(0, 0, 0), hkvVec3(0, 0, 0));
+    CDropObject& drop = Drop(kDroppedSword, hkvVec3(0, 0, 0), hkvVec3(0, 0, 0));
     EXPECT_TRUE(drop.GetObjectFlags() & CDropObject::kFlagWaitingForCreation);
     Frame(drop, 0.1f);
     EXPECT_EQ(drop.GetUnit()->GetState(), IVDropUnit::kStateNone) << "nothing before its creation";
@@ -118,7 +118,7 @@ TEST_F(DropTest, GoldFliesFromAHundredAboveItsSpawnPointToWhereItLands)
 
 TEST_F(DropTest, APickupRequestLockClearsItsFlagOnTheFrameItReachesZero)
 {
-    CDropObject& drop = Drop(kSword, hkvVec3(), hkvVec3());
+    CDropObject& drop = Drop(kDroppedSword, hkvVec3(), hkvVec3());
     drop.SetCreation();
     drop.LockPickupRequest();
     Frame(drop, 1.0f);
@@ -136,7 +136,7 @@ TEST_F(DropTest, AHandPickupFliesItsEffectAlongTheCurveToTheLocalPlayerAndEndsIt
     Vision::File.AddDataDirectory(files.Path());
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 5);
     player.SetPosition(hkvVec3(0.0f, 400.0f, 0.0f));
-    CDropObject& drop = Drop(kSword, hkvVec3(), hkvVec3());
+    CDropObject& drop = Drop(kDroppedSword, hkvVec3(), hkvVec3());
     drop.SetPickupEffectName("FXs/Drop/Fly.vpfx");
     drop.SetCreation();
     Frame(drop, 0.1f);
@@ -161,7 +161,7 @@ TEST_F(DropTest, AHandPickupFliesItsEffectAlongTheCurveToTheLocalPlayerAndEndsIt
 
 TEST_F(DropTest, AnAutoPickupOfSoulVapourFliesItsUnitWhileAHandPickupWithoutEffectHasNoCurve)
 {
-    CDropObject& plain = Drop(kSword, hkvVec3(), hkvVec3());
+    CDropObject& plain = Drop(kDroppedSword, hkvVec3(), hkvVec3());
     plain.SetCreation();
     Frame(plain, 0.1f);
     Frame(plain, 0.6f);
@@ -183,11 +183,11 @@ TEST_F(DropTest, AnAutoPickupOfSoulVapourFliesItsUnitWhileAHandPickupWithoutEffe
 
 TEST_F(DropTest, APickedUpDropMakesTheNextOfItsGroupWhereItLayAndAnAnnouncedDropIsAGroupOfOne)
 {
-    CDropObject& first = Drop(kSword, hkvVec3(0, 0, 0), hkvVec3(40, 0, 0));
+    CDropObject& first = Drop(kDroppedSword, hkvVec3(0, 0, 0), hkvVec3(40, 0, 0));
     first.m_uSourceKey = 9;
     first.SetPosition(hkvVec3(40, 0, 0));
     auto group = std::make_unique<DropGroup>();
-    group->entries[0] = DropGroupEntry{.itemId = kSword, .amount = 3, .serial = 77};
+    group->entries[0] = DropGroupEntry{.itemId = kDroppedSword, .amount = 3, .serial = 77};
     group->entries[1] =
         DropGroupEntry{.itemId = CDropObject::kGoldId, .amount = 50, .serial = 78, .appearDelay = 0.4f};
     first.SetGroup(std::move(group), 0);
@@ -209,7 +209,7 @@ TEST_F(DropTest, APickedUpDropMakesTheNextOfItsGroupWhereItLayAndAnAnnouncedDrop
     STDropListInfo record;
     record.sourceId = 5;
     STDropInfo item;
-    item.itemId = static_cast<int32_t>(kSword);
+    item.itemId = static_cast<int32_t>(kDroppedSword);
     item.itemCount = 2;
     item.dropSerial = 90;
     record.drops.push_back(item);

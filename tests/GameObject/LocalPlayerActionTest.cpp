@@ -46,7 +46,7 @@
 namespace
 {
 constexpr uint32_t kWeapon = 1001;
-constexpr uint8_t kClass = 1;
+constexpr uint8_t kActionClass = 1;
 // The combo row of class 1 at grade 1 (1 + 10 x 1) and the rows of next attacks 2, 3 (1 + 10 + 100 x n).
 constexpr uint16_t kComboRow = 11;
 constexpr uint32_t kCombo[] = {4001, 4002, 4003};
@@ -70,7 +70,7 @@ constexpr uint8_t kStanceClass = 4;
 constexpr uint32_t kStanceComboSkill = 4050;
 constexpr uint32_t kAlternateSkill = 4051;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows ActionRows()
 {
     Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeapon);
     for (const uint32_t id : kCombo)
@@ -146,13 +146,13 @@ Testing::CharacterTableRows Rows()
     {
         tb_Skill_Action row{};
         row.id = static_cast<uint16_t>(100 * kind + 1);
-        row.f2_10[kClass - 1] = skill;
+        row.f2_10[kActionClass - 1] = skill;
         rows.skillActions.push_back(row);
     }
     return rows;
 }
 
-int32_t Key(int32_t action)
+int32_t BoundKey(int32_t action)
 {
     return COptionManager::GetInstance().GetKeyOption().GetKeyCode(action);
 }
@@ -168,7 +168,7 @@ protected:
         CGeneral::GetInstance()->m_iTestClient = 1;
         CPacketParser::GetInstance().SetInMaze(1);
         CPacketParser::GetInstance().SetLastSkillSent(0);
-        player.SetClassId(kClass);
+        player.SetClassId(kActionClass);
         player.EquipChange(CMyPlayer::kWeaponSlot, kWeapon);
         player.m_bBattlePose = 1;
         for (const uint8_t kind : kGradedKinds)
@@ -206,7 +206,7 @@ protected:
         return false;
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{ActionRows()};
     CMySkillList& skills = CMySkillList::GetInstance();
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
@@ -216,7 +216,8 @@ protected:
 TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutItAQuickReleaseIsTakenWithoutEffect)
 {
     player.AddInputLock(CMyPlayer::kInputLockModal);
-    for (const int32_t key : {CKeyboardBuffer::kKeyCodeEsc, Key(CKeyOption::kDefaultAttack), Key(CKeyOption::kJump)})
+    for (const int32_t key :
+         {CKeyboardBuffer::kKeyCodeEsc, BoundKey(CKeyOption::kDefaultAttack), BoundKey(CKeyOption::kJump)})
     {
         SCOPED_TRACE(key);
         for (const int32_t state : {0, 1, 2, 3})
@@ -224,17 +225,17 @@ TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutI
     }
     EXPECT_TRUE(Attacks().empty());
     player.RemoveInputLock(CMyPlayer::kInputLockModal);
-    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kDefaultAttack), CKeyboardBuffer::kKeyStateSecondRelease), 1)
+    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), CKeyboardBuffer::kKeyStateSecondRelease), 1)
         << "a quick release is taken and does nothing";
     EXPECT_TRUE(Attacks().empty());
-    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(Attacks().size(), 1u);
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAndAnUnknownKeyIsNotTaken)
 {
     player.m_attackInput = 0;
-    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kDefaultAttack), 0), 0);
+    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> GetEnableAttackInputProcess is false"));
     EXPECT_EQ(player.InputProcess(250, 0), 0) << "a key without a binding";
     EXPECT_EQ(player.InputProcess(250, 1), 1);
@@ -243,7 +244,7 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAn
 
 TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfterItStartsAgain)
 {
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     struct Press
     {
         uint8_t chain;
@@ -270,7 +271,7 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
 
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.InputProcess(key, 0);
     EXPECT_EQ(player.GetComboStep(), 1);
     player.InputProcess(key, 1);
@@ -315,7 +316,7 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
     tagACTION_BUFFER entry;
     entry.nKind = ACT_ATTACK_JUNCTION;
     entry.pTrigger = &junction;
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t expected[] = {0, 0, 200, 200, 300};
     for (int32_t release = 0; release < 5; ++release)
     {
@@ -525,7 +526,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
         SCOPED_TRACE(int(fromMoveKey));
         options.SetEvadeFromMoveKey(fromMoveKey);
         player.m_evadeAfterMove = 0;
-        player.m_evadeKey = Key(CKeyOption::kUp);
+        player.m_evadeKey = BoundKey(CKeyOption::kUp);
         player.OnEvadeEnd(eMotion_None);
         EXPECT_EQ(player.m_evadeAfterMove, fromMoveKey);
     }
@@ -537,11 +538,11 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
 
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
 {
-    player.ActionDash(Key(CKeyOption::kUp));
+    player.ActionDash(BoundKey(CKeyOption::kUp));
     ASSERT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
-    EXPECT_EQ(player.m_dashKey, Key(CKeyOption::kUp));
+    EXPECT_EQ(player.m_dashKey, BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
     EXPECT_EQ(player.m_pCurAction, nullptr);
     EXPECT_FALSE(player.IsDashing());
@@ -583,8 +584,8 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
 
 TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSkillCategory)
 {
-    const int32_t attack = Key(CKeyOption::kDefaultAttack);
-    const int32_t special = Key(CKeyOption::kSpecialAttack);
+    const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
+    const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
     EXPECT_FALSE(player.CanPreInput(attack)) << "nothing runs";
     player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCombo[0]);
     EXPECT_TRUE(player.CanPreInput(attack));
@@ -597,7 +598,7 @@ TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSk
 TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindowIsNotKept)
 {
     CKeyboardBuffer::CreateInstance();
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     // The first attack of the combo runs, without action data and so without an extra-input window.
     player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCombo[0]);
     player.SetStatus(OBJ_STATUS_ATTACK);
@@ -612,7 +613,7 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
 {
     CKeyboardBuffer::CreateInstance();
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.m_bBattlePose = 0;
     buffer.RecordClick(key, 1);
     player.CheckPreAttackKey();
@@ -647,7 +648,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
 TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlternateIdAndOfflineReturnsToTheFirstStance)
 {
     player.SetClassId(kStanceClass);
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
@@ -657,7 +658,7 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
     player.ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
     EXPECT_EQ(player.GetStance(), 0) << "the offline test countdown turns the stance back";
-    player.SetClassId(kClass);
+    player.SetClassId(kActionClass);
 }
 
 TEST_F(LocalPlayerActionTest, TheCameraPitchIsTheMainCamerasPitchTurnedRoundInDegrees)
@@ -764,7 +765,7 @@ protected:
 
 TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecutionPointAndThenAttacks)
 {
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
     log.Clear();
@@ -850,7 +851,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
 
 TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowerCategoryIsForgotten)
 {
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 1.1f;
     player.InputProcess(key, 0);
@@ -912,7 +913,7 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
 {
     CKeyboardBuffer::CreateInstance();
     player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kChargeSkill);
-    player.m_heldSkillKey = Key(CKeyOption::kFirstUseSkill);
+    player.m_heldSkillKey = BoundKey(CKeyOption::kFirstUseSkill);
     for (int32_t frame = 0; frame < 3; ++frame)
     {
         player.m_fChargeTime = 1.0f;
@@ -955,7 +956,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.m_inputFlags = c.inputFlags;
         player.m_bCharging = 0;
         player.SetStatus(OBJ_STATUS_ATTACK);
-        EXPECT_EQ(player.InputProcess(Key(c.action), 0), 1);
+        EXPECT_EQ(player.InputProcess(BoundKey(c.action), 0), 1);
         EXPECT_EQ(player.m_bCharging, 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
@@ -974,7 +975,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
 
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
-    const int32_t key = Key(CKeyOption::kDefaultAttack);
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     EXPECT_EQ(player.InputProcess(key, 0), 1);
     player.InputProcess(key, 1);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kCombo[0]));
@@ -1033,11 +1034,11 @@ protected:
 
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
-    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(player.m_iExtraInputAnim, keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
-    EXPECT_EQ(player.InputProcess(Key(CKeyOption::kSpecialAttack), 0), 1);
+    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0), 1);
     EXPECT_EQ(player.m_iExtraInputAnim, keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
@@ -1045,14 +1046,15 @@ TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfIt
 
 TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecutionPointAndIsSpentThere)
 {
-    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     ASSERT_EQ(player.GetCurrentAnimKey(), keys[0]);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
-    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
-    EXPECT_EQ(buffer.GetSecondClickValue(), Key(CKeyOption::kDefaultAttack)) << "armed inside the window";
+    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
+    EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack)) << "armed inside the window";
     player.CheckLinkedAttackInput();
-    EXPECT_EQ(buffer.GetSecondClickValue(), Key(CKeyOption::kDefaultAttack)) << "before the execution point it waits";
+    EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack))
+        << "before the execution point it waits";
     player.m_fAnimTime = 0.5f;
     player.CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
@@ -1062,14 +1064,14 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
 
 TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesStartIsNotPlayed)
 {
-    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     player.m_fAnimTime = 1.1f; // past the window
-    player.InputProcess(Key(CKeyOption::kDefaultAttack), 0);
+    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
     player.SetCurrentAnimKey(-1);
     player.m_byChargeState = 2; // a start stage without a hold: no linked attack
     player.m_byChargeMode = 0;
-    player.InputProcess(Key(CKeyOption::kSpecialAttack), 0);
+    player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }
 } // namespace

@@ -36,16 +36,16 @@
 
 namespace
 {
-constexpr uint32_t kMonsterTable = 140;
+constexpr uint32_t kFrameStepMonsterTable = 140;
 constexpr uint32_t kMarkingSkill = 4060;
-constexpr uint32_t kAimedSkill = 4061;
+constexpr uint32_t kAimedMarkerSkill = 4061;
 constexpr uint32_t kMarkingMs = 3000;
 constexpr uint8_t kMarks = 2;
 // The player's nation and the monsters', hostile to each other.
 constexpr uint8_t kPlayerNation = 1;
 constexpr uint8_t kMonsterNation = 2;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows FrameStepRows()
 {
     tb_Skill marking{};
     marking.id = kMarkingSkill;
@@ -54,7 +54,7 @@ Testing::CharacterTableRows Rows()
     marking.f58 = kMarks;
     marking.f47_48 = {10, 1000};
     tb_Skill aimed{};
-    aimed.id = kAimedSkill;
+    aimed.id = kAimedMarkerSkill;
     aimed.actionType = 4;
     aimed.f47_48 = {50, 600}; // reaches from 50 ahead of the player to 600
     tb_ResVFX battleStart{};
@@ -62,7 +62,9 @@ Testing::CharacterTableRows Rows()
     battleStart.f2 = u"FXs/Common/FX_Battle_Start";
     battleStart.f4 = u"0";
     battleStart.f6 = u"0";
-    return {.monsters = {Testing::MonsterRow(kMonsterTable)}, .skills = {marking, aimed}, .effects = {battleStart}};
+    return {.monsters = {Testing::MonsterRow(kFrameStepMonsterTable)},
+            .skills = {marking, aimed},
+            .effects = {battleStart}};
 }
 
 float FloatOf(uint32_t bits)
@@ -106,7 +108,7 @@ protected:
     }
     CMonster& MonsterAt(uint32_t id, const hkvVec3& position)
     {
-        CMonster* monster = objects.CreateMonster(position, id, kMonsterTable, "", "");
+        CMonster* monster = objects.CreateMonster(position, id, kFrameStepMonsterTable, "", "");
         EXPECT_NE(monster, nullptr);
         if (!monster->GetPhysicsControl()) monster->SetupPhysicsAndBound(30.0f, 180.0f, 1.0f);
         monster->SetHavokCapsule(30.0f, 180.0f);
@@ -145,7 +147,7 @@ protected:
     }
 
     Testing::ProtocolPeer peer;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{FrameStepRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };
@@ -254,7 +256,7 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     ground.maxX = ground.maxY = 2000.0f;
     VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
     VInputManagerPC::GetMouse().SetPosition(640, 360);
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill);
     player.m_byChargeMode = 0;
     player.UpdateSkillTargetPoint();
     EXPECT_FALSE(player.HasSkillTargetMarker()) << "not in a charge phase";
@@ -279,7 +281,7 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
     CameraBehindThePlayer();
     CMonster& monster = MonsterAt(44, hkvVec3(0.0f, 200.0f, 0.0f));
     ColliderAround(monster);
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill);
     player.UpdateSkillTargetPoint();
     EXPECT_TRUE(player.m_aimCheckAnswer) << "150 from the reach's start, within its 550";
     EXPECT_EQ(player.m_crossHairAimType, 1);

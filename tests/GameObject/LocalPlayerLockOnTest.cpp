@@ -27,17 +27,11 @@
 
 namespace
 {
-constexpr uint32_t kMonsterTable = 140;
+constexpr uint32_t kLockOnMonsterTable = 140;
 constexpr uint32_t kTrapSkill = 2601;
 constexpr uint32_t kOtherSkill = 2602;
 
-tb_Skill SkillOfKind(uint32_t id, uint8_t kind)
-{
-    tb_Skill row{};
-    row.id = id;
-    row.f20_21[0] = kind;
-    return row;
-}
+using Testing::SkillOfKind;
 
 class LocalPlayerLockOnTest : public ::testing::Test
 {
@@ -57,16 +51,16 @@ protected:
     }
     CMonster& MonsterAt(uint32_t id, float x, float y)
     {
-        CMonster* monster = objects.CreateMonster(hkvVec3(x, y, 0), id, kMonsterTable, "", "");
+        CMonster* monster = objects.CreateMonster(hkvVec3(x, y, 0), id, kLockOnMonsterTable, "", "");
         EXPECT_NE(monster, nullptr);
         return *monster;
     }
 
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)},
-                                           .skills = {SkillOfKind(kTrapSkill, CMyPlayer::kOwnTrapSkillKind),
-                                                      SkillOfKind(kOtherSkill, 1)}}};
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(kLockOnMonsterTable)},
+         .skills = {SkillOfKind(kTrapSkill, CMyPlayer::kOwnTrapSkillKind), SkillOfKind(kOtherSkill, 1)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };

@@ -18,24 +18,24 @@
 
 namespace
 {
-constexpr uint32_t kSword = 100200;
-constexpr uint32_t kTalkingNpc = 401;
-constexpr uint32_t kSilentNpc = 402;
-constexpr uint32_t kPlayerId = 7;
+constexpr uint32_t kPickedUpSword = 100200;
+constexpr uint32_t kPickupTalkingNpc = 401;
+constexpr uint32_t kPickupSilentNpc = 402;
+constexpr uint32_t kPickupPlayerId = 7;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows PickupRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item sword;
-    sword.id = kSword;
+    sword.id = kPickedUpSword;
     sword.Item_Classify = 9;
     tb_Item_Classify classify;
     classify.id = 9;
     rows.items = {sword};
     rows.classifications = {classify};
-    tb_NPC talking = Testing::NpcRow(kTalkingNpc);
+    tb_NPC talking = Testing::NpcRow(kPickupTalkingNpc);
     talking.f11 = 1;
-    rows.npcs = {talking, Testing::NpcRow(kSilentNpc)};
+    rows.npcs = {talking, Testing::NpcRow(kPickupSilentNpc)};
     return rows;
 }
 
@@ -55,7 +55,7 @@ protected:
     CDropObject& DropAt(float x)
     {
         CDropObject* drop = objects.CreateDropObject(
-            DropObjectInfo{.itemId = kSword, .count = 1, .serial = 77, .position = hkvVec3(x, 0, 0)});
+            DropObjectInfo{.itemId = kPickedUpSword, .count = 1, .serial = 77, .position = hkvVec3(x, 0, 0)});
         EXPECT_NE(drop, nullptr);
         ContentsSnapshot::GetInstance().GetDropObjectHandler().Add(77);
         return *drop;
@@ -73,15 +73,15 @@ protected:
 
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{PickupRows()};
     CObjectMng objects;
-    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kPlayerId, "me");
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kPickupPlayerId, "me");
 };
 
 TEST_F(LocalPlayerPickupTest, ANearerNpcIsTalkedToAndTheDropIsLeft)
 {
     CDropObject& drop = DropAt(150);
-    player.m_nearbyNpcId = NpcAt(9, kTalkingNpc, 100).GetID();
+    player.m_nearbyNpcId = NpcAt(9, kPickupTalkingNpc, 100).GetID();
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNpc);
     EXPECT_FALSE(PickupAsked(drop));
 }
@@ -120,11 +120,11 @@ TEST_F(LocalPlayerPickupTest, TheKeyDoesNothingWhileLootingOrActing)
 
 TEST_F(LocalPlayerPickupTest, TheNpcMarkerIsTheNearestShownTalkableNpcWithinThreeHundred)
 {
-    NpcAt(11, kSilentNpc, 50);
-    CNpc& hidden = NpcAt(12, kTalkingNpc, 80);
+    NpcAt(11, kPickupSilentNpc, 50);
+    CNpc& hidden = NpcAt(12, kPickupTalkingNpc, 80);
     hidden.SetShow(false);
-    CNpc& talking = NpcAt(13, kTalkingNpc, 250);
-    NpcAt(14, kTalkingNpc, 280);
+    CNpc& talking = NpcAt(13, kPickupTalkingNpc, 250);
+    NpcAt(14, kPickupTalkingNpc, 280);
     EXPECT_EQ(player.FindNearestNpcMarker(CMyPlayer::kNpcTalkRange), &talking);
     EXPECT_EQ(player.FindNearestNpcMarker(250), nullptr) << "the distance itself is not nearer";
     player.m_nearbyNpcId = 99;
@@ -139,7 +139,7 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
     room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
     EXPECT_EQ(player.m_pollenHelpItem, 0) << "five helpers: 34026, no watering";
-    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {kPlayerId}});
+    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {kPickupPlayerId}});
     player.ActionPickup(nullptr);
     EXPECT_EQ(player.m_pollenHelpItem, 0) << "already helped: 34027";
     room.SetPollen(1, {.pollenId = 5, .growth = 101, .helpers = {}});
@@ -154,7 +154,7 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
 }
 TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryCandidateNone)
 {
-    player.m_nearbyNpcId = NpcAt(9, kTalkingNpc, 100).GetID();
+    player.m_nearbyNpcId = NpcAt(9, kPickupTalkingNpc, 100).GetID();
     player.m_nearbyPollen = 1;
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyNpcId, 0u);

@@ -19,16 +19,10 @@
 
 namespace
 {
-constexpr uint32_t kTrapSkill = 3001;
+constexpr uint32_t kKeptTrapSkill = 3001;
 constexpr uint32_t kPlainSkill = 3002;
 
-tb_Skill Skill(uint32_t id, uint8_t kind)
-{
-    tb_Skill row;
-    row.id = id;
-    row.f20_21[0] = kind;
-    return row;
-}
+using Testing::SkillOfKind;
 
 class LocalPlayerWorldTest : public ::testing::Test
 {
@@ -41,7 +35,7 @@ protected:
         Vision::Game.FreeRemovedEntities();
     }
 
-    Testing::CharacterTables tables{{.skills = {Skill(kTrapSkill, 2), Skill(kPlainSkill, 0)}}};
+    Testing::CharacterTables tables{{.skills = {SkillOfKind(kKeptTrapSkill, 2), SkillOfKind(kPlainSkill, 0)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };

@@ -6,6 +6,7 @@
 #include "Platform/Engine/hkvQuat.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ bool IsDisposed(const VisBaseEntity_cl& entity)
     return (entity.GetObjectFlags() & VisBaseEntity_cl::kDisposedFlag) != 0;
 }
 
-void ExpectNear(const hkvVec3& actual, const hkvVec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+using Testing::ExpectNear;
 
 class MeshAttachmentTest : public ::testing::Test
 {

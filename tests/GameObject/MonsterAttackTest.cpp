@@ -23,14 +23,14 @@
 
 namespace
 {
-constexpr uint32_t kMonsterTable = 400;
+constexpr uint32_t kAttackerTable = 400;
 constexpr uint32_t kChangedTable = 401;
 constexpr uint32_t kSkill = 7100;
 constexpr uint32_t kFollowUp = 7101;
 constexpr uint8_t kBreakWhenReached = 6;
 constexpr uint8_t kBreakWhenUsedUp = 7;
 
-tb_Skill SkillRow(uint32_t id, uint32_t followUp = 0, uint8_t chance = 0)
+tb_Skill AttackSkillRow(uint32_t id, uint32_t followUp = 0, uint8_t chance = 0)
 {
     tb_Skill row;
     row.id = id;
@@ -39,11 +39,11 @@ tb_Skill SkillRow(uint32_t id, uint32_t followUp = 0, uint8_t chance = 0)
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows AttackRows()
 {
     Testing::CharacterTableRows rows;
-    rows.monsters = {Testing::MonsterRow(kMonsterTable), Testing::MonsterRow(kChangedTable)};
-    rows.skills = {SkillRow(kSkill, kFollowUp, 0), SkillRow(kFollowUp)};
+    rows.monsters = {Testing::MonsterRow(kAttackerTable), Testing::MonsterRow(kChangedTable)};
+    rows.skills = {AttackSkillRow(kSkill, kFollowUp, 0), AttackSkillRow(kFollowUp)};
     return rows;
 }
 
@@ -65,13 +65,13 @@ protected:
     }
     CMonster& Monster(uint32_t id, bool local = true)
     {
-        CMonster* monster = objects.CreateMonster(hkvVec3(), id, kMonsterTable, nullptr, nullptr);
+        CMonster* monster = objects.CreateMonster(hkvVec3(), id, kAttackerTable, nullptr, nullptr);
         EXPECT_NE(monster, nullptr);
         monster->m_bLocalControl = local ? 1 : 0;
         return *monster;
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{AttackRows()};
     CGeneral general{""};
     CObjectMng objects;
 };
@@ -98,7 +98,7 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
     {
         SCOPED_TRACE(c.name);
         CMonster& monster = Monster(1);
-        tb_Skill action = SkillRow(kSkill);
+        tb_Skill action = AttackSkillRow(kSkill);
         action.f30_32[2] = c.kind;
         action.f23_27[1] = c.threshold;
         monster.SetCurAction(&action);
@@ -248,7 +248,7 @@ TEST_F(MonsterAttackTest, AStandingMonsterMoreThanTenUnitsAboveItsGroundIsPutDow
 TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmourBreakHoldsTheTurnModes)
 {
     CMonster& monster = Monster(1);
-    tb_Skill holding = SkillRow(kSkill);
+    tb_Skill holding = AttackSkillRow(kSkill);
     holding.f30_32[2] = 8;
     monster.SetCurAction(&holding);
     monster.SetDirection(45.0f, 3);

@@ -44,7 +44,7 @@ constexpr uint32_t kFixedInPlace = 329;
 constexpr uint32_t kNeverTurns = 330;
 constexpr uint32_t kTurnsOnItsOwn = 331;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows MonsterFrameRows()
 {
     Testing::CharacterTableRows rows;
     tb_Monster outlined = Testing::MonsterRow(kOutlined);
@@ -89,7 +89,7 @@ protected:
     }
 
     const int32_t previousParticleOption = SystemOption::GetInstance().GetParticleVisibility();
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{MonsterFrameRows()};
     CGeneral general{""};
     CObjectMng objects;
 };

@@ -21,7 +21,7 @@ tb_Monster LookRow(uint8_t mode, uint8_t movementType = 0)
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows LookAtRows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {LookRow(0), LookRow(1), LookRow(2), LookRow(5), LookRow(1, 4)};
@@ -47,7 +47,7 @@ protected:
         return *monster;
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{LookAtRows()};
     CObjectMng objects;
     uint32_t m_nextId = 70;
 };

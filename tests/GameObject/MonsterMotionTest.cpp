@@ -23,7 +23,7 @@ constexpr uint32_t kSecondPartsRow = 2;
 constexpr uint8_t kPartFlag = 2;
 constexpr int16_t kBreakMotion = 60;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows MotionRows()
 {
     Testing::CharacterTableRows rows;
     tb_Monster withParts = Testing::MonsterRow(kWithParts, 11);
@@ -81,7 +81,7 @@ protected:
         monster.ChangeMotion(eMotion_Stand, 1, 1);
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{MotionRows()};
     CGeneral general{""};
     CObjectMng objects;
 };

@@ -29,7 +29,7 @@
 namespace
 {
 using Testing::MonsterRow;
-constexpr uint32_t kPlain = 300;
+constexpr uint32_t kOrdinaryMonster = 300;
 constexpr uint32_t kUndying = 301;
 constexpr uint32_t kTimedTarget = 302;
 constexpr uint32_t kBreakable = 303;
@@ -38,23 +38,29 @@ constexpr uint32_t kVanishing = 305;
 constexpr uint32_t kFixedSides = 306;
 constexpr uint32_t kBreaksWithMotion = 307;
 
-tb_Monster Row(uint32_t id, uint8_t kind, uint8_t grade = 0, uint8_t dieType = 0)
+tb_Monster KindRow(uint32_t id, uint8_t kind, uint8_t grade = 0, uint8_t dieType = 0)
 {
     tb_Monster row = MonsterRow(id, kind, grade);
     row.f48_49[1] = dieType;
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows MonsterKindRows()
 {
     Testing::CharacterTableRows rows;
-    tb_Monster fixed = Row(kFixedSides, 0);
+    tb_Monster fixed = KindRow(kFixedSides, 0);
     fixed.f54 = 4;
-    tb_Monster breaks = Row(kBreaksWithMotion, 0, 0, 4);
+    tb_Monster breaks = KindRow(kBreaksWithMotion, 0, 0, 4);
     breaks.f50 = 1;
     breaks.f51_52[0] = u"0";
-    rows.monsters = {Row(kPlain, 0), Row(kUndying, 8), Row(kTimedTarget, 17), Row(kBreakable, 1),
-                     Row(kBoss, 0, 4),  Row(kVanishing, 0, 0, 7), fixed, breaks};
+    rows.monsters = {KindRow(kOrdinaryMonster, 0),
+                     KindRow(kUndying, 8),
+                     KindRow(kTimedTarget, 17),
+                     KindRow(kBreakable, 1),
+                     KindRow(kBoss, 0, 4),
+                     KindRow(kVanishing, 0, 0, 7),
+                     fixed,
+                     breaks};
     return rows;
 }
 
@@ -97,7 +103,7 @@ protected:
     }
 
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{MonsterKindRows()};
     CGeneral general{""};
     CObjectMng objects;
 };
@@ -106,7 +112,7 @@ protected:
 
 TEST_F(MonsterTest, WithoutClientAiThereIsNoControllerAndNoDecision)
 {
-    CMonster& monster = Monster(1, kPlain);
+    CMonster& monster = Monster(1, kOrdinaryMonster);
     EXPECT_EQ(monster.GetAi(), nullptr);
     EXPECT_FALSE(monster.IsCanAI());
     EXPECT_EQ(monster.GetAiState(), 0);
@@ -135,7 +141,7 @@ TEST_F(MonsterTest, TheKindOfTheRowAnswersTheKindTests)
 
 TEST_F(MonsterTest, ATimedSummonWithoutFadeHidesAtOnceAndStaysHidden)
 {
-    CMonster& summon = Monster(1, kPlain);
+    CMonster& summon = Monster(1, kOrdinaryMonster);
     summon.SetLifetime(CMonster::kLifetimeFade, 0.5f, 0.0f);
     summon.UpdateTimedSteps(0.4f);
     EXPECT_EQ(summon.GetVisibleBitmask(), 0xFFFFFFFFu);
@@ -148,7 +154,7 @@ TEST_F(MonsterTest, ATimedSummonWithoutFadeHidesAtOnceAndStaysHidden)
 
 TEST_F(MonsterTest, ATimedSummonWithAFadeStartsItsFadeAndRefusesToShow)
 {
-    CMonster& summon = Monster(1, kPlain);
+    CMonster& summon = Monster(1, kOrdinaryMonster);
     summon.SetLifetime(CMonster::kLifetimeFade, 0.1f, 2.0f);
     summon.UpdateTimedSteps(0.2f);
     EXPECT_TRUE(summon.IsInvisibleFadeStarted());
@@ -181,7 +187,7 @@ TEST_F(MonsterTest, TheLocalPlayersHitOnATimedTargetIsForgottenTenSecondsLater)
 
 TEST_F(MonsterTest, AMissingSideRunFallsBackToTheRunAndTheNormalPoseBorrowsTheBattleRuns)
 {
-    CMonster& monster = Monster(1, kPlain);
+    CMonster& monster = Monster(1, kOrdinaryMonster);
     monster.ClearAnimInfo();
     monster.SetModelAnimations({"B_Run_F", "B_Run", "B_Run_R", "B_Run_B", "B_Stand", "N_Stand", "B_Gaze_F",
                                 "B_Turn_L"});
@@ -205,7 +211,7 @@ TEST_F(MonsterTest, AFixedMonstersSideIsAppendedToOneSkillAnimationOnly)
     EXPECT_EQ(first, "B_Skill_01_L");
     EXPECT_EQ(second, "B_Skill_01");
 
-    CMonster& plain = Monster(2, kPlain);
+    CMonster& plain = Monster(2, kOrdinaryMonster);
     plain.SetSide(3);
     std::string name = "B_Skill_01";
     plain.AppendAnimSuffix(name);
@@ -217,7 +223,7 @@ TEST_F(MonsterTest, AFixedMonstersSideIsAppendedToOneSkillAnimationOnly)
 
 TEST_F(MonsterTest, EqualAggroKeepsTheLowerIdAndAStaleEntryIsDropped)
 {
-    CMonster& monster = Monster(1, kPlain);
+    CMonster& monster = Monster(1, kOrdinaryMonster);
     monster.AddAggro(20, 50);
     monster.AddAggro(10, 50);
     monster.PickTargetFromAggro();
@@ -250,7 +256,7 @@ TEST_F(MonsterTest, AnUndyingMonsterAtZeroKeepsOneHitPointAndBecomesInvincible)
 TEST_F(MonsterTest, ANegativeDamageOnlyGivesATargetlessMonsterItsTarget)
 {
     general.m_iTestClient = 1;
-    CMonster& monster = Monster(1, kPlain);
+    CMonster& monster = Monster(1, kOrdinaryMonster);
     const float hp = monster.GetHP();
     EXPECT_EQ(monster.DamageProcessHP(42, -5, 0, 0), 1);
     EXPECT_EQ(monster.GetTargetID(), 42u);
@@ -280,7 +286,7 @@ TEST_F(MonsterTest, ASecondBreakApartReportsTrueAndChangesNothing)
     destruction->SetFadeOut(false);
     EXPECT_TRUE(monster.StartBreakApart(hit));
     EXPECT_FALSE(destruction->IsFadeOut()) << "no second push";
-    EXPECT_FALSE(Monster(2, kPlain).StartBreakApart(hit)) << "only breakable kinds break apart";
+    EXPECT_FALSE(Monster(2, kOrdinaryMonster).StartBreakApart(hit)) << "only breakable kinds break apart";
 }
 
 TEST_F(MonsterTest, WithoutDestructionPhysicsABreakableMonsterFadesAtOnceAndLosesItsBreakApart)
@@ -295,7 +301,7 @@ TEST_F(MonsterTest, WithoutDestructionPhysicsABreakableMonsterFadesAtOnceAndLose
 
 TEST_F(MonsterTest, ADeadMonsterLosesItsRimLight)
 {
-    CMonster& lit = Monster(1, kPlain);
+    CMonster& lit = Monster(1, kOrdinaryMonster);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.AddPostProcessCustomRimLightingMover(&lit, 1.0f, 1.0f, VColorRef(), 0.0f);
     const size_t before = scene.GetCharacterEffectCalls().size();
@@ -304,7 +310,7 @@ TEST_F(MonsterTest, ADeadMonsterLosesItsRimLight)
     EXPECT_EQ(scene.GetCharacterEffectCalls().back().kind, 3);
     EXPECT_EQ(scene.GetCharacterEffectCalls().back().characterId, lit.GetUniqueID());
     EXPECT_EQ(lit.m_bCustomRimLight, 0);
-    Monster(2, kPlain).RealDie(eMotion_DeathStand);
+    Monster(2, kOrdinaryMonster).RealDie(eMotion_DeathStand);
     EXPECT_EQ(scene.GetCharacterEffectCalls().size(), before + 1) << "a monster without one asks nothing";
 }
 
@@ -314,14 +320,14 @@ TEST_F(MonsterTest, ABossDyingWhileAnotherLivesKeepsItsSummonsAndStartsNoDirecti
     ReviveDeathCallback.RegisterCallback(&listener);
     CMonster& first = Monster(1, kBoss);
     Monster(2, kBoss);
-    CMonster& summon = Monster(3, kPlain);
+    CMonster& summon = Monster(3, kOrdinaryMonster);
     summon.m_uSummonOwnerID = first.GetID();
     first.RealDie(eMotion_DeathStand);
     EXPECT_EQ(listener.deaths, 0);
     EXPECT_FALSE(summon.IsStatus(OBJ_STATUS_DIE));
 
     CMonster& last = Monster(4, kBoss);
-    CMonster& lastSummon = Monster(5, kPlain);
+    CMonster& lastSummon = Monster(5, kOrdinaryMonster);
     lastSummon.m_uSummonOwnerID = last.GetID();
     objects.GetMonster(2u)->SetStatus(OBJ_STATUS_DIE);
     last.RealDie(eMotion_DeathStand);

@@ -34,7 +34,7 @@
 
 namespace
 {
-constexpr uint32_t kNpcTable = 400;
+constexpr uint32_t kQuestNpcTable = 400;
 constexpr uint32_t kMainEpisode = 41;
 constexpr uint32_t kRepeatEpisode = 42;
 constexpr uint32_t kHiddenWalkThroughNpc = 401;
@@ -78,10 +78,10 @@ tb_NPC_Parts Part(uint32_t id, const std::u16string& model, const std::u16string
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows NpcRows()
 {
     Testing::CharacterTableRows rows;
-    rows.npcs = {Testing::NpcRow(kNpcTable), HiddenWalkThroughRow(), DressedRow()};
+    rows.npcs = {Testing::NpcRow(kQuestNpcTable), HiddenWalkThroughRow(), DressedRow()};
     rows.npcParts = {Part(kBodyPart, u"Character\\NPC\\Smith.model", u"Character\\NPC\\Smith"),
                      Part(kHatPart, u"Character\\NPC\\Hat.model", u"Character\\NPC\\Hat"),
                      Part(kLanternPart, u"Character\\NPC\\Lantern.model", u"")};
@@ -110,7 +110,7 @@ protected:
     }
     CNpc& Npc(const hkvVec3& position = hkvVec3())
     {
-        CNpc* npc = objects.CreateNpc(position, 9, kNpcTable, "Elder");
+        CNpc* npc = objects.CreateNpc(position, 9, kQuestNpcTable, "Elder");
         EXPECT_NE(npc, nullptr);
         return *npc;
     }
@@ -118,7 +118,7 @@ protected:
     Testing::TempDir files;
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{NpcRows()};
     CObjectMng objects;
 };
 
@@ -241,7 +241,7 @@ TEST_F(NpcTest, EachHoldingEpisodeConditionTurnsTheInitialVisibilityAround)
         if (c.firstComplete) quests.AddCompletedEpisode(kFirst);
         if (c.firstQuestState != 0) quests.SetQuestEntry(kFirst, c.firstQuestState);
         if (c.secondQuestState != 0) quests.SetQuestEntry(kSecond, c.secondQuestState);
-        tb_NPC row = Testing::NpcRow(kNpcTable);
+        tb_NPC row = Testing::NpcRow(kQuestNpcTable);
         row.f12_13[0] = c.initiallyShown;
         row.f14 = kFirst;
         row.f15 = c.firstOnlyDone;
@@ -257,7 +257,7 @@ TEST_F(NpcTest, EachHoldingEpisodeConditionTurnsTheInitialVisibilityAround)
 TEST_F(NpcTest, HidingFadesTheNpcOutAndItsFrameMakesItInvisibleOnceTheFadeEnds)
 {
     CNpc& npc = Npc();
-    tb_NPC row = Testing::NpcRow(kNpcTable);
+    tb_NPC row = Testing::NpcRow(kQuestNpcTable);
     row.f12_13[0] = 0;
     npc.SetNpcRow(&row);
     npc.UpdateQuestVisibility(1);
@@ -348,7 +348,7 @@ TEST_F(NpcTest, AVisibilityChangeInAMazeIsReportedUnlessTheMazeIsOfAQuietKind)
     const int32_t previousWorld = world.m_currentWorldId;
 
     CNpc& npc = Npc();
-    tb_NPC row = Testing::NpcRow(kNpcTable);
+    tb_NPC row = Testing::NpcRow(kQuestNpcTable);
     row.f12_13[0] = 0;
     npc.SetNpcRow(&row);
     world.m_zoneKind = 1;
@@ -445,7 +445,7 @@ TEST_F(NpcTest, TheNpcCollectsTheScenesBoxesOfItsLuaKindOnce)
     }
     CNpc& npc = Npc();
     EXPECT_EQ(npc.m_listEventBoxes, (std::vector<int32_t>{31, 33}));
-    npc.InitialObjectInfo(9, static_cast<int32_t>(kNpcTable), "Elder");
+    npc.InitialObjectInfo(9, static_cast<int32_t>(kQuestNpcTable), "Elder");
     EXPECT_EQ(npc.m_listEventBoxes, (std::vector<int32_t>{31, 33}));
     scene.ClearEventBoxes();
 }

@@ -40,11 +40,11 @@ namespace
 {
 using Testing::MonsterRow;
 
-constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kCreatedMonsterTable = 100;
 constexpr uint32_t kSupporterTable = 110;
 constexpr uint32_t kAiTable = 120;
-constexpr uint32_t kChangedTable = 130;
-constexpr uint32_t kNpcTable = 200;
+constexpr uint32_t kChangedIntoTable = 130;
+constexpr uint32_t kCreatedNpcTable = 200;
 constexpr uint32_t kNamelessNpcTable = 201;
 
 tb_Monster_script MonsterName(uint32_t id, const std::u16string& name)
@@ -77,13 +77,13 @@ tb_Monster AiMonster(uint32_t id)
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows CreationRows()
 {
     Testing::CharacterTableRows rows;
-    rows.monsters = {MonsterRow(kMonsterTable), NamedMonster(kSupporterTable, 10, 11), AiMonster(kAiTable),
-                     MonsterRow(kChangedTable)};
+    rows.monsters = {MonsterRow(kCreatedMonsterTable), NamedMonster(kSupporterTable, 10, 11), AiMonster(kAiTable),
+                     MonsterRow(kChangedIntoTable)};
     rows.monsterNames = {MonsterName(11, u"Wisp")};
-    rows.npcs = {Testing::NpcRow(kNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
+    rows.npcs = {Testing::NpcRow(kCreatedNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
     rows.characters = {CharacterRow(1000, u"Warrior"), CharacterRow(2000, u"Mage")};
     tb_Item gold;
     gold.id = 800000001;
@@ -95,7 +95,7 @@ Testing::CharacterTableRows Rows()
     return rows;
 }
 
-STMonsterInOutInfo MonsterInfo(uint32_t id, uint32_t table, const hkvVec3& position = hkvVec3())
+STMonsterInOutInfo AnnouncedMonsterInfo(uint32_t id, uint32_t table, const hkvVec3& position = hkvVec3())
 {
     STMonsterInOutInfo r;
     r.npc.objectId = id;
@@ -143,7 +143,7 @@ protected:
     }
 
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{CreationRows()};
     CObjectMng objects;
 };
 
@@ -157,8 +157,8 @@ TEST_F(ObjectCreationTest, FilingRaisesOneSpawnEventPerKindAndTheLocalCharacterI
     EXPECT_EQ(Heard(), "");
 
     ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Ria", 2, 6, false, 0), nullptr);
-    ASSERT_NE(objects.CreateMonster(hkvVec3(), 7, kMonsterTable, nullptr, nullptr), nullptr);
-    ASSERT_NE(objects.CreateNpc(hkvVec3(), 8, kNpcTable, nullptr), nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), 7, kCreatedMonsterTable, nullptr, nullptr), nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(), 8, kCreatedNpcTable, nullptr), nullptr);
     EXPECT_EQ(Heard(), "player 6;monster 7:userdata;npc 8;");
     EXPECT_EQ(objects.GetPlayerCount(), 1u);
 }
@@ -167,8 +167,8 @@ TEST_F(ObjectCreationTest, ASpawnEventPassesAnIdAbove2To31AsItIs)
 {
     ListenToSpawns();
     const uint32_t scriptMade = CObjectMng::kScriptMonsterIdBase;
-    ASSERT_NE(objects.CreateMonster(hkvVec3(), scriptMade, kMonsterTable, nullptr, nullptr), nullptr);
-    ASSERT_NE(objects.CreateNpc(hkvVec3(), 0xFFFFFFFEu, kNpcTable, nullptr), nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), scriptMade, kCreatedMonsterTable, nullptr, nullptr), nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(), 0xFFFFFFFEu, kCreatedNpcTable, nullptr), nullptr);
     EXPECT_EQ(Heard(), "monster 4210000000:userdata;npc 4294967294;");
 }
 
@@ -206,7 +206,7 @@ TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistanceAndItsEffectOnlyWith
         box->m_objectKey = "GateGuard";
         box->m_creationEffect = "FXs\\Arrival.vpfx";
         VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
-        STMonsterInOutInfo record = MonsterInfo(id++, kMonsterTable);
+        STMonsterInOutInfo record = AnnouncedMonsterInfo(id++, kCreatedMonsterTable);
         record.values[1] = 12;
         const size_t before = effects.Count();
         CMonster* keyed = objects.CreateMonsterFromInfo(record);
@@ -215,7 +215,7 @@ TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistanceAndItsEffectOnlyWith
         EXPECT_EQ(effects.Count() - before, c.effects);
         VGamePlugInSceneManager::GetInstance().Reset();
     }
-    STMonsterInOutInfo none = MonsterInfo(id, kMonsterTable);
+    STMonsterInOutInfo none = AnnouncedMonsterInfo(id, kCreatedMonsterTable);
     none.values[1] = 13;
     CMonster* plain = objects.CreateMonsterFromInfo(none);
     ASSERT_NE(plain, nullptr);
@@ -227,8 +227,8 @@ TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistanceAndItsEffectOnlyWith
 
 TEST_F(ObjectCreationTest, TheRecordSetsLevelStatsAndGaugesAndStatIndicesPastTheStatsAreDropped)
 {
-    STMonsterInOutInfo r = MonsterInfo(30, kMonsterTable);
-    r.npc.values = {static_cast<int32_t>(kMonsterTable), 250, 4};
+    STMonsterInOutInfo r = AnnouncedMonsterInfo(30, kCreatedMonsterTable);
+    r.npc.values = {static_cast<int32_t>(kCreatedMonsterTable), 250, 4};
     r.floats = {40.0f, 80.0f};
     r.stats = {{19, 150.0f}, {77, 5.0f}, {255, 1.0f}, {1, 900.0f}};
     CMonster* monster = objects.CreateMonsterFromInfo(r);
@@ -247,18 +247,18 @@ TEST_F(ObjectCreationTest, TheRecordSetsLevelStatsAndGaugesAndStatIndicesPastThe
 TEST_F(ObjectCreationTest, AFriendsSupporterIsNamedAfterBothWithinItsBufferAndJoinsTheParty)
 {
     CHelperDatacontroller::GetInstance().SetFriendHelper({40, 33, u"Ria"});
-    CMonster* supporter = objects.CreateMonsterFromInfo(MonsterInfo(40, kSupporterTable));
+    CMonster* supporter = objects.CreateMonsterFromInfo(AnnouncedMonsterInfo(40, kSupporterTable));
     ASSERT_NE(supporter, nullptr);
     EXPECT_EQ(supporter->GetName(), "Wisp(Ria)");
     EXPECT_EQ(supporter->GetLevel(), 33);
     EXPECT_TRUE(CParty::GetInstance().IsPartyMember(40, 0xFFFFFFFFu));
 
     CHelperDatacontroller::GetInstance().SetFriendHelper({41, 1, std::u16string(300, u'x')});
-    CMonster* longName = objects.CreateMonsterFromInfo(MonsterInfo(41, kSupporterTable));
+    CMonster* longName = objects.CreateMonsterFromInfo(AnnouncedMonsterInfo(41, kSupporterTable));
     ASSERT_NE(longName, nullptr);
     EXPECT_EQ(OS::Utf8ToUtf16(longName->GetName()).size(), 127u) << "cut to 128 wide characters with the end";
 
-    CMonster* stranger = objects.CreateMonsterFromInfo(MonsterInfo(42, kSupporterTable));
+    CMonster* stranger = objects.CreateMonsterFromInfo(AnnouncedMonsterInfo(42, kSupporterTable));
     ASSERT_NE(stranger, nullptr);
     EXPECT_EQ(stranger->GetName(), "Wisp");
     EXPECT_EQ(stranger->GetLevel(), 7) << "without a supporter record the record's level";
@@ -268,7 +268,7 @@ TEST_F(ObjectCreationTest, AFriendsSupporterInTheWorldStaysListedWhenThePartyEnd
 {
     CHelperDatacontroller::GetInstance().SetFriendHelper({40, 33, u"Ria"});
     CHelperDatacontroller::GetInstance().SetFriendHelper({43, 5, u"Gone"}); // its supporter is not in the world
-    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(40, kSupporterTable)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(AnnouncedMonsterInfo(40, kSupporterTable)), nullptr);
     CParty& party = CParty::GetInstance();
     party.AddMember(SPartyInfo{.entry = 1, .memberId = 90});
     party.ChangePartyLeader(90);
@@ -417,7 +417,7 @@ TEST_F(ObjectCreationTest, MissingRowsAreLoggedAndAnNpcWithoutANameOrScriptRowIs
     CNpc* nameless = objects.CreateNpc(hkvVec3(), 3, kNamelessNpcTable, nullptr);
     ASSERT_NE(nameless, nullptr);
     EXPECT_EQ(nameless->GetName(), "nameless:NPC_Script_ID(55)");
-    CNpc* named = objects.CreateNpc(hkvVec3(), 4, kNpcTable, "Mira Who Keeps The Longest Name In Town");
+    CNpc* named = objects.CreateNpc(hkvVec3(), 4, kCreatedNpcTable, "Mira Who Keeps The Longest Name In Town");
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->GetName(), "Mira Who Keeps The Longest Name") << "31 wide characters and the end";
 }
@@ -425,24 +425,24 @@ TEST_F(ObjectCreationTest, MissingRowsAreLoggedAndAnNpcWithoutANameOrScriptRowIs
 TEST_F(ObjectCreationTest, AMonstersNameIsKeptWithinItsBufferToo)
 {
     CMonster* named =
-        objects.CreateMonster(hkvVec3(), 5, kMonsterTable, "Gob Who Keeps The Longest Name Of All", nullptr);
+        objects.CreateMonster(hkvVec3(), 5, kCreatedMonsterTable, "Gob Who Keeps The Longest Name Of All", nullptr);
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->GetName(), "Gob Who Keeps The Longest Name ") << "31 wide characters and the end";
 }
 
 TEST_F(ObjectCreationTest, ADespawnedTableIdIsListedOnceAndNeverCreatedAgain)
 {
-    objects.AddDespawnMonster(kMonsterTable);
-    objects.AddDespawnMonster(kMonsterTable);
-    EXPECT_EQ(objects.CreateMonster(hkvVec3(), 1, kMonsterTable, nullptr, nullptr), nullptr);
-    EXPECT_NE(objects.CreateMonster(hkvVec3(), 2, kChangedTable, nullptr, nullptr), nullptr);
-    objects.AddDespawnNpc(kNpcTable);
-    EXPECT_EQ(objects.CreateNpc(hkvVec3(), 3, kNpcTable, nullptr), nullptr);
+    objects.AddDespawnMonster(kCreatedMonsterTable);
+    objects.AddDespawnMonster(kCreatedMonsterTable);
+    EXPECT_EQ(objects.CreateMonster(hkvVec3(), 1, kCreatedMonsterTable, nullptr, nullptr), nullptr);
+    EXPECT_NE(objects.CreateMonster(hkvVec3(), 2, kChangedIntoTable, nullptr, nullptr), nullptr);
+    objects.AddDespawnNpc(kCreatedNpcTable);
+    EXPECT_EQ(objects.CreateNpc(hkvVec3(), 3, kCreatedNpcTable, nullptr), nullptr);
 }
 
 TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheGaugeToTheNewMaximum)
 {
-    CMonster* old = objects.CreateMonster(hkvVec3(10, 20, 0), 1, kMonsterTable, nullptr, nullptr);
+    CMonster* old = objects.CreateMonster(hkvVec3(10, 20, 0), 1, kCreatedMonsterTable, nullptr, nullptr);
     ASSERT_NE(old, nullptr);
     old->SetOrientationYaw(45.0f);
     old->SetDestYawMode(60.0f, 0);
@@ -450,14 +450,14 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     old->SetHP(321.0f);
     old->SetCurSuperArmorGage(80.0f);
     old->m_dwChangeObjectID = 2;
-    old->m_iChangeTableID = static_cast<int32_t>(kChangedTable);
+    old->m_iChangeTableID = static_cast<int32_t>(kChangedIntoTable);
     objects.QueueMonsterChange(1);
     objects.QueueMonsterChange(77);
     objects.ProcessMonsterChanges();
     EXPECT_EQ(objects.GetMonster(1), nullptr);
     CMonster* changed = objects.GetMonster(2);
     ASSERT_NE(changed, nullptr);
-    EXPECT_EQ(changed->GetTableID(), static_cast<int32_t>(kChangedTable));
+    EXPECT_EQ(changed->GetTableID(), static_cast<int32_t>(kChangedIntoTable));
     EXPECT_EQ(changed->GetPosition(), hkvVec3(10, 20, 0));
     EXPECT_FLOAT_EQ(changed->GetOrientationYaw(), 45.0f);
     EXPECT_FLOAT_EQ(changed->GetDestYaw(), 60.0f);
@@ -470,11 +470,11 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
 TEST_F(ObjectCreationTest, ASpawnBoxSpawnTakesTheNextClientIdOnlyForMonstersAndNpcs)
 {
     const int32_t next = CMover::m_sCreateMonsterID;
-    EXPECT_EQ(objects.SpawnFromSpawnBox(2, static_cast<int32_t>(kMonsterTable), hkvVec3(), 0, 0, 0), nullptr);
+    EXPECT_EQ(objects.SpawnFromSpawnBox(2, static_cast<int32_t>(kCreatedMonsterTable), hkvVec3(), 0, 0, 0), nullptr);
     EXPECT_EQ(objects.SpawnFromSpawnBox(0, 0, hkvVec3(), 0, 0, 0), nullptr);
     EXPECT_EQ(CMover::m_sCreateMonsterID, next);
-    CMoverEx* monster = objects.SpawnFromSpawnBox(0, static_cast<int32_t>(kMonsterTable), hkvVec3(), 90, 0, 6);
-    CMoverEx* npc = objects.SpawnFromSpawnBox(1, static_cast<int32_t>(kNpcTable), hkvVec3(), 180, 4, 7);
+    CMoverEx* monster = objects.SpawnFromSpawnBox(0, static_cast<int32_t>(kCreatedMonsterTable), hkvVec3(), 90, 0, 6);
+    CMoverEx* npc = objects.SpawnFromSpawnBox(1, static_cast<int32_t>(kCreatedNpcTable), hkvVec3(), 180, 4, 7);
     ASSERT_TRUE(monster && npc);
     EXPECT_EQ(monster->GetID(), static_cast<uint32_t>(next));
     EXPECT_EQ(npc->GetID(), static_cast<uint32_t>(next + 1));
@@ -490,8 +490,8 @@ TEST_F(ObjectCreationTest, APendingPositionGoesToThePlayerRecordBeforeTheMonster
     STCharInfoEx player;
     player.charId = 5;
     objects.AddPendingPlayer(player);
-    objects.AddPendingMonster(MonsterInfo(5, kMonsterTable));
-    objects.AddPendingMonster(MonsterInfo(6, kMonsterTable));
+    objects.AddPendingMonster(AnnouncedMonsterInfo(5, kCreatedMonsterTable));
+    objects.AddPendingMonster(AnnouncedMonsterInfo(6, kCreatedMonsterTable));
     EXPECT_TRUE(objects.UpdatePendingPosition(5, hkvVec3(1, 2, 3), 9));
     EXPECT_EQ(objects.GetPendingPlayers().front().position.position, (std::array<float, 3>{1, 2, 3}));
     EXPECT_EQ(objects.GetPendingMonsters().front().npc.place[0], 0.0f);

@@ -39,37 +39,37 @@ namespace
 {
 using Testing::MonsterRow;
 
-constexpr uint32_t kMonsterTable = 100;
+constexpr uint32_t kFrameMonsterTable = 100;
 constexpr uint32_t kBossTable = 101;
 constexpr uint32_t kDestructibleTable = 102;
-constexpr uint32_t kNpcTable = 200;
+constexpr uint32_t kFrameNpcTable = 200;
 constexpr uint32_t kMyId = 1;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows ObjectFrameRows()
 {
     Testing::CharacterTableRows rows;
-    rows.monsters = {MonsterRow(kMonsterTable), MonsterRow(kBossTable, 0, 4), MonsterRow(kDestructibleTable, 1)};
-    rows.npcs = {Testing::NpcRow(kNpcTable)};
+    rows.monsters = {MonsterRow(kFrameMonsterTable), MonsterRow(kBossTable, 0, 4), MonsterRow(kDestructibleTable, 1)};
+    rows.npcs = {Testing::NpcRow(kFrameNpcTable)};
     tb_Character_Info warrior;
     warrior.id = 1000;
     rows.characters = {warrior};
     return rows;
 }
 
-STMonsterInOutInfo MonsterInfo(uint32_t id)
+STMonsterInOutInfo QueuedMonsterInfo(uint32_t id)
 {
     STMonsterInOutInfo r;
     r.npc.objectId = id;
-    r.npc.values = {static_cast<int32_t>(kMonsterTable), 0, 0};
+    r.npc.values = {static_cast<int32_t>(kFrameMonsterTable), 0, 0};
     r.npc.value = -1;
     return r;
 }
 
-STNpcInOutInfo NpcInfo(uint32_t id)
+STNpcInOutInfo QueuedNpcInfo(uint32_t id)
 {
     STNpcInOutInfo r;
     r.objectId = id;
-    r.values = {static_cast<int32_t>(kNpcTable), 0, 0};
+    r.values = {static_cast<int32_t>(kFrameNpcTable), 0, 0};
     return r;
 }
 
@@ -106,14 +106,14 @@ protected:
     }
     // One visibility pass (the pass runs once more than 0.2 s have gone by).
     void VisibilityPass() { objects.UpdateVisibility(0.25f); }
-    CMonster* Monster(uint32_t id, const hkvVec3& at, uint32_t table = kMonsterTable)
+    CMonster* Monster(uint32_t id, const hkvVec3& at, uint32_t table = kFrameMonsterTable)
     {
         return objects.CreateMonster(at, id, table, nullptr, nullptr);
     }
     static bool Hidden(const CMover* mover) { return mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0; }
 
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{ObjectFrameRows()};
     CObjectMng objects;
 };
 
@@ -157,7 +157,7 @@ TEST_F(ObjectFrameTest, ARequestForAnUnknownIdIsLoggedAndNothingIsQueued)
 TEST_F(ObjectFrameTest, QueuedNpcsAppearHalfASecondApart)
 {
     for (uint32_t id = 20; id < 24; ++id)
-        objects.AddPendingNpc(NpcInfo(id));
+        objects.AddPendingNpc(QueuedNpcInfo(id));
     std::vector<int> createdAtFrame;
     for (int frame = 1; frame <= 130; ++frame)
     {
@@ -172,8 +172,8 @@ TEST_F(ObjectFrameTest, QueuedNpcsAppearHalfASecondApart)
 
 TEST_F(ObjectFrameTest, ASceneAboutToLoadRestartsTheCreationPacing)
 {
-    objects.AddPendingNpc(NpcInfo(20));
-    objects.AddPendingMonster(MonsterInfo(30));
+    objects.AddPendingNpc(QueuedNpcInfo(20));
+    objects.AddPendingMonster(QueuedMonsterInfo(30));
     objects.ProcessPendingNpcs(0.4f);
     objects.ProcessPendingMonsters(0.08f, false);
     IVisCallbackDataObject_cl beforeLoad(&Vision::Callbacks.OnBeforeSceneLoaded);
@@ -191,7 +191,7 @@ TEST_F(ObjectFrameTest, ASceneAboutToLoadRestartsTheCreationPacing)
 TEST_F(ObjectFrameTest, MonstersComeOneEveryTenthOfASecondOrAllInOneFrame)
 {
     for (uint32_t id = 30; id < 33; ++id)
-        objects.AddPendingMonster(MonsterInfo(id));
+        objects.AddPendingMonster(QueuedMonsterInfo(id));
     objects.ProcessPendingMonsters(0.05f, false);
     EXPECT_EQ(objects.GetMonsterCount(), 0u);
     objects.ProcessPendingMonsters(0.05f, false);
@@ -200,7 +200,7 @@ TEST_F(ObjectFrameTest, MonstersComeOneEveryTenthOfASecondOrAllInOneFrame)
     EXPECT_EQ(objects.GetMonsterCount(), 2u);
 
     for (uint32_t id = 40; id < 43; ++id)
-        objects.AddPendingMonster(MonsterInfo(id));
+        objects.AddPendingMonster(QueuedMonsterInfo(id));
     objects.ProcessPendingMonsters(0.1f, true);
     EXPECT_EQ(objects.GetMonsterCount(), 6u) << "a district takes every queued monster at once";
     EXPECT_EQ(objects.GetPendingMonsterCount(), 0u);
@@ -227,7 +227,7 @@ TEST_F(ObjectFrameTest, TheFrameUpdateCreatesMonstersOneByOneOnlyInMazesOfKindsF
         GameWorldManager::s_currentWorldKind = c.worldKind;
         const size_t before = objects.GetMonsterCount();
         for (int n = 0; n < 3; ++n)
-            objects.AddPendingMonster(MonsterInfo(id++));
+            objects.AddPendingMonster(QueuedMonsterInfo(id++));
         objects.Update(0.1f);
         EXPECT_EQ(objects.GetMonsterCount() - before, c.afterFirstFrame);
         objects.Update(0.1f);

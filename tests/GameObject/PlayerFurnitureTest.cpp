@@ -26,11 +26,11 @@ constexpr uint32_t kChairItem = 10;
 constexpr uint32_t kBedItem = 11;
 constexpr uint32_t kChairFurniture = 100;
 constexpr uint32_t kBedFurniture = 101;
-constexpr uint32_t kSword = 200100;
+constexpr uint32_t kFurnitureSword = 200100;
 constexpr int64_t kChairSerial = 0x0000000500000007;
 constexpr int64_t kBedSerial = 9;
 
-tb_Myroom_Furniture Furniture(uint32_t id, uint32_t useKind)
+tb_Myroom_Furniture UsableFurniture(uint32_t id, uint32_t useKind)
 {
     tb_Myroom_Furniture row;
     row.id = id;
@@ -46,9 +46,9 @@ tb_Myroom_Furniture Furniture(uint32_t id, uint32_t useKind)
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows FurnitureRows()
 {
-    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kSword);
+    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kFurnitureSword);
     tb_Item chair;
     chair.id = kChairItem;
     chair.furnitureId = kChairFurniture;
@@ -57,7 +57,7 @@ Testing::CharacterTableRows Rows()
     bed.furnitureId = kBedFurniture;
     rows.items.push_back(chair);
     rows.items.push_back(bed);
-    rows.furniture = {Furniture(kChairFurniture, 0), Furniture(kBedFurniture, 1)};
+    rows.furniture = {UsableFurniture(kChairFurniture, 0), UsableFurniture(kBedFurniture, 1)};
     return rows;
 }
 
@@ -92,7 +92,7 @@ protected:
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     const int32_t m_age = CGeneral::GetInstance()->m_iAccountAge;
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{FurnitureRows()};
     CBatchLayer layer{nullptr};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
@@ -154,14 +154,14 @@ TEST_F(PlayerFurnitureTest, AVariantWithoutNamesOfItsOwnUsesVariantZero)
 TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain)
 {
     CGeneral::GetInstance()->m_iAccountAge = 14;
-    ASSERT_TRUE(player.EquipChange(0, static_cast<int32_t>(kSword)));
+    ASSERT_TRUE(player.EquipChange(0, static_cast<int32_t>(kFurnitureSword)));
     player.UseFurniture(&layer, Low(kBedSerial), High(kBedSerial), 0, 0);
     ASSERT_EQ(player.GetUndressedItems().size(), 1u);
-    EXPECT_EQ(player.GetUndressedItems()[0].itemId, kSword);
+    EXPECT_EQ(player.GetUndressedItems()[0].itemId, kFurnitureSword);
     EXPECT_EQ(player.GetEquippedItem(0), -1) << "taken off";
     player.ReleaseUsedFurniture(&layer, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
     EXPECT_TRUE(player.GetUndressedItems().empty());
-    EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kSword)) << "put on again";
+    EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "put on again";
 }
 
 TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
@@ -221,23 +221,23 @@ TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderw
     VSmartPtr<CPlayer> guest = new CPlayer();
     guest->InitPlayer(42, u"Guest", 1);
 
-    const CItem sword(0, kSword, 3, 77);
+    const CItem sword(0, kFurnitureSword, 3, 77);
     ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
     guest->SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
     EXPECT_FALSE(guest->IsEquipmentHeldByFurniture()) << "a chair keeps the equipment on";
     guest->SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
     ASSERT_TRUE(guest->IsEquipmentHeldByFurniture());
     EXPECT_TRUE(guest->EquipChange(nullptr, 0, 0));
-    EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kSword)) << "taking the weapon off waits";
+    EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "taking the weapon off waits";
     EXPECT_TRUE(guest->EquipChange(&sword, 0, 0));
-    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kSword, 3}));
+    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kFurnitureSword, 3}));
     for (const uint8_t slot : {7, 12, 13})
     {
         SCOPED_TRACE(static_cast<int>(slot));
-        const CItem item(slot, kSword);
+        const CItem item(slot, kFurnitureSword);
         guest->EquipChange(&item, 0, slot);
         EXPECT_EQ(guest->GetPendingEquipment()[slot], CPlayer::PendingEquip{});
-        EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kSword));
+        EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kFurnitureSword));
     }
     room->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();

@@ -37,17 +37,17 @@
 
 namespace
 {
-constexpr uint16_t kWarriorRow = 1000;
+using Testing::kWarriorRow;
 constexpr uint16_t kClosedClassRow = 2000;
-constexpr uint16_t kBodyPart = 501;
-constexpr uint16_t kHeadPart = 502;
+constexpr uint16_t kClassBodyPart = 501;
+constexpr uint16_t kClassHeadPart = 502;
 constexpr uint16_t kSingleGesture = 7;
 constexpr uint16_t kLoopGesture = 8;
 constexpr uint8_t kStepSoundRow = 3;
 constexpr uint8_t kStepDustRow = 4;
 constexpr uint16_t kWarriorHitEffect = 123;
 
-tb_Character_Parts Part(uint16_t id, const std::u16string& model, const std::u16string& animation)
+tb_Character_Parts ClassPart(uint16_t id, const std::u16string& model, const std::u16string& animation)
 {
     tb_Character_Parts row;
     row.id = id;
@@ -66,12 +66,12 @@ tb_Gesture Gesture(uint16_t id, uint32_t mode, std::array<std::u16string, 3> nam
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows HookRows()
 {
     tb_Character_Info warrior;
     warrior.id = kWarriorRow;
     warrior.classOpen = 1;
-    warrior.defaultParts = {kBodyPart, kHeadPart, 0, 0, 0, 0, 0, 0, 0};
+    warrior.defaultParts = {kClassBodyPart, kClassHeadPart, 0, 0, 0, 0, 0, 0, 0};
     warrior.texts[1] = u"Char/Double";
     warrior.f36 = 1.5f;
     warrior.f37 = 40;
@@ -79,10 +79,11 @@ Testing::CharacterTableRows Rows()
     warrior.f32_34 = {kStepSoundRow, kStepDustRow, 0};
     tb_Character_Info closed;
     closed.id = kClosedClassRow;
-    closed.defaultParts = {kBodyPart, 0, 0, 0, 0, 0, 0, 0, 0};
+    closed.defaultParts = {kClassBodyPart, 0, 0, 0, 0, 0, 0, 0, 0};
     Testing::CharacterTableRows rows;
     rows.characters = {warrior, closed};
-    rows.characterParts = {Part(kBodyPart, u"Char/Body", u"Char/BodyAnim"), Part(kHeadPart, u"Char/Head", u"Char/HeadAnim")};
+    rows.characterParts = {ClassPart(kClassBodyPart, u"Char/Body", u"Char/BodyAnim"),
+                           ClassPart(kClassHeadPart, u"Char/Head", u"Char/HeadAnim")};
     rows.gestures = {Gesture(kSingleGesture, 1, {u"B_Stand", u"", u""}),
                      Gesture(kLoopGesture, 2, {u"G_Start", u"G_Loop", u"G_End"})};
     tb_SFX_GroundMaterial step;
@@ -145,7 +146,7 @@ protected:
         WorldResourceHandler::GetInstance().m_mazeKind = mazeType;
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{HookRows()};
     Testing::TempDir files;
     CObjectMng objects;
     WorldMazeRow m_maze;

@@ -23,7 +23,7 @@ namespace
 using Testing::ItemClassifyRow;
 using Testing::ItemModelRow;
 
-constexpr uint32_t kSword = 940000001;
+constexpr uint32_t kLookSword = 940000001;
 constexpr uint32_t kTop = 940000002;
 constexpr uint32_t kTrousers = 940000003;
 constexpr uint32_t kOnePiece = 940000004;
@@ -46,7 +46,7 @@ constexpr uint8_t kKindGloves = 18;
 constexpr uint8_t kKindSocks = 20;
 constexpr uint8_t kKindFeet = 21;
 
-tb_Item Item(uint32_t id, uint32_t model, const std::u16string& mask = u"")
+tb_Item WornItem(uint32_t id, uint32_t model, const std::u16string& mask = u"")
 {
     tb_Item row;
     row.id = id;
@@ -56,25 +56,25 @@ tb_Item Item(uint32_t id, uint32_t model, const std::u16string& mask = u"")
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows LookRows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {Item(kSword, 1),
-                  Item(kTop, 2, u"000000100"),
-                  Item(kTrousers, 2, u"00001"),
-                  Item(kOnePiece, 2, u"000010100"),
-                  Item(kSocks, 3),
-                  Item(kUnderwear, 4),
-                  Item(kSetHat, 2),
-                  Item(kSetGloves, 2),
-                  Item(kSetBoots, 2),
-                  Item(kTwinBlades, 5)};
+    rows.items = {WornItem(kLookSword, 1),
+                  WornItem(kTop, 2, u"000000100"),
+                  WornItem(kTrousers, 2, u"00001"),
+                  WornItem(kOnePiece, 2, u"000010100"),
+                  WornItem(kSocks, 3),
+                  WornItem(kUnderwear, 4),
+                  WornItem(kSetHat, 2),
+                  WornItem(kSetGloves, 2),
+                  WornItem(kSetBoots, 2),
+                  WornItem(kTwinBlades, 5)};
     for (size_t index : {6u, 7u, 8u})
         rows.items[index].costumeSetId = kCostumeSet;
-    rows.classifications = {ItemClassifyRow(kSword, kKindWeapon),   ItemClassifyRow(kTop, kKindBody),
-                            ItemClassifyRow(kTrousers, kKindLower), ItemClassifyRow(kOnePiece, kKindBody),
-                            ItemClassifyRow(kSocks, kKindSocks),    ItemClassifyRow(kUnderwear, kKindUnderwear, 16),
-                            ItemClassifyRow(kSetHat, kKindHead),    ItemClassifyRow(kSetGloves, kKindGloves),
+    rows.classifications = {ItemClassifyRow(kLookSword, kKindWeapon), ItemClassifyRow(kTop, kKindBody),
+                            ItemClassifyRow(kTrousers, kKindLower),   ItemClassifyRow(kOnePiece, kKindBody),
+                            ItemClassifyRow(kSocks, kKindSocks),      ItemClassifyRow(kUnderwear, kKindUnderwear, 16),
+                            ItemClassifyRow(kSetHat, kKindHead),      ItemClassifyRow(kSetGloves, kKindGloves),
                             ItemClassifyRow(kSetBoots, kKindFeet)};
     rows.itemModels = {ItemModelRow(1, u"Items/Sword.model"), ItemModelRow(2, u"Items/Cloth.model"),
                        ItemModelRow(3, u"Items/Socks"), ItemModelRow(4, u"Items/Under_Lower", u"Items/Under_Upper"),
@@ -119,29 +119,29 @@ protected:
         return player->EquipChange(&item, 0, type);
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{LookRows()};
     CGeneral general{tables.Root().Path()};
     VSmartPtr<CPlayer> player = new CPlayer();
 };
 
 TEST_F(PlayerLookTest, AnItemOfTypeSeventeenIsRefusedAndLeavesThePlayerAsItWas)
 {
-    ASSERT_TRUE(Wear(kSword, 0));
+    ASSERT_TRUE(Wear(kLookSword, 0));
     EXPECT_FALSE(player->AreRenderEffectsAttached()) << "a change opens a rebuild";
     player->ReattachRenderEffects();
     const std::map<int32_t, int32_t> before = player->GetEquipment();
-    EXPECT_FALSE(Wear(kSword, 17));
+    EXPECT_FALSE(Wear(kLookSword, 17));
     EXPECT_EQ(player->GetEquipment(), before);
     // Refused before anything is taken off, so no rebuild is left open.
     EXPECT_TRUE(player->AreRenderEffectsAttached());
-    EXPECT_EQ(player->GetEquippedItem(0), static_cast<int32_t>(kSword));
+    EXPECT_EQ(player->GetEquippedItem(0), static_cast<int32_t>(kLookSword));
 }
 
 TEST_F(PlayerLookTest, AnItemWithoutItsTableRowIsRefusedAndAnEmptyItemClearsItsSlot)
 {
     EXPECT_FALSE(Wear(940000099, 2));
     EXPECT_EQ(player->GetEquippedItem(2), -1);
-    ASSERT_TRUE(Wear(kSword, 0));
+    ASSERT_TRUE(Wear(kLookSword, 0));
     EXPECT_TRUE(player->EquipChange(nullptr, 0, 0));
     EXPECT_EQ(player->GetEquippedItem(0), -1);
 }
@@ -217,7 +217,7 @@ TEST_F(PlayerLookTest, TheActionDataSwitchesTheTrailsOfTheWeaponInHand)
     player->SetVisibleWeaponTrajectory(false);
     EXPECT_EQ(player->GetWeaponItem(), nullptr) << "without a weapon nothing happens";
 
-    ASSERT_TRUE(Wear(kSword, 0));
+    ASSERT_TRUE(Wear(kLookSword, 0));
     const CItem* sword = player->GetWeaponItem();
     ASSERT_NE(sword, nullptr);
     WeaponTrajectoryComponent* blade = sword->GetWeaponTrajectory(0);

@@ -15,9 +15,9 @@
 
 namespace
 {
-constexpr uint16_t kWarriorRow = 1000;
+using Testing::kWarriorRow;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows PlayerMotionRows()
 {
     tb_Character_Info warrior;
     warrior.id = kWarriorRow;
@@ -76,7 +76,7 @@ TEST(PlayerAnimationTest, ARunStoppedAfterMoreThanHalfASecondEndsWithTheRunEnd)
 
 TEST(PlayerAnimationTest, JumpSpeedsComeFromTheClassRowAndADashJumpAlwaysRisesAt250)
 {
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{PlayerMotionRows()};
     struct Case
     {
         bool row;

@@ -24,7 +24,7 @@ constexpr uint16_t kBaseSkin = 32;
 constexpr uint16_t kBaseEyes = 23;
 constexpr int32_t kHat = 960000001;
 constexpr int32_t kCostumeHat = 960000002;
-constexpr int32_t kTitle = 70;
+constexpr int32_t kRecordTitle = 70;
 // Weapon skins and their links: a roll-up skin links to a plain one when worn with a plain base item; a plain skin
 // links to a roll-up one when its base item is a roll-up item.
 constexpr int32_t kPlainBase = 960000010;
@@ -48,7 +48,7 @@ struct LinkRow
     int32_t alter;
 };
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows RecordRows()
 {
     Testing::CharacterTableRows rows;
     for (const uint16_t part : {kBaseHair, kOtherHair, kBaseEyes})
@@ -94,7 +94,7 @@ STCharInfoEx Record()
     info.base.custom = {kBaseHair, kBaseHairColour, kBaseEyes, kBaseSkin};
     info.stats.gauge[0] = 500;
     info.stats.gaugeMax[0] = 400;
-    info.titleId = kTitle;
+    info.titleId = kRecordTitle;
     return info;
 }
 
@@ -114,7 +114,7 @@ protected:
         player->CreatePlayer(info);
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{RecordRows()};
     VSmartPtr<CPlayer> player = new CPlayer();
 };
 

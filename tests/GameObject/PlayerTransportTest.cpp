@@ -45,7 +45,7 @@ tb_Transport_Info Line(uint16_t id, const std::u16string& path, uint8_t reverse,
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows TransportRows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {Testing::MonsterRow(kVehicle), Testing::MonsterRow(kMount)};
@@ -92,7 +92,7 @@ protected:
 
     Testing::TempDir files;
     Testing::LogCapture log;
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{TransportRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };

@@ -26,22 +26,22 @@
 
 namespace
 {
-constexpr uint32_t kMonsterTable = 160;
-constexpr uint32_t kNpcTable = 161;
+constexpr uint32_t kTransitionMonsterTable = 160;
+constexpr uint32_t kTransitionNpcTable = 161;
 constexpr uint32_t kCard = 60011;
 constexpr uint16_t kCardBody = 62;
 constexpr uint16_t kSocialItem = 60012;
-constexpr uint32_t kMyId = 1;
+constexpr uint32_t kTransitionPlayerId = 1;
 constexpr uint32_t kDropItem = 960000002;
 constexpr uint16_t kCharacterPart = 60013;
 // The world manager's ground lies this far above the floor it finds.
 constexpr float kGroundOffset = 2.0f;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows TransitionRows()
 {
     Testing::CharacterTableRows rows;
-    rows.monsters = {Testing::MonsterRow(kMonsterTable)};
-    rows.npcs = {Testing::NpcRow(kNpcTable)};
+    rows.monsters = {Testing::MonsterRow(kTransitionMonsterTable)};
+    rows.npcs = {Testing::NpcRow(kTransitionNpcTable)};
     tb_Character_Info warrior;
     warrior.id = 1000;
     warrior.f18_19 = {20, 100};
@@ -75,7 +75,7 @@ using Testing::Floor;
 class SceneTransitionTest : public ::testing::Test
 {
 protected:
-    SceneTransitionTest() { objects.CreatePlayer(hkvVec3(), "Me", 1, kMyId, true, 0); }
+    SceneTransitionTest() { objects.CreatePlayer(hkvVec3(), "Me", 1, kTransitionPlayerId, true, 0); }
     ~SceneTransitionTest() override
     {
         objects.DeleteAll();
@@ -94,8 +94,8 @@ protected:
     void FillTheWorld()
     {
         ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Other", 1, 2, false, 0), nullptr);
-        ASSERT_NE(objects.CreateMonster(hkvVec3(), 3, kMonsterTable, nullptr, nullptr), nullptr);
-        ASSERT_NE(objects.CreateNpc(hkvVec3(), 4, kNpcTable, nullptr), nullptr);
+        ASSERT_NE(objects.CreateMonster(hkvVec3(), 3, kTransitionMonsterTable, nullptr, nullptr), nullptr);
+        ASSERT_NE(objects.CreateNpc(hkvVec3(), 4, kTransitionNpcTable, nullptr), nullptr);
         ASSERT_NE(Interactive(5), nullptr);
         ASSERT_NE(objects.CreateGachaEffectObject(hkvVec3(), 6, 0, "", "gacha"), nullptr);
         ASSERT_NE(objects.CreatePersonalShopObject(hkvVec3(), 7, 0, "", "shop"), nullptr);
@@ -103,7 +103,7 @@ protected:
         ASSERT_NE(objects.CreateAkashicObject(hkvVec3(), 9, kCard, "card"), nullptr);
     }
 
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{TransitionRows()};
     CObjectMng objects;
 };
 
@@ -111,23 +111,23 @@ TEST_F(SceneTransitionTest, BeforeASceneChangeTheInteractiveObjectsAndTheClippin
 {
     FillTheWorld();
     const int32_t notices = AnimationTriggerDetectorComponent::GetSceneChangeNoticeCount();
-    objects.AddClipCheckIgnoreMonsterId(static_cast<int32_t>(kMonsterTable));
+    objects.AddClipCheckIgnoreMonsterId(static_cast<int32_t>(kTransitionMonsterTable));
     objects.PrepareSceneChange();
     EXPECT_EQ(AnimationTriggerDetectorComponent::GetSceneChangeNoticeCount(), notices + 1);
     EXPECT_EQ(objects.GetInteractiveObject(5), nullptr);
     EXPECT_NE(objects.GetMonster(3), nullptr) << "the characters wait for the reset";
     EXPECT_NE(objects.GetPlayer(2u), nullptr);
 
-    CMonster* later = objects.CreateMonster(hkvVec3(), 10, kMonsterTable, nullptr, nullptr);
+    CMonster* later = objects.CreateMonster(hkvVec3(), 10, kTransitionMonsterTable, nullptr, nullptr);
     ASSERT_NE(later, nullptr);
-    objects.AddClipCheckIgnoreMonsterId(static_cast<int32_t>(kMonsterTable));
+    objects.AddClipCheckIgnoreMonsterId(static_cast<int32_t>(kTransitionMonsterTable));
     EXPECT_EQ(later->GetForcedMoverFarClipDist(), 1000000.0f) << "the exemption was forgotten and is made again";
 }
 
 TEST_F(SceneTransitionTest, TheResetAfterALoadKeepsTheLocalPlayerStallsSocialItemsSummonsAndDrops)
 {
     FillTheWorld();
-    objects.AddDespawnMonster(kMonsterTable);
+    objects.AddDespawnMonster(kTransitionMonsterTable);
     ASSERT_NE(objects.CreateDropObject(DropObjectInfo{.itemId = kDropItem, .serial = 1}), nullptr);
     ASSERT_NE(objects.GetPlayerLoading(kCharacterPart, 0), nullptr);
     objects.ResetSceneObjects();
@@ -140,10 +140,10 @@ TEST_F(SceneTransitionTest, TheResetAfterALoadKeepsTheLocalPlayerStallsSocialIte
     EXPECT_NE(objects.GetSocialItemObject(8), nullptr);
     EXPECT_NE(objects.GetAkashicObject(9), nullptr);
     EXPECT_NE(objects.GetMyPlayer(), nullptr);
-    EXPECT_EQ(objects.GetMyPlayerID(), kMyId);
+    EXPECT_EQ(objects.GetMyPlayerID(), kTransitionPlayerId);
     EXPECT_NE(objects.GetDropObject(1), nullptr);
     EXPECT_EQ(objects.GetLoadingCount() + objects.GetLoadedCount(), 0u);
-    EXPECT_NE(objects.CreateMonster(hkvVec3(), 11, kMonsterTable, nullptr, nullptr), nullptr)
+    EXPECT_NE(objects.CreateMonster(hkvVec3(), 11, kTransitionMonsterTable, nullptr, nullptr), nullptr)
         << "the despawn list of the old scene is gone";
 }
 
@@ -169,8 +169,8 @@ TEST_F(SceneTransitionTest, ActivationPutsCharactersAndWorldObjectsOnTheGroundWi
     VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(100.0f));
     CPlayer* me = objects.GetMyPlayer();
     me->SetPosition_ForLua(hkvVec3(0, 0, 250));
-    CMonster* near = objects.CreateMonster(hkvVec3(10, 0, 180), 3, kMonsterTable, nullptr, nullptr);
-    CMonster* far = objects.CreateMonster(hkvVec3(20, 0, 350), 12, kMonsterTable, nullptr, nullptr);
+    CMonster* near = objects.CreateMonster(hkvVec3(10, 0, 180), 3, kTransitionMonsterTable, nullptr, nullptr);
+    CMonster* far = objects.CreateMonster(hkvVec3(20, 0, 350), 12, kTransitionMonsterTable, nullptr, nullptr);
     CSocialItemObject* item = objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kSocialItem});
     ASSERT_TRUE(near && far && item);
     item->SetPosition(hkvVec3(30, 0, 150));

@@ -34,13 +34,13 @@
 
 namespace
 {
-constexpr uint32_t kPlainSkill = 3101;
+constexpr uint32_t kPlainActionSkill = 3101;
 constexpr uint32_t kJumpSkill = 3102;
 constexpr uint32_t kCastSkill = 3103;
 constexpr uint32_t kGaugeSkill = 3104;
 constexpr uint32_t kDirectionSkill = 3105;
 constexpr uint32_t kHoldSkill = 3106;
-// A monster attack that always rolls its follow-up, kPlainSkill.
+// A monster attack that always rolls its follow-up, kPlainActionSkill.
 constexpr uint32_t kFollowedSkill = 3107;
 // A monster whose own action data is the test file.
 constexpr uint32_t kTestDataMonster = 101;
@@ -52,7 +52,8 @@ tb_Monster TestDataMonster()
     return row;
 }
 
-tb_Skill Skill(uint32_t id, const char16_t* start, const char16_t* hold, const char16_t* release, const char16_t* end)
+tb_Skill StagedSkill(uint32_t id, const char16_t* start, const char16_t* hold, const char16_t* release,
+                     const char16_t* end)
 {
     tb_Skill skill;
     skill.id = id;
@@ -60,27 +61,28 @@ tb_Skill Skill(uint32_t id, const char16_t* start, const char16_t* hold, const c
     return skill;
 }
 
-std::vector<tb_Skill> Skills()
+std::vector<tb_Skill> ActionSkills()
 {
-    tb_Skill jump = Skill(kJumpSkill, u"0", u"0", u"0", u"Attack01");
+    tb_Skill jump = StagedSkill(kJumpSkill, u"0", u"0", u"0", u"Attack01");
     jump.f34_35[0] = 1; // the jump flag
-    tb_Skill cast = Skill(kCastSkill, u"Cast_Start", u"Cast_Hold", u"Cast_Release", u"Cast");
+    tb_Skill cast = StagedSkill(kCastSkill, u"Cast_Start", u"Cast_Hold", u"Cast_Release", u"Cast");
     cast.actionType = 2;
     cast.chargeStepCount = 3;
     cast.chargeStepTimes = {500, 400, 300, 0};
-    tb_Skill gauge = Skill(kGaugeSkill, u"0", u"0", u"0", u"Cast");
+    tb_Skill gauge = StagedSkill(kGaugeSkill, u"0", u"0", u"0", u"Cast");
     gauge.actionType = 8;
     gauge.gaugeThreshold = 10;
-    tb_Skill direction = Skill(kDirectionSkill, u"0", u"0", u"0", u"Dash");
+    tb_Skill direction = StagedSkill(kDirectionSkill, u"0", u"0", u"0", u"Dash");
     direction.f49_53[3] = 1; // stage animations in four move directions
-    tb_Skill hold = Skill(kHoldSkill, u"Cast_Start", u"Cast_Hold", u"0", u"Cast");
-    tb_Skill followed = Skill(kFollowedSkill, u"0", u"0", u"0", u"Attack01");
-    followed.linkSkillValue = kPlainSkill;
+    tb_Skill hold = StagedSkill(kHoldSkill, u"Cast_Start", u"Cast_Hold", u"0", u"Cast");
+    tb_Skill followed = StagedSkill(kFollowedSkill, u"0", u"0", u"0", u"Attack01");
+    followed.linkSkillValue = kPlainActionSkill;
     followed.linkChance = 100;
-    return {Skill(kPlainSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold, followed};
+    return {
+        StagedSkill(kPlainActionSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold, followed};
 }
 
-VAnimationInfo Action(const char* name, float duration, std::vector<VSmartPtr<ActionTrigger>> triggers = {})
+VAnimationInfo ActionAnimation(const char* name, float duration, std::vector<VSmartPtr<ActionTrigger>> triggers = {})
 {
     VAnimationInfo action;
     std::strncpy(action.m_szName, name, sizeof action.m_szName - 1);
@@ -108,15 +110,15 @@ protected:
         Vision::File.AddDataDirectory(root.Path());
         Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
         ActionDataFile data;
-        data.actions = {Action("Attack01", 1.2f, {ResumeAt(0.4f)}),
-                        Action("Cast_Start", 0.5f),
-                        Action("Cast_Hold", 0.5f),
-                        Action("Cast_Release", 0.4f),
-                        Action("Cast", 0.6f),
-                        Action("Cast_02", 0.6f),
-                        Action("Cast_03", 0.6f),
-                        Action("Cast_Attack01", 0.6f),
-                        Action("Cast_Attack02", 0.6f)};
+        data.actions = {ActionAnimation("Attack01", 1.2f, {ResumeAt(0.4f)}),
+                        ActionAnimation("Cast_Start", 0.5f),
+                        ActionAnimation("Cast_Hold", 0.5f),
+                        ActionAnimation("Cast_Release", 0.4f),
+                        ActionAnimation("Cast", 0.6f),
+                        ActionAnimation("Cast_02", 0.6f),
+                        ActionAnimation("Cast_03", 0.6f),
+                        ActionAnimation("Cast_Attack01", 0.6f),
+                        ActionAnimation("Cast_Attack02", 0.6f)};
         std::filesystem::create_directories(root.File("Character/ActionData"));
         VChunkFile file;
         file.BeginWriting();
@@ -145,7 +147,7 @@ protected:
 
     Testing::TempDir root;
     const Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = Skills()}};
+        {.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = ActionSkills()}};
     VActionResourceManager manager;
     CObjectMng objects;
     CMonster* mover = nullptr;
@@ -162,7 +164,7 @@ TEST_F(SkillActionTest, AnUnknownSkillStartsNothing)
 
 TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
 {
-    const tb_Skill* row = mover->StartSkillAction(kPlainSkill, 0);
+    const tb_Skill* row = mover->StartSkillAction(kPlainActionSkill, 0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(mover->m_pCurAction, row);
     EXPECT_EQ(Playing(), "Attack01");
@@ -170,19 +172,19 @@ TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
     EXPECT_EQ(mover->m_byChargeMode, 3);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_SKILL));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "an attack animation began";
-    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
 }
 
 TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesItsExecutionPoint)
 {
     mover->m_bLocalControl = 1;
-    ASSERT_NE(mover->StartSkillAction(kPlainSkill, 0), nullptr);
+    ASSERT_NE(mover->StartSkillAction(kPlainActionSkill, 0), nullptr);
     ASSERT_EQ(mover->m_byChargeMode, 3);
-    mover->SetNextSkill(kPlainSkill, kHoldSkill);
+    mover->SetNextSkill(kPlainActionSkill, kHoldSkill);
     mover->m_fAnimTime = 0.3f;
     mover->UpdateActionTime(0.0f);
     EXPECT_EQ(mover->GetNextSkillID(), kHoldSkill) << "inside the window but before the execution point at 0.4";
-    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     mover->m_fAnimTime = 0.5f;
     mover->UpdateActionTime(0.0f);
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kHoldSkill));
@@ -198,10 +200,10 @@ TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntil
 {
     mover->m_bLocalControl = 1;
     ASSERT_NE(mover->StartSkillAction(kFollowedSkill, 0), nullptr);
-    mover->SetNextSkill(kFollowedSkill, kPlainSkill);
+    mover->SetNextSkill(kFollowedSkill, kPlainActionSkill);
     mover->m_fAnimTime = 0.5f;
     mover->UpdateActionTime(0.0f);
-    ASSERT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    ASSERT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     EXPECT_EQ(Playing(), "Attack01");
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the same attack animation goes on";
 
@@ -220,7 +222,7 @@ TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTh
     EXPECT_EQ(mover->GetCurAction(), GameTableManager::GetInstance()->FindSkill(kFollowedSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_SKILL));
     EXPECT_EQ(mover->GetNextActionID(), kFollowedSkill) << "the action that rolled its follow-up";
-    EXPECT_EQ(mover->GetNextSkillID(), kPlainSkill);
+    EXPECT_EQ(mover->GetNextSkillID(), kPlainActionSkill);
     for (int frame = 0; frame < 3; ++frame)
         mover->UpdateActionTime(0.1f);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "what the AI's skill state waits for, while the attack plays";
@@ -246,7 +248,7 @@ TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
 TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhenArmedAndThenEmpties)
 {
     mover->m_bLocalControl = 1;
-    mover->SetReactionSkill(0, {.remaining = 0.5f, .skillId = kPlainSkill, .chance = 100, .armed = true});
+    mover->SetReactionSkill(0, {.remaining = 0.5f, .skillId = kPlainActionSkill, .chance = 100, .armed = true});
     mover->SetReactionSkill(1, {.remaining = 0.2f, .skillId = kJumpSkill, .chance = 100, .armed = false});
     Vision::GetTimer()->SetTimeDifference(0.3f);
     mover->PreThinkFunction();
@@ -254,7 +256,7 @@ TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhen
     EXPECT_EQ(mover->GetReactionSkill(1).skillId, 0u) << "the unarmed window emptied";
     EXPECT_FLOAT_EQ(mover->GetReactionSkill(0).remaining, 0.2f);
     mover->UpdateReactionSkillTimer(0.2f);
-    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainSkill));
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the reaction is the monster's attack";
     const CMoverEx::ReactionSkill& emptied = mover->GetReactionSkill(0);
     EXPECT_EQ(emptied.remaining, 0.0f);
@@ -264,7 +266,7 @@ TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhen
 
 TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsTheEntriesDueBefore)
 {
-    mover->StartSkillAction(kPlainSkill, 0);
+    mover->StartSkillAction(kPlainActionSkill, 0);
     mover->ClearActionBuffer();
     for (const float delay : {0.1f, 0.3f, 0.6f})
     {
@@ -273,7 +275,7 @@ TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsT
         entry.fDelay = delay;
         mover->AddActionBuffer(entry);
     }
-    mover->StartSkillAction(kPlainSkill, 0);
+    mover->StartSkillAction(kPlainActionSkill, 0);
     EXPECT_FLOAT_EQ(mover->m_fAnimTime, 0.4f) << "the sequence goes on at the resume time";
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the attack animation still plays";
     EXPECT_FLOAT_EQ(mover->m_fActionEndTime, -0.4f);
@@ -350,7 +352,7 @@ TEST_F(SkillActionTest, TheStageNamesFollowTheGaugesTheDirectionAndTheStepVarian
     mover->m_byMoveDirType = 1;
     EXPECT_EQ(mover->GetAttackAnimName(*direction, 3), "Dash_L") << "whether or not the animation exists";
 
-    tb_Skill missing = Skill(1, u"0", u"0", u"0", u"Plain");
+    tb_Skill missing = StagedSkill(1, u"0", u"0", u"0", u"Plain");
     missing.actionType = 2;
     EXPECT_EQ(mover->GetAttackAnimName(missing, 3), "Plain") << "no numbered variant: the plain end name";
 }
@@ -373,7 +375,7 @@ TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
         SCOPED_TRACE(int(c.layout));
         uint8_t layout = 0;
         uint8_t first = 0;
-        mover->InitChargeStage(Skill(1, c.start, c.hold, c.release, u"E"), layout, first);
+        mover->InitChargeStage(StagedSkill(1, c.start, c.hold, c.release, u"E"), layout, first);
         EXPECT_EQ(layout, c.layout);
         EXPECT_EQ(first, c.first);
     }
@@ -406,10 +408,10 @@ TEST_F(SkillActionTest, WhenASkillMayStartDependsOnItsUsableState)
         {2, eMotion_Walk, false, true}, {2, eMotion_RunEnd, false, true}, {2, eMotion_Stand, false, true},
         {3, eMotion_Stun, false, true},
     };
-    std::vector<tb_Skill> skills = Skills();
+    std::vector<tb_Skill> skills = ActionSkills();
     for (uint8_t state = 1; state <= 3; ++state)
     {
-        tb_Skill row = Skill(3190 + state, u"0", u"0", u"0", u"E");
+        tb_Skill row = StagedSkill(3190 + state, u"0", u"0", u"0", u"E");
         row.f46 = state;
         skills.push_back(row);
     }

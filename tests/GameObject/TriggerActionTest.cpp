@@ -40,7 +40,7 @@ namespace
 constexpr uint32_t kSeedDrawing10000 = 2847995457u;
 constexpr uint32_t kSeedDrawing0 = 2708534849u;
 
-tagACTION_BUFFER Entry(uint8_t kind, ActionTrigger* trigger)
+tagACTION_BUFFER TriggerEntry(uint8_t kind, ActionTrigger* trigger)
 {
     tagACTION_BUFFER entry;
     entry.nKind = kind;
@@ -67,7 +67,7 @@ protected:
     }
     int32_t Run(uint8_t kind, ActionTrigger& trigger)
     {
-        tagACTION_BUFFER entry = Entry(kind, &trigger);
+        tagACTION_BUFFER entry = TriggerEntry(kind, &trigger);
         return owner->ActionBufferProcess(entry);
     }
 
@@ -195,7 +195,7 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 2.0f);
 
     // A message's fade carries no trigger: an unread value, the target and the duration.
-    tagACTION_BUFFER entry = Entry(ACT_ALPHA_BLENDING, nullptr);
+    tagACTION_BUFFER entry = TriggerEntry(ACT_ALPHA_BLENDING, nullptr);
     for (const float value : {0.9f, 0.0f, 0.5f})
         ASSERT_TRUE(entry.AppendFloat(value));
     entry.nLength = 0;

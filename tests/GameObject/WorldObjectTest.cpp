@@ -39,13 +39,13 @@
 
 namespace
 {
-constexpr uint32_t kCard = 60001;
+constexpr uint32_t kSummonedCard = 60001;
 constexpr uint32_t kCardWithoutParts = 60002;
-constexpr uint16_t kCardBody = 61;
+constexpr uint16_t kSummonedCardBody = 61;
 constexpr uint16_t kCardHorns = 63;
 constexpr uint32_t kDressedCard = 60005;
 constexpr uint16_t kCardName = 60003;
-constexpr uint16_t kSocialItem = 60004;
+constexpr uint16_t kPlacedSocialItem = 60004;
 constexpr uint32_t kSocialItemItem = 960000001;
 constexpr uint32_t kSummonTable = 160;
 constexpr uint32_t kOwner = 7;
@@ -60,22 +60,23 @@ tb_Akashic_Records Card(uint32_t id, uint16_t bodyPart)
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows WorldObjectRows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {Testing::MonsterRow(kSummonTable), Testing::MonsterRow(kSummonTable + 1)};
     tb_Akashic_Parts body;
-    body.id = kCardBody;
+    body.id = kSummonedCardBody;
     body.texts = {u"Character/Card/Wolf.model", u"Character/Card/Wolf"};
     tb_Akashic_Parts horns;
     horns.id = kCardHorns;
     horns.texts = {u"Character/Card/Horns.model", u"Character/Card/Horns"};
     rows.akashicParts = {body, horns};
-    tb_Akashic_Records dressed = Card(kDressedCard, kCardBody);
-    dressed.f14_16 = {kCardBody, kCardHorns, 999};
-    rows.akashicRecords = {Card(kCard, kCardBody), Card(kCardWithoutParts, kCardBody + 1), dressed};
+    tb_Akashic_Records dressed = Card(kDressedCard, kSummonedCardBody);
+    dressed.f14_16 = {kSummonedCardBody, kCardHorns, 999};
+    rows.akashicRecords = {Card(kSummonedCard, kSummonedCardBody), Card(kCardWithoutParts, kSummonedCardBody + 1),
+                           dressed};
     tb_Social_Item social;
-    social.id = kSocialItem;
+    social.id = kPlacedSocialItem;
     social.actionDataFile = u"Social_Tent";
     social.modelName = u"Item/Social/Tent.model";
     social.size = {80, 0, 0};
@@ -101,7 +102,7 @@ SocialItemPlacement Placement(uint32_t objectId, const hkvVec3& position)
             .yaw = 30.0f,
             .objectId = objectId,
             .itemId = kSocialItemItem,
-            .socialItemId = kSocialItem};
+            .socialItemId = kPlacedSocialItem};
 }
 
 class WorldObjectTest : public ::testing::Test
@@ -121,7 +122,7 @@ protected:
     }
 
     const std::u16string cardName = u"Moon Wolf";
-    Testing::CharacterTables tables{Rows()};
+    Testing::CharacterTables tables{WorldObjectRows()};
     CObjectMng objects;
 };
 
@@ -129,7 +130,7 @@ protected:
 
 TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTextWithoutAName)
 {
-    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(5, 0, 0), 900, kCard, nullptr);
+    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(5, 0, 0), 900, kSummonedCard, nullptr);
     ASSERT_NE(summon, nullptr);
     EXPECT_EQ(summon->GetName(), "Moon Wolf");
     EXPECT_EQ(summon->GetType(), TYPE_OBJ_AKASHIC);
@@ -137,7 +138,7 @@ TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTex
     EXPECT_FLOAT_EQ(summon->GetMoveSpeedRate(), 1.0f);
     EXPECT_FLOAT_EQ(summon->GetAttackSpeedRate(), 1.0f);
     EXPECT_FALSE(summon->IsCollisionEnabled());
-    EXPECT_EQ(summon->GetResourceIndex(), static_cast<int32_t>(kCard));
+    EXPECT_EQ(summon->GetResourceIndex(), static_cast<int32_t>(kSummonedCard));
     ASSERT_NE(summon->GetComponentOfType<VCharacterParticleComponent>(), nullptr);
     EXPECT_EQ(summon->GetComponentOfType<VCharacterParticleComponent>()->GetFileName(), "FXs\\Card_Wolf.XML");
     EXPECT_EQ(summon->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetActionDataName(),
@@ -147,11 +148,12 @@ TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTex
     EXPECT_EQ(objects.GetAkashicObject(900), summon);
     EXPECT_EQ(objects.GetMoverObject(900), summon);
 
-    CAkashicObject* named = objects.CreateAkashicObject(hkvVec3(), 901, kCard, "Rex");
+    CAkashicObject* named = objects.CreateAkashicObject(hkvVec3(), 901, kSummonedCard, "Rex");
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->GetName(), "Rex");
 
-    EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(9, 9, 0), 900, kCard, nullptr), summon) << "a known id only moves";
+    EXPECT_EQ(objects.CreateAkashicObject(hkvVec3(9, 9, 0), 900, kSummonedCard, nullptr), summon)
+        << "a known id only moves";
     EXPECT_EQ(summon->GetPhysicsControl()->GetPosition(), hkvVec3(9, 9, 0));
     EXPECT_EQ(objects.GetAkashicObjectCount(), 2u);
 }
@@ -196,7 +198,7 @@ TEST_F(WorldObjectTest, ACardTriggerSetsTheCharactersCardObjectAtItsOffsetAndLin
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0) << "no card data";
     EXPECT_EQ(objects.GetAkashicObjectCount(), 0u);
 
-    owner->m_pAkashicData = GameTableManager::GetInstance()->FindAkashicRecords(kCard);
+    owner->m_pAkashicData = GameTableManager::GetInstance()->FindAkashicRecords(kSummonedCard);
     ASSERT_NE(owner->m_pAkashicData, nullptr);
     const int32_t nextId = CMover::m_sCreateMonsterID;
     EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
@@ -224,7 +226,7 @@ TEST_F(WorldObjectTest, ACardWhosePartsRowIsMissingCreatesNothing)
 
 TEST_F(WorldObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
 {
-    ASSERT_NE(objects.CreateAkashicObject(hkvVec3(), 904, kCard, nullptr), nullptr);
+    ASSERT_NE(objects.CreateAkashicObject(hkvVec3(), 904, kSummonedCard, nullptr), nullptr);
     objects.AddDestoryObject(904);
     objects.Update(0.016f);
     EXPECT_EQ(objects.GetAkashicObject(904), nullptr);
@@ -233,7 +235,7 @@ TEST_F(WorldObjectTest, ASummonThatAsksToGoIsDestroyedByTheNextUpdate)
 
 TEST_F(WorldObjectTest, ASummonWhoseNextMotionIsStandLetsItsOwnerGoAndDestroysItself)
 {
-    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(), 905, kCard, nullptr);
+    CAkashicObject* summon = objects.CreateAkashicObject(hkvVec3(), 905, kSummonedCard, nullptr);
     ASSERT_NE(summon, nullptr);
     CMonster* owner = objects.CreateMonster(hkvVec3(), kOwner, kSummonTable, nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
@@ -301,7 +303,7 @@ STSocialItemInfo SocialInfo(std::vector<int32_t> users, int64_t remainingMs = 60
     STSocialItemInfo info;
     info.value1 = 920;
     info.value2 = static_cast<int32_t>(kOwner);
-    info.value4 = static_cast<int16_t>(kSocialItem);
+    info.value4 = static_cast<int16_t>(kPlacedSocialItem);
     info.value5 = remainingMs;
     info.values = std::move(users);
     return info;
@@ -466,7 +468,7 @@ TEST_F(WorldObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableAnd
 
 TEST_F(WorldObjectTest, TheDefaultPartNameOfAnOpenClassComesFromItsFirstPartRowOrElseItsSecond)
 {
-    Testing::CharacterTableRows rows = Rows();
+    Testing::CharacterTableRows rows = WorldObjectRows();
     const auto character = [](uint16_t id, uint32_t first, uint32_t second, uint8_t open)
     {
         tb_Character_Info row;

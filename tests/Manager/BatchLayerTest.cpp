@@ -24,7 +24,7 @@ constexpr uint32_t kFadingShelf = 3;  // a prefab on the wall grid that it fades
 constexpr uint32_t kWallpaper = 4;    // an interior piece: no model of its own
 constexpr uint32_t kNoFurniture = 5;  // an item whose furniture row is missing
 
-tb_Item Item(uint32_t id, uint32_t furnitureId)
+tb_Item FurnitureItem(uint32_t id, uint32_t furnitureId)
 {
     tb_Item row;
     row.id = id;
@@ -51,9 +51,9 @@ protected:
     {
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Item",
-                            std::vector<tb_Item>{Item(kFadingChair, 100), Item(kSolidTable, 200),
-                                                 Item(kFadingShelf, 300), Item(kWallpaper, 400),
-                                                 Item(kNoFurniture, 999)});
+                            std::vector<tb_Item>{FurnitureItem(kFadingChair, 100), FurnitureItem(kSolidTable, 200),
+                                                 FurnitureItem(kFadingShelf, 300), FurnitureItem(kWallpaper, 400),
+                                                 FurnitureItem(kNoFurniture, 999)});
         Testing::WriteTable(root, "tb_Myroom_Furniture",
                             std::vector<tb_Myroom_Furniture>{
                                 Furniture(100, 0, u"Chair", 1, 1), Furniture(200, 0, u"Table", 1, 0),

@@ -29,7 +29,7 @@ struct EpisodeRow
     uint32_t prerequisite = 0;
 };
 
-tb_Quest_Episode Episode(const EpisodeRow& in)
+tb_Quest_Episode MarkEpisode(const EpisodeRow& in)
 {
     tb_Quest_Episode row{};
     row.id = in.id;
@@ -63,14 +63,14 @@ protected:
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Quest_Episode",
                             std::vector<tb_Quest_Episode>{
-                                Episode({.id = 10, .type = 0, .giver = kGiver, .quests = {1001, 1002}}),
-                                Episode({.id = 20, .type = 3, .giver = kGiver}),
-                                Episode({.id = 30, .type = 1, .giver = 1, .reporter = kGiver}),
-                                Episode({.id = 40, .type = 2, .giver = 501, .maxRepeats = 2}),
-                                Episode({.id = 50, .type = 0, .giver = 502, .requiredLevel = 30}),
-                                Episode({.id = 55, .type = 0, .giver = 503}),
-                                Episode({.id = 60, .type = 0, .giver = 504, .prerequisite = 61}),
-                                Episode({.id = 70, .type = 0, .giver = 1, .quests = {1005}}),
+                                MarkEpisode({.id = 10, .type = 0, .giver = kGiver, .quests = {1001, 1002}}),
+                                MarkEpisode({.id = 20, .type = 3, .giver = kGiver}),
+                                MarkEpisode({.id = 30, .type = 1, .giver = 1, .reporter = kGiver}),
+                                MarkEpisode({.id = 40, .type = 2, .giver = 501, .maxRepeats = 2}),
+                                MarkEpisode({.id = 50, .type = 0, .giver = 502, .requiredLevel = 30}),
+                                MarkEpisode({.id = 55, .type = 0, .giver = 503}),
+                                MarkEpisode({.id = 60, .type = 0, .giver = 504, .prerequisite = 61}),
+                                MarkEpisode({.id = 70, .type = 0, .giver = 1, .quests = {1005}}),
                             });
         Testing::WriteTable(root, "tb_Quest_Condition",
                             std::vector<tb_Quest_Condition>{

@@ -14,6 +14,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Scene/ScenePickingHost.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
@@ -26,9 +27,9 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/UIRuntime/Testing.h"
-#include "GameClient/System/GameScriptManager.h"
 #include "tests/Scene/GameCommonServicesFixture.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/InputControls.h"
 #include "tests/Support/TableFiles.h"
 
 namespace
@@ -37,7 +38,9 @@ namespace
 // mouse at the screen's centre points straight down that line, the top-left corner far off to the side.
 constexpr int32_t kWidth = 800, kHeight = 600;
 constexpr int32_t kCentreX = kWidth / 2, kCentreY = kHeight / 2;
-constexpr int32_t kLeftButton = 0, kRightButton = 1, kMiddleButton = 2;
+using Testing::kLeftButton;
+using Testing::kMiddleButton;
+using Testing::kRightButton;
 
 enum NpcRow : uint32_t
 {

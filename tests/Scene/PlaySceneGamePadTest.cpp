@@ -12,19 +12,19 @@
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "tests/Support/InputControls.h"
 
 namespace
 {
-// Pad controls of the first layout.
-constexpr uint32_t kDpadLeft = 2;
-constexpr uint32_t kStart = 4;
-constexpr uint32_t kButtonA = 26;
-constexpr uint32_t kL2 = 14;
-constexpr uint32_t kR2 = 24;
-constexpr uint32_t kLeftStickLeft = 9;
-constexpr uint32_t kLeftStickRight = 10;
-constexpr uint32_t kRightStickUp = 20;
-constexpr uint32_t kRightStickDown = 19;
+using Testing::kButtonA;
+using Testing::kDpadLeft;
+using Testing::kL2;
+using Testing::kLeftStickLeft;
+using Testing::kLeftStickRight;
+using Testing::kR2;
+using Testing::kRightStickDown;
+using Testing::kRightStickUp;
+using Testing::kStart;
 
 // Key codes of the built-in bindings.
 constexpr int32_t kKeyA = 192;

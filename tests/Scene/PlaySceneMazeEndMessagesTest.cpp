@@ -27,7 +27,7 @@ constexpr int32_t kOtherSector = 41;
 constexpr int32_t kPlainBox = 42;
 constexpr uint16_t kMazePortal = 7;
 
-std::vector<uint8_t> Bytes(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
+std::vector<uint8_t> MessageBytes(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
 {
     std::vector<uint8_t> bytes{main, sub};
     bytes.insert(bytes.end(), fields.begin(), fields.end());
@@ -42,9 +42,9 @@ std::vector<uint8_t> IdAndByte(int32_t id, uint8_t value)
     return {packet.GetPayload() + 2, packet.GetPayload() + packet.GetPayloadLength()};
 }
 
-void Deliver(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
+void DeliverMessage(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
 {
-    const std::vector<uint8_t> bytes = Bytes(main, sub, fields);
+    const std::vector<uint8_t> bytes = MessageBytes(main, sub, fields);
     Testing::DeliverReceived(main, sub, bytes);
 }
 
@@ -117,7 +117,7 @@ TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheBossSectorsClearingStartsTheCountOfT
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Deliver(17, 82, IdAndByte(c.box, c.success));
+        DeliverMessage(17, 82, IdAndByte(c.box, c.success));
         EXPECT_EQ(scene.m_mazeEndState, c.starts ? PlayScene::kMazeEndCounting : PlayScene::kMazeEndIdle);
         EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndBossSectorCleared,
                   c.starts ? PlayScene::kMazeEndBossSectorCleared : 0);
@@ -132,9 +132,9 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
     reward.rewardValues[2] = 150;
     std::vector<uint8_t> shortRecord = RewardFields(reward);
     shortRecord.pop_back();
-    Deliver(17, 117, shortRecord);
+    DeliverMessage(17, 117, shortRecord);
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0) << "a short record is not applied";
-    Deliver(17, 117, RewardFields(reward));
+    DeliverMessage(17, 117, RewardFields(reward));
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
     const MazeResultDialog_cl& result = *GetMazeResultDialog();
     EXPECT_EQ(result.GetMazeId(), kMaze);
@@ -149,7 +149,7 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
 TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)
 {
     texts.erase(735);
-    Deliver(17, 117, RewardFields(STMazeRewardInfo{}));
+    DeliverMessage(17, 117, RewardFields(STMazeRewardInfo{}));
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
 }
 
@@ -162,13 +162,13 @@ TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheMazesExitGateIsAConditionOfTheMazeEn
         fields.insert(fields.end(), {0, 0, 0, 0});
         return fields;
     };
-    Deliver(4, 10, gate(0));
+    DeliverMessage(4, 10, gate(0));
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0);
     std::vector<uint8_t> shortGate = gate(1);
     shortGate.pop_back();
-    Deliver(4, 10, shortGate);
+    DeliverMessage(4, 10, shortGate);
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0) << "a short message is not applied";
-    Deliver(4, 10, gate(1));
+    DeliverMessage(4, 10, gate(1));
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0);
 }
 } // namespace

@@ -30,7 +30,7 @@ constexpr uint16_t kMissingLine = 99;
 constexpr uint32_t kPendingPlayer = 300;
 constexpr uint32_t kUnknownPlayer = 301;
 
-tb_Transport_Info Line(uint16_t id, const char16_t* path)
+tb_Transport_Info RideLine(uint16_t id, const char16_t* path)
 {
     tb_Transport_Info row;
     row.id = id;
@@ -46,7 +46,7 @@ protected:
         PlaySceneFixture::SetUp();
         characterTables.reset();
         Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
-        rows.transports = {Line(kRoutedLine, u"Routes\\Line"), Line(kRoutelessLine, u"0")};
+        rows.transports = {RideLine(kRoutedLine, u"Routes\\Line"), RideLine(kRoutelessLine, u"0")};
         characterTables = std::make_unique<Testing::CharacterTables>(rows);
         SetCurrentPanel(panel.GetPtr());
     }

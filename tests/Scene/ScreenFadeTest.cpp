@@ -257,10 +257,10 @@ TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapp
 namespace
 {
 // Counts the pad set-ups its activation runs.
-class PadScene : public GameCommonScene
+class PadCountingScene : public GameCommonScene
 {
 public:
-    PadScene() : GameCommonScene("PadScene", 78) {}
+    PadCountingScene() : GameCommonScene("PadScene", 78) {}
     void ConfigureGamePad() override { ++configured; }
     int32_t configured = 0;
 };
@@ -274,7 +274,7 @@ protected:
         Vision::Testing::ResetInput();
         SceneTestFixture::TearDown();
     }
-    PadScene scene;
+    PadCountingScene scene;
 };
 
 TEST_F(CommonSceneActivationTest, ThePadIsSetUpOnlyUnderItsSwitchAndGivenUpWhenNoneIsConnected)

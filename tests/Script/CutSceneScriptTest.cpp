@@ -51,7 +51,7 @@
 namespace
 {
 constexpr uint32_t kLocalPlayerId = 77;
-constexpr uint32_t kDropItem = 700;
+constexpr uint32_t kCinemaDropItem = 700;
 constexpr uint32_t kSummonRow = 100;
 constexpr uint32_t kSummonId = 5000;
 
@@ -74,7 +74,7 @@ protected:
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{warrior});
         tb_Item dropItem{};
-        dropItem.id = kDropItem;
+        dropItem.id = kCinemaDropItem;
         dropItem.Item_Classify = 1;
         tb_Item_Classify classify{};
         classify.id = 1;
@@ -168,7 +168,7 @@ TEST_F(CutSceneScriptTest, AGroupPlaysItsCutsInOrderUnderOneLock)
 
 TEST_F(CutSceneScriptTest, TheLockFreezesActionsAndHidesTheWorldsParticlesAndDrops)
 {
-    CDropObject* drop = objects->CreateDropObject(DropObjectInfo{.itemId = kDropItem, .count = 1, .serial = 900});
+    CDropObject* drop = objects->CreateDropObject(DropObjectInfo{.itemId = kCinemaDropItem, .count = 1, .serial = 900});
     ASSERT_NE(drop, nullptr);
     DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
     drops.Add(900);

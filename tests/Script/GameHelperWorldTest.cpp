@@ -27,8 +27,8 @@
 
 namespace
 {
-constexpr uint32_t kNpcTable = 300;
-constexpr uint32_t kMonsterTable = 1;
+constexpr uint32_t kHelperNpcTable = 300;
+constexpr uint32_t kHelperMonsterTable = 1;
 
 class GameHelperWorldTest : public Testing::ScriptTestFixture
 {
@@ -38,8 +38,8 @@ protected:
         ScriptTestFixture::SetUp();
         GeneralTesting::UseInstance(&general);
         Testing::WriteEmptyTables(root);
-        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(kNpcTable)});
-        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterTable)});
+        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(kHelperNpcTable)});
+        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kHelperMonsterTable)});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     }
@@ -91,7 +91,7 @@ TEST_F(GameHelperWorldTest, AnEntityIsCreatedAtThePositionWithTheTextsGivenAndOt
 
 TEST_F(GameHelperWorldTest, ACharacterIgnoresGravityUntilTheScriptGivesItBack)
 {
-    CMonster* monster = objects->CreateMonster(hkvVec3(), 32, kMonsterTable, nullptr, nullptr);
+    CMonster* monster = objects->CreateMonster(hkvVec3(), 32, kHelperMonsterTable, nullptr, nullptr);
     ASSERT_NE(monster, nullptr);
     monster->SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
     const vHavokCharacterController* controller = monster->GetPhysicsControl();
@@ -112,8 +112,8 @@ TEST_F(GameHelperWorldTest, ACharacterIgnoresGravityUntilTheScriptGivesItBack)
 
 TEST_F(GameHelperWorldTest, ADespawnRemovesAtOnceOrDiesInTheNamedMotionAndAnUnknownIdChangesNothing)
 {
-    ASSERT_NE(objects->CreateNpc(hkvVec3(), 31, kNpcTable, nullptr), nullptr);
-    CMonster* monster = objects->CreateMonster(hkvVec3(), 32, kMonsterTable, nullptr, nullptr);
+    ASSERT_NE(objects->CreateNpc(hkvVec3(), 31, kHelperNpcTable, nullptr), nullptr);
+    CMonster* monster = objects->CreateMonster(hkvVec3(), 32, kHelperMonsterTable, nullptr, nullptr);
     ASSERT_NE(monster, nullptr);
 
     EXPECT_EQ(Eval("local helper = Quillmarsh.GetHelper()\n"
@@ -137,7 +137,7 @@ TEST_F(GameHelperWorldTest, ASpawnBoxSpawnsItsFirstMonsterWithTheBoxsKeySectorAn
 {
     auto box = std::make_unique<VMonsterSpawnBox>();
     box->m_id = 5;
-    box->m_slots[0].monsterId = kMonsterTable;
+    box->m_slots[0].monsterId = kHelperMonsterTable;
     box->m_position = hkvVec3(10.0f, 20.0f, 0.0f);
     box->m_rotation = hkvVec3(90.0f, 0.0f, 0.0f);
     box->m_objectKey = "Guard01";

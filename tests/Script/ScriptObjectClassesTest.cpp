@@ -22,7 +22,7 @@
 
 namespace
 {
-constexpr uint32_t kNpcTable = 300;
+constexpr uint32_t kScriptedNpcTable = 300;
 
 class ScriptObjectClassesTest : public Testing::ScriptTestFixture
 {
@@ -32,7 +32,7 @@ protected:
         ScriptTestFixture::SetUp();
         GeneralTesting::UseInstance(&general);
         Testing::WriteEmptyTables(root);
-        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(kNpcTable)});
+        Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(kScriptedNpcTable)});
         Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(1)});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
@@ -52,7 +52,7 @@ TEST_F(ScriptObjectClassesTest, TheManagersLookUpsFindByIdKindAndExactName)
     ASSERT_NE(objects->CreateMonster(hkvVec3(), 11, 1, 0, 0), nullptr);
     objects->GetMonster(11)->SetName("Gob");
     ASSERT_NE(objects->CreateDefensiveWeapon(hkvVec3(), (2u << 29) | 12u, 1), nullptr);
-    ASSERT_NE(objects->CreateNpc(hkvVec3(), 21, kNpcTable, "Guide"), nullptr);
+    ASSERT_NE(objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, "Guide"), nullptr);
     const struct
     {
         const char* call;
@@ -104,7 +104,7 @@ TEST_F(ScriptObjectClassesTest, AScriptsDestroyWaitsForTheNextFrameAndTheDestroy
 {
     ASSERT_NE(objects->CreateMonster(hkvVec3(), 11, 1, 0, 0), nullptr);
     ASSERT_NE(objects->CreateMonster(hkvVec3(), 12, 1, 0, 0), nullptr);
-    ASSERT_NE(objects->CreateNpc(hkvVec3(), 21, kNpcTable, nullptr), nullptr);
+    ASSERT_NE(objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, nullptr), nullptr);
     EXPECT_EQ(Eval("local om = Quillmarsh.ObjectManager() om:GetMonster(11):Destroy() om:GetNpc(21):Destroy() "
                    "return tostring(om:GetMonster(11) ~= nil) .. ',' .. tostring(om:GetNpc(21) ~= nil)"),
               "true,true")
@@ -177,7 +177,7 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
 
 TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
 {
-    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kNpcTable, nullptr);
+    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, nullptr);
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetNpc(21):SetSwitchStatus(true) return 'no scene script'"),
               "no scene script");

@@ -32,6 +32,14 @@ tb_NPC NpcRow(uint32_t id, uint32_t scriptId)
     return row;
 }
 
+tb_Skill SkillOfKind(uint32_t id, uint8_t kind)
+{
+    tb_Skill row;
+    row.id = id;
+    row.f20_21[0] = kind;
+    return row;
+}
+
 void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts)
 {
     tb_Monster_Parts part;

@@ -13,6 +13,10 @@ namespace Testing
 // A monster row of the kind and grade, its parts row 1 and its name through script row `id` when named.
 tb_Monster MonsterRow(uint32_t id, uint8_t kind = 0, uint8_t grade = 0);
 tb_NPC NpcRow(uint32_t id, uint32_t scriptId = 0);
+// A skill row of the kind (its first kind field), the rest as the table's defaults.
+tb_Skill SkillOfKind(uint32_t id, uint8_t kind);
+// The character row of the warrior, class 1.
+inline constexpr uint16_t kWarriorRow = tb_Character_Info::kClassRowStep;
 // Writes the parts row (1) those monster and NPC rows name, and further NPC parts, for tests that write their
 // own tables.
 void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts = {});

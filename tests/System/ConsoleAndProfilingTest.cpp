@@ -10,7 +10,7 @@
 
 namespace
 {
-using Lines = std::vector<std::string>;
+using OutputLines = std::vector<std::string>;
 
 class ListActionTest : public ::testing::Test
 {
@@ -31,21 +31,21 @@ protected:
 TEST_F(ListActionTest, WithoutArgumentsListsEveryModuleAndTheUsage)
 {
     EXPECT_TRUE(manager.Execute("list"));
-    EXPECT_EQ(manager.TakeOutput(), (Lines{"Module: Vision (Vision Engine)",
-                                           "Module: Quillmarsh (This module contains some classes)",
-                                           "List <modulename> for list of actions in module."}));
+    EXPECT_EQ(manager.TakeOutput(),
+              (OutputLines{"Module: Vision (Vision Engine)", "Module: Quillmarsh (This module contains some classes)",
+                           "List <modulename> for list of actions in module."}));
 }
 
 TEST_F(ListActionTest, ANamedModuleIsFoundWithoutRegardToCase)
 {
     EXPECT_TRUE(manager.Execute("list vision"));
-    EXPECT_EQ(manager.TakeOutput(), (Lines{"Module Vision (Vision Engine)", "  list"}));
+    EXPECT_EQ(manager.TakeOutput(), (OutputLines{"Module Vision (Vision Engine)", "  list"}));
 }
 
 TEST_F(ListActionTest, AnUnknownModuleWarnsAndListsAllModules)
 {
     EXPECT_TRUE(manager.Execute("list Nowhere"));
-    const Lines output = manager.TakeOutput();
+    const OutputLines output = manager.TakeOutput();
     ASSERT_EQ(output.size(), 4u);
     EXPECT_EQ(output[0], "Warning: Module Nowhere not found!");
     EXPECT_EQ(output[3], "List <modulename> for list of actions in module.");

@@ -18,20 +18,20 @@ namespace
 {
 using Testing::TempDir;
 
-template <class T> std::string Bytes(T value)
+template <class T> std::string BytesOf(T value)
 {
     return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
 std::string Count16(int16_t count)
 {
-    return Bytes(count);
+    return BytesOf(count);
 }
 
 // A table file whose records are the given bytes and whose trailer is the given text.
 std::string File(int32_t count, const std::string& records, const std::string& trailer)
 {
-    return Bytes(count) + records + Bytes(static_cast<int16_t>(trailer.size())) + trailer;
+    return BytesOf(count) + records + BytesOf(static_cast<int16_t>(trailer.size())) + trailer;
 }
 
 class TableFileReaderTest : public ::testing::Test
@@ -140,42 +140,42 @@ TEST_F(TableFileReaderTest, SumsEachFieldByItsKind)
              r.ReadSignedInt(v);
          },
          -1},
-        {"float 2.75", Bytes(2.75f),
+        {"float 2.75", BytesOf(2.75f),
          [](TableFileReader& r)
          {
              float v;
              EXPECT_EQ(r.ReadFloat(v), 2.75f);
          },
          2},
-        {"float -2.75", Bytes(-2.75f),
+        {"float -2.75", BytesOf(-2.75f),
          [](TableFileReader& r)
          {
              float v;
              r.ReadFloat(v);
          },
          -2},
-        {"float 0.9", Bytes(0.9f),
+        {"float 0.9", BytesOf(0.9f),
          [](TableFileReader& r)
          {
              float v;
              r.ReadFloat(v);
          },
          0},
-        {"float NaN", Bytes(std::numeric_limits<float>::quiet_NaN()),
+        {"float NaN", BytesOf(std::numeric_limits<float>::quiet_NaN()),
          [](TableFileReader& r)
          {
              float v;
              EXPECT_TRUE(std::isnan(r.ReadFloat(v)));
          },
          kSmallest},
-        {"float infinity", Bytes(-std::numeric_limits<float>::infinity()),
+        {"float infinity", BytesOf(-std::numeric_limits<float>::infinity()),
          [](TableFileReader& r)
          {
              float v;
              r.ReadFloat(v);
          },
          kSmallest},
-        {"float beyond 64 bits", Bytes(1e19f),
+        {"float beyond 64 bits", BytesOf(1e19f),
          [](TableFileReader& r)
          {
              float v;
@@ -243,7 +243,7 @@ TEST_F(TableFileReaderTest, SumsEachFieldByItsKind)
     {
         SCOPED_TRACE(c.name);
         // The record count says 1 so that Open reports records; the field bytes follow it directly.
-        TableFileReader& reader = Open(Bytes(int32_t{1}) + c.bytes);
+        TableFileReader& reader = Open(BytesOf(int32_t{1}) + c.bytes);
         c.read(reader);
         EXPECT_EQ(reader.GetSum(), c.sum);
     }
@@ -291,7 +291,7 @@ struct TrailerCase
 
 TEST_F(TableFileReaderTest, TrailerMustBeTheLowerCaseDigestOfTheSum)
 {
-    const std::string minusFive = Bytes(int32_t{-5});
+    const std::string minusFive = BytesOf(int32_t{-5});
     const std::string digest = MD5HexString("-5");
     std::string upper = digest;
     for (char& c : upper)
@@ -305,7 +305,7 @@ TEST_F(TableFileReaderTest, TrailerMustBeTheLowerCaseDigestOfTheSum)
         {"length 33", File(1, minusFive, digest + "0"), false},
         {"bytes after the trailer", File(1, minusFive, digest) + "garbage", true},
         {"digest of another sum", File(1, minusFive, MD5HexString("5")), false},
-        {"no trailer", Bytes(int32_t{1}) + minusFive, false},
+        {"no trailer", BytesOf(int32_t{1}) + minusFive, false},
         {"empty file", File(0, "", MD5HexString("0")), true},
         {"negative count", File(-3, "", MD5HexString("0")), true},
     };

@@ -22,7 +22,7 @@ namespace
 using Testing::UITestFixture;
 
 // A dialog inside a panel's movie, the way every dialog is written: rows of movie callbacks.
-class PartyDialog_cl : public QuillmarshDialogBase_cl
+class PartyLikeDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
     const char* GetClassName() const override { return "PartyDialog_cl"; }
@@ -46,21 +46,21 @@ public:
     std::vector<int32_t> kicked;
     std::vector<std::u16string> names;
     int reservationsRun = 0;
-    static const MovieCallback<PartyDialog_cl> kCallbacks[];
+    static const MovieCallback<PartyLikeDialog_cl> kCallbacks[];
 };
 
-const MovieCallback<PartyDialog_cl> PartyDialog_cl::kCallbacks[] = {
-    MovieCallback<PartyDialog_cl>::Load("onLoadParty"),
-    {"onKickMember", 1, &PartyDialog_cl::OnKickMember},
-    {"onRename", 2, &PartyDialog_cl::OnRename},
+const MovieCallback<PartyLikeDialog_cl> PartyLikeDialog_cl::kCallbacks[] = {
+    MovieCallback<PartyLikeDialog_cl>::Load("onLoadParty"),
+    {"onKickMember", 1, &PartyLikeDialog_cl::OnKickMember},
+    {"onRename", 2, &PartyLikeDialog_cl::OnRename},
 };
 
-void PartyDialog_cl::RegisterCallbacks()
+void PartyLikeDialog_cl::RegisterCallbacks()
 {
     RegisterMovieCallbacks(kCallbacks);
 }
 
-void PartyDialog_cl::UnregisterCallbacks()
+void PartyLikeDialog_cl::UnregisterCallbacks()
 {
     UnregisterMovieCallbacks(kCallbacks);
     QuillmarshDialogBase_cl::UnregisterCallbacks();
@@ -76,12 +76,12 @@ protected:
         script.Clip("PartyDialog").Define("PartyDialog", "addMember");
         script.OnLoad("onLoadParty", {ClipArg("PartyDialog")});
         panel = AddPanel("GamePanel_cl", "game", "GamePanel", script);
-        dialog = new PartyDialog_cl();
+        dialog = new PartyLikeDialog_cl();
         panel->AddChild(dialog);
     }
 
     Testing::ScriptedPanel_cl* panel = nullptr;
-    PartyDialog_cl* dialog = nullptr;
+    PartyLikeDialog_cl* dialog = nullptr;
 };
 
 TEST_F(DialogFrameworkTest, LoadingRegistersTheCallbacksBeforeTheMovieHandsOverItsClips)
@@ -243,7 +243,7 @@ TEST_F(DialogFrameworkTest, SameLoadCallbackTwiceOverwritesTheStoredClip)
 TEST_F(DialogFrameworkTest, FirstRegistrationOfANameKeepsTheCallsAndOnlyItsOwnerRemovesIt)
 {
     SetCurrentPanel(panel);
-    PartyDialog_cl second;
+    PartyLikeDialog_cl second;
     second.AddRef();
     second.SetCallbackMovie(panel->GetMovieFilePath());
 
@@ -259,7 +259,7 @@ TEST_F(DialogFrameworkTest, FirstRegistrationOfANameKeepsTheCallsAndOnlyItsOwner
 TEST_F(DialogFrameworkTest, AnObjectTornDownWithoutUnregisteringLeavesNoNameBehind)
 {
     SetCurrentPanel(panel);
-    VSmartPtr<PartyDialog_cl> gone = new PartyDialog_cl();
+    VSmartPtr<PartyLikeDialog_cl> gone = new PartyLikeDialog_cl();
     gone->SetCallbackMovie(panel->GetMovieFilePath());
     dialog->UnregisterCallbacks();
     gone->RegisterCallbacks();

@@ -8,7 +8,7 @@
 namespace
 {
 // Buttons without "GroupID" or "DefaultFocusd" take the values of the button read before them.
-constexpr const char* kLayout = R"(<GamePad>
+constexpr const char* kInventoryLayout = R"(<GamePad>
   <ScaleformPanel OriginalName="Inv" PanelName="Inventory" BoundsLeft="100" BoundsTop="50" BoundsRight="500"
                   BoundsBottom="650" OffsetX="4" OffsetY="6" GroupID="1">
     <Button OriginalName="Close" GroupID="0" DefaultFocusd="1" BoundsLeft="480" BoundsTop="50" BoundsRight="500"
@@ -28,7 +28,7 @@ class GamePadLayoutTest : public testing::Test
 protected:
     void SetUp() override
     {
-        root.Write("GUI/GamePad/GamePadData.xml", kLayout);
+        root.Write("GUI/GamePad/GamePadData.xml", kInventoryLayout);
         root.Write("GUI/GamePad/Broken.xml", "<GamePad><ScaleformPanel");
         Vision::File.AddDataDirectory(root.Path());
     }

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int32_t kSword = 1001, kPotion = 1002, kNoClassify = 1003;
+constexpr int32_t kSlotSword = 1001, kSlotPotion = 1002, kNoClassify = 1003;
 constexpr int32_t kInventory = 0, kCommonTab = 2;
 
 class ItemSlotTest : public Testing::WidgetTestFixture
@@ -46,7 +46,7 @@ protected:
     {
         Testing::WriteEmptyTables(root);
         tb_Item sword{};
-        sword.id = kSword;
+        sword.id = kSlotSword;
         sword.Item_Classify = 1;
         sword.grade = 2;
         sword.Item_Script_ID = 50;
@@ -54,7 +54,7 @@ protected:
         sword.classId = 3;
         sword.maxDurability = 40;
         tb_Item potion{};
-        potion.id = kPotion;
+        potion.id = kSlotPotion;
         potion.Item_Classify = 1;
         potion.Item_Script_ID = 51;
         tb_Item orphan{};
@@ -112,7 +112,7 @@ protected:
 TEST_F(ItemSlotTest, SlotFilledFromAnItemPositionShowsTheRowsIconInOneRecord)
 {
     LoadInGamePanel();
-    STItemInfo item = Item(kSword, 0x123456789ALL, 1);
+    STItemInfo item = Item(kSlotSword, 0x123456789ALL, 1);
     item.upgradeLevel = 5;
     item.itemState = 2;
     VUserInterfaceItem slot;
@@ -142,7 +142,7 @@ TEST_F(ItemSlotTest, HidingSendsTheCoolDownResetOnlyForAnEmptyCell)
 {
     LoadInGamePanel();
     VUserInterfaceItem slot;
-    ASSERT_TRUE(slot.Init(kInventory, 1, 0, Item(kPotion, 9, 3), kCommonTab, false));
+    ASSERT_TRUE(slot.Init(kInventory, 1, 0, Item(kSlotPotion, 9, 3), kCommonTab, false));
     slot.UpdateSlotInfo(false, 0);
     EXPECT_FALSE(Member(LastCellRecord(), "bResetCooltime").GetBool());
     EXPECT_EQ(Member(LastCellRecord(), "strUrl").GetString(), "");
@@ -157,19 +157,19 @@ TEST_F(ItemSlotTest, HidingSendsTheCoolDownResetOnlyForAnEmptyCell)
 TEST_F(ItemSlotTest, MoveSwapAndClearKeepTheClientsCopyOfTheItem)
 {
     VUserInterfaceItem first, second, scratch;
-    ASSERT_TRUE(first.Init(kInventory, 0, 0, Item(kSword, 0x7000000000000001LL, 1), kCommonTab, false));
-    ASSERT_TRUE(second.Init(kInventory, 1, 0, Item(kPotion, 0x7000000000000002LL, 20), kCommonTab, false));
+    ASSERT_TRUE(first.Init(kInventory, 0, 0, Item(kSlotSword, 0x7000000000000001LL, 1), kCommonTab, false));
+    ASSERT_TRUE(second.Init(kInventory, 1, 0, Item(kSlotPotion, 0x7000000000000002LL, 20), kCommonTab, false));
 
     scratch.CopyFrom(first);
     first.CopyFrom(second);
     second.CopyFrom(scratch);
-    EXPECT_EQ(first.GetItem().itemId, kPotion);
+    EXPECT_EQ(first.GetItem().itemId, kSlotPotion);
     EXPECT_EQ(first.GetItem().serverId, 0x7000000000000002LL);
     EXPECT_EQ(first.GetItem().count, 20);
-    EXPECT_EQ(first.GetItemRow()->id, static_cast<uint32_t>(kPotion));
+    EXPECT_EQ(first.GetItemRow()->id, static_cast<uint32_t>(kSlotPotion));
     EXPECT_EQ(first.GetSlotIndex(), 0) << "the cell keeps its position";
     EXPECT_EQ(second.GetItem().serverId, 0x7000000000000001LL);
-    EXPECT_EQ(second.GetItemRow()->id, static_cast<uint32_t>(kSword));
+    EXPECT_EQ(second.GetItemRow()->id, static_cast<uint32_t>(kSlotSword));
 
     VUserInterfaceItem copy(second);
     EXPECT_EQ(copy.GetItem().serverId, 0x7000000000000001LL);
@@ -194,7 +194,7 @@ TEST_F(ItemSlotTest, CoolDownStartsResetsAndCountsDown)
     LoadInGamePanel();
     VUserInterfaceItem undrawn, slot;
     EXPECT_FALSE(undrawn.SlotCoolStart(1000.0f, 0.0f, false)) << "a cell with index -1 has no cool-down";
-    ASSERT_TRUE(slot.Init(kInventory, 2, 0, Item(kPotion, 1, 1), kCommonTab, false));
+    ASSERT_TRUE(slot.Init(kInventory, 2, 0, Item(kSlotPotion, 1, 1), kCommonTab, false));
 
     EXPECT_FALSE(slot.SlotCoolStart(1000.0f, 1000.0f, false));
     EXPECT_EQ(IconCalls().back(), (ScaleformInvocation{"SlotCoolReset", {kInventory, 2}}));
@@ -236,7 +236,7 @@ TEST_F(ItemSlotTest, UsageLimitsFollowLevelClassAndMarksInOrder)
     {
         SetPlayer(c.level, c.classId);
         VUserInterfaceItem slot;
-        ASSERT_TRUE(slot.Init(kInventory, 3, 0, Item(kSword, 1, 1), kCommonTab, false));
+        ASSERT_TRUE(slot.Init(kInventory, 3, 0, Item(kSlotSword, 1, 1), kCommonTab, false));
         slot.SetItemFlags(c.itemFlags);
         slot.SetInUseMark(c.inUse);
         slot.SetAvailableMark(c.available);
@@ -250,9 +250,9 @@ TEST_F(ItemSlotTest, RepairCursorIgnoresTheFilterKind)
 {
     LoadInGamePanel();
     VUserInterfaceItem full, worn;
-    STItemInfo fullItem = Item(kSword, 1, 1);
+    STItemInfo fullItem = Item(kSlotSword, 1, 1);
     fullItem.endurance = 40;
-    STItemInfo wornItem = Item(kSword, 2, 1);
+    STItemInfo wornItem = Item(kSlotSword, 2, 1);
     wornItem.endurance = 12;
     ASSERT_TRUE(full.Init(kInventory, 0, 0, fullItem, kCommonTab, false));
     ASSERT_TRUE(worn.Init(kInventory, 1, 0, wornItem, kCommonTab, false));
@@ -271,7 +271,7 @@ TEST_F(ItemSlotTest, InitChecksLimitsWithoutShowingThem)
     LoadInGamePanel();
     SetPlayer(5, 3);
     VUserInterfaceItem slot;
-    ASSERT_TRUE(slot.Init(kInventory, 0, 0, Item(kSword, 1, 1), kCommonTab, true));
+    ASSERT_TRUE(slot.Init(kInventory, 0, 0, Item(kSlotSword, 1, 1), kCommonTab, true));
     EXPECT_EQ(slot.GetLimitType(), VUserInterfaceSlot::kLimitLevel);
     EXPECT_TRUE(IconCalls().empty());
 }

@@ -13,7 +13,7 @@ namespace
 {
 using Testing::UITestFixture;
 
-constexpr uint16_t kTitle = 1, kBody = 2, kOk = 3, kCancel = 4, kTimedBody = 5;
+constexpr uint16_t kBoxTitle = 1, kBoxBody = 2, kBoxOk = 3, kBoxCancel = 4, kBoxTimedBody = 5;
 constexpr uint16_t kQuestion = 100, kTimed = 200, kNotice = 300, kListed = 3012;
 
 class MessageBoxDialogTest : public UITestFixture
@@ -22,15 +22,15 @@ protected:
     void SetUp() override
     {
         UITestFixture::SetUp();
-        uiStrings = {{kTitle, u"Title"},
-                     {kBody, u"Hello {0} and {1} {2} {3}"},
-                     {kOk, u"OK"},
-                     {kCancel, u"CANCEL"},
-                     {kTimedBody, u"Wait {0}m {1}s"}};
-        popups[kQuestion] = Row(kQuestion, 2, kBody);
-        popups[kNotice] = Row(kNotice, 0, kBody);
-        popups[kListed] = Row(kListed, 1, kBody);
-        UIPopupRow timed = Row(kTimed, 1, kTimedBody);
+        uiStrings = {{kBoxTitle, u"Title"},
+                     {kBoxBody, u"Hello {0} and {1} {2} {3}"},
+                     {kBoxOk, u"OK"},
+                     {kBoxCancel, u"CANCEL"},
+                     {kBoxTimedBody, u"Wait {0}m {1}s"}};
+        popups[kQuestion] = Row(kQuestion, 2, kBoxBody);
+        popups[kNotice] = Row(kNotice, 0, kBoxBody);
+        popups[kListed] = Row(kListed, 1, kBoxBody);
+        UIPopupRow timed = Row(kTimed, 1, kBoxTimedBody);
         timed.timeFormat = 1;
         timed.duration = 125;
         popups[kTimed] = timed;
@@ -50,10 +50,10 @@ protected:
         UIPopupRow row;
         row.id = id;
         row.buttonCount = buttons;
-        row.buttonTextIds[0] = buttons > 0 ? kOk : 0;
-        row.buttonTextIds[1] = buttons > 1 ? kCancel : 0;
+        row.buttonTextIds[0] = buttons > 0 ? kBoxOk : 0;
+        row.buttonTextIds[1] = buttons > 1 ? kBoxCancel : 0;
         row.textId = body;
-        row.titleId = kTitle;
+        row.titleId = kBoxTitle;
         return row;
     }
 

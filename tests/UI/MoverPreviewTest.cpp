@@ -25,6 +25,7 @@
 
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
+#include "tests/Support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +95,10 @@ protected:
     std::unique_ptr<MoverPreviewComponent> preview;
 };
 
-void ExpectNear(const hkvVec3& actual, const hkvVec3& expected)
+// The preview's camera is placed to the hundredth.
+void ExpectPlacedNear(const hkvVec3& actual, const hkvVec3& expected)
 {
-    EXPECT_NEAR(actual.x, expected.x, 0.01f);
-    EXPECT_NEAR(actual.y, expected.y, 0.01f);
-    EXPECT_NEAR(actual.z, expected.z, 0.01f);
+    Testing::ExpectNear(actual, expected, 0.01f);
 }
 
 TEST_F(MoverPreviewTest, StandingCharactersOfTwoSizesAreFramedByTheirHeight)
@@ -123,7 +123,7 @@ TEST_F(MoverPreviewTest, StandingCharactersOfTwoSizesAreFramedByTheirHeight)
         CMoverEx* mover = MakeMover(id++, c.model);
         preview->SetMover(mover, 0, c.distanceFactor);
         preview->Update(0.016f);
-        ExpectNear(CameraPosition(), kParking + hkvVec3(0.0f, -c.expectedDistance, c.expectedHeight));
+        ExpectPlacedNear(CameraPosition(), kParking + hkvVec3(0.0f, -c.expectedDistance, c.expectedHeight));
         EXPECT_TRUE(preview->GetCamera()->GetDirection().isEqual(hkvVec3(0, 1, 0), 1e-5f));
         EXPECT_EQ(mover->m_bPreviewModel, 1);
     }
@@ -169,13 +169,13 @@ TEST_F(MoverPreviewTest, TheCloseViewIsFixed)
     CMoverEx* mover = MakeMover(1, "Models/Tall.model");
     preview->SetMover(mover, 1, -1.0f);
     const hkvVec3 camera = kParking + hkvVec3(0.0f, -70.0f, 70.0f);
-    ExpectNear(CameraPosition(), camera);
+    ExpectPlacedNear(CameraPosition(), camera);
     EXPECT_TRUE(preview->GetCamera()->GetDirection().isEqual(hkvVec3(0, 80, -70).getNormalized(), 1e-5f));
     EXPECT_FLOAT_EQ(preview->GetDistanceFactor(), 1.3f);
     preview->Rotate(30.0f);
     preview->Zoom(10.0f, 1.0f);
     preview->Update(0.0f);
-    ExpectNear(CameraPosition(), camera);
+    ExpectPlacedNear(CameraPosition(), camera);
     EXPECT_EQ(mover->GetYaw(), 0.0f);
 }
 
@@ -194,13 +194,13 @@ TEST_F(MoverPreviewTest, FurnitureIsFramedFromItsRowAtThirtyDegrees)
     preview->SetBatchObject(&chair, 3);
     preview->Setup(0.0f, 3, &row, -1.0f);
     const hkvVec3 far(0.0f, -std::cos(0.5235988f) * 200.0f, 100.0f + 12.5f);
-    ExpectNear(preview->GetFarOffset(), far);
-    ExpectNear(CameraPosition(), kParking + far);
+    ExpectPlacedNear(preview->GetFarOffset(), far);
+    ExpectPlacedNear(CameraPosition(), kParking + far);
     EXPECT_TRUE(preview->GetCamera()->GetDirection().isEqual((hkvVec3(0, 0, 12.5f) - far).getNormalized(), 1e-5f));
 
     preview->Setup(0.0f, 2, nullptr, -1.0f);
     EXPECT_EQ(preview->GetCameraMode(), 2);
-    ExpectNear(CameraPosition(), kParking + far); // without a row only the mode changes
+    ExpectPlacedNear(CameraPosition(), kParking + far); // without a row only the mode changes
 }
 
 TEST_F(MoverPreviewTest, TheTargetIsShownByTheMovieAndRenderedAtItsPriority)

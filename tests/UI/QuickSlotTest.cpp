@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr uint32_t kSkill = 110100;
+constexpr uint32_t kSlotSkill = 110100;
 constexpr uint16_t kWave = 12;
 constexpr uint32_t kChair = 5001;
 constexpr uint32_t kLamp = 5002; // no furniture row
@@ -39,7 +39,7 @@ protected:
     {
         Testing::WriteEmptyTables(root);
         tb_Skill skill{};
-        skill.id = kSkill;
+        skill.id = kSlotSkill;
         skill.scriptId = 7;
         Testing::WriteTable<tb_Skill>(root, "tb_Skill", {skill});
         tb_Skill_Script skillScript{};
@@ -73,7 +73,7 @@ protected:
 TEST_F(QuickSlotTest, QuickSlotsStartNeitherEmptyNorShownAndDrawTheirIcons)
 {
     VUserInterfaceSkill skill;
-    skill.Init(4, 2, kSkill);
+    skill.Init(4, 2, kSlotSkill);
     VUserInterfaceSocial gesture;
     gesture.Init(4, 3, 9, kWave);
     EXPECT_EQ(skill.GetSlotFlags(), 0u);

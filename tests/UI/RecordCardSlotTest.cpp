@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr uint32_t kCard = 3001, kShortAlternative = 3002, kGradeSeven = 3003, kPlainItem = 3004;
+constexpr uint32_t kSlotCard = 3001, kShortAlternative = 3002, kGradeSeven = 3003, kPlainItem = 3004;
 
 class RecordCardSlotTest : public Testing::WidgetTestFixture
 {
@@ -25,7 +25,7 @@ protected:
         script.Define("IconManager", "DeleteIcon");
         Testing::WriteEmptyTables(root);
         std::vector<tb_Item> items;
-        for (uint32_t id : {kCard, kShortAlternative, kGradeSeven, kPlainItem})
+        for (uint32_t id : {kSlotCard, kShortAlternative, kGradeSeven, kPlainItem})
         {
             tb_Item item{};
             item.id = id;
@@ -33,7 +33,7 @@ protected:
         }
         Testing::WriteTable<tb_Item>(root, "tb_Item", items);
         Testing::WriteTable<tb_Akashic_Records>(root, "tb_Akashic_Records",
-                                                {Record(kCard, 6, u"card_fire", u"card_fire_kid"),
+                                                {Record(kSlotCard, 6, u"card_fire", u"card_fire_kid"),
                                                  Record(kShortAlternative, 4, u"card_ice", u"x"),
                                                  Record(kGradeSeven, 7, u"card_old", u"")});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
@@ -58,7 +58,7 @@ TEST_F(RecordCardSlotTest, IconGradeClassAndNameFollowTheRecordRow)
     int32_t age = 15;
     GetWidgetEnvironment().contentAge = [&age] { return age; };
     VUserInterfaceCard fire, ice, old, plain;
-    ASSERT_TRUE(fire.SetCard(3, 1, 0, kCard));
+    ASSERT_TRUE(fire.SetCard(3, 1, 0, kSlotCard));
     ASSERT_TRUE(ice.SetCard(3, 2, 0, kShortAlternative));
     ASSERT_TRUE(old.SetCard(3, 3, 0, kGradeSeven));
     EXPECT_FALSE(plain.SetCard(3, 4, 0, kPlainItem));
@@ -79,9 +79,9 @@ TEST_F(RecordCardSlotTest, IconGradeClassAndNameFollowTheRecordRow)
 
 TEST_F(RecordCardSlotTest, EquippedSlotIsTheFirstCardSlotHoldingTheCard)
 {
-    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 3 ? kCard : 0u; };
+    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 3 ? kSlotCard : 0u; };
     VUserInterfaceCard fire, ice, unbound;
-    ASSERT_TRUE(fire.SetCard(3, 1, 0, kCard));
+    ASSERT_TRUE(fire.SetCard(3, 1, 0, kSlotCard));
     ASSERT_TRUE(ice.SetCard(3, 2, 0, kShortAlternative));
     EXPECT_EQ(fire.GetEquippedSlot(), 3);
     EXPECT_EQ(ice.GetEquippedSlot(), -1);
@@ -91,7 +91,7 @@ TEST_F(RecordCardSlotTest, EquippedSlotIsTheFirstCardSlotHoldingTheCard)
 TEST_F(RecordCardSlotTest, ShowingInitialisesTheCellAndHidingDeletesTheIcon)
 {
     VUserInterfaceCard card;
-    ASSERT_TRUE(card.SetCard(3, 4, 0, kCard));
+    ASSERT_TRUE(card.SetCard(3, 4, 0, kSlotCard));
     card.UpdateSlotInfo(false, 0);
     EXPECT_EQ(card.GetSlotFlags(), 0u) << "without the icon clip only the bit changes";
 
@@ -109,15 +109,15 @@ TEST_F(RecordCardSlotTest, ShowingInitialisesTheCellAndHidingDeletesTheIcon)
 
 TEST_F(RecordCardSlotTest, AFailedReBindingLeavesNoCardBehind)
 {
-    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 2 ? kCard : 0u; };
+    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 2 ? kSlotCard : 0u; };
     VUserInterfaceCard slot;
-    ASSERT_TRUE(slot.SetCard(3, 1, 0, kCard));
+    ASSERT_TRUE(slot.SetCard(3, 1, 0, kSlotCard));
     ASSERT_EQ(slot.GetEquippedSlot(), 2);
 
     for (const uint32_t id : {kPlainItem, 9999u})
     {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(slot.SetCard(3, 1, 0, kCard));
+        ASSERT_TRUE(slot.SetCard(3, 1, 0, kSlotCard));
         EXPECT_FALSE(slot.SetCard(3, 1, 0, id)) << "no record row, or no item at all";
         EXPECT_EQ(slot.GetRecordRow(), nullptr);
         EXPECT_EQ(std::string(slot.GetIconPath().AsChar()), "");

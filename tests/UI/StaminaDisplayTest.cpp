@@ -27,8 +27,8 @@
 
 namespace
 {
-constexpr float kVisibility = 1500.0f;
-constexpr int32_t kPlayerId = 41;
+constexpr float kStaminaVisibility = 1500.0f;
+constexpr int32_t kStaminaPlayerId = 41;
 
 class StaminaDisplayTest : public ::testing::Test
 {
@@ -40,7 +40,7 @@ protected:
         root.Write("Models/Box.model", "bbox 0 0 0 60 80 0\n");
         root.Write("Models/Flat.model", "bbox 10 0 0 0 80 0\n");
         root.Write("shaders/GameSystem.ShaderLib", "effect TexturePlanEffect\n");
-        SystemOption::GetInstance().SetObjectVisibilityValue(kVisibility);
+        SystemOption::GetInstance().SetObjectVisibilityValue(kStaminaVisibility);
         ScaleformMovieScript stamina;
         stamina.Define("", "SetProgressCircle");
         VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\stamina.gfx", stamina);
@@ -88,7 +88,7 @@ TEST_F(StaminaDisplayTest, TheQuadIsSizedFromTheOwnersBox)
         EXPECT_NEAR(p[0], c.size, 0.01f);
         EXPECT_NEAR(p[1], c.size, 0.01f);
         EXPECT_EQ((std::array<float, 4>{p[2], p[3], p[4], p[5]}),
-                  (std::array<float, 4>{1000.0f, kVisibility, 1.0f, -30.0f}));
+                  (std::array<float, 4>{1000.0f, kStaminaVisibility, 1.0f, -30.0f}));
         ASSERT_NE(display->GetMeshBuffer(), nullptr);
         const VCompiledTechnique* technique = display->GetMeshBuffer()->GetDefaultTechnique();
         ASSERT_NE(technique, nullptr) << "the flat effect";
@@ -111,10 +111,10 @@ TEST_F(StaminaDisplayTest, TheProgressGoesToTheMoviesRoot)
 
 TEST_F(StaminaDisplayTest, ThePlayerMakesItsPanelOnceUpdatesItAndRemovesIt)
 {
-    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kPlayerId, "me");
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kStaminaPlayerId, "me");
     const auto show = [&](bool on, float value) { player.ShowStaminaDisplay(on, value, 100.0f); };
     show(true, 10.0f);
-    auto* display = dynamic_cast<StaminaDisplay_cl*>(manager.Find(kPlayerId));
+    auto* display = dynamic_cast<StaminaDisplay_cl*>(manager.Find(kStaminaPlayerId));
     ASSERT_NE(display, nullptr);
     show(true, 20.0f);
     EXPECT_EQ(manager.GetPanelCount(), 1) << "showing again only updates";
@@ -123,7 +123,7 @@ TEST_F(StaminaDisplayTest, ThePlayerMakesItsPanelOnceUpdatesItAndRemovesIt)
                                                 {"SetProgressCircle", {20.0, 100.0}}}));
 
     auto* other = new StaminaDisplay_cl;
-    other->Attach(kPlayerId, &player, hkvVec3());
+    other->Attach(kStaminaPlayerId, &player, hkvVec3());
     show(false, 0.0f);
     EXPECT_EQ(manager.GetPanelCount(), 0) << "every panel of the id goes";
 }

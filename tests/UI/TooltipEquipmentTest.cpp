@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr int32_t kSword = 1001, kHelm = 1002, kGem = 2001, kAxe = 1003, kStaff = 1004;
-constexpr int32_t kKnight = 3, kMage = 4;
+constexpr int32_t kEquipmentSword = 1001, kEquipmentHelm = 1002, kEquipmentGem = 2001, kAxe = 1003, kStaff = 1004;
+constexpr int32_t kKnightClass = 3, kMageClass = 4;
 
 class TooltipEquipmentTest : public Testing::TooltipTestFixture
 {
@@ -51,13 +51,13 @@ protected:
         classifies.back().f9 = 100;
         Classify(2, 0, 151);
         Classify(3, 5, 0);
-        items.push_back(Weapon(kSword, kKnight));
-        items.push_back(Weapon(kAxe, kKnight));
+        items.push_back(Weapon(kEquipmentSword, kKnightClass));
+        items.push_back(Weapon(kAxe, kKnightClass));
         items.back().Item_Script_ID = 54;
         items.back().setItemId = 0;
-        items.push_back(Weapon(kStaff, kMage));
-        items.push_back(ItemRow(kHelm, 2, 51));
-        tb_Item gem = ItemRow(kGem, 3, 52);
+        items.push_back(Weapon(kStaff, kMageClass));
+        items.push_back(ItemRow(kEquipmentHelm, 2, 51));
+        tb_Item gem = ItemRow(kEquipmentGem, 3, 52);
         gem.grade = 3;
         gem.optionKinds = {80, 86, 0, 0, 0};
         gem.optionValues = {7, 9, 0, 0, 0};
@@ -95,7 +95,7 @@ protected:
         set.id = 9;
         set.f2 = 300;
         set.f3 = 2;
-        set.memberItemIds = {kSword, kHelm, 0, 0, 0, 0};
+        set.memberItemIds = {kEquipmentSword, kEquipmentHelm, 0, 0, 0, 0};
         set.stepCounts[0] = 1;
         set.stepCounts[1] = 2;
         set.f20_24[0] = 80;
@@ -109,8 +109,8 @@ protected:
         slash.f3_4 = {400, 2};
         skillOptions.push_back(slash);
 
-        socketMap.entries[0] = {kGem, {STItemOption{82, 4}}};
-        socketMap.entries[1] = {kGem, {}};
+        socketMap.entries[0] = {kEquipmentGem, {STItemOption{82, 4}}};
+        socketMap.entries[1] = {kEquipmentGem, {}};
         AddLocalPlayer(30);
         GetTooltipEnvironment().wornItems = [this]
         {
@@ -145,7 +145,7 @@ protected:
 
     static STItemInfo UpgradedSword()
     {
-        STItemInfo record = Record(kSword, 555);
+        STItemInfo record = Record(kEquipmentSword, 555);
         record.upgradeLevel = 12;
         record.endurance = 35;
         record.itemByteB = 1;
@@ -162,7 +162,7 @@ protected:
 TEST_F(TooltipEquipmentTest, UpgradedSocketedSetWeaponShowsEveryBlockInOrder)
 {
     Start();
-    worn.push_back(Slot(Record(kHelm), 1));
+    worn.push_back(Slot(Record(kEquipmentHelm), 1));
     const VUserInterfaceItem sword = Slot(UpgradedSword());
 
     tooltip->ShowItemTooltip(sword, &socketMap, nullptr, nullptr, nullptr, 0, false);

@@ -9,9 +9,9 @@
 
 namespace
 {
-constexpr int32_t kDress = 4001, kHat = 4002, kOpal = 4101;
-constexpr int32_t kCard = 5001;
-constexpr int32_t kOre = 6001, kCoal = 6002, kCycleA = 6010, kCycleB = 6011, kSelfMade = 6020, kSword = 1001;
+constexpr int32_t kDress = 4001, kDressHat = 4002, kOpal = 4101;
+constexpr int32_t kShownRecordCard = 5001;
+constexpr int32_t kOre = 6001, kCoal = 6002, kCycleA = 6010, kCycleB = 6011, kSelfMade = 6020, kRecipeSword = 1001;
 constexpr int32_t kSeed = 7001, kFlower = 7002;
 constexpr int32_t kWornCostumes = 3;
 const std::string kHairCap = "u\"Icon/FashionSlotBG/SlotBG_HairCap.png\"";
@@ -46,7 +46,7 @@ protected:
         dress.f65_66[0] = 5;
         items.push_back(dress);
         tb_Item hat = dress;
-        hat.id = kHat;
+        hat.id = kDressHat;
         hat.Item_Script_ID = 71;
         items.push_back(hat);
         Classify(14, 5, 0);
@@ -71,7 +71,7 @@ protected:
         set.id = 30;
         set.f2 = 600;
         set.f3 = 2;
-        set.f4_9 = {kDress, kHat, 0, 0, 0, 0};
+        set.f4_9 = {kDress, kDressHat, 0, 0, 0, 0};
         set.step1Count = 1;
         set.step1EffectId = 40;
         set.step2Count = 2;
@@ -92,10 +92,10 @@ protected:
     void AddRecordCard()
     {
         Classify(11, 0, 201);
-        items.push_back(ItemRow(kCard, 11, 80));
+        items.push_back(ItemRow(kShownRecordCard, 11, 80));
         ItemScript(80, u"icon_card", u"Card");
         tb_Akashic_Records record{};
-        record.id = kCard;
+        record.id = kShownRecordCard;
         record.f6_10[0] = 5;
         record.skillId = 900;
         record.f29_31[2] = 100;
@@ -120,14 +120,14 @@ protected:
         {
             items.push_back(ItemRow(id, 12, scriptId));
         }
-        tb_Item sword = ItemRow(kSword, 1, 85);
+        tb_Item sword = ItemRow(kRecipeSword, 1, 85);
         sword.maxDurability = 40;
         sword.mainStats = {100, 150, 0, 0, 0, 0};
         items.push_back(sword);
         ItemScript(81, u"icon_ore", u"Ore");
         ItemScript(82, u"icon_coal", u"Coal");
         ItemScript(85, u"icon_sword", u"Sword");
-        makes.push_back(Recipe(kOre, kSword, {kOre, kCoal, 9999, 0}, {1, 4, 1, 0}));
+        makes.push_back(Recipe(kOre, kRecipeSword, {kOre, kCoal, 9999, 0}, {1, 4, 1, 0}));
         makes.push_back(Recipe(kCycleA, kCycleB, {kCycleA, 0, 0, 0}, {1, 0, 0, 0}));
         makes.push_back(Recipe(kCycleB, kCycleA, {kCycleB, 0, 0, 0}, {1, 0, 0, 0}));
         makes.push_back(Recipe(kSelfMade, kSelfMade, {kSelfMade, 0, 0, 0}, {1, 0, 0, 0}));
@@ -255,8 +255,9 @@ TEST_F(TooltipItemsTest, RecordCardShowsGradeSkillAndExperience)
     };
     for (size_t i = 0; i < std::size(cases); ++i)
     {
-        tb_Item item = *std::find_if(items.begin(), items.end(), [](const tb_Item& row) { return row.id == kCard; });
-        item.id = static_cast<uint32_t>(kCard + 1 + i);
+        tb_Item item =
+            *std::find_if(items.begin(), items.end(), [](const tb_Item& row) { return row.id == kShownRecordCard; });
+        item.id = static_cast<uint32_t>(kShownRecordCard + 1 + i);
         items.push_back(item);
         tb_Akashic_Records card = cards[0];
         card.id = item.id;
@@ -269,7 +270,7 @@ TEST_F(TooltipItemsTest, RecordCardShowsGradeSkillAndExperience)
     {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        STItemInfo record = Record(static_cast<int32_t>(kCard + 1 + i));
+        STItemInfo record = Record(static_cast<int32_t>(kShownRecordCard + 1 + i));
         record.itemValue = c.experience;
         Movie()->ClearCallLog();
         tooltip->ShowItemTooltip(Slot(record), nullptr, nullptr, nullptr, nullptr, 0, false);

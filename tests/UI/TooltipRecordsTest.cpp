@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int32_t kBlade = 1001, kShield = 1002, kRing = 1003, kPlate = 1004;
+constexpr int32_t kBlade = 1001, kRecordShield = 1002, kRecordRing = 1003, kPlate = 1004;
 
 class TooltipRecordsTest : public Testing::TooltipTestFixture
 {
@@ -17,8 +17,8 @@ protected:
         TooltipTestFixture::SetUp();
         Classify(1, 0, 1);
         items.push_back(Row(kBlade, {100, 150, 0, 40, 60, 0}));
-        items.push_back(Row(kShield, {0, 0, 100, 0, 0, 7}));
-        items.push_back(Row(kRing, {0, 0, 0, 0, 0, 9}));
+        items.push_back(Row(kRecordShield, {0, 0, 100, 0, 0, 7}));
+        items.push_back(Row(kRecordRing, {0, 0, 0, 0, 0, 9}));
         items.push_back(Row(kPlate, {0, 0, 0, 30, 50, 0}));
         items[0].reinforceId = 10;
         items[0].setItemId = 9;
@@ -43,7 +43,7 @@ protected:
         tb_Item_SetItem set{};
         set.id = 9;
         set.f3 = 2;
-        set.memberItemIds = {kBlade, kShield, 0, 0, 0, 0};
+        set.memberItemIds = {kBlade, kRecordShield, 0, 0, 0, 0};
         sets.push_back(set);
         GetTooltipEnvironment().wornItems = [this] { return Pointers(mine); };
         GetTooltipEnvironment().otherCharacterWornItems = [this] { return Pointers(theirs); };
@@ -94,8 +94,8 @@ TEST_F(TooltipRecordsTest, MainStatByModeTitleAndUpgrade)
         {"percent title comes first", kBlade, 0, 120, 0, 1, 0, 26033, 132, 132, 0},
         {"empty title entries are skipped", kBlade, 0, 120, 0, 2, 0, 26033, 125, 125, 0},
         {"third stat takes its own title kinds", kPlate, 0, 0, 40, 3, 0, 26037, 44, 44, 0},
-        {"second fixed stat from 80 percent", kShield, 0, 0, 0, 0, 0, 26035, 80, 100, 0},
-        {"fourth fixed stat", kRing, 1, 0, 0, 0, 0, 26039, 9, 9, 0},
+        {"second fixed stat from 80 percent", kRecordShield, 0, 0, 0, 0, 0, 26035, 80, 100, 0},
+        {"fourth fixed stat", kRecordRing, 1, 0, 0, 0, 0, 26039, 9, 9, 0},
         {"upgrade bonus of level 3", kBlade, 0, 200, 0, 0, 3, 26033, 200, 200, 50},
         {"no bonus without a level", kBlade, 0, 200, 0, 0, 0, 26033, 200, 200, 0},
     };
@@ -116,12 +116,12 @@ TEST_F(TooltipRecordsTest, MainStatByModeTitleAndUpgrade)
 TEST_F(TooltipRecordsTest, SetMembersAreCountedOnceOnTheCharacterShown)
 {
     Start();
-    mine = {Slot(Record(kBlade), 1), Slot(Record(kBlade), 1), Slot(Record(kRing), 1)};
-    theirs = {Slot(Record(kShield), 1), Slot(Record(kBlade), 1)};
+    mine = {Slot(Record(kBlade), 1), Slot(Record(kBlade), 1), Slot(Record(kRecordRing), 1)};
+    theirs = {Slot(Record(kRecordShield), 1), Slot(Record(kBlade), 1)};
 
     EXPECT_EQ(Fill(Record(kBlade), 0).setMembersWorn, (std::vector<int32_t>{kBlade}));
     tooltip->SetOtherCharacterItem(true);
-    EXPECT_EQ(Fill(Record(kBlade), 0).setMembersWorn, (std::vector<int32_t>{kShield, kBlade}));
+    EXPECT_EQ(Fill(Record(kBlade), 0).setMembersWorn, (std::vector<int32_t>{kRecordShield, kBlade}));
 }
 
 TEST_F(TooltipRecordsTest, UntilTheEquipmentDialogExistsNothingCountsAsWorn)

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int32_t kSword = 1001, kHelm = 1002, kScroll = 1003;
+constexpr int32_t kSectionsSword = 1001, kSectionsHelm = 1002, kScroll = 1003;
 
 class TooltipSectionsTest : public Testing::TooltipTestFixture
 {
@@ -29,8 +29,8 @@ protected:
         Classify(1, 0, 1);
         Classify(2, 0, 151);
         Classify(3, 5, 0, 0, 12);
-        items.push_back(Row(kSword, 1, 50));
-        items.push_back(Row(kHelm, 2, 51));
+        items.push_back(Row(kSectionsSword, 1, 50));
+        items.push_back(Row(kSectionsHelm, 2, 51));
         items.push_back(Row(kScroll, 3, 52));
         ItemScript(50, u"icon_sword", u"Sword", u"Sharp");
         ItemScript(51, u"icon_helm", u"Helm");
@@ -93,13 +93,13 @@ TEST_F(TooltipSectionsTest, SystemPropertiesJoinMarkersAndFlagsThreeToALine)
     tb_Item row = items[0];
     row.f49_51[2] = 1;
     row.f17_19[0] = 7;
-    EXPECT_EQ(SystemAndStatus(row, Record(kSword)),
+    EXPECT_EQ(SystemAndStatus(row, Record(kSectionsSword)),
               (std::vector<std::string>{"SetItemSystemProperties(false, u\"Marker,F4,F1\nF2\")",
                                         "SetSellProperties(false, 300, 30)"}));
 
     row = items[0];
     row.reinforceId = 10;
-    STItemInfo highest = Record(kSword);
+    STItemInfo highest = Record(kSectionsSword);
     highest.upgradeLevel = 5;
     EXPECT_EQ(SystemAndStatus(row, highest).front(), "SetItemSystemProperties(false, u\"\")")
         << "an upgradeable item at its highest level still counts";
@@ -116,7 +116,7 @@ TEST_F(TooltipSectionsTest, BrokenItemSellsForOneAndShowsNoSystemProperties)
     tb_Item row = items[0];
     row.f11 = 1;
     row.f49_51[2] = 1;
-    STItemInfo broken = Record(kSword);
+    STItemInfo broken = Record(kSectionsSword);
     broken.itemState = 2;
     broken.bindState = 1;
     EXPECT_EQ(SystemAndStatus(row, broken),
@@ -150,7 +150,7 @@ TEST_F(TooltipSectionsTest, ExpiringItemShowsItsLocalExpiryDate)
     setenv("TZ", "UTC", 1);
     tzset();
     Start();
-    STItemInfo item = Record(kSword);
+    STItemInfo item = Record(kSectionsSword);
     item.limitDate = 1700000000; // 2023-11-14 22:13:20 UTC
     tooltip->SetItemSystemProperties(0, item, items[0], 0);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetItemLimitDate(u\"Expires\", u\"2023-11-14 22:13\")"}));
@@ -177,10 +177,10 @@ TEST_F(TooltipSectionsTest, DurabilityOverviewListsTheWornGearInTypeOrder)
               (std::vector<std::string>{"SetItemDurabilityInfo(u\"Worn gear\", u\"Dur\")", "SetTooltipBG()"}));
     EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindDurability);
 
-    STItemInfo sword = Record(kSword);
+    STItemInfo sword = Record(kSectionsSword);
     sword.upgradeLevel = 7;
     sword.endurance = 35;
-    STItemInfo helm = Record(kHelm);
+    STItemInfo helm = Record(kSectionsHelm);
     helm.endurance = 20;
     worn = {Slot(helm, 1), Slot(sword, 1)};
     Movie()->ClearCallLog();

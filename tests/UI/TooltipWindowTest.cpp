@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int32_t kPotion = 3001;
+constexpr int32_t kTooltipPotion = 3001;
 
 class TooltipWindowTest : public Testing::TooltipTestFixture
 {
@@ -16,7 +16,7 @@ protected:
     {
         TooltipTestFixture::SetUp();
         Classify(1, 4, 0);
-        items.push_back(ItemRow(kPotion, 1, 60));
+        items.push_back(ItemRow(kTooltipPotion, 1, 60));
         ItemScript(60, u"icon_potion", u"Potion");
         GetTooltipEnvironment().closeChatLinkedItem = [this] { tooltip->RemoveTooltip(true); };
     }
@@ -51,14 +51,14 @@ TEST_F(TooltipWindowTest, MovieHandsOverThreeClipsAndNumbersOutsideAreIgnored)
 TEST_F(TooltipWindowTest, PinnedChatLinkSurvivesHoversUntilItsCloseButton)
 {
     Start();
-    tooltip->ShowItemIdTooltip(Record(kPotion, 42), nullptr, nullptr, nullptr, nullptr, ToolTip_cl::kModePinned);
+    tooltip->ShowItemIdTooltip(Record(kTooltipPotion, 42), nullptr, nullptr, nullptr, nullptr, ToolTip_cl::kModePinned);
     ASSERT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindPinnedItem);
     EXPECT_EQ(FunctionsOn(0).back(), "SetTooltipCloseBtn");
     EXPECT_EQ(tooltip->GetShownServerId(), 42);
     Movie()->ClearCallLog();
 
     tooltip->ShowTextTooltip(u"Title", u"Text");
-    tooltip->ShowItemIdTooltip(Record(kPotion, 43), nullptr, nullptr, nullptr, nullptr, 0);
+    tooltip->ShowItemIdTooltip(Record(kTooltipPotion, 43), nullptr, nullptr, nullptr, nullptr, 0);
     tooltip->RemoveTooltip(false);
     tooltip->ShowDurabilityInfo();
     EXPECT_TRUE(Movie()->Invocations().empty()) << "a pinned tooltip ignores hovers and unforced removes";

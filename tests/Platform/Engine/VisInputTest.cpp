@@ -64,7 +64,7 @@ TEST_F(VisInputTest, AlternativesAxesAndPads)
     EXPECT_EQ(VInputManagerPC::GetPad(7).IsActive(), false);
 }
 
-class RecordingHandler : public IVisCallbackHandler_cl
+class WindowMessageRecorder : public IVisCallbackHandler_cl
 {
 public:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override
@@ -79,7 +79,7 @@ public:
 
 TEST_F(VisInputTest, WindowMessagesReachTheCallbacksAndLosingFocusReleasesKeys)
 {
-    RecordingHandler handler;
+    WindowMessageRecorder handler;
     VInputCallbacks::OnPostTranslateMessage += &handler;
     VInputCallbacks::OnCopyDataMessage += &handler;
     const OS::WindowHandle peer = OS::Testing::CreatePeerWindow();

@@ -10,7 +10,7 @@ namespace
 {
 using Storefront::Testing::StorefrontScript;
 
-struct Recorder
+struct SteamCallbackRecorder
 {
     std::vector<Storefront::AuthSessionTicketResponse> tickets;
     std::vector<int> overlays;
@@ -41,10 +41,11 @@ protected:
         Storefront::Testing::Reset();
     }
 
-    Recorder m_recorder;
-    Storefront::MemberCallback<Recorder, Storefront::AuthSessionTicketResponse> m_ticket{&m_recorder,
-                                                                                         &Recorder::OnTicket};
-    Storefront::MemberCallback<Recorder, Storefront::GameOverlayActivated> m_overlay{&m_recorder, &Recorder::OnOverlay};
+    SteamCallbackRecorder m_recorder;
+    Storefront::MemberCallback<SteamCallbackRecorder, Storefront::AuthSessionTicketResponse> m_ticket{
+        &m_recorder, &SteamCallbackRecorder::OnTicket};
+    Storefront::MemberCallback<SteamCallbackRecorder, Storefront::GameOverlayActivated> m_overlay{
+        &m_recorder, &SteamCallbackRecorder::OnOverlay};
 };
 
 TEST_F(SteamApiTest, UserFactsAnswerOnlyAfterInitialisation)

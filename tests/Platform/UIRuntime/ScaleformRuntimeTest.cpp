@@ -19,17 +19,17 @@
 namespace
 {
 // Writes down what the program side sees, in order.
-class Recorder : public IVisCallbackHandler_cl
+class MovieEventRecorder : public IVisCallbackHandler_cl
 {
 public:
-    Recorder()
+    MovieEventRecorder()
     {
         auto& manager = VScaleformManager::GlobalManager();
         manager.OnMovieLoaded += this;
         manager.OnMovieReady += this;
         manager.OnExternalInterfaceCallback += this;
     }
-    ~Recorder() override
+    ~MovieEventRecorder() override
     {
         auto& manager = VScaleformManager::GlobalManager();
         manager.OnMovieLoaded -= this;
@@ -70,7 +70,7 @@ TEST_F(ScaleformRuntimeTest, LoadNotifiesBeforeTheMoviesOwnLoadCallAndReadyAfter
     ScaleformMovieScript script;
     script.Clip("CreditPanel").OnLoad("onLoadCreditScene", {ClipArg("CreditPanel")});
     manager.RegisterMovieScript("..\\Assets\\GUI\\credit.gfx", script);
-    Recorder recorder;
+    MovieEventRecorder recorder;
 
     VScaleformMovieInstance* movie = manager.LoadMovie("../assets/gui/Credit.gfx");
 
@@ -196,7 +196,7 @@ TEST_F(ScaleformRuntimeTest, ContainerLoadsChildMovieOnTheNextAdvanceAndDropsItO
     VScaleformMovieInstance* movie = manager.LoadMovie("GameContainer.gfx");
     VScaleformValue panel;
     ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
-    Recorder recorder;
+    MovieEventRecorder recorder;
 
     EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "status"}));
     EXPECT_TRUE(recorder.events.empty()) << "the child arrives asynchronously";
@@ -223,7 +223,7 @@ TEST_F(ScaleformRuntimeTest, AContainerLoadsEveryNamedChildOnTheNextEngineFrameA
     VScaleformMovieInstance* movie = manager.LoadMovie("GameContainer.gfx");
     VScaleformValue panel;
     ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
-    Recorder recorder;
+    MovieEventRecorder recorder;
 
     EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "combo", "nowhere"}));
     EXPECT_EQ(manager.GetPendingCount(), 2u);
@@ -328,7 +328,7 @@ TEST_F(ScaleformRuntimeTest, MovieFilesOfTheDataRootDescribeTheirMovies)
     root.Write("GUI/status.gfx", R"(<movie><clip path="StatusDialog"/>
         <onLoad method="onLoadStatus"><arg clip="StatusDialog"/></onLoad></movie>)");
     Vision::File.AddDataDirectory(root.Path());
-    Recorder recorder;
+    MovieEventRecorder recorder;
 
     VScaleformMovieInstance* movie = manager.LoadMovie("GUI\\LoginScene.gfx");
 

@@ -32,8 +32,6 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kDecomposeCursor = 2;
-
 class InGamePanelConfirmationsTest : public InGamePanelFixture
 {
 protected:
@@ -188,10 +186,10 @@ TEST_F(InGamePanelConfirmationsTest, ATutorialStageIsReportedOnceUntilTheFlagsAr
 namespace
 {
 constexpr int32_t kRepairCursor = 4;
-constexpr uint32_t kSword = 7101;  // kind 1, repair key 10, grade 2, durability 100
-constexpr uint32_t kCharm = 7102;  // kind 151
-constexpr uint32_t kRing = 7103;   // a kind that is never repaired
-constexpr uint32_t kOrphan = 7104; // its kind has no row
+constexpr uint32_t kRepairedSword = 7101;  // kind 1, repair key 10, grade 2, durability 100
+constexpr uint32_t kCharm = 7102;          // kind 151
+constexpr uint32_t kUnrepairedRing = 7103; // a kind that is never repaired
+constexpr uint32_t kOrphan = 7104;         // its kind has no row
 
 tb_Item RepairItem(uint32_t id, uint32_t classify)
 {
@@ -229,10 +227,11 @@ protected:
         kinds[2].id = 3;
         kinds[2].SlotType = 5;
         Testing::WriteTable(root, "tb_Item_Classify", kinds);
-        Testing::WriteTable<tb_Item>(root, "tb_Item", {RepairItem(kSword, 1), RepairItem(kCharm, 2),
-                                                       RepairItem(kRing, 3), RepairItem(kOrphan, 99)});
+        Testing::WriteTable<tb_Item>(root, "tb_Item",
+                                     {RepairItem(kRepairedSword, 1), RepairItem(kCharm, 2),
+                                      RepairItem(kUnrepairedRing, 3), RepairItem(kOrphan, 99)});
         tb_item_script sword{};
-        sword.id = kSword;
+        sword.id = kRepairedSword;
         sword.itemName = u"Sword";
         Testing::WriteTable<tb_item_script>(root, "tb_item_script", {sword});
         // The repair key's row gives the first factor, the durability's the second, the grade's the third; each
@@ -261,13 +260,12 @@ TEST_F(InGamePanelRepairTest, ThePriceIsTheProductOfTheKindsThreeFactorsAndNothi
         bool inventoryMode;
         int32_t cost;
     } cases[] = {
-        {kSword, 40, false, 9},  // 2 x 3 x 1.5
-        {kSword, 40, true, 6},   // 4 x 1.5 x 1
-        {kSword, 100, false, 0}, // full durability
-        {kSword, 41, false, 0},  // no row for that durability
-        {kCharm, 40, false, 5},  // 5 x 2 x 0.5
-        {kRing, 40, false, 0},
-        {kOrphan, 40, false, 0},
+        {kRepairedSword, 40, false, 9},  // 2 x 3 x 1.5
+        {kRepairedSword, 40, true, 6},   // 4 x 1.5 x 1
+        {kRepairedSword, 100, false, 0}, // full durability
+        {kRepairedSword, 41, false, 0},  // no row for that durability
+        {kCharm, 40, false, 5},          // 5 x 2 x 0.5
+        {kUnrepairedRing, 40, false, 0}, {kOrphan, 40, false, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(c.item), c.durability, c.inventoryMode), c.cost)
@@ -277,7 +275,7 @@ TEST_F(InGamePanelRepairTest, ThePriceIsTheProductOfTheKindsThreeFactorsAndNothi
 TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRepairsAtTheShopOrWithTheTool)
 {
     STItemInfo sword;
-    sword.itemId = kSword;
+    sword.itemId = kRepairedSword;
     sword.serverId = 910;
     sword.endurance = 40;
     ASSERT_TRUE(inventory->SetItem(4, sword));

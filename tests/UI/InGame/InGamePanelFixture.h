@@ -18,6 +18,11 @@ class InGamePanelFixture : public UITestFixture
 protected:
     static constexpr int32_t kInventory = 0;
     static constexpr int32_t kItemInfo = 39;
+    // The status dialog's slot (its class names none), the cash shop's HUD widget and the cursor of a
+    // decomposition that may go ahead.
+    static constexpr int32_t kStatus = 16;
+    static constexpr int32_t kCashShopWidget = 16;
+    static constexpr int32_t kDecomposeCursor = 2;
 
     void SetUp() override
     {

@@ -6,19 +6,21 @@
 #include <memory>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -28,14 +30,13 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kStatus = 16;   // 0xa7: closed for full-screen windows and cut-scenes, never reopened
-constexpr int32_t kNpcTalk = 13;  // 0x87
-constexpr int32_t kQuickMenu = 32; // 0x1f0: closed and reopened both ways
+// The status dialog (flags 0xa7) is closed for full-screen windows and cut-scenes and never reopened, the NPC talk
+// (0x87) hides talk-hidden dialogs, and the quick menu (0x1f0) is closed and reopened both ways.
 constexpr uint32_t kMe = 7;
-constexpr uint32_t kMinion = 21;
-constexpr uint32_t kBoss = 22;
-constexpr uint32_t kMinionRow = 1;
-constexpr uint32_t kBossRow = 2;
+constexpr uint32_t kHudMinion = 21;
+constexpr uint32_t kHudBoss = 22;
+constexpr uint32_t kHudMinionRow = 1;
+constexpr uint32_t kHudBossRow = 2;
 
 class InGamePanelHidingTest : public InGamePanelFixture
 {
@@ -46,15 +47,15 @@ protected:
         Vision::File.AddDataDirectory(root.Path());
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Monster",
-                            std::vector<tb_Monster>{Testing::MonsterRow(kMinionRow),
-                                                    Testing::MonsterRow(kBossRow, 0, CMonster::kGradeBoss)});
+                            std::vector<tb_Monster>{Testing::MonsterRow(kHudMinionRow),
+                                                    Testing::MonsterRow(kHudBossRow, 0, CMonster::kGradeBoss)});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", HidingContainerScript());
         Activate();
         PumpAndUpdate();
         panel->ToggleUIMode(false);
-        for (const int32_t type : {kStatus, kNpcTalk, kQuickMenu})
+        for (const int32_t type : {kStatus, CNpc::kTalkDialogType, QuickMenuDialog_cl::kDialogType})
             Loaded(type);
         hud = panel->GetHeadUpDisplay();
         ASSERT_NE(hud, nullptr);
@@ -86,14 +87,14 @@ protected:
 TEST_F(InGamePanelHidingTest, ACutSceneClosesItsDialogsAndTheOverheadDisplaysAndTheRestoreReopensSome)
 {
     Open(kStatus);
-    Open(kQuickMenu);
+    Open(QuickMenuDialog_cl::kDialogType);
     hud->AddHeadUpDisplay({11, 0});
     hud->AddHeadUpDisplay({12, 1, true, true});
     panel->SetWaitMessage(1);
 
     panel->HideInGameUIForCutScene(true);
     EXPECT_FALSE(Dialog(kStatus)->IsOpen());
-    EXPECT_FALSE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_FALSE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
     EXPECT_EQ(LastCall("SetCutSceneUIVisible"), (std::vector<std::string>{"false", "false"}));
     EXPECT_EQ(CountCalls("SetWaitMessageVisible"), 1u);
     for (const auto& display : hud->GetOverheadDisplays())
@@ -101,7 +102,7 @@ TEST_F(InGamePanelHidingTest, ACutSceneClosesItsDialogsAndTheOverheadDisplaysAnd
 
     panel->HideInGameUIForCutScene(false);
     EXPECT_FALSE(Dialog(kStatus)->IsOpen()) << "not marked for reopening";
-    EXPECT_TRUE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
     EXPECT_EQ(LastCall("SetCutSceneUIVisible"), (std::vector<std::string>{"true", "false"}));
     EXPECT_EQ(CountCalls("StartWaitMessage"), 1u) << "the wait message starts again";
     EXPECT_TRUE(hud->GetOverheadDisplays()[0].visible);
@@ -111,11 +112,12 @@ TEST_F(InGamePanelHidingTest, ACutSceneClosesItsDialogsAndTheOverheadDisplaysAnd
 TEST_F(InGamePanelHidingTest, TheHudStaysHiddenWhileACutScenePlaysButTheDialogsComeBack)
 {
     // A window that full-screen windows close and give back, and that a cut-scene leaves alone.
-    Dialog(kQuickMenu)->SetDialogFlags(InGamePanel_cl::DIALOGFLAG_HIDE_NPCTALK | InGamePanel_cl::DIALOGFLAG_REOPEN_UI);
-    Open(kQuickMenu);
+    Dialog(QuickMenuDialog_cl::kDialogType)
+        ->SetDialogFlags(InGamePanel_cl::DIALOGFLAG_HIDE_NPCTALK | InGamePanel_cl::DIALOGFLAG_REOPEN_UI);
+    Open(QuickMenuDialog_cl::kDialogType);
     panel->HideInGameUI(true);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
-    EXPECT_FALSE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_FALSE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
 
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     root.Write("Cut/Long.cut", "duration 10\n");
@@ -123,7 +125,7 @@ TEST_F(InGamePanelHidingTest, TheHudStaysHiddenWhileACutScenePlaysButTheDialogsC
     ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
     panel->HideInGameUI(false);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
-    EXPECT_TRUE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
     g_Process.cutSceneManager->Skip();
     panel->HideInGameUI(false);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"true"});
@@ -135,11 +137,11 @@ TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGive
     scene.ShowCriticalShotedBlur(true, 0);
     Testing::MakeLocalPlayer(objects, kMe, "me");
     ASSERT_NE(objects.CreatePlayer(hkvVec3(), "me", 3, kMe, false, 0).GetPtr(), nullptr);
-    ASSERT_NE(objects.CreateMonster(hkvVec3(), kMinion, kMinionRow, nullptr, nullptr), nullptr);
-    ASSERT_NE(objects.CreateMonster(hkvVec3(), kBoss, kBossRow, nullptr, nullptr), nullptr);
-    for (const uint32_t key : {kMe, kMinion, kBoss})
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), kHudMinion, kHudMinionRow, nullptr, nullptr), nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(), kHudBoss, kHudBossRow, nullptr, nullptr), nullptr);
+    for (const uint32_t key : {kMe, kHudMinion, kHudBoss})
         hud->AddHeadUpDisplay({key, 0});
-    hud->AddHeadUpDisplay({kMinion, 1});
+    hud->AddHeadUpDisplay({kHudMinion, 1});
 
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     root.Write("Cut/Long.cut", "duration 10\n");
@@ -166,10 +168,10 @@ TEST_F(InGamePanelHidingTest, TheResultKeepsTheHudHiddenWhileNpcTalkIsOpenAndClo
     panel->HideInGameUIForResult(true);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
     EXPECT_TRUE(Dialog(kStatus)->IsOpen());
-    Dialog(kNpcTalk)->SetVisible(true);
+    Dialog(CNpc::kTalkDialogType)->SetVisible(true);
     panel->HideInGameUIForResult(false);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"false"});
-    Dialog(kNpcTalk)->SetVisible(false);
+    Dialog(CNpc::kTalkDialogType)->SetVisible(false);
     panel->HideInGameUIForResult(false);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"true"});
 }

@@ -26,10 +26,8 @@ namespace
 using Testing::InGamePanelFixture;
 
 constexpr int32_t kItems = 6; // an empty slot of the panel, given to the item dialog of the test
-constexpr int32_t kQuickSlot = QuickSlotDialog_cl::kDialogType;
 constexpr int32_t kShop = 5;
 constexpr int32_t kSellCursor = 6;
-constexpr int32_t kDecomposeCursor = 2;
 
 // A dialog of twelve item slots that records what the panel hands it.
 class ItemSlotsDialog : public QuillmarshDialogBase_cl
@@ -77,7 +75,7 @@ protected:
         PumpAndUpdate();
         dialog = new ItemSlotsDialog;
         ASSERT_TRUE(panel->SetDialog(kItems, dialog));
-        bar = panel->GetDialogAs<QuickSlotDialog_cl>(kQuickSlot);
+        bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType);
         popups[17891] = popups[18078] = popups[883] = popups[18023] = UIPopupRow{};
         for (const uint16_t id : {17891, 18078, 883, 18023})
         {
@@ -140,18 +138,18 @@ TEST_F(InGamePanelIconsTest, AQuickSlotSkillTradesPlacesAndOnlyHeldSkillsCountWi
 {
     bar->SetSkill(0, 1001);
     bar->SetSkill(5, 1101);
-    panel->DragIcon(kQuickSlot, 0);
+    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
     EXPECT_FALSE(panel->IsDraggingIcon()) << "a held skill is no item drag";
     EXPECT_TRUE(panel->IsDraggingIcon(true));
-    panel->MoveIcon(kQuickSlot, 3, kQuickSlot, 5);
+    panel->MoveIcon(QuickSlotDialog_cl::kDialogType, 3, QuickSlotDialog_cl::kDialogType, 5);
     EXPECT_EQ(bar->GetSkillId(0), 1001u) << "a drop from another slot than the one picked up is ignored";
     EXPECT_TRUE(panel->IsDraggingIcon(true)) << "and the skill stays held";
 
-    panel->DragIcon(kQuickSlot, 0);
-    panel->MoveIcon(kQuickSlot, 0, kQuickSlot, 5);
+    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    panel->MoveIcon(QuickSlotDialog_cl::kDialogType, 0, QuickSlotDialog_cl::kDialogType, 5);
     EXPECT_EQ(bar->GetSkillId(0), 1101u);
     EXPECT_EQ(bar->GetSkillId(5), 1001u);
-    panel->DragIcon(kQuickSlot, 7);
+    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 7);
     EXPECT_FALSE(panel->IsDraggingIcon(true)) << "an empty slot holds nothing to pick up";
 }
 

@@ -25,10 +25,10 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint32_t kSword = 3001;
+constexpr uint32_t kLinkedSword = 3001;
 constexpr uint32_t kNameless = 3002;
-constexpr uint32_t kGem = 3003;
-constexpr int32_t kTitle = 77;
+constexpr uint32_t kLinkedGem = 3003;
+constexpr int32_t kLinkTitle = 77;
 
 class InGamePanelItemLinkTest : public InGamePanelFixture
 {
@@ -38,21 +38,21 @@ protected:
         InGamePanelFixture::SetUp();
         Testing::WriteEmptyTables(root);
         tb_Item sword{};
-        sword.id = kSword;
+        sword.id = kLinkedSword;
         sword.grade = 4;
-        sword.Item_Script_ID = kSword;
+        sword.Item_Script_ID = kLinkedSword;
         tb_Item nameless = sword;
         nameless.id = kNameless;
         nameless.Item_Script_ID = 9999;
         tb_Item gem = sword;
-        gem.id = kGem;
-        gem.Item_Script_ID = kGem;
+        gem.id = kLinkedGem;
+        gem.Item_Script_ID = kLinkedGem;
         Testing::WriteTable<tb_Item>(root, "tb_Item", {sword, nameless, gem});
         tb_item_script script{};
-        script.id = kSword;
+        script.id = kLinkedSword;
         script.itemName = u"Sword";
         tb_item_script gemScript{};
-        gemScript.id = kGem;
+        gemScript.id = kLinkedGem;
         gemScript.itemName = u"Gem";
         Testing::WriteTable<tb_item_script>(root, "tb_item_script", {script, gemScript});
         tb_ChattingFilter filter{};
@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         keptTitles = GetUITextTables().getTitleValueTextId;
         GetUITextTables().getTitleValueTextId = [](int32_t id) -> std::optional<uint16_t>
-        { return id == kTitle ? std::optional<uint16_t>(500) : std::nullopt; };
+        { return id == kLinkTitle ? std::optional<uint16_t>(500) : std::nullopt; };
         uiStrings[500] = u"Sharp";
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "addLink");
@@ -111,16 +111,16 @@ protected:
 
 TEST_F(InGamePanelItemLinkTest, TheLinkTextIsTheItemsNameInBracketsWithItsTitleBefore)
 {
-    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kSword, 1)), u"[Sword]");
-    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kSword, 1, kTitle)), u"[Sharp Sword]");
-    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kSword, 1, 5)), u"[Sword]") << "a title without text";
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kLinkedSword, 1)), u"[Sword]");
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kLinkedSword, 1, kLinkTitle)), u"[Sharp Sword]");
+    EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kLinkedSword, 1, 5)), u"[Sword]") << "a title without text";
     EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(kNameless, 1)), u"") << "no name, no link";
     EXPECT_EQ(ChattingDialog_cl::MakeLinkText(Item(4040, 1)), u"") << "no row";
 }
 
 TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithItsSocketsAndBroochIntoIt)
 {
-    ASSERT_TRUE(inventory->SetItem(3, Item(kSword, 9001234567890, kTitle)));
+    ASSERT_TRUE(inventory->SetItem(3, Item(kLinkedSword, 9001234567890, kLinkTitle)));
     STSocketInfo socket;
     socket.itemServerId = 9001234567890;
     socket.socketId = 41;
@@ -137,7 +137,7 @@ TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithIt
     const ChattingDialog_cl::ItemLink* link = chat->FindLink(9001234567890);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(int{link->linkFlag2}, 1) << "an item link";
-    EXPECT_EQ(link->item.itemId, static_cast<int32_t>(kSword));
+    EXPECT_EQ(link->item.itemId, static_cast<int32_t>(kLinkedSword));
     ASSERT_EQ(link->sockets.size(), 1u);
     EXPECT_EQ(link->sockets[0].socketId, 41);
     EXPECT_EQ(link->brooch.broochIds[4], 27005);
@@ -149,7 +149,7 @@ TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithIt
 
 TEST_F(InGamePanelItemLinkTest, OnlyTwoArgumentsAndTheBagEquipmentAndBankKindsLinkAnItemWithAName)
 {
-    ASSERT_TRUE(inventory->SetItem(0, Item(kSword, 11)));
+    ASSERT_TRUE(inventory->SetItem(0, Item(kLinkedSword, 11)));
     ASSERT_TRUE(inventory->SetItem(1, Item(kNameless, 12)));
     Container()->CallExternal("onSlotShiftClick", {VScaleformValue(0)});
     Container()->CallExternal("onSlotShiftClick", {VScaleformValue(0), VScaleformValue(0), VScaleformValue(0)});
@@ -163,7 +163,7 @@ TEST_F(InGamePanelItemLinkTest, OnlyTwoArgumentsAndTheBagEquipmentAndBankKindsLi
 
 TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextAndTheChatOnlyRemembersIt)
 {
-    ASSERT_TRUE(inventory->SetItem(0, Item(kSword, 21)));
+    ASSERT_TRUE(inventory->SetItem(0, Item(kLinkedSword, 21)));
     auto* radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
     radio->Open(nullptr);
     ASSERT_TRUE(radio->IsOpen());
@@ -177,17 +177,17 @@ TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextA
 
 TEST_F(InGamePanelItemLinkTest, TheChatRemembersAHundredItemsInARingAndForgetsThemOnReset)
 {
-    const STItemInfo first = Item(kSword, 1);
+    const STItemInfo first = Item(kLinkedSword, 1);
     chat->AddLink(u"[Sword]", 1, first, nullptr, nullptr, false);
     for (int64_t id = 2; id <= 100; ++id)
-        chat->AddLink(u"[Sword]", 1, Item(kSword, id), nullptr, nullptr, false);
+        chat->AddLink(u"[Sword]", 1, Item(kLinkedSword, id), nullptr, nullptr, false);
     chat->AddLink(u"[Sword]", 1, first, nullptr, nullptr, false);
     EXPECT_NE(chat->FindLink(100), nullptr);
     EXPECT_NE(chat->FindLink(1), nullptr) << "an item linked again keeps its record";
-    chat->AddLink(u"[Sword]", 1, Item(kSword, 101), nullptr, nullptr, false);
+    chat->AddLink(u"[Sword]", 1, Item(kLinkedSword, 101), nullptr, nullptr, false);
     EXPECT_EQ(chat->FindLink(1), nullptr) << "the 101st item takes the first record";
     EXPECT_NE(chat->FindLink(2), nullptr);
-    chat->AddLink(u"", 1, Item(kSword, 102), nullptr, nullptr, false);
+    chat->AddLink(u"", 1, Item(kLinkedSword, 102), nullptr, nullptr, false);
     EXPECT_EQ(chat->FindLink(102), nullptr) << "no text, no link";
     EXPECT_TRUE(Links().empty()) << "none was shown in the input";
 
@@ -198,7 +198,8 @@ TEST_F(InGamePanelItemLinkTest, TheChatRemembersAHundredItemsInARingAndForgetsTh
 
 TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 {
-    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kGem, 1), LinkOf(kGem, 2), LinkOf(kNameless, 3)};
+    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2),
+                                                      LinkOf(kNameless, 3)};
     links[2].linkKind = 7;
     links[2].linkFlag1 = 2;
     ChattingDialog_cl::LocateLinkTexts(u"look [Gem] and [Gem]", links);
@@ -209,7 +210,7 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
     EXPECT_EQ(int{links[2].linkKind}, 7) << "an item without a name keeps its place";
     EXPECT_EQ(int{links[2].linkFlag1}, 2);
 
-    std::vector<ChattingDialog_cl::ItemLink> missing = {LinkOf(kSword, 4)};
+    std::vector<ChattingDialog_cl::ItemLink> missing = {LinkOf(kLinkedSword, 4)};
     missing[0].linkKind = 3;
     ChattingDialog_cl::LocateLinkTexts(u"no link here", missing);
     EXPECT_EQ(int{missing[0].linkKind}, 3) << "a text that is not there keeps the place";
@@ -217,7 +218,7 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 
 TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUndone)
 {
-    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kGem, 1), LinkOf(kGem, 2)};
+    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
     EXPECT_FALSE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
         << "the only forbidden word stands inside the links";
     EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
@@ -230,7 +231,7 @@ TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUnd
     ChattingDialog_cl::RestoreLinkTexts(text, links);
     EXPECT_EQ(text, u"look [Gem] and [Gem]");
 
-    std::vector<ChattingDialog_cl::ItemLink> wide = {LinkOf(kGem, 1)};
+    std::vector<ChattingDialog_cl::ItemLink> wide = {LinkOf(kLinkedGem, 1)};
     wide[0].linkKind = 0;
     wide[0].linkFlag1 = 7;
     std::u16string longer = u"xxxxxxx!";
@@ -244,7 +245,8 @@ TEST_F(InGamePanelItemLinkTest, AClickOnALinkShowsTheRememberedItemsTooltip)
     ASSERT_NE(tooltip, nullptr);
     STBroochInfo brooch;
     brooch.itemServerId = 9001234567890;
-    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kSword, 9001234567890), nullptr, &brooch, false);
+    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kLinkedSword, 9001234567890), nullptr, &brooch,
+                  false);
 
     for (const char* refused : {"", "abc", "0", "-5", "123"})
     {
@@ -261,13 +263,13 @@ TEST_F(InGamePanelItemLinkTest, AClickOnALinkShowsTheRememberedItemsTooltip)
 
 TEST_F(InGamePanelItemLinkTest, AnotherCharacterEmptiesTheShownLinesAndForgetsTheLinks)
 {
-    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kSword, 41), nullptr, nullptr, false);
+    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kLinkedSword, 41), nullptr, nullptr, false);
     chat->TakeOverForCharacter(7);
     EXPECT_EQ(chat->GetOwnerCharacterId(), 7u);
     EXPECT_EQ(chat->FindLink(41), nullptr);
     EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
 
-    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kSword, 42), nullptr, nullptr, false);
+    chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kLinkedSword, 42), nullptr, nullptr, false);
     chat->TakeOverForCharacter(7);
     EXPECT_NE(chat->FindLink(42), nullptr) << "the same character keeps its links";
     EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);

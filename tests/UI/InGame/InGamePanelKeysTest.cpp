@@ -17,10 +17,6 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kStatus = 16;
-constexpr int32_t kQuickSlot = QuickSlotDialog_cl::kDialogType;
-constexpr int32_t kCashShopWidget = 16;
-
 class InGamePanelKeysTest : public InGamePanelFixture
 {
 protected:
@@ -49,8 +45,8 @@ TEST_F(InGamePanelKeysTest, EscapeClosesBothStackedDialogsOnOnePressAndLeavesThe
 
 TEST_F(InGamePanelKeysTest, EscapeEndsAHeldSkillBeforeAnyDialogCloses)
 {
-    panel->GetDialogAs<QuickSlotDialog_cl>(kQuickSlot)->SetSkill(0, 1001);
-    panel->DragIcon(kQuickSlot, 0);
+    panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType)->SetSkill(0, 1001);
+    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
     ASSERT_TRUE(panel->IsDraggingIcon(true));
     EXPECT_TRUE(panel->HandleEscapeKey());
     EXPECT_FALSE(panel->IsDraggingIcon(true));

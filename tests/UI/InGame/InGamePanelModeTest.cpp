@@ -8,6 +8,8 @@
 #include "GameClient/UI/Framework/UIModeChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -16,10 +18,6 @@
 namespace
 {
 using Testing::InGamePanelFixture;
-
-constexpr int32_t kStatus = 16;
-constexpr int32_t kRevival = 17;
-constexpr int32_t kPartyAuto = 47; // holds the cursor
 
 class ModeChanges : public IVisCallbackHandler_cl
 {
@@ -65,7 +63,8 @@ TEST_F(InGamePanelModeTest, LeavingTheUIModeIsRefusedInEachHoldingSituation)
         {"the casual-raid entrance", [&](bool on) { raid->SetOpenUI(on); }},
         {"the tower entrance", [&](bool on) { tower->SetVisible(on); }},
         {"the cash shop", [&](bool on) { shop->SetVisible(on); }},
-        {"a dialog that holds the cursor", [&](bool on) { Loaded(kPartyAuto)->SetVisible(on); }},
+        {"a dialog that holds the cursor",
+         [&](bool on) { Loaded(PartyAutoSearchDialog_cl::kDialogType)->SetVisible(on); }},
     };
     ModeChanges changes;
     for (const Case& c : cases)
@@ -88,18 +87,18 @@ TEST_F(InGamePanelModeTest, LeavingTheUIModeIsRefusedInEachHoldingSituation)
 TEST_F(InGamePanelModeTest, WorldDeinitialisationClosesTheCursorDialogsButKeepsTheKeepOpenOnes)
 {
     Loaded(kStatus);
-    Loaded(kRevival)->SetVisible(true);
+    Loaded(RevivalDialog_cl::kDialogType)->SetVisible(true);
     ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
     ASSERT_TRUE(panel->IsUIMode());
     Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
     EXPECT_FALSE(Dialog(kStatus)->IsOpen());
     EXPECT_TRUE(panel->GetCloseStack().empty());
-    EXPECT_TRUE(Dialog(kRevival)->IsOpen());
+    EXPECT_TRUE(Dialog(RevivalDialog_cl::kDialogType)->IsOpen());
     EXPECT_FALSE(panel->IsUIMode());
     EXPECT_FALSE(ui.IsCursorVisible());
 
     ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
-    Loaded(kPartyAuto)->SetVisible(true);
+    Loaded(PartyAutoSearchDialog_cl::kDialogType)->SetVisible(true);
     Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
     EXPECT_TRUE(Dialog(kStatus)->IsOpen()) << "a dialog that holds the cursor keeps every dialog";
     EXPECT_TRUE(panel->IsUIMode());

@@ -22,8 +22,8 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint32_t kMonsterTable = 140;
-constexpr uint32_t kMonsterId = 77;
+constexpr uint32_t kMarkedMonsterTable = 140;
+constexpr uint32_t kMarkedMonsterId = 77;
 
 class InGamePanelTargetingMarkTest : public InGamePanelFixture
 {
@@ -38,7 +38,7 @@ protected:
         context->GetCamera()->SetPosition(hkvVec3());
         context->GetCamera()->SetRotationMatrix(hkvMat3());
         // Straight ahead of the camera.
-        monster = objects.CreateMonster(hkvVec3(0, 500, 0), kMonsterId, kMonsterTable, "", "");
+        monster = objects.CreateMonster(hkvVec3(0, 500, 0), kMarkedMonsterId, kMarkedMonsterTable, "", "");
         ASSERT_NE(monster, nullptr);
     }
     void TearDown() override
@@ -88,10 +88,10 @@ protected:
         return shown;
     }
 
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kMonsterTable)},
-                                           .buffs = {BuffRow(501, 1, 1), BuffRow(502, 0, 0), BuffRow(503, 0, 1)},
-                                           .buffScripts = {BuffName(501, u"Poison"), BuffName(502, u"Quiet"),
-                                                           BuffName(503, u"Haste")}}};
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(kMarkedMonsterTable)},
+         .buffs = {BuffRow(501, 1, 1), BuffRow(502, 0, 0), BuffRow(503, 0, 1)},
+         .buffScripts = {BuffName(501, u"Poison"), BuffName(502, u"Quiet"), BuffName(503, u"Haste")}}};
     CObjectMng objects;
     CMonster* monster = nullptr;
 };
@@ -103,13 +103,14 @@ TEST_F(InGamePanelTargetingMarkTest, AMarkIsShownAtTheCharactersScreenPointAndRe
     const auto added = CallsOf("SetAddTargeting");
     ASSERT_EQ(added.size(), 1u) << "a second mark of a marked character changes nothing";
     ASSERT_EQ(added[0].size(), 3u);
-    EXPECT_EQ(added[0][0], static_cast<int32_t>(kMonsterId));
+    EXPECT_EQ(added[0][0], static_cast<int32_t>(kMarkedMonsterId));
     EXPECT_EQ(added[0][1], 960) << "straight ahead is the middle of the screen";
     EXPECT_LE(added[0][2], 540) << "half the capsule above the feet is not below the middle";
 
     monster->SetTargetingMark(0);
     monster->SetTargetingMark(0);
-    EXPECT_EQ(CallsOf("RemoveTargeting"), (std::vector<std::vector<int32_t>>{{static_cast<int32_t>(kMonsterId)}}));
+    EXPECT_EQ(CallsOf("RemoveTargeting"),
+              (std::vector<std::vector<int32_t>>{{static_cast<int32_t>(kMarkedMonsterId)}}));
 }
 
 TEST_F(InGamePanelTargetingMarkTest, APointBehindTheCameraShowsNoMarkButTheCharacterKeepsIt)
@@ -124,12 +125,12 @@ TEST_F(InGamePanelTargetingMarkTest, APointBehindTheCameraShowsNoMarkButTheChara
 
 TEST_F(InGamePanelTargetingMarkTest, TheChargedAimsNextTargetLosesItsMark)
 {
-    CMonster* aimer = objects.CreateMonster(hkvVec3(0, 100, 0), kMonsterId + 1, kMonsterTable, "", "");
+    CMonster* aimer = objects.CreateMonster(hkvVec3(0, 100, 0), kMarkedMonsterId + 1, kMarkedMonsterTable, "", "");
     ASSERT_NE(aimer, nullptr);
     monster->SetTargetingMark(1);
-    aimer->m_pTargetQueue.push_back(kMonsterId);
+    aimer->m_pTargetQueue.push_back(kMarkedMonsterId);
     aimer->PopChargeTarget();
-    EXPECT_EQ(aimer->GetTargetID(), kMonsterId);
+    EXPECT_EQ(aimer->GetTargetID(), kMarkedMonsterId);
     EXPECT_EQ(monster->m_bTargetingMark, 0);
     EXPECT_EQ(CallsOf("RemoveTargeting").size(), 1u);
 }
@@ -142,7 +143,7 @@ TEST_F(InGamePanelTargetingMarkTest, TheAutoTargetMarkerIsShownOnTheStageAndRemo
     const auto shown = CallsOf("SetMonsterAutoTargeting");
     ASSERT_EQ(shown.size(), 1u) << "the marker again changes nothing, even when the character has moved";
     ASSERT_EQ(shown[0].size(), 3u);
-    EXPECT_EQ(shown[0][0], static_cast<int32_t>(kMonsterId));
+    EXPECT_EQ(shown[0][0], static_cast<int32_t>(kMarkedMonsterId));
     EXPECT_EQ(shown[0][1], 960) << "straight ahead is the middle of the stage";
     monster->SetAutoTargetMarker(0);
     monster->SetAutoTargetMarker(0);
@@ -157,12 +158,12 @@ TEST_F(InGamePanelTargetingMarkTest, EveryMarkFunctionGetsThePointOnTheStageOfAH
     application.m_appConfig.m_videoConfig.m_iYRes = 540;
     Vision::SetApplication(&application);
     ASSERT_TRUE(application.InitEngine());
-    panel->SetAddTargeting(kMonsterId, 480, 100);
-    panel->SetMonsterAutoTargeting(kMonsterId, 480, 100);
-    panel->RemoveMonsterAutoTargeting(kMonsterId, 480, 100);
+    panel->SetAddTargeting(kMarkedMonsterId, 480, 100);
+    panel->SetMonsterAutoTargeting(kMarkedMonsterId, 480, 100);
+    panel->RemoveMonsterAutoTargeting(kMarkedMonsterId, 480, 100);
     application.DeInitEngine();
     Vision::SetApplication(nullptr);
-    const std::vector<std::vector<int32_t>> expected{{static_cast<int32_t>(kMonsterId), 960, 200}};
+    const std::vector<std::vector<int32_t>> expected{{static_cast<int32_t>(kMarkedMonsterId), 960, 200}};
     for (const char* function : {"SetAddTargeting", "SetMonsterAutoTargeting", "RemoveMonsterAutoTargeting"})
         EXPECT_EQ(CallsOf(function), expected) << function;
 }

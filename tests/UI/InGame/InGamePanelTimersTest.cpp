@@ -16,7 +16,7 @@
 namespace
 {
 // A scene script whose functions report their calls as errors, which the script manager logs with the text.
-constexpr const char* kScript = R"(
+constexpr const char* kTimerScript = R"(
 function OnTimerComplete(id) error("completed " .. id) end
 function OnNamed() error("named fired") end
 )";
@@ -37,7 +37,7 @@ protected:
     }
     void LoadScript()
     {
-        root.Write("Scripts/Scene/Timers.lua", kScript);
+        root.Write("Scripts/Scene/Timers.lua", kTimerScript);
         ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Timers.lua"));
     }
 

@@ -5,13 +5,19 @@
 #include <memory>
 
 #include "GameClient/GameObject/CMonster.h"
-#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VTypedObject.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -19,15 +25,9 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kStatus = 16;       // 0xa7, with the container
-constexpr int32_t kCinemaTalk = 11;   // flags 0
-constexpr int32_t kMazeResult = 12;   // 0x11
-constexpr int32_t kNpcTalk = 13;      // 0x87
-constexpr int32_t kRevival = 17;      // 0x10
-constexpr int32_t kQuickMenu = 32;    // 0x1f0
-constexpr int32_t kSystemMenu = 36;   // 0x1
-constexpr int32_t kPartyAuto = 47;    // 0x8
-constexpr int32_t kCashShopWidget = 16;
+// The dialogs' flags: the status dialog 0xa7 (with the container), the cinema talk 0, the maze result 0x11, the NPC
+// talk 0x87, the revival 0x10, the quick menu 0x1f0, the system menu 0x1 and the party auto-search 0x8.
+constexpr int32_t kSystemMenu = 36;
 
 class InGamePanelToggleTest : public InGamePanelFixture
 {
@@ -44,7 +44,8 @@ protected:
 
 TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
 {
-    for (const int32_t type : {kStatus, kNpcTalk, kPartyAuto, kQuickMenu, kCinemaTalk})
+    for (const int32_t type : {kStatus, CNpc::kTalkDialogType, PartyAutoSearchDialog_cl::kDialogType,
+                               QuickMenuDialog_cl::kDialogType, CinemaTalkDialog_cl::kDialogType})
         Loaded(type);
     struct Case
     {
@@ -58,12 +59,15 @@ TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
         {"an empty slot", 6, [] {}, false},
         {"a disabled dialog", kStatus, [&] { Dialog(kStatus)->SetEnable(false); }, false},
         {"a container dialog whose movie is missing", 1, [] {}, false},
-        {"NPC talk open and a talk-hidden dialog", kStatus, [&] { Dialog(kNpcTalk)->SetVisible(true); }, false},
-        {"NPC talk open and a dialog it does not hide", kCinemaTalk, [&] { Dialog(kNpcTalk)->SetVisible(true); }, true},
+        {"NPC talk open and a talk-hidden dialog", kStatus, [&] { Dialog(CNpc::kTalkDialogType)->SetVisible(true); },
+         false},
+        {"NPC talk open and a dialog it does not hide", CinemaTalkDialog_cl::kDialogType,
+         [&] { Dialog(CNpc::kTalkDialogType)->SetVisible(true); }, true},
         {"the cash shop shown", kStatus, [&] { panel->GetHudWidget(kCashShopWidget)->SetVisible(true); }, false},
-        {"the cash shop shown and NPC talk", kNpcTalk, [&] { panel->GetHudWidget(kCashShopWidget)->SetVisible(true); },
-         true},
-        {"party auto-search open and any dialog", kCinemaTalk, [&] { Dialog(kPartyAuto)->SetVisible(true); }, false},
+        {"the cash shop shown and NPC talk", CNpc::kTalkDialogType,
+         [&] { panel->GetHudWidget(kCashShopWidget)->SetVisible(true); }, true},
+        {"party auto-search open and any dialog", CinemaTalkDialog_cl::kDialogType,
+         [&] { Dialog(PartyAutoSearchDialog_cl::kDialogType)->SetVisible(true); }, false},
     };
     for (const Case& c : cases)
     {
@@ -76,7 +80,8 @@ TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
         {
             EXPECT_EQ(dialog->IsOpen(), c.result ? !wasOpen : wasOpen);
         }
-        for (const int32_t type : {kStatus, kNpcTalk, kPartyAuto, kCinemaTalk})
+        for (const int32_t type :
+             {kStatus, CNpc::kTalkDialogType, PartyAutoSearchDialog_cl::kDialogType, CinemaTalkDialog_cl::kDialogType})
             Dialog(type)->SetVisible(false);
         panel->GetHudWidget(kCashShopWidget)->SetVisible(false);
         Dialog(kStatus)->SetEnable(true);
@@ -86,12 +91,12 @@ TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
 TEST_F(InGamePanelToggleTest, AnOpenDialogCanAlwaysBeClosed)
 {
     Loaded(kStatus)->SetVisible(true);
-    Loaded(kPartyAuto)->SetVisible(true);
-    Loaded(kNpcTalk)->SetVisible(true);
+    Loaded(PartyAutoSearchDialog_cl::kDialogType)->SetVisible(true);
+    Loaded(CNpc::kTalkDialogType)->SetVisible(true);
     EXPECT_TRUE(panel->Toggle(kStatus, nullptr));
     EXPECT_FALSE(Dialog(kStatus)->IsOpen());
-    EXPECT_TRUE(panel->Toggle(kPartyAuto, nullptr));
-    EXPECT_FALSE(Dialog(kPartyAuto)->IsOpen());
+    EXPECT_TRUE(panel->Toggle(PartyAutoSearchDialog_cl::kDialogType, nullptr));
+    EXPECT_FALSE(Dialog(PartyAutoSearchDialog_cl::kDialogType)->IsOpen());
 }
 
 TEST_F(InGamePanelToggleTest, AnAliveOnlyDialogKeepsItsStateWhileThePlayerIsDead)
@@ -177,18 +182,18 @@ TEST_F(InGamePanelToggleTest, EscapeDialogsStandOnTheCloseStackAndCloseTheSystem
 
 TEST_F(InGamePanelToggleTest, TheQuickMenuNeverSwitchesTheUIModeAndTheMazeResultClosesTheOthers)
 {
-    Loaded(kQuickMenu);
-    Loaded(kMazeResult);
-    Loaded(kRevival);
+    Loaded(QuickMenuDialog_cl::kDialogType);
+    Loaded(MazeResultDialog_cl::kDialogType);
+    Loaded(RevivalDialog_cl::kDialogType);
     Dialog(kInventory)->SetVisible(true); // open without the panel, so the mode is still off
-    ASSERT_TRUE(panel->Toggle(kQuickMenu, nullptr));
+    ASSERT_TRUE(panel->Toggle(QuickMenuDialog_cl::kDialogType, nullptr));
     EXPECT_FALSE(panel->IsUIMode());
-    Dialog(kRevival)->SetVisible(true);
-    ASSERT_TRUE(panel->Toggle(kMazeResult, nullptr));
+    Dialog(RevivalDialog_cl::kDialogType)->SetVisible(true);
+    ASSERT_TRUE(panel->Toggle(MazeResultDialog_cl::kDialogType, nullptr));
     EXPECT_TRUE(panel->IsUIMode());
     EXPECT_FALSE(Dialog(kInventory)->IsOpen()) << "closed by the maze result";
-    EXPECT_TRUE(Dialog(kRevival)->IsOpen()) << "not a cursor dialog";
-    EXPECT_TRUE(Dialog(kMazeResult)->IsOpen()) << "keeps open too";
+    EXPECT_TRUE(Dialog(RevivalDialog_cl::kDialogType)->IsOpen()) << "not a cursor dialog";
+    EXPECT_TRUE(Dialog(MazeResultDialog_cl::kDialogType)->IsOpen()) << "keeps open too";
 }
 
 TEST_F(InGamePanelToggleTest, SearchDialogFindsTheDialogOfAnInventoryKind)

@@ -10,6 +10,7 @@
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
@@ -25,7 +26,6 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kQuickMenu = 32; // 0x1f0: closed for a cut-scene and reopened after it
 constexpr const char* kInfoClip = "Movie\\Info.avi";
 
 class InGamePanelVideoTest : public InGamePanelFixture
@@ -47,9 +47,10 @@ protected:
         Activate();
         PumpAndUpdate();
         panel->ToggleUIMode(false);
-        Loaded(kQuickMenu);
-        panel->Toggle(kQuickMenu, nullptr);
-        ASSERT_TRUE(Dialog(kQuickMenu)->IsOpen());
+        // The quick menu (flags 0x1f0) is closed for a cut-scene and reopened after it.
+        Loaded(QuickMenuDialog_cl::kDialogType);
+        panel->Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
+        ASSERT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
         Container()->ClearCallLog();
     }
     void TearDown() override
@@ -140,13 +141,13 @@ TEST_F(InGamePanelVideoTest, AVideoCoveringTheScreenHidesTheUIAndTheGlowUntilItE
     ASSERT_NE(video, nullptr);
     ASSERT_TRUE(video->IsFullScreen());
     EXPECT_TRUE(panel->IsHiddenForCutScene());
-    EXPECT_FALSE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_FALSE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
     EXPECT_FALSE(scene.IsFakeHDRVisible());
 
     Media::Testing::EndVideoClip("Movie\\Intro.avi");
     RenderVideos();
     EXPECT_FALSE(panel->IsHiddenForCutScene());
-    EXPECT_TRUE(Dialog(kQuickMenu)->IsOpen()) << "reopened after the video";
+    EXPECT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen()) << "reopened after the video";
     EXPECT_TRUE(scene.IsFakeHDRVisible());
     EXPECT_EQ(InfoMovieCalls(), std::vector<bool>{false}) << "any video's end marks the information movie stopped";
 }
@@ -156,7 +157,7 @@ TEST_F(InGamePanelVideoTest, ASmallerVideoChangesNothing)
     // 1152 of 1280 is exactly 0.9 of the width: not more.
     ASSERT_NE(videos.CreateScreenVideo("Movie\\Intro.avi", {0, 0, 1152, 720}, false), nullptr);
     EXPECT_FALSE(panel->IsHiddenForCutScene());
-    EXPECT_TRUE(Dialog(kQuickMenu)->IsOpen());
+    EXPECT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDRVisible());
 }
 

@@ -20,22 +20,22 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint32_t kHelmet = 1001;
+constexpr uint32_t kWornHelmet = 1001;
 constexpr uint32_t kArmour = 1002;
 constexpr uint32_t kBoots = 1003;
 constexpr uint32_t kGloves = 1004;
-constexpr uint32_t kRing = 1005;
+constexpr uint32_t kWornRing = 1005;
 constexpr uint32_t kAmulet = 1006;
-constexpr uint32_t kGem = 2001;
+constexpr uint32_t kSocketGem = 2001;
 constexpr uint32_t kMissingGem = 2999;
-constexpr uint32_t kArmourSet = 900;
+constexpr uint32_t kAbilityArmourSet = 900;
 constexpr uint32_t kJewelSet = 901;
-constexpr uint32_t kTitle = 700;
+constexpr uint32_t kAbilityTitle = 700;
 constexpr int64_t kHelmetSerial = 111;
 // Option types: summed, listed, ignored; direct stats: valid, invalid, one the base values replace.
-constexpr uint16_t kSummed = 50;
-constexpr uint16_t kListed = 51;
-constexpr uint16_t kIgnored = 52;
+constexpr uint16_t kSummedOption = 50;
+constexpr uint16_t kListedOption = 51;
+constexpr uint16_t kIgnoredOption = 52;
 constexpr uint16_t kStat = 5;
 constexpr uint16_t kInvalidStat = 6;
 constexpr uint16_t kBaseStat = 120;
@@ -61,25 +61,35 @@ tb_Item Item(uint32_t id, uint32_t setId, std::vector<std::tuple<uint8_t, uint16
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows AbilityRows()
 {
     Testing::CharacterTableRows rows;
     rows.items = {
-        Item(kHelmet, kArmourSet, {{0, kStat, 10}, {1, kSummed, 3}, {1, kListed, 4}, {1, kIgnored, 9}, {0, kInvalidStat, 7}}),
-        Item(kArmour, kArmourSet, {{1, kSummed, 2}, {1, kListed, 6}, {0, kBaseStat, 99}}),
-        Item(kBoots, kArmourSet, {}),
-        Item(kGloves, kArmourSet, {}),
-        Item(kRing, kJewelSet, {{2, kSkillOptionA, 15}, {2, kSkillOptionB, 100}, {1, kSkillOptionA, 1000}}),
+        Item(kWornHelmet, kAbilityArmourSet,
+             {{0, kStat, 10},
+              {1, kSummedOption, 3},
+              {1, kListedOption, 4},
+              {1, kIgnoredOption, 9},
+              {0, kInvalidStat, 7}}),
+        Item(kArmour, kAbilityArmourSet, {{1, kSummedOption, 2}, {1, kListedOption, 6}, {0, kBaseStat, 99}}),
+        Item(kBoots, kAbilityArmourSet, {}),
+        Item(kGloves, kAbilityArmourSet, {}),
+        Item(kWornRing, kJewelSet, {{2, kSkillOptionA, 15}, {2, kSkillOptionB, 100}, {1, kSkillOptionA, 1000}}),
         Item(kAmulet, kJewelSet, {}),
-        Item(kGem, 0, {}),
+        Item(kSocketGem, 0, {}),
     };
-    rows.optionStrings = {Option(kSummed, 2), Option(kListed, 1), Option(kIgnored, 4),
-                          Option(200 + kStat, 0), Option(200 + kInvalidStat, 4), Option(200 + kBaseStat, 0),
-                          Option(200, 0), Option(455, 0)};
+    rows.optionStrings = {Option(kSummedOption, 2),
+                          Option(kListedOption, 1),
+                          Option(kIgnoredOption, 4),
+                          Option(200 + kStat, 0),
+                          Option(200 + kInvalidStat, 4),
+                          Option(200 + kBaseStat, 0),
+                          Option(200, 0),
+                          Option(455, 0)};
     // Armour set: levels need 2, 3 and 4 parts, the fourth 0; each adds 1, 2, 4 or 8 to the stat.
     tb_Item_SetItem armour;
-    armour.id = kArmourSet;
-    armour.memberItemIds = {kHelmet, kArmour, kBoots, kGloves, 0, 0};
+    armour.id = kAbilityArmourSet;
+    armour.memberItemIds = {kWornHelmet, kArmour, kBoots, kGloves, 0, 0};
     armour.stepCounts[0] = 2;
     armour.stepCounts[1] = 3;
     armour.stepCounts[2] = 4;
@@ -88,7 +98,7 @@ Testing::CharacterTableRows Rows()
     // Jewel set: two parts give 5 to skill option A (kind 2) and 50 to it as a plain option (kind 1).
     tb_Item_SetItem jewels;
     jewels.id = kJewelSet;
-    jewels.memberItemIds = {kRing, kAmulet, 0, 0, 0, 0};
+    jewels.memberItemIds = {kWornRing, kAmulet, 0, 0, 0, 0};
     jewels.stepCounts[0] = 2;
     jewels.f30_34[0] = 2;
     jewels.f35_39[0] = kSkillOptionA;
@@ -98,9 +108,9 @@ Testing::CharacterTableRows Rows()
     jewels.f55_59[0] = 50.0f;
     rows.itemSets = {armour, jewels};
     tb_Title_Info title;
-    title.id = kTitle;
+    title.id = kAbilityTitle;
     title.f8_13[1] = 1;
-    title.f14_18[0] = kSummed;
+    title.f14_18[0] = kSummedOption;
     title.f19_23[0] = 5.0f;
     title.f14_18[1] = kStat;
     title.f19_23[1] = 10000.0f;
@@ -156,7 +166,7 @@ protected:
         ASSERT_TRUE(equipment->SetItem(container, slot, info));
     }
 
-    const Testing::CharacterTables tables{Rows()};
+    const Testing::CharacterTables tables{AbilityRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     EquipmentDialog_cl* equipment = nullptr;
@@ -166,7 +176,7 @@ protected:
 
 TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionDefinitionsSay)
 {
-    STItemInfo helmet = Info(kHelmet, kHelmetSerial);
+    STItemInfo helmet = Info(kWornHelmet, kHelmetSerial);
     helmet.options[0] = {kStat, 100};
     helmet.options[1] = {255, 50};   // beyond the stats
     helmet.options[2] = {0, 30};     // no type
@@ -175,7 +185,7 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     WearInWindow(1, 8, Info(kBoots)); // the costume container counts too
     STSocketInfo gem;
     gem.itemServerId = kHelmetSerial;
-    gem.socketId = static_cast<int32_t>(kGem);
+    gem.socketId = static_cast<int32_t>(kSocketGem);
     gem.socketSlot = 0;
     gem.options[0] = {kStat, 1000};
     ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(gem));
@@ -184,7 +194,7 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     emptyGem.socketSlot = 1;
     emptyGem.options[0] = {kStat, 5000};
     ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(emptyGem));
-    player.SetTitle(static_cast<int32_t>(kTitle), 0);
+    player.SetTitle(static_cast<int32_t>(kAbilityTitle), 0);
     player.SetAbilityValue(kBaseStat - 100, 42.0f);
 
     player.CalcEquipOptionTotals(totals, special);
@@ -194,7 +204,7 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     EXPECT_EQ(totals[kInvalidStat], 0.0f);
     EXPECT_EQ(totals[0], 0.0f);
     EXPECT_FLOAT_EQ(totals[kBaseStat], 42.0f) << "the base values replace what the items give";
-    EXPECT_EQ(special, (CMoverEx::OptionValueMap{{kSummed, {10.0f}}, {kListed, {4.0f, 6.0f}}}));
+    EXPECT_EQ(special, (CMoverEx::OptionValueMap{{kSummedOption, {10.0f}}, {kListedOption, {4.0f, 6.0f}}}));
 
     // Calculated again from nothing: the same values, not doubled.
     player.CalcEquipOptionTotals(totals, special);
@@ -207,9 +217,9 @@ TEST_F(LocalPlayerAbilityTest, TheSkillOptionSumAddsKindTwoOptionsOfTheKeyAndGro
 {
     EXPECT_EQ(player.GetSkillOptionSum(7, 3), 0) << "nothing worn";
     CEquipItem& equip = player.CreateEquip();
-    equip.SetEquipItem(3, CItem(3, kRing));
+    equip.SetEquipItem(3, CItem(3, kWornRing));
     equip.SetEquipItem(4, CItem(4, kAmulet));
-    WearInWindow(0, 3, Info(kRing));
+    WearInWindow(0, 3, Info(kWornRing));
     EXPECT_EQ(player.GetSkillOptionSum(7, 3), 15) << "the window shows one part of the set";
     WearInWindow(0, 4, Info(kAmulet));
     EXPECT_EQ(player.GetSkillOptionSum(7, 3), 20);
@@ -231,16 +241,16 @@ TEST_F(LocalPlayerAbilityTest, ClearingTheSetSkillsEmptiesTheirSlotsAndEndsARunn
 
 TEST(EquipmentDialogTest, TheContainersRefuseSlotsOutsideThemAndKnowOnlyItemsWithRows)
 {
-    const Testing::CharacterTables tables{Rows()};
+    const Testing::CharacterTables tables{AbilityRows()};
     EquipmentDialog_cl dialog;
-    EXPECT_FALSE(dialog.SetItem(2, 0, Info(kHelmet)));
-    EXPECT_FALSE(dialog.SetItem(0, EquipmentDialog_cl::kSlotCount, Info(kHelmet)));
-    EXPECT_TRUE(dialog.SetItem(1, 16, Info(kHelmet)));
-    EXPECT_TRUE(dialog.IsItemEquipped(static_cast<int32_t>(kHelmet)));
+    EXPECT_FALSE(dialog.SetItem(2, 0, Info(kWornHelmet)));
+    EXPECT_FALSE(dialog.SetItem(0, EquipmentDialog_cl::kSlotCount, Info(kWornHelmet)));
+    EXPECT_TRUE(dialog.SetItem(1, 16, Info(kWornHelmet)));
+    EXPECT_TRUE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));
     EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kArmour)));
     EXPECT_TRUE(dialog.SetItem(0, 3, Info(4242)));
     EXPECT_FALSE(dialog.IsItemEquipped(4242)) << "no table row";
     EXPECT_TRUE(dialog.SetItem(1, 16, STItemInfo()));
-    EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kHelmet)));
+    EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));
 }
 } // namespace

@@ -38,28 +38,28 @@ constexpr uint16_t kHiddenBuff = 13;
 constexpr uint16_t kLureBuff = 14;
 constexpr uint16_t kWanderBuff = 15;
 constexpr uint16_t kExSkillBuff = 16;
-constexpr uint16_t kScript = 70;
+constexpr uint16_t kBuffScript = 70;
 constexpr uint32_t kCaster = 900;
-constexpr uint32_t kMate = 901;
-constexpr uint32_t kMatesSummon = 902;
+constexpr uint32_t kPartyMate = 901;
+constexpr uint32_t kPartyMatesSummon = 902;
 constexpr uint32_t kGrantedSkill = 5100;
 constexpr uint32_t kStanceSkill = 5200;
-constexpr uint32_t kPlainSkill = 5300;
-constexpr uint32_t kMonsterRow = 60;
+constexpr uint32_t kPlainHudSkill = 5300;
+constexpr uint32_t kHudMonsterRow = 60;
 
-tb_Buff BuffRow(uint16_t id, uint8_t displayKind)
+tb_Buff HudBuffRow(uint16_t id, uint8_t displayKind)
 {
     tb_Buff row;
     row.id = id;
     row.f2_4[2] = displayKind;
     row.durationMs = 5000;
-    row.scriptId = kScript;
+    row.scriptId = kBuffScript;
     return row;
 }
 
 tb_Buff ForcedMoveRow(uint16_t id, uint16_t effectType)
 {
-    tb_Buff row = BuffRow(id, 1);
+    tb_Buff row = HudBuffRow(id, 1);
     row.f5_6[0] = effectType;
     return row;
 }
@@ -73,7 +73,7 @@ tb_Buff ExSkillRow()
     return row;
 }
 
-tb_Skill SkillRow(uint32_t id, uint8_t attitude)
+tb_Skill HudSkillRow(uint32_t id, uint8_t attitude)
 {
     tb_Skill row;
     row.id = id;
@@ -138,14 +138,14 @@ protected:
     static Testing::CharacterTableRows Rows()
     {
         tb_Buff_Script script;
-        script.id = kScript;
+        script.id = kBuffScript;
         script.name = u"Might";
         script.iconName = u"Icon/Buff/Might";
         Testing::CharacterTableRows rows;
-        rows.buffs = {BuffRow(kBuff, 0), BuffRow(kDebuff, 1), BuffRow(kHiddenBuff, 2),
+        rows.buffs = {HudBuffRow(kBuff, 0),          HudBuffRow(kDebuff, 1),          HudBuffRow(kHiddenBuff, 2),
                       ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126), ExSkillRow()};
-        rows.skills = {SkillRow(kGrantedSkill, 0), SkillRow(kStanceSkill, 1), SkillRow(kPlainSkill, 0)};
-        rows.monsters = {Testing::MonsterRow(kMonsterRow)};
+        rows.skills = {HudSkillRow(kGrantedSkill, 0), HudSkillRow(kStanceSkill, 1), HudSkillRow(kPlainHudSkill, 0)};
+        rows.monsters = {Testing::MonsterRow(kHudMonsterRow)};
         rows.buffScripts = {script};
         rows.comboBuffs = {ComboRow(10, 1), ComboRow(50, 2)};
         return rows;
@@ -271,11 +271,11 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     WriteChatOptions("AutoWordMSG_6=Thanks for the buff\n");
     SPartyInfo mate;
     mate.entry = 1;
-    mate.memberId = kMate;
+    mate.memberId = kPartyMate;
     CParty::GetInstance().AddMember(mate);
-    CMonster* summon = objects.CreateMonster(hkvVec3(), kMatesSummon, kMonsterRow, "", "");
+    CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->m_uSummonOwnerID = kMate;
+    summon->m_uSummonOwnerID = kPartyMate;
     struct Case
     {
         const char* name;
@@ -284,8 +284,8 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     };
     const Case cases[] = {{"the player itself", 7, false},
                           {"a stranger", kCaster, false},
-                          {"a party mate", kMate, true},
-                          {"a mate's summon", kMatesSummon, true}};
+                          {"a party mate", kPartyMate, true},
+                          {"a mate's summon", kPartyMatesSummon, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -299,7 +299,7 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
 TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWithIt)
 {
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kStanceSkill), 0, 0, 0};
-    CMySkillList::GetInstance().QuickRow(1) = {static_cast<int32_t>(kPlainSkill), 0, 0, 0};
+    CMySkillList::GetInstance().QuickRow(1) = {static_cast<int32_t>(kPlainHudSkill), 0, 0, 0};
     player.SetClassId(3);
     player.SetStance(1);
     EXPECT_TRUE(Calls("DialogClip", "SetChangeAttitudeConversion").empty()) << "a class without stances";

@@ -24,14 +24,14 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint32_t kTalkingNpc = 401;
+constexpr uint32_t kMarkedTalkingNpc = 401;
 constexpr uint32_t kNpcId = 55;
 constexpr int32_t kNoPollenIndex = CMyPlayer::kNoPollen;
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows MarkerRows()
 {
     Testing::CharacterTableRows rows;
-    tb_NPC talking = Testing::NpcRow(kTalkingNpc);
+    tb_NPC talking = Testing::NpcRow(kMarkedTalkingNpc);
     talking.f11 = 1;
     rows.npcs = {talking};
     return rows;
@@ -49,7 +49,7 @@ protected:
         context->SetSize(1920, 1080);
         context->GetCamera()->SetPosition(hkvVec3(0, -1000, 0));
         context->GetCamera()->SetRotationMatrix(hkvMat3());
-        ASSERT_NE(objects.CreateNpc(hkvVec3(0, 250, 0), kNpcId, kTalkingNpc, ""), nullptr);
+        ASSERT_NE(objects.CreateNpc(hkvVec3(0, 250, 0), kNpcId, kMarkedTalkingNpc, ""), nullptr);
     }
     void TearDown() override
     {
@@ -92,7 +92,7 @@ protected:
     }
     using Plates = std::vector<std::pair<std::string, std::u16string>>;
 
-    const Testing::CharacterTables tables{Rows()};
+    const Testing::CharacterTables tables{MarkerRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };

@@ -30,13 +30,13 @@ using Testing::InGamePanelFixture;
 
 constexpr uint16_t kNoItemMaze = 10020;
 constexpr uint16_t kItemMaze = 10021;
-constexpr uint32_t kPotion = 500100;
+constexpr uint32_t kQuickPotion = 500100;
 constexpr uint32_t kPotionClass = 77;
 constexpr int64_t kPotionSerial = 123456789012345;
 constexpr uint16_t kPeaceGesture = 1001;
 constexpr uint16_t kBattleGesture = 1002;
 
-tb_Maze_Info Maze(uint16_t id, uint8_t noItems)
+tb_Maze_Info ItemRuleMaze(uint16_t id, uint8_t noItems)
 {
     tb_Maze_Info row;
     row.id = id;
@@ -44,7 +44,7 @@ tb_Maze_Info Maze(uint16_t id, uint8_t noItems)
     return row;
 }
 
-tb_Gesture Gesture(uint16_t id, uint8_t poseRule)
+tb_Gesture PoseGesture(uint16_t id, uint8_t poseRule)
 {
     tb_Gesture row;
     row.id = id;
@@ -54,19 +54,19 @@ tb_Gesture Gesture(uint16_t id, uint8_t poseRule)
     return row;
 }
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows QuickActionRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item potion;
-    potion.id = kPotion;
+    potion.id = kQuickPotion;
     potion.Item_Classify = kPotionClass;
     rows.items = {potion};
     tb_Item_Classify consumable;
     consumable.id = kPotionClass;
     consumable.useKind = 200;
     rows.classifications = {consumable};
-    rows.mazes = {Maze(kNoItemMaze, 1), Maze(kItemMaze, 0)};
-    rows.gestures = {Gesture(kPeaceGesture, 1), Gesture(kBattleGesture, 2)};
+    rows.mazes = {ItemRuleMaze(kNoItemMaze, 1), ItemRuleMaze(kItemMaze, 0)};
+    rows.gestures = {PoseGesture(kPeaceGesture, 1), PoseGesture(kBattleGesture, 2)};
     return rows;
 }
 
@@ -85,7 +85,7 @@ protected:
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         player.m_positionSync = 1;
-        CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kPotion);
+        CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kQuickPotion);
         CMySkillList::GetInstance().m_aGestureSlot = {kPeaceGesture, kBattleGesture, 0, 0, 0, 0};
         uiStrings[52616] = u"no items here";
         uiStrings[52602] = u"still cooling";
@@ -119,11 +119,11 @@ protected:
         EXPECT_NE(bag, nullptr);
         if (!bag) return nullptr;
         STItemInfo potion;
-        potion.itemId = static_cast<int32_t>(kPotion);
+        potion.itemId = static_cast<int32_t>(kQuickPotion);
         potion.serverId = kPotionSerial;
         potion.count = 3;
         bag->SetItem(slot, potion);
-        return bag->FindItemById(static_cast<int32_t>(kPotion));
+        return bag->FindItemById(static_cast<int32_t>(kQuickPotion));
     }
     std::u16string LastChatLine() const
     {
@@ -134,7 +134,7 @@ protected:
     std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
 
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
-    const Testing::CharacterTables tables{Rows()};
+    const Testing::CharacterTables tables{QuickActionRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();

@@ -31,7 +31,7 @@ namespace
 using Testing::InGamePanelFixture;
 
 constexpr uint16_t kExitPopup = 20035;
-constexpr uint32_t kMount = 5002;
+constexpr uint32_t kRoomMount = 5002;
 constexpr uint16_t kBench = 60012;
 
 class LocalPlayerRoomTest : public InGamePanelFixture
@@ -62,7 +62,7 @@ protected:
     static Testing::CharacterTableRows Rows()
     {
         Testing::CharacterTableRows rows;
-        rows.monsters = {Testing::MonsterRow(kMount)};
+        rows.monsters = {Testing::MonsterRow(kRoomMount)};
         tb_Social_Item bench;
         bench.id = kBench;
         rows.socialItems = {bench};
@@ -119,7 +119,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
 
 TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOnce)
 {
-    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.1f, nullptr, false);
+    player.RideMonster(hkvVec3(), 600, kRoomMount, 1.0f, 0.1f, nullptr, false);
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     Vision::GetTimer()->SetTimeDifference(0.2f);
@@ -149,7 +149,7 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
 
 TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery33Milliseconds)
 {
-    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.1f, nullptr, false);
+    player.RideMonster(hkvVec3(), 600, kRoomMount, 1.0f, 0.1f, nullptr, false);
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     mount->SetOrientationYaw(45.0f);

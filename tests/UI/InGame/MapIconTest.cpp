@@ -31,7 +31,7 @@
 
 namespace
 {
-constexpr uint32_t kNpcTable = 500;
+constexpr uint32_t kMapNpcTable = 500;
 // Monster rows by their type (the row's kind) and grade; 611 is one the row does not register on the minimap.
 constexpr uint32_t kRegularMonster = 600;
 constexpr uint32_t kGuardedMonster = 606;
@@ -100,7 +100,7 @@ protected:
                       Testing::MonsterRow(kUndyingMonster, 8), Testing::MonsterRow(kCompanionMonster, 10),
                       Unregistered(kUnregisteredMonster), Testing::MonsterRow(kHostileMonster, 12),
                       Testing::MonsterRow(kWeaponMonster, 5), Testing::MonsterRow(kGreatBoss, 0, 8)},
-         .npcs = {Testing::NpcRow(kNpcTable)}}};
+         .npcs = {Testing::NpcRow(kMapNpcTable)}}};
     CObjectMng objects;
     MiniMapControl_cl* minimap = nullptr;
     WorldMapDialog_cl* worldMap = nullptr;
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(MapIconTest, ArrivingNpcsGetAnIconAndTheSceneResetTakesItOffWhileThePartysStay)
 {
-    objects.AddPendingNpc(NpcInfo(31, kNpcTable));
+    objects.AddPendingNpc(NpcInfo(31, kMapNpcTable));
     objects.ProcessPendingNpcs(0.5f);
     ASSERT_NE(objects.GetNpc(31), nullptr);
     EXPECT_EQ(Icons(MapIconLayer_Npc), std::vector<uint32_t>{31});

@@ -19,14 +19,14 @@ constexpr uint32_t kKind6Monster = 611;
 constexpr uint32_t kKind8Monster = 612;
 constexpr uint16_t kHeadHeight = 120;
 
-tb_Monster Row(uint32_t id, uint8_t kind)
+tb_Monster MarkedRow(uint32_t id, uint8_t kind)
 {
     tb_Monster row = Testing::MonsterRow(id, kind);
     row.overheadHeight = kHeadHeight;
     return row;
 }
 
-STMonsterInOutInfo MonsterInfo(uint32_t id, uint32_t table)
+STMonsterInOutInfo MarkedMonsterInfo(uint32_t id, uint32_t table)
 {
     STMonsterInOutInfo r;
     r.npc.objectId = id;
@@ -59,7 +59,7 @@ protected:
     }
 
     const Testing::CharacterTables tables{
-        {.monsters = {Row(kPlainMonster, 0), Row(kKind6Monster, 6), Row(kKind8Monster, 8)}}};
+        {.monsters = {MarkedRow(kPlainMonster, 0), MarkedRow(kKind6Monster, 6), MarkedRow(kKind8Monster, 8)}}};
     CObjectMng objects;
     HeadUpDisplay_cl* hud = nullptr;
 };
@@ -86,9 +86,9 @@ TEST_F(MonsterMarkerPlateTest, TheMarkerIsMadeOnceAtTheHeadHeightAndTakesEachNew
 
 TEST_F(MonsterMarkerPlateTest, AMonsterOfKind6ComesWithMarker4AndATargetPlateOneOfKind8WithThePlateAlone)
 {
-    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(71, kKind6Monster)), nullptr);
-    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(72, kKind8Monster)), nullptr);
-    ASSERT_NE(objects.CreateMonsterFromInfo(MonsterInfo(73, kPlainMonster)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(71, kKind6Monster)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(72, kKind8Monster)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(73, kPlainMonster)), nullptr);
     ASSERT_NE(hud->FindMonsterHeadUpDisplay(71), nullptr);
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(71)->markerType, 4);
     EXPECT_TRUE(hud->HasMonsterTarget(71));

@@ -14,8 +14,8 @@ namespace
 constexpr uint32_t kNamedNpc = 410;
 constexpr uint32_t kUntitledNpc = 411;
 constexpr uint32_t kName = 4101;
-constexpr uint32_t kTitle = 4102;
-constexpr uint32_t kNpcId = 55;
+constexpr uint32_t kPlateTitle = 4102;
+constexpr uint32_t kPlateNpcId = 55;
 
 tb_NPC_Script Text(uint32_t id, const std::u16string& text)
 {
@@ -25,7 +25,7 @@ tb_NPC_Script Text(uint32_t id, const std::u16string& text)
     return row;
 }
 
-tb_NPC Row(uint32_t id, uint32_t titleId)
+tb_NPC PlateNpcRow(uint32_t id, uint32_t titleId)
 {
     tb_NPC row = Testing::NpcRow(id, kName);
     row.titleScriptId = titleId;
@@ -48,17 +48,18 @@ protected:
         objects.DeleteAll();
         InGamePanelFixture::TearDown();
     }
-    const HeadUpDisplay_cl::OverheadDisplay* Plate() { return hud->FindHeadUpDisplay(kNpcId, CNpc::kPlateList); }
+    const HeadUpDisplay_cl::OverheadDisplay* Plate() { return hud->FindHeadUpDisplay(kPlateNpcId, CNpc::kPlateList); }
 
-    const Testing::CharacterTables tables{{.npcs = {Row(kNamedNpc, kTitle), Row(kUntitledNpc, 4199)},
-                                           .npcNames = {Text(kName, u"Oren"), Text(kTitle, u"Ferryman")}}};
+    const Testing::CharacterTables tables{
+        {.npcs = {PlateNpcRow(kNamedNpc, kPlateTitle), PlateNpcRow(kUntitledNpc, 4199)},
+         .npcNames = {Text(kName, u"Oren"), Text(kPlateTitle, u"Ferryman")}}};
     CObjectMng objects;
     HeadUpDisplay_cl* hud = nullptr;
 };
 
 TEST_F(NpcPlateTest, APlacedNpcGetsAPlateWithItsNameAndTitleThatFollowsWhetherItShows)
 {
-    CNpc* npc = objects.CreateNpc(hkvVec3(), kNpcId, kNamedNpc, nullptr);
+    CNpc* npc = objects.CreateNpc(hkvVec3(), kPlateNpcId, kNamedNpc, nullptr);
     ASSERT_NE(npc, nullptr);
     const auto* plate = Plate();
     ASSERT_NE(plate, nullptr);
@@ -76,7 +77,7 @@ TEST_F(NpcPlateTest, APlacedNpcGetsAPlateWithItsNameAndTitleThatFollowsWhetherIt
 
 TEST_F(NpcPlateTest, AnNpcWhoseTitleRowIsMissingHasNoPlate)
 {
-    ASSERT_NE(objects.CreateNpc(hkvVec3(), kNpcId, kUntitledNpc, nullptr), nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(), kPlateNpcId, kUntitledNpc, nullptr), nullptr);
     EXPECT_EQ(Plate(), nullptr);
 }
 } // namespace

@@ -30,10 +30,10 @@ using Testing::InGamePanelFixture;
 constexpr int32_t kPartyDialog = 10;
 constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
 constexpr int64_t kElsewhere = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
-constexpr uint16_t kStacking = 41; // 10 s, stacks up to 3 (mode 0)
-constexpr uint16_t kSingle = 42;   // 4 s, mode 1
+constexpr uint16_t kStackingBuff = 41; // 10 s, stacks up to 3 (mode 0)
+constexpr uint16_t kSingleBuff = 42;   // 4 s, mode 1
 
-tb_Buff BuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
+tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
 {
     tb_Buff row{};
     row.id = id;
@@ -69,9 +69,10 @@ protected:
         container.Define("HpStateClip", "ShowPartyLeaveButton");
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         Testing::WriteEmptyTables(root);
-        Testing::WriteTable<tb_Buff>(root, "tb_Buff", {BuffRow(kStacking, 10000, 0, 3, 2), BuffRow(kSingle, 4000, 1, 0, 1)});
-        Testing::WriteTable<tb_Buff_Script>(root, "tb_Buff_Script",
-                                            {BuffScript(kStacking, u"Buff_Might"), BuffScript(kSingle, u"Buff_Haste")});
+        Testing::WriteTable<tb_Buff>(
+            root, "tb_Buff", {PartyBuffRow(kStackingBuff, 10000, 0, 3, 2), PartyBuffRow(kSingleBuff, 4000, 1, 0, 1)});
+        Testing::WriteTable<tb_Buff_Script>(
+            root, "tb_Buff_Script", {BuffScript(kStackingBuff, u"Buff_Might"), BuffScript(kSingleBuff, u"Buff_Haste")});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Activate();
         PumpAndUpdate();
@@ -210,7 +211,7 @@ TEST_F(PartyHudTest, AnUpdatedMemberRecordRedrawsTheMemberAndItsIconAndBuffsFoll
     ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0));
     Join(9, kElsewhere);
     party.RefreshPartyUI();
-    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 1);
+    party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 1);
     ASSERT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_Party).empty());
     STPartyMemberInfo record;
     record.charId = 9;
@@ -285,32 +286,32 @@ TEST_F(PartyHudTest, TheStatusUpdateRedrawsBarsAndNamesAndAMemberElsewhereShowsA
 TEST_F(PartyHudTest, AMembersBuffIsAddedThenRestackedAndRemovedWithItsStackedDuration)
 {
     Join(9, kHere);
-    party.UpdatePartyMemberBuff(9, kStacking, 2.0f, 1);
+    party.UpdatePartyMemberBuff(9, kStackingBuff, 2.0f, 1);
     EXPECT_EQ(Calls("DialogClip", "AddBuff"), (Args{{"9", "41", "Buff_Might.png", "1", "2"}}));
     EXPECT_EQ(Calls("DialogClip", "SetAddEff"), (Args{{"9", "41", "2"}}));
     EXPECT_EQ(Calls("DialogClip", "BuffCoolStart"), (Args{{"9", "41", "10000", "8000", "2"}}));
-    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 3);
+    party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 3);
     EXPECT_EQ(Calls("DialogClip", "SetBuffCount"), (Args{{"9", "41", "3", "2"}}));
     EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "41", "17500", "17500", "2"}))
         << "three stacks last 1.75 times as long";
     const size_t before = CallCount("DialogClip");
-    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 4);
-    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 0);
-    party.UpdatePartyMemberBuff(77, kStacking, 0.0f, 1);
+    party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 4);
+    party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 0);
+    party.UpdatePartyMemberBuff(77, kStackingBuff, 0.0f, 1);
     party.UpdatePartyMemberBuff(9, 99, 0.0f, 1);
     EXPECT_EQ(CallCount("DialogClip"), before) << "too many stacks, none, a stranger, a missing row";
-    party.UpdatePartyMemberBuff(9, kSingle, 0.0f, 2);
+    party.UpdatePartyMemberBuff(9, kSingleBuff, 0.0f, 2);
     EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "42", "4000", "4000", "1"}))
         << "mode 1 does not stack its time";
     EXPECT_EQ(party.GetMemberBuffCount(9), 2u);
-    party.RemovePartyMemberBuff(9, kSingle);
-    party.RemovePartyMemberBuff(9, kSingle);
+    party.RemovePartyMemberBuff(9, kSingleBuff);
+    party.RemovePartyMemberBuff(9, kSingleBuff);
     EXPECT_EQ(Calls("DialogClip", "RemoveBuff"), (Args{{"9", "42"}}));
     party.ClearAllMemberBuffs();
     EXPECT_EQ(Calls("DialogClip", "ClearBuff"), (Args{{"9", "0"}, {"9", "1"}, {"9", "2"}}));
     EXPECT_EQ(party.GetMemberBuffCount(9), 0u);
     party.DeletePartyUser(9);
-    party.UpdatePartyMemberBuff(9, kStacking, 0.0f, 1);
+    party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 1);
     EXPECT_EQ(party.GetMemberBuffCount(9), 0u) << "a member who left has no list";
 }
 } // namespace

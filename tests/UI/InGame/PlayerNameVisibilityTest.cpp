@@ -17,9 +17,9 @@
 
 namespace
 {
-constexpr uint32_t kOwnId = 90;
-constexpr uint32_t kMemberId = 91;
-constexpr uint32_t kStrangerId = 92;
+constexpr uint32_t kArenaOwnId = 90;
+constexpr uint32_t kArenaMemberId = 91;
+constexpr uint32_t kArenaStrangerId = 92;
 constexpr int32_t kNamePlates = 0;
 
 class PlayerNameVisibilityTest : public Testing::InGamePanelFixture
@@ -33,15 +33,15 @@ protected:
         PumpAndUpdate();
         hud = panel->GetHeadUpDisplay();
         ASSERT_NE(hud, nullptr);
-        players.push_back(&Testing::MakeLocalPlayer(objects, kOwnId));
-        CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kOwnId});
-        CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kMemberId});
-        for (const uint32_t id : {kMemberId, kStrangerId})
+        players.push_back(&Testing::MakeLocalPlayer(objects, kArenaOwnId));
+        CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kArenaOwnId});
+        CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kArenaMemberId});
+        for (const uint32_t id : {kArenaMemberId, kArenaStrangerId})
         {
             players.push_back(new CPlayer());
             players.back()->SetID(id);
         }
-        for (const uint32_t id : {kOwnId, kMemberId, kStrangerId})
+        for (const uint32_t id : {kArenaOwnId, kArenaMemberId, kArenaStrangerId})
             hud->AddHeadUpDisplay({id, kNamePlates});
     }
     void TearDown() override
@@ -78,25 +78,25 @@ TEST_F(PlayerNameVisibilityTest, InAFightArenaAStrangersNameIsHiddenAndThePartys
     general.m_byPvPFlag = 1;
     WorldResourceHandler::GetInstance().m_mazeKind = 5;
     RefreshAll();
-    EXPECT_TRUE(NameShown(kOwnId));
-    EXPECT_TRUE(NameShown(kMemberId));
-    EXPECT_FALSE(NameShown(kStrangerId));
+    EXPECT_TRUE(NameShown(kArenaOwnId));
+    EXPECT_TRUE(NameShown(kArenaMemberId));
+    EXPECT_FALSE(NameShown(kArenaStrangerId));
 
     general.m_byPvPFlag = 0;
     RefreshAll();
-    EXPECT_TRUE(NameShown(kStrangerId)) << "without the fight flag of the world entry";
+    EXPECT_TRUE(NameShown(kArenaStrangerId)) << "without the fight flag of the world entry";
 }
 
 TEST_F(PlayerNameVisibilityTest, OutsideTheArenaTheCallChangesNothing)
 {
     general.m_byPvPFlag = 1;
-    hud->SetHeadUpDisplayVisible(kMemberId, kNamePlates, false);
+    hud->SetHeadUpDisplayVisible(kArenaMemberId, kNamePlates, false);
     for (const uint8_t kind : {uint8_t{6}, uint8_t{11}, kOutsideMazes})
     {
         WorldResourceHandler::GetInstance().m_mazeKind = kind;
         RefreshAll();
-        EXPECT_TRUE(NameShown(kStrangerId)) << "maze kind " << int(kind);
-        EXPECT_FALSE(NameShown(kMemberId)) << "maze kind " << int(kind);
+        EXPECT_TRUE(NameShown(kArenaStrangerId)) << "maze kind " << int(kind);
+        EXPECT_FALSE(NameShown(kArenaMemberId)) << "maze kind " << int(kind);
     }
 }
 } // namespace
