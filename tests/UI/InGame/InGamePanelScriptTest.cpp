@@ -29,6 +29,7 @@
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VScriptBinding.h"
+#include "Platform/Engine/VScriptEngineModule.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/Engine/VisCallbackManager.h"
