@@ -41,11 +41,6 @@ constexpr int32_t kMyRoomMazeType = 6;
 constexpr int32_t kMyRoomFeatureSwitch = 1;
 constexpr int32_t kTradeBlockingDialogs[] = {2, 5, 13, 7, 21, 28, 29, 30, 49, 50};
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 // The target looked up again when the entry runs: the player may have left since the menu opened.
 std::u16string TargetName(uint32_t targetId)
 {
@@ -56,18 +51,19 @@ std::u16string TargetName(uint32_t targetId)
 
 void RequestCharacterInfo(uint32_t targetId)
 {
-    Socket().send_eSUB_CMD_OTHER_CHARACTER_INFO(targetId, 1, 1);
+    CPacketParser::ClientSocket().send_eSUB_CMD_OTHER_CHARACTER_INFO(targetId, 1, 1);
 }
 
 void InviteFriend(uint32_t targetId)
 {
-    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_INVITE(name);
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_INVITE(name);
 }
 
 void InviteToParty(uint32_t targetId)
 {
     if (const std::u16string name = TargetName(targetId); !name.empty())
-        Socket().send_eSUB_CMD_PARTY_INVITE(static_cast<int32_t>(targetId), name, 0);
+        CPacketParser::ClientSocket().send_eSUB_CMD_PARTY_INVITE(static_cast<int32_t>(targetId), name, 0);
 }
 
 // A trade is asked for only while none runs in the trade window.
@@ -76,7 +72,8 @@ void RequestTrade(uint32_t targetId)
     const InGamePanel_cl* panel = GetInGamePanel();
     const auto* trade = panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(kPersonalTradeDialog) : nullptr;
     if (!trade || trade->GetTradeState() != 0) return;
-    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_TRADE_REQ(name);
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_REQ(name);
 }
 
 // The chat input opens when it is closed and is set to whisper to the player.
@@ -92,7 +89,7 @@ void WhisperTo(uint32_t targetId)
 void InviteToForce(uint32_t targetId)
 {
     if (const std::u16string name = TargetName(targetId); !name.empty())
-        Socket().send_eSUB_CMD_FORCE_INVITE(static_cast<int32_t>(targetId), name, 0);
+        CPacketParser::ClientSocket().send_eSUB_CMD_FORCE_INVITE(static_cast<int32_t>(targetId), name, 0);
 }
 
 // Only a member with the invitation right invites, and only while the league has room for one more.
@@ -119,15 +116,15 @@ void InviteToLeague(uint32_t targetId)
         return;
     }
     if (const std::u16string name = target->GetNameW(); !name.empty())
-        Socket().send_eSUB_CMD_LEAGUE_INVITE(own->GetNameW(), league.name, name, static_cast<int32_t>(ownId),
-                                             static_cast<int32_t>(targetId));
+        CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVITE(
+            own->GetNameW(), league.name, name, static_cast<int32_t>(ownId), static_cast<int32_t>(targetId));
 }
 
 void VisitMyRoom(uint32_t targetId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects && objects->GetPlayer(targetId))
-        Socket().send_eSUB_CMD_MYROOM_ENTER_REQ(static_cast<int32_t>(targetId), 0);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ENTER_REQ(static_cast<int32_t>(targetId), 0);
 }
 
 // The owner is asked first; the visitor is sent away only when still in the room at the answer.
@@ -140,7 +137,7 @@ void KickOutOfMyRoom(uint32_t targetId)
                    [targetId](int32_t button)
                    {
                        if (button == 0 && !TargetName(targetId).empty())
-                           Socket().send_eSUB_CMD_MYROOM_KICK_OUT(static_cast<int32_t>(targetId));
+                           CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_KICK_OUT(static_cast<int32_t>(targetId));
                        return true;
                    },
                    name.c_str());
@@ -160,7 +157,8 @@ bool IsMyRoomKickOutListed(uint32_t ownId)
 
 void BlockPlayer(uint32_t targetId)
 {
-    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
 }
 
 // Only the leader invites; a member of the target's party, a force or any arena matching keeps the entry off.

@@ -26,11 +26,6 @@ constexpr int32_t kCubeInventoryDialog = 52;
 constexpr int32_t kMenuCubeInventory = 2;
 constexpr int32_t kMenuLeave = 3;
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 void AskToLeaveRoom()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
@@ -38,7 +33,7 @@ void AskToLeaveRoom()
     box->OpenPopup(kPopupLeaveRoom, kPopupLeaveRoom,
                    [](int32_t button)
                    {
-                       if (button == 0) Socket().send_eSUB_CMD_MYROOM_EXIT_REQ();
+                       if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EXIT_REQ();
                        return true;
                    });
 }
@@ -78,7 +73,8 @@ void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&
 void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
 {
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (rooms.IsInRoom()) Socket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
+    if (rooms.IsInRoom())
+        CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
 }
 
 // The room menu's buttons: the cube inventory (not while furniture is being placed) and leaving the room.

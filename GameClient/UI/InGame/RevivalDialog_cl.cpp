@@ -133,11 +133,6 @@ bool IsTestClient()
     const CGeneral* general = CGeneral::GetInstance();
     return general && general->m_iTestClient != 0;
 }
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 } // namespace
 
 const MovieCallback<RevivalDialog_cl> RevivalDialog_cl::kCallbacks[1] = {
@@ -266,7 +261,7 @@ void RevivalDialog_cl::RequestRevival(uint8_t kind)
 {
     if (!IsTestClient())
     {
-        Socket().send_eSUB_CMD_CHARACTER_REVIVAL(kind);
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_REVIVAL(kind);
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "RevivalDialog>> revived here (kind %d)", kind);
@@ -290,7 +285,7 @@ void RevivalDialog_cl::DoRevival(int32_t type)
         if (IsTestClient())
             RequestRevival(kReviveInPlace);
         else
-            Socket().send_eSUB_CMD_CHARACTER_REVIVAL_73();
+            CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_REVIVAL_73();
         return;
     case kTypePaid:
         RequestRevival(kReviveByPayment);
@@ -333,7 +328,7 @@ void RevivalDialog_cl::ExitMaze()
         RequestRevival(kReviveInPlace);
         return;
     }
-    Socket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
+    CPacketParser::ClientSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
 
 void RevivalDialog_cl::RefreshRevivalType()

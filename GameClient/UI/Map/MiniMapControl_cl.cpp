@@ -54,11 +54,6 @@ bool IsWorldShown()
     return !SceneManager::GetInstance().IsCurrentScene("LoadingScene") && CGeneral::GetInstance()->m_iWorldReady != 0;
 }
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 void CloseDialogIfOpen(InGamePanel_cl& panel, int32_t type)
 {
     const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
@@ -195,7 +190,7 @@ void MiniMapControl_cl::UpdateCheckBoxes() const
 
 void MiniMapControl_cl::SetChanelSelect(int32_t channel) const
 {
-    const std::vector<uint16_t>& channels = Socket().GetChannelList();
+    const std::vector<uint16_t>& channels = CPacketParser::ClientSocket().GetChannelList();
     const auto found = std::ranges::find(channels, channel);
     const auto index = found == channels.end() ? 0 : static_cast<int32_t>(found - channels.begin());
     InvokeMovie(kPanelClip, "SetChanelSelect", VScaleformValueArg{index});
@@ -265,7 +260,7 @@ void MiniMapControl_cl::_OnScroll(const VOnExternalInterfaceCall& call)
 // equipment close, the ground plates go, and the server is asked; its answer moves the player.
 void MiniMapControl_cl::_OnChannelMenuChange(const VOnExternalInterfaceCall& call)
 {
-    const std::vector<uint16_t>& channels = Socket().GetChannelList();
+    const std::vector<uint16_t>& channels = CPacketParser::ClientSocket().GetChannelList();
     const int32_t index = call.Arg(0).GetInt();
     if (index < 0 || static_cast<size_t>(index) >= channels.size()) return;
     if (GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict)
@@ -276,7 +271,8 @@ void MiniMapControl_cl::_OnChannelMenuChange(const VOnExternalInterfaceCall& cal
         CloseDialogIfOpen(*panel, kEquipmentDialog);
         if (const HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->RemoveAllDropTarget();
     }
-    Socket().send_eSUB_CMD_CHANNEL_CHANGE(static_cast<int16_t>(channels[static_cast<size_t>(index)]));
+    CPacketParser::ClientSocket().send_eSUB_CMD_CHANNEL_CHANGE(
+        static_cast<int16_t>(channels[static_cast<size_t>(index)]));
 }
 
 void MiniMapControl_cl::_OnTotalMapButtonClick(const VOnExternalInterfaceCall&)

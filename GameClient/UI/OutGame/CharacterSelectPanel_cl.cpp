@@ -67,11 +67,6 @@ uint16_t PasswordTitleText(int32_t mode)
     }
 }
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 bool IsSlot(int32_t slot)
 {
     return slot >= 0 && slot < CharacterSelectPanel_cl::MAX_CHARACTER_TOTAL_COUNT;
@@ -387,7 +382,7 @@ void CharacterSelectPanel_cl::EnterGame()
     // The creation screens leave the camera paused; the world needs it moving.
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 0;
     m_bStartRequested = true;
-    Socket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
+    CPacketParser::ClientSocket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
 }
 
 void CharacterSelectPanel_cl::LeaveToCharacterCreation()
@@ -399,14 +394,15 @@ void CharacterSelectPanel_cl::LeaveToCharacterCreation()
 void CharacterSelectPanel_cl::DeleteSelectedCharacter()
 {
     if (!IsOccupied(m_iSelectIndex)) return;
-    Socket().send_eSUB_CMD_DELETE_CHARACTER_REQ(static_cast<int32_t>(m_aCharSelectInfos[m_iSelectIndex].charId));
+    CPacketParser::ClientSocket().send_eSUB_CMD_DELETE_CHARACTER_REQ(
+        static_cast<int32_t>(m_aCharSelectInfos[m_iSelectIndex].charId));
 }
 
 // ---- movie callbacks ----
 
 void CharacterSelectPanel_cl::OnClickServerChangeBtn(const VOnExternalInterfaceCall&)
 {
-    if (IsCharacterSelectStep()) Socket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(0, 0, 0);
+    if (IsCharacterSelectStep()) CPacketParser::ClientSocket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(0, 0, 0);
 }
 
 void CharacterSelectPanel_cl::OnClickOptionBtn(const VOnExternalInterfaceCall&)
@@ -491,8 +487,8 @@ void CharacterSelectPanel_cl::OnClickCharacterSwap(const VOnExternalInterfaceCal
     else if (target >= MAX_CHARACTER_TOTAL_COUNT)
         CDebugLog::GetInstance()->ShowLog(2, "Character Change Slot Error : Dst Slot[%d]", target);
     else
-        Socket().send_eSUB_CMD_CHARACTER_CHANGE_SLOT(static_cast<uint8_t>(source + 1),
-                                                     static_cast<uint8_t>(target + 1));
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_CHANGE_SLOT(static_cast<uint8_t>(source + 1),
+                                                                          static_cast<uint8_t>(target + 1));
 }
 
 void CharacterSelectPanel_cl::OnClickNoticeLink(const VOnExternalInterfaceCall& call)

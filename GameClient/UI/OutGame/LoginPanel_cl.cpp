@@ -26,11 +26,6 @@ namespace
 constexpr uint16_t kPanelTexts[] = {5200, 5201, 5203, 5202, 5204, 5205, 5206, 5100, 5101, 5102, 5207};
 constexpr size_t kAccountWideLength = 64;
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
 float Now()
 {
     return Vision::GetTimer()->GetTime();
@@ -126,7 +121,7 @@ void LoginPanel_cl::OnPanelUpdate()
         m_capsLockOn = capsLock;
         ShowCapsLockState();
     }
-    if (m_loginPending && Socket().IsConnected()) SendPendingLogin();
+    if (m_loginPending && CPacketParser::ClientSocket().IsConnected()) SendPendingLogin();
     if (m_loginButtonReenableTime > 0.0f && Now() > m_loginButtonReenableTime)
     {
         DropPendingLogin();
@@ -169,7 +164,7 @@ void LoginPanel_cl::EnterLogin(const char* account, const char* password)
                                           static_cast<int32_t>(accountLength));
         return;
     }
-    CQMSocket& socket = Socket();
+    CQMSocket& socket = CPacketParser::ClientSocket();
     if (!socket.IsConnected()) socket.Connect(general->m_szServerIP, general->m_usServerPort);
     std::memcpy(general->m_szAccountID, account, accountLength + 1);
     general->WriteGeneralIni();
@@ -182,7 +177,7 @@ void LoginPanel_cl::EnterLogin(const char* account, const char* password)
 
 void LoginPanel_cl::SendPendingLogin()
 {
-    CQMSocket& socket = Socket();
+    CQMSocket& socket = CPacketParser::ClientSocket();
     char localAddress[16] = {};
     socket.GetLocalAddress(localAddress);
     std::string macText;
