@@ -28,6 +28,8 @@ private:
 };
 
 constexpr size_t kUITextConversionCapacity = 4096;
+// The UI text of the OK caption that boxes show.
+constexpr uint16_t kOkUIText = 1;
 
 std::u16string GetUIString(uint16_t id);
 std::u16string FormatUIString(uint16_t id, std::initializer_list<UITextArg> args);

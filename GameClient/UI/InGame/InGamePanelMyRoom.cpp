@@ -20,7 +20,6 @@ namespace
 constexpr size_t kMaxRoomTitle = 127;
 constexpr uint16_t kForbiddenWordTitle = 49600;
 constexpr uint16_t kForbiddenWordText = 49620;
-constexpr uint16_t kOkText = 1;
 constexpr uint16_t kPopupLeaveRoom = 49008;
 constexpr int32_t kCubeInventoryDialog = 52;
 constexpr int32_t kMenuCubeInventory = 2;
@@ -42,7 +41,7 @@ void TellForbiddenWord()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string ok = GetUIString(kOkText);
+    const std::u16string ok = GetUIString(kOkUIText);
     box->OpenMessageBox({GetUIString(kForbiddenWordTitle), GetUIString(kForbiddenWordText), -1, nullptr,
                          ok.empty() ? u"OK" : ok, u"", u""});
 }
