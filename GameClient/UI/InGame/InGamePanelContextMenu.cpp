@@ -26,8 +26,6 @@
 
 namespace
 {
-constexpr int32_t kContextMenuWidget = 5;
-constexpr int32_t kPersonalTradeDialog = 31;
 constexpr int32_t kArenaEntering = 2;
 constexpr uint16_t kPopupArenaEntering = 29114;
 constexpr uint16_t kPopupKickOut = 22010;
@@ -36,7 +34,6 @@ constexpr uint16_t kTextNoLeagueAuthority = 28203;
 constexpr uint32_t kLeagueInviteRight = 0x1;
 constexpr int32_t kLeagueNoticeChannel = 4;
 constexpr int32_t kLeagueNoticeColour = 2;
-constexpr int32_t kWhisperChannel = 5;
 constexpr int32_t kMyRoomMazeType = 6;
 constexpr int32_t kMyRoomFeatureSwitch = 1;
 constexpr int32_t kTradeBlockingDialogs[] = {2, 5, 13, 7, 21, 28, 29, 30, 49, 50};
@@ -70,7 +67,8 @@ void InviteToParty(uint32_t targetId)
 void RequestTrade(uint32_t targetId)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* trade = panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(kPersonalTradeDialog) : nullptr;
+    const auto* trade =
+        panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(PersonalTradeDialog_cl::kDialogType) : nullptr;
     if (!trade || trade->GetTradeState() != 0) return;
     if (const std::u16string name = TargetName(targetId); !name.empty())
         CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_REQ(name);
@@ -83,7 +81,7 @@ void WhisperTo(uint32_t targetId)
     const std::u16string name = TargetName(targetId);
     if (!chat || name.empty()) return;
     if (!chat->IsWriteMode()) chat->ToggleChatInput();
-    chat->SetDropdownSelected(kWhisperChannel, name);
+    chat->SetDropdownSelected(ChattingDialog_cl::kWhisperChannel, name);
 }
 
 void InviteToForce(uint32_t targetId)
@@ -197,7 +195,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     const CCommunityManager& community = CCommunityManager::GetInstance();
     const bool isFriend = community.IsFriend(targetId);
     const bool blocked = community.IsBlocked(targetId);
-    const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
+    const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
     const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked();
     std::vector<ContextMenuEntry> entries = {
         Entry(true, 10001, 640, &RequestCharacterInfo, targetId),
@@ -221,7 +219,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
 
 bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
 {
-    auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(kContextMenuWidget);
+    auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex);
     const CMyPlayer* own = CObjectMng::FindMyPlayer();
     const uint32_t ownId = own ? static_cast<uint32_t>(own->GetObjectId()) : 0;
     if (m_itemProcessLock || !menu || (own && targetId == ownId)) return false;

@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -21,7 +22,6 @@ constexpr size_t kMaxRoomTitle = 127;
 constexpr uint16_t kForbiddenWordTitle = 49600;
 constexpr uint16_t kForbiddenWordText = 49620;
 constexpr uint16_t kPopupLeaveRoom = 49008;
-constexpr int32_t kCubeInventoryDialog = 52;
 constexpr int32_t kMenuCubeInventory = 2;
 constexpr int32_t kMenuLeave = 3;
 
@@ -82,8 +82,8 @@ void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
     if (call.m_iArgCount < 1) return;
     const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (button == kMenuCubeInventory && !rooms.IsEditMode() && FindDialog(kCubeInventoryDialog))
-        Toggle(kCubeInventoryDialog, nullptr);
+    if (button == kMenuCubeInventory && !rooms.IsEditMode() && FindDialog(CubeInventoryDialog_cl::kDialogType))
+        Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();
 }
@@ -111,5 +111,5 @@ void InGamePanel_cl::ShowMyRoomHud(int32_t mode, bool closeDialogs)
     ShowMyRoomHudUI(mode, !closeDialogs);
     if (!closeDialogs) return;
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
-        if (type != kCubeInventoryDialog && IsDialogOpen(type)) Toggle(type, nullptr);
+        if (type != CubeInventoryDialog_cl::kDialogType && IsDialogOpen(type)) Toggle(type, nullptr);
 }
