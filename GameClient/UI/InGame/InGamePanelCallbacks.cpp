@@ -15,8 +15,8 @@
 
 namespace
 {
-using PanelRow = MovieCallback<InGamePanel_cl>;
-constexpr int32_t kAny = PanelRow::kAnyArgs;
+using InGamePanelRow = MovieCallback<InGamePanel_cl>;
+constexpr int32_t kAny = InGamePanelRow::kAnyArgs;
 constexpr int32_t kDivideFromInventory = 0;
 constexpr int32_t kDivideFromBank = 2;
 
@@ -37,15 +37,15 @@ constexpr int32_t kEtcSoundVariant = 0;
 
 const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] = {
     {"onLoadGameContainer", kAny, &InGamePanel_cl::_OnLoadGameContainer},
-    PanelRow::Ignored("onClickDropItem"),
+    InGamePanelRow::Ignored("onClickDropItem"),
     {"onClickDivideBoxOK", kAny, &InGamePanel_cl::_OnClickDivideBoxOK},
     {"onClickDivideBoxDragIconOK", kAny, &InGamePanel_cl::_OnClickDivideBoxDragIconOK},
-    PanelRow::Ignored("BrakeSkillUIEffectComplete"),
-    PanelRow::Ignored("onClickPersonalShopDivideBoxOK"),
-    PanelRow::Ignored("onClickPersonalShopDivideBoxRemove"),
-    PanelRow::Load("onLoadIconManager", "IconManager"),
+    InGamePanelRow::Ignored("BrakeSkillUIEffectComplete"),
+    InGamePanelRow::Ignored("onClickPersonalShopDivideBoxOK"),
+    InGamePanelRow::Ignored("onClickPersonalShopDivideBoxRemove"),
+    InGamePanelRow::Load("onLoadIconManager", "IconManager"),
     {"DeleteIcon", kAny, &InGamePanel_cl::_DeleteIcon},
-    PanelRow::Ignored("DeleteIconError"),
+    InGamePanelRow::Ignored("DeleteIconError"),
     {"DragIcon", kAny, &InGamePanel_cl::_DragIcon},
     {"onSlotShiftClick", 2, &InGamePanel_cl::_OnSlotShiftClick},
     {"MoveIcon", kAny, &InGamePanel_cl::_MoveIcon},
@@ -61,34 +61,34 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     {"RepairEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"SellEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"onGripDragUI", kAny, &InGamePanel_cl::_OnGripDragUI},
-    PanelRow::Ignored("onClickRightPartyMenu"),
-    PanelRow::Ignored("onClickMyRightPartyMenu"),
-    PanelRow::Ignored("onItemDurabilityMouseOver"),
-    PanelRow::Ignored("onItemDurabilityMouseOut"),
-    PanelRow::Load("onLoadGameContainerUISound", "InGameUISound"),
+    InGamePanelRow::Ignored("onClickRightPartyMenu"),
+    InGamePanelRow::Ignored("onClickMyRightPartyMenu"),
+    InGamePanelRow::Ignored("onItemDurabilityMouseOver"),
+    InGamePanelRow::Ignored("onItemDurabilityMouseOut"),
+    InGamePanelRow::Load("onLoadGameContainerUISound", "InGameUISound"),
     {"GameContainerUISoundCall", kAny, &InGamePanel_cl::_GameContainerUISoundCall},
     {"GameContainerUIActSoundCall", kAny, &InGamePanel_cl::_GameContainerUIActSoundCall},
     {"GameContainerUIEtcSoundCall", kAny, &InGamePanel_cl::_GameContainerUIEtcSoundCall},
     {"DeleteEtherInfo", kAny, &InGamePanel_cl::_OnDeleteEtherInfo},
-    PanelRow::Ignored("onHelpClick"),
+    InGamePanelRow::Ignored("onHelpClick"),
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
-    PanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
-    PanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
+    InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
+    InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
-    PanelRow::Ignored("onCloseInGameNoticePopup"),
+    InGamePanelRow::Ignored("onCloseInGameNoticePopup"),
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
     {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},
-    PanelRow::Ignored("onMyroomArrangeBtnClick"),
+    InGamePanelRow::Ignored("onMyroomArrangeBtnClick"),
     {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
     {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
     {"onClickMyroomMenuFavorite", kAny, &InGamePanel_cl::_OnClickMyroomMenuFavorite},
     {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
     {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},
-    PanelRow::Ignored("onSWFOverlapLoadError"),
+    InGamePanelRow::Ignored("onSWFOverlapLoadError"),
     {"onSWFLoadError", kAny, &InGamePanel_cl::_OnSWFLoadError},
     {"SetFocusInputText", kAny, &InGamePanel_cl::_SetFocusInputText},
     {"OnDivideDlgCall", kAny, &InGamePanel_cl::_OnDivideDlgCall},
