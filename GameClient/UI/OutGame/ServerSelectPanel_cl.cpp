@@ -63,11 +63,6 @@ std::u16string WideName(const std::string& name)
     return wide;
 }
 
-std::u16string DecimalText(int32_t value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 } // namespace
 
 ServerListEntry ServerListEntry::From(const STServerInfo& server)
