@@ -23,7 +23,7 @@ constexpr uint16_t kTextCreditGrade = 21002, kTextListButton = 312, kTextGradeLo
                    kTextStockDaily = 18915, kTextStockWeekly = 18916;
 constexpr uint32_t kListValues = 18;
 
-std::string IconFile(const tb_item_script& script)
+std::string ItemIconFile(const tb_item_script& script)
 {
     return OS::Format("%s.png", WideToStdString(script.iconName.c_str()).c_str());
 }
@@ -46,7 +46,7 @@ void SetItemColumns(VScaleformValueArg& args, const tb_Item& item, const tb_Item
                     const tb_item_script& script)
 {
     args.Set(1, VScaleformValue(OS::Format("%d", static_cast<int32_t>(item.requiredLevel))));
-    args.Set(3, VScaleformValue(IconFile(script)));
+    args.Set(3, VScaleformValue(ItemIconFile(script)));
     args.Set(4, VScaleformValue(GetSlotMaskIconPath(item.grade)));
     args.Set(9, VScaleformValue(LevelAndClassValue(item, classify)));
     args.Set(10, VScaleformValue(static_cast<int32_t>(item.grade)));
