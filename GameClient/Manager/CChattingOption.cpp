@@ -14,7 +14,7 @@ namespace
 constexpr const char* kSection = "Chat Option";
 constexpr const char* kUserDataFolder = "UserData";
 
-int32_t ReadInt(const char* key, int32_t missing, const std::string& file)
+int32_t ReadChatOption(const char* key, int32_t missing, const std::string& file)
 {
     return OS::GetPrivateProfileInt(kSection, key, missing, file);
 }
@@ -22,15 +22,15 @@ int32_t ReadInt(const char* key, int32_t missing, const std::string& file)
 
 void CChattingOption::Load(const std::string& file)
 {
-    m_iUseAutoWord = ReadInt("UseAutoWord", 0, file);
-    m_iAutoWordShow = ReadInt("AutoWordShow", 0, file);
+    m_iUseAutoWord = ReadChatOption("UseAutoWord", 0, file);
+    m_iAutoWordShow = ReadChatOption("AutoWordShow", 0, file);
     for (int32_t index = 0; index < kAutoWordCount; ++index)
     {
         const std::string key = "AutoWordMSG_" + std::to_string(index);
         m_autoWords[index] = OS::Utf8ToUtf16(OS::GetPrivateProfileString(kSection, key, "", file));
     }
-    m_fChatWindowX = static_cast<float>(ReadInt("ChattingUIPosX", static_cast<int32_t>(kDefaultWindowX), file));
-    m_fChatWindowY = static_cast<float>(ReadInt("ChattingUIPosY", static_cast<int32_t>(kDefaultWindowY), file));
+    m_fChatWindowX = static_cast<float>(ReadChatOption("ChattingUIPosX", static_cast<int32_t>(kDefaultWindowX), file));
+    m_fChatWindowY = static_cast<float>(ReadChatOption("ChattingUIPosY", static_cast<int32_t>(kDefaultWindowY), file));
 }
 
 int32_t CChattingOption::GetAutoWordFlag(int32_t which) const

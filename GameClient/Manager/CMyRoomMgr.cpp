@@ -2,11 +2,11 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 
 namespace
 {
-constexpr int32_t kCubeInventoryDialog = 52;
 constexpr const char* kSettingClip = "m_MyroomSetting";
 
 float EngineNow()
@@ -16,7 +16,7 @@ float EngineNow()
 
 QuillmarshDialogBase_cl* CubeInventory(const InGamePanel_cl* panel)
 {
-    return panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(kCubeInventoryDialog) : nullptr;
+    return panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(CubeInventoryDialog_cl::kDialogType) : nullptr;
 }
 } // namespace
 
@@ -138,7 +138,7 @@ void CMyRoomMgr::SetPlacing(bool on)
     m_placing = on;
     InGamePanel_cl* panel = GetInGamePanel();
     const QuillmarshDialogBase_cl* cube = CubeInventory(panel);
-    if (cube && cube->IsOpen() == on) panel->Toggle(kCubeInventoryDialog, nullptr);
+    if (cube && cube->IsOpen() == on) panel->Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
 }
 
 bool CMyRoomMgr::HandleEscape()

@@ -24,7 +24,7 @@ bool IsLeftStick(int32_t control)
     return control == 84 || control == 85;
 }
 
-bool IsAkashicAction(int32_t action)
+bool IsAkashicButtonAction(int32_t action)
 {
     return (action >= 23 && action <= 27) || action == kAkashicModeChange;
 }
@@ -119,7 +119,7 @@ bool COptionManager::IsPadCaptureRefused() const
     const int32_t first = m_iPadCaptureButton[0];
     const int32_t second = m_iPadCaptureButton[1];
     const int32_t reserved = m_keyOption.GetPadBinding(kAkashicModeChange).control;
-    const bool akashic = IsAkashicAction(m_iPadCaptureAction);
+    const bool akashic = IsAkashicButtonAction(m_iPadCaptureAction);
     if (akashic && IsAxis(first)) return true;
     if (first == kStartButton || second == kStartButton) return true;
     if (!akashic && (reserved == first || reserved == second)) return true;

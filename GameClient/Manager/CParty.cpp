@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr int32_t kMessageEntry = 1;
-constexpr int32_t kHelperEntry = 2;
 
 // The local player's id, or kNoLeader without one.
 uint32_t LocalPlayerId()
@@ -88,8 +86,9 @@ int32_t CParty::IsPartyMember(uint32_t memberId, uint32_t excluded) const
 bool CParty::HasOtherMessageMember() const
 {
     const uint32_t self = LocalPlayerId();
-    return std::any_of(m_members.begin(), m_members.end(), [self](const SPartyInfo& member)
-                       { return member.memberId != self && member.entry == kMessageEntry; });
+    return std::any_of(m_members.begin(), m_members.end(),
+                       [self](const SPartyInfo& member)
+                       { return member.memberId != self && member.entry == SPartyInfo::kMessageEntry; });
 }
 
 bool CParty::IsPartyOrForceMember(uint32_t objectId)
@@ -101,7 +100,7 @@ void CParty::AddHelperMember(const CMonster& monster)
 {
     if (FindPartyMember(monster.GetID())) return;
     SPartyInfo helper;
-    helper.entry = kHelperEntry;
+    helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
     m_members.push_back(helper);
     m_buffLists.try_emplace(helper.memberId);

@@ -10,13 +10,12 @@
 
 namespace
 {
-constexpr int32_t kPartyDialog = 10;
 constexpr int32_t kBuffRows = 3;
 
 PartyDialog_cl* BuffFrame()
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<PartyDialog_cl>(kPartyDialog) : nullptr;
+    return panel ? panel->GetDialogAs<PartyDialog_cl>(PartyDialog_cl::kDialogType) : nullptr;
 }
 } // namespace
 

@@ -19,32 +19,16 @@
 
 namespace
 {
-constexpr int32_t kMessageEntry = 1;
-constexpr int32_t kHelperEntry = 2;
-constexpr int32_t kPartyDialog = 10;
 constexpr size_t kMaxNameUnits = 40;
 // The record's words: map id, channel, maximum HP, HP.
 constexpr size_t kMapIdWord = 0;
 constexpr size_t kMaxHpWord = 2;
 constexpr size_t kHpWord = 3;
 
-enum DisplayStatus : int32_t
-{
-    kNormal = 0,
-    kDown = 1,
-    kElsewhere = 2,
-    kOffline = 3
-};
-
-const CMyPlayer* LocalPlayer()
-{
-    return CObjectMng::FindMyPlayer();
-}
-
 PartyDialog_cl* PartyFrame()
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<PartyDialog_cl>(kPartyDialog) : nullptr;
+    return panel ? panel->GetDialogAs<PartyDialog_cl>(PartyDialog_cl::kDialogType) : nullptr;
 }
 
 HeadUpDisplay_cl* HeadUpDisplay()
@@ -56,7 +40,8 @@ HeadUpDisplay_cl* HeadUpDisplay()
 // A member elsewhere shares no experience and shows a full bar.
 void ShowFullBarWhenElsewhere(PartyDialog_cl* frame, const SPartyInfo& member, int32_t status)
 {
-    if (frame && status == kElsewhere) frame->InvokeRoot("SetPartyState", VScaleformValueArg{member.memberId, 1, 1});
+    if (frame && status == SPartyInfo::kElsewhere)
+        frame->InvokeRoot("SetPartyState", VScaleformValueArg{member.memberId, 1, 1});
 }
 
 // Bits 32 to 47 of the location word, and bits 24 to 31, each sign-extended.
@@ -112,16 +97,16 @@ bool IsMazeMap(int32_t mapId)
 
 int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
 {
-    if (member.entry == kHelperEntry) return kNormal;
-    if (!member.login) return kOffline;
-    if (member.location != ownLocation) return kElsewhere;
-    return member.hp <= 0 ? kDown : kNormal;
+    if (member.entry == SPartyInfo::kHelperEntry) return SPartyInfo::kNormal;
+    if (!member.login) return SPartyInfo::kOffline;
+    if (member.location != ownLocation) return SPartyInfo::kElsewhere;
+    return member.hp <= 0 ? SPartyInfo::kDown : SPartyInfo::kNormal;
 }
 } // namespace
 
 void CParty::AddPartyUser(const STPartyMemberInfo& record)
 {
-    const CMyPlayer* me = LocalPlayer();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me && record.charId == static_cast<uint32_t>(me->GetObjectId()))
     {
         m_ownLocation = static_cast<uint64_t>(record.mapKey);
@@ -129,7 +114,7 @@ void CParty::AddPartyUser(const STPartyMemberInfo& record)
         return;
     }
     SPartyInfo member;
-    member.entry = kMessageEntry;
+    member.entry = SPartyInfo::kMessageEntry;
     member.memberId = record.charId;
     CopyMemberRecord(member, record);
     member.classVariant = record.value1;
@@ -151,7 +136,7 @@ void CParty::DeleteParty()
     {
         frame->InvokeRoot("AllClearParty");
         InGamePanel_cl* panel = GetInGamePanel();
-        if (panel && frame->IsOpen()) panel->Toggle(kPartyDialog, nullptr);
+        if (panel && frame->IsOpen()) panel->Toggle(PartyDialog_cl::kDialogType, nullptr);
     }
     if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->SetLeader(false);
     CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Party);
@@ -173,7 +158,7 @@ void CParty::RefreshPartyUI()
     if (frame) frame->InvokeRoot("AllClearParty");
     CMapDataManager& maps = CMapDataManager::GetInstance();
     maps.ClearMapIcons(MapIconLayer_Party);
-    const CMyPlayer* me = LocalPlayer();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
     const bool iLead = IsPartyLeader() == 1;
@@ -187,23 +172,24 @@ void CParty::RefreshPartyUI()
             frame->InvokeRoot("AddParty", VScaleformValueArg{member.memberId, !iLead && member.memberId == m_leaderId});
         member.displayStatus = StatusOf(member, m_ownLocation);
         ShowFullBarWhenElsewhere(frame, member, member.displayStatus);
-        if (member.displayStatus == kElsewhere)
+        if (member.displayStatus == SPartyInfo::kElsewhere)
             CDebugLog::GetInstance()->ShowLog(1, "Party Report : <<PartyStatue_DisableExp>> bLoginStatus(%s), MapID(%lld, %lld)",
                                               member.login ? "true" : "false", static_cast<long long>(member.location),
                                               static_cast<long long>(m_ownLocation));
         if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, member.displayStatus});
-        if (member.entry == kMessageEntry && member.displayStatus == kNormal && AddMapIconOf(maps, member.memberId))
+        if (member.entry == SPartyInfo::kMessageEntry && member.displayStatus == SPartyInfo::kNormal &&
+            AddMapIconOf(maps, member.memberId))
             ++m_nearbyCount;
     }
     InGamePanel_cl* panel = GetInGamePanel();
-    if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(kPartyDialog, nullptr);
+    if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(PartyDialog_cl::kDialogType, nullptr);
     if (m_leaderId != kNoLeader) ChangePartyLeader(m_leaderId);
     if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->ShowPartyLeaveButton();
 }
 
 void CParty::ChangePartyLeader(uint32_t memberId)
 {
-    const CMyPlayer* me = LocalPlayer();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     m_leaderId = memberId;
     const auto myId = static_cast<uint32_t>(me->GetObjectId());
@@ -222,7 +208,7 @@ void CParty::ChangePartyLeader(uint32_t memberId)
 void CParty::UpdatePartyMemberStatus()
 {
     PartyDialog_cl* frame = PartyFrame();
-    const CMyPlayer* me = LocalPlayer();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!frame || !me) return;
     const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
     for (SPartyInfo& member : m_members)
@@ -241,7 +227,7 @@ void CParty::UpdatePartyMemberStatus()
 
 void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
 {
-    const CMyPlayer* me = LocalPlayer();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     if (record.charId == static_cast<uint32_t>(me->GetObjectId()))
     {
@@ -268,12 +254,12 @@ void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
             member.displayStatus = status;
             if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});
         }
-        if (status == kOffline)
+        if (status == SPartyInfo::kOffline)
             maps.RemoveMapIconById(MapIconLayer_Party, member.memberId);
-        else if (status == kNormal)
+        else if (status == SPartyInfo::kNormal)
             AddMapIconOf(maps, member.memberId);
         else if (member.channel != CPacketParser::GetInstance().GetSocket().GetChannel())
             RemoveMapIconOf(maps, member.memberId);
-        if (status != kNormal || !IsMazeMap(record.values[kMapIdWord])) ClearMemberBuffs(member.memberId);
+        if (status != SPartyInfo::kNormal || !IsMazeMap(record.values[kMapIdWord])) ClearMemberBuffs(member.memberId);
     }
 }

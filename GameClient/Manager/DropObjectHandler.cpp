@@ -8,7 +8,7 @@
 
 namespace
 {
-CDropObject* Find(uint64_t serial)
+CDropObject* FindDrop(uint64_t serial)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? objects->GetDropObject(serial) : nullptr;
@@ -71,7 +71,7 @@ void DropObjectHandler::MoveLandedDrops()
     std::erase_if(m_falling,
                   [this](uint64_t serial)
                   {
-                      const CDropObject* drop = Find(serial);
+                      const CDropObject* drop = FindDrop(serial);
                       if (!drop) return true;
                       if (!drop->HasLanded()) return false;
                       m_landed.push_back(serial);
@@ -85,7 +85,7 @@ void DropObjectHandler::RemoveFinishedDrops()
     std::erase_if(m_removals,
                   [&](uint64_t serial)
                   {
-                      CDropObject* drop = Find(serial);
+                      CDropObject* drop = FindDrop(serial);
                       if (drop && (drop->GetObjectFlags() & CDropObject::kFlagPickupDone) == 0) return false;
                       if (drop)
                       {
@@ -107,7 +107,7 @@ CDropObject* DropObjectHandler::FindNearestDrop(const hkvVec3& point, float rang
     for (const std::vector<uint64_t>* list : {&m_landed, &m_falling})
         for (uint64_t serial : *list)
         {
-            CDropObject* drop = Find(serial);
+            CDropObject* drop = FindDrop(serial);
             if (!drop || (drop->GetObjectFlags() & (CDropObject::kFlagPickupRequested | CDropObject::kFlagPickingUp |
                                                     CDropObject::kFlagPickupDone)) != 0)
                 continue;
@@ -125,7 +125,7 @@ void DropObjectHandler::SetDropObjectsVisible(bool visible)
     for (const std::vector<uint64_t>* list : {&m_falling, &m_landed})
         for (uint64_t serial : *list)
         {
-            CDropObject* drop = Find(serial);
+            CDropObject* drop = FindDrop(serial);
             if (!drop) continue;
             drop->SetVisible(visible);
             CDebugLog::GetInstance()->ShowLog(0, "dropobject visible [%s][%s]", drop->GetName().c_str(),

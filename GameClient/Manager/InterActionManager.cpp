@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
@@ -21,7 +22,6 @@ void Erase(std::vector<VisBaseEntity_cl*>& list, const VisBaseEntity_cl* entity)
 }
 
 const std::vector<VisBaseEntity_cl*> kNoEntities;
-constexpr int32_t kClassRowStep = 1000;
 
 // Columns of tb_Interaction_Object the set-up reads: 7 rendering type, 8 has-model flag, 9 model, 10 rendering
 // flag, 11 no-enable flag, 14 enabling episode, 15 class restriction, 21 run limit, 22 time, 23 range,
@@ -100,7 +100,8 @@ bool InterActionManager::SetupInteractionBoxes()
         if (!row) return false;
         const InteractionSetupColumns columns(*row);
         const uint32_t restriction = columns.ClassRestriction();
-        if (restriction != 0 && restriction != static_cast<uint32_t>(classNumber * kClassRowStep)) continue;
+        if (restriction != 0 && restriction != static_cast<uint32_t>(classNumber * tb_Character_Info::kClassRowStep))
+            continue;
         CInteractiveObject* object =
             objects->CreateInteractiveObject(box->GetPosition(), box->GetID(), box->GetInteractionID());
         if (!object) continue;

@@ -7,8 +7,15 @@ struct SPartyInfo
 {
     // Display states of a member in the party frame.
     static constexpr int32_t kNotShown = -1;
+    static constexpr int32_t kNormal = 0;
+    static constexpr int32_t kDown = 1;
+    static constexpr int32_t kElsewhere = 2;
+    static constexpr int32_t kOffline = 3;
+    // Kinds of entry: a member added from a message, a helper.
+    static constexpr int32_t kMessageEntry = 1;
+    static constexpr int32_t kHelperEntry = 2;
 
-    int32_t entry = 0; // 1 for a member added from a message
+    int32_t entry = 0;
     uint32_t memberId = 0;
     std::u16string name; // at most 40 code units
     uint8_t level = 0;

@@ -3,13 +3,13 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <limits>
 
 namespace
 {
-constexpr uint32_t kNone = 0xFFFFFFFFu;
 constexpr float kReuseDelay = 1.0f;
 
 CMonster* CreateAt(const hkvVec3& position, uint32_t monsterTableId)
@@ -20,10 +20,10 @@ CMonster* CreateAt(const hkvVec3& position, uint32_t monsterTableId)
     return objects->CreateMonster(position, id, monsterTableId, nullptr, nullptr);
 }
 
-CMonster* FindMonster(uint32_t id)
+CMonster* FindSummonedMonster(uint32_t id)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && id != kNone ? objects->GetMonster(id) : nullptr;
+    return objects && id != kNoObjectID ? objects->GetMonster(id) : nullptr;
 }
 } // namespace
 
@@ -54,7 +54,7 @@ CMonster* SummonMonsterManager::Summon(int32_t summonId, int32_t summonerClass, 
     float chosenTime = std::numeric_limits<float>::max();
     for (SummonSlot& slot : found->second)
     {
-        if (!FindMonster(slot.monsterId) || slot.summonerId == kNone)
+        if (!FindSummonedMonster(slot.monsterId) || slot.summonerId == kNoObjectID)
         {
             chosen = &slot;
             free = true;
@@ -72,7 +72,7 @@ CMonster* SummonMonsterManager::Summon(int32_t summonId, int32_t summonerClass, 
                                           static_cast<int32_t>(monsterTableId));
         return nullptr;
     }
-    CMonster* monster = FindMonster(chosen->monsterId);
+    CMonster* monster = FindSummonedMonster(chosen->monsterId);
     if (monster)
         monster->SetPosition_ForLua(position);
     else if (!(monster = CreateAt(position, monsterTableId)))
@@ -91,12 +91,12 @@ void SummonMonsterManager::Release(int32_t summonerClass, const CMoverEx& charac
                 if (slot.summonerId != character.GetID()) continue;
                 if (i == 0)
                 {
-                    if (CMonster* monster = FindMonster(slot.monsterId)) monster->SetVisiblePlayer(0);
-                    slot.summonerId = kNone;
+                    if (CMonster* monster = FindSummonedMonster(slot.monsterId)) monster->SetVisiblePlayer(0);
+                    slot.summonerId = kNoObjectID;
                     slot.time = 0.0f;
                     continue;
                 }
-                if (CObjectMng* objects = CObjectMng::GetInstance(); objects && FindMonster(slot.monsterId))
+                if (CObjectMng* objects = CObjectMng::GetInstance(); objects && FindSummonedMonster(slot.monsterId))
                     objects->DestroyMonster(slot.monsterId);
                 slot = SummonSlot{};
             }

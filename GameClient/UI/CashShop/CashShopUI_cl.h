@@ -8,5 +8,7 @@
 class CashShopUI_cl : public OwnShownFlag<QuillmarshUIBase_cl>
 {
 public:
+    static constexpr int32_t kWidgetIndex = 16;
+
     const char* GetClassName() const override { return "CashShopUI_cl"; }
 };

@@ -17,12 +17,6 @@ bool IsSkillKey(int32_t key)
     return key >= 0 && key < QuickSlotDialog_cl::kSkillKeyCount;
 }
 
-const tb_Skill* FindSkillRow(uint32_t skillId)
-{
-    GameTableManager* tables = GameTableManager::GetInstance();
-    return tables ? tables->FindSkill(skillId) : nullptr;
-}
-
 void ShowExSkill(QuickSlotDialog_cl& bar, bool active, double ms, const std::u16string& name,
                  const std::u16string& icon)
 {
@@ -52,7 +46,7 @@ void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     // A buff of effect type 33 grants the skill of its first value.
     const uint32_t skillId = static_cast<uint32_t>(CombatFields::Values(row)[0]);
-    if (!player || !FindSkillRow(skillId) || !player->IsSkillInList(skillId))
+    if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
     {
         ClearExSkillState();
         return;
@@ -69,7 +63,7 @@ void QuickSlotDialog_cl::ClearExSkillState()
 void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
 {
     if (!IsSkillKey(key)) return;
-    const tb_Skill* row = FindSkillRow(skillId);
+    const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     int32_t mark = 0;
     if (row && SkillFields::HasAttitude(*row) && player) mark = player->GetStance() == 1 ? 2 : 1;

@@ -7,6 +7,8 @@
 class SkillDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 3;
+
     // Tabs and the slot counts the icon drags read.
     static constexpr int32_t kTabSkills = 1;
     static constexpr int32_t kTabRecordCards = 2;

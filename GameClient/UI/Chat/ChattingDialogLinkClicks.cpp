@@ -13,8 +13,6 @@
 
 namespace
 {
-using Row = MovieCallback<ChattingDialog_cl>;
-constexpr int32_t kTooltipWidget = 2;
 constexpr int32_t kLinkTooltipMode = 4;
 
 // A link's key as the movie hands it back; nothing for a text that is not a whole positive number.
@@ -44,7 +42,7 @@ BroachRecord BroachRecordOf(const STBroochInfo& brooch)
 }
 } // namespace
 
-const Row ChattingDialog_cl::kCallbacks[] = {
+const MovieCallback<ChattingDialog_cl> ChattingDialog_cl::kCallbacks[] = {
     {"onClickChattingLink", 2, &ChattingDialog_cl::_OnClickChattingLink},
 };
 
@@ -69,7 +67,7 @@ void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& cal
 void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    auto* tooltip = panel ? panel->GetHudWidgetAs<ToolTip_cl>(kTooltipWidget) : nullptr;
+    auto* tooltip = panel ? panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip) : nullptr;
     if (!tooltip) return;
     if (tooltip->GetTooltipKind() == ToolTip_cl::kKindPinnedItem) tooltip->RemoveTooltip(true);
     if (!show || !link) return;

@@ -11,7 +11,6 @@
 namespace
 {
 constexpr int32_t kSystemKind = 6;
-constexpr int32_t kWhisperChannel = 5;
 } // namespace
 
 void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*)

@@ -17,6 +17,8 @@ class ChattingDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
     static constexpr int32_t kDialogType = 9;
+    // The input channel of whispers.
+    static constexpr int32_t kWhisperChannel = 5;
 
     struct Line
     {
@@ -44,7 +46,7 @@ public:
     // The chat input: opens it, or leaves it when it is open.
     void ToggleChatInput();
     bool IsWriteMode() const { return m_writeMode; }
-    // Selects the input channel (5: a whisper) and the name a whisper goes to.
+    // Selects the input channel (kWhisperChannel: a whisper) and the name a whisper goes to.
     void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
     int32_t GetInputChannel() const { return m_inputChannel; }
     // Shows or hides the window's toggle.

@@ -7,5 +7,7 @@
 class CasualRaidEnterUI_cl : public OwnOpenFlag<QuillmarshUIBase_cl>
 {
 public:
+    static constexpr int32_t kWidgetIndex = 20;
+
     const char* GetClassName() const override { return "CasualRaidEnterUI_cl"; }
 };

@@ -7,5 +7,7 @@
 class MazeEnterUI_cl : public OwnOpenFlag<QuillmarshUIBase_cl>
 {
 public:
+    static constexpr int32_t kWidgetIndex = 12;
+
     const char* GetClassName() const override { return "MazeEnterUI_cl"; }
 };

@@ -5,5 +5,7 @@
 class ExchangeDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 64;
+
     const char* GetClassName() const override { return "ExchangeDialog_cl"; }
 };

@@ -9,34 +9,15 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
-constexpr const char* kInGamePanelName = "InGamePanel_cl";
-constexpr const char* kInGamePanelClip = "InGamePanel";
 constexpr int32_t kMinutesAndSeconds = 1;
 constexpr int32_t kListedPopups[] = {511, 21020, 3012, 3011, 2124, 60203};
-
-std::u16string Cut(std::u16string text, size_t length)
-{
-    if (text.size() > length) text.resize(length);
-    return text;
-}
-
-std::u16string Decimal(int32_t number)
-{
-    return OS::Utf8ToUtf16(std::to_string(number));
-}
-
-// A UI text that exists (even when empty), or nothing.
-const std::u16string* FindText(uint16_t id)
-{
-    const UITextTables& tables = GetUITextTables();
-    return tables.findUIString(id);
-}
 } // namespace
 
 const MovieCallback<MessageBoxDialog_cl> MessageBoxDialog_cl::kCallbacks[] = {
@@ -63,7 +44,8 @@ void MessageBoxDialog_cl::UnregisterCallbacks()
 
 VScaleformValue MessageBoxDialog_cl::ActiveClip() const
 {
-    if (IsRegisteredPanelCurrent(kInGamePanelName)) return FindPanel(kInGamePanelName)->GetMovieValue(kInGamePanelClip);
+    if (IsRegisteredPanelCurrent(InGamePanel_cl::kName))
+        return FindPanel(InGamePanel_cl::kName)->GetMovieValue(InGamePanel_cl::kRootClip);
     if (const QuillmarshPanelBase_cl* current = GetCurrentPanel())
         return current->GetMovieValue(current->GetRootClipName());
     return VScaleformValue();
@@ -96,7 +78,7 @@ bool MessageBoxDialog_cl::GetPopupTexts(uint16_t popupId, std::u16string& title,
     if (!row) return false;
     auto copy = [](uint16_t id, std::u16string& out, size_t length)
     {
-        if (const std::u16string* found = FindText(id)) out = Cut(*found, length);
+        if (const std::u16string* found = GetUITextTables().findUIString(id)) out = BoundedText(*found, length);
     };
     copy(row->titleId, title, kTitleLength);
     copy(row->textId, text, kTextLength);
@@ -140,8 +122,8 @@ void MessageBoxDialog_cl::ShownNumbers(float remaining, int32_t format, int32_t&
 std::u16string MessageBoxDialog_cl::DisplayText(const TimedBoxEntry& entry)
 {
     if (entry.format == kMinutesAndSeconds)
-        return FormatText(entry.templateText, {Decimal(entry.shownMinutes), Decimal(entry.shownSeconds)});
-    return FormatText(entry.templateText, {Decimal(entry.shownSeconds)});
+        return FormatText(entry.templateText, {DecimalText(entry.shownMinutes), DecimalText(entry.shownSeconds)});
+    return FormatText(entry.templateText, {DecimalText(entry.shownSeconds)});
 }
 
 bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback callback, const char16_t* text1,
@@ -158,13 +140,14 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
         if (!time) return false;
         duration = *time;
     }
-    const std::u16string* title = FindText(row->titleId);
-    const std::u16string* text = FindText(row->textId);
+    const std::u16string* title = GetUITextTables().findUIString(row->titleId);
+    const std::u16string* text = GetUITextTables().findUIString(row->textId);
     if (!title || !text) return false;
     std::u16string labels[3];
     for (int32_t i = 0; i < std::min<int32_t>(row->buttonCount, 3); ++i)
     {
-        if (const std::u16string* label = FindText(row->buttonTextIds[i])) labels[i] = Cut(*label, kLabelLength);
+        if (const std::u16string* label = GetUITextTables().findUIString(row->buttonTextIds[i]))
+            labels[i] = BoundedText(*label, kLabelLength);
     }
 
     auto entry = std::make_unique<TimedBoxEntry>();
@@ -180,11 +163,11 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
         entry->templateText = FormatTextPartial(*text, 3, 1, {text1});
     else
         entry->templateText = FormatTextPartial(*text, 4, 2, {text1, text2});
-    entry->templateText = Cut(entry->templateText, kTemplateLength);
+    entry->templateText = BoundedText(entry->templateText, kTemplateLength);
     ShownNumbers(countsDown ? start : duration - start, entry->format, entry->shownMinutes, entry->shownSeconds);
 
     MessageBoxRequest request;
-    request.title = Cut(*title, kTitleLength);
+    request.title = BoundedText(*title, kTitleLength);
     request.text = DisplayText(*entry);
     request.boxId = popupId;
     request.callback = std::move(callback);
@@ -225,7 +208,7 @@ bool MessageBoxDialog_cl::OpenTimedMessageBox(const std::u16string& title, const
     entry->format = format;
     entry->countsDown = 0;
     entry->callback = callback;
-    entry->templateText = Cut(text, kTemplateLength);
+    entry->templateText = BoundedText(text, kTemplateLength);
     if (format == kMinutesAndSeconds)
     {
         entry->shownMinutes = durationSeconds / 60;
@@ -301,7 +284,7 @@ void MessageBoxDialog_cl::OnMessageBoxClick(const VOnExternalInterfaceCall& call
 {
     AnswerBox(call.Arg(0).GetInt(), call.Arg(1).GetInt());
     const UIEnvironment& environment = GetUIEnvironment();
-    if (COptionManager::GetInstance().GetUseGamePad() == 0 && !IsRegisteredPanelCurrent(kInGamePanelName))
+    if (COptionManager::GetInstance().GetUseGamePad() == 0 && !IsRegisteredPanelCurrent(InGamePanel_cl::kName))
         environment.notifyLoginScenePanelOfStep();
 }
 
@@ -383,7 +366,7 @@ void MessageBoxDialog_cl::ReservePopup(uint16_t popupId, MessageBoxCallback call
     m_reservedTimed = timed;
     m_reservation.popupId = popupId;
     m_reservation.callback = std::move(callback);
-    if (text) m_reservedText = Cut(text, kTemplateLength);
+    if (text) m_reservedText = BoundedText(text, kTemplateLength);
     m_reservedValue = value;
 }
 

@@ -85,3 +85,9 @@ private:
     bool m_open = false;
     ToolTip_cl* m_toolTip = nullptr;
 };
+
+// False for no dialog.
+inline bool IsOpenDialog(const QuillmarshDialogBase_cl* dialog)
+{
+    return dialog && dialog->IsOpen();
+}

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr int32_t kWindowFrameWidth = 4;
-constexpr int32_t kWindowFrameHeight = 15;
 constexpr size_t kMaxDirectoryLength = 260;
 } // namespace
 

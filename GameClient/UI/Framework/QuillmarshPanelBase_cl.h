@@ -20,6 +20,9 @@ public:
     };
     static constexpr int32_t kViewAlignTopLeft = 5;
     static constexpr int32_t kGarbageCollectFull = 2;
+    // A window as large as the display loses its frame to the desktop.
+    static constexpr int32_t kWindowFrameWidth = 4;
+    static constexpr int32_t kWindowFrameHeight = 15;
 
     // The movie is "GUI\<name>" with the archive setting on, else "..\Assets\GUI\<name>"; `movieFileName`
     // carries its extension.

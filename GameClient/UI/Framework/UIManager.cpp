@@ -28,7 +28,6 @@ namespace
 {
 constexpr uint32_t kWmActivate = 0x06;
 constexpr uint32_t kWmWindowPosChanged = 0x47;
-constexpr const char* kInGamePanelName = "InGamePanel_cl";
 
 int32_t g_renderLoopLock = 0;
 bool g_windowFocus = true;
@@ -144,7 +143,7 @@ void UIManager::Deinit()
     VInputCallbacks::OnPostTranslateMessage -= this;
 
     if (QuillmarshPanelBase_cl* current = GetCurrentPanel()) current->SetRemoveOnDeactivate(true);
-    QuillmarshPanelBase_cl* inGame = FindPanel(kInGamePanelName);
+    QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kName);
     if (inGame && inGame != GetCurrentPanel()) DeactivatePanel(inGame);
     SetCurrentPanel(nullptr);
     ClearPanelRegistry();
@@ -204,7 +203,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     case OS::kWmKillFocus:
         CGeneral::GetInstance()->RestoreMouseSpeed();
         g_windowFocus = false;
-        if (IsInGamePanelCurrent()) FindPanel(kInGamePanelName)->InvokeRoot("SetFocusOut");
+        if (IsInGamePanelCurrent()) FindPanel(InGamePanel_cl::kName)->InvokeRoot("SetFocusOut");
         break;
     case kWmWindowPosChanged:
         UpdateCursorClip();
@@ -277,7 +276,7 @@ void UIManager::OnResolutionChanged(const char* sceneName)
     ReadStageSize();
     const std::string_view scene = sceneName ? sceneName : "";
     if (scene != "PlayScene" && scene != "LoginScene") return;
-    if (QuillmarshPanelBase_cl* inGame = FindPanel(kInGamePanelName))
+    if (QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kName))
     {
         inGame->SetSize(width, height);
         if (VScaleformMovieInstance* movie = inGame->GetMovieInstance()) movie->SetDimensions(0, 0, width, height);
@@ -301,7 +300,7 @@ void UIManager::SetRenderLoopLock(int32_t value)
 
 bool SendEventToPanelMovie(VScaleformValue& out, bool inGame)
 {
-    const QuillmarshPanelBase_cl* panel = inGame ? FindPanel(kInGamePanelName) : GetCurrentPanel();
+    const QuillmarshPanelBase_cl* panel = inGame ? FindPanel(InGamePanel_cl::kName) : GetCurrentPanel();
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
     return movie && movie->CreateArray(out);
 }
@@ -374,7 +373,7 @@ QuillmarshPanelBase_cl* UIManager::FindPanelByName(const char* name)
 
 bool IsInGamePanelCurrent()
 {
-    return IsRegisteredPanelCurrent(kInGamePanelName);
+    return IsRegisteredPanelCurrent(InGamePanel_cl::kName);
 }
 
 bool IsLoadingPanelCurrent()
@@ -400,10 +399,10 @@ VScaleformValue GetCurrentPanelRoot()
 
 VScaleformValue GetInGamePanelRoot()
 {
-    return PanelClip(kInGamePanelName, "InGamePanel");
+    return PanelClip(InGamePanel_cl::kName, "InGamePanel");
 }
 
 VScaleformValue GetIconManagerValue()
 {
-    return PanelClip(kInGamePanelName, "IconManager");
+    return PanelClip(InGamePanel_cl::kName, "IconManager");
 }

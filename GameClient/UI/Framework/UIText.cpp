@@ -246,6 +246,17 @@ char16_t* Utf8ToWide(char16_t* buffer, size_t capacity, const char* text)
     return buffer;
 }
 
+std::u16string DecimalText(int64_t value)
+{
+    return OS::Utf8ToUtf16(std::to_string(value));
+}
+
+std::u16string BoundedText(std::u16string text, size_t length)
+{
+    if (text.size() > length) text.resize(length);
+    return text;
+}
+
 std::u16string ReplaceAll(std::u16string text, std::u16string_view pattern, std::u16string_view replacement)
 {
     if (pattern.empty()) return text;

@@ -28,6 +28,8 @@ private:
 };
 
 constexpr size_t kUITextConversionCapacity = 4096;
+// The UI text of the OK caption that boxes show.
+constexpr uint16_t kOkUIText = 1;
 
 std::u16string GetUIString(uint16_t id);
 std::u16string FormatUIString(uint16_t id, std::initializer_list<UITextArg> args);
@@ -69,6 +71,11 @@ template <size_t N> char16_t* Utf8ToWide(char16_t (&buffer)[N], const char* text
 {
     return Utf8ToWide(buffer, N, text);
 }
+
+// The decimal digits of a number, with its minus sign.
+std::u16string DecimalText(int64_t value);
+// The text cut to at most `length` code units.
+std::u16string BoundedText(std::u16string text, size_t length);
 
 // Replaces every occurrence; the search goes on after each inserted replacement.
 std::u16string ReplaceAll(std::u16string text, std::u16string_view pattern, std::u16string_view replacement);

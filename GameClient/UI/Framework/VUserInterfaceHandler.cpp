@@ -32,7 +32,6 @@ constexpr uint32_t kWmImeEndComposition = 0x10e;
 constexpr uint32_t kWmImeComposition = 0x10f;
 constexpr uint32_t kWmImeNotify = 0x282;
 constexpr uintptr_t kHtCaption = 2;
-constexpr int32_t kMouseLeft = 0;
 constexpr int32_t kDragStripRightMargin = 80;
 constexpr int32_t kDragStripHeight = 50;
 constexpr int32_t kScreenModeBorderless = 2;
@@ -65,8 +64,9 @@ int32_t InputModeOf(uint16_t layout)
     }
 }
 
-VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
-                                           &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown};
+VisCallback_cl* const kHandledInputCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
+                                                  &VInputCallbacks::OnMouseButtonUp,
+                                                  &VInputCallbacks::OnMouseButtonDown};
 } // namespace
 
 VUserInterfaceHandler::~VUserInterfaceHandler()
@@ -81,7 +81,7 @@ void VUserInterfaceHandler::Init()
     SetCursorType(0, false);
     for (int32_t id = kUICallbackFirst; id <= kUICallbackLast; ++id)
         GetUserInterfaceCallback(id)->RegisterCallback(this);
-    for (VisCallback_cl* callback : kInputCallbacks)
+    for (VisCallback_cl* callback : kHandledInputCallbacks)
         callback->RegisterCallback(this);
     m_registered = true;
 }
@@ -96,7 +96,7 @@ void VUserInterfaceHandler::Deinit()
     }
     for (int32_t id = kUICallbackFirst; id <= kUICallbackLast; ++id)
         GetUserInterfaceCallback(id)->DeregisterCallback(this);
-    for (VisCallback_cl* callback : kInputCallbacks)
+    for (VisCallback_cl* callback : kHandledInputCallbacks)
         callback->DeregisterCallback(this);
     m_registered = false;
 }
@@ -201,7 +201,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
 {
     const UIEnvironment& environment = GetUIEnvironment();
     if (environment.screenMode == kScreenModeBorderless && message.message == kWmNcHitTest &&
-        VInputManagerPC::GetMouse().IsButtonPressed(kMouseLeft))
+        VInputManagerPC::GetMouse().IsButtonPressed(VMouseButton::kLeft))
         DragBorderlessWindow(message);
 
     const uint16_t layout = OS::GetKeyboardLayoutLanguage();

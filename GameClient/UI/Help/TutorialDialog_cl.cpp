@@ -42,11 +42,11 @@ struct PromptText
     } kind;
     int32_t value;
 };
-constexpr PromptText T(int32_t textId)
+constexpr PromptText TextPrompt(int32_t textId)
 {
     return {PromptText::kUIText, textId};
 }
-constexpr PromptText K(int32_t action)
+constexpr PromptText KeyPrompt(int32_t action)
 {
     return {PromptText::kKeyText, action};
 }
@@ -57,13 +57,15 @@ struct ControlTutorialRow
     std::initializer_list<PromptText> texts;
 };
 const ControlTutorialRow kControlTutorials[] = {
-    {0, {T(25100), K(0), K(2), K(1), K(3)}},
-    {1, {T(25101), K(4)}},
-    {2, {T(25100), K(0), K(2), K(1), K(3), T(25101), K(4)}},
-    {3, {T(25101)}},
-    {4, {T(25101), K(4), T(25103), T(25106)}},
-    {5, {T(25104), K(5), K(0), K(2), K(1), K(3), T(25105), K(4)}},
-    {6, {T(22507), K(5), K(0), K(2), K(1), K(3)}},
+    {0, {TextPrompt(25100), KeyPrompt(0), KeyPrompt(2), KeyPrompt(1), KeyPrompt(3)}},
+    {1, {TextPrompt(25101), KeyPrompt(4)}},
+    {2, {TextPrompt(25100), KeyPrompt(0), KeyPrompt(2), KeyPrompt(1), KeyPrompt(3), TextPrompt(25101), KeyPrompt(4)}},
+    {3, {TextPrompt(25101)}},
+    {4, {TextPrompt(25101), KeyPrompt(4), TextPrompt(25103), TextPrompt(25106)}},
+    {5,
+     {TextPrompt(25104), KeyPrompt(5), KeyPrompt(0), KeyPrompt(2), KeyPrompt(1), KeyPrompt(3), TextPrompt(25105),
+      KeyPrompt(4)}},
+    {6, {TextPrompt(22507), KeyPrompt(5), KeyPrompt(0), KeyPrompt(2), KeyPrompt(1), KeyPrompt(3)}},
 };
 
 // The followed key actions in action order, with the place the movie shows each at.
@@ -84,7 +86,7 @@ int32_t MouseButtonKeyCode(int32_t button)
                                                                                    : CKeyOption::kNoKey;
 }
 
-const std::u16string* FindText(int32_t textId)
+const std::u16string* FindTutorialText(int32_t textId)
 {
     if (textId < 0 || textId > UINT16_MAX) return nullptr;
     return GetUITextTables().findUIString(static_cast<uint16_t>(textId));
@@ -92,7 +94,7 @@ const std::u16string* FindText(int32_t textId)
 
 std::u16string TextOrEmpty(int32_t textId)
 {
-    const std::u16string* text = FindText(textId);
+    const std::u16string* text = FindTutorialText(textId);
     return text ? *text : std::u16string();
 }
 
@@ -105,7 +107,7 @@ void PostToChat(const std::u16string& text)
 
 void TutorialDialog_cl::SetTutorialNotics(int32_t textId) const
 {
-    const std::u16string* text = FindText(textId);
+    const std::u16string* text = FindTutorialText(textId);
     if (!text)
     {
         CDebugLog::GetInstance()->ShowLog(
@@ -123,7 +125,7 @@ void TutorialDialog_cl::DeleteTutorialNotics() const
 
 void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
 {
-    const std::u16string* text = FindText(textId);
+    const std::u16string* text = FindTutorialText(textId);
     if (!text)
     {
         CDebugLog::GetInstance()->ShowLog(

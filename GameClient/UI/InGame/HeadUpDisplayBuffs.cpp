@@ -12,7 +12,7 @@
 
 namespace
 {
-int32_t KindOf(const tb_Buff& row)
+int32_t BuffIconKind(const tb_Buff& row)
 {
     return CombatFields::DisplayKind(row) == 0 ? 0 : 1;
 }
@@ -29,7 +29,7 @@ void HeadUpDisplay_cl::AddBuffIcon(const tb_Buff& row)
     }
     const std::u16string icon = script->iconName.c_str();
     if (!icon.empty() && icon[0] == u'0') return;
-    const int32_t kind = KindOf(row);
+    const int32_t kind = BuffIconKind(row);
     const float seconds = static_cast<float>(row.durationMs) * 0.001f;
     BuffIcon entry{row.id, OS::Utf16ToUtf8(icon), 1, seconds, seconds};
     m_buffIcons[kind].push_back(entry);
@@ -42,7 +42,7 @@ void HeadUpDisplay_cl::AddBuffIcon(const tb_Buff& row)
 
 void HeadUpDisplay_cl::UpdateBuffIconTime(const tb_Buff& row, uint8_t count, float seconds)
 {
-    const int32_t kind = KindOf(row);
+    const int32_t kind = BuffIconKind(row);
     auto& icons = m_buffIcons[kind];
     const auto it = std::find_if(icons.begin(), icons.end(), [&](const BuffIcon& icon) { return icon.buffId == row.id; });
     if (it == icons.end()) return;
@@ -55,7 +55,7 @@ void HeadUpDisplay_cl::UpdateBuffIconTime(const tb_Buff& row, uint8_t count, flo
 
 void HeadUpDisplay_cl::RemoveBuffIcon(const tb_Buff& row)
 {
-    const int32_t kind = KindOf(row);
+    const int32_t kind = BuffIconKind(row);
     auto& icons = m_buffIcons[kind];
     const auto it = std::find_if(icons.begin(), icons.end(), [&](const BuffIcon& icon) { return icon.buffId == row.id; });
     if (it == icons.end()) return;

@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr int32_t kHelperEntry = 2;
 } // namespace
 
 const MovieCallback<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks[] = {
@@ -191,7 +190,7 @@ bool HeadUpDisplay_cl::HasPartyToLeave()
     for (size_t i = 0; i < party.GetMemberCount(); ++i)
     {
         const SPartyInfo* member = party.GetMember(i);
-        if (member->entry != kHelperEntry && member->memberId != myId) return true;
+        if (member->entry != SPartyInfo::kHelperEntry && member->memberId != myId) return true;
     }
     return CForceMgr::GetInstance().GetMemberCount() > 1;
 }

@@ -6,18 +6,17 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
-#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
-using Row = MovieCallback<InGamePanel_cl>;
-constexpr int32_t kAny = Row::kAnyArgs;
-constexpr int32_t kTooltipWidget = 2;
-constexpr int32_t kCubeInventoryDialog = 52;
+using InGamePanelRow = MovieCallback<InGamePanel_cl>;
+constexpr int32_t kAny = InGamePanelRow::kAnyArgs;
 constexpr int32_t kDivideFromInventory = 0;
 constexpr int32_t kDivideFromBank = 2;
 
@@ -38,15 +37,15 @@ constexpr int32_t kEtcSoundVariant = 0;
 
 const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] = {
     {"onLoadGameContainer", kAny, &InGamePanel_cl::_OnLoadGameContainer},
-    Row::Ignored("onClickDropItem"),
+    InGamePanelRow::Ignored("onClickDropItem"),
     {"onClickDivideBoxOK", kAny, &InGamePanel_cl::_OnClickDivideBoxOK},
     {"onClickDivideBoxDragIconOK", kAny, &InGamePanel_cl::_OnClickDivideBoxDragIconOK},
-    Row::Ignored("BrakeSkillUIEffectComplete"),
-    Row::Ignored("onClickPersonalShopDivideBoxOK"),
-    Row::Ignored("onClickPersonalShopDivideBoxRemove"),
-    Row::Load("onLoadIconManager", "IconManager"),
+    InGamePanelRow::Ignored("BrakeSkillUIEffectComplete"),
+    InGamePanelRow::Ignored("onClickPersonalShopDivideBoxOK"),
+    InGamePanelRow::Ignored("onClickPersonalShopDivideBoxRemove"),
+    InGamePanelRow::Load("onLoadIconManager", "IconManager"),
     {"DeleteIcon", kAny, &InGamePanel_cl::_DeleteIcon},
-    Row::Ignored("DeleteIconError"),
+    InGamePanelRow::Ignored("DeleteIconError"),
     {"DragIcon", kAny, &InGamePanel_cl::_DragIcon},
     {"onSlotShiftClick", 2, &InGamePanel_cl::_OnSlotShiftClick},
     {"MoveIcon", kAny, &InGamePanel_cl::_MoveIcon},
@@ -62,34 +61,34 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     {"RepairEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"SellEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"onGripDragUI", kAny, &InGamePanel_cl::_OnGripDragUI},
-    Row::Ignored("onClickRightPartyMenu"),
-    Row::Ignored("onClickMyRightPartyMenu"),
-    Row::Ignored("onItemDurabilityMouseOver"),
-    Row::Ignored("onItemDurabilityMouseOut"),
-    Row::Load("onLoadGameContainerUISound", "InGameUISound"),
+    InGamePanelRow::Ignored("onClickRightPartyMenu"),
+    InGamePanelRow::Ignored("onClickMyRightPartyMenu"),
+    InGamePanelRow::Ignored("onItemDurabilityMouseOver"),
+    InGamePanelRow::Ignored("onItemDurabilityMouseOut"),
+    InGamePanelRow::Load("onLoadGameContainerUISound", "InGameUISound"),
     {"GameContainerUISoundCall", kAny, &InGamePanel_cl::_GameContainerUISoundCall},
     {"GameContainerUIActSoundCall", kAny, &InGamePanel_cl::_GameContainerUIActSoundCall},
     {"GameContainerUIEtcSoundCall", kAny, &InGamePanel_cl::_GameContainerUIEtcSoundCall},
     {"DeleteEtherInfo", kAny, &InGamePanel_cl::_OnDeleteEtherInfo},
-    Row::Ignored("onHelpClick"),
+    InGamePanelRow::Ignored("onHelpClick"),
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
-    Row::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
-    Row::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
+    InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
+    InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
-    Row::Ignored("onCloseInGameNoticePopup"),
+    InGamePanelRow::Ignored("onCloseInGameNoticePopup"),
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
     {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},
-    Row::Ignored("onMyroomArrangeBtnClick"),
+    InGamePanelRow::Ignored("onMyroomArrangeBtnClick"),
     {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
     {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
     {"onClickMyroomMenuFavorite", kAny, &InGamePanel_cl::_OnClickMyroomMenuFavorite},
     {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
     {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},
-    Row::Ignored("onSWFOverlapLoadError"),
+    InGamePanelRow::Ignored("onSWFOverlapLoadError"),
     {"onSWFLoadError", kAny, &InGamePanel_cl::_OnSWFLoadError},
     {"SetFocusInputText", kAny, &InGamePanel_cl::_SetFocusInputText},
     {"OnDivideDlgCall", kAny, &InGamePanel_cl::_OnDivideDlgCall},
@@ -233,7 +232,7 @@ void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
 {
-    auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget);
+    auto* tooltip = GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip);
     if (!tooltip || !call.Arg(0).IsString()) return;
     const std::u16string text = call.Arg(0).GetStringW();
     tooltip->ShowTextTooltip(u"", text.c_str());
@@ -241,13 +240,13 @@ void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_OnTooltipOut(const VOnExternalInterfaceCall&)
 {
-    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget)) tooltip->RemoveTooltip(false);
+    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip)) tooltip->RemoveTooltip(false);
 }
 
 // The special-buff icons are those of the running boosters: the tooltip shows the booster with its time left.
 void InGamePanel_cl::_OnClickBuffIconOver(const VOnExternalInterfaceCall& call)
 {
-    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(kTooltipWidget))
+    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip))
         tooltip->ShowActiveBoosterTooltip(static_cast<uint16_t>(IntArg(call, 0)));
 }
 
@@ -292,9 +291,9 @@ void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall&)
 // The my-room HUD's inventory button says whether the cube inventory should be open.
 void InGamePanel_cl::_OnMyroomButtonClick(const VOnExternalInterfaceCall& call)
 {
-    const QuillmarshDialogBase_cl* cubes = FindDialog(kCubeInventoryDialog);
+    const QuillmarshDialogBase_cl* cubes = FindDialog(CubeInventoryDialog_cl::kDialogType);
     const bool wanted = call.m_iArgCount > 0 && call.Arg(0).GetBool();
-    if (cubes && cubes->IsOpen() != wanted) Toggle(kCubeInventoryDialog, nullptr);
+    if (cubes && cubes->IsOpen() != wanted) Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
 }
 
 // The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.

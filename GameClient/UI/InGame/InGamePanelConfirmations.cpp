@@ -5,6 +5,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -12,7 +13,6 @@
 namespace
 {
 constexpr uint16_t kPopupSkipTutorial = 18306;
-constexpr int32_t kSystemMenuDialog = 36;
 constexpr const char* kSkipTutorialHook = "OnSkipTutorial";
 
 // The scene script decides how the tutorial ends; without the hook the player leaves the maze.
@@ -27,8 +27,8 @@ void SkipTutorial(bool episodeFlag)
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     panel->ShowTutorialEndButton(false);
-    const auto* menu = panel->GetDialogAs<QuillmarshDialogBase_cl>(kSystemMenuDialog);
-    if (menu && menu->IsOpen()) panel->Toggle(kSystemMenuDialog, nullptr);
+    const auto* menu = panel->GetDialogAs<QuillmarshDialogBase_cl>(SystemMenuDialog_cl::kDialogType);
+    if (menu && menu->IsOpen()) panel->Toggle(SystemMenuDialog_cl::kDialogType, nullptr);
 }
 } // namespace
 

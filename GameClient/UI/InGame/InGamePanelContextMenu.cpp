@@ -26,8 +26,6 @@
 
 namespace
 {
-constexpr int32_t kContextMenuWidget = 5;
-constexpr int32_t kPersonalTradeDialog = 31;
 constexpr int32_t kArenaEntering = 2;
 constexpr uint16_t kPopupArenaEntering = 29114;
 constexpr uint16_t kPopupKickOut = 22010;
@@ -36,15 +34,9 @@ constexpr uint16_t kTextNoLeagueAuthority = 28203;
 constexpr uint32_t kLeagueInviteRight = 0x1;
 constexpr int32_t kLeagueNoticeChannel = 4;
 constexpr int32_t kLeagueNoticeColour = 2;
-constexpr int32_t kWhisperChannel = 5;
 constexpr int32_t kMyRoomMazeType = 6;
 constexpr int32_t kMyRoomFeatureSwitch = 1;
 constexpr int32_t kTradeBlockingDialogs[] = {2, 5, 13, 7, 21, 28, 29, 30, 49, 50};
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 
 // The target looked up again when the entry runs: the player may have left since the menu opened.
 std::u16string TargetName(uint32_t targetId)
@@ -56,27 +48,30 @@ std::u16string TargetName(uint32_t targetId)
 
 void RequestCharacterInfo(uint32_t targetId)
 {
-    Socket().send_eSUB_CMD_OTHER_CHARACTER_INFO(targetId, 1, 1);
+    CPacketParser::ClientSocket().send_eSUB_CMD_OTHER_CHARACTER_INFO(targetId, 1, 1);
 }
 
 void InviteFriend(uint32_t targetId)
 {
-    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_INVITE(name);
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_INVITE(name);
 }
 
 void InviteToParty(uint32_t targetId)
 {
     if (const std::u16string name = TargetName(targetId); !name.empty())
-        Socket().send_eSUB_CMD_PARTY_INVITE(static_cast<int32_t>(targetId), name, 0);
+        CPacketParser::ClientSocket().send_eSUB_CMD_PARTY_INVITE(static_cast<int32_t>(targetId), name, 0);
 }
 
 // A trade is asked for only while none runs in the trade window.
 void RequestTrade(uint32_t targetId)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* trade = panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(kPersonalTradeDialog) : nullptr;
+    const auto* trade =
+        panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(PersonalTradeDialog_cl::kDialogType) : nullptr;
     if (!trade || trade->GetTradeState() != 0) return;
-    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_TRADE_REQ(name);
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_REQ(name);
 }
 
 // The chat input opens when it is closed and is set to whisper to the player.
@@ -86,13 +81,13 @@ void WhisperTo(uint32_t targetId)
     const std::u16string name = TargetName(targetId);
     if (!chat || name.empty()) return;
     if (!chat->IsWriteMode()) chat->ToggleChatInput();
-    chat->SetDropdownSelected(kWhisperChannel, name);
+    chat->SetDropdownSelected(ChattingDialog_cl::kWhisperChannel, name);
 }
 
 void InviteToForce(uint32_t targetId)
 {
     if (const std::u16string name = TargetName(targetId); !name.empty())
-        Socket().send_eSUB_CMD_FORCE_INVITE(static_cast<int32_t>(targetId), name, 0);
+        CPacketParser::ClientSocket().send_eSUB_CMD_FORCE_INVITE(static_cast<int32_t>(targetId), name, 0);
 }
 
 // Only a member with the invitation right invites, and only while the league has room for one more.
@@ -119,15 +114,15 @@ void InviteToLeague(uint32_t targetId)
         return;
     }
     if (const std::u16string name = target->GetNameW(); !name.empty())
-        Socket().send_eSUB_CMD_LEAGUE_INVITE(own->GetNameW(), league.name, name, static_cast<int32_t>(ownId),
-                                             static_cast<int32_t>(targetId));
+        CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVITE(
+            own->GetNameW(), league.name, name, static_cast<int32_t>(ownId), static_cast<int32_t>(targetId));
 }
 
 void VisitMyRoom(uint32_t targetId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects && objects->GetPlayer(targetId))
-        Socket().send_eSUB_CMD_MYROOM_ENTER_REQ(static_cast<int32_t>(targetId), 0);
+        CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ENTER_REQ(static_cast<int32_t>(targetId), 0);
 }
 
 // The owner is asked first; the visitor is sent away only when still in the room at the answer.
@@ -140,7 +135,7 @@ void KickOutOfMyRoom(uint32_t targetId)
                    [targetId](int32_t button)
                    {
                        if (button == 0 && !TargetName(targetId).empty())
-                           Socket().send_eSUB_CMD_MYROOM_KICK_OUT(static_cast<int32_t>(targetId));
+                           CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_KICK_OUT(static_cast<int32_t>(targetId));
                        return true;
                    },
                    name.c_str());
@@ -160,7 +155,8 @@ bool IsMyRoomKickOutListed(uint32_t ownId)
 
 void BlockPlayer(uint32_t targetId)
 {
-    if (const std::u16string name = TargetName(targetId); !name.empty()) Socket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
+    if (const std::u16string name = TargetName(targetId); !name.empty())
+        CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
 }
 
 // Only the leader invites; a member of the target's party, a force or any arena matching keeps the entry off.
@@ -199,7 +195,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     const CCommunityManager& community = CCommunityManager::GetInstance();
     const bool isFriend = community.IsFriend(targetId);
     const bool blocked = community.IsBlocked(targetId);
-    const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
+    const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
     const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked();
     std::vector<ContextMenuEntry> entries = {
         Entry(true, 10001, 640, &RequestCharacterInfo, targetId),
@@ -223,7 +219,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
 
 bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
 {
-    auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(kContextMenuWidget);
+    auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex);
     const CMyPlayer* own = CObjectMng::FindMyPlayer();
     const uint32_t ownId = own ? static_cast<uint32_t>(own->GetObjectId()) : 0;
     if (m_itemProcessLock || !menu || (own && targetId == ownId)) return false;

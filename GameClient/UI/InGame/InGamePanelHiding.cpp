@@ -3,6 +3,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
@@ -17,16 +18,12 @@
 
 namespace
 {
-constexpr int32_t kQuickSlotDialog = 4;
-constexpr int32_t kNpcTalkDialog = 13;
 constexpr int32_t kArenaAutoMatchingDialog = 91;
 constexpr int32_t kMessageAlarmWidget = 15;
 constexpr int32_t kTutorialMazeKind = 1;
 constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
-constexpr uint16_t kWaitMessageTitle = 49629;
-constexpr uint16_t kWaitMessageText = 49628;
 
-bool IsCutScenePlaying()
+bool IsPlayingCutScene()
 {
     return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
 }
@@ -57,7 +54,7 @@ void InGamePanel_cl::SetHudExtrasVisible(bool visible)
         InvokeMovie(kHiddenQuestClip, "SetVisible", VScaleformValueArg{visible});
     if (!visible)
     {
-        if (auto* quickSlot = dynamic_cast<QuickSlotDialog_cl*>(FindDialog(kQuickSlotDialog)))
+        if (auto* quickSlot = dynamic_cast<QuickSlotDialog_cl*>(FindDialog(QuickSlotDialog_cl::kDialogType)))
             quickSlot->SetHotKeyUseToggle(false);
         ShowTutorialEndButton(false);
         return;
@@ -75,7 +72,7 @@ void InGamePanel_cl::ReopenArenaMatching()
 
 void InGamePanel_cl::HideInGameUI(bool hide)
 {
-    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsCutScenePlaying()});
+    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsPlayingCutScene()});
     if (hide)
     {
         ToggleDialogsWithFlag(DIALOGFLAG_HIDE_NPCTALK, false);
@@ -91,7 +88,7 @@ void InGamePanel_cl::HideInGameUIForCutScene(bool hide)
 {
     m_bHiddenForCutScene = hide;
     const bool inGroup = CParty::GetInstance().IsParty() || CForceMgr::GetInstance().GetForceID() != 0;
-    InvokeRoot("SetCutSceneUIVisible", VScaleformValueArg{!hide && !IsDialogOpen(kNpcTalkDialog), inGroup});
+    InvokeRoot("SetCutSceneUIVisible", VScaleformValueArg{!hide && !IsDialogOpen(CNpc::kTalkDialogType), inGroup});
     HeadUpDisplay_cl* hud = GetHeadUpDisplay();
     if (hide)
     {
@@ -115,7 +112,7 @@ void InGamePanel_cl::StartWaitMessage(const std::u16string& title, const std::u1
 {
     if (!GetMovieValue(GetRootClipName()).IsDisplayObject()) return;
     m_waitMessage = 1;
-    if (!IsCutScenePlaying())
+    if (!IsPlayingCutScene())
         InvokeRoot("StartWaitMessage", VScaleformValueArg{VScaleformValue(title), VScaleformValue(text)});
 }
 
@@ -127,7 +124,7 @@ void InGamePanel_cl::EndWaitMessage()
 
 void InGamePanel_cl::HideInGameUIForResult(bool hide)
 {
-    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsCutScenePlaying() && !IsDialogOpen(kNpcTalkDialog)});
+    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsPlayingCutScene() && !IsDialogOpen(CNpc::kTalkDialogType)});
     SetHudExtrasVisible(!hide);
 }
 

@@ -9,6 +9,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/SkillFields.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
@@ -16,7 +17,10 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -26,18 +30,9 @@
 
 namespace
 {
-constexpr int32_t kInventoryDialog = 0;
-constexpr int32_t kEquipmentDialog = 1;
-constexpr int32_t kBankDialog = 2;
-constexpr int32_t kSkillDialog = 3;
-constexpr int32_t kQuickSlotDialog = 4;
-constexpr int32_t kShopDialog = 5;
-constexpr int32_t kChattingDialog = 9;
-constexpr int32_t kCubeInventoryDialog = 52;
 constexpr int32_t kItemSealingDialog = 65;
 constexpr int32_t kBroochCompositionDialog = 68;
 constexpr int32_t kSoulStoneDialog = 89;
-constexpr int32_t kContextMenuWidget = 5;
 
 constexpr int32_t kDragKindSkill = 199;
 constexpr int32_t kDragKindRecordCard = 202;
@@ -60,11 +55,6 @@ bool IsRepairCursor(int32_t cursor) { return cursor == 3 || cursor == 4; }
 int32_t CurrentCursor()
 {
     return UIManager::GetInstance().GetInputHandler().GetCursorType();
-}
-
-bool IsOpenDialog(const QuillmarshDialogBase_cl* dialog)
-{
-    return dialog && dialog->IsOpen();
 }
 
 // The item's name as the disassembly question shows it, with its enhancement level when it has one.
@@ -125,7 +115,9 @@ void InGamePanel_cl::ForgetPendingSlots()
 void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
 {
     if (type == kItemSealingDialog || type == kBroochCompositionDialog) return;
-    if (!FindDialog(kInventoryDialog) || !FindDialog(kChattingDialog) || !FindDialog(kShopDialog)) return;
+    if (!FindDialog(InventoryDialog_cl::kDialogType) || !FindDialog(ChattingDialog_cl::kDialogType) ||
+        !FindDialog(ShopDialog_cl::kDialogType))
+        return;
     if (CurrentCursor() != 0)
     {
         RunCursorAction(type, index);
@@ -133,9 +125,9 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
     }
     int32_t dragKind = kDragKindNone;
     bool picked = false;
-    if (type == kSkillDialog)
+    if (type == SkillDialog_cl::kDialogType)
         picked = PickUpSkillDialogSlot(index, dragKind);
-    else if (type == kQuickSlotDialog && index < kQuickSlotSkillEnd)
+    else if (type == QuickSlotDialog_cl::kDialogType && index < kQuickSlotSkillEnd)
         picked = PickUpQuickSlot(index, dragKind);
     else if (type == kSoulStoneDialog)
         return;
@@ -151,25 +143,25 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
 // shows the press.
 bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind)
 {
-    auto* dialog = dynamic_cast<SkillDialog_cl*>(FindDialog(kSkillDialog));
+    auto* dialog = dynamic_cast<SkillDialog_cl*>(FindDialog(SkillDialog_cl::kDialogType));
     if (!dialog) return false;
     const int32_t tab = dialog->GetCurrentTab();
     if (tab == SkillDialog_cl::kTabSkills && index >= 0 && index < SkillDialog_cl::kSkillSlotCount)
     {
         if (!dialog->GetSkillSlot(index)) return false;
-        m_pendingSkill = {kSkillDialog, index};
+        m_pendingSkill = {SkillDialog_cl::kDialogType, index};
         dragKind = kDragKindSkill;
     }
     else if (tab == SkillDialog_cl::kTabRecordCards && index >= 0 && index < SkillDialog_cl::kRecordCardSlotCount)
     {
         if (!dialog->GetRecordCardSlot(index)) return false;
-        m_pendingRecordCard = {kSkillDialog, index};
+        m_pendingRecordCard = {SkillDialog_cl::kDialogType, index};
         dragKind = kDragKindRecordCard;
     }
     else if (tab == SkillDialog_cl::kTabSocial && index >= 0 && index < SkillDialog_cl::kSkillSlotCount)
     {
         if (!dialog->GetSocialSkillSlot(index)) return false;
-        m_pendingSocialSkill = {kSkillDialog, index};
+        m_pendingSocialSkill = {SkillDialog_cl::kDialogType, index};
         dragKind = kDragKindSocialSkill;
     }
     return true;
@@ -178,11 +170,11 @@ bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind)
 // A skill that its row marks as not movable stays on the bar.
 bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind)
 {
-    QuillmarshDialogBase_cl* bar = FindDialog(kQuickSlotDialog);
+    QuillmarshDialogBase_cl* bar = FindDialog(QuickSlotDialog_cl::kDialogType);
     const auto* skill = bar ? dynamic_cast<const VUserInterfaceSkill*>(bar->GetSkillSlot(index)) : nullptr;
     if (!skill) return false;
     if (skill->GetSkillRow() && SkillFields::SlotKind(*skill->GetSkillRow()) == kSkillRowUndraggable) return false;
-    m_pendingSkill = {kQuickSlotDialog, index};
+    m_pendingSkill = {QuickSlotDialog_cl::kDialogType, index};
     dragKind = kDragKindSkill;
     return true;
 }
@@ -267,11 +259,11 @@ void InGamePanel_cl::DivideIcon(int32_t sourceType, int32_t sourceIndex, int32_t
 
 void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
 {
-    if (type == kBankDialog) return;
+    if (type == BankDialog_cl::kDialogType) return;
     QuillmarshDialogBase_cl* dialog = FindDialog(type);
     const VUserInterfaceItem* dragged =
         m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;
-    if (dialog && type == kInventoryDialog && dragged)
+    if (dialog && type == InventoryDialog_cl::kDialogType && dragged)
         dialog->OnDeleteIcon(dragged->GetSlotIndex(), true);
     else if (dialog)
         dialog->OnDeleteIcon(index, false);
@@ -301,7 +293,9 @@ void InGamePanel_cl::RightClickIcon(int32_t type, int32_t index)
 
 void InGamePanel_cl::SlotShiftClick(int32_t type, int32_t index)
 {
-    if (type != kInventoryDialog && type != kEquipmentDialog && type != kBankDialog) return;
+    if (type != InventoryDialog_cl::kDialogType && type != EquipmentDialog_cl::kDialogType &&
+        type != BankDialog_cl::kDialogType)
+        return;
     const VUserInterfaceItem* slot = FindSlotItem(type, index, true);
     if (!slot) return;
     const STItemInfo& item = slot->GetItem();
@@ -356,7 +350,7 @@ void InGamePanel_cl::OverSlot(int32_t type, int32_t index)
     QuillmarshDialogBase_cl* dialog = FindDialog(type);
     if (!dialog) return;
     dialog->ShowSlotToolTip(index);
-    if (type != kInventoryDialog) return;
+    if (type != InventoryDialog_cl::kDialogType) return;
     const VUserInterfaceItem* item = dialog->SearchItemFromScaleformIndex(index);
     const int32_t cursor = CurrentCursor();
     if (item && !item->IsEmpty() && cursor % 2 == 1 && cursor <= 13)
@@ -385,7 +379,8 @@ void InGamePanel_cl::RightMenuClick(int32_t entry, int32_t menuKind)
     } kMenuDialogs[] = {{2, 10}, {3, 23}, {4, 55}, {5, 75}, {7, 78}};
     if (menuKind == 0)
     {
-        if (auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(kContextMenuWidget)) menu->Select(entry);
+        if (auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex))
+            menu->Select(entry);
         return;
     }
     for (const auto& row : kMenuDialogs)
@@ -423,11 +418,11 @@ void InGamePanel_cl::EndCursorAction()
 {
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
     m_selectionCount = 0;
-    auto* shop = dynamic_cast<ShopDialog_cl*>(FindDialog(kShopDialog));
+    auto* shop = dynamic_cast<ShopDialog_cl*>(FindDialog(ShopDialog_cl::kDialogType));
     if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeRepair ||
                                shop->GetMode() == ShopDialog_cl::kModeDecomposition))
         shop->EndRepairMode();
-    else if (auto* inventory = dynamic_cast<InventoryDialog_cl*>(FindDialog(kInventoryDialog)))
+    else if (auto* inventory = dynamic_cast<InventoryDialog_cl*>(FindDialog(InventoryDialog_cl::kDialogType)))
         inventory->SetInventoryMode(false);
 }
 
@@ -440,10 +435,10 @@ void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
         if (const VUserInterfaceItem* item = FindSlotItem(type, index, true)) ConfirmRepair(*item);
         return;
     }
-    if (type != kInventoryDialog) return;
+    if (type != InventoryDialog_cl::kDialogType) return;
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item) return;
-    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(kShopDialog));
+    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(ShopDialog_cl::kDialogType));
     if (IsSellCursor(cursor))
     {
         if (!IsOpenDialog(shop)) return;

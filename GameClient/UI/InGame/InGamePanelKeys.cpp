@@ -4,6 +4,7 @@
 
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
@@ -11,19 +12,15 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
 namespace
 {
-constexpr int32_t kChattingDialog = 9;
-constexpr int32_t kTutorialDialog = 14;
-constexpr int32_t kQuickMenuDialog = 32;
 constexpr int32_t kAttendanceDialog = 59;
 constexpr int32_t kHelpPopupDialog = 60;
 constexpr int32_t kKeyInformationDialog = 69;
 constexpr int32_t kCouponDialog = 86;
-constexpr int32_t kMazeEnterWidget = 12;
-constexpr int32_t kCasualRaidEnterWidget = 20;
-constexpr int32_t kCashShopWidget = 16;
 constexpr int32_t kKeyInputBlockedState = 2;
 constexpr const char* kDivideBoxClip = "movDivideMessageBox";
 
@@ -92,26 +89,26 @@ bool InGamePanel_cl::HandleEscapeKey()
 // The chat window, the help pop-up, the tutorial and the message box take Escape before the text focus does.
 bool InGamePanel_cl::EscapeToWindowsBeforeFocus() const
 {
-    return Escapes(FindDialog(kChattingDialog)) || Escapes(FindDialog(kHelpPopupDialog)) ||
-           Escapes(FindDialog(kTutorialDialog)) || Escapes(GetMessageBox());
+    return Escapes(FindDialog(ChattingDialog_cl::kDialogType)) || Escapes(FindDialog(kHelpPopupDialog)) ||
+           Escapes(FindDialog(TutorialDialog_cl::kDialogType)) || Escapes(GetMessageBox());
 }
 
 bool InGamePanel_cl::CloseWindowsOnEscape()
 {
-    QuillmarshDialogBase_cl* quickMenu = FindDialog(kQuickMenuDialog);
+    QuillmarshDialogBase_cl* quickMenu = FindDialog(QuickMenuDialog_cl::kDialogType);
     const bool quickMenuOpen = quickMenu && quickMenu->IsOpen();
     if (!m_closeStack.empty() || quickMenuOpen)
     {
         CloseStackedDialogs();
-        if (quickMenu && quickMenu->IsOpen()) Toggle(kQuickMenuDialog, nullptr);
+        if (quickMenu && quickMenu->IsOpen()) Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
         return true;
     }
-    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen())
+    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(MazeEnterUI_cl::kWidgetIndex); maze && maze->IsOpen())
     {
         maze->SetOpenUI(false);
         return true;
     }
-    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
+    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(CasualRaidEnterUI_cl::kWidgetIndex); raid && raid->IsOpen())
     {
         raid->SetOpenUI(false);
         return true;
@@ -156,7 +153,7 @@ bool InGamePanel_cl::HandleEnterKey()
 // With nothing else taking Enter it opens or leaves the chat input, unless the cash shop covers the screen.
 bool InGamePanel_cl::ToggleChatInputOnEnter() const
 {
-    const QuillmarshUIBase_cl* shop = GetHudWidget(kCashShopWidget);
+    const QuillmarshUIBase_cl* shop = GetHudWidget(CashShopUI_cl::kWidgetIndex);
     ChattingDialog_cl* chat = GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType);
     if (!shop || shop->GetVisible() || !chat) return false;
     chat->ToggleChatInput();

@@ -16,7 +16,7 @@ namespace
 // The container's own effect movies, loaded with it unless every movie is.
 constexpr const char* kContainerEffects[] = {"hiddenquest", "levelup", "specialbuff", "partyWaitingMessage"};
 constexpr uint16_t kDivideTextIds[] = {405, 1, 2, 2};
-constexpr size_t kDivideTextLength = 80;
+constexpr size_t kDivideTextCapacity = 80;
 constexpr const char* kNotListed = "_None_";
 
 int32_t LoadMode()
@@ -132,7 +132,8 @@ void InGamePanel_cl::OnGameContainerLoaded(const VScaleformValue& container)
 {
     VScaleformValueArg texts(static_cast<uint32_t>(std::size(kDivideTextIds)));
     for (size_t i = 0; i < std::size(kDivideTextIds); ++i)
-        texts.Set(static_cast<uint32_t>(i), VScaleformValue(GetUIString(kDivideTextIds[i]).substr(0, kDivideTextLength - 1)));
+        texts.Set(static_cast<uint32_t>(i),
+                  VScaleformValue(GetUIString(kDivideTextIds[i]).substr(0, kDivideTextCapacity - 1)));
     InvokeContainer(container, "setDivideText", texts);
     InvokeContainer(container, "SetTooltipLoad", VScaleformValueArg());
     switch (LoadMode())

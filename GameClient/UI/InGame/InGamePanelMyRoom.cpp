@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -20,16 +21,9 @@ namespace
 constexpr size_t kMaxRoomTitle = 127;
 constexpr uint16_t kForbiddenWordTitle = 49600;
 constexpr uint16_t kForbiddenWordText = 49620;
-constexpr uint16_t kOkText = 1;
 constexpr uint16_t kPopupLeaveRoom = 49008;
-constexpr int32_t kCubeInventoryDialog = 52;
 constexpr int32_t kMenuCubeInventory = 2;
 constexpr int32_t kMenuLeave = 3;
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 
 void AskToLeaveRoom()
 {
@@ -38,7 +32,7 @@ void AskToLeaveRoom()
     box->OpenPopup(kPopupLeaveRoom, kPopupLeaveRoom,
                    [](int32_t button)
                    {
-                       if (button == 0) Socket().send_eSUB_CMD_MYROOM_EXIT_REQ();
+                       if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EXIT_REQ();
                        return true;
                    });
 }
@@ -47,7 +41,7 @@ void TellForbiddenWord()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string ok = GetUIString(kOkText);
+    const std::u16string ok = GetUIString(kOkUIText);
     box->OpenMessageBox({GetUIString(kForbiddenWordTitle), GetUIString(kForbiddenWordText), -1, nullptr,
                          ok.empty() ? u"OK" : ok, u"", u""});
 }
@@ -78,7 +72,8 @@ void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&
 void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
 {
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (rooms.IsInRoom()) Socket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
+    if (rooms.IsInRoom())
+        CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
 }
 
 // The room menu's buttons: the cube inventory (not while furniture is being placed) and leaving the room.
@@ -87,8 +82,8 @@ void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
     if (call.m_iArgCount < 1) return;
     const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (button == kMenuCubeInventory && !rooms.IsEditMode() && FindDialog(kCubeInventoryDialog))
-        Toggle(kCubeInventoryDialog, nullptr);
+    if (button == kMenuCubeInventory && !rooms.IsEditMode() && FindDialog(CubeInventoryDialog_cl::kDialogType))
+        Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();
 }
@@ -116,5 +111,5 @@ void InGamePanel_cl::ShowMyRoomHud(int32_t mode, bool closeDialogs)
     ShowMyRoomHudUI(mode, !closeDialogs);
     if (!closeDialogs) return;
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
-        if (type != kCubeInventoryDialog && IsDialogOpen(type)) Toggle(type, nullptr);
+        if (type != CubeInventoryDialog_cl::kDialogType && IsDialogOpen(type)) Toggle(type, nullptr);
 }

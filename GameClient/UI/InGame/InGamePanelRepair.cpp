@@ -20,7 +20,6 @@
 namespace
 {
 constexpr uint16_t kPopupRepair = 459;
-constexpr int32_t kShopDialog = 5;
 // Each kind group holds three factors at the shop, then three in the inventory mode.
 constexpr size_t kFactorsPerGroup = 6;
 constexpr size_t kInventoryModeOffset = 3;
@@ -108,6 +107,6 @@ void InGamePanel_cl::SendRepair(const STItemSlotRef& position) const
         socket.send_eSUB_CMD_ITEM_REPAIR(m_repairTool, position);
         return;
     }
-    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(kShopDialog));
+    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(ShopDialog_cl::kDialogType));
     socket.send_eSUB_CMD_ITEM_REPAIR_NPC(shop ? shop->GetNpcObjectId() : 0, position);
 }

@@ -2,18 +2,17 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/System/SystemMenuDialog_cl.h"
 
 namespace
 {
-constexpr int32_t kNpcTalkDialog = 13;
-constexpr int32_t kMazeResultDialog = 12;
-constexpr int32_t kQuickMenuDialog = 32;
-constexpr int32_t kSystemMenuDialog = 36;
-constexpr int32_t kPartyAutoSearchDialog = 47;
-constexpr int32_t kCashShopWidget = 16;
-
 struct InventoryKindRow
 {
     int32_t kind;
@@ -24,11 +23,6 @@ constexpr InventoryKindRow kInventoryKindDialogs[] = {
     {0, 1}, {1, 1}, {3, 1}, {2, 0}, {4, 0}, {13, 0}, {5, 2}, {6, 2},
     {14, 2}, {16, 2}, {17, 2}, {18, 2}, {11, 52}, {15, 76},
 };
-
-bool IsOpen(const QuillmarshDialogBase_cl* dialog)
-{
-    return dialog && dialog->IsOpen();
-}
 } // namespace
 
 QuillmarshDialogBase_cl* InGamePanel_cl::OpenDialogWithFlags(uint32_t flags) const
@@ -36,7 +30,7 @@ QuillmarshDialogBase_cl* InGamePanel_cl::OpenDialogWithFlags(uint32_t flags) con
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
     {
         QuillmarshDialogBase_cl* dialog = FindDialog(type);
-        if (IsOpen(dialog) && (dialog->GetDialogFlags() & flags)) return dialog;
+        if (IsOpenDialog(dialog) && (dialog->GetDialogFlags() & flags)) return dialog;
     }
     return nullptr;
 }
@@ -50,12 +44,12 @@ bool InGamePanel_cl::IsCursorDialogOpen() const
 bool InGamePanel_cl::IsRefusedBySituation(const QuillmarshDialogBase_cl& dialog) const
 {
     if (dialog.IsOpen()) return false;
-    const QuillmarshUIBase_cl* cashShop = GetHudWidget(kCashShopWidget);
-    const bool talkOrShop = IsOpen(FindDialog(kNpcTalkDialog)) || (cashShop && cashShop->GetVisible());
+    const QuillmarshUIBase_cl* cashShop = GetHudWidget(CashShopUI_cl::kWidgetIndex);
+    const bool talkOrShop = IsOpenDialog(FindDialog(CNpc::kTalkDialogType)) || (cashShop && cashShop->GetVisible());
     if (talkOrShop && (dialog.GetDialogFlags() & DIALOGFLAG_HIDE_NPCTALK)) return true;
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
     if (cutScenes && cutScenes->IsPlay() && (dialog.GetDialogFlags() & DIALOGFLAG_HIDE_CUTSCENE)) return true;
-    return IsOpen(FindDialog(kPartyAutoSearchDialog));
+    return IsOpenDialog(FindDialog(PartyAutoSearchDialog_cl::kDialogType));
 }
 
 bool InGamePanel_cl::Toggle(int32_t type, VTypedObject* data)
@@ -76,7 +70,8 @@ bool InGamePanel_cl::Toggle(int32_t type, VTypedObject* data)
     {
         if (dialog->IsOpen())
         {
-            if (type != kSystemMenuDialog && IsOpen(FindDialog(kSystemMenuDialog))) Toggle(kSystemMenuDialog, nullptr);
+            if (type != SystemMenuDialog_cl::kDialogType && IsOpenDialog(FindDialog(SystemMenuDialog_cl::kDialogType)))
+                Toggle(SystemMenuDialog_cl::kDialogType, nullptr);
             m_closeStack.push_back(dialog);
         }
         else
@@ -84,7 +79,7 @@ bool InGamePanel_cl::Toggle(int32_t type, VTypedObject* data)
             RemoveFromDialogStack(dialog);
         }
     }
-    if (type != kQuickMenuDialog) KeepUIModeInStep(type);
+    if (type != QuickMenuDialog_cl::kDialogType) KeepUIModeInStep(type);
     return true;
 }
 
@@ -92,7 +87,7 @@ void InGamePanel_cl::KeepUIModeInStep(int32_t toggledType)
 {
     const bool cursorDialogOpen = IsCursorDialogOpen();
     if (cursorDialogOpen && !m_uiMode)
-        ToggleUIMode(toggledType == kMazeResultDialog);
+        ToggleUIMode(toggledType == MazeResultDialog_cl::kDialogType);
     else if (!cursorDialogOpen && m_uiMode)
         ToggleUIMode(false);
 }

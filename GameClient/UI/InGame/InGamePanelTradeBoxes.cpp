@@ -13,9 +13,7 @@ namespace
 {
 constexpr int32_t kInventoryKind = 0;
 constexpr int32_t kBankKind = 2;
-constexpr int32_t kBankDialog = 2;
-constexpr int32_t kTooltipWidget = 2;
-constexpr size_t kDivideTextLength = 79;
+constexpr size_t kDivideBoxTextLength = 79;
 constexpr uint16_t kDivideOkText = 1;
 constexpr uint16_t kDivideCancelText = 2;
 constexpr int32_t kTradeBuy = 1;
@@ -24,7 +22,7 @@ constexpr int32_t kTradeSell = 2;
 std::string DivideText(uint16_t id)
 {
     std::u16string text = GetUIString(id);
-    if (text.size() > kDivideTextLength) text.resize(kDivideTextLength);
+    if (text.size() > kDivideBoxTextLength) text.resize(kDivideBoxTextLength);
     return OS::Utf16ToUtf8(text);
 }
 
@@ -52,7 +50,7 @@ int32_t InGamePanel_cl::DivideSlotPosition(int32_t kind, int32_t slot) const
     }
     else if (kind == kBankKind)
     {
-        if (const auto* bank = GetDialogAs<BankDialog_cl>(kBankDialog)) page = bank->GetCurrentPage();
+        if (const auto* bank = GetDialogAs<BankDialog_cl>(BankDialog_cl::kDialogType)) page = bank->GetCurrentPage();
     }
     return slot + InventoryDialog_cl::kSlotsPerPage * page;
 }
@@ -111,7 +109,7 @@ void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t pri
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* row = tables ? tables->GetItem(itemId) : nullptr;
     const tb_item_script* script = row ? tables->FindItemScript(itemId) : nullptr;
-    if (!script || !GetHudWidgetAs<ToolTip_cl>(kTooltipWidget)) return;
+    if (!script || !GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip)) return;
     const std::u16string description = ToolTip_cl::GetGradeText(*row, tables->FindItemClassify(row->Item_Classify));
     VScaleformValueArg args(10);
     args.Set(0, OS::Utf16ToUtf8(std::u16string(script->iconName.c_str())) + ".png");

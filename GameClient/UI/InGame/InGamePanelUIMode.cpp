@@ -11,38 +11,27 @@
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIModeChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "Platform/OS/Window.h"
 
 namespace
 {
-constexpr int32_t kEquipmentDialog = 1;
-constexpr int32_t kPersonalTradeDialog = 31;
-constexpr int32_t kExchangeDialog = 64;
-constexpr int32_t kContextMenuWidget = 5;
-constexpr int32_t kMazeEnterWidget = 12;
-constexpr int32_t kCashShopWidget = 16;
-constexpr int32_t kCasualRaidEnterWidget = 20;
 constexpr int32_t kInfiniteTowerEnterWidget = 21;
 constexpr int32_t kTradeCancelReason = 52403;
-constexpr uint16_t kTradeBoxes[] = {3011, 3012};
 
 void RaiseUIModeChanged(InGamePanel_cl* panel, bool mode)
 {
     VisCallback_cl* callback = GetUserInterfaceCallback(kUICallbackModeChanged);
     UIModeChangeDataObject_cl data(callback, panel, mode ? 1 : 0);
     callback->TriggerCallbacks(&data);
-}
-
-bool IsOpenDialog(const QuillmarshDialogBase_cl* dialog)
-{
-    return dialog && dialog->IsOpen();
 }
 } // namespace
 
@@ -55,12 +44,15 @@ void InGamePanel_cl::SetCameraMouseLook(int32_t on)
 bool InGamePanel_cl::IsLeavingUIModeRefused() const
 {
     if (m_itemProcessLock) return true;
-    if (const auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen()) return true;
-    if (const auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
+    if (const auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(MazeEnterUI_cl::kWidgetIndex); maze && maze->IsOpen())
+        return true;
+    if (const auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(CasualRaidEnterUI_cl::kWidgetIndex);
+        raid && raid->IsOpen())
         return true;
     if (const QuillmarshUIBase_cl* tower = GetHudWidget(kInfiniteTowerEnterWidget); tower && tower->GetVisible())
         return true;
-    if (const QuillmarshUIBase_cl* shop = GetHudWidget(kCashShopWidget); shop && shop->GetVisible()) return true;
+    if (const QuillmarshUIBase_cl* shop = GetHudWidget(CashShopUI_cl::kWidgetIndex); shop && shop->GetVisible())
+        return true;
     return OpenDialogWithFlags(DIALOGFLAG_HOLD_CURSOR) != nullptr;
 }
 
@@ -75,7 +67,8 @@ void InGamePanel_cl::LeaveUIMode()
     SetCameraMouseLook(1);
     UIManager::GetInstance().ShowMouseCursor(false);
     InvokeRoot("SetFocusOut");
-    if (auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(kContextMenuWidget)) menu->SetTarget(0);
+    if (auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex))
+        menu->SetTarget(0);
 }
 
 // Nothing pressed before the switch may act after it.
@@ -130,7 +123,7 @@ void InGamePanel_cl::CloseTopDialog()
 {
     if (m_closeStack.empty())
     {
-        const auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(kContextMenuWidget);
+        const auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex);
         if (menu && menu->GetTargetId() != QuillmarshContextMenu_cl::kNoTarget) ToggleUIMode(false);
         return;
     }
@@ -153,16 +146,17 @@ void InGamePanel_cl::RemoveFromDialogStack(const QuillmarshDialogBase_cl* dialog
 
 void InGamePanel_cl::CloseTradeWindows()
 {
-    if (IsOpenDialog(FindDialog(kExchangeDialog))) Toggle(kExchangeDialog, nullptr);
-    if (QuillmarshUIBase_cl* shop = GetHudWidget(kCashShopWidget); shop && shop->GetVisible()) shop->SetVisible(false);
-    if (IsOpenDialog(FindDialog(kEquipmentDialog))) Toggle(kEquipmentDialog, nullptr);
-    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
+    if (IsOpenDialog(FindDialog(ExchangeDialog_cl::kDialogType))) Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+    if (QuillmarshUIBase_cl* shop = GetHudWidget(CashShopUI_cl::kWidgetIndex); shop && shop->GetVisible())
+        shop->SetVisible(false);
+    if (IsOpenDialog(FindDialog(EquipmentDialog_cl::kDialogType))) Toggle(EquipmentDialog_cl::kDialogType, nullptr);
+    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
     if (!trade || trade->GetTradeState() == 0) return;
     trade->SetTradeState(0);
-    if (trade->IsOpen()) Toggle(kPersonalTradeDialog, nullptr);
+    if (trade->IsOpen()) Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_TRADE_CANCEL(kTradeCancelReason);
     if (MessageBoxDialog_cl* box = GetMessageBox())
-        for (const uint16_t id : kTradeBoxes)
+        for (const uint16_t id : PersonalTradeDialog_cl::kTradeBoxes)
             box->RemoveMessageBox(id);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/VGameVideoDataObject_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
@@ -27,20 +28,7 @@ namespace
 {
 constexpr int32_t kMinUIScale = 30;
 constexpr int32_t kMaxUIScale = 220;
-constexpr int32_t kWorldMapDialog = 20;
-constexpr int32_t kPersonalTradeDialog = 31;
 constexpr int32_t kCasualRaidTimerWidget = 8;
-constexpr int32_t kMazeEnterWidget = 12;
-constexpr int32_t kCasualRaidEnterWidget = 20;
-constexpr uint16_t kTradeBoxes[] = {3011, 3012};
-// A window as large as the display loses its frame to the desktop.
-constexpr int32_t kWindowFrameWidth = 4;
-constexpr int32_t kWindowFrameHeight = 15;
-
-float FrameTime()
-{
-    return Vision::GetTimer()->GetTimeDifference();
-}
 } // namespace
 
 void InGamePanel_cl::OnPanelUpdate()
@@ -56,7 +44,7 @@ void InGamePanel_cl::OnPanelUpdate()
     }
     if (m_updater) m_updater->Update();
 
-    const float dt = FrameTime();
+    const float dt = FrameClock::FrameTime();
     // A dialog's update may toggle, load or unload others; the slots themselves do not change.
     for (QuillmarshUIBase_cl* object : m_objects)
         if (object) object->Update(dt);
@@ -111,13 +99,13 @@ void InGamePanel_cl::OnDeactivate()
     {
         SetRemoveOnDeactivate(true);
     }
-    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(kPersonalTradeDialog));
+    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
     if (trade && trade->GetTradeState() != 0)
     {
         trade->SetTradeState(0);
-        if (trade->IsOpen()) Toggle(kPersonalTradeDialog, nullptr);
+        if (trade->IsOpen()) Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);
         if (MessageBoxDialog_cl* box = GetMessageBox())
-            for (const uint16_t id : kTradeBoxes)
+            for (const uint16_t id : PersonalTradeDialog_cl::kTradeBoxes)
                 box->RemoveMessageBox(id);
     }
     ClearMapIconsOnDeactivate();
@@ -128,7 +116,8 @@ void InGamePanel_cl::OnDeactivate()
 void InGamePanel_cl::ClearMapIconsOnDeactivate() const
 {
     if (MiniMapControl_cl* minimap = MiniMapControl_cl::Find()) minimap->ClearMapLayersOnDeactivate();
-    if (auto* map = dynamic_cast<WorldMapDialog_cl*>(FindDialog(kWorldMapDialog))) map->ClearAllMapIcons();
+    if (auto* map = dynamic_cast<WorldMapDialog_cl*>(FindDialog(WorldMapDialog_cl::kDialogType)))
+        map->ClearAllMapIcons();
 }
 
 void InGamePanel_cl::ClearAll()
@@ -164,8 +153,9 @@ void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 // close unless one holds the cursor.
 void InGamePanel_cl::OnWorldDeinitialized()
 {
-    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(kMazeEnterWidget); maze && maze->IsOpen()) maze->SetOpenUI(false);
-    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(kCasualRaidEnterWidget); raid && raid->IsOpen())
+    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(MazeEnterUI_cl::kWidgetIndex); maze && maze->IsOpen())
+        maze->SetOpenUI(false);
+    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(CasualRaidEnterUI_cl::kWidgetIndex); raid && raid->IsOpen())
         raid->SetOpenUI(false);
     if (auto* tutorial = dynamic_cast<TutorialDialog_cl*>(FindDialog(TutorialDialog_cl::kDialogType)))
     {
@@ -173,7 +163,8 @@ void InGamePanel_cl::OnWorldDeinitialized()
         tutorial->HideTutorialSmallPopup();
         tutorial->HideControlTutorial();
     }
-    if (QuillmarshDialogBase_cl* map = FindDialog(kWorldMapDialog); map && map->IsOpen()) map->DialogToggle(nullptr);
+    if (QuillmarshDialogBase_cl* map = FindDialog(WorldMapDialog_cl::kDialogType); map && map->IsOpen())
+        map->DialogToggle(nullptr);
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);
     DeleteUnityPointNotics();

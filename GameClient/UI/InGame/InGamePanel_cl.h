@@ -69,6 +69,9 @@ public:
     // Timer parameter flags.
     static constexpr uint32_t kTimerHelperAction = 0x2;
     static constexpr uint32_t kTimerPlayerMessage = 0x4;
+    // The UI texts of the wait message while the party waits for a member's cut-scene.
+    static constexpr uint16_t kWaitMessageTitle = 49629;
+    static constexpr uint16_t kWaitMessageText = 49628;
 
     explicit InGamePanel_cl(const std::string& movieFileName);
     ~InGamePanel_cl() override;

@@ -69,7 +69,7 @@ constexpr uint8_t kReviveByPayment = 4;
 constexpr uint8_t kRuleNoRevival = 1;
 constexpr uint8_t kRuleBattleOperation = 2;
 
-const tb_Maze_Info* CurrentMazeRow()
+const tb_Maze_Info* MazeRowOfCurrentWorld()
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -79,7 +79,7 @@ const tb_Maze_Info* CurrentMazeRow()
 
 bool IsInPlaceMaze()
 {
-    const tb_Maze_Info* maze = CurrentMazeRow();
+    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
     return maze && (maze->kind == kArenaMazeKind || maze->kind == kRaidMazeKind);
 }
 
@@ -109,11 +109,6 @@ std::u16string ItemIcon(uint32_t itemId)
     return script ? script->iconName + u".png" : std::u16string();
 }
 
-std::u16string Number(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
 // The name of the district the first escape box of the scene leads to; empty when there is none.
 std::u16string EscapeDistrictName()
 {
@@ -128,16 +123,6 @@ std::u16string EscapeDistrictName()
     return name;
 }
 
-bool IsTestClient()
-{
-    const CGeneral* general = CGeneral::GetInstance();
-    return general && general->m_iTestClient != 0;
-}
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
 } // namespace
 
 const MovieCallback<RevivalDialog_cl> RevivalDialog_cl::kCallbacks[1] = {
@@ -264,9 +249,9 @@ void RevivalDialog_cl::OnRevivalBtnClick(int32_t button)
 
 void RevivalDialog_cl::RequestRevival(uint8_t kind)
 {
-    if (!IsTestClient())
+    if (!CGeneral::IsTestClient())
     {
-        Socket().send_eSUB_CMD_CHARACTER_REVIVAL(kind);
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_REVIVAL(kind);
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "RevivalDialog>> revived here (kind %d)", kind);
@@ -287,10 +272,10 @@ void RevivalDialog_cl::DoRevival(int32_t type)
         RefreshRevivalType();
         return;
     case kTypePartyOffer:
-        if (IsTestClient())
+        if (CGeneral::IsTestClient())
             RequestRevival(kReviveInPlace);
         else
-            Socket().send_eSUB_CMD_CHARACTER_REVIVAL_73();
+            CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_REVIVAL_73();
         return;
     case kTypePaid:
         RequestRevival(kReviveByPayment);
@@ -327,13 +312,13 @@ void RevivalDialog_cl::ExitMaze()
         chat->AddSystemMessageArgs(kLeaveMazeLine, hasEscape ? 1 : 0, hasEscape ? &district : nullptr);
     }
     CloseRevival();
-    if (IsTestClient())
+    if (CGeneral::IsTestClient())
     {
         // No server sends the player out of the test world: it gets up where it fell.
         RequestRevival(kReviveInPlace);
         return;
     }
-    Socket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
+    CPacketParser::ClientSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
 
 void RevivalDialog_cl::RefreshRevivalType()
@@ -341,7 +326,7 @@ void RevivalDialog_cl::RefreshRevivalType()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || !GetInGamePanel() || m_revivalType == kTypePartyOffer) return;
     int32_t type = m_revivalType;
-    if (const tb_Maze_Info* maze = CurrentMazeRow())
+    if (const tb_Maze_Info* maze = MazeRowOfCurrentWorld())
     {
         const uint8_t rule = MazeFields::RevivalRule(*maze);
         if (rule == kRuleNoRevival)
@@ -370,19 +355,19 @@ int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
 
 bool RevivalDialog_cl::ShowRemainingRevivals()
 {
-    const tb_Maze_Info* maze = CurrentMazeRow();
+    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
     const uint8_t limit = maze ? MazeFields::RevivalLimit(*maze) : 0;
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || limit == 0) return false;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
-                VScaleformValueArg{
-                    VScaleformValue(FormatUIString(kRemainingRevivalsLine, {Number(m_usedRevivals), Number(limit)})),
-                    VScaleformValue(m_usedRevivals), VScaleformValue(static_cast<int32_t>(limit))});
+                VScaleformValueArg{VScaleformValue(FormatUIString(kRemainingRevivalsLine,
+                                                                  {DecimalText(m_usedRevivals), DecimalText(limit)})),
+                                   VScaleformValue(m_usedRevivals), VScaleformValue(static_cast<int32_t>(limit))});
     return m_usedRevivals >= limit;
 }
 
 void RevivalDialog_cl::ClearRemainingRevivals()
 {
-    const tb_Maze_Info* maze = CurrentMazeRow();
+    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || MazeFields::RevivalLimit(*maze) == 0) return;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
                 VScaleformValueArg{VScaleformValue(u""), VScaleformValue(0), VScaleformValue(0)});
@@ -426,7 +411,7 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
         const uint32_t price = PaidRevivalPrice();
         icon = ItemIcon(kPaidRevivalItem);
         enabled = enabled && price != 0 && static_cast<int64_t>(inventory->GetCash()) >= price;
-        title = FormatUIString(kPaidTitle, {Number(price)});
+        title = FormatUIString(kPaidTitle, {DecimalText(price)});
         description = orLimit(kPaidText);
         break;
     }
@@ -436,7 +421,7 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
         const int32_t total = me ? me->GetRevivalAllowanceTotal() : 0;
         const int32_t remaining = me ? total - me->GetRevivalAllowanceUsed() : 0;
         icon = ItemIcon(kAllowanceIconItem);
-        title = FormatUIString(kAllowanceTitle, {Number(remaining) + u"/" + Number(total)});
+        title = FormatUIString(kAllowanceTitle, {DecimalText(remaining) + u"/" + DecimalText(total)});
         description = orLimit(kAllowanceText);
         break;
     }

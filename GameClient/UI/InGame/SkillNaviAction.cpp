@@ -50,7 +50,7 @@ void UseNaviRow(CMySkillList& skills)
     player->NavigateSkill(row, skills.GetUsableSkillOfRow(row));
 }
 
-void LogState(const CMySkillList& skills)
+void LogSkillNaviState(const CMySkillList& skills)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const float time = player ? player->GetSkillNaviTime() : 0.0f;
@@ -87,6 +87,6 @@ bool SkillNaviAction::Do(const VArgList& args)
         CDebugLog::GetInstance()->ShowLog(0, "SkillNavi>> Use: SkillNavi [<row> <id> <id> <id> <id> | next | cancel]");
         return false;
     }
-    LogState(skills);
+    LogSkillNaviState(skills);
     return true;
 }

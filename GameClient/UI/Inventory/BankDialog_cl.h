@@ -7,6 +7,8 @@
 class BankDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 2;
+
     const char* GetClassName() const override { return "BankDialog_cl"; }
     // The page of the bank the window shows, 48 slots a page.
     int32_t GetCurrentPage() const { return m_currentPage; }

@@ -12,20 +12,19 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
-constexpr int32_t kWidgetIndex = 1;
-constexpr int32_t kWorldMapDialog = 20;
-constexpr int32_t kEquipmentDialog = 1;
-constexpr int32_t kExchangeDialog = 64;
 constexpr int32_t kMaxZoomStep = 4;
 constexpr float kMaxMapScale = 3.0f;
 // The frame around the map is not part of the view.
@@ -54,35 +53,30 @@ bool IsWorldShown()
     return !SceneManager::GetInstance().IsCurrentScene("LoadingScene") && CGeneral::GetInstance()->m_iWorldReady != 0;
 }
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-void CloseDialogIfOpen(InGamePanel_cl& panel, int32_t type)
+void ClosePanelDialogIfOpen(InGamePanel_cl& panel, int32_t type)
 {
     const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
     if (dialog && dialog->IsOpen()) panel.Toggle(type, nullptr);
 }
 } // namespace
 
-using Row = MovieCallback<MiniMapControl_cl>;
-const Row MiniMapControl_cl::kCallbacks[] = {
-    Row::Load("onLoadMap", "MiniMap"),
-    Row::Load("onLoadMinimap", kPanelClip),
-    Row::Load("onLoadHelpAlarm", "HelpAlarm"),
-    {"registerMiniMapView", Row::kAnyArgs, &MiniMapControl_cl::_OnRegisterView},
+using MiniMapRow = MovieCallback<MiniMapControl_cl>;
+const MiniMapRow MiniMapControl_cl::kCallbacks[] = {
+    MiniMapRow::Load("onLoadMap", "MiniMap"),
+    MiniMapRow::Load("onLoadMinimap", kPanelClip),
+    MiniMapRow::Load("onLoadHelpAlarm", "HelpAlarm"),
+    {"registerMiniMapView", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnRegisterView},
     {"zoomMiniMapView", 1, &MiniMapControl_cl::_OnZoom},
-    Row::Ignored("filterFlags"),
-    Row::Ignored("filterDiamonds"),
-    Row::Ignored("filterWaypoints"),
-    Row::Ignored("filterBluePlayers"),
-    Row::Ignored("filterRedPlayers"),
+    MiniMapRow::Ignored("filterFlags"),
+    MiniMapRow::Ignored("filterDiamonds"),
+    MiniMapRow::Ignored("filterWaypoints"),
+    MiniMapRow::Ignored("filterBluePlayers"),
+    MiniMapRow::Ignored("filterRedPlayers"),
     {"lockMiniMapCompass", 1, &MiniMapControl_cl::_OnLockCompass},
     {"MinimapCheckClick", 2, &MiniMapControl_cl::_OnCheckClick},
     {"MinimapScroll", 1, &MiniMapControl_cl::_OnScroll},
     {"onChanelMenuChange", 1, &MiniMapControl_cl::_OnChannelMenuChange},
-    {"MiniMapTotalMapButtonClick", Row::kAnyArgs, &MiniMapControl_cl::_OnTotalMapButtonClick},
+    {"MiniMapTotalMapButtonClick", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnTotalMapButtonClick},
 };
 
 void MiniMapControl_cl::Initialize()
@@ -195,7 +189,7 @@ void MiniMapControl_cl::UpdateCheckBoxes() const
 
 void MiniMapControl_cl::SetChanelSelect(int32_t channel) const
 {
-    const std::vector<uint16_t>& channels = Socket().GetChannelList();
+    const std::vector<uint16_t>& channels = CPacketParser::ClientSocket().GetChannelList();
     const auto found = std::ranges::find(channels, channel);
     const auto index = found == channels.end() ? 0 : static_cast<int32_t>(found - channels.begin());
     InvokeMovie(kPanelClip, "SetChanelSelect", VScaleformValueArg{index});
@@ -265,21 +259,22 @@ void MiniMapControl_cl::_OnScroll(const VOnExternalInterfaceCall& call)
 // equipment close, the ground plates go, and the server is asked; its answer moves the player.
 void MiniMapControl_cl::_OnChannelMenuChange(const VOnExternalInterfaceCall& call)
 {
-    const std::vector<uint16_t>& channels = Socket().GetChannelList();
+    const std::vector<uint16_t>& channels = CPacketParser::ClientSocket().GetChannelList();
     const int32_t index = call.Arg(0).GetInt();
     if (index < 0 || static_cast<size_t>(index) >= channels.size()) return;
     if (GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict)
         if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->ChangeBattlePose(0, 1);
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
-        CloseDialogIfOpen(*panel, kExchangeDialog);
-        CloseDialogIfOpen(*panel, kEquipmentDialog);
+        ClosePanelDialogIfOpen(*panel, ExchangeDialog_cl::kDialogType);
+        ClosePanelDialogIfOpen(*panel, EquipmentDialog_cl::kDialogType);
         if (const HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->RemoveAllDropTarget();
     }
-    Socket().send_eSUB_CMD_CHANNEL_CHANGE(static_cast<int16_t>(channels[static_cast<size_t>(index)]));
+    CPacketParser::ClientSocket().send_eSUB_CMD_CHANNEL_CHANGE(
+        static_cast<int16_t>(channels[static_cast<size_t>(index)]));
 }
 
 void MiniMapControl_cl::_OnTotalMapButtonClick(const VOnExternalInterfaceCall&)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kWorldMapDialog, nullptr);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
 }

@@ -15,6 +15,7 @@
 class MiniMapControl_cl : public QuillmarshUIBase_cl
 {
 public:
+    static constexpr int32_t kWidgetIndex = 1;
     static constexpr float kSpawnBoxIconSeconds = 3.0f;
     static constexpr size_t kLayerCount = 22;
     static constexpr const char* kPanelClip = "MinimapPanel";

@@ -8,6 +8,8 @@
 class WorldMapDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 20;
+
     const char* GetClassName() const override { return "WorldMapDialog_cl"; }
 
     MapIconLists& GetMapIcons() { return m_icons; }

@@ -26,12 +26,9 @@
 
 namespace
 {
-using Row = MovieCallback<CharacterCreatePanel_cl>;
+using CreatePanelRow = MovieCallback<CharacterCreatePanel_cl>;
 
-constexpr const char* kRootClip = "CharacterCreatePanel";
 constexpr const char* kAnchorKey = "PC_Position0";
-constexpr int32_t kClassRowStep = 1000;
-constexpr int32_t kCreationRowOffset = 100;
 constexpr int32_t kPreviewIdOffset = 99;
 constexpr int32_t kClassOrder[CharacterCreatePanel_cl::kClassCount] = {1, 2, 3, 5, 4, 6};
 constexpr int32_t kInfoCamera = 6;
@@ -43,35 +40,26 @@ constexpr int32_t kVideoWidth = 320;
 constexpr int32_t kVideoHeight = 240;
 constexpr size_t kMaxVideoNameBytes = 259;
 constexpr float kOutlineThickness = 0.008f;
-constexpr int32_t kEmptySlots[] = {8, 15, 12, 13, 6, 10, 11, 16};
 constexpr uint16_t kInfoTexts[] = {5408, 5405, 5406, 5407, 5409, 5410, 5411};
-
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
-
-const tb_Character_Info* CreationRow(int32_t classId)
-{
-    return Tables().FindCharacterInfo(static_cast<uint16_t>(classId * kClassRowStep + kCreationRowOffset));
-}
 
 const tb_ClassSelect_Info* ClassRow(int32_t classId)
 {
-    return classId > 0 && classId <= UINT8_MAX ? Tables().FindClassSelectInfo(static_cast<uint8_t>(classId)) : nullptr;
+    return classId > 0 && classId <= UINT8_MAX
+               ? GameTableManager::GetInstance()->FindClassSelectInfo(static_cast<uint8_t>(classId))
+               : nullptr;
 }
 } // namespace
 
 const MovieCallback<CharacterCreatePanel_cl> CharacterCreatePanel_cl::kCallbacks[] = {
-    Row::Load("onLoadClassSelectScene"),
-    {"onClickClassInfoScenePrveButton", Row::kAnyArgs, &CharacterCreatePanel_cl::OnClickInfoPrevButton},
-    {"onClickClassInfoSceneNextButton", Row::kAnyArgs, &CharacterCreatePanel_cl::OnClickInfoNextButton},
+    CreatePanelRow::Load("onLoadClassSelectScene"),
+    {"onClickClassInfoScenePrveButton", CreatePanelRow::kAnyArgs, &CharacterCreatePanel_cl::OnClickInfoPrevButton},
+    {"onClickClassInfoSceneNextButton", CreatePanelRow::kAnyArgs, &CharacterCreatePanel_cl::OnClickInfoNextButton},
     {"onChangeVidioBtn", 1, &CharacterCreatePanel_cl::OnChangeVideoBtn},
     {"onClickClassSelectedButton", 1, &CharacterCreatePanel_cl::OnClickClassSelectedButton},
-    {"onClickClassSelectScenePrveButton", Row::kAnyArgs, &CharacterCreatePanel_cl::OnClickSelectPrevButton},
-    Row::Load("onLoadUISound", "UISound"),
+    {"onClickClassSelectScenePrveButton", CreatePanelRow::kAnyArgs, &CharacterCreatePanel_cl::OnClickSelectPrevButton},
+    CreatePanelRow::Load("onLoadUISound", "UISound"),
     {"UISoundCall", 2, &CharacterCreatePanel_cl::OnUISoundCall},
-    Row::Ignored("ClassSelectScenePadPosition"),
+    CreatePanelRow::Ignored("ClassSelectScenePadPosition"),
 };
 
 CharacterCreatePanel_cl::CharacterCreatePanel_cl(const std::string& movieFileName)
@@ -134,7 +122,7 @@ void CharacterCreatePanel_cl::OnActivate()
     size_t listIndex = 0;
     for (const int32_t classId : kClassOrder)
     {
-        const tb_Character_Info* creation = CreationRow(classId);
+        const tb_Character_Info* creation = FindCreationCharacterInfo(classId);
         if (!creation || !HasUIString(static_cast<uint16_t>(creation->nameTextId))) continue;
         const bool open = CGeneral::GetInstance()->IsClassOpen(classId);
         InvokeRoot("SetSelectedList", VScaleformValueArg{static_cast<int32_t>(listIndex), classId,
@@ -250,7 +238,7 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
 {
     if (!CGeneral::GetInstance()->IsClassOpen(classId)) return;
     DestroyPreview();
-    const tb_Character_Info* creation = CreationRow(classId);
+    const tb_Character_Info* creation = FindCreationCharacterInfo(classId);
     const tb_ClassSelect_Info* row = ClassRow(classId);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!creation || !row || !HasUIString(row->nameTextId) || !objects) return;
@@ -276,8 +264,7 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
     preview->SetPosition(position);
     preview->SetOrientation(orientation);
     preview->DetachRenderEffects();
-    for (const int32_t slot : kEmptySlots)
-        preview->EquipChange(slot, -1);
+    UndressPreview(*preview);
     preview->ChangePartsBaseEquip(static_cast<int32_t>(creation->defaultParts[0]), 1, CPlayer::kHairSlot);
     preview->SetBattleMode(true);
     for (const uint32_t itemId : row->f4_16)

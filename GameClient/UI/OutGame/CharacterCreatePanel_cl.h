@@ -18,6 +18,7 @@ class CharacterCreatePanel_cl : public QuillmarshPanelBase_cl
 {
 public:
     static constexpr int32_t kPanelType = 1;
+    static constexpr const char* kRootClip = "CharacterCreatePanel";
     static constexpr int32_t kClassCount = 6;
     static constexpr float kDefaultInfoTime = 3.0f;
 

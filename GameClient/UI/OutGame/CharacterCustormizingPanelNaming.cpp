@@ -22,7 +22,6 @@ constexpr uint16_t kNameTakenPopup = 55201;
 constexpr uint16_t kNameFreePopup = 55202;
 constexpr uint16_t kFilterTitleText = 49600;
 constexpr uint16_t kFilterBodyText = 49620;
-constexpr uint16_t kOkText = 1;
 constexpr size_t kMinNameLength = 2;
 
 void OpenFilteredNameBox()
@@ -34,7 +33,7 @@ void OpenFilteredNameBox()
     request.text = GetUIString(kFilterBodyText);
     request.boxId = -1;
     request.callback = [](int32_t) { return true; };
-    request.button1 = GetUIString(kOkText);
+    request.button1 = GetUIString(kOkUIText);
     if (request.button1.empty()) request.button1 = u"OK";
     box->OpenMessageBox(std::move(request));
 }

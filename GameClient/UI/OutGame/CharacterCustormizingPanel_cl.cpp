@@ -30,35 +30,22 @@
 
 namespace
 {
-using Row = MovieCallback<CharacterCustormizingPanel_cl>;
+using CustomizingRow = MovieCallback<CharacterCustormizingPanel_cl>;
 
-constexpr const char* kRootClip = "CharacterCustormizingPanel";
-constexpr int32_t kCreationRowOffset = 100;
-constexpr int32_t kClassRowStep = 1000;
 constexpr int32_t kChoices = 5;
-constexpr const char* kVoiceProject = "Sounds/QM_Project";
-constexpr float kCategoryVolume = -1.0f;
+constexpr float kUseCategoryVolume = -1.0f;
 constexpr int32_t kCreateCloths = 4;
-constexpr float kMaxDragStep = 18.0f;
 constexpr float kRotationStep = 0.5f;
-constexpr int32_t kLeftButton = 0;
-constexpr int32_t kRightButton = 1;
-constexpr int32_t kWeaponSlot = 0;
 constexpr int32_t kHairCostumeSlot = 3;
 constexpr int32_t kCostumeSlots[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16};
 constexpr int32_t kPreviewEmptySlots[] = {8, 12, 13, 6, 10, 11, 15, 16};
 // Where the five items of a creation cloth row go: item 1 in slot 8, item 4 in 11, item 2 in 6, 3 in 10, 5 in 15.
 constexpr std::pair<int32_t, int32_t> kClothItemSlots[] = {{0, 8}, {3, 11}, {1, 6}, {2, 10}, {4, 15}};
 constexpr int32_t kStartClothItems[] = {0, 1, 3, 2, 4};
-constexpr uint16_t kTextIds[] = {5513, 5514, 5517, 5518, 5519, 5501, 5502, 5503, 5505, 5504,
-                                 5506, 5507, 5508, 5509, 5510, 5511, 0,    5515, 5516};
+constexpr uint16_t kCustomizingTextIds[] = {5513, 5514, 5517, 5518, 5519, 5501, 5502, 5503, 5505, 5504,
+                                            5506, 5507, 5508, 5509, 5510, 5511, 0,    5515, 5516};
 constexpr const char* kCameraStatusNames[] = {"CAMERA_NONE", "CAMERA_ZOOMIN", "CAMERA_ZOOMOUT", "CAMERA_NORMAL",
                                               "CAMERA_LONGSHOT"};
-
-GameTableManager& Tables()
-{
-    return *GameTableManager::GetInstance();
-}
 
 uint8_t CostumeKey(const tb_Customize_Info& info, int32_t index)
 {
@@ -84,12 +71,12 @@ bool IsChoice(int32_t index)
 } // namespace
 
 const MovieCallback<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl::kCallbacks[] = {
-    Row::Load("onLoadCustomizingScene"),
-    {"onClickVoiceActionBtn", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickVoiceActionBtn},
-    {"onClickCustomizingStartBtn", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickStartBtn},
-    Row::Ignored("onChangeUnderwear"),
+    CustomizingRow::Load("onLoadCustomizingScene"),
+    {"onClickVoiceActionBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickVoiceActionBtn},
+    {"onClickCustomizingStartBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickStartBtn},
+    CustomizingRow::Ignored("onChangeUnderwear"),
     {"onChangeMotion", 1, &CharacterCustormizingPanel_cl::OnChangeMotion},
-    {"onClickActionMotionBtn", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickActionMotionBtn},
+    {"onClickActionMotionBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickActionMotionBtn},
     {"onChangeVoice", 1, &CharacterCustormizingPanel_cl::OnChangeVoice},
     {"onChangeHair", 1, &CharacterCustormizingPanel_cl::OnChangeHair},
     {"onChangeSkin", 1, &CharacterCustormizingPanel_cl::OnChangeSkin},
@@ -98,16 +85,18 @@ const MovieCallback<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl
     {"onChangeCustom", 1, &CharacterCustormizingPanel_cl::OnChangeCustom},
     {"onChangeWeapon", 1, &CharacterCustormizingPanel_cl::OnChangeWeapon},
     {"onChangeHairColor", 1, &CharacterCustormizingPanel_cl::OnChangeHairColor},
-    {"onClickCustomizingPrevBtn", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickPrevBtn},
-    {"onClickCustomizingRotationRightBtnPress", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnRotationRightPress},
-    {"onClickCustomizingRotationRightBtnOut", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnRotationOut},
-    {"onClickCustomizingRotationLeftBtnPress", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnRotationLeftPress},
-    {"onClickCustomizingRotationLeftBtnOut", Row::kAnyArgs, &CharacterCustormizingPanel_cl::OnRotationOut},
+    {"onClickCustomizingPrevBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickPrevBtn},
+    {"onClickCustomizingRotationRightBtnPress", CustomizingRow::kAnyArgs,
+     &CharacterCustormizingPanel_cl::OnRotationRightPress},
+    {"onClickCustomizingRotationRightBtnOut", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnRotationOut},
+    {"onClickCustomizingRotationLeftBtnPress", CustomizingRow::kAnyArgs,
+     &CharacterCustormizingPanel_cl::OnRotationLeftPress},
+    {"onClickCustomizingRotationLeftBtnOut", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnRotationOut},
     {"onClickCustomizingResetBtn", 1, &CharacterCustormizingPanel_cl::OnClickResetBtn},
     {"onClickCustomizingRandomBtn", 1, &CharacterCustormizingPanel_cl::OnClickRandomBtn},
-    Row::Load("onLoadUISound", "UISound"),
+    CustomizingRow::Load("onLoadUISound", "UISound"),
     {"UISoundCall", 2, &CharacterCustormizingPanel_cl::OnUISoundCall},
-    Row::Ignored("CustomizingScenePadPosition"),
+    CustomizingRow::Ignored("CustomizingScenePadPosition"),
     {"CustomizingSetFocusInputText", 1, &CharacterCustormizingPanel_cl::OnSetFocusInputText},
 };
 
@@ -187,7 +176,8 @@ void CharacterCustormizingPanel_cl::OnActivate()
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 0;
     m_characterName.clear();
     m_hairStyle = m_eyes = m_skin = m_clothId = m_hairColour = 0;
-    m_customizeInfo = m_classId >= 0 ? Tables().FindCustomizeInfo(static_cast<uint8_t>(m_classId)) : nullptr;
+    m_customizeInfo =
+        m_classId >= 0 ? GameTableManager::GetInstance()->FindCustomizeInfo(static_cast<uint8_t>(m_classId)) : nullptr;
     m_previewId = kPreviewId;
     m_cameraAction = nullptr;
     m_costumeWorn = false;
@@ -230,9 +220,9 @@ void CharacterCustormizingPanel_cl::OnDeactivate()
 
 void CharacterCustormizingPanel_cl::SendText()
 {
-    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kTextIds)));
-    for (uint32_t i = 0; i < std::size(kTextIds); ++i)
-        texts.Set(i, kTextIds[i] == 0 ? std::u16string() : GetUIString(kTextIds[i]));
+    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kCustomizingTextIds)));
+    for (uint32_t i = 0; i < std::size(kCustomizingTextIds); ++i)
+        texts.Set(i, kCustomizingTextIds[i] == 0 ? std::u16string() : GetUIString(kCustomizingTextIds[i]));
     InvokeRoot("SetText", texts);
 }
 
@@ -265,8 +255,7 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
 {
     DestroyPreview();
     if (m_classId < 0) return;
-    const tb_Character_Info* creation =
-        Tables().FindCharacterInfo(static_cast<uint16_t>(m_classId * kClassRowStep + kCreationRowOffset));
+    const tb_Character_Info* creation = FindCreationCharacterInfo(m_classId);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!creation || !objects) return;
     m_spPreview =
@@ -283,7 +272,8 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
     for (const int32_t slot : kPreviewEmptySlots)
         preview->EquipChange(slot, -1);
     if (creation->f20 != 0) EquipPreviewItem(*preview, static_cast<int32_t>(creation->f20), 0, true);
-    if (const tb_Create_Cloth* cloth = Tables().GetCreateCloth(static_cast<uint16_t>(creation->createClothIds[0])))
+    if (const tb_Create_Cloth* cloth =
+            GameTableManager::GetInstance()->GetCreateCloth(static_cast<uint16_t>(creation->createClothIds[0])))
     {
         for (const int32_t item : kStartClothItems)
             if (cloth->itemIds[static_cast<size_t>(item)] != 0)
@@ -298,11 +288,11 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
 void CharacterCustormizingPanel_cl::ApplyCreateCloth(int32_t index)
 {
     if (index < 0 || index >= kCreateCloths || !m_spPreview || m_classId < 0) return;
-    const tb_Character_Info* creation =
-        Tables().FindCharacterInfo(static_cast<uint16_t>(m_classId * kClassRowStep + kCreationRowOffset));
+    const tb_Character_Info* creation = FindCreationCharacterInfo(m_classId);
     if (!creation) return;
     const uint32_t clothId = creation->createClothIds[static_cast<size_t>(index)];
-    const tb_Create_Cloth* cloth = Tables().GetCreateCloth(static_cast<uint16_t>(clothId & 0xFFFFu));
+    const tb_Create_Cloth* cloth =
+        GameTableManager::GetInstance()->GetCreateCloth(static_cast<uint16_t>(clothId & 0xFFFFu));
     if (!cloth) return;
     CPlayer& preview = *m_spPreview;
     preview.DetachRenderEffects();
@@ -346,13 +336,15 @@ void CharacterCustormizingPanel_cl::ApplyCostume(const tb_Customize_View_Costume
 void CharacterCustormizingPanel_cl::EquipWeapon(int32_t index)
 {
     if (!m_spPreview || !m_customizeInfo) return;
-    const tb_Customize_View_Weapon* weapons = Tables().GetCustomizeViewWeapon(WeaponKey(*m_customizeInfo));
+    const tb_Customize_View_Weapon* weapons =
+        GameTableManager::GetInstance()->GetCustomizeViewWeapon(WeaponKey(*m_customizeInfo));
     if (!weapons) return;
     m_spPreview->DetachRenderEffects();
     if (index < 0)
-        m_spPreview->EquipChange(kWeaponSlot, -1);
+        m_spPreview->EquipChange(CPlayer::kWeaponSlot, -1);
     else if (IsChoice(index) && weapons->itemIds[static_cast<size_t>(index)] != 0)
-        m_spPreview->EquipChange(kWeaponSlot, static_cast<int32_t>(weapons->itemIds[static_cast<size_t>(index)]));
+        m_spPreview->EquipChange(CPlayer::kWeaponSlot,
+                                 static_cast<int32_t>(weapons->itemIds[static_cast<size_t>(index)]));
     m_spPreview->ReattachRenderEffects();
 }
 
@@ -436,7 +428,7 @@ void CharacterCustormizingPanel_cl::ChangeAppearance(Change change, int32_t inde
     case Change::Hair:
     case Change::HairColour:
     {
-        const tb_Customize_Hair* hair = Tables().FindCustomizeHair(m_customizeInfo->hairId);
+        const tb_Customize_Hair* hair = GameTableManager::GetInstance()->FindCustomizeHair(m_customizeInfo->hairId);
         if (!IsChoice(index) || !hair) return;
         const int32_t id = static_cast<int32_t>(change == Change::Hair ? hair->values2[choice] : hair->values4[choice]);
         if (id == 0) return;
@@ -452,8 +444,9 @@ void CharacterCustormizingPanel_cl::ChangeAppearance(Change change, int32_t inde
     case Change::Eyes:
     case Change::Skin:
     {
-        const tb_Customize_Eyes* row = change == Change::Eyes ? Tables().GetCustomizeEyes(m_customizeInfo->eyesId)
-                                                              : Tables().GetCustomizeSkin(m_customizeInfo->skinId);
+        const tb_Customize_Eyes* row = change == Change::Eyes
+                                           ? GameTableManager::GetInstance()->GetCustomizeEyes(m_customizeInfo->eyesId)
+                                           : GameTableManager::GetInstance()->GetCustomizeSkin(m_customizeInfo->skinId);
         if (!IsChoice(index) || !row || row->values2[choice] == 0) return;
         const auto id = static_cast<int32_t>(row->values2[choice]);
         if (change == Change::Eyes)
@@ -470,7 +463,9 @@ void CharacterCustormizingPanel_cl::ChangeAppearance(Change change, int32_t inde
     case Change::Costume:
     {
         const tb_Customize_View_Costume* row =
-            IsChoice(index) ? Tables().GetCustomizeViewCostume(CostumeKey(*m_customizeInfo, index)) : nullptr;
+            IsChoice(index)
+                ? GameTableManager::GetInstance()->GetCustomizeViewCostume(CostumeKey(*m_customizeInfo, index))
+                : nullptr;
         if (!row) return;
         apply = [this, row] { ApplyCostume(*row); };
         break;
@@ -586,7 +581,8 @@ void CharacterCustormizingPanel_cl::OnClickRandomBtn(const VOnExternalInterfaceC
 void CharacterCustormizingPanel_cl::PlayVoice()
 {
     if (!m_customizeInfo || !m_spPreview) return;
-    const tb_Customize_View_Sound* voices = Tables().GetCustomizeViewSound(VoiceKey(*m_customizeInfo));
+    const tb_Customize_View_Sound* voices =
+        GameTableManager::GetInstance()->GetCustomizeViewSound(VoiceKey(*m_customizeInfo));
     if (!voices || !IsChoice(m_voiceIndex)) return;
     const std::string name = WideToStdString(voices->texts[static_cast<size_t>(m_voiceIndex)].c_str());
     if (name.empty()) return;
@@ -600,7 +596,7 @@ void CharacterCustormizingPanel_cl::PlayVoice()
             if (current->IsPlaying()) return;
         }
     }
-    if (sound.PlayEvent2D(kVoiceProject, name.c_str(), kCategoryVolume)) m_currentVoiceEvent = name;
+    if (sound.PlayEvent2D(GameSoundSystem::kProject, name.c_str(), kUseCategoryVolume)) m_currentVoiceEvent = name;
 }
 
 void CharacterCustormizingPanel_cl::OnClickVoiceActionBtn(const VOnExternalInterfaceCall&)
@@ -611,7 +607,8 @@ void CharacterCustormizingPanel_cl::OnClickVoiceActionBtn(const VOnExternalInter
 void CharacterCustormizingPanel_cl::ActionMotion()
 {
     if (!m_customizeInfo || !m_spPreview || m_cameraAction) return;
-    const tb_Customize_View_Ani* motions = Tables().GetCustomizeViewAni(MotionKey(*m_customizeInfo));
+    const tb_Customize_View_Ani* motions =
+        GameTableManager::GetInstance()->GetCustomizeViewAni(MotionKey(*m_customizeInfo));
     if (!motions || !IsChoice(m_motionIndex)) return;
     const std::string name = WideToStdString(motions->texts[static_cast<size_t>(m_motionIndex)].c_str());
     if (name.empty()) return;
@@ -699,7 +696,7 @@ void CharacterCustormizingPanel_cl::OnPanelInputUpdate()
     else if (m_dragButtons != 0)
     {
         const auto mouseX = static_cast<float>(VInputManagerPC::GetMouse().GetX());
-        Rotate(std::clamp(mouseX - m_lastMouseX, -kMaxDragStep, kMaxDragStep));
+        Rotate(std::clamp(mouseX - m_lastMouseX, -kMaxPreviewDragStep, kMaxPreviewDragStep));
         m_lastMouseX = mouseX;
     }
 }
@@ -710,7 +707,7 @@ void CharacterCustormizingPanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* 
                   data->m_pSender != &VInputCallbacks::OnMouseButtonUp))
         return;
     const int32_t button = static_cast<VInputMouseButtonDataObject*>(data)->m_iButton;
-    const int32_t bit = button == kLeftButton ? 1 : button == kRightButton ? 2 : 0;
+    const int32_t bit = button == VMouseButton::kLeft ? 1 : button == VMouseButton::kRight ? 2 : 0;
     if (data->m_pSender == &VInputCallbacks::OnMouseButtonUp)
     {
         m_rotationSpeed = 0.0f;
@@ -764,16 +761,19 @@ void CharacterCustormizingPanel_cl::SendLists()
         InvokeRoot(function, args);
     };
     std::vector<std::u16string> motions, hairs, voices;
-    if (const tb_Customize_View_Ani* row = Tables().GetCustomizeViewAni(MotionKey(*m_customizeInfo)))
+    if (const tb_Customize_View_Ani* row =
+            GameTableManager::GetInstance()->GetCustomizeViewAni(MotionKey(*m_customizeInfo)))
         for (const uint16_t id : row->nameTextIds)
             if (HasUIString(id)) motions.push_back(GetUIString(id));
-    const tb_Customize_Hair* hair = Tables().FindCustomizeHair(m_customizeInfo->hairId);
+    const tb_Customize_Hair* hair = GameTableManager::GetInstance()->FindCustomizeHair(m_customizeInfo->hairId);
     if (hair)
         for (const uint32_t partId : hair->values)
             if (const tb_Character_Parts* part =
-                    partId ? Tables().FindCharacterParts(static_cast<uint16_t>(partId)) : nullptr)
+                    partId ? GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId))
+                           : nullptr)
                 if (HasUIString(part->nameTextId)) hairs.push_back(GetUIString(part->nameTextId));
-    if (const tb_Customize_View_Sound* row = Tables().GetCustomizeViewSound(VoiceKey(*m_customizeInfo)))
+    if (const tb_Customize_View_Sound* row =
+            GameTableManager::GetInstance()->GetCustomizeViewSound(VoiceKey(*m_customizeInfo)))
         for (const uint16_t id : row->nameTextIds)
             if (id != 0 && HasUIString(id)) voices.push_back(GetUIString(id));
     sendTexts("SetMotionList", motions);
@@ -792,16 +792,19 @@ void CharacterCustormizingPanel_cl::SendLists()
     auto icon = [](const std::u16string& name) { return OS::FormatWide(u"%s.png", name.c_str()); };
     std::vector<std::u16string> costumes;
     for (int32_t i = 0; i < kChoices; ++i)
-        if (const tb_Customize_View_Costume* row = Tables().GetCustomizeViewCostume(CostumeKey(*m_customizeInfo, i)))
+        if (const tb_Customize_View_Costume* row =
+                GameTableManager::GetInstance()->GetCustomizeViewCostume(CostumeKey(*m_customizeInfo, i)))
             costumes.push_back(icon(std::u16string(row->f14)));
     sendIcons(0, costumes);
-    if (const tb_Customize_View_Weapon* row = Tables().GetCustomizeViewWeapon(WeaponKey(*m_customizeInfo)))
+    if (const tb_Customize_View_Weapon* row =
+            GameTableManager::GetInstance()->GetCustomizeViewWeapon(WeaponKey(*m_customizeInfo)))
     {
         std::vector<std::u16string> weapons;
         for (const uint32_t itemId : row->itemIds)
         {
-            const tb_Item* item = itemId ? Tables().GetItem(itemId) : nullptr;
-            if (const tb_item_script* script = item ? Tables().FindItemScript(item->Item_Script_ID) : nullptr)
+            const tb_Item* item = itemId ? GameTableManager::GetInstance()->GetItem(itemId) : nullptr;
+            if (const tb_item_script* script =
+                    item ? GameTableManager::GetInstance()->FindItemScript(item->Item_Script_ID) : nullptr)
                 weapons.push_back(icon(std::u16string(script->iconName)));
         }
         sendIcons(1, weapons);
@@ -816,15 +819,14 @@ void CharacterCustormizingPanel_cl::SendLists()
         sendIcons(kind, icons);
     };
     iconsOf(hair, 2);
-    iconsOf(Tables().GetCustomizeEyes(m_customizeInfo->eyesId), 3);
-    iconsOf(Tables().GetCustomizeSkin(m_customizeInfo->skinId), 4);
-    if (const tb_Character_Info* creation =
-            Tables().FindCharacterInfo(static_cast<uint16_t>(m_classId * kClassRowStep + kCreationRowOffset)))
+    iconsOf(GameTableManager::GetInstance()->GetCustomizeEyes(m_customizeInfo->eyesId), 3);
+    iconsOf(GameTableManager::GetInstance()->GetCustomizeSkin(m_customizeInfo->skinId), 4);
+    if (const tb_Character_Info* creation = FindCreationCharacterInfo(m_classId))
     {
         std::vector<std::u16string> cloths(kCreateCloths);
         for (size_t i = 0; i < cloths.size(); ++i)
             if (const tb_Create_Cloth* cloth =
-                    Tables().GetCreateCloth(static_cast<uint16_t>(creation->createClothIds[i])))
+                    GameTableManager::GetInstance()->GetCreateCloth(static_cast<uint16_t>(creation->createClothIds[i])))
                 cloths[i] = icon(std::u16string(cloth->f7));
         sendIcons(5, cloths);
     }

@@ -19,6 +19,7 @@ class CharacterCustormizingPanel_cl : public QuillmarshPanelBase_cl
 {
 public:
     static constexpr int32_t kPanelType = 2;
+    static constexpr const char* kRootClip = "CharacterCustormizingPanel";
     static constexpr int32_t kPreviewId = 99;
     // The name as the character record holds it: 20 characters and the terminator.
     static constexpr size_t kMaxNameLength = 20;

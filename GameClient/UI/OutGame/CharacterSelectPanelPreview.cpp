@@ -21,25 +21,14 @@
 
 namespace
 {
-constexpr int32_t kClassRowStep = 1000;
-constexpr int32_t kWeaponSlot = 0;
 constexpr int32_t kHeadItemEntry = 1;
 constexpr int32_t kPoseWithoutWeapon = 0;
 constexpr int32_t kPoseWithWeapon = 8;
 constexpr int32_t kPoseSelected = 9;
-constexpr float kMaxDragStep = 18.0f;
-constexpr int32_t kLeftButton = 0;
-constexpr int32_t kRightButton = 1;
 constexpr int32_t kLeftDragBit = 1;
 constexpr int32_t kRightDragBit = 2;
 constexpr size_t kBroachEffectPairs = 3;
 constexpr const char* kSelectFadeEffect = "FXs/Common/FX_Select_Fade_In.vpfx";
-constexpr int32_t kEmptySlots[] = {8, 15, 12, 13, 6, 10, 11, 16};
-
-CObjectMng* ObjectManager()
-{
-    return CObjectMng::GetInstance();
-}
 
 // A value of the second appearance block wins when it is set.
 int16_t Appearance(const STCharInfo& character, size_t kind)
@@ -76,7 +65,7 @@ void CharacterSelectPanel_cl::ReleasePreviewCharacter()
     for (const int32_t handle : m_aPreviewEffects)
         m_spPreview->RemoveExtraParticle(handle);
     m_aPreviewEffects.clear();
-    if (CObjectMng* objects = ObjectManager()) objects->DestroyPlayer(m_iCurrentRenderingIndex);
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DestroyPlayer(m_iCurrentRenderingIndex);
     m_spPreview = nullptr;
 }
 
@@ -104,7 +93,7 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
 
     ReleasePreviewCharacter();
     m_iCurrentRenderingIndex = index;
-    CObjectMng* objects = ObjectManager();
+    CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const STCharInfo& character = m_aCharSelectInfos[index];
     char name[64] = {};
@@ -118,8 +107,7 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     preview->SetLanded(true);
     preview->SetNameW(character.base.name.c_str());
     preview->DetachRenderEffects();
-    for (const int32_t slot : kEmptySlots)
-        preview->EquipChange(slot, -1);
+    UndressPreview(*preview);
     preview->SetAppearanceVariant(character.base.grade);
     preview->EquipCharInfoItems(character, 0);
     preview->EquipCharInfoItems(character, 1);
@@ -173,7 +161,7 @@ void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character
 
 void CharacterSelectPanel_cl::TakeBattlePoseWithWeapon()
 {
-    if (m_spPreview && m_spPreview->IsEquip(kWeaponSlot)) m_spPreview->ChangeBattlePose(true, false);
+    if (m_spPreview && m_spPreview->IsEquip(CPlayer::kWeaponSlot)) m_spPreview->ChangeBattlePose(true, false);
 }
 
 void CharacterSelectPanel_cl::ShowSelectedCharacter()
@@ -185,7 +173,7 @@ void CharacterSelectPanel_cl::ShowSelectedCharacter()
     if (!camera || !preview) return;
 
     std::u16string resourceName;
-    const uint16_t classRow = static_cast<uint16_t>(preview->GetClassId() * kClassRowStep);
+    const uint16_t classRow = static_cast<uint16_t>(preview->GetClassId() * tb_Character_Info::kClassRowStep);
     if (const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(classRow))
         resourceName = std::u16string(row->texts[0]);
     const std::string resource = WideToStdString(resourceName.c_str());
@@ -203,7 +191,7 @@ void CharacterSelectPanel_cl::OnPanelInputUpdate()
 {
     if (m_iDragButtons <= 0 || !m_spPreview) return;
     const auto mouseX = static_cast<float>(VInputManagerPC::GetMouse().GetX());
-    const float step = std::clamp(mouseX - m_fLastMouseX, -kMaxDragStep, kMaxDragStep);
+    const float step = std::clamp(mouseX - m_fLastMouseX, -kMaxPreviewDragStep, kMaxPreviewDragStep);
     m_fLastMouseX = mouseX;
     m_fPreviewYaw += step;
     if (m_fPreviewYaw <= -360.0f)
@@ -215,7 +203,9 @@ void CharacterSelectPanel_cl::OnPanelInputUpdate()
 
 void CharacterSelectPanel_cl::HandleMouseButton(int32_t button, bool down)
 {
-    const int32_t bit = button == kLeftButton ? kLeftDragBit : button == kRightButton ? kRightDragBit : 0;
+    const int32_t bit = button == VMouseButton::kLeft    ? kLeftDragBit
+                        : button == VMouseButton::kRight ? kRightDragBit
+                                                         : 0;
     if (bit == 0) return;
     if (!down)
     {

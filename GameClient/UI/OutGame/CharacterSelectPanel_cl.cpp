@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -30,10 +31,8 @@
 
 namespace
 {
-using Row = MovieCallback<CharacterSelectPanel_cl>;
+using SelectPanelRow = MovieCallback<CharacterSelectPanel_cl>;
 
-constexpr const char* kRootClip = "CharacterSelectPanel";
-constexpr int32_t kClassRowStep = 1000;
 constexpr int32_t kStartFeatureSwitch = 5;
 constexpr int32_t kEchelonFirstImageLevel = 55;
 constexpr float kKeySelectInterval = 0.2f;
@@ -44,13 +43,12 @@ constexpr uint16_t kDeletePopup = 10001;
 constexpr uint16_t kRemoveNameMismatchPopup = 5317;
 constexpr size_t kServerNameCapacity = 512;
 constexpr size_t kCharacterNameLength = 21;
-constexpr int32_t kSkillDialogType = 3;
 constexpr uint32_t kSkillDialogOpenFlag = 0x02;
 
 // The seventeen texts of "SetText"; 0 marks the server name and 1 the password pop-up's title.
 constexpr uint16_t kServerNameText = 0;
 constexpr uint16_t kPasswordTitleText = 1;
-constexpr uint16_t kTextIds[] = {
+constexpr uint16_t kSelectTextIds[] = {
     5307, kServerNameText, 5308, 5309, 5103, 61, 5102, 5310, kPasswordTitleText, 380, 2, 1, 5485, 5486, 5480, 5487,
     5309};
 
@@ -67,33 +65,28 @@ uint16_t PasswordTitleText(int32_t mode)
     }
 }
 
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-bool IsSlot(int32_t slot)
+bool IsCharacterSlot(int32_t slot)
 {
     return slot >= 0 && slot < CharacterSelectPanel_cl::MAX_CHARACTER_TOTAL_COUNT;
 }
 } // namespace
 
 const MovieCallback<CharacterSelectPanel_cl> CharacterSelectPanel_cl::kCallbacks[] = {
-    Row::Load("onLoadCharacterSelectScene"),
-    Row::Load("onLoadUISound", "UISound"),
-    {"onClickServerChangeBtn", Row::kAnyArgs, &CharacterSelectPanel_cl::OnClickServerChangeBtn},
-    {"onClickOptionBtn", Row::kAnyArgs, &CharacterSelectPanel_cl::OnClickOptionBtn},
-    {"onClickExitBtn", Row::kAnyArgs, &CharacterSelectPanel_cl::OnClickExitBtn},
+    SelectPanelRow::Load("onLoadCharacterSelectScene"),
+    SelectPanelRow::Load("onLoadUISound", "UISound"),
+    {"onClickServerChangeBtn", SelectPanelRow::kAnyArgs, &CharacterSelectPanel_cl::OnClickServerChangeBtn},
+    {"onClickOptionBtn", SelectPanelRow::kAnyArgs, &CharacterSelectPanel_cl::OnClickOptionBtn},
+    {"onClickExitBtn", SelectPanelRow::kAnyArgs, &CharacterSelectPanel_cl::OnClickExitBtn},
     {"onClickCharacterSelectStartBtn", 1, &CharacterSelectPanel_cl::OnClickStartBtn},
     {"onClickCharacterSelectDeleteBtn", 1, &CharacterSelectPanel_cl::OnClickDeleteBtn},
     {"onClickNewCharacterBtn", 1, &CharacterSelectPanel_cl::OnClickNewCharacterBtn},
-    {"onClickCharacterSelect", Row::kAnyArgs, &CharacterSelectPanel_cl::OnClickCharacterSelect},
+    {"onClickCharacterSelect", SelectPanelRow::kAnyArgs, &CharacterSelectPanel_cl::OnClickCharacterSelect},
     {"UISoundCall", 2, &CharacterSelectPanel_cl::OnUISoundCall},
-    Row::Ignored("CharacterSelectScenePadPosition"),
-    {"onClickPasswordPopupCancleButton", Row::kAnyArgs, &CharacterSelectPanel_cl::OnClickPasswordCancel},
+    SelectPanelRow::Ignored("CharacterSelectScenePadPosition"),
+    {"onClickPasswordPopupCancleButton", SelectPanelRow::kAnyArgs, &CharacterSelectPanel_cl::OnClickPasswordCancel},
     {"onClickPasswordPopupConfirmButton", kPasswordDigits, &CharacterSelectPanel_cl::OnClickPasswordConfirm},
     {"onClickCharacterSwap", 2, &CharacterSelectPanel_cl::OnClickCharacterSwap},
-    Row::Ignored("onCloseNoticePopup"),
+    SelectPanelRow::Ignored("onCloseNoticePopup"),
     {"onClickNoticeLink", 1, &CharacterSelectPanel_cl::OnClickNoticeLink},
     {"onClickCharacterRemoveConfirm", 1, &CharacterSelectPanel_cl::OnClickRemoveConfirm},
 };
@@ -214,13 +207,13 @@ void CharacterSelectPanel_cl::OnSceneChangeEnd()
 bool CharacterSelectPanel_cl::IsValidForDisplay(const STCharInfo& character) const
 {
     const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(
-        static_cast<uint16_t>(character.base.classId * kClassRowStep));
+        static_cast<uint16_t>(character.base.classId * tb_Character_Info::kClassRowStep));
     return row && HasUIString(static_cast<uint16_t>(row->nameTextId));
 }
 
 bool CharacterSelectPanel_cl::IsOccupied(int32_t slot) const
 {
-    return IsSlot(slot) && !m_aCharSelectInfos[slot].IsEmpty();
+    return IsCharacterSlot(slot) && !m_aCharSelectInfos[slot].IsEmpty();
 }
 
 void CharacterSelectPanel_cl::ClearCharacterInfos()
@@ -234,7 +227,7 @@ void CharacterSelectPanel_cl::ClearCharacterInfos()
 
 void CharacterSelectPanel_cl::SetCharacterInfo(int32_t slot, const STCharInfo& character)
 {
-    if (!IsSlot(slot))
+    if (!IsCharacterSlot(slot))
     {
         CDebugLog::GetInstance()->ShowLog(0, "SetCharacterInfo>> Wrong slot(%d)", slot);
         return;
@@ -264,7 +257,7 @@ void CharacterSelectPanel_cl::SelectCharacterById(uint32_t characterId)
 
 int32_t CharacterSelectPanel_cl::GetNextOccupiedSlot(int32_t direction) const
 {
-    if (!IsSlot(m_iSelectIndex)) return -1;
+    if (!IsCharacterSlot(m_iSelectIndex)) return -1;
     int32_t slot = m_iSelectIndex;
     do
     {
@@ -324,10 +317,10 @@ void CharacterSelectPanel_cl::RefreshCharacterList()
 
 void CharacterSelectPanel_cl::SendText()
 {
-    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kTextIds)));
-    for (uint32_t i = 0; i < std::size(kTextIds); ++i)
+    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kSelectTextIds)));
+    for (uint32_t i = 0; i < std::size(kSelectTextIds); ++i)
     {
-        if (kTextIds[i] == kServerNameText)
+        if (kSelectTextIds[i] == kServerNameText)
         {
             char16_t serverName[kServerNameCapacity] = {};
             GetIndexedUIText(static_cast<uint16_t>(m_iCurrentServer), serverName, kServerNameCapacity);
@@ -335,8 +328,8 @@ void CharacterSelectPanel_cl::SendText()
         }
         else
         {
-            texts.Set(i, GetUIString(kTextIds[i] == kPasswordTitleText ? PasswordTitleText(m_iPasswordPopupMode)
-                                                                       : kTextIds[i]));
+            texts.Set(i, GetUIString(kSelectTextIds[i] == kPasswordTitleText ? PasswordTitleText(m_iPasswordPopupMode)
+                                                                             : kSelectTextIds[i]));
         }
     }
     InvokeRoot("SetText", texts);
@@ -381,13 +374,13 @@ void CharacterSelectPanel_cl::EnterGame()
     // The skill window starts closed in the new game.
     if (const InGamePanel_cl* inGame = GetInGamePanel(); inGame && !inGame->AreDialogsUnloaded())
     {
-        if (auto* skills = dynamic_cast<QuillmarshDialogBase_cl*>(inGame->GetDialog(kSkillDialogType)))
+        if (auto* skills = dynamic_cast<QuillmarshDialogBase_cl*>(inGame->GetDialog(SkillDialog_cl::kDialogType)))
             skills->SetRuntimeFlags(skills->GetRuntimeFlags() & ~kSkillDialogOpenFlag);
     }
     // The creation screens leave the camera paused; the world needs it moving.
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 0;
     m_bStartRequested = true;
-    Socket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
+    CPacketParser::ClientSocket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
 }
 
 void CharacterSelectPanel_cl::LeaveToCharacterCreation()
@@ -399,14 +392,15 @@ void CharacterSelectPanel_cl::LeaveToCharacterCreation()
 void CharacterSelectPanel_cl::DeleteSelectedCharacter()
 {
     if (!IsOccupied(m_iSelectIndex)) return;
-    Socket().send_eSUB_CMD_DELETE_CHARACTER_REQ(static_cast<int32_t>(m_aCharSelectInfos[m_iSelectIndex].charId));
+    CPacketParser::ClientSocket().send_eSUB_CMD_DELETE_CHARACTER_REQ(
+        static_cast<int32_t>(m_aCharSelectInfos[m_iSelectIndex].charId));
 }
 
 // ---- movie callbacks ----
 
 void CharacterSelectPanel_cl::OnClickServerChangeBtn(const VOnExternalInterfaceCall&)
 {
-    if (IsCharacterSelectStep()) Socket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(0, 0, 0);
+    if (IsCharacterSelectStep()) CPacketParser::ClientSocket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(0, 0, 0);
 }
 
 void CharacterSelectPanel_cl::OnClickOptionBtn(const VOnExternalInterfaceCall&)
@@ -456,7 +450,7 @@ void CharacterSelectPanel_cl::OnClickNewCharacterBtn(const VOnExternalInterfaceC
     auto* customizing =
         dynamic_cast<CharacterCustormizingPanel_cl*>(UIManager::FindPanelByName("CharacterCustormizingPanel_cl"));
     const int32_t slot = call.Arg(0).GetInt();
-    if (!customizing || !IsSlot(slot)) return;
+    if (!customizing || !IsCharacterSlot(slot)) return;
     customizing->SetTargetSlot(slot);
     m_bLeaving = true;
     LeaveToCharacterCreation();
@@ -469,7 +463,7 @@ void CharacterSelectPanel_cl::OnClickCharacterSelect(const VOnExternalInterfaceC
         if (!IsCharacterSelectStep() || m_bLeaving) return;
         const int32_t slot = call.Arg(0).GetInt();
         // -1 clears the selection; anything else must name one of the five slots.
-        if (slot != -1 && !IsSlot(slot))
+        if (slot != -1 && !IsCharacterSlot(slot))
         {
             CDebugLog::GetInstance()->ShowLog(0, "onClickCharacterSelect>> Wrong slot(%d)", slot);
             return;
@@ -491,8 +485,8 @@ void CharacterSelectPanel_cl::OnClickCharacterSwap(const VOnExternalInterfaceCal
     else if (target >= MAX_CHARACTER_TOTAL_COUNT)
         CDebugLog::GetInstance()->ShowLog(2, "Character Change Slot Error : Dst Slot[%d]", target);
     else
-        Socket().send_eSUB_CMD_CHARACTER_CHANGE_SLOT(static_cast<uint8_t>(source + 1),
-                                                     static_cast<uint8_t>(target + 1));
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_CHANGE_SLOT(static_cast<uint8_t>(source + 1),
+                                                                          static_cast<uint8_t>(target + 1));
 }
 
 void CharacterSelectPanel_cl::OnClickNoticeLink(const VOnExternalInterfaceCall& call)

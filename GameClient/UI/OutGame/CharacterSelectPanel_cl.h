@@ -21,6 +21,7 @@ class CharacterSelectPanel_cl : public QuillmarshPanelBase_cl
 public:
     static constexpr int32_t MAX_CHARACTER_TOTAL_COUNT = 5;
     static constexpr int32_t kPanelType = 3;
+    static constexpr const char* kRootClip = "CharacterSelectPanel";
     static constexpr int32_t kPasswordDigits = 6;
 
     enum PendingAction : int32_t

@@ -1,5 +1,6 @@
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Senders/RequestRow.h"
@@ -13,7 +14,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/KeyState.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -23,18 +23,8 @@
 
 namespace
 {
-constexpr uint16_t kPanelTexts[] = {5200, 5201, 5203, 5202, 5204, 5205, 5206, 5100, 5101, 5102, 5207};
+constexpr uint16_t kLoginPanelTexts[] = {5200, 5201, 5203, 5202, 5204, 5205, 5206, 5100, 5101, 5102, 5207};
 constexpr size_t kAccountWideLength = 64;
-
-CQMSocket& Socket()
-{
-    return CPacketParser::GetInstance().GetSocket();
-}
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 const MovieCallback<LoginPanel_cl> LoginPanel_cl::kCallbacks[] = {
@@ -94,9 +84,9 @@ void LoginPanel_cl::OnActivate()
     QuillmarshPanelBase_cl::OnActivate();
     GetOutGameEnvironment().appEngineFlag = true;
 
-    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kPanelTexts)));
-    for (uint32_t i = 0; i < std::size(kPanelTexts); ++i)
-        texts.Set(i, VScaleformValue(GetUIString(kPanelTexts[i])));
+    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kLoginPanelTexts)));
+    for (uint32_t i = 0; i < std::size(kLoginPanelTexts); ++i)
+        texts.Set(i, VScaleformValue(GetUIString(kLoginPanelTexts[i])));
     InvokeRoot("SetText", texts);
 
     const CGeneral* general = CGeneral::GetInstance();
@@ -126,8 +116,8 @@ void LoginPanel_cl::OnPanelUpdate()
         m_capsLockOn = capsLock;
         ShowCapsLockState();
     }
-    if (m_loginPending && Socket().IsConnected()) SendPendingLogin();
-    if (m_loginButtonReenableTime > 0.0f && Now() > m_loginButtonReenableTime)
+    if (m_loginPending && CPacketParser::ClientSocket().IsConnected()) SendPendingLogin();
+    if (m_loginButtonReenableTime > 0.0f && FrameClock::GameTime() > m_loginButtonReenableTime)
     {
         DropPendingLogin();
         SetLoginButtonEnabled(true);
@@ -141,7 +131,7 @@ void LoginPanel_cl::ShowCapsLockState()
 
 void LoginPanel_cl::SetLoginButtonEnabled(bool enabled)
 {
-    m_loginButtonReenableTime = enabled ? 0.0f : Now() + kLoginButtonDelay;
+    m_loginButtonReenableTime = enabled ? 0.0f : FrameClock::GameTime() + kLoginButtonDelay;
     InvokeRoot("SetLoginButtonEnabled", VScaleformValueArg{enabled});
 }
 
@@ -169,7 +159,7 @@ void LoginPanel_cl::EnterLogin(const char* account, const char* password)
                                           static_cast<int32_t>(accountLength));
         return;
     }
-    CQMSocket& socket = Socket();
+    CQMSocket& socket = CPacketParser::ClientSocket();
     if (!socket.IsConnected()) socket.Connect(general->m_szServerIP, general->m_usServerPort);
     std::memcpy(general->m_szAccountID, account, accountLength + 1);
     general->WriteGeneralIni();
@@ -182,7 +172,7 @@ void LoginPanel_cl::EnterLogin(const char* account, const char* password)
 
 void LoginPanel_cl::SendPendingLogin()
 {
-    CQMSocket& socket = Socket();
+    CQMSocket& socket = CPacketParser::ClientSocket();
     char localAddress[16] = {};
     socket.GetLocalAddress(localAddress);
     std::string macText;

@@ -11,7 +11,6 @@
 namespace
 {
 constexpr uint16_t kExitPopup = 49003;
-constexpr uint16_t kOkText = 1;
 } // namespace
 
 void QuitOutGame(const char* logLine)
@@ -42,6 +41,6 @@ void PlayUISoundCall(const VOnExternalInterfaceCall& call)
 std::u16string OkCaption(const char16_t* fallback)
 {
     const UITextTables& tables = GetUITextTables();
-    const std::u16string* text = tables.findUIString(kOkText);
+    const std::u16string* text = tables.findUIString(kOkUIText);
     return text ? *text : std::u16string(fallback);
 }

@@ -4,6 +4,7 @@
 
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -16,6 +17,8 @@ constexpr float kOutlineInner = 0.008f - 0.0035f;
 constexpr float kOutlineOuter = 0.012f - 0.0035f;
 constexpr int32_t kOutlineNear = 236;
 constexpr int32_t kOutlineFar = 278;
+constexpr int32_t kCreationRowOffset = 100;
+constexpr int32_t kUndressedSlots[] = {8, 15, 12, 13, 6, 10, 11, 16};
 
 // The equipment slot of an item by the slot type its classification gives: the weapon types 1 and 2 hold
 // slots 0 and 1; the other types name their slot.
@@ -24,6 +27,18 @@ int32_t EquipmentSlotOf(uint8_t slotType)
     return slotType == 1 ? 0 : slotType == 2 ? 1 : slotType;
 }
 } // namespace
+
+const tb_Character_Info* FindCreationCharacterInfo(int32_t classId)
+{
+    return GameTableManager::GetInstance()->FindCharacterInfo(
+        static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep + kCreationRowOffset));
+}
+
+void UndressPreview(CPlayer& player)
+{
+    for (const int32_t slot : kUndressedSlots)
+        player.EquipChange(slot, -1);
+}
 
 bool EquipPreviewItem(CPlayer& player, int32_t itemId, uint8_t upgrade, bool withSubModels)
 {

@@ -4,6 +4,15 @@
 
 class CPlayer;
 class hkvVec3;
+struct tb_Character_Info;
+
+// The most a preview turns in one frame of a mouse drag, in degrees.
+constexpr float kMaxPreviewDragStep = 18.0f;
+
+// The character row a class is created from: row 100 of the class's rows; null when it is missing.
+const tb_Character_Info* FindCreationCharacterInfo(int32_t classId);
+// Empties the equipment slots that dressing a preview fills again.
+void UndressPreview(CPlayer& player);
 
 // Equips the item in the slot its classification gives (with its sub-model set when asked); false, and
 // nothing equipped, when the item or its classification has no row.

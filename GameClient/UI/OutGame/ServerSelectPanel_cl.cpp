@@ -1,5 +1,6 @@
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -10,7 +11,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr uint16_t kPanelTexts[] = {5300, 5301, 5302, 5303, 5304, 5100, 5101, 5102, 49791};
+constexpr uint16_t kServerSelectTexts[] = {5300, 5301, 5302, 5303, 5304, 5100, 5101, 5102, 49791};
 constexpr uint16_t kResponseText = 18753;
 constexpr uint16_t kClosedServerPopup = 18754;
 constexpr uint16_t kMissingServerPopup = 10000;
@@ -63,16 +63,6 @@ std::u16string WideName(const std::string& name)
     return wide;
 }
 
-std::u16string DecimalText(int32_t value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-float Now()
-{
-    return Vision::GetTimer()->GetTime();
-}
 } // namespace
 
 ServerListEntry ServerListEntry::From(const STServerInfo& server)
@@ -139,9 +129,9 @@ void ServerSelectPanel_cl::OnActivate()
     GetOutGameEnvironment().appEngineFlag = true;
     m_connectRequested = false;
     m_mobileAuthRequested = false;
-    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kPanelTexts)));
-    for (uint32_t i = 0; i < std::size(kPanelTexts); ++i)
-        texts.Set(i, VScaleformValue(GetUIString(kPanelTexts[i])));
+    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kServerSelectTexts)));
+    for (uint32_t i = 0; i < std::size(kServerSelectTexts); ++i)
+        texts.Set(i, VScaleformValue(GetUIString(kServerSelectTexts[i])));
     InvokeRoot("SetText", texts);
     UpdateMobileAuthButton();
     RefreshServerList();
@@ -261,7 +251,7 @@ void ServerSelectPanel_cl::ShowEntryWait(int32_t queueNumber)
     m_queue.boxId = kQueueBoxId;
     if (!shown) m_queue.dots = 0;
     m_queue.number = queueNumber;
-    if (m_queue.timeMark == 0.0f) m_queue.timeMark = Now();
+    if (m_queue.timeMark == 0.0f) m_queue.timeMark = FrameClock::GameTime();
     if (MessageBoxDialog_cl* box = GetMessageBox())
     {
         if (shown)
@@ -299,7 +289,7 @@ void ServerSelectPanel_cl::CloseQueueBox()
 void ServerSelectPanel_cl::OnPanelUpdate()
 {
     if (!IsQueueBoxShown()) return;
-    const float now = Now();
+    const float now = FrameClock::GameTime();
     const float elapsed = now - m_queue.timeMark;
     if (elapsed < kQueueDotPeriod) return;
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->UpdateMessageBox(kQueueBoxId, QueueText());

@@ -5,6 +5,8 @@
 class PartyDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 10;
+
     const char* GetClassName() const override { return "PartyDialog_cl"; }
 
     // Whether the local player leads the party, as the party last told the frame.

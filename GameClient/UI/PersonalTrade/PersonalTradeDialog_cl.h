@@ -9,6 +9,10 @@
 class PersonalTradeDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 31;
+    // The message boxes of a running trade; they go when the trade is dropped.
+    static constexpr uint16_t kTradeBoxes[] = {3011, 3012};
+
     const char* GetClassName() const override { return "PersonalTradeDialog_cl"; }
     // Non-zero while a trade runs.
     int32_t GetTradeState() const { return m_tradeState; }

@@ -7,6 +7,8 @@
 class ShopDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 5;
+
     // The shop's item-action modes: 1 repair, 2 decomposition.
     static constexpr int32_t kModeRepair = 1;
     static constexpr int32_t kModeDecomposition = 2;

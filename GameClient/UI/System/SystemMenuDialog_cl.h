@@ -5,5 +5,7 @@
 class SystemMenuDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 36;
+
     const char* GetClassName() const override { return "SystemMenuDialog_cl"; }
 };

@@ -27,7 +27,7 @@ std::string FileNamePart(const std::string& name)
     return part;
 }
 
-bool IsSlot(int32_t slot)
+bool IsHelpSlot(int32_t slot)
 {
     return slot >= 0 && slot < CHelpDataManager::kSlotCount;
 }
@@ -89,7 +89,7 @@ bool CHelpDataManager::Load()
             if (entry.state == kStateNotMet || entry.state == kStateArmed)
             {
                 entry.state = kStateArmed;
-                if (IsSlot(row.alarmSlot))
+                if (IsHelpSlot(row.alarmSlot))
                 {
                     m_slotHelpIds[static_cast<size_t>(row.alarmSlot)] = id;
                     m_slotArmed[static_cast<size_t>(row.alarmSlot)] = true;
@@ -117,7 +117,7 @@ bool CHelpDataManager::Load()
 
 bool CHelpDataManager::CompleteHelpAlarm(int32_t slot)
 {
-    if (!IsSlot(slot) || !m_slotArmed[static_cast<size_t>(slot)]) return false;
+    if (!IsHelpSlot(slot) || !m_slotArmed[static_cast<size_t>(slot)]) return false;
     const int32_t id = m_slotHelpIds[static_cast<size_t>(slot)];
     const auto found = m_entries.find(id);
     if (found == m_entries.end()) return false;

@@ -21,6 +21,9 @@ struct TooltipOption
 
 struct ItemEquipTooltipInfo
 {
+    // The option flag of a row's skill options.
+    static constexpr uint8_t kSkillOptionKind = 2;
+
     uint8_t isEquippedCompare = 0;
     const tb_Item* itemRow = nullptr;
     const tb_Item_Classify* classifyRow = nullptr;

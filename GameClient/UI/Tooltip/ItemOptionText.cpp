@@ -7,7 +7,6 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
 namespace ItemOptionText
@@ -24,12 +23,12 @@ constexpr uint16_t kClassNameTextBase = 24899;
 std::u16string SignedLine(const std::u16string& name, int32_t value, bool percent)
 {
     const char16_t* format = percent ? (value < 0 ? u"%s %d%%" : u"%s +%d%%") : (value < 0 ? u"%s %d" : u"%s +%d");
-    return Bounded(OS::FormatWide(format, name.c_str(), value), kOptionLineLength);
+    return BoundedText(OS::FormatWide(format, name.c_str(), value), kOptionLineLength);
 }
 
 std::u16string NamedValue(const std::u16string& name, int64_t value)
 {
-    return Bounded(FormatText(name, {Decimal(value)}), kOptionLineLength);
+    return BoundedText(FormatText(name, {DecimalText(value)}), kOptionLineLength);
 }
 } // namespace
 
@@ -54,7 +53,7 @@ std::u16string FormatOptionLine(int32_t optionId, int32_t value)
     const std::u16string name = OptionName(optionId, &percent);
     if (name.empty()) return {};
     if (optionId >= kFirstTextOption) return NamedValue(name, value);
-    if (value == 0) return Bounded(name, kOptionLineLength);
+    if (value == 0) return BoundedText(name, kOptionLineLength);
     return SignedLine(name, value, percent);
 }
 
@@ -64,7 +63,7 @@ std::u16string FormatGemOptionPart(int32_t optionId, int32_t value)
     const std::u16string name = OptionName(optionId, &percent);
     if (name.empty()) return {};
     if (optionId < kFirstTextOption) return SignedLine(name, value, percent);
-    if (value == 0) return Bounded(name, kOptionLineLength);
+    if (value == 0) return BoundedText(name, kOptionLineLength);
     return NamedValue(name, value);
 }
 
@@ -85,10 +84,10 @@ void AppendStatLine(int32_t optionId, float value, std::u16string& text)
     }
     else
     {
-        line = FormatText(name, {Decimal(TruncateToInt32(value))});
+        line = FormatText(name, {DecimalText(TruncateToInt32(value))});
     }
     if (!text.empty()) text += u"\n";
-    text += Bounded(std::move(line), kStatLineLength);
+    text += BoundedText(std::move(line), kStatLineLength);
 }
 
 void AppendSkillOptionLine(int32_t skillOptionId, int32_t value, uint8_t classId, std::u16string& text, bool gold)
@@ -97,18 +96,18 @@ void AppendSkillOptionLine(int32_t skillOptionId, int32_t value, uint8_t classId
     if (!row || row->f3_4[1] <= 0) return;
     const std::u16string name = GetUIString(static_cast<uint16_t>(row->f3_4[0]));
     const std::u16string level =
-        FormatUIString(static_cast<uint16_t>(kSkillLevelTextBase + row->f3_4[1]), {Decimal(value)});
+        FormatUIString(static_cast<uint16_t>(kSkillLevelTextBase + row->f3_4[1]), {DecimalText(value)});
     const std::u16string className = GetUIString(static_cast<uint16_t>(kClassNameTextBase + classId));
     std::u16string line = name + u" " + level + u" (" + className + u")";
     if (gold) line = u"<font color = '#E0B94F'>" + line + u"</font>";
     if (!text.empty()) text += u"\n";
-    text += Bounded(std::move(line), kStatLineLength);
+    text += BoundedText(std::move(line), kStatLineLength);
 }
 
 std::u16string DifferenceMarkup(int64_t difference)
 {
-    if (difference > 0) return u"<font color='#00AFFF'>(+" + Decimal(difference) + u")<font color='#FFFFFF'>";
-    if (difference < 0) return u"<font color='#FF0000'>(" + Decimal(difference) + u")<font color='#FFFFFF'>";
+    if (difference > 0) return u"<font color='#00AFFF'>(+" + DecimalText(difference) + u")<font color='#FFFFFF'>";
+    if (difference < 0) return u"<font color='#FF0000'>(" + DecimalText(difference) + u")<font color='#FFFFFF'>";
     return {};
 }
 
@@ -118,16 +117,5 @@ int32_t TruncateToInt32(double value)
     if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
     if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
     return static_cast<int32_t>(value);
-}
-
-std::u16string Decimal(int64_t value)
-{
-    return OS::Utf8ToUtf16(std::to_string(value));
-}
-
-std::u16string Bounded(std::u16string text, size_t length)
-{
-    if (text.size() > length) text.resize(length);
-    return text;
 }
 } // namespace ItemOptionText

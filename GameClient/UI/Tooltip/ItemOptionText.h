@@ -27,10 +27,7 @@ void AppendStatLine(int32_t optionId, float value, std::u16string& text);
 void AppendSkillOptionLine(int32_t skillOptionId, int32_t value, uint8_t classId, std::u16string& text, bool gold);
 // "<font color='#00AFFF'>(+d)<font color='#FFFFFF'>", the red form with the minus sign, or empty for 0.
 std::u16string DifferenceMarkup(int64_t difference);
-std::u16string Bounded(std::u16string text, size_t length);
 // Truncates toward zero; values outside the 32-bit range (products of table values) are held at its ends and
 // a value that is not a number gives 0, instead of converting out of range.
 int32_t TruncateToInt32(double value);
-// The decimal digits of a number, with its minus sign.
-std::u16string Decimal(int64_t value);
 } // namespace ItemOptionText

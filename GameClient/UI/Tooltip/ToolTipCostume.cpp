@@ -31,13 +31,11 @@ constexpr const char16_t* kFashionSlotIcons[] = {
 constexpr size_t kFashionSlots = std::size(kFashionSlotIcons);
 // The fashion slot of each brooch position: hair cap, cloth, pants, hand, foot.
 constexpr size_t kBroachSlots[BroachRecord::kPositions] = {1, 6, 11, 4, 9};
-constexpr uint16_t kSocketCountText = 18180, kSocketCountsText = 18186;
+constexpr uint16_t kCostumeSocketCountText = 18180, kSocketCountsText = 18186;
 constexpr uint16_t kFashionSlotText = 808;
-constexpr uint16_t kDetailTitleText = 18173;
 constexpr uint16_t kBroachTitleText = 807, kWornCostumeText = 53211, kEmptyBroachText = 809;
 constexpr uint16_t kThirdStateText = 18182, kBroachOptionText = 18181;
 constexpr uint16_t kSetRewardText = 18187;
-constexpr uint16_t kCounterATitle = 18178, kCounterAFlagText = 18077;
 constexpr int32_t kWornCostumes = 3;
 constexpr int32_t kThirdStateNumber = 7, kEmptySocketNumber = 1;
 
@@ -133,9 +131,8 @@ void ToolTip_cl::ComposeCostumeTooltip(int32_t clip, const ItemTooltipInfo& reco
         if (first > 0 || second > 0)
         {
             const std::u16string text =
-                second < 1 ? FormatUIString(kSocketCountText, {ItemOptionText::Decimal(first)})
-                           : FormatUIString(kSocketCountsText,
-                                            {ItemOptionText::Decimal(first), ItemOptionText::Decimal(second)});
+                second < 1 ? FormatUIString(kCostumeSocketCountText, {DecimalText(first)})
+                           : FormatUIString(kSocketCountsText, {DecimalText(first), DecimalText(second)});
             InvokeClip(clip, "SetSocketRandomOption", VScaleformValueArg{text});
         }
     }

@@ -19,18 +19,14 @@
 namespace
 {
 constexpr uint16_t kWornTitleText = 751;
-constexpr uint16_t kDurabilityText = 774;
 constexpr uint16_t kTablePrefixText = 19698, kOwnedPrefixText = 19699;
 constexpr uint16_t kAttackSuffixText = 48016, kDefenceSuffixText = 48017;
-constexpr uint16_t kRolledCountText = 796, kSocketCountText = 18172;
-constexpr uint16_t kDetailTitleText = 18173, kDescriptionKeyText = 18174;
+constexpr uint16_t kRolledCountText = 796, kEquipmentSocketCountText = 18172;
+constexpr uint16_t kDescriptionKeyText = 18174;
 constexpr uint16_t kSetEffectsText = 18175;
-constexpr uint16_t kFirstSocketTitle = 18176, kSocketTitle = 48019;
 constexpr uint16_t kEmptySocketText = 18184, kLockedSocketText = 18185;
 constexpr uint16_t kUpgradeOptionText = 18192;
-constexpr uint16_t kUpgradeCountTitle = 18177, kCounterATitle = 18178, kCounterBTitle = 18179,
-                   kCounterAFlagText = 18077;
-constexpr uint8_t kSkillOptionKind = 2;
+constexpr uint16_t kUpgradeCountTitle = 18177, kCounterBTitle = 18179;
 constexpr uint8_t kFirstWeaponType = 1;
 constexpr int32_t kSetTiers = 5;
 constexpr int32_t kSetEffectsPerTier = 4;
@@ -109,7 +105,7 @@ std::u16string GemText(const ItemSocketEntry& entry, const tb_Item* gem, const S
         for (size_t i = 0; i < gem->optionKinds.size(); ++i)
         {
             const int32_t id = gem->optionKinds[i];
-            if (id == 0 || gem->optionFlags[i] == kSkillOptionKind) continue;
+            if (id == 0 || gem->optionFlags[i] == ItemEquipTooltipInfo::kSkillOptionKind) continue;
             const bool applies =
                 item.extraValues[0] > 0 ? IsAttackOption(id) : IsDefenceOption(id) && item.extraValues[1] > 0;
             if (!applies) continue;
@@ -186,7 +182,7 @@ void ToolTip_cl::ComposeEquipmentTooltip(int32_t clip, const ItemEquipTooltipInf
             }
         }
         InvokeClip(clip, "SetItemPrefixInfo",
-                   VScaleformValueArg{table, ItemOptionText::Bounded(prefixTitle, ItemOptionText::kOptionLineLength),
+                   VScaleformValueArg{table, BoundedText(prefixTitle, ItemOptionText::kOptionLineLength),
                                       MakeTextArray(lines)});
     }
 
@@ -271,7 +267,7 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
         {
             optionShown = true;
             if (const tb_Socket* socket = tables.FindSocket(row.socketId))
-                socketText = FormatUIString(kSocketCountText, {ItemOptionText::Decimal(socket->f2_4[1])});
+                socketText = FormatUIString(kEquipmentSocketCountText, {DecimalText(socket->f2_4[1])});
         }
     }
     else if (!record.randomOptions.empty())
@@ -291,8 +287,8 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
                 for (size_t e = 0; e < entries; ++e)
                 {
                     if (static_cast<int16_t>(random->f5_29[e]) != option.id) continue;
-                    ranges.SetElement(k, VScaleformValue(u"[" + ItemOptionText::Decimal(random->f30_79[e]) + u"-" +
-                                                         ItemOptionText::Decimal(random->f30_79[25 + e]) + u"]"));
+                    ranges.SetElement(k, VScaleformValue(u"[" + DecimalText(random->f30_79[e]) + u"-" +
+                                                         DecimalText(random->f30_79[25 + e]) + u"]"));
                     break;
                 }
             }
@@ -334,7 +330,7 @@ void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& r
         for (int32_t effect = 0; effect < kSetEffectsPerTier; ++effect)
         {
             const SetEffect entry = SetEffectOf(set, tier, effect);
-            if (entry.kind == kSkillOptionKind)
+            if (entry.kind == ItemEquipTooltipInfo::kSkillOptionKind)
                 ItemOptionText::AppendSkillOptionLine(entry.optionId, ItemOptionText::TruncateToInt32(entry.value),
                                                       record.itemRow->classId, text, false);
             else

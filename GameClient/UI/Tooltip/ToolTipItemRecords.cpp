@@ -11,6 +11,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-constexpr const char* kInGamePanelClass = "InGamePanel_cl";
-constexpr uint8_t kSkillOptionKind = 2;
 constexpr int32_t kModeMinimumBit = 0x02, kModeRangeBit = 0x01;
 constexpr int32_t kWornContainer = 1;
 
@@ -157,7 +156,8 @@ void CollectOptions(ItemEquipTooltipInfo& record, const tb_Item& row, const STIt
     {
         if (row.optionKinds[i] == 0) continue;
         const TooltipOption option{static_cast<int16_t>(row.optionKinds[i]), row.optionValues[i]};
-        (row.optionFlags[i] == kSkillOptionKind ? record.specialOptions : record.baseOptions).push_back(option);
+        (row.optionFlags[i] == ItemEquipTooltipInfo::kSkillOptionKind ? record.specialOptions : record.baseOptions)
+            .push_back(option);
     }
     for (const STItemOption& option : item.options)
         if (option.kind != 0) record.randomOptions.push_back({option.kind, option.value});
@@ -200,7 +200,7 @@ bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMa
     const tb_Item* row = tables.GetItem(static_cast<uint32_t>(item.itemId));
     const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
     const tb_item_script* script = row ? tables.Find<tb_item_script>(row->Item_Script_ID) : nullptr;
-    if (!classify || !script || !FindPanel(kInGamePanelClass)) return false;
+    if (!classify || !script || !FindPanel(InGamePanel_cl::kName)) return false;
 
     record.isEquippedCompare = compare ? 1 : 0;
     record.itemRow = row;
@@ -273,5 +273,6 @@ bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const Ite
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
-           GetTooltipLocalPlayer() != nullptr && FindPanel(kInGamePanelClass) && environment.hasDialogForContainer(kWornContainer);
+           GetTooltipLocalPlayer() != nullptr && FindPanel(InGamePanel_cl::kName) &&
+           environment.hasDialogForContainer(kWornContainer);
 }

@@ -26,7 +26,6 @@ namespace
 constexpr uint8_t kConditionBroken = 2;
 constexpr uint8_t kNoLevelCategories[] = {25, 28};
 constexpr uint16_t kLevelLabelText = 773;
-constexpr uint16_t kFirstSocketTitle = 18176, kSocketTitle = 48019;
 constexpr uint16_t kUpgradeableText = 756, kFirstMarkerText = 757, kSecondMarkerText = 755;
 constexpr uint16_t kLimitDateTitle = 18054, kLimitDateText = 18052;
 constexpr uint16_t kDailyUseText = 21040;
@@ -64,7 +63,7 @@ std::u16string ClassName(uint8_t classId)
     return CopyCharacterClassName(classId, buffer) ? std::u16string(buffer) : std::u16string();
 }
 
-const tb_item_script* ScriptOf(uint32_t itemId)
+const tb_item_script* ItemScriptOf(uint32_t itemId)
 {
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Item* row = tables.GetItem(itemId);
@@ -131,7 +130,7 @@ void ToolTip_cl::AppendItemIdLine(std::u16string& text, uint32_t itemId)
     const CMyPlayer* player = GetTooltipLocalPlayer();
     if (!player || player->m_permissionLevel <= 0) return;
     if (!text.empty()) text += u"\n";
-    text += ItemOptionText::Bounded(OS::FormatWide(u"Item ID : %d", static_cast<int32_t>(itemId)), kItemIdLineLength);
+    text += BoundedText(OS::FormatWide(u"Item ID : %d", static_cast<int32_t>(itemId)), kItemIdLineLength);
 }
 
 std::vector<std::u16string> ToolTip_cl::GetFlagTexts(const tb_Item& itemRow)
@@ -229,7 +228,7 @@ void ToolTip_cl::SetItemSocketProperties(int32_t clip, int32_t slotCount, int32_
         const ItemSocketEntry* entry = sockets ? sockets->Get(i) : nullptr;
         const bool open = i < openCount;
         icons.push_back(open && entry && entry->gemItemId != 0
-                            ? IconPath(ScriptOf(static_cast<uint32_t>(entry->gemItemId)))
+                            ? IconPath(ItemScriptOf(static_cast<uint32_t>(entry->gemItemId)))
                             : std::u16string());
         locked.emplace_back(!open);
     }
@@ -282,9 +281,9 @@ void ToolTip_cl::SetItemLimitDate(int32_t clip, const STItemInfo& item)
     const time_t expiry = static_cast<time_t>(item.limitDate);
     std::tm local{};
     const bool converted = item.limitDate > 0 && localtime_r(&expiry, &local) != nullptr;
-    const std::u16string year = ItemOptionText::Decimal(converted ? local.tm_year + 1900 : 0);
-    const std::u16string month = ItemOptionText::Decimal(converted ? local.tm_mon + 1 : 0);
-    const std::u16string day = ItemOptionText::Decimal(converted ? local.tm_mday : 0);
+    const std::u16string year = DecimalText(converted ? local.tm_year + 1900 : 0);
+    const std::u16string month = DecimalText(converted ? local.tm_mon + 1 : 0);
+    const std::u16string day = DecimalText(converted ? local.tm_mday : 0);
     const std::u16string hour = converted ? OS::FormatWide(u"%02d", local.tm_hour) : std::u16string(u"-1");
     const std::u16string minute = converted ? OS::FormatWide(u"%02d", local.tm_min) : std::u16string(u"-1");
     VScaleformValueArg args(2);
@@ -297,14 +296,13 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
                                     bool secondFlag)
 {
     if (!scriptRow || scriptRow->description.empty() || scriptRow->description.front() == u'0') return;
-    std::u16string text = ItemOptionText::Bounded(std::u16string(scriptRow->description), kDescriptionLength);
+    std::u16string text = BoundedText(std::u16string(scriptRow->description), kDescriptionLength);
     const tb_Item_Classify* classify = GameTableManager::GetInstance()->FindItemClassify(itemRow.Item_Classify);
     if (classify && classify->useKind == kDailyUseKind)
     {
         const TooltipEnvironment& environment = GetTooltipEnvironment();
         const int32_t used = environment.itemUseCount(kDailyUseKind);
-        std::u16string line =
-            FormatUIString(kDailyUseText, {ItemOptionText::Decimal(used), ItemOptionText::Decimal(kDailyUseLimit)});
+        std::u16string line = FormatUIString(kDailyUseText, {DecimalText(used), DecimalText(kDailyUseLimit)});
         if (used >= kDailyUseLimit)
             line += u"\n" + (environment.itemUseResetText());
         if (!line.empty())

@@ -24,7 +24,6 @@ constexpr uint16_t kPropertyTitleText = 45201, kPropertyLevelText = 728;
 constexpr uint16_t kFirstRequirementText = 572, kSecondRequirementText = 573;
 constexpr size_t kLevelTextLength = 1023;
 constexpr size_t kPropertyNextLength = 256;
-constexpr int32_t kFullIconAge = 15;
 
 enum LearnState : int32_t
 {
@@ -36,7 +35,7 @@ enum LearnState : int32_t
 std::u16string LevelText(uint16_t textId, int32_t level)
 {
     const std::u16string label = GetUIString(textId);
-    return ItemOptionText::Bounded(OS::FormatWide(u"%s %d", label.c_str(), level), kLevelTextLength);
+    return BoundedText(OS::FormatWide(u"%s %d", label.c_str(), level), kLevelTextLength);
 }
 
 // The icon of a linked skill; empty without its rows or when the name marks no icon ("0...").
@@ -183,14 +182,12 @@ void ToolTip_cl::FillSkillPropertyTooltip(const tb_Divergence* property, int32_t
     const std::u16string nextLabel = GetUIString(kNextLevelText);
     if (next && !nextLabel.empty())
     {
-        const std::u16string levelPart =
-            FormatUIString(kPropertyLevelText, {ItemOptionText::Decimal(next->variantNumber)});
-        nextText = ItemOptionText::Bounded(OS::FormatWide(u"%s %s", nextLabel.c_str(), levelPart.c_str()),
-                                           kPropertyNextLength);
+        const std::u16string levelPart = FormatUIString(kPropertyLevelText, {DecimalText(next->variantNumber)});
+        nextText = BoundedText(OS::FormatWide(u"%s %s", nextLabel.c_str(), levelPart.c_str()), kPropertyNextLength);
     }
     VScaleformValueArg args(13);
     args.Set(0, NarrowIconPath(property->f12));
-    args.Set(1, FormatUIString(kPropertyTitleText, {skillName, ItemOptionText::Decimal(property->variantNumber)}));
+    args.Set(1, FormatUIString(kPropertyTitleText, {skillName, DecimalText(property->variantNumber)}));
     args.Set(2, GetUIString(kTitleTextB));
     args.Set(3, GetUIString(kTitleTextA));
     args.Set(4, skill ? std::u16string(skill->description) : std::u16string());

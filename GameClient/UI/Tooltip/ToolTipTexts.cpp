@@ -14,11 +14,10 @@
 
 namespace
 {
-constexpr uint16_t kDurabilityTitleText = 466, kDurabilityText = 774;
+constexpr uint16_t kDurabilityTitleText = 466;
 // The worn equipment the overview lists, in this order.
 constexpr int32_t kDurabilityTypes[] = {1, 151, 161, 171, 181};
 constexpr size_t kDurabilityNameLength = 128;
-constexpr int32_t kKeyPressed = 0, kKeyReleased = 1;
 } // namespace
 
 void ToolTip_cl::SetInfoToolTip(const std::u16string& title, const std::u16string& text)
@@ -54,8 +53,8 @@ void ToolTip_cl::ShowDurabilityInfo()
         const tb_item_script* script = slot->GetScriptRow();
         const std::u16string name = script ? std::u16string(script->itemName) : std::u16string();
         const uint8_t level = slot->GetItem().upgradeLevel;
-        values.emplace_back(ItemOptionText::Bounded(level != 0 ? OS::FormatWide(u"%s + %d", name.c_str(), level) : name,
-                                                    kDurabilityNameLength));
+        values.emplace_back(
+            BoundedText(level != 0 ? OS::FormatWide(u"%s + %d", name.c_str(), level) : name, kDurabilityNameLength));
         values.emplace_back(slot->GetItemRow() ? static_cast<int32_t>(slot->GetItemRow()->grade) : 0);
         values.emplace_back(static_cast<int32_t>(slot->GetItem().endurance));
     }

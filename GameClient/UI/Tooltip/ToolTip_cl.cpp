@@ -15,6 +15,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/VUserInterfaceCard.h"
@@ -25,7 +26,6 @@
 
 namespace
 {
-constexpr const char* kInGamePanelClass = "InGamePanel_cl";
 constexpr uint32_t kPlayerRatioStat = 24;
 constexpr float kRatioLevelFactor = 50.0f;
 // The status explanations by stat index; the seventh is 30044, not 30043.
@@ -59,7 +59,7 @@ std::u16string RemainingTimeText(int64_t seconds)
     const uint16_t texts[] = {kHourText, kMinuteText, kSecondText};
     std::u16string text;
     for (size_t i = 0; i < 3; ++i)
-        if (parts[i] > 0) text += FormatUIString(texts[i], {ItemOptionText::Decimal(parts[i])});
+        if (parts[i] > 0) text += FormatUIString(texts[i], {DecimalText(parts[i])});
     return text;
 }
 } // namespace
@@ -129,7 +129,7 @@ bool ToolTip_cl::InvokeClip(int32_t clip, const char* function) const
 VScaleformValue ToolTip_cl::MakeArray(const std::vector<VScaleformValue>& values)
 {
     VScaleformValue array;
-    const QuillmarshPanelBase_cl* panel = FindPanel(kInGamePanelClass);
+    const QuillmarshPanelBase_cl* panel = FindPanel(InGamePanel_cl::kName);
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
     if (!movie || !movie->CreateArray(array)) return VScaleformValue();
     for (const VScaleformValue& value : values)
@@ -283,7 +283,7 @@ void ToolTip_cl::ShowStatTooltip(int32_t index, int32_t value)
     const tb_Tooltip_String* row =
         GameTableManager::GetInstance()->GetTooltipString(kStatTooltipIds[static_cast<size_t>(index)]);
     if (!row) return;
-    SetInfoToolTip(row->texts[0], FormatText(std::u16string_view(row->texts[1]), {ItemOptionText::Decimal(value)}));
+    SetInfoToolTip(row->texts[0], FormatText(std::u16string_view(row->texts[1]), {DecimalText(value)}));
     InvokeClip(kMainClip, "SetTooltipBG");
     CompleteFill(kKindStat);
 }

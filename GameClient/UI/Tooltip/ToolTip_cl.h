@@ -54,6 +54,8 @@ public:
     // Keyboard-buffer key codes of the two extra pages of an item tooltip, and the key states taken.
     static constexpr int32_t kDetailKey = 129;
     static constexpr int32_t kDescriptionKey = 131;
+    static constexpr int32_t kKeyPressed = 0;
+    static constexpr int32_t kKeyReleased = 1;
 
     // A skill of the skill tree as the skill dialogs pass it.
     struct SkillSlot
@@ -178,6 +180,14 @@ public:
     static const MovieCallback<ToolTip_cl> kCallbacks[];
 
 private:
+    // The UI texts that more than one part of the item tooltips shows.
+    static constexpr uint16_t kDetailTitleText = 18173;
+    static constexpr uint16_t kDurabilityText = 774;
+    static constexpr uint16_t kFirstSocketTitle = 18176;
+    static constexpr uint16_t kSocketTitle = 48019;
+    static constexpr uint16_t kCounterATitle = 18178;
+    static constexpr uint16_t kCounterAFlagText = 18077;
+
     void OnLoadTooltip(const VOnExternalInterfaceCall& call);
     void OnClickTooltipClose(const VOnExternalInterfaceCall& call);
 

@@ -13,6 +13,7 @@ class CPlayer;
 class QuillmarshContextMenu_cl : public QuillmarshUIBase_cl
 {
 public:
+    static constexpr int32_t kWidgetIndex = 5;
     static constexpr size_t kMaxLabelLength = 79;
     static constexpr int32_t kMenuType = 0;
     static constexpr int32_t kNoTarget = -1;

@@ -25,7 +25,7 @@ const std::u16string& ChosenIcon(const tb_Akashic_Records& record)
     return (age >= kFullIconAge || alternative.size() < 2) ? icon : alternative;
 }
 
-std::string IconFile(const tb_Akashic_Records& record)
+std::string CardIconFile(const tb_Akashic_Records& record)
 {
     return OS::Format("%s.png", WideToStdString(ChosenIcon(record).c_str()).c_str());
 }
@@ -65,7 +65,7 @@ void VUserInterfaceCard::UpdateSlotInfo(bool show, int32_t, const VScaleformValu
     {
         m_slotFlags |= kSlotShown;
         if (!cellClip.IsUndefined() && m_recordRow)
-            cellClip.Apply("AkashicInit", VScaleformValueArg{m_slotIndex, VScaleformValue(IconFile(*m_recordRow))});
+            cellClip.Apply("AkashicInit", VScaleformValueArg{m_slotIndex, VScaleformValue(CardIconFile(*m_recordRow))});
         return;
     }
     m_slotFlags &= ~kSlotShown;
@@ -75,7 +75,7 @@ void VUserInterfaceCard::UpdateSlotInfo(bool show, int32_t, const VScaleformValu
 
 VString VUserInterfaceCard::GetIconPath() const
 {
-    return m_recordRow ? VString(IconFile(*m_recordRow).c_str()) : VString();
+    return m_recordRow ? VString(CardIconFile(*m_recordRow).c_str()) : VString();
 }
 
 int32_t VUserInterfaceCard::GetGradeClass() const

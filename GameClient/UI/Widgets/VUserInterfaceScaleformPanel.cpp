@@ -30,7 +30,7 @@ constexpr int32_t kQuadTransparency = 2;
 constexpr uint32_t kQuadStateFlags = 1u;
 constexpr uint32_t kQuadRenderOrder = 0x80000u;
 constexpr uint32_t kQuadObjectFlag = 0x20u;
-constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
+constexpr uint32_t kQuadVisibleBitmask = 0xFFFFFFFFu;
 constexpr int32_t kQuadVertexStride = 20;
 
 // A quad as a triangle strip: position, then texture coordinates.
@@ -52,7 +52,7 @@ VScaleformTexture* AsMovieTexture(VTextureObject* texture)
 }
 
 // Where the camera is: the logic camera's eye, else the main view's camera.
-hkvVec3 CameraPosition()
+hkvVec3 ViewerPosition()
 {
     if (const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) return camera->m_vEyePos;
     return VisRenderContext_cl::GetMainRenderContext()->GetCamera()->GetPosition();
@@ -94,7 +94,7 @@ bool VUserInterfaceScaleformPanel::BuildQuad(const char* techniqueName, const Di
     VSmartPtr<VCompiledTechnique> technique(LoadTechnique(kShaderLibrary, techniqueName));
     if (!CreateMesh(technique.GetPtr(), m_texture.GetPtr())) return false;
     m_meshObject = new VisMeshBufferObject_cl(m_meshBuffer.GetPtr());
-    m_meshObject->SetVisibleBitmask(kVisibleEverywhere);
+    m_meshObject->SetVisibleBitmask(kQuadVisibleBitmask);
     m_meshObject->SetUserData(m_parameters.data());
     m_meshObject->SetOrder(kQuadRenderOrder);
     m_meshObject->SetObjectFlag(kQuadObjectFlag);
@@ -177,13 +177,13 @@ bool VUserInterfaceScaleformPanel::Update(float)
 {
     if (!m_meshObject || !m_owner || !m_visible) return true;
     const float range = m_parameters[3];
-    const hkvVec3 apart = m_owner->GetPosition() - CameraPosition();
+    const hkvVec3 apart = m_owner->GetPosition() - ViewerPosition();
     if (apart.getLengthSquared() > range * range || !m_owner->HasMesh())
     {
         m_meshObject->SetVisibleBitmask(0);
         return true;
     }
-    m_meshObject->SetVisibleBitmask(kVisibleEverywhere);
+    m_meshObject->SetVisibleBitmask(kQuadVisibleBitmask);
     m_meshObject->SetPosition(m_owner->GetPosition() + m_offset);
     return true;
 }

@@ -23,20 +23,7 @@ constexpr uint16_t kTextCreditGrade = 21002, kTextListButton = 312, kTextGradeLo
                    kTextStockDaily = 18915, kTextStockWeekly = 18916;
 constexpr uint32_t kListValues = 18;
 
-// Null when the text row is missing.
-const std::u16string* FindUIText(uint16_t id)
-{
-    const UITextTables& tables = GetUITextTables();
-    return tables.findUIString(id);
-}
-
-std::u16string Cut(std::u16string text)
-{
-    if (text.size() > kMaxText) text.resize(kMaxText);
-    return text;
-}
-
-std::string IconFile(const tb_item_script& script)
+std::string ItemIconFile(const tb_item_script& script)
 {
     return OS::Format("%s.png", WideToStdString(script.iconName.c_str()).c_str());
 }
@@ -59,7 +46,7 @@ void SetItemColumns(VScaleformValueArg& args, const tb_Item& item, const tb_Item
                     const tb_item_script& script)
 {
     args.Set(1, VScaleformValue(OS::Format("%d", static_cast<int32_t>(item.requiredLevel))));
-    args.Set(3, VScaleformValue(IconFile(script)));
+    args.Set(3, VScaleformValue(ItemIconFile(script)));
     args.Set(4, VScaleformValue(GetSlotMaskIconPath(item.grade)));
     args.Set(9, VScaleformValue(LevelAndClassValue(item, classify)));
     args.Set(10, VScaleformValue(static_cast<int32_t>(item.grade)));
@@ -108,7 +95,7 @@ bool VUserInterfaceShopSlot::Init(int32_t index, const tb_Shop& shopRow)
 void VUserInterfaceShopSlot::AddListRow(int32_t npcId, bool useBuyPrice, const VScaleformValue& listClip)
 {
     m_slotFlags |= kSlotShown;
-    const std::u16string* listText = FindUIText(kTextListButton);
+    const std::u16string* listText = GetUITextTables().findUIString(kTextListButton);
     if (!m_itemRow || !m_classifyRow || !m_scriptRow || !m_shopRow || !listText) return;
     const tb_Shop& shop = *m_shopRow;
     const tb_Item& item = *m_itemRow;
@@ -126,15 +113,17 @@ void VUserInterfaceShopSlot::AddListRow(int32_t npcId, bool useBuyPrice, const V
     const int64_t price = static_cast<int64_t>(unitPrice) * shop.quantity;
 
     VScaleformValueArg args(kListValues);
-    args.Set(0, VScaleformValue(Cut(m_scriptRow->itemName)));
+    args.Set(0, VScaleformValue(BoundedText(m_scriptRow->itemName, kMaxText)));
     SetItemColumns(args, item, *m_classifyRow, *m_scriptRow);
-    args.Set(2, VScaleformValue(Cut(shop.creditGrade != 0 ? FormatUIStringNumber(kTextCreditGrade, shop.creditGrade)
-                                                          : GetUIString(m_classifyRow->f16_17[0]))));
+    args.Set(
+        2, VScaleformValue(BoundedText(shop.creditGrade != 0 ? FormatUIStringNumber(kTextCreditGrade, shop.creditGrade)
+                                                             : GetUIString(m_classifyRow->f16_17[0]),
+                                       kMaxText)));
     args.Set(5, VScaleformValue(shop.purchaseLimitKind == 0 ? OS::Format("%d", static_cast<int32_t>(shop.quantity))
                                                             : std::string()));
     args.Set(6, VScaleformValue(price));
     args.Set(7, VScaleformValue(m_slotIndex));
-    args.Set(8, VScaleformValue(Cut(*listText)));
+    args.Set(8, VScaleformValue(BoundedText(*listText, kMaxText)));
     args.Set(11, VScaleformValue(static_cast<int32_t>(shop.currencyKind)));
     args.Set(12, VScaleformValue(gradeLocked || soldOut));
     args.Set(13, VScaleformValue(gradeLocked));
@@ -155,7 +144,7 @@ void AddSellListRow(const STItemInfo& record, int32_t listIndex, const VScalefor
     const tb_Item* item = tables.GetItem(static_cast<uint32_t>(record.itemId));
     const tb_item_script* script = item ? tables.Find<tb_item_script>(item->Item_Script_ID) : nullptr;
     const tb_Item_Classify* classify = item ? tables.FindItemClassify(item->Item_Classify) : nullptr;
-    const std::u16string* listText = FindUIText(kTextListButton);
+    const std::u16string* listText = GetUITextTables().findUIString(kTextListButton);
     if (!item || !script || !classify || !listText) return;
 
     std::u16string name = script->itemName;
@@ -165,13 +154,13 @@ void AddSellListRow(const STItemInfo& record, int32_t listIndex, const VScalefor
     const int64_t price = static_cast<int64_t>(destroyed ? 1u : item->salePrice) * record.count;
 
     VScaleformValueArg args(kListValues);
-    args.Set(0, VScaleformValue(Cut(name)));
+    args.Set(0, VScaleformValue(BoundedText(name, kMaxText)));
     SetItemColumns(args, *item, *classify, *script);
-    args.Set(2, VScaleformValue(Cut(GetUIString(classify->f16_17[0]))));
+    args.Set(2, VScaleformValue(BoundedText(GetUIString(classify->f16_17[0]), kMaxText)));
     args.Set(5, VScaleformValue(OS::Format("%d", static_cast<int32_t>(record.count))));
     args.Set(6, VScaleformValue(price));
     args.Set(7, VScaleformValue(listIndex));
-    args.Set(8, VScaleformValue(Cut(*listText)));
+    args.Set(8, VScaleformValue(BoundedText(*listText, kMaxText)));
     args.Set(11, VScaleformValue(1));
     args.Set(12, VScaleformValue(false));
     args.Set(13, VScaleformValue(false));
