@@ -28,7 +28,7 @@
 namespace
 {
 constexpr int32_t kScatterTries = 10;
-constexpr float kSummonGroundProbe = 200.0f;
+constexpr float kSummonHeightProbe = 200.0f;
 constexpr int32_t kFadeInKind = 4;
 constexpr float kPickBaseLength = 2500.0f;
 constexpr float kPickBaseOffset = 200.0f;
@@ -126,7 +126,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
         for (int32_t attempt = 0; attempt < kScatterTries; ++attempt)
         {
             position = ScatterStep(position, yaw, fields.ScatterRadius());
-            if (summoner.GetHeight(position, kSummonGroundProbe, nullptr, 0)) break;
+            if (summoner.GetHeight(position, kSummonHeightProbe, nullptr, 0)) break;
         }
     }
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -227,7 +227,7 @@ hkvVec3 CMySkillList::PickGroundTarget()
         const hkvVec3 towards(point.x - m_vGroundPick.x, point.y - m_vGroundPick.y, 0.0f);
         const float distance = towards.getLength();
         if (distance > step) point = m_vGroundPick + towards * (step / distance);
-        player->GetHeight(point, kSummonGroundProbe, nullptr, 0);
+        player->GetHeight(point, kSummonHeightProbe, nullptr, 0);
     }
     m_fGroundPickTime = now;
     m_vGroundPick = point;

@@ -15,7 +15,7 @@ float Number(const std::vector<std::string>& words, size_t index, float fallback
     return index < words.size() ? std::strtof(words[index].c_str(), nullptr) : fallback;
 }
 
-const char* Word(const std::vector<std::string>& words, size_t index)
+const char* WordOrNull(const std::vector<std::string>& words, size_t index)
 {
     return index < words.size() ? words[index].c_str() : nullptr;
 }
@@ -145,9 +145,9 @@ void CutScene::Raise(const Event& event)
     else if (event.kind == "script")
     {
         VScriptFunctionDataObject_cl data(&Callback(GamePlugInCallback::kScriptFunction));
-        data.m_szFunction = Word(w, 0);
+        data.m_szFunction = WordOrNull(w, 0);
         for (size_t i = 0; i < 4; ++i)
-            data.m_szArgs[i] = Word(w, i + 1);
+            data.m_szArgs[i] = WordOrNull(w, i + 1);
         data.m_pSender->TriggerCallbacks(&data);
     }
     else if (event.kind == "mute")
@@ -160,8 +160,8 @@ void CutScene::Raise(const Event& event)
     {
         VPlayerDoubleDataObject_cl data(&Callback(GamePlugInCallback::kPlayerDouble));
         data.m_bShow = Byte(w, 0);
-        data.m_sAnimation = Word(w, 1) ? w[1] : "";
-        data.m_sAnchorKey = Word(w, 2) && w[2] != "-" ? w[2] : "";
+        data.m_sAnimation = WordOrNull(w, 1) ? w[1] : "";
+        data.m_sAnchorKey = WordOrNull(w, 2) && w[2] != "-" ? w[2] : "";
         data.m_vOffset = hkvVec3(Number(w, 3), Number(w, 4), Number(w, 5));
         data.m_fYaw = Number(w, 6);
         data.m_pSender->TriggerCallbacks(&data);
@@ -171,7 +171,7 @@ void CutScene::Raise(const Event& event)
     else if (event.kind == "video")
     {
         VGamePlugInNameDataObject data(&Callback(GamePlugInCallback::kVideoPlay));
-        data.m_szName = Word(w, 0);
+        data.m_szName = WordOrNull(w, 0);
         data.m_pSender->TriggerCallbacks(&data);
     }
     else if (event.kind == "videoend")

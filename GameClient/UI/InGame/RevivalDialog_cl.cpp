@@ -69,7 +69,7 @@ constexpr uint8_t kReviveByPayment = 4;
 constexpr uint8_t kRuleNoRevival = 1;
 constexpr uint8_t kRuleBattleOperation = 2;
 
-const tb_Maze_Info* MazeRowOfCurrentWorld()
+const tb_Maze_Info* MazeRowOfThisMaze()
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -79,7 +79,7 @@ const tb_Maze_Info* MazeRowOfCurrentWorld()
 
 bool IsInPlaceMaze()
 {
-    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
+    const tb_Maze_Info* maze = MazeRowOfThisMaze();
     return maze && (maze->kind == kArenaMazeKind || maze->kind == kRaidMazeKind);
 }
 
@@ -326,7 +326,7 @@ void RevivalDialog_cl::RefreshRevivalType()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || !GetInGamePanel() || m_revivalType == kTypePartyOffer) return;
     int32_t type = m_revivalType;
-    if (const tb_Maze_Info* maze = MazeRowOfCurrentWorld())
+    if (const tb_Maze_Info* maze = MazeRowOfThisMaze())
     {
         const uint8_t rule = MazeFields::RevivalRule(*maze);
         if (rule == kRuleNoRevival)
@@ -355,7 +355,7 @@ int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
 
 bool RevivalDialog_cl::ShowRemainingRevivals()
 {
-    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
+    const tb_Maze_Info* maze = MazeRowOfThisMaze();
     const uint8_t limit = maze ? MazeFields::RevivalLimit(*maze) : 0;
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || limit == 0) return false;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
@@ -367,7 +367,7 @@ bool RevivalDialog_cl::ShowRemainingRevivals()
 
 void RevivalDialog_cl::ClearRemainingRevivals()
 {
-    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
+    const tb_Maze_Info* maze = MazeRowOfThisMaze();
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || MazeFields::RevivalLimit(*maze) == 0) return;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
                 VScaleformValueArg{VScaleformValue(u""), VScaleformValue(0), VScaleformValue(0)});
