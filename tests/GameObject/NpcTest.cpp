@@ -369,7 +369,6 @@ TEST_F(NpcTest, AVisibilityChangeInAMazeIsReportedUnlessTheMazeIsOfAQuietKind)
     world.m_currentWorldId = previousWorld;
     Testing::GiveBackSocket(socket);
 }
-} // namespace
 
 TEST_F(NpcTest, TheBodyPartBecomesTheMeshAndTheOtherPartsEntitiesTheMouseCanPick)
 {
@@ -471,3 +470,4 @@ TEST_F(NpcTest, AHiddenNpcThatIsShownStartsItsParticles)
     npc->SetShow(true);
     EXPECT_TRUE(particles->IsInitialized());
 }
+} // namespace

@@ -491,7 +491,6 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
         EXPECT_EQ(watcher.m_bSightTriggered, c.fires ? 1 : 0);
     }
 }
-} // namespace
 
 // A character is entered into the game before it is given its action data: the actions of that data must still
 // become its sequences, or no skill of it could play a stage of its action data.
@@ -504,3 +503,4 @@ TEST_F(SkillActionTest, ACreatedCharacterPlaysTheActionsOfItsActionDataAsSequenc
     EXPECT_EQ(created->GetAnimName(created->GetCurrentAnimKey()), "Cast_Start");
     EXPECT_TRUE(created->IsStatus(OBJ_STATUS_SKILL));
 }
+} // namespace

@@ -11,7 +11,6 @@ namespace
 class DisconnectBoxTest : public Testing::UITestFixture
 {
 };
-} // namespace
 
 TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
 {
@@ -38,3 +37,4 @@ TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
     Vision::SetApplication(nullptr);
     EXPECT_TRUE(log.Contains("CQMSocket::OnDisConnect() -> g_spApp->Quit()"));
 }
+} // namespace

@@ -48,7 +48,6 @@ struct Message
     std::vector<uint8_t> bytes;
     std::unique_ptr<XPacket> packet = std::make_unique<XPacket>();
 };
-} // namespace
 
 class RemoteSnapshotTest : public ::testing::Test
 {
@@ -105,3 +104,4 @@ TEST_F(RemoteSnapshotTest, AMessageWithNoObserverIsReportedAndDropped)
     hub.SetCurrentPacket(nullptr);
     EXPECT_EQ(hub.GetPacket(), nullptr);
 }
+} // namespace

@@ -40,7 +40,6 @@ protected:
         return false;
     }
 };
-} // namespace
 
 // Whether the password request went out at once or was held under the packet lock, sent or dropped with the
 // socket, neither its pooled send buffer nor the held copy of it goes back to the heap holding the password.
@@ -87,3 +86,4 @@ TEST_F(SecretWipeTest, APasswordLeavesNoCopyInTheMemoryTheTransportGivesBack)
         EXPECT_EQ(peer.Received().size(), c.sent ? 1u : 0u);
     }
 }
+} // namespace

@@ -30,7 +30,6 @@ protected:
     OS::CompletionPort port;
     OS::Overlapped first, second;
 };
-} // namespace
 
 TEST_F(CompletionPortTest, AReceiveCompletesWithTheBytesThatArrived)
 {
@@ -112,3 +111,4 @@ TEST_F(CompletionPortTest, PostedMarkersArriveInOrder)
     port.GetQueuedCompletion(done);
     EXPECT_EQ(done.overlapped, OS::CompletionPort::StopMarker());
 }
+} // namespace
