@@ -124,7 +124,6 @@ CObjectMng::CObjectMng()
     g_instance = this;
     SetInstance(this);
     Vision::Callbacks.OnWorldDeInit.RegisterCallback(&VLocationSnapshotManager_cl::GetInstance());
-    RegisterObjectListActions(Vision::GetEngineModule());
 }
 
 CObjectMng::~CObjectMng()

@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
+#include "GameClient/GameObject/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -80,6 +81,7 @@
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/QuickSlotAction.h"
 #include "GameClient/UI/Framework/UITableBinding.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
@@ -299,6 +301,8 @@ void RegisterProgramModule()
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
     CameraConsoleAction::Register(module);
+    RegisterObjectListActions(module);
+    RegisterInGamePanelActions(module);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }

@@ -4,6 +4,8 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/ObjectListAction.h"
+#include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -389,7 +391,10 @@ TEST_F(ObjectManagerTest, CollectMoversListsTheLocalPlayerPlayersAndMonstersButT
 
 TEST_F(ObjectManagerTest, TheConsoleSwitchesTheObjectListsEachOnItsOwn)
 {
+    // As start-up does: the commands are the program module's.
     VActionManager& console = *Vision::GetActionManager();
+    RegisterObjectListActions(GetQuillmarshModule());
+    console.RegisterModule(&GetQuillmarshModule());
     AddMonster(110, hkvVec3(1, 2, 3));
     AddMonster(111);
     AddMonster(112);

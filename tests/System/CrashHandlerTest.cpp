@@ -39,6 +39,8 @@ protected:
     {
         // Another test of this process may have begun the quit, after which no report is made.
         if (CGeneral::IsQuitting()) GTEST_SKIP() << "the process is quitting";
+        // A main window that another test of this process closed stopped the reports, as a closing client does.
+        ResumeCrashReports();
         Testing::AdoptOrphans();
         OS::Testing::SetWallClockSeconds(kNow);
         OS::Testing::SetRegisteredOwner("Ria Q./x");

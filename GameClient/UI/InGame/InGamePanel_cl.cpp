@@ -10,7 +10,6 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
-#include "GameClient/UI/InGame/QuickSlotAction.h"
 #include "Platform/Engine/VActionManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
@@ -57,7 +56,6 @@ void InGamePanel_cl::Initialize()
     Vision::Callbacks.OnWorldDeInit += this;
     GameCallbacks::OnVideoEvent += this;
     m_dialogsUnloaded = false;
-    RegisterInGamePanelActions(Vision::GetEngineModule());
 }
 
 void InGamePanel_cl::Deinitialize()
