@@ -12,8 +12,13 @@
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Window.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Every printed line (a scene script's among them) reaches a pipe or a log file when it is printed, in its
+    // place among the log's lines, not when the program ends.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     InstallCrashHandler("QM");
     OS::SetCommandLine(argc, argv);
     OS::InstallCloseSignalHandlers();
