@@ -1,14 +1,45 @@
-// What the shipped program says on its console: the lines it prints stand in their place among the log's when
-// its console is a pipe.
+// What the shipped program says on its console: the command line it accepts when asked for it, and the lines it
+// prints in their place among the log's when its console is a pipe.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace
 {
 using namespace Testing;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ProgramConsoleTest, HelpPrintsTheCommandLineTheProgramAcceptsAndEndsWithExitCodeZeroBeforeAnythingStarts)
+{
+    const SampleClient client;
+    const std::string generalIni = ReadFile(client.DataFile("General.ini"));
+    for (const char* help : {"--help", "-h"})
+    {
+        SCOPED_TRACE(help);
+        // Without the request for help, this command line would start the client and write its language.
+        ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 30.0);
+        run.arguments.push_back(help);
+        const ProgramResult result = RunProgram(run);
+        ExpectExit(result, 0);
+        for (const char* accepted :
+             {"--language", "English", "German", "French", "Spanish", "Polish", "Italian", "--authCode", "--ip",
+              "--port", "--steam", "MultiExecuteClient:yes", "--help", "-h"})
+            EXPECT_NE(result.standardOutput.find(accepted), std::string::npos) << accepted;
+        EXPECT_EQ(result.standardError, "") << "no log line: nothing started";
+        EXPECT_EQ(ReadFile(client.DataFile("General.ini")), generalIni);
+    }
+}
 
 TEST(ProgramConsoleTest, AScriptsPrintedLineStandsInItsPlaceAmongTheLogLinesWhenTheConsoleIsAPipe)
 {
