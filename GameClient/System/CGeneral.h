@@ -88,6 +88,11 @@ public:
     void ParseCommandLine();
     void ParseCommandLineText(const std::string& commandLine);
     bool ParseSwitchToken(const char* token);
+    // True when a token after the program is "--help" or "-h": the program then prints its usage and starts
+    // nothing.
+    static bool AsksForUsage(const std::string& commandLine);
+    // The options and switches that start-up reads, as the usage shows them.
+    static const char* GetCommandLineUsage();
     // The id of another running process with this executable name, or 0. Own id 0: any match counts.
     static uint32_t IsOtherInstanceRunning(const char* executableName, uint32_t ownProcessId);
     const std::string& GetAuthCode() const { return m_strAuthCode; }

@@ -63,7 +63,35 @@ bool IsValueOption(const std::string& token)
 {
     return token == "--authCode" || token == "--ip" || token == "--port" || token == "--language";
 }
+
+constexpr const char* kCommandLineUsage =
+    "Usage: QMClient [options] [switches]\n"
+    "\n"
+    "Options:\n"
+    "  --language NAME         the language of the texts: English, German, French, Spanish, Polish or Italian\n"
+    "                          (another name is taken as English); without it, and without --steam, the\n"
+    "                          program asks in its language dialog and stops when nobody chooses\n"
+    "  --authCode CODE         the sign-in code that the publisher's launcher hands over\n"
+    "  --ip ADDRESS            the server address, unless General.ini sets USE_GENERAL_IP\n"
+    "  --port PORT             the server port, unless General.ini sets USE_GENERAL_IP\n"
+    "  --steam                 sign in through Steam, which also gives the language\n"
+    "  -h, --help              print this text and exit\n"
+    "\n"
+    "Switches:\n"
+    "  MultiExecuteClient:yes  run although another client is running\n";
 } // namespace
+
+bool CGeneral::AsksForUsage(const std::string& commandLine)
+{
+    const std::vector<std::string> tokens = SplitAtBlanks(commandLine.c_str());
+    return std::any_of(tokens.begin() + std::min<size_t>(tokens.size(), 1), tokens.end(),
+                       [](const std::string& token) { return token == "--help" || token == "-h"; });
+}
+
+const char* CGeneral::GetCommandLineUsage()
+{
+    return kCommandLineUsage;
+}
 
 void CopyCommandLineText(char* buffer, const char* text)
 {

@@ -1,6 +1,7 @@
-// The program entry: installs the crash handler, records the command line, turns SIGINT and SIGTERM into the
-// main window's close message, and runs the client. The exit code is WinMain's: 0 after a normal end, -1 (255
-// to the shell) after a failed start-up; 2 when the player script failed.
+// The program entry: records the command line, prints the usage when it asks for it, installs the crash
+// handler, turns SIGINT and SIGTERM into the main window's close message, and runs the client. The exit code
+// is WinMain's: 0 after a normal end or the usage, -1 (255 to the shell) after a failed start-up; 2 when the
+// player script failed.
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ActionContainer.h"
 #include "GameClient/System/CGeneral.h"
@@ -12,10 +13,20 @@
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Window.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
-    InstallCrashHandler("QM");
+    // Every printed line (a scene script's among them) reaches a pipe or a log file when it is printed, in its
+    // place among the log's lines, not when the program ends.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     OS::SetCommandLine(argc, argv);
+    if (CGeneral::AsksForUsage(OS::GetCommandLineText()))
+    {
+        std::fputs(CGeneral::GetCommandLineUsage(), stdout);
+        return 0;
+    }
+    InstallCrashHandler("QM");
     OS::InstallCloseSignalHandlers();
     CDebugLog::GetInstance()->SetConsoleOutput(true);
     ActionContainer::Register();

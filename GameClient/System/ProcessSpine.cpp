@@ -106,6 +106,7 @@
 #include "Platform/OS/WindowTimer.h"
 
 #include <clocale>
+#include <cstdio>
 
 namespace
 {
@@ -114,6 +115,8 @@ struct SpineStep
     const char* name;
     // False stops start-up.
     bool (*run)();
+    // Why start-up stopped, as the user reads it on standard error; only steps that can stop have one.
+    const char* stopReason = nullptr;
 };
 
 SpineStepObserver g_observer;
@@ -123,16 +126,17 @@ constexpr const char* kClientExecutable = "QMClient";
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
 constexpr uint16_t kShopWaitBox = 49240;
 
-template <size_t N> bool RunSteps(const SpineStep (&steps)[N])
+// The step that stopped the run, or null when every step ran.
+template <size_t N> const SpineStep* RunSteps(const SpineStep (&steps)[N])
 {
     for (const SpineStep& step : steps)
     {
         if (g_observer)
             g_observer(step.name);
         if (!step.run())
-            return false;
+            return &step;
     }
-    return true;
+    return nullptr;
 }
 
 bool Always(void (*action)())
@@ -391,14 +395,16 @@ void EndSplash()
 
 const SpineStep kStartUpSteps[] = {
     {"ParseCommandLine", [] { return Always([] { CGeneral::GetInstance()->ParseCommandLine(); }); }},
-    {"RefuseSecondClient", RefuseSecondClient},
+    {"RefuseSecondClient", RefuseSecondClient, "another client is running (MultiExecuteClient:yes lets several run)"},
     {"RecordMissingFiles",
      [] {
          return Always([]
                        { Vision::File.SetRecordMissingFiles(CGeneral::GetInstance()->m_byMakeNotExistFileList != 0); });
      }},
     {"StartSplash", StartSplash},
-    {"ChooseLanguage", [] { return EnsureLanguageChosen(*CGeneral::GetInstance()); }},
+    {"ChooseLanguage", [] { return EnsureLanguageChosen(*CGeneral::GetInstance()); },
+     "no language was given and nobody chose one in the language dialog (start it with --language and one of "
+     "English, German, French, Spanish, Polish, Italian)"},
     {"RegisterDataDirectories", [] { return Always([] { GameWorldManager::GetInstance().AddDataDirectories(); }); }},
     {"LoadPackingInfo",
      []
@@ -411,9 +417,10 @@ const SpineStep kStartUpSteps[] = {
      {
          BindSignInServices();
          return CXQAuthManager::GetInstance().StartUp();
-     }},
+     },
+     "the Steam sign-in failed"},
     {"COptionManager::Init", [] { return Always([] { COptionManager::GetInstance().Init(); }); }},
-    {"GameTableManager::LoadAll", LoadTables},
+    {"GameTableManager::LoadAll", LoadTables, "a game table failed to load"},
     {"SetLocale", [] { return Always(SetRuntimeLocale); }},
     {"ReportStatus", [] { return Always([] { Vision::Error.SetReportStatus(false); }); }},
     {"AccessibilityShortcutKeys",
@@ -446,7 +453,7 @@ const SpineStep kStartUpSteps[] = {
     {"InitFeatureManagers", [] { return Always(InitFeatureManagers); }},
     {"Connect", [] { return Always(ConnectWhenAsked); }},
     {"RegisterModule", [] { return Always(RegisterProgramModule); }},
-    {"QMFramework::Init", CreateWindowAndEngine},
+    {"QMFramework::Init", CreateWindowAndEngine, "the window and the engine did not start"},
     {"CheckShaderCompatibility", [] { return Always([] { VisionAppHelpers::CheckShaderCompatibility(4, 4); }); }},
     {"RegisterResourceManagers", [] { return Always(RegisterResourceManagers); }},
     {"StartWorldAndClocks", [] { return Always(StartWorldAndClocks); }},
@@ -587,7 +594,13 @@ bool StartUp()
     g_Process.earlyStop = false;
     CGeneral::ClearQuitting();
     g_ownProcessId = OS::GetCurrentProcessId();
-    return RunSteps(kStartUpSteps);
+    const SpineStep* stopped = RunSteps(kStartUpSteps);
+    if (!stopped)
+        return true;
+    // Whatever the step showed before, the user who started the program learns in one line why it ends.
+    std::fprintf(stderr, "%s: start-up stopped: %s\n", kClientExecutable,
+                 stopped->stopReason ? stopped->stopReason : stopped->name);
+    return false;
 }
 
 bool ShutDown()

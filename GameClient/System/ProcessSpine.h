@@ -1,7 +1,8 @@
 #pragma once
 // The spine of the process: start-up brings everything up in one fixed order, the frame loop runs until it
 // is told to stop, shutdown releases what start-up made in roughly the reverse order and puts back what it
-// changed on the desktop. Any failing start-up step ends the process with -1.
+// changed on the desktop. Any failing start-up step ends the process with -1, after one line on standard error
+// that says why.
 #include <functional>
 #include <string>
 

@@ -56,13 +56,18 @@ std::string SampleClient::WriteDataFile(std::string_view relative, std::string_v
 
 ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
 {
+    return RunProgram(PlayRun(scriptPath, timeoutSeconds));
+}
+
+ProgramRun SampleClient::PlayRun(const std::string& scriptPath, double timeoutSeconds) const
+{
     ProgramRun run;
     run.program = m_program;
     run.arguments = {"--language", "English", "MultiExecuteClient:yes"};
     run.workingDirectory = m_dataRoot;
     run.environment = {{PlayerScript::kEnvironmentVariable, scriptPath}};
     run.timeoutSeconds = timeoutSeconds;
-    return RunProgram(run);
+    return run;
 }
 
 void ExpectExit(const ProgramResult& result, int exitCode)

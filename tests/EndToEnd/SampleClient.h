@@ -24,6 +24,8 @@ public:
     // Runs the program to its end with the player script; the language is English, and another client
     // running on the machine does not stop this one.
     ProgramResult Play(const std::string& scriptPath, double timeoutSeconds = 120.0) const;
+    // The run that Play makes, for a test that changes its command line or its output before it runs it.
+    ProgramRun PlayRun(const std::string& scriptPath, double timeoutSeconds = 120.0) const;
 
 private:
     TempDir m_dir;

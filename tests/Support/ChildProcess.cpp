@@ -68,7 +68,7 @@ struct ExecArrays
     ::setpgid(0, 0);
     if (!run.workingDirectory.empty() && ::chdir(run.workingDirectory.c_str()) != 0) ::_exit(126);
     ::dup2(out, STDOUT_FILENO);
-    ::dup2(err, STDERR_FILENO);
+    ::dup2(run.errorIntoOutput ? out : err, STDERR_FILENO);
     ::execve(run.program.c_str(), arrays.argv, arrays.envp);
     ::_exit(127);
 }

@@ -28,6 +28,9 @@ struct ProgramRun
     std::vector<std::pair<std::string, std::string>> environment;
     // The child and everything it started are killed when it has not ended by then.
     double timeoutSeconds = 60.0;
+    // Standard error goes into the pipe of standard output, as "2>&1" sends it, so that the two keep the order
+    // in which the program wrote them; the result's standard error then stays empty.
+    bool errorIntoOutput = false;
 };
 
 struct ProgramResult

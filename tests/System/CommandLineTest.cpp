@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace Testing
 {
@@ -191,6 +193,26 @@ TEST_F(CommandLineTest, SwitchTokensNeedTwoCharacters)
     EXPECT_FALSE(g.ParseSwitchToken("I"));
     EXPECT_FALSE(g.ParseSwitchToken("--ip"));
     EXPECT_TRUE(g.ParseSwitchToken("IP:"));
+}
+
+TEST(CommandLineUsageTest, AHelpTokenAfterTheProgramAsksForTheUsage)
+{
+    const std::pair<const char*, bool> kCommandLines[] = {
+        {"qm.exe --help", true},
+        {"qm.exe -h", true},
+        {"qm.exe --language English MultiExecuteClient:yes --help", true},
+        {"qm.exe", false},
+        {"", false},
+        {"qm.exe --language English", false},
+        {"--help", false}, // the program's own name
+        {"qm.exe -help", false},
+        {"qm.exe --HELP", false},
+    };
+    for (const auto& [commandLine, asks] : kCommandLines)
+    {
+        SCOPED_TRACE(commandLine);
+        EXPECT_EQ(CGeneral::AsksForUsage(commandLine), asks);
+    }
 }
 
 TEST(OtherInstanceTest, FindsAnotherProcessByItsExecutableName)

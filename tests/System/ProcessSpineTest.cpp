@@ -23,12 +23,14 @@
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
+#include "Platform/Storefront/Testing.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/System/ProcessSpineFixture.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace
@@ -47,6 +49,31 @@ const Steps kStartUpOrder = {
 const Steps kShutDownOrder = {"EndSplash",         "ReleaseWorldServices",   "ReleaseMainCamera",
                               "ReleaseHandlers",   "ReleaseSubsystems",      "ReleaseFeatureManagers",
                               "ShutDownEngine",    "RestoreDesktop"};
+
+struct StartUpRun
+{
+    bool started = false;
+    // The lines of standard error that tell why start-up stopped.
+    std::vector<std::string> stopLines;
+};
+
+StartUpRun RunStartUp()
+{
+    StartUpRun run;
+    ::testing::internal::CaptureStderr();
+    run.started = StartUp();
+    std::istringstream written(::testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(written, line);)
+        if (line.rfind("QMClient: start-up stopped: ", 0) == 0) run.stopLines.push_back(line);
+    return run;
+}
+
+void ExpectStoppedSaying(const StartUpRun& run, const char* reasonWord)
+{
+    EXPECT_FALSE(run.started);
+    ASSERT_EQ(run.stopLines.size(), 1u);
+    EXPECT_NE(run.stopLines.front().find(reasonWord), std::string::npos) << run.stopLines.front();
+}
 
 TEST_F(ProcessSpineTest, StartsInOrderRunsFramesUntilTheWindowClosesAndShutsDownInOrder)
 {
@@ -103,9 +130,9 @@ TEST_F(ProcessSpineTest, AMissingEnginePluginStopsStartUpAtTheEngine)
 {
     CopySampleTables();
     Vision::Testing::RemoveEnginePlugin("vScaleformPlugin");
-    const bool started = StartUp();
+    const StartUpRun run = RunStartUp();
     Vision::Testing::RestoreEnginePlugins();
-    EXPECT_FALSE(started);
+    ExpectStoppedSaying(run, "engine");
     EXPECT_EQ(steps.back(), "QMFramework::Init");
     EXPECT_FALSE(ShutDown());
 }
@@ -146,7 +173,7 @@ TEST_F(ProcessSpineTest, DamagedTablesRaiseTheWarningStopEarlyAndLeaveShutdownId
 {
     root.Write("Table/Data_c.res", "not a table");
     OS::Testing::TakeShownMessages();
-    EXPECT_FALSE(StartUp());
+    ExpectStoppedSaying(RunStartUp(), "table");
     const auto tables = std::find(kStartUpOrder.begin(), kStartUpOrder.end(), "GameTableManager::LoadAll");
     EXPECT_EQ(steps, Steps(kStartUpOrder.begin(), tables + 1));
     const auto shown = OS::Testing::TakeShownMessages();
@@ -171,16 +198,45 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
     ::usleep(100000);
     general->m_byMultiExecuteClient = 0;
     Testing::LogCapture log;
-    const bool started = StartUp();
+    const StartUpRun run = RunStartUp();
     ::kill(other, SIGTERM);
     ::waitpid(other, nullptr, 0);
-    EXPECT_FALSE(started);
+    ExpectStoppedSaying(run, "another client");
     EXPECT_EQ(steps, (Steps{"ParseCommandLine", "RefuseSecondClient"}));
     EXPECT_TRUE(g_Process.earlyStop);
     // The line names a running client: this one, or another that runs beside the tests (the road tests' own).
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_THAT(log.Lines().front(), ::testing::MatchesRegex("StartUp>> Another client is running\\([0-9]+\\)"));
     EXPECT_TRUE(ShutDown());
+}
+
+TEST_F(ProcessSpineTest, WithoutALanguageAndNobodyToChooseOneStartUpStopsAtTheLanguageDialogAndSaysSo)
+{
+    const char* argv[] = {"QMClient"};
+    OS::SetCommandLine(1, argv);
+    ExpectStoppedSaying(RunStartUp(), "language");
+    EXPECT_EQ(steps.back(), "ChooseLanguage");
+    EXPECT_FALSE(ShutDown());
+}
+
+TEST_F(ProcessSpineTest, AFailedSteamSignInStopsStartUpAndSaysSo)
+{
+    Storefront::Testing::Reset(); // Steam is not running
+    const char* argv[] = {"QMClient", "--steam"};
+    OS::SetCommandLine(2, argv);
+    ExpectStoppedSaying(RunStartUp(), "Steam");
+    EXPECT_EQ(steps.back(), "CXQAuthManager::StartUp");
+    EXPECT_FALSE(ShutDown());
+    Storefront::Testing::Reset();
+}
+
+TEST_F(ProcessSpineTest, AStartUpThatRunsToTheEndSaysNothingOfAStop)
+{
+    CopySampleTables();
+    const StartUpRun run = RunStartUp();
+    EXPECT_TRUE(run.started);
+    EXPECT_TRUE(run.stopLines.empty());
+    EXPECT_FALSE(ShutDown());
 }
 
 TEST_F(ProcessSpineTest, AStartUpStoppedBeforeSavingTheAccessibilitySettingsLeavesThemAsTheUserHasThem)

@@ -1,0 +1,146 @@
+// What the shipped program says on its console: the command line it accepts when asked for it, the one line
+// that says why a start-up stopped, and the lines it prints in their place among the log's when its console
+// is a pipe.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using namespace Testing;
+
+constexpr const char* kStopPrefix = "QMClient: start-up stopped: ";
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lines of standard error that tell why start-up stopped.
+std::vector<std::string> StopLines(const ProgramResult& result)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(result.standardError);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(kStopPrefix, 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// A process that the process list shows as a running client (its program's name is "QMClient"), until the
+// object ends.
+class OtherClient
+{
+public:
+    OtherClient()
+    {
+        m_pid = ::fork();
+        if (m_pid == 0)
+        {
+            ::execl("/bin/sleep", "QMClient", "60", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        const std::string commandLine = "/proc/" + std::to_string(m_pid) + "/cmdline";
+        for (int tries = 0; tries < 500 && ReadFile(commandLine).rfind("QMClient", 0) != 0; ++tries)
+            ::usleep(10000);
+    }
+    ~OtherClient()
+    {
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+private:
+    pid_t m_pid = -1;
+};
+
+TEST(ProgramConsoleTest, HelpPrintsTheCommandLineTheProgramAcceptsAndEndsWithExitCodeZeroBeforeAnythingStarts)
+{
+    const SampleClient client;
+    const std::string generalIni = ReadFile(client.DataFile("General.ini"));
+    for (const char* help : {"--help", "-h"})
+    {
+        SCOPED_TRACE(help);
+        // Without the request for help, this command line would start the client and write its language.
+        ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 30.0);
+        run.arguments.push_back(help);
+        const ProgramResult result = RunProgram(run);
+        ExpectExit(result, 0);
+        for (const char* accepted :
+             {"--language", "English", "German", "French", "Spanish", "Polish", "Italian", "--authCode", "--ip",
+              "--port", "--steam", "MultiExecuteClient:yes", "--help", "-h"})
+            EXPECT_NE(result.standardOutput.find(accepted), std::string::npos) << accepted;
+        EXPECT_EQ(result.standardError, "") << "no log line: nothing started";
+        EXPECT_EQ(ReadFile(client.DataFile("General.ini")), generalIni);
+    }
+}
+
+struct StopCase
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    bool otherClientRuns;
+    std::function<void(const SampleClient&)> damage;
+    const char* reasonWord; // what the line names as the reason
+};
+
+TEST(ProgramConsoleTest, EachStopOfStartUpSaysWhyInOneLineOnStandardErrorAndEndsWithExitCodeMinusOne)
+{
+    const StopCase kCases[] = {
+        {"no language, and nobody answers the language dialog", {"MultiExecuteClient:yes"}, false, nullptr, "language"},
+        {"another client running", {"--language", "English"}, true, nullptr, "another client"},
+        {"a table that fails to load",
+         {"--language", "English", "MultiExecuteClient:yes"},
+         false,
+         [](const SampleClient& client) { client.WriteDataFile("Table/tb_Achievement.res", "not a table"); },
+         "table"},
+    };
+    for (const StopCase& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        const SampleClient client;
+        if (c.damage) c.damage(client);
+        ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 60.0);
+        run.arguments = c.arguments;
+        const auto other = c.otherClientRuns ? std::make_unique<OtherClient>() : nullptr;
+        const ProgramResult result = RunProgram(run);
+        ExpectExit(result, 255);
+        const std::vector<std::string> lines = StopLines(result);
+        EXPECT_EQ(lines.size(), 1u) << result.standardError;
+        for (const std::string& line : lines)
+            EXPECT_NE(line.find(c.reasonWord), std::string::npos) << line;
+    }
+}
+
+TEST(ProgramConsoleTest, AScriptsPrintedLineStandsInItsPlaceAmongTheLogLinesWhenTheConsoleIsAPipe)
+{
+    const SampleClient client;
+    client.WriteGeneralIni(kOfflineQuietIni);
+    ProgramRun run =
+        client.PlayRun(client.WriteDataFile("player.txt", "wait log \"Play Scene ActivateScene >> End\" 60\nquit\n"));
+    run.errorIntoOutput = true;
+    const ProgramResult result = RunProgram(run);
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    // The play scene runs the main script's InitScript, which prints its line, and then logs that it ran it.
+    const size_t printed = result.standardOutput.find("[script] InitScript: module CObjectMng *");
+    const size_t logged = result.standardOutput.find("GameCommon Scene ActivateScene >> RunGameScript");
+    ASSERT_NE(printed, std::string::npos);
+    ASSERT_NE(logged, std::string::npos);
+    EXPECT_LT(printed, logged);
+}
+} // namespace
