@@ -11,6 +11,8 @@ VUserInterfaceScaleformPanelManager& VUserInterfaceScaleformPanelManager::GetIns
     return manager;
 }
 
+VUserInterfaceScaleformPanelManager::~VUserInterfaceScaleformPanelManager() = default;
+
 void VUserInterfaceScaleformPanelManager::Add(VUserInterfaceScaleformPanel* panel)
 {
     if (panel) m_panels.emplace_back(panel);

@@ -13,6 +13,8 @@ class VUserInterfaceScaleformPanelManager : public IVisCallbackHandler_cl
 {
 public:
     static VUserInterfaceScaleformPanelManager& GetInstance();
+    // Defined where the panel class is complete: the panel list's destructor releases panels.
+    ~VUserInterfaceScaleformPanelManager() override;
 
     // Takes a reference and appends the panel.
     void Add(VUserInterfaceScaleformPanel* panel);
