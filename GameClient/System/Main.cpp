@@ -1,6 +1,6 @@
 // The program entry: installs the crash handler, records the command line, turns SIGINT and SIGTERM into the
 // main window's close message, and runs the client. The exit code is WinMain's: 0 after a normal end, -1 (255
-// to the shell) after a failed start-up; 2 when the player script failed.
+// to the shell) after a failed start-up or an engine fatal error; 2 when the player script failed.
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ActionContainer.h"
 #include "GameClient/System/CGeneral.h"
