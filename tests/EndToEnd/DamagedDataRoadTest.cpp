@@ -1,5 +1,7 @@
 // The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
-// movie that does not load is named by one line and ends the program; it does not leave a frozen screen.
+// movie that does not load, and a number in General.ini beyond what its setting holds. Each is named by one
+// line and the program either goes on or ends; neither leaves a frozen screen, and nothing writes over what the
+// user wrote.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -25,5 +27,24 @@ TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInstea
                             "..\\Assets\\GUI\\LoadingContainer.gfx -> g_spApp->Quit()"),
               1u);
     EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> End"));
+}
+
+TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndTheFileKeepsWhatTheUserWrote)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=4294967297\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
+    const ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "ReadNumberText>> Value out of range in " + client.DataFile("General.ini") +
+                                ": [System Info] File Archive=4294967297, 0 used instead"),
+              1u);
+    EXPECT_FALSE(Contains(result, "Failed loading table file"));
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the tables load as with File Archive=0";
+    const std::string written = client.ReadDataFile("General.ini");
+    EXPECT_NE(written.find("File Archive=4294967297\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Language=English\r\n"), std::string::npos) << "the chosen language is written";
 }
 } // namespace
