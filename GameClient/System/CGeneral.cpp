@@ -241,8 +241,22 @@ void CGeneral::ReadGeneralIni()
 {
     const std::string general = GetDataPath(kGeneralIni);
     m_unreadKeys.clear();
-    const int32_t fileVersion = ReadInt("System Info", "File Version", "0", general, &m_unreadKeys);
-    m_iFileArchive = ReadInt("System Info", "File Archive", "0", general, &m_unreadKeys);
+    // A file that is no INI file is read as none, so every setting keeps its default; it is still the user's, so
+    // the program says so and writes nothing into it.
+    m_bGeneralIniNotIni = OS::IsNotIniFile(general);
+    int32_t fileVersion = 0;
+    if (m_bGeneralIniNotIni)
+    {
+        CDebugLog::GetInstance()->ShowLog(0,
+                                          "ReadGeneralIni>> Not an INI file(%s): every setting takes its default, "
+                                          "and the file is left as it is",
+                                          general.c_str());
+    }
+    else
+    {
+        fileVersion = ReadInt("System Info", "File Version", "0", general, &m_unreadKeys);
+        m_iFileArchive = ReadInt("System Info", "File Archive", "0", general, &m_unreadKeys);
+    }
     if (fileVersion < kGeneralIniVersion)
     {
         if (!std::filesystem::exists(OS::ResolvePath(general))) ApplyDefaultsOfMissingFile();
@@ -356,6 +370,7 @@ GeneralGraphicSettings CGeneral::CurrentGraphicSettings() const
 
 void CGeneral::WriteGeneralIni()
 {
+    if (m_bGeneralIniNotIni) return;
     const std::string general = GetDataPath(kGeneralIni);
     const GeneralGraphicSettings graphics = CurrentGraphicSettings();
     // A number the program could not read stays in the file as the user wrote it.

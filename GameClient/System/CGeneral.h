@@ -244,6 +244,8 @@ private:
     bool m_bAccessibilityKeysSaved = false;
     std::unique_ptr<GlobalKeyCommands> m_globalKeys;
     UnreadKeys m_unreadKeys;
+    // "General.ini" is no INI file: every setting has its default, and the file stays as the user left it.
+    bool m_bGeneralIniNotIni = false;
 };
 
 // Copies a command line into a buffer of CGeneral::kCommandLineBufferSize bytes, cut to fit; a missing text

@@ -1,7 +1,7 @@
 // The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
-// movie that does not load, and a number in General.ini beyond what its setting holds. Each is named by one
-// line and the program either goes on or ends; neither leaves a frozen screen, and nothing writes over what the
-// user wrote.
+// movie that does not load, a number in General.ini beyond what its setting holds, and a General.ini that is
+// no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
+// and none writes over what the user wrote.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -46,5 +46,22 @@ TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndT
     const std::string written = client.ReadDataFile("General.ini");
     EXPECT_NE(written.find("File Archive=4294967297\r\n"), std::string::npos) << written;
     EXPECT_NE(written.find("Language=English\r\n"), std::string::npos) << "the chosen language is written";
+}
+
+TEST(DamagedDataRoadTest, AGeneralIniThatIsNoIniFileIsNamedTheProgramStartsOnItsDefaultsAndLeavesTheFileAlone)
+{
+    SampleClient client;
+    const std::string notIni = "My settings: fast, English, no server please.\n";
+    client.WriteDataFile("General.ini", notIni);
+    const std::string script =
+        client.WriteDataFile("player.txt", "wait log \"ActivateScene(LoginScene) End...\" 30\nwait frames 30\nquit\n");
+    const ProgramResult result = client.Play(script, 60.0);
+    const ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "ReadGeneralIni>> Not an INI file(" + client.DataFile("General.ini") +
+                                "): every setting takes its default, and the file is left as it is"),
+              1u);
+    EXPECT_EQ(client.ReadDataFile("General.ini"), notIni);
 }
 } // namespace

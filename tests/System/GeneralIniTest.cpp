@@ -338,6 +338,26 @@ TEST_F(GeneralIniTest, AValueOutOfRangeIsNamedOnceTakesItsDefaultAndStaysInTheFi
     EXPECT_EQ(Value("Network Info", "MODE"), "0");
 }
 
+TEST_F(GeneralIniTest, AFileThatIsNoIniFileIsNamedReadAsDefaultsAndLeftAsItIs)
+{
+    // A program's first bytes, with a section header in them by chance.
+    const char bytes[] = "\x7f"
+                         "ELF\x02\x01\x01\0\0\0\n[System Info]\nFile Archive=3\n[Network Info]\nMODE=0\n";
+    const std::string notIni(bytes, sizeof bytes - 1);
+    root.Write("General.ini", notIni);
+    LogCapture log;
+    CGeneral& g = Build();
+    g.SetLanguage("English");
+    g.WriteGeneralIni();
+
+    EXPECT_EQ(g.m_iFileArchive, 0);
+    EXPECT_EQ(g.m_iNetworkMode, 1);
+    EXPECT_STREQ(g.m_szLanguage, "English");
+    EXPECT_TRUE(log.Contains("ReadGeneralIni>> Not an INI file(" + Ini() +
+                             "): every setting takes its default, and the file is left as it is"));
+    EXPECT_EQ(root.Read("General.ini"), notIni);
+}
+
 TEST_F(GeneralIniTest, UnwritableFileKeepsTheSettingsInMemory)
 {
     root.Write("General.ini/blocked", "");
