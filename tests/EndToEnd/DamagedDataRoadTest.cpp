@@ -26,7 +26,7 @@ TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInstea
     EXPECT_EQ(Count(result, "QuillmarshPanelBase_cl::LoadScaleformMovie>> Could not load movie: "
                             "..\\Assets\\GUI\\LoadingContainer.gfx -> g_spApp->Quit()"),
               1u);
-    EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> End"));
+    EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> Start")) << "the program went no further";
 }
 
 TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndTheFileKeepsWhatTheUserWrote)
