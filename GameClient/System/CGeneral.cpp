@@ -11,9 +11,12 @@
 #include "Platform/OS/ProfileIni.h"
 #include "Platform/OS/WinFormat.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <variant>
 
 namespace
@@ -36,15 +39,45 @@ float TextToFloat(const std::string& text)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+// Whether the number at the start of the text fits the conversion that reads it: 32 bits for an integer, a
+// finite float for a float (a number too small for one reads as about 0). A text without a number fits; it
+// reads as 0.
+bool IsNumberInRange(const std::string& text, bool isFloat)
+{
+    errno = 0;
+    if (isFloat)
+    {
+        const float value = std::strtof(text.c_str(), nullptr);
+        return errno != ERANGE || std::isfinite(value);
+    }
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return errno != ERANGE && value >= std::numeric_limits<int32_t>::min() &&
+           value <= std::numeric_limits<int32_t>::max();
+}
+
 std::string ReadText(const char* section, const char* key, const char* defaultValue, const std::string& file,
                      uint32_t bufferSize = OS::kProfileValueBufferSize)
 {
     return OS::GetPrivateProfileString(section, key, defaultValue, file, bufferSize);
 }
 
-int32_t ReadInt(const char* section, const char* key, const char* defaultValue, const std::string& file)
+// The text of a numeric key. A number beyond what its conversion holds cannot be read: the read default stands
+// in, one line says so, and the key joins the unread ones, which no write replaces.
+std::string ReadNumberText(const char* section, const char* key, const char* defaultValue, const std::string& file,
+                           bool isFloat, CGeneral::UnreadKeys* unread)
 {
-    return TextToInt(ReadText(section, key, defaultValue, file));
+    const std::string text = ReadText(section, key, defaultValue, file);
+    if (IsNumberInRange(text, isFloat)) return text;
+    CDebugLog::GetInstance()->ShowLog(0, "ReadNumberText>> Value out of range in %s: [%s] %s=%s, %s used instead",
+                                      file.c_str(), section, key, text.c_str(), defaultValue);
+    if (unread) unread->emplace_back(section, key);
+    return defaultValue;
+}
+
+int32_t ReadInt(const char* section, const char* key, const char* defaultValue, const std::string& file,
+                CGeneral::UnreadKeys* unread)
+{
+    return TextToInt(ReadNumberText(section, key, defaultValue, file, false, unread));
 }
 
 // A text value ends at its first line break: the account name is typed by the player, and a break would let
@@ -110,15 +143,18 @@ const NumberKey kTestKeys[] = {
     {"Test Info", "UseEvadeByDoubleClick", "1", &CGeneral::m_byUseEvadeByDoubleClick},
 };
 
-template <size_t N> void ReadNumberKeys(CGeneral& general, const NumberKey (&keys)[N], const std::string& file)
+template <size_t N>
+void ReadNumberKeys(CGeneral& general, const NumberKey (&keys)[N], const std::string& file,
+                    CGeneral::UnreadKeys& unread)
 {
     for (const NumberKey& row : keys)
     {
-        const std::string text = ReadText(row.section, row.key, row.defaultValue, file);
         std::visit(
             [&](auto member)
             {
                 using Value = std::remove_reference_t<decltype(general.*member)>;
+                const std::string text =
+                    ReadNumberText(row.section, row.key, row.defaultValue, file, std::is_same_v<Value, float>, &unread);
                 if constexpr (std::is_same_v<Value, float>)
                     general.*member = TextToFloat(text);
                 else if constexpr (std::is_same_v<Value, uint8_t>)
@@ -204,8 +240,23 @@ void CGeneral::ReadCommonOptionFile()
 void CGeneral::ReadGeneralIni()
 {
     const std::string general = GetDataPath(kGeneralIni);
-    const int32_t fileVersion = ReadInt("System Info", "File Version", "0", general);
-    m_iFileArchive = ReadInt("System Info", "File Archive", "0", general);
+    m_unreadKeys.clear();
+    // A file that is no INI file is read as none, so every setting keeps its default; it is still the user's, so
+    // the program says so and writes nothing into it.
+    m_bGeneralIniNotIni = OS::IsNotIniFile(general);
+    int32_t fileVersion = 0;
+    if (m_bGeneralIniNotIni)
+    {
+        CDebugLog::GetInstance()->ShowLog(0,
+                                          "ReadGeneralIni>> Not an INI file(%s): every setting takes its default, "
+                                          "and the file is left as it is",
+                                          general.c_str());
+    }
+    else
+    {
+        fileVersion = ReadInt("System Info", "File Version", "0", general, &m_unreadKeys);
+        m_iFileArchive = ReadInt("System Info", "File Archive", "0", general, &m_unreadKeys);
+    }
     if (fileVersion < kGeneralIniVersion)
     {
         if (!std::filesystem::exists(OS::ResolvePath(general))) ApplyDefaultsOfMissingFile();
@@ -217,9 +268,9 @@ void CGeneral::ReadGeneralIni()
         return;
     }
     ReadScreenSection(general);
-    ReadNumberKeys(*this, kSoundKeys, general);
+    ReadNumberKeys(*this, kSoundKeys, general, m_unreadKeys);
     ReadNetworkSection(general);
-    ReadNumberKeys(*this, kLobbyKeys, general);
+    ReadNumberKeys(*this, kLobbyKeys, general, m_unreadKeys);
     ReadTestSection(general);
     ReadTestItemIds();
     ReadCommonOptionFile();
@@ -251,15 +302,15 @@ void CGeneral::ReadScreenSection(const std::string& path)
         if (value <= 0) value = fallback;
         return limit > 0 && value > limit ? limit : value;
     };
-    m_iScreenWidth = fitted(ReadInt("Screen", "WIDTH", "1280", path), 1280, display.width);
-    m_iScreenHeight = fitted(ReadInt("Screen", "HEIGHT", "720", path), 720, display.height);
-    m_iScreenMode = ReadInt("Screen", "SCREENMODE", "0", path);
+    m_iScreenWidth = fitted(ReadInt("Screen", "WIDTH", "1280", path, &m_unreadKeys), 1280, display.width);
+    m_iScreenHeight = fitted(ReadInt("Screen", "HEIGHT", "720", path, &m_unreadKeys), 720, display.height);
+    m_iScreenMode = ReadInt("Screen", "SCREENMODE", "0", path, &m_unreadKeys);
     if (m_iScreenMode < 0 || m_iScreenMode > 2) m_iScreenMode = 0;
-    m_byChangeInfo = ReadInt("Screen", "CHANGEINFO", "0", path) != 0 ? 1 : 0;
+    m_byChangeInfo = ReadInt("Screen", "CHANGEINFO", "0", path, &m_unreadKeys) != 0 ? 1 : 0;
     if (m_byChangeInfo)
     {
-        m_iQuality = ReadInt("Screen", "QUALITY", "0", path);
-        m_byAntiAliasing = ReadInt("Screen", "ANTIALIASING", "0", path) != 0 ? 1 : 0;
+        m_iQuality = ReadInt("Screen", "QUALITY", "0", path, &m_unreadKeys);
+        m_byAntiAliasing = ReadInt("Screen", "ANTIALIASING", "0", path, &m_unreadKeys) != 0 ? 1 : 0;
         OS::WritePrivateProfileString("Screen", "CHANGEINFO", "0", path);
     }
     if (g_optionLink)
@@ -271,7 +322,7 @@ void CGeneral::ReadScreenSection(const std::string& path)
 
 void CGeneral::ReadNetworkSection(const std::string& path)
 {
-    ReadNumberKeys(*this, kNetworkKeys, path);
+    ReadNumberKeys(*this, kNetworkKeys, path, m_unreadKeys);
     CopyTextBuffer(m_szServerIP, ReadText("Network Info", "IP", kDefaultServerAddress, path, sizeof(m_szServerIP)));
     CopyTextBuffer(m_szAccountID, ReadText("Network Info", "AccountID", "", path, sizeof(m_szAccountID)));
     const std::string language = ReadText("Locale Info", "Language", "", path, sizeof(m_szLanguage));
@@ -282,11 +333,11 @@ void CGeneral::ReadNetworkSection(const std::string& path)
 
 void CGeneral::ReadTestSection(const std::string& path)
 {
-    ReadNumberKeys(*this, kTestKeys, path);
-    m_fFPS = static_cast<float>(ReadInt("Test Info", "FPS", "0", path));
-    CDebugLog::GetInstance()->SetNormalLogLv(ReadInt("Test Info", "NormalLogShowLv", "0", path));
-    CDebugLog::GetInstance()->SetCrashLogLv(ReadInt("Test Info", "CrashLogShowLv", "0", path));
-    m_byMakeNotExistFileList = ReadInt("Test Info", "MakeNotExistFileList", "0", path) != 0 ? 1 : 0;
+    ReadNumberKeys(*this, kTestKeys, path, m_unreadKeys);
+    m_fFPS = static_cast<float>(ReadInt("Test Info", "FPS", "0", path, &m_unreadKeys));
+    CDebugLog::GetInstance()->SetNormalLogLv(ReadInt("Test Info", "NormalLogShowLv", "0", path, &m_unreadKeys));
+    CDebugLog::GetInstance()->SetCrashLogLv(ReadInt("Test Info", "CrashLogShowLv", "0", path, &m_unreadKeys));
+    m_byMakeNotExistFileList = ReadInt("Test Info", "MakeNotExistFileList", "0", path, &m_unreadKeys) != 0 ? 1 : 0;
 }
 
 void CGeneral::ApplyTestClientOverrides()
@@ -305,7 +356,8 @@ void CGeneral::ReadTestItemIds()
         for (int32_t slot = 0; slot < kTestItemSlotCount; ++slot)
         {
             const std::string key = OS::Format("ItemID_%d", slot);
-            m_aiTestItemID[characterClass - 1][slot] = ReadInt(section.c_str(), key.c_str(), "0", general);
+            m_aiTestItemID[characterClass - 1][slot] =
+                ReadInt(section.c_str(), key.c_str(), "0", general, &m_unreadKeys);
         }
     }
 }
@@ -318,29 +370,37 @@ GeneralGraphicSettings CGeneral::CurrentGraphicSettings() const
 
 void CGeneral::WriteGeneralIni()
 {
+    if (m_bGeneralIniNotIni) return;
     const std::string general = GetDataPath(kGeneralIni);
     const GeneralGraphicSettings graphics = CurrentGraphicSettings();
-    WriteInt("System Info", "File Version", kGeneralIniVersion, general);
-    WriteInt("System Info", "File Archive", m_iFileArchive, general);
-    WriteInt("Screen", "WIDTH", graphics.width, general);
-    WriteInt("Screen", "HEIGHT", graphics.height, general);
-    WriteInt("Screen", "SCREENMODE", graphics.screenMode, general);
-    WriteInt("Screen", "QUALITY", graphics.preset, general);
-    WriteInt("Screen", "ANTIALIASING", graphics.antiAliasing, general);
-    WriteInt("Screen", "CHANGEINFO", 0, general);
-    WriteInt("Sound Info", "FMODDesigner", m_byFMODDesigner != 0 ? 1 : 0, general);
-    WriteInt("Network Info", "MODE", m_iNetworkMode, general);
-    WriteInt("Network Info", "AUTO", m_iAuto, general);
-    WriteInt("Network Info", "CHARACTER", m_usCharacter, general);
+    // A number the program could not read stays in the file as the user wrote it.
+    const auto writeNumber = [&](const char* section, const char* key, int64_t value)
+    {
+        const bool unread = std::find(m_unreadKeys.begin(), m_unreadKeys.end(),
+                                      std::pair<std::string, std::string>(section, key)) != m_unreadKeys.end();
+        if (!unread) WriteInt(section, key, value, general);
+    };
+    writeNumber("System Info", "File Version", kGeneralIniVersion);
+    writeNumber("System Info", "File Archive", m_iFileArchive);
+    writeNumber("Screen", "WIDTH", graphics.width);
+    writeNumber("Screen", "HEIGHT", graphics.height);
+    writeNumber("Screen", "SCREENMODE", graphics.screenMode);
+    writeNumber("Screen", "QUALITY", graphics.preset);
+    writeNumber("Screen", "ANTIALIASING", graphics.antiAliasing);
+    writeNumber("Screen", "CHANGEINFO", 0);
+    writeNumber("Sound Info", "FMODDesigner", m_byFMODDesigner != 0 ? 1 : 0);
+    writeNumber("Network Info", "MODE", m_iNetworkMode);
+    writeNumber("Network Info", "AUTO", m_iAuto);
+    writeNumber("Network Info", "CHARACTER", m_usCharacter);
     WriteText("Network Info", "IP", m_szServerIP, general);
-    WriteInt("Network Info", "PORT", m_usServerPort, general);
+    writeNumber("Network Info", "PORT", m_usServerPort);
     // A player who stops saving the account name expects it gone from the file, not merely left unchanged.
     if (m_bySaveAuth)
         WriteText("Network Info", "AccountID", m_szAccountID, general);
     else
         OS::WritePrivateProfileString("Network Info", "AccountID", std::nullopt, general);
-    WriteInt("Network Info", "SelectServer", m_uiSelectServer, general);
-    WriteInt("Network Info", "SaveAuth", m_bySaveAuth != 0 ? 1 : 0, general);
+    writeNumber("Network Info", "SelectServer", m_uiSelectServer);
+    writeNumber("Network Info", "SaveAuth", m_bySaveAuth != 0 ? 1 : 0);
     WriteText("Locale Info", "Language", m_szLanguage, general);
 }
 
@@ -352,7 +412,7 @@ int32_t CGeneral::GetTestItemId(int32_t slot, int32_t characterClass) const
 
 int32_t CGeneral::GetTestMonsterHP() const
 {
-    return ReadInt("Test Info", "TestMonsterHP", "10000", GetDataPath(kGeneralIni));
+    return ReadInt("Test Info", "TestMonsterHP", "10000", GetDataPath(kGeneralIni), nullptr);
 }
 
 void CGeneral::GetLobbyCamera(float position[3], float target[3]) const

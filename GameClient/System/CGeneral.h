@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GlobalKeyCommands;
@@ -48,6 +49,8 @@ public:
     static IGeneralOptionLink* GetOptionLink();
 
     // ---- General.ini ----
+    // The keys (section, key) whose numbers could not be read; their defaults stand in and no write replaces them.
+    using UnreadKeys = std::vector<std::pair<std::string, std::string>>;
     void ReadGeneralIni();
     void WriteGeneralIni();
     void ReadTestItemIds();
@@ -245,6 +248,9 @@ private:
     float m_fMinimumFrameTime = kDefaultMinimumFrameTime;
     bool m_bAccessibilityKeysSaved = false;
     std::unique_ptr<GlobalKeyCommands> m_globalKeys;
+    UnreadKeys m_unreadKeys;
+    // "General.ini" is no INI file: every setting has its default, and the file stays as the user left it.
+    bool m_bGeneralIniNotIni = false;
 };
 
 // Copies a command line into a buffer of CGeneral::kCommandLineBufferSize bytes, cut to fit; a missing text

@@ -1,7 +1,7 @@
 // The program entry: records the command line, prints the usage when it asks for it, installs the crash
 // handler, turns SIGINT and SIGTERM into the main window's close message, and runs the client. The exit code
-// is WinMain's: 0 after a normal end or the usage, -1 (255 to the shell) after a failed start-up; 2 when the
-// player script failed.
+// is WinMain's: 0 after a normal end or the usage, -1 (255 to the shell) after a failed start-up or an engine
+// fatal error; 2 when the player script failed.
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ActionContainer.h"
 #include "GameClient/System/CGeneral.h"

@@ -622,5 +622,6 @@ int WinMain()
     {
     }
     ShutDown();
-    return 0;
+    // A run that the engine could not go on with did not end normally.
+    return Vision::Error.GetFatalErrorCount() > 0 ? -1 : 0;
 }

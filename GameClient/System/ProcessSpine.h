@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-// The process entry: start-up, the frame loop, shutdown; returns the exit code (0, or -1 after a failed start).
+// The process entry: start-up, the frame loop, shutdown; returns the exit code (0, or -1 after a failed start
+// or a run that ended on an engine fatal error).
 int WinMain();
 // True when the frame loop may run.
 bool StartUp();

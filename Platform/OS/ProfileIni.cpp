@@ -180,6 +180,27 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
     return value ? ParseProfileInt(*value) : defaultValue;
 }
 
+bool IsNotIniFile(std::string_view file)
+{
+    IniFile ini;
+    {
+        std::lock_guard lock(g_fileLock);
+        if (!ReadIni(ResolvePath(file), ini))
+            return false;
+    }
+    bool holdsSection = false;
+    bool holdsText = false;
+    for (const auto& line : ini.lines)
+    {
+        if (line.find('\0') != std::string::npos)
+            return true;
+        const std::string_view text = Trim(line);
+        holdsSection = holdsSection || SectionName(text);
+        holdsText = holdsText || (!text.empty() && text.front() != ';');
+    }
+    return holdsText && !holdsSection;
+}
+
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
                                std::string_view file)
 {

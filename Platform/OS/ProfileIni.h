@@ -24,6 +24,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // or hexadecimal after "0x".
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
                              std::string_view file);
+// Whether the file is there but is no INI file: it holds a zero byte, or lines other than blank ones and
+// comments without a single section header. Every read of such a file gives the default.
+bool IsNotIniFile(std::string_view file);
 // A value of nullopt removes the key. Returns false when the file cannot be written.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
                                std::string_view file);

@@ -54,6 +54,16 @@ std::string SampleClient::WriteDataFile(std::string_view relative, std::string_v
     return m_dir.Write("data/" + std::string(relative), contents);
 }
 
+std::string SampleClient::ReadDataFile(std::string_view relative) const
+{
+    return m_dir.Read("data/" + std::string(relative));
+}
+
+std::string SampleClient::WriteAssetFile(std::string_view relative, std::string_view contents) const
+{
+    return m_dir.Write("Assets/" + std::string(relative), contents);
+}
+
 ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
 {
     return RunProgram(PlayRun(scriptPath, timeoutSeconds));

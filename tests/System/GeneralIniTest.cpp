@@ -3,10 +3,12 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/TextBuffer.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
 #include "tests/System/GeneralFixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -163,7 +165,17 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(g.m_iScreenHeight, 720);
          EXPECT_EQ(g.m_iScreenMode, 0);
      }},
-    {"numbers beyond 32 bits stop at the limit", "[Test Info]\nTestScene=99999999999999\nTestDeath=-99999999999\n",
+    {"numbers beyond what their conversion holds give the read defaults",
+     "[Test Info]\nTestScene=99999999999999\nTestDeath=-99999999999\nTestScenePosY=1e39\n"
+     "[Network Info]\nPORT=4294967297\n",
+     [](const CGeneral& g)
+     {
+         EXPECT_EQ(g.m_iTestScene, 10001);
+         EXPECT_EQ(g.m_iTestDeath, 0);
+         EXPECT_EQ(g.m_fTestScenePosY, -310.0f);
+         EXPECT_EQ(g.m_usServerPort, 25001);
+     }},
+    {"the 32-bit limits themselves are read", "[Test Info]\nTestScene=2147483647\nTestDeath=-2147483648\n",
      [](const CGeneral& g)
      {
          EXPECT_EQ(g.m_iTestScene, INT32_MAX);
@@ -306,6 +318,44 @@ TEST_F(GeneralIniTest, WriteTakesTheScreenFromTheOptionModelAndKeepsOtherKeys)
     EXPECT_EQ(Value("Screen", "ANTIALIASING"), "1");
     EXPECT_EQ(Value("Test Info", "TestScene"), "777");
     EXPECT_EQ(Value("Custom", "Mine"), "1");
+}
+
+TEST_F(GeneralIniTest, AValueOutOfRangeIsNamedOnceTakesItsDefaultAndStaysInTheFileAsWritten)
+{
+    WriteIni("File Archive=4294967297\n[Network Info]\nMODE=0\n");
+    LogCapture log;
+    CGeneral& g = Build();
+    g.SetLanguage("English");
+
+    EXPECT_EQ(g.m_iFileArchive, 0);
+    EXPECT_EQ(g.m_iNetworkMode, 0);
+    const std::string line =
+        "ReadNumberText>> Value out of range in " + Ini() + ": [System Info] File Archive=4294967297, 0 used instead";
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1);
+    EXPECT_EQ(Value("System Info", "File Archive"), "4294967297");
+    EXPECT_EQ(Value("Locale Info", "Language"), "English") << "the rest of the file is written";
+    EXPECT_EQ(Value("Network Info", "MODE"), "0");
+}
+
+TEST_F(GeneralIniTest, AFileThatIsNoIniFileIsNamedReadAsDefaultsAndLeftAsItIs)
+{
+    // A program's first bytes, with a section header in them by chance.
+    const char bytes[] = "\x7f"
+                         "ELF\x02\x01\x01\0\0\0\n[System Info]\nFile Archive=3\n[Network Info]\nMODE=0\n";
+    const std::string notIni(bytes, sizeof bytes - 1);
+    root.Write("General.ini", notIni);
+    LogCapture log;
+    CGeneral& g = Build();
+    g.SetLanguage("English");
+    g.WriteGeneralIni();
+
+    EXPECT_EQ(g.m_iFileArchive, 0);
+    EXPECT_EQ(g.m_iNetworkMode, 1);
+    EXPECT_STREQ(g.m_szLanguage, "English");
+    EXPECT_TRUE(log.Contains("ReadGeneralIni>> Not an INI file(" + Ini() +
+                             "): every setting takes its default, and the file is left as it is"));
+    EXPECT_EQ(root.Read("General.ini"), notIni);
 }
 
 TEST_F(GeneralIniTest, UnwritableFileKeepsTheSettingsInMemory)

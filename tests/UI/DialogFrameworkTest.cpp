@@ -12,7 +12,9 @@
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
+#include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Desktop.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
@@ -201,16 +203,23 @@ TEST_F(DialogFrameworkTest, PanelMovieIsSizedToTheWindowLessTheFrameOnALargeDisp
     EXPECT_EQ(MovieOf(*panel)->GetViewAlignment(), QuillmarshPanelBase_cl::kViewAlignTopLeft);
 }
 
-TEST_F(DialogFrameworkTest, MissingPanelMovieIsReportedAndNothingLoads)
+TEST_F(DialogFrameworkTest, MissingPanelMovieIsAFatalErrorAndTheApplicationQuits)
 {
     auto* broken = new Testing::ScriptedPanel_cl("BrokenPanel_cl", "nothing.gfx", "Broken");
     ui.GetPanels().AddInitialized(broken);
     Testing::LogCapture log;
+    VisionApp_cl application;
+    Vision::SetApplication(&application);
+    const int32_t fatalErrors = Vision::Error.GetFatalErrorCount();
 
     SetCurrentPanel(broken);
 
+    Vision::SetApplication(nullptr);
     EXPECT_FALSE(broken->IsLoaded());
-    EXPECT_TRUE(log.Contains("Could not load movie: ..\\Assets\\GUI\\nothing.gfx"));
+    EXPECT_EQ(Vision::Error.GetFatalErrorCount(), fatalErrors + 1);
+    EXPECT_TRUE(application.WantsToQuit());
+    EXPECT_TRUE(log.Contains("QuillmarshPanelBase_cl::LoadScaleformMovie>> Could not load movie: "
+                             "..\\Assets\\GUI\\nothing.gfx -> g_spApp->Quit()"));
 }
 
 TEST_F(DialogFrameworkTest, ToggleReservationWaitsForTheRootClip)

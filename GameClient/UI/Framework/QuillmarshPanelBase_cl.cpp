@@ -5,6 +5,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/VOnUserInterfaceCallback.h"
 #include "Platform/Engine/VisError.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -129,8 +130,14 @@ bool QuillmarshPanelBase_cl::LoadScaleformMovie()
         manager.LoadMovie(GetMovieFilePath(), imeMovie.c_str(), imeConfig.c_str(), 0, 0, -1, -1);
     if (!movie)
     {
-        Vision::Error.Warning("Could not load movie: %s", GetMovieFilePath().c_str());
-        CDebugLog::GetInstance()->ShowLog(0, "Could not load movie: %s", GetMovieFilePath().c_str());
+        // A panel without its movie can neither show nor answer, so a scene that waits for it would wait for
+        // ever: the program does not go on.
+        Vision::Error.FatalError("Could not load movie: %s", GetMovieFilePath().c_str());
+        CDebugLog::GetInstance()->ShowLog(0,
+                                          "QuillmarshPanelBase_cl::LoadScaleformMovie>> Could not load movie: %s "
+                                          "-> g_spApp->Quit()",
+                                          GetMovieFilePath().c_str());
+        if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
         return false;
     }
     movie->SetViewScaleMode(m_viewScaleMode);

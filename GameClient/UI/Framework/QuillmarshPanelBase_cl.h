@@ -47,7 +47,7 @@ public:
     virtual int32_t GetPreviewFrameCount() { return -1; }
     virtual void OnDeactivate();
     virtual void OnActivate() { LoadScaleformMovie(); }
-    // False when the movie could not be loaded.
+    // False when the movie could not be loaded; that is an engine fatal error, and the application quits.
     virtual bool LoadScaleformMovie();
 
     // Adds a child that this panel owns; its movie callbacks come from this panel's movie.

@@ -76,4 +76,29 @@ TEST_F(ProfileIniTest, IntegersFollowTheWindowsReading)
         EXPECT_EQ(OS::GetPrivateProfileInt("N", key, 99, file), expected);
     }
 }
+
+TEST_F(ProfileIniTest, AFileIsNoIniFileWithAZeroByteOrWithTextButNoSection)
+{
+    const struct
+    {
+        const char* name;
+        std::string contents;
+        bool notIni;
+    } cases[] = {
+        {"sections and keys", "[A]\r\nOne=1\r\n", false},
+        {"a section after comments", "; mine\n\n  [A]\n", false},
+        {"empty", "", false},
+        {"blank lines and comments only", "\r\n  \r\n; nothing yet\r\n", false},
+        {"plain text", "Settings of the game\nfast please\n", true},
+        {"keys without a section", "File Archive=0\nMODE=0\n", true},
+        {"a zero byte beside a section", std::string("[A]\nOne=1\n\0\x01", 12), true},
+    };
+    EXPECT_FALSE(OS::IsNotIniFile(file)) << "a missing file";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        dir.Write("General.ini", c.contents);
+        EXPECT_EQ(OS::IsNotIniFile(file), c.notIni);
+    }
+}
 } // namespace

@@ -1,0 +1,67 @@
+// The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
+// movie that does not load, a number in General.ini beyond what its setting holds, and a General.ini that is
+// no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
+// and none writes over what the user wrote.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using namespace Testing;
+
+TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInsteadOfLeavingItLoadingForEver)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineQuietIni);
+    client.WriteAssetFile("GUI/LoadingContainer.gfx", "<movie width=\"1920\" height=\"1080\">\n<clip path=\"Loa");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const ConsoleOnFailure console{result};
+
+    ExpectExit(result, 255);
+    EXPECT_TRUE(Contains(result, "ReadMovieFile>> Damaged movie description("));
+    EXPECT_TRUE(Contains(result, "[warning] engine: Could not load movie: ..\\Assets\\GUI\\LoadingContainer.gfx"));
+    EXPECT_EQ(Count(result, "QuillmarshPanelBase_cl::LoadScaleformMovie>> Could not load movie: "
+                            "..\\Assets\\GUI\\LoadingContainer.gfx -> g_spApp->Quit()"),
+              1u);
+    EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> Start")) << "the program went no further";
+}
+
+TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndTheFileKeepsWhatTheUserWrote)
+{
+    SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=4294967297\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
+    const ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "ReadNumberText>> Value out of range in " + client.DataFile("General.ini") +
+                                ": [System Info] File Archive=4294967297, 0 used instead"),
+              1u);
+    EXPECT_FALSE(Contains(result, "Failed loading table file"));
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the tables load as with File Archive=0";
+    const std::string written = client.ReadDataFile("General.ini");
+    EXPECT_NE(written.find("File Archive=4294967297\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Language=English\r\n"), std::string::npos) << "the chosen language is written";
+}
+
+TEST(DamagedDataRoadTest, AGeneralIniThatIsNoIniFileIsNamedTheProgramStartsOnItsDefaultsAndLeavesTheFileAlone)
+{
+    SampleClient client;
+    const std::string notIni = "My settings: fast, English, no server please.\n";
+    client.WriteDataFile("General.ini", notIni);
+    const std::string script =
+        client.WriteDataFile("player.txt", "wait log \"ActivateScene(LoginScene) End...\" 30\nwait frames 30\nquit\n");
+    const ProgramResult result = client.Play(script, 60.0);
+    const ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "ReadGeneralIni>> Not an INI file(" + client.DataFile("General.ini") +
+                                "): every setting takes its default, and the file is left as it is"),
+              1u);
+    EXPECT_EQ(client.ReadDataFile("General.ini"), notIni);
+}
+} // namespace
