@@ -112,7 +112,7 @@ void CPlayer::Undress()
         ReapplyUnderwearTextures();
     }
     m_undressedItems.clear();
-    for (uint8_t type = 0; type < kEquipSlotCount; ++type)
+    for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
     {
         const CItem* item = equip->GetEquipItem(type);
         if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;

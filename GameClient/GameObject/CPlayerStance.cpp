@@ -77,7 +77,7 @@ void CPlayer::EndSkillAction()
     CMoverEx::EndSkillAction();
     if (m_classId != kClassWithSecondHand) return;
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kSecondWeaponSlot)) return;
-    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kSecondWeaponSlot)->GetEntity())
+    if (!equip || !equip->IsEquip(kLeftHandSlot)) return;
+    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kLeftHandSlot)->GetEntity())
         entity->SetVisibleBitmask(kVisibleEverywhere);
 }
