@@ -42,16 +42,6 @@ bool IsWorldLoading()
     return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading;
 }
 
-// Counts the timer down by dt; true when it was running and has now run out (it is then 0).
-bool RunDownTimer(float& timer, float dt)
-{
-    if (timer <= 0.0f) return false;
-    timer -= dt;
-    if (timer > 0.0f) return false;
-    timer = 0.0f;
-    return true;
-}
-
 // The main camera's yaw in degrees.
 float MainCameraYaw()
 {
@@ -172,9 +162,9 @@ void CMyPlayer::ThinkFunction()
     CheckLinkedAttackInput();
     ReleaseDeadTargetInMaze();
     UpdateSkillTargetPoint();
-    if (RunDownTimer(m_cameraOffsetTime, dt)) EndCameraOffset();
+    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
     if (!PushOutOfOverlap(dt)) return;
-    if (RunDownTimer(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
+    if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies();
     if (m_revisionDisplay) DrawServerInfoOverlay();
@@ -185,10 +175,10 @@ void CMyPlayer::ThinkFunction()
 void CMyPlayer::RunTimers(float dt)
 {
     if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
-    if (RunDownTimer(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
-    if (RunDownTimer(m_fControlTutorialTime, dt))
+    if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
+    if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = GetTutorialDialog()) tutorial->HideControlTutorial();
-    if (m_fCollisionOffTime > 0.0f && RunDownTimer(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
+    if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
 }
 
 // An evade that ended while its direction key is still held goes on as a dash.

@@ -15,8 +15,6 @@ constexpr uint8_t kKindWaitForCutScene = 15;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
 constexpr int32_t kReviveFadeKind = 0;
-constexpr uint32_t kDamageFlashShaderFlag = 0x2;
-constexpr uint32_t kLocalDamageFlashShaderFlag = 0x10;
 constexpr int32_t kOwnDamageKind = 1;
 
 bool InMazeWorld()
@@ -92,11 +90,11 @@ void CPlayer::SetDamageEffect(int32_t kind)
     CMoverEx::SetDamageEffect(kind);
     if (IsMyPlayer())
     {
-        ClearShaderFlag(kDamageFlashShaderFlag);
-        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashShaderFlag);
+        ClearShaderFlag(kDamageFlashFlag);
+        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashFlag);
     }
     else if (kind != kOwnDamageKind)
-        ClearShaderFlag(kDamageFlashShaderFlag);
+        ClearShaderFlag(kDamageFlashFlag);
 }
 
 uint16_t CPlayer::GetHitVFXID() const

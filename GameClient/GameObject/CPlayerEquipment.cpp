@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr int32_t kWorldKindWithoutBodyAnimation = 3;
 constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
@@ -213,7 +212,7 @@ void CPlayer::RestoreBody()
         ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
         return;
     }
-    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
     SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
     ResetMeshSurfaces(GetMesh());
 }
@@ -322,7 +321,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
     if (itemType == kBodySlot)
     {
-        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
+        const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
         SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
         ResetMeshSurfaces(GetMesh());
         if (twoModels)
