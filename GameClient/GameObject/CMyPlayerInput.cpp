@@ -12,6 +12,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -96,7 +97,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 
 int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 {
-    if (keyCode == kLeftMouseKey && IsStatus(OBJ_STATUS_DEATH)) return 1;
+    if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
@@ -260,7 +261,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
             camera->ReturnCameraBehind();
         return 1;
     }
-    if (keyCode == kLeftMouseKey || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
+    if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (m_fInteractionTime > 0.0f) CancelInteraction();
     if (keyCode == m_evadeKey) m_evadeKey = 0;
     return 1;

@@ -6,6 +6,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -84,7 +85,7 @@ void CNpc::UpdateQuestVisibility(int32_t reason)
 {
     if (!m_pNpcRow || IsVisibilityFrozen()) return;
     bool shown = InitiallyShown();
-    const bool visibleNow = GetVisibleBitmask() == 0xFFFFFFFFu;
+    const bool visibleNow = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     std::array<int32_t, 2> causes{};
     const std::array<EpisodeCondition, 2> conditions = EpisodeConditionsOf(*m_pNpcRow);
     for (size_t k = 0; k < conditions.size(); ++k)

@@ -35,10 +35,6 @@ public:
     static constexpr int32_t kLobbyPoseMotion = 42;
     static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
-    // The visibility bitmask of an entity shown in every render context.
-    static constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
-    // The key code of the left mouse button (the mouse buttons are 100 to 107), which clicks and picks.
-    static constexpr int32_t kLeftMouseKey = 100;
     enum CustomizeKind : int32_t
     {
         kCustomizeHairStyle = 0,

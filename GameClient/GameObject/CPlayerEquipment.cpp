@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CPlayerDynamicLoading.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
@@ -479,7 +480,7 @@ void CPlayer::RestoreRenderMemberships()
 void CPlayer::ReattachRenderEffects()
 {
     if ((m_rebuildFlags & kRebuildDetached) == 0) return;
-    const bool visible = GetVisibleBitmask() == kVisibleEverywhere;
+    const bool visible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleEquipItem(visible);
     if (visible) UpdateWeaponVisibility();
     CEquipItem& equip = CreateEquip();
