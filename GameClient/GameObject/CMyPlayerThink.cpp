@@ -32,16 +32,6 @@ constexpr float kFallProbeDepth = 2200.0f;
 constexpr float kFallHeight = 100.0f;
 constexpr float kAirborneHeight = 5.0f;
 
-bool IsWorldSceneLoaded()
-{
-    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kSceneLoaded;
-}
-
-bool IsWorldLoading()
-{
-    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading;
-}
-
 // The main camera's yaw in degrees.
 float MainCameraYaw()
 {
@@ -56,14 +46,15 @@ float MainCameraYaw()
 
 void CMyPlayer::PreThinkFunction()
 {
-    if (!IsWorldSceneLoaded()) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     if (VisObject3D_cl* listener = m_listenerObject.GetPtr())
     {
         listener->SetPosition(GetPosition());
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
     StepAnimationCapture();
-    if (!IsWorldLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem) MoveKeyCheck();
+    if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem)
+        MoveKeyCheck();
     WatchPosition();
     if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
     StepNearbyTargetMarkers(FrameClock::FrameTime());
@@ -122,7 +113,8 @@ void CMyPlayer::DetectFall()
 
 void CMyPlayer::ThinkFunction()
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked || !IsWorldSceneLoaded())
+    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked ||
+        !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();
     m_turnRequest = 0;
@@ -134,7 +126,7 @@ void CMyPlayer::ThinkFunction()
     RunTimers(dt);
     DashAfterEvade();
     if (m_fpChanged) UpdateFPGauge();
-    const bool loading = IsWorldLoading();
+    const bool loading = GameWorldManager::GetInstance().IsLoading();
     CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     if (!m_positionLock)

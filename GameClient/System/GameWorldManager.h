@@ -83,6 +83,8 @@ public:
     float GetStartYaw() const { return m_startYaw; }
     void SetStartYaw(float yaw) { m_startYaw = yaw; }
     int32_t GetLoadState() const { return m_loadState; }
+    bool IsLoading() const { return m_loadState == kLoading; }
+    bool IsSceneLoaded() const { return m_loadState == kSceneLoaded; }
     // The rows of the world being entered or current, looked up at each call: the tables may be reloaded
     // while a world is set, and a kept row would then point into the freed table.
     const WorldDistrictRow* GetDistrictRow() const;
