@@ -13,7 +13,6 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/OS/WinFormat.h"
@@ -23,7 +22,6 @@
 namespace
 {
 constexpr uint8_t kVisibilityReportKind = 8;
-constexpr uint8_t kMazeZone = 1;
 constexpr std::array<uint8_t, 2> kUnreportedMazeKinds = {5, 11};
 constexpr int32_t kQuestReadyToReport = 5;
 constexpr int32_t kQuestDone = 7;
@@ -64,9 +62,7 @@ bool IsVisibilityFrozen()
 
 bool IsReportedMaze()
 {
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    if (world.m_zoneKind != kMazeZone) return false;
-    const tb_Maze_Info* maze = GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(world.m_currentWorldId));
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     if (!maze) return false;
     for (const uint8_t kind : kUnreportedMazeKinds)
         if (maze->kind == kind) return false;
