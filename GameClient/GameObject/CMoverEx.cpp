@@ -2,7 +2,6 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -249,7 +248,7 @@ void CMoverEx::ThinkFunction()
 {
     CMover::ThinkFunction();
     const float dt = Vision::GetTimer()->GetTimeDifference();
-    if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
+    if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
     UpdateInvisibility(dt);

@@ -3,7 +3,6 @@
 // of each buff slot, and the character's aura.
 #include "GameClient/GameObject/CMoverEx.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
@@ -54,7 +53,7 @@ hkvVec3 RowOffset(const tb_ResVFX& row)
 int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
                                    float timeA, float timeB, const hkvVec3& offset)
 {
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return kNoEffect;
+    if (g_Process.IsCutScenePlaying()) return kNoEffect;
     if (!IsParticleVisible()) return kNoEffect;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleEffectsShown)) return kNoEffect;
     auto* component = GetComponentOfType<VCharacterParticleComponent>();

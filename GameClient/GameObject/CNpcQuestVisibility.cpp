@@ -3,7 +3,6 @@
 // which can then tell a missing NPC from a hidden one.
 #include "GameClient/GameObject/CNpc.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityVisibility.h"
@@ -55,7 +54,7 @@ bool IsVisibilityFrozen()
 {
     const CGeneral* general = CGeneral::GetInstance();
     if (general && general->m_iTestClient != 0) return true;
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return true;
+    if (g_Process.IsCutScenePlaying()) return true;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     return me && me->IsPlayingWinPose();
 }

@@ -2,7 +2,6 @@
 // wait, dying only in mazes and reviving, the link-effect size of its class and the combo counts.
 #include "GameClient/GameObject/CPlayer.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -59,8 +58,7 @@ bool CPlayer::IsCanAttack()
 int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 {
     if (CMoverEx::ActionBufferProcess(entry) != 0) return 0;
-    if (entry.nKind == kKindWaitForCutScene)
-        return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay() ? 1 : 0;
+    if (entry.nKind == kKindWaitForCutScene) return g_Process.IsCutScenePlaying() ? 1 : 0;
     return entry.nKind == kKindWait ? 1 : 0;
 }
 
