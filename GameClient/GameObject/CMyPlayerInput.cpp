@@ -20,7 +20,6 @@ namespace
 {
 constexpr int32_t kNoModifier = 127;
 constexpr int32_t kShowWeaponMazeType = 6;
-constexpr int32_t kCompanionFeatureSwitch = 0;
 constexpr int32_t kReplyKey = 209;
 constexpr int32_t kLeftShift = 129;
 
@@ -130,7 +129,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
     if (keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
     {
-        if (CGeneral::GetInstance()->GetFeatureSwitch(kCompanionFeatureSwitch)) RequestReleaseAllHelpers();
+        if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kHelperFeatureSwitch)) RequestReleaseAllHelpers();
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
