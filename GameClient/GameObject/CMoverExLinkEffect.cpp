@@ -15,9 +15,8 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/TextConvert.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 using namespace CombatFields;
@@ -29,12 +28,6 @@ constexpr float kZeroOffset = 1e-5f;
 bool IsNearlyZero(const hkvVec3& v)
 {
     return std::fabs(v.x) <= kZeroOffset && std::fabs(v.y) <= kZeroOffset && std::fabs(v.z) <= kZeroOffset;
-}
-
-std::string LowerCaseBone(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 bool HasBoneName(const char* bone)
@@ -65,7 +58,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
     if (attach)
     {
         particle.attached = true;
-        if (withBone && HasBone(LowerCaseBone(boneName)))
+        if (withBone && HasBone(OS::LowerCase(boneName)))
             particle.bone = boneName;
         else if (withBone)
             CDebugLog::GetInstance()->ShowLog(0, "CreateLinkEffect>> Not found bone : %s.", boneName);
@@ -74,7 +67,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
     else
     {
         hkvVec3 start = GetPosition();
-        if (withBone) GetBoneWorldPosition(LowerCaseBone(boneName), start);
+        if (withBone) GetBoneWorldPosition(OS::LowerCase(boneName), start);
         particle.position = start + placed;
     }
     particle.updateRotation = updateRotation != 0;
