@@ -50,8 +50,9 @@ public:
     static constexpr float kPortalNameHeight = 160.0f;
     static constexpr float kNoGround = -10000.0f;
     static constexpr float kLowestGround = -999.0f;
-    // The maze type of the tutorial maze, whose boxes report the tutorial's stages.
+    // The maze type of the tutorial maze, whose boxes report the tutorial's stages, and of the my rooms.
     static constexpr int32_t kTutorialMazeType = 1;
+    static constexpr int32_t kMyRoomMazeType = 6;
 
     static GameWorldManager& GetInstance();
     ~GameWorldManager() override;

@@ -19,7 +19,6 @@ namespace
 {
 constexpr int32_t kArenaAutoMatchingDialog = 91;
 constexpr int32_t kMessageAlarmWidget = 15;
-constexpr int32_t kTutorialMazeKind = 1;
 constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
 
 } // namespace
@@ -54,8 +53,7 @@ void InGamePanel_cl::SetHudExtrasVisible(bool visible)
         ShowTutorialEndButton(false);
         return;
     }
-    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
-        GameWorldManager::GetInstance().GetCurrentMazeType() == kTutorialMazeKind)
+    if (GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType))
         CheckShowTutorialEndButton();
 }
 
