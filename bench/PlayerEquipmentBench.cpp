@@ -30,7 +30,7 @@ Testing::CharacterTableRows EquipmentRows()
     model.secondModelName = u"0";
     model.animationName = u"0";
     rows.itemModels = {model};
-    for (uint8_t slot = 0; slot < CPlayer::kEquipSlotCount; ++slot)
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
     {
         tb_Item item;
         item.id = kFirstItem + slot;
@@ -51,11 +51,11 @@ void BM_EquipChangePerItemMessage(benchmark::State& state)
     PlayerDynamicLoadingSet& loading = player->GetDynamicLoadingSet();
     for (auto _ : state)
     {
-        for (uint8_t slot = 0; slot < CPlayer::kEquipSlotCount; ++slot)
+        for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
             loading.LoadEquip(slot, kFirstItem + slot, slot, 0);
         benchmark::DoNotOptimize(player->GetEquippedItem(16));
     }
-    state.SetItemsProcessed(state.iterations() * CPlayer::kEquipSlotCount);
+    state.SetItemsProcessed(state.iterations() * CEquipItem::kSlotCount);
 }
 BENCHMARK(BM_EquipChangePerItemMessage);
 

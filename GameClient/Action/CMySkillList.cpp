@@ -29,9 +29,8 @@ constexpr uint16_t kTestTotalSkillPoints = 50;
 constexpr uint16_t kTestSkillExtValue = 4;
 constexpr int32_t kMissingReqLevel = 255;
 constexpr uint8_t kDivergenceKindBuff = 5;
-// The monster row whose model holds the skills' animations, and the resource flag its set carries.
+// The monster row whose model holds the skills' animations.
 constexpr uint32_t kSkillAnimMonster = 10000105;
-constexpr uint32_t kSkillAnimResourceFlag = 0x200;
 
 // The local player's level; 1 while there is no player.
 int32_t PlayerLevel()
@@ -97,7 +96,7 @@ void CMySkillList::LoadSkillAnimSet()
         CDebugLog::GetInstance()->ShowLog(1, "CMySkillList::LoadSkillAnimSet>> %s not found", fileName.c_str());
         return;
     }
-    m_spSkillAnimSet->SetResourceFlag(kSkillAnimResourceFlag);
+    m_spSkillAnimSet->SetResourceFlag(VResourceFlag::kKeep);
 }
 
 void CMySkillList::Reset()

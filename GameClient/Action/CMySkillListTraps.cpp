@@ -372,7 +372,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     SetUpProjectile(*projectile, mover, trigger, dir, m_spSkillAnimSet.GetPtr());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
     if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip()
-                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kSecondWeaponSlot)
+                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot)
                                   : nullptr)
         projectile->m_modelPath = weapon->GetModelPath();
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))

@@ -14,7 +14,6 @@
 
 namespace
 {
-using namespace OrbitCameraInput;
 // The zoom triggers of the follow camera's input map (the rest are the orbit cameras' shared ones).
 constexpr int32_t kFollowZoomInKey = 11;
 constexpr int32_t kFollowZoomOutKey = 12;
@@ -27,7 +26,8 @@ struct PadTriggerRow
     int32_t trigger;
     uint32_t control;
 };
-constexpr PadTriggerRow kPadTriggers[] = {{kTurnGate, 21}, {kFollowZoomInKey, 6}, {kFollowZoomOutKey, 16}};
+constexpr PadTriggerRow kPadTriggers[] = {
+    {OrbitCameraInput::kTurnGate, 21}, {kFollowZoomInKey, 6}, {kFollowZoomOutKey, 16}};
 
 // Turning: degrees per second per step of camera sensitivity, faster in yaw and slower in pitch for the play
 // scene's rotation actions; the mouse turns by half its speed per pixel.
@@ -58,8 +58,8 @@ void CameraLookAtInputModifier::BuildInputMap()
     if (!m_pInputMap) return;
     for (int32_t trigger = 0; trigger < kInputTriggers; ++trigger)
         m_pInputMap->UnmapTrigger(trigger);
-    MapMouse(*m_pInputMap);
-    MapCameraKeys(*m_pInputMap, kFollowZoomInKey, kFollowZoomOutKey);
+    OrbitCameraInput::MapMouse(*m_pInputMap);
+    OrbitCameraInput::MapCameraKeys(*m_pInputMap, kFollowZoomInKey, kFollowZoomOutKey);
     VJoypad& pad = VInputManagerPC::GetPad(0);
     if (!pad.IsActive()) return;
     for (const PadTriggerRow& row : kPadTriggers)
@@ -80,7 +80,7 @@ void CameraLookAtInputModifier::ProcessInput(float dt)
     if (!keyTurn.isZero())
     {
         // Keys typed into a text field turn nothing.
-        turned = !CurrentPanelHasTextFocus();
+        turned = !OrbitCameraInput::CurrentPanelHasTextFocus();
         if (turned) m_pCamera->IncOrientation(keyTurn * dt);
     }
     else
@@ -101,19 +101,21 @@ hkvVec3 CameraLookAtInputModifier::KeyTurnRate() const
                 HeldDirection(keys, sceneMap, CKeyOption::kRotationLeft, CKeyOption::kRotationRight);
     float pitch =
         kScenePitchFactor * rate * HeldDirection(keys, sceneMap, CKeyOption::kRotationUp, CKeyOption::kRotationDown);
-    if (Trigger(kYawLeftKey) > 0.0f) yaw += rate;
-    if (Trigger(kYawRightKey) > 0.0f) yaw -= rate;
-    if (Trigger(kPitchUpKey) > 0.0f) pitch += rate;
-    if (Trigger(kPitchDownKey) > 0.0f) pitch -= rate;
+    if (Trigger(OrbitCameraInput::kYawLeftKey) > 0.0f) yaw += rate;
+    if (Trigger(OrbitCameraInput::kYawRightKey) > 0.0f) yaw -= rate;
+    if (Trigger(OrbitCameraInput::kPitchUpKey) > 0.0f) pitch += rate;
+    if (Trigger(OrbitCameraInput::kPitchDownKey) > 0.0f) pitch -= rate;
     if (options.GetUseCameraInversion() == 0) pitch = -pitch;
     return hkvVec3(yaw, 0.0f, pitch);
 }
 
 bool CameraLookAtInputModifier::TurnByMouse(float dt)
 {
-    if (MouseLook() != 1 && !(Trigger(kTurnGate) != 0.0f && Trigger(kRightButton) != 0.0f)) return false;
-    float dx = Trigger(kMouseX) * m_fScreenCenterX;
-    float dy = Trigger(kMouseY) * m_fScreenCenterY;
+    if (OrbitCameraInput::MouseLook() != 1 &&
+        !(Trigger(OrbitCameraInput::kTurnGate) != 0.0f && Trigger(OrbitCameraInput::kRightButton) != 0.0f))
+        return false;
+    float dx = Trigger(OrbitCameraInput::kMouseX) * m_fScreenCenterX;
+    float dy = Trigger(OrbitCameraInput::kMouseY) * m_fScreenCenterY;
     if (COptionManager::GetInstance().GetUseCameraInversion() == 0) dy = -dy;
     if (m_uFlags & LOOKAT_YAW_LOCKED) dx = 0.0f;
     if (m_uFlags & LOOKAT_PITCH_LOCKED) dy = 0.0f;
@@ -124,7 +126,8 @@ bool CameraLookAtInputModifier::TurnByMouse(float dt)
         return false;
     }
     if (m_fMouseSpeedLimit > 0.0f && m_fMouseSpeed != m_fMouseSpeedLimit)
-        m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * kMouseAcceleration, m_fMouseSpeedLimit);
+        m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * OrbitCameraInput::kMouseAcceleration,
+                                 m_fMouseSpeedLimit);
     // The mouse turns by its movement, whatever the frame time.
     m_pCamera->IncOrientation(
         hkvVec3(-kFollowMouseTurnFactor * m_fMouseSpeed * dx, 0.0f, -kFollowMouseTurnFactor * m_fMouseSpeed * dy));
@@ -143,7 +146,7 @@ void CameraLookAtInputModifier::ClampPitch()
 void CameraLookAtInputModifier::ZoomByInput()
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const float wheel = Trigger(kWheel);
+    const float wheel = Trigger(OrbitCameraInput::kWheel);
     float wheelZoom = 0.0f;
     float keyIn = 0.0f;
     float keyOut = 0.0f;
@@ -169,7 +172,7 @@ void CameraLookAtInputModifier::ZoomByInput()
     const VInputMap* sceneMap = SceneKeyMap();
     const float sceneZoom = (keys.IsPadActionHeld(sceneMap, CKeyOption::kZoomIn) ? 1.0f : 0.0f) -
                             (keys.IsPadActionHeld(sceneMap, CKeyOption::kZoomOut) ? 1.0f : 0.0f);
-    const float amount = wheelZoom != 0.0f                  ? wheelZoom * kWheelZoomFactor
+    const float amount = wheelZoom != 0.0f                   ? wheelZoom * OrbitCameraInput::kWheelZoomFactor
                          : (keyIn != 0.0f || keyOut != 0.0f) ? kKeyZoomFactor * (keyIn - keyOut)
                                                              : kKeyZoomFactor * sceneZoom;
     if (amount == 0.0f) return;

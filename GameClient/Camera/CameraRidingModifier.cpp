@@ -19,7 +19,6 @@
 
 namespace
 {
-using namespace OrbitCameraInput;
 // The zoom triggers of the riding camera's input map (the rest are the orbit cameras' shared ones).
 constexpr int32_t kRidingZoomInKey = 9;
 constexpr int32_t kRidingZoomOutKey = 10;
@@ -34,8 +33,8 @@ struct StickRow
     uint32_t negative;
     uint32_t positive;
 };
-constexpr StickRow kNamedPadStick[] = {{kMouseX, 19, 20}, {kMouseY, 18, 17}};
-constexpr StickRow kOtherPadStick[] = {{kMouseY, 19, 20}, {kMouseX, 17, 18}};
+constexpr StickRow kNamedPadStick[] = {{OrbitCameraInput::kMouseX, 19, 20}, {OrbitCameraInput::kMouseY, 18, 17}};
+constexpr StickRow kOtherPadStick[] = {{OrbitCameraInput::kMouseY, 19, 20}, {OrbitCameraInput::kMouseX, 17, 18}};
 
 constexpr float kKeyTurnRate = 15.0f;
 constexpr float kRidingMouseTurnFactor = 0.01f;
@@ -152,10 +151,10 @@ void CameraRidingModifier::BuildInputMap()
         m_pInputMap->UnmapTrigger(trigger);
     VJoypad& pad = VInputManagerPC::GetPad(0);
     const std::string padName = OS::LowerCase(pad.GetDeviceName());
-    MapMouse(*m_pInputMap);
-    MapCameraKeys(*m_pInputMap, kRidingZoomInKey, kRidingZoomOutKey);
+    OrbitCameraInput::MapMouse(*m_pInputMap);
+    OrbitCameraInput::MapCameraKeys(*m_pInputMap, kRidingZoomInKey, kRidingZoomOutKey);
     if (!pad.IsActive()) return;
-    m_pInputMap->MapInputDeviceControl(kTurnGate, pad, kPadTurnGate);
+    m_pInputMap->MapInputDeviceControl(OrbitCameraInput::kTurnGate, pad, kPadTurnGate);
     m_pInputMap->MapInputDeviceControl(kRidingZoomInKey, pad, kPadZoomIn);
     m_pInputMap->MapInputDeviceControl(kRidingZoomOutKey, pad, kPadZoomOut);
     const bool named = padName.find("xbox") != std::string::npos || padName.find("edge") != std::string::npos;
@@ -170,9 +169,10 @@ void CameraRidingModifier::ProcessInput(float dt)
 {
     if (m_uFlags & RIDING_INPUT_OFF) return;
     TurnByKeys(dt);
-    if (Trigger(kYawLeftKey) <= 0.0f && Trigger(kYawRightKey) <= 0.0f && Trigger(kPitchUpKey) <= 0.0f &&
-        Trigger(kPitchDownKey) <= 0.0f && (MouseLook() == 1 || (Trigger(kTurnGate) != 0.0f &&
-                                                                Trigger(kRightButton) != 0.0f)))
+    if (Trigger(OrbitCameraInput::kYawLeftKey) <= 0.0f && Trigger(OrbitCameraInput::kYawRightKey) <= 0.0f &&
+        Trigger(OrbitCameraInput::kPitchUpKey) <= 0.0f && Trigger(OrbitCameraInput::kPitchDownKey) <= 0.0f &&
+        (OrbitCameraInput::MouseLook() == 1 ||
+         (Trigger(OrbitCameraInput::kTurnGate) != 0.0f && Trigger(OrbitCameraInput::kRightButton) != 0.0f)))
         LookAround(dt);
     if (!InUiMode()) Zoom();
 }
@@ -182,18 +182,18 @@ void CameraRidingModifier::TurnByKeys(float dt) const
 {
     float yaw = 0.0f;
     float pitch = 0.0f;
-    if (Trigger(kYawLeftKey) > 0.0f) yaw = -kKeyTurnRate;
-    if (Trigger(kYawRightKey) > 0.0f) yaw = kKeyTurnRate;
-    if (Trigger(kPitchUpKey) > 0.0f) pitch = -kKeyTurnRate;
-    if (Trigger(kPitchDownKey) > 0.0f) pitch = kKeyTurnRate;
-    if ((yaw != 0.0f || pitch != 0.0f) && !CurrentPanelHasTextFocus())
+    if (Trigger(OrbitCameraInput::kYawLeftKey) > 0.0f) yaw = -kKeyTurnRate;
+    if (Trigger(OrbitCameraInput::kYawRightKey) > 0.0f) yaw = kKeyTurnRate;
+    if (Trigger(OrbitCameraInput::kPitchUpKey) > 0.0f) pitch = -kKeyTurnRate;
+    if (Trigger(OrbitCameraInput::kPitchDownKey) > 0.0f) pitch = kKeyTurnRate;
+    if ((yaw != 0.0f || pitch != 0.0f) && !OrbitCameraInput::CurrentPanelHasTextFocus())
         m_pCamera->IncOrientation(hkvVec3(yaw * dt, 0.0f, pitch * dt));
 }
 
 void CameraRidingModifier::LookAround(float dt)
 {
-    float dx = (m_uFlags & RIDING_YAW_LOCKED) ? 0.0f : Trigger(kMouseX) * m_fScreenCenterX;
-    float dy = (m_uFlags & RIDING_PITCH_LOCKED) ? 0.0f : Trigger(kMouseY) * m_fScreenCenterY;
+    float dx = (m_uFlags & RIDING_YAW_LOCKED) ? 0.0f : Trigger(OrbitCameraInput::kMouseX) * m_fScreenCenterX;
+    float dy = (m_uFlags & RIDING_PITCH_LOCKED) ? 0.0f : Trigger(OrbitCameraInput::kMouseY) * m_fScreenCenterY;
     if (dx == 0.0f && dy == 0.0f)
     {
         // The acceleration starts again with the next movement.
@@ -201,7 +201,8 @@ void CameraRidingModifier::LookAround(float dt)
         return;
     }
     if (m_fMouseSpeedLimit > 0.0f && m_fMouseSpeedLimit != m_fMouseSpeed)
-        m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * kMouseAcceleration, m_fMouseSpeedLimit);
+        m_fMouseSpeed = std::min(m_fMouseSpeed + m_fMouseSpeedLimit * dt * OrbitCameraInput::kMouseAcceleration,
+                                 m_fMouseSpeedLimit);
     dx = -kRidingMouseTurnFactor * m_fMouseSpeed * dx;
     dy = -kRidingMouseTurnFactor * m_fMouseSpeed * dy;
     m_fYaw += dx;
@@ -220,10 +221,10 @@ void CameraRidingModifier::LookAround(float dt)
 // The wheel zooms whatever the zoom keys are bound to; without the wheel the pad's zoom buttons do.
 void CameraRidingModifier::Zoom()
 {
-    const float wheel = Trigger(kWheel);
+    const float wheel = Trigger(OrbitCameraInput::kWheel);
     float amount = 0.0f;
     if (wheel != 0.0f)
-        amount = wheel * kWheelZoomFactor;
+        amount = wheel * OrbitCameraInput::kWheelZoomFactor;
     else if (COptionManager::GetInstance().GetUseGamePad() == 0)
         amount = kPadZoomFactor * Trigger(kRidingZoomInKey) - kPadZoomFactor * Trigger(kRidingZoomOutKey);
     if (amount == 0.0f) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimation.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
@@ -28,11 +27,6 @@ constexpr int32_t kBlurOut = 2;
 constexpr float kBlurSeconds = 1.0f;
 constexpr int32_t kDeathGroupTalk = 10000;
 using Step = GameDirector::StatusOfDirect_t;
-
-bool CutScenePlaying()
-{
-    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
-}
 
 void SetInGameUIVisible(bool visible)
 {
@@ -184,7 +178,7 @@ void GameDirector::StartBossDeathDirecting(uint32_t bossId, const hkvVec3& posit
         m_iState = DIRECTING_BOSS_DEATH;
         CDebugLog::GetInstance()->ShowLog(1, "GameDirecting : Boss 사망 연출 시작");
         SetInGameUIVisible(false);
-        if (!CutScenePlaying()) Vision::GetTimer()->SetSlowMotion(true);
+        if (!g_Process.IsCutScenePlaying()) Vision::GetTimer()->SetSlowMotion(true);
         return false;
     };
     auto holdEnd = [hasCamera](Step&)
@@ -206,7 +200,7 @@ void GameDirector::StartBossDeathDirecting(uint32_t bossId, const hkvVec3& posit
                 camera->PlayCameraAnimation(step.m_sCameraFile.c_str(), position, yaw, 1.0f, 0.0f, nullptr,
                                             CAMANIM_BLEND_OUT);
         }
-        if (!CutScenePlaying()) Vision::GetTimer()->SetSlowMotionFactor(kBossSlowMotion);
+        if (!g_Process.IsCutScenePlaying()) Vision::GetTimer()->SetSlowMotionFactor(kBossSlowMotion);
         return false;
     };
     auto flightUpdate = [hasCamera](Step& step)

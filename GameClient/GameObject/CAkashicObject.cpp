@@ -50,7 +50,7 @@ void CAkashicObject::EquipAkashicPart(uint16_t partId, uint8_t basePart, uint8_t
 
 void CAkashicObject::ThinkFunction()
 {
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     CMoverEx::ThinkFunction();
 }
 

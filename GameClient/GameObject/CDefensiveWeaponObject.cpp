@@ -78,7 +78,7 @@ CMoverEx* CDefensiveWeaponObject::FindRider() const
 
 void CDefensiveWeaponObject::ThinkFunction()
 {
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     if (!FindRider())
     {
         UpdateRider();

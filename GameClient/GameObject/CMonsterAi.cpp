@@ -4,7 +4,6 @@
 
 #include "GameClient/AI/CAi.h"
 #include "GameClient/AI/CAiFsm.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ParticleConditionMask.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -34,11 +33,6 @@ constexpr uint8_t kMovementStandsStill = 1;
 constexpr uint8_t kStandSetWithoutPoseMotion = 3;
 constexpr uint32_t kNoActionMask = OBJ_STATUS_NO_ACTION | OBJ_STATUS_BIND_MASK;
 constexpr int32_t kInvisibleAiFlag = 8;
-
-bool IsUserLocked()
-{
-    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked();
-}
 
 // The part of a model name after its last "/".
 std::string BaseName(const std::string& model)
@@ -113,7 +107,7 @@ bool CMonster::IsCanAI() const
 {
     if (!m_bLocalControl || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleAiFlag)) return false;
-    return !IsUserLocked() && !IsSABreakMotionType(m_sMotion);
+    return !g_Process.IsCutSceneUserLocked() && !IsSABreakMotionType(m_sMotion);
 }
 
 // ---- phases ----

@@ -28,9 +28,6 @@
 
 namespace
 {
-// The stage the action plays: in stage 1 damage breaks it, in stage 3 it chains into the follow-up skill.
-constexpr uint8_t kStageBreaksUnderDamage = 1;
-constexpr uint8_t kStageChains = 3;
 // Actions of these kinds break once the damage reaches their threshold, counted up or down.
 constexpr uint8_t kBreakWhenReached = 6;
 constexpr uint8_t kBreakWhenUsedUp = 7;
@@ -78,11 +75,12 @@ bool CMonster::ActionAttack()
     return true;
 }
 
+// In its end stage an action chains into the follow-up skill.
 void CMonster::UpdateActionTime(float dt)
 {
     CMoverEx::UpdateActionTime(dt);
-    if (m_uNextSkillID == 0 || !m_pCurAction || m_byChargeMode != kStageChains) return;
-    const std::string name = GetAttackAnimName(*m_pCurAction, kStageChains);
+    if (m_uNextSkillID == 0 || !m_pCurAction || m_byChargeMode != kSkillStageEnd) return;
+    const std::string name = GetAttackAnimName(*m_pCurAction, kSkillStageEnd);
     if (!FindResumeTrigger(name))
     {
         SetNextSkill(0, 0);
@@ -104,9 +102,10 @@ void CMonster::StartReactionSkill(uint32_t skillId)
 
 // ---- being hit during an action ----
 
+// Damage breaks an action in its hold stage.
 bool CMonster::CountActionBreak(HitResult& hit)
 {
-    if (!m_pCurAction || m_byChargeMode != kStageBreaksUnderDamage) return false;
+    if (!m_pCurAction || m_byChargeMode != kSkillStageHold) return false;
     const auto threshold = static_cast<int32_t>(SkillFields::BreakThreshold(*m_pCurAction));
     if (threshold <= 0) return false;
     const uint8_t kind = SkillFields::ActionKind(*m_pCurAction);

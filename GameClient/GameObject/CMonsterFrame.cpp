@@ -99,7 +99,7 @@ void CMonster::PreThinkFunction()
 {
     UpdatePhysicsStepping();
     CMoverEx::PreThinkFunction();
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     FollowOwner();
     ReportWrongPosition();
 }
@@ -137,7 +137,7 @@ void CMonster::ThinkFunction()
 {
     CMoverEx::ThinkFunction();
     const float dt = FrameClock::FrameTime();
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     if (m_pAi && IsCanAI()) m_pAi->Update(dt);
     UpdateOutline();
     UpdateForegroundReset();

@@ -8,9 +8,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/TextConvert.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -31,12 +30,6 @@ bool IsLightHitMotion(MotionType motion)
     return motion >= eMotion_DamageL && motion <= eMotion_JumpAirHit;
 }
 
-std::string Lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 } // namespace
 
 void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
@@ -75,7 +68,7 @@ void CMonster::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
     // A monster's entrance sequence plays to its end untouched.
-    if (Lowered(GetAnimName(GetCurrentAnimKey())).find("login") != std::string::npos) return;
+    if (OS::LowerCase(GetAnimName(GetCurrentAnimKey())).find("login") != std::string::npos) return;
     if (m_bMotionLocked)
     {
         m_bMotionLocked = 0;

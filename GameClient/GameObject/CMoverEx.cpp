@@ -2,11 +2,11 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
@@ -248,7 +248,7 @@ void CMoverEx::ThinkFunction()
 {
     CMover::ThinkFunction();
     const float dt = Vision::GetTimer()->GetTimeDifference();
-    if (!(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked()) && !IsRiding()) CheckIdleTime();
+    if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
     CountDownTimers(dt);
     UpdateInvisibility(dt);
@@ -443,8 +443,8 @@ void CMoverEx::SceneChanged()
 void CMoverEx::SetVisiblePlayer(int32_t show)
 {
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || GetAlpha() == 0.0f)) return;
-    const bool wasVisible = GetVisibleBitmask() == 0xFFFFFFFFu;
-    SetVisibleBitmask(show ? 0xFFFFFFFFu : 0u);
+    const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
+    SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
     if (show && !wasVisible) RefreshShownEquipment();
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_mapSummons)
@@ -463,8 +463,8 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
 void CMoverEx::SetVisibleSimple(int32_t show)
 {
     if (show && IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
-    const bool wasShown = GetVisibleBitmask() == 0xFFFFFFFFu;
-    SetVisibleBitmask(show ? 0xFFFFFFFFu : 0u);
+    const bool wasShown = GetVisibleBitmask() == EntityVisibility::kAllContexts;
+    SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
     if (show && !wasShown) RefreshShownEquipment();
 }
 

@@ -118,6 +118,8 @@ public:
     // field's), and in mazes.
     static constexpr int32_t kAbilityMoveSpeedField = 149;
     static constexpr int32_t kAbilityMoveSpeedMaze = 150;
+    // Whether the current world is a maze that plays like a district, whose abilities are the field's.
+    static bool IsInOpenWorldMaze();
 
     CMoverEx();
     ~CMoverEx() override;
@@ -571,11 +573,12 @@ public:
     // ---- end alpha fades ----
 
     // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
-    // The equipment slots of the weapon, the left hand, the body and the costume weapon.
-    static constexpr uint8_t kEquipTypeWeapon = 0;
-    static constexpr uint8_t kEquipTypeLeftHand = 1;
-    static constexpr uint8_t kEquipTypeBody = 8;
-    static constexpr uint8_t kEquipTypeCostumeWeapon = 14;
+    // The equipment slots of the weapon, the left hand (a shield, or the second weapon of a class that carries
+    // two), the body and the costume weapon.
+    static constexpr uint8_t kWeaponSlot = 0;
+    static constexpr uint8_t kLeftHandSlot = 1;
+    static constexpr uint8_t kBodySlot = 8;
+    static constexpr uint8_t kCostumeWeaponSlot = 14;
     static constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
     // The shader flags of the hit flash: of every hit, and of the local player's own.
     static constexpr uint32_t kDamageFlashFlag = 2;

@@ -19,8 +19,6 @@
 
 #include <algorithm>
 
-using namespace CombatFields;
-
 namespace
 {
 constexpr uint8_t kMaxStackCap = 10;
@@ -55,16 +53,16 @@ uint8_t MaxStack(const tb_Buff& row)
 void TakeRowValues(tagBUFF_STATE& slot, const tb_Buff& row)
 {
     slot.buffId = row.id;
-    slot.effectType = static_cast<uint8_t>(EffectType(row));
-    slot.valueKinds = ValueKinds(row);
-    const std::array<int32_t, 3> values = Values(row);
+    slot.effectType = static_cast<uint8_t>(CombatFields::EffectType(row));
+    slot.valueKinds = CombatFields::ValueKinds(row);
+    const std::array<int32_t, 3> values = CombatFields::Values(row);
     for (size_t i = 0; i < values.size(); ++i) slot.values[i] = static_cast<float>(values[i]);
     slot.rawValue1 = values[0];
-    slot.tickInterval = static_cast<float>(TickIntervalMs(row)) * 0.001f;
+    slot.tickInterval = static_cast<float>(CombatFields::TickIntervalMs(row)) * 0.001f;
     slot.tickTimer = 0.0f;
-    slot.level = Level(row);
+    slot.level = CombatFields::Level(row);
     // The help topic of alarm slot 9 waits for the first buff of kind 1 to take effect.
-    slot.helpFlag = BuffKind(row) == kHelpAlarmBuffKind ? 1 : 0;
+    slot.helpFlag = CombatFields::BuffKind(row) == kHelpAlarmBuffKind ? 1 : 0;
 }
 
 TargetUI_cl* TargetFrame()
@@ -83,17 +81,17 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
         return;
     }
-    const uint16_t effectType = EffectType(*row);
+    const uint16_t effectType = CombatFields::EffectType(*row);
     const uint8_t category = GetBuffCategory(effectType);
     const bool local = IsLocalSimulation();
     if (local)
     {
         if (GetBuffCount() >= kBuffSlotCount) return;
-        const uint8_t restriction = TargetRestriction(*row);
+        const uint8_t restriction = CombatFields::TargetRestriction(*row);
         if (restriction == 1 && GetType() == TYPE_OBJ_MONSTER && (GetMonsterType() == 3 || GetMonsterType() == 4))
             return;
         const bool subjectToImmunity = restriction == 0 || restriction == 1;
-        if (subjectToImmunity && BuffKind(*row) == kBuffKindSubjectToImmunity &&
+        if (subjectToImmunity && CombatFields::BuffKind(*row) == kBuffKindSubjectToImmunity &&
             GetDefenseType() == kDefenceTypeInvincible)
             return;
         const bool frozen = IsStatus(OBJ_STATUS_FREEZE);
@@ -102,7 +100,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
     }
     if (casterId == 0) casterId = GetID();
     const float duration = static_cast<float>(row->durationMs) * 0.001f;
-    const int32_t groupSlot = local ? FindBuffByGroupID(GroupId(*row)) : -1;
+    const int32_t groupSlot = local ? FindBuffByGroupID(CombatFields::GroupId(*row)) : -1;
     if (groupSlot < 0)
     {
         const int32_t index = GetEmptyBuffSlot();
@@ -112,9 +110,9 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
             CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> no empty buff slot. (%d)", buffId);
             return;
         }
-        UpdateBuffCount(BuffKind(*row), 1);
+        UpdateBuffCount(CombatFields::BuffKind(*row), 1);
         tagBUFF_STATE& slot = *GetBuffSlot(index);
-        slot.groupId = GroupId(*row);
+        slot.groupId = CombatFields::GroupId(*row);
         slot.casterId = casterId;
         TakeRowValues(slot, *row);
         slot.remainTime = duration;
@@ -122,9 +120,10 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         slot.effectShown = effectShown;
         if (slot.effectType == kEffectTypeSkillGrant) m_mapBuffValue33[index] = slot.rawValue1;
         RefreshBuffEffects(index);
-        if (!IsNone(SoundName(*row)))
+        if (!IsNone(CombatFields::SoundName(*row)))
             slot.soundEvent = GameSoundSystem::GetInstance().PlayEventAt(
-                GameSoundSystem::kProject, WideToStdString(SoundName(*row).c_str()).c_str(), GetPosition());
+                GameSoundSystem::kProject, WideToStdString(CombatFields::SoundName(*row).c_str()).c_str(),
+                GetPosition());
         StartBuffMotion(*row);
         ApplyBuffEffect(index, 1);
         AnnounceBuff(*row, casterId);
@@ -156,8 +155,8 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
 // The buff's own motion: kept for the next stand, and started at once unless a hit reaction plays.
 void CMoverEx::StartBuffMotion(const tb_Buff& row)
 {
-    if (IsNone(StartAnimation(row)) || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
-    const int32_t key = GetAnimIndex(WideToStdString(StartAnimation(row).c_str()));
+    if (IsNone(CombatFields::StartAnimation(row)) || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
+    const int32_t key = GetAnimIndex(WideToStdString(CombatFields::StartAnimation(row).c_str()));
     if (key < 0) return;
     m_sBuffMotion = AnimKeyToMotion(key);
     if (!IsHit()) ChangeMotion(m_sBuffMotion, 1, 1);
@@ -167,11 +166,11 @@ void CMoverEx::StartBuffMotion(const tb_Buff& row)
 // The buff's name in the chat for the local player, and over the character when the caster's numbers show.
 void CMoverEx::AnnounceBuff(const tb_Buff& row, uint32_t casterId)
 {
-    const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(ScriptId(row));
+    const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(CombatFields::ScriptId(row));
     if (!script) return;
     if (IsMyPlayer())
         if (ChattingDialog_cl* chat = GetChattingDialog()) chat->ReceiveSystemMessage(6, 8, script->name);
-    if (PopupFlag(row) == 0 || !IsDamageShownFor(casterId)) return;
+    if (CombatFields::PopupFlag(row) == 0 || !IsDamageShownFor(casterId)) return;
     if (const auto* monster = dynamic_cast<const CMonster*>(this); monster && (monster->GetDisplayFlags() & kHiddenPopupFlag))
         return;
     if (m_listBuffPopup.empty()) m_fBuffPopupTimer = kFirstPopupDelay;
@@ -193,9 +192,9 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
     if (maxStack == 0) return false;
     if (maxStack != 1 && slot.stackCount + 1 > maxStack)
     {
-        if (IsLocalSimulation() && FullStackBuffId(row) != 0)
+        if (IsLocalSimulation() && CombatFields::FullStackBuffId(row) != 0)
         {
-            const uint16_t fullStack = FullStackBuffId(row);
+            const uint16_t fullStack = CombatFields::FullStackBuffId(row);
             ClearBuffStatus(row.id, 0);
             SetBuffStatus(fullStack, 0, 1);
         }
@@ -218,7 +217,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (row.stackMode == 0) return true;
         if (maxStack < 2) return false;
         removeOldEffect();
-        const std::array<int32_t, 3> values = Values(row);
+        const std::array<int32_t, 3> values = CombatFields::Values(row);
         for (size_t i = 0; i < values.size(); ++i) slot.values[i] += static_cast<float>(values[i]);
         slot.rawValue1 += values[0];
     }
@@ -251,17 +250,17 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         if (handle != kNoEffect) RemoveLinkEffect(handle);
     if (slot.soundEvent) slot.soundEvent->Stop();
     for (size_t pair = 0; pair < 3; ++pair)
-        if (EndEffect(*row, pair) != 0) CreateBuffEffect(EndEffect(*row, pair), 0, 0);
+        if (CombatFields::EndEffect(*row, pair) != 0) CreateBuffEffect(CombatFields::EndEffect(*row, pair), 0, 0);
     const uint8_t effectType = slot.effectType;
     ApplyBuffEffect(index, 0);
     if (effectType == kEffectTypeSkillGrant) m_mapBuffValue33.erase(index);
     slot.Reset();
-    UpdateBuffCount(BuffKind(*row), -1);
+    UpdateBuffCount(CombatFields::BuffKind(*row), -1);
     if (effectType == 4 || effectType == 5) UpdateDefenseType();
     if (effectType == kEffectTypeDefenceDisable) UpdateDefenseDisableBuff();
-    if (!IsNone(StartAnimation(*row)) && !IsStatus(OBJ_STATUS_DEATH) && !IsStatus(OBJ_STATUS_DIE))
+    if (!IsNone(CombatFields::StartAnimation(*row)) && !IsStatus(OBJ_STATUS_DEATH) && !IsStatus(OBJ_STATUS_DIE))
     {
-        const int32_t key = GetAnimIndex(WideToStdString(StartAnimation(*row).c_str()));
+        const int32_t key = GetAnimIndex(WideToStdString(CombatFields::StartAnimation(*row).c_str()));
         if (key >= 0)
         {
             const MotionType motion = AnimKeyToMotion(key);
@@ -270,7 +269,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         }
     }
     if (TargetUI_cl* target = TargetFrame()) target->RemoveTargetBuff(GetID(), *row, GetMonsterType());
-    if (castEndSkill && EndSkillId(*row) != 0) CastBuffEndSkill(casterId, EndSkillId(*row));
+    if (castEndSkill && CombatFields::EndSkillId(*row) != 0) CastBuffEndSkill(casterId, CombatFields::EndSkillId(*row));
 }
 
 // The caster's end skill of a buff, aimed at this character: its first attack event of stage 3.
@@ -295,7 +294,7 @@ void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)
     if (slot->stackCount == stackCount && slot->remainTime == remainTime) return;
     CMover::SetBuffTime(index, remainTime, stackCount);
     for (size_t pair = 0; pair < 3; ++pair)
-        if (StartEffect(*row, pair) != 0) CreateBuffEffect(StartEffect(*row, pair), 1, 0);
+        if (CombatFields::StartEffect(*row, pair) != 0) CreateBuffEffect(CombatFields::StartEffect(*row, pair), 1, 0);
     if (TargetUI_cl* target = TargetFrame())
         target->UpdateTargetBuffTime(GetID(), *row, stackCount, remainTime, GetMonsterType());
 }
@@ -314,13 +313,13 @@ bool CMoverEx::IsClearBuff(uint16_t buffId, uint8_t mask) const
         PrintTimestampedLog("IsClearBuff>> not exist buff id. (%d)", buffId);
         return true;
     }
-    return (ClearMask(*row) & mask) == 0;
+    return (CombatFields::ClearMask(*row) & mask) == 0;
 }
 
 bool CMoverEx::IsBuffIconShown(uint16_t buffId) const
 {
     const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
-    return row && (IsMyPlayer() || IconShown(*row) == 1);
+    return row && (IsMyPlayer() || CombatFields::IconShown(*row) == 1);
 }
 
 bool CMoverEx::HasBuffEffectType(uint8_t effectType) const
@@ -337,7 +336,7 @@ bool CMoverEx::IsBroochBuffEffectShown(uint16_t buffId) const
 bool CMoverEx::CanReplaceBuff(int32_t index, const tb_Buff& row) const
 {
     const tagBUFF_STATE* slot = GetBuffSlot(index);
-    return slot && Level(row) >= slot->level;
+    return slot && CombatFields::Level(row) >= slot->level;
 }
 
 bool CMoverEx::CanStackBuff(int32_t index, const tb_Buff& row) const

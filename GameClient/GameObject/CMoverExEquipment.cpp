@@ -43,7 +43,7 @@ const tb_item_model* ModelOf(const tb_Item& item)
 
 bool IsWeaponType(uint8_t type)
 {
-    return type == CMoverEx::kEquipTypeWeapon || type == CMoverEx::kEquipTypeCostumeWeapon;
+    return type == CMoverEx::kWeaponSlot || type == CMoverEx::kCostumeWeaponSlot;
 }
 
 const char* AccessoryBone(uint8_t type)
@@ -130,7 +130,7 @@ void CMoverEx::AttachItemModel(CItem& item, const tb_Item& row, const tb_item_mo
         UpdateWeaponVisibility();
         return;
     }
-    if (type == kEquipTypeLeftHand)
+    if (type == kLeftHandSlot)
     {
         if (row.weaponKind == kWeaponKindLeftHand)
             item.WeaponAttach(*this, kLeftWeaponBone, animPath, false, true, nullptr);
@@ -149,7 +149,7 @@ void CMoverEx::AttachItemModel(CItem& item, const tb_Item& row, const tb_item_mo
         return;
     }
     item.SetAnimPath(animPath, ItemAnimSetType());
-    if (type == kEquipTypeBody)
+    if (type == kBodySlot)
     {
         const bool noAnimation =
             GetType() == TYPE_OBJ_PLAYER && GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
@@ -170,7 +170,7 @@ CItem CMoverEx::PromotionWeapon() const
     const tb_SubWeapon* sub = tables.FindPromotionSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
     const tb_item_model* model = sub ? tables.FindItemModel(sub->modelId) : nullptr;
     if (!model) return {};
-    CItem promotion(kEquipTypeWeapon, sub->modelId);
+    CItem promotion(kWeaponSlot, sub->modelId);
     promotion.SetModelPath(OS::Utf16ToUtf8(model->modelName));
     promotion.SetOriginAnimPath(NameOrEmpty(model->animationName));
     return promotion;
@@ -185,14 +185,14 @@ void CMoverEx::UpdateWeaponVisibility()
 {
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    if (equip->IsEquip(kEquipTypeWeapon))
+    if (equip->IsEquip(kWeaponSlot))
     {
         const bool hidden = IsStatus(OBJ_STATUS_INVISIBLE) || IsStatus(OBJ_STATUS_VIEW_LIMIT);
         const bool visible = !hidden && (GetType() == TYPE_OBJ_MONSTER || m_bBattlePose != 0);
-        CItem& weapon = *equip->GetEquipItem(kEquipTypeWeapon);
-        if (equip->IsEquip(kEquipTypeCostumeWeapon))
+        CItem& weapon = *equip->GetEquipItem(kWeaponSlot);
+        if (equip->IsEquip(kCostumeWeaponSlot))
         {
-            ShowItem(*equip->GetEquipItem(kEquipTypeCostumeWeapon), visible);
+            ShowItem(*equip->GetEquipItem(kCostumeWeaponSlot), visible);
             weapon.HideUpgradeEffect();
         }
         else
@@ -205,9 +205,9 @@ void CMoverEx::UpdateWeaponVisibility()
         }
         OnWeaponVisibilityUpdated(visible ? 1 : 0);
     }
-    else if (equip->IsEquip(kEquipTypeCostumeWeapon))
-        equip->GetEquipItem(kEquipTypeCostumeWeapon)->ShowEntity(false, true);
-    if (equip->IsEquip(kEquipTypeLeftHand)) equip->GetEquipItem(kEquipTypeLeftHand)->ShowEntity(false, true);
+    else if (equip->IsEquip(kCostumeWeaponSlot))
+        equip->GetEquipItem(kCostumeWeaponSlot)->ShowEntity(false, true);
+    if (equip->IsEquip(kLeftHandSlot)) equip->GetEquipItem(kLeftHandSlot)->ShowEntity(false, true);
 }
 
 void CMoverEx::ShowItem(CItem& item, bool visible)
@@ -327,7 +327,7 @@ void CMoverEx::ApplyItemAnimationSet(CItem* item, int32_t animSetType)
         item->SetAnimPath(item->GetModelPath(), -1);
     else
         item->SetAnimPath(path, animSetType);
-    if (item->GetType() == kEquipTypeBody)
+    if (item->GetType() == kBodySlot)
         SetMeshData(GetMesh() ? GetMesh()->GetFilename() : "", item->GetAnimPath(),
                     animSetType != kNoAnimationWorldKind);
     else

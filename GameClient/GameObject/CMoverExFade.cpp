@@ -4,9 +4,6 @@
 // of the item entities and allocates nothing.
 #include "GameClient/GameObject/CMoverEx.h"
 
-#include "GameClient/Manager/WorldTables.h"
-#include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -30,7 +27,6 @@ constexpr float kLiftedAlpha = 0.01f;
 constexpr int32_t kEndModeTimed = 0;
 constexpr int32_t kEndModeHitPoints = 1;
 constexpr int32_t kEndModeHalfTransparent = 4;
-constexpr uint8_t kMazeKindBlobShadows = 6;
 constexpr int32_t kShadowExpressionReal = 1;
 
 float RateOf(float duration)
@@ -41,14 +37,6 @@ float RateOf(float duration)
 float Blend(float from, float to, float progress)
 {
     return (1.0f - progress) * from + to * progress;
-}
-
-// Mazes of kind 6 give characters blob shadows whatever the options say.
-bool IsBlobShadowWorld()
-{
-    if (!CPacketParser::GetInstance().IsInMaze()) return false;
-    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return maze && maze->mazeType == kMazeKindBlobShadows;
 }
 
 // The weapon that fades: the costume weapon when one is worn, else the weapon; null without either.
@@ -204,7 +192,8 @@ void CMoverEx::ApplyAlpha(float alpha)
 // Whether the items cast shadows.
 bool CMoverEx::ApplyShadows(bool shadows)
 {
-    if (IsBlobShadowWorld())
+    // Mazes that play like a district give characters blob shadows whatever the options say.
+    if (IsInOpenWorldMaze())
     {
         CreateBlobShadowComponent();
         EnableShadow(0);

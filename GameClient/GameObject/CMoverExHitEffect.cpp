@@ -24,8 +24,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace CombatFields;
-
 namespace
 {
 constexpr float kShownDistanceSquared = 25000000.0f;
@@ -83,60 +81,63 @@ bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx
     if (!GetHitVFXRecord()) return false;
     const tb_HitVFX& row = *m_pHitVFX;
     const hkvVec3 point = GetHitSurfacePoint(angle, height);
-    const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(Effect(row, kind), point, angle, 0, 0); };
-    const auto effectOnSelf = [&](HitVFXKind kind) { CreateBuffEffect(Effect(row, kind), 0, 0); };
-    const auto sound = [&](HitVFXKind kind) { PlayMoverSound(Sound(row, kind)); };
+    const auto effectAt = [&](CombatFields::HitVFXKind kind)
+    { CreateBuffEffectAt(CombatFields::Effect(row, kind), point, angle, 0, 0); };
+    const auto effectOnSelf = [&](CombatFields::HitVFXKind kind)
+    { CreateBuffEffect(CombatFields::Effect(row, kind), 0, 0); };
+    const auto sound = [&](CombatFields::HitVFXKind kind) { PlayMoverSound(CombatFields::Sound(row, kind)); };
     bool showParticle = true;
     switch (GetDefenseType())
     {
     case 3:
-        effectAt(kHitInvincible);
+        effectAt(CombatFields::kHitInvincible);
         if (IsHitEffectStatus(1)) showParticle = false;
-        sound(kHitInvincible);
+        sound(CombatFields::kHitInvincible);
         break;
     case 2:
         if (grade == 3 || grade == 4)
         {
-            const HitVFXKind kind = GetType() == TYPE_OBJ_PLAYER ? kHitGuardBreak : kHitSuperArmorBreak;
+            const CombatFields::HitVFXKind kind =
+                GetType() == TYPE_OBJ_PLAYER ? CombatFields::kHitGuardBreak : CombatFields::kHitSuperArmorBreak;
             effectOnSelf(kind);
             sound(kind);
         }
         else if (GetCurSuperArmorGage() > 0.0f && newGauge <= 0.0f)
         {
-            effectOnSelf(kHitSuperArmorBreak);
-            sound(kHitSuperArmorBreak);
+            effectOnSelf(CombatFields::kHitSuperArmorBreak);
+            sound(CombatFields::kHitSuperArmorBreak);
         }
         else if (attacker && attacker->IsMyPlayer())
-            sound(kHitSuperArmor);
+            sound(CombatFields::kHitSuperArmor);
         else if (attacker && attacker->GetType() == TYPE_OBJ_PLAYER)
         {
             if (m_fHitSoundDelay <= 0.0f)
             {
                 m_fHitSoundDelay = kHitSoundInterval;
-                sound(kHitSuperArmor);
+                sound(CombatFields::kHitSuperArmor);
             }
         }
         else if (GetType() == TYPE_OBJ_PLAYER)
-            sound(kHitGuard);
+            sound(CombatFields::kHitGuard);
         break;
     case 1:
         if (grade == 2 || grade == 4)
         {
-            effectAt(kHitGuardBreak);
-            sound(kHitGuardBreak);
+            effectAt(CombatFields::kHitGuardBreak);
+            sound(CombatFields::kHitGuardBreak);
         }
         else
-            sound(kHitGuard);
+            sound(CombatFields::kHitGuard);
         break;
     default:
         if (flags & HitResult::kFlagFailed)
         {
-            effectAt(kHitFailed);
-            sound(kHitFailed);
+            effectAt(CombatFields::kHitFailed);
+            sound(CombatFields::kHitFailed);
             showParticle = false;
         }
         else if (flags & HitResult::kFlagCritical)
-            sound(kHitCritical);
+            sound(CombatFields::kHitCritical);
         break;
     }
     return showParticle;
@@ -154,10 +155,10 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(materialId);
-    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(VfxId(*link)) : nullptr;
+    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(CombatFields::VfxId(*link)) : nullptr;
     if (!effects) return;
     const int32_t material = std::clamp(GetBattleMaterialType(), 1, 7);
-    const std::string file = WideToStdString(MaterialEffect(*effects, material).c_str());
+    const std::string file = WideToStdString(CombatFields::MaterialEffect(*effects, material).c_str());
     if (file.empty() || file == "0") return;
     CreateParticleEffect(file.c_str(), position, hkvVec3());
 }
@@ -256,19 +257,19 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
     position.z = std::clamp(height, bottom + kBodyMargin, std::max(bottom + kBodyMargin, top - kBodyMargin));
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(key);
-    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(VfxId(*link)) : nullptr;
+    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(CombatFields::VfxId(*link)) : nullptr;
     if (!effects) return;
     const CGeneral* general = CGeneral::GetInstance();
     const bool low = SystemOption::GetInstance().GetParticleVisibility() == 0 || forceLow != 0 ||
                      (general && general->m_iMinimumEffect != 0);
     const std::string file =
         low ? std::string(kLowHitEffect)
-            : WideToStdString(MaterialEffect(*effects, std::clamp(GetArmorKind(), 1, 7)).c_str());
+            : WideToStdString(CombatFields::MaterialEffect(*effects, std::clamp(GetArmorKind(), 1, 7)).c_str());
     VDamageVisualizer& display = VDamageVisualizer::GetInstance();
     if (VisParticleEffect_cl* effect = CreateParticleEffect(file.c_str(), position, hkvVec3()))
         display.AddHitEffect(effect);
     if (!extra) return;
-    const std::string general2 = WideToStdString(GeneralEffect(*effects).c_str());
+    const std::string general2 = WideToStdString(CombatFields::GeneralEffect(*effects).c_str());
     if (VisParticleEffect_cl* effect = CreateParticleEffect(general2.c_str(), position, hkvVec3(rotationX, rotationY, 0.0f)))
         display.AddHitEffect(effect);
 }

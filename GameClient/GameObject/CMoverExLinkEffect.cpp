@@ -3,7 +3,6 @@
 // of each buff slot, and the character's aura.
 #include "GameClient/GameObject/CMoverEx.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
@@ -16,12 +15,9 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/TextConvert.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
-
-using namespace CombatFields;
 
 namespace
 {
@@ -32,12 +28,6 @@ bool IsNearlyZero(const hkvVec3& v)
     return std::fabs(v.x) <= kZeroOffset && std::fabs(v.y) <= kZeroOffset && std::fabs(v.z) <= kZeroOffset;
 }
 
-std::string LowerCaseBone(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 bool HasBoneName(const char* bone)
 {
     return bone && *bone && std::string_view(bone) != "0";
@@ -45,7 +35,7 @@ bool HasBoneName(const char* bone)
 
 hkvVec3 RowOffset(const tb_ResVFX& row)
 {
-    const std::array<int16_t, 3> offset = Offset(row);
+    const std::array<int16_t, 3> offset = CombatFields::Offset(row);
     return hkvVec3(offset[0], offset[1], offset[2]);
 }
 
@@ -54,7 +44,7 @@ hkvVec3 RowOffset(const tb_ResVFX& row)
 int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
                                    float timeA, float timeB, const hkvVec3& offset)
 {
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return kNoEffect;
+    if (g_Process.IsCutScenePlaying()) return kNoEffect;
     if (!IsParticleVisible()) return kNoEffect;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleEffectsShown)) return kNoEffect;
     auto* component = GetComponentOfType<VCharacterParticleComponent>();
@@ -66,7 +56,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
     if (attach)
     {
         particle.attached = true;
-        if (withBone && HasBone(LowerCaseBone(boneName)))
+        if (withBone && HasBone(OS::LowerCase(boneName)))
             particle.bone = boneName;
         else if (withBone)
             CDebugLog::GetInstance()->ShowLog(0, "CreateLinkEffect>> Not found bone : %s.", boneName);
@@ -75,7 +65,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
     else
     {
         hkvVec3 start = GetPosition();
-        if (withBone) GetBoneWorldPosition(LowerCaseBone(boneName), start);
+        if (withBone) GetBoneWorldPosition(OS::LowerCase(boneName), start);
         particle.position = start + placed;
     }
     particle.updateRotation = updateRotation != 0;
@@ -103,24 +93,25 @@ int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32
 {
     if (!IsParticleVisible()) return kNoEffect;
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
-    if (!row || (skipLooping && IsLooping(*row))) return kNoEffect;
-    if (IsModel(*row))
+    if (!row || (skipLooping && CombatFields::IsLooping(*row))) return kNoEffect;
+    if (CombatFields::IsModel(*row))
     {
-        const std::string model = WideToStdString(FileName(*row).c_str()) + ".model";
+        const std::string model = WideToStdString(CombatFields::FileName(*row).c_str()) + ".model";
         VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", GetPosition(), model.c_str());
         if (!entity) return kNoEffect;
         MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
         const int32_t handle = attachments.GetUniqueHandle();
-        const std::string bone = WideToStdString(BoneName(*row).c_str());
-        attachments.AttachEffect(this, handle, hkvVec3(), AttachFlag(*row), RotationUpdate(*row), IsLooping(*row) ? 0 : 1,
+        const std::string bone = WideToStdString(CombatFields::BoneName(*row).c_str());
+        attachments.AttachEffect(this, handle, hkvVec3(), CombatFields::AttachFlag(*row),
+                                 CombatFields::RotationUpdate(*row), CombatFields::IsLooping(*row) ? 0 : 1,
                                  bone.size() > 1 ? bone : "", entity);
         return handle;
     }
-    const std::string bone = WideToStdString(BoneName(*row).c_str());
-    const int32_t handle =
-        CreateLinkEffect(WideToStdString(FileName(*row).c_str()).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
-                         detached ? 0 : AttachFlag(*row), RotationUpdate(*row), 0.0f, 0.0f, RowOffset(*row));
-    return IsLooping(*row) ? handle : kNoEffect;
+    const std::string bone = WideToStdString(CombatFields::BoneName(*row).c_str());
+    const int32_t handle = CreateLinkEffect(
+        WideToStdString(CombatFields::FileName(*row).c_str()).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
+        detached ? 0 : CombatFields::AttachFlag(*row), CombatFields::RotationUpdate(*row), 0.0f, 0.0f, RowOffset(*row));
+    return CombatFields::IsLooping(*row) ? handle : kNoEffect;
 }
 
 int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
@@ -128,16 +119,17 @@ int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, f
 {
     if (!IsParticleVisible()) return kNoEffect;
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
-    if (!row || (skipLooping && IsLooping(*row))) return kNoEffect;
-    if (IsModel(*row)) return CreateBuffEffect(effectId, skipLooping, detached);
+    if (!row || (skipLooping && CombatFields::IsLooping(*row))) return kNoEffect;
+    if (CombatFields::IsModel(*row)) return CreateBuffEffect(effectId, skipLooping, detached);
     hkvVec3 towards = target - GetPosition();
     hkvVec3 direction = towards;
     direction.normalizeIfNotZero();
     hkvMat3 rotation;
     rotation.setRotationMatrixZ(GetYawFromVector(direction));
     const hkvVec3 offset = rotation * RowOffset(*row) + towards;
-    return CreateLinkEffect(WideToStdString(FileName(*row).c_str()).c_str(), nullptr, detached ? 0 : AttachFlag(*row),
-                            RotationUpdate(*row), 0.0f, 0.0f, offset);
+    return CreateLinkEffect(WideToStdString(CombatFields::FileName(*row).c_str()).c_str(), nullptr,
+                            detached ? 0 : CombatFields::AttachFlag(*row), CombatFields::RotationUpdate(*row), 0.0f,
+                            0.0f, offset);
 }
 
 void CMoverEx::PlayMoverSound(const std::u16string& eventName)
@@ -150,7 +142,8 @@ void CMoverEx::PlayMoverSound(const std::u16string& eventName)
 void CMoverEx::FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row)
 {
     for (size_t pair = 0; pair < 3; ++pair)
-        if (slot.effectHandles[pair] == kNoEffect) slot.effectHandles[pair] = CreateBuffEffect(StartEffect(row, pair), 0, 0);
+        if (slot.effectHandles[pair] == kNoEffect)
+            slot.effectHandles[pair] = CreateBuffEffect(CombatFields::StartEffect(row, pair), 0, 0);
 }
 
 void CMoverEx::RemoveBuffEffects(tagBUFF_STATE& slot)
@@ -198,7 +191,8 @@ void CMoverEx::ReattachBuffEffects()
         if (!row) continue;
         RemoveBuffEffects(slot);
         for (size_t pair = 0; pair < 3; ++pair)
-            if (StartEffect(*row, pair) != 0) slot.effectHandles[pair] = CreateBuffEffect(StartEffect(*row, pair), 0, 0);
+            if (CombatFields::StartEffect(*row, pair) != 0)
+                slot.effectHandles[pair] = CreateBuffEffect(CombatFields::StartEffect(*row, pair), 0, 0);
     }
     RefreshBuffEffects(-1);
 }
@@ -218,9 +212,12 @@ bool CMoverEx::SetAura(uint16_t auraId)
     }
     EndStateEffect();
     m_pStateEffect = row;
-    if (StartEffect(*row) != 0) m_iStateEffectHandle = CreateBuffEffect(StartEffect(*row), 0, 0);
-    m_fStateEffectTime = static_cast<float>(IntervalMs(*row)) * 0.001f;
-    m_fStateEffectEndTime = DurationMs(*row) == 0 ? 0.0f : FrameClock::GameTime() + static_cast<float>(DurationMs(*row)) * 0.001f;
+    if (CombatFields::StartEffect(*row) != 0)
+        m_iStateEffectHandle = CreateBuffEffect(CombatFields::StartEffect(*row), 0, 0);
+    m_fStateEffectTime = static_cast<float>(CombatFields::IntervalMs(*row)) * 0.001f;
+    m_fStateEffectEndTime = CombatFields::DurationMs(*row) == 0
+                                ? 0.0f
+                                : FrameClock::GameTime() + static_cast<float>(CombatFields::DurationMs(*row)) * 0.001f;
     return true;
 }
 
@@ -232,7 +229,7 @@ void CMoverEx::EndStateEffect()
         RemoveLinkEffect(m_iStateEffectHandle);
         m_iStateEffectHandle = kNoEffect;
     }
-    if (EndEffect(*m_pStateEffect) != 0) CreateBuffEffect(EndEffect(*m_pStateEffect), 0, 0);
+    if (CombatFields::EndEffect(*m_pStateEffect) != 0) CreateBuffEffect(CombatFields::EndEffect(*m_pStateEffect), 0, 0);
     m_pStateEffect = nullptr;
     m_fStateEffectTime = 0.0f;
     m_fStateEffectEndTime = 0.0f;

@@ -26,14 +26,7 @@ constexpr float kPathTurnDistance = 30.0f;
 constexpr float kBackwardsShare = 0.6f;
 constexpr float kDashSpeed = 700.0f;
 constexpr uint8_t kMoveDirBack = 3;
-constexpr uint8_t kMazeTypeOpenAbility = 6;
 constexpr int32_t kGazeRightVariant = 2;
-
-bool InMazeOfType6()
-{
-    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return CPacketParser::GetInstance().IsInMaze() && maze && maze->mazeType == kMazeTypeOpenAbility;
-}
 
 hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY)
 {
@@ -70,6 +63,12 @@ MotionType CMoverEx::SelectMoveMotion()
     return GetAnimIndex(eMotion_Walk, 0, m_bBattlePose) != kNoAnimation ? eMotion_Walk : eMotion_Run;
 }
 
+bool CMoverEx::IsInOpenWorldMaze()
+{
+    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return CPacketParser::GetInstance().IsInMaze() && maze && maze->mazeType == CPacketParser::kMazeKindOpenWorld;
+}
+
 float CMoverEx::CalcMoveSpeed()
 {
     if (IsStatus(OBJ_STATUS_FAST_MOVE)) return kFastMoveSpeed;
@@ -85,7 +84,7 @@ float CMoverEx::CalcMoveSpeed()
     }
     else
         speed = m_fWalkSpeed * rate * 0.01f;
-    const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || InMazeOfType6();
+    const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
     const float ability = GetAbilityValue(fieldAbility ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze);
     return speed + speed * ability * 0.01f;
 }
@@ -192,7 +191,7 @@ void CMoverEx::CorrectStuckBody(float dt)
             if ((m_vPredictPos - position).getLength() > drift)
             {
                 hkvVec3 ground(GetMovePosition().x, GetMovePosition().y, position.z);
-                if (CheckLandZPos(ground, InMazeOfType6() ? kStuckGroundRangeMaze6 : kStuckGroundRange, 0.0f))
+                if (CheckLandZPos(ground, IsInOpenWorldMaze() ? kStuckGroundRangeMaze6 : kStuckGroundRange, 0.0f))
                 {
                     MoveingValueClear();
                     SetPosition_ForLua(ground);

@@ -2,7 +2,6 @@
 // (enemy, ally, party, the same battle).
 #include "GameClient/GameObject/CMoverEx.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
@@ -22,11 +21,6 @@ constexpr int32_t kReachLyingOnly = 3;
 constexpr int32_t kReachBoth = 2;
 constexpr uint8_t kMonsterKindSummon = 10;
 constexpr uint8_t kMonsterKindSameBattle = 7;
-
-bool UserLocked()
-{
-    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked();
-}
 
 const CMoverEx* AsMoverEx(const CMover* mover)
 {
@@ -69,7 +63,7 @@ bool PassesTargetFilter(const CMover* other)
 
 bool CMoverEx::IsCanMove()
 {
-    if (UserLocked() || m_sMotion == eMotion_Spawn) return false;
+    if (g_Process.IsCutSceneUserLocked() || m_sMotion == eMotion_Spawn) return false;
     if (IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE | OBJ_STATUS_NO_ACTION | OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_BIND_MASK))
         return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleMovable)) return false;
@@ -80,7 +74,7 @@ bool CMoverEx::IsCanAttack()
 {
     if (m_sMotion == eMotion_Spawn) return false;
     if (IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_NO_ACTION | OBJ_STATUS_BIND_MASK)) return false;
-    return !UserLocked();
+    return !g_Process.IsCutSceneUserLocked();
 }
 
 bool CMoverEx::IsCanUseSkill()

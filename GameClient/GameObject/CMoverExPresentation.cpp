@@ -105,7 +105,7 @@ void CMoverEx::PlayShaderEffect(const ShaderEffectTrigger* trigger)
 {
     if (!trigger || IsStatus(OBJ_STATUS_INVISIBLE) || IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
     if (CameraDistance(GetPosition()) >= ShaderEffectLimit()) return;
-    if ((g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) || !IsParticleVisible()) return;
+    if (g_Process.IsCutScenePlaying() || !IsParticleVisible()) return;
     const ShaderEffectFields fields{*trigger};
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     switch (trigger->m_nShort)

@@ -6,7 +6,6 @@
 #include "GameClient/Action/AkashicRecordManager.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -131,7 +130,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.StartSkillAction(fields.SkillId(), 0);
     }
     if (ownerVisible) summon.SetAlpha(fields.TargetAlpha());
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) summon.SetVisiblePlayer(0);
+    if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
 
 void CMoverEx::UpdateSummonFollow()
@@ -211,7 +210,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     card->SetAlphaFade(0.0f, alpha, fadeTime, 1);
     m_uAkashicLinkID = card->GetID();
     card->SendMoverMessage(1, 0.0f);
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) card->SetVisiblePlayer(0);
+    if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
 }
 
 void CMoverEx::ClearAkashicLink()

@@ -411,11 +411,10 @@ int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
     return 1;
 }
 
-// A mesh on a bone, or the weapon's own model there; the weapon of a character that shows it apart (display
-// kind 3) is only shown or hidden.
+// A mesh on a bone, or the model of the weapon in the left hand there; the weapon of a character that shows it
+// apart (display kind 3) is only shown or hidden.
 int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
-    constexpr uint8_t kWeaponSlot = 1;
     constexpr int32_t kWeaponShownApart = 3;
     const auto* trigger = TriggerOf<MeshAttachmentTrigger>(entry);
     if (!trigger || IsInvisible(mover) || mover.IsStatus(OBJ_STATUS_VIEW_LIMIT)) return 1;
@@ -425,7 +424,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (trigger->m_aByte[1])
     {
         CEquipItem* equipment = mover.GetEquip();
-        CItem* weapon = equipment && equipment->IsEquip(kWeaponSlot) ? equipment->GetEquipItem(kWeaponSlot) : nullptr;
+        CItem* weapon = equipment && equipment->IsEquip(CMoverEx::kLeftHandSlot)
+                            ? equipment->GetEquipItem(CMoverEx::kLeftHandSlot)
+                            : nullptr;
         if (!weapon) return 1;
         if (mover.GetWeaponDisplayKind() == kWeaponShownApart)
         {

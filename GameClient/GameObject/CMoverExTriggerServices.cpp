@@ -5,7 +5,6 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -81,7 +80,7 @@ bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const h
         entity->SetScaling(scale);
         VGamePlugInSceneManager::GetInstance().AddFakeHDREntity(entity);
         entity->SetCastShadows(GetCastShadows());
-        if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) entity->SetVisibleBitmask(0);
+        if (g_Process.IsCutScenePlaying()) entity->SetVisibleBitmask(0);
     }
     VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
     return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);

@@ -119,14 +119,13 @@ void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
         mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
 }
 
-// The weapon's aim mode; mode 0 puts the weapon's aim back to its rest.
+// The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.
 void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 {
-    constexpr uint8_t kWeaponSlot = 1;
     mover.m_iWeaponTargetMode = a;
     if (a != 0) return;
     CEquipItem* equip = mover.GetEquip();
-    const CItem* weapon = equip ? equip->GetEquipItem(kWeaponSlot) : nullptr;
+    const CItem* weapon = equip ? equip->GetEquipItem(CMoverEx::kLeftHandSlot) : nullptr;
     if (auto* entity = weapon ? dynamic_cast<CAttachItem*>(weapon->GetEntity()) : nullptr) entity->ResetWeaponTarget();
 }
 

@@ -127,14 +127,13 @@ void CMyPlayer::OnActivateScene()
 // type 12 needs every animation list loaded.
 void CMyPlayer::ApplyWorldActionDataSet()
 {
-    constexpr int32_t kMyRoomMazeType = 6;
     constexpr int32_t kAllAnimationsMazeType = 12;
     const GameWorldManager& world = GameWorldManager::GetInstance();
     const int32_t mazeType = world.GetCurrentMazeType();
     const bool maze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
-    const int32_t set = maze && mazeType != kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
+    const int32_t set =
+        maze && mazeType != GameWorldManager::kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
     m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
     ChangeActionMode(set, true);
     g_nActionDataSet = set;
 }
-

@@ -79,8 +79,7 @@ public:
     // Whether the skill of the decimal text stands among the learned entries of the skill list.
     bool IsLearn(const char* skillText) const;
     bool IsSkillLearned(int32_t skillId) const;
-    // The tutorial maze (of this maze type) allows only the actions of its list; everywhere else every action.
-    static constexpr int32_t kTutorialMazeType = 1;
+    // The tutorial maze allows only the actions of its list; everywhere else every action.
     void ResetTutorialActionList();
     void AddTutorialActionSkill(uint8_t actionCode);
     bool IsTutorialActionAllowed(uint8_t actionCode) const;

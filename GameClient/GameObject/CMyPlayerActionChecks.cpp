@@ -20,11 +20,6 @@ constexpr int32_t kCounterMazeType = 5;
 constexpr uint16_t kStatusMoveLocked = 0x200;
 constexpr uint32_t kStatusNoJump = 0x20;
 
-bool WorldIsLoading()
-{
-    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading;
-}
-
 // The legs walk on under an upper-body action.
 bool LowerBodyWalks(const tb_Skill* skill)
 {
@@ -54,7 +49,7 @@ bool CMyPlayer::IsCanJump()
     if (FrameClock::GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
     if (m_inputFlags & kInputJump) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
-    if (WorldIsLoading()) return false;
+    if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = m_pCurAction;
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && SkillFields::SkillCategory(*skill) > 1) return false;
     return m_sMotion != eMotion_NormalToBattle;
@@ -64,7 +59,7 @@ bool CMyPlayer::CanStartEvadeSkill()
 {
     if ((IsKnockDown() && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) || GetHP() <= 0.0f) return false;
     if (IsStatus(OBJ_STATUS_EVADE | OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump)) return false;
-    if (WorldIsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
+    if (GameWorldManager::GetInstance().IsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
     const bool counter = IsCounterState();
     const uint8_t kind = counter ? kActionKindCounterEvade : kActionKindEvade;
     const uint32_t skillId = GetClassActionSkillId(kind, !counter && IsFlying(), 0);

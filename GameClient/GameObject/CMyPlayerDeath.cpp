@@ -49,15 +49,6 @@ bool IsVacuumBox(const CInteractiveObject* object)
     return object && object->GetInteractionKind() == kVacuumKind;
 }
 
-// The current world's maze row; null in a district.
-const tb_Maze_Info* MazeRowOfCurrentZone()
-{
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || world.m_zoneKind != 1) return nullptr;
-    return tables->GetMazeInfo(static_cast<uint16_t>(world.m_currentWorldId));
-}
-
 void EndGaugeDisplay()
 {
     HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
@@ -116,7 +107,7 @@ void CMyPlayer::OnMyPlayerDie()
     if (!panel) return;
     if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCharacterIsLife(false);
     auto* revival = panel->GetDialogAs<RevivalDialog_cl>(kRevivalDialogType);
-    const tb_Maze_Info* maze = MazeRowOfCurrentZone();
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     if (maze && MazeFields::RevivalKind(*maze) == 1)
     {
         switch (WorldResourceHandler::GetInstance().m_mazeKind)

@@ -24,14 +24,13 @@ namespace
 {
 constexpr uint16_t kReleaseAllWaitText = 22674;
 
-constexpr int32_t kHelperPartyEntry = 2;
-
 // The players of the party: its entries but the supporters.
 size_t CountPartyPlayers(const CParty& party)
 {
     size_t players = 0;
     for (size_t i = 0; i < party.GetMemberCount(); ++i)
-        if (const SPartyInfo* member = party.GetMember(i); member && member->entry != kHelperPartyEntry) ++players;
+        if (const SPartyInfo* member = party.GetMember(i); member && member->entry != SPartyInfo::kHelperEntry)
+            ++players;
     return players;
 }
 

@@ -12,6 +12,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -19,7 +20,6 @@ namespace
 {
 constexpr int32_t kNoModifier = 127;
 constexpr int32_t kShowWeaponMazeType = 6;
-constexpr int32_t kCompanionFeatureSwitch = 0;
 constexpr int32_t kReplyKey = 209;
 constexpr int32_t kLeftShift = 129;
 
@@ -96,7 +96,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 
 int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 {
-    if (keyCode == kLeftMouseKey && IsStatus(OBJ_STATUS_DEATH)) return 1;
+    if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] && IsStatus(OBJ_STATUS_DEATH)) return 1;
     if (m_fInteractionTime > 0.0f) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
@@ -129,7 +129,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
     if (keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
     {
-        if (CGeneral::GetInstance()->GetFeatureSwitch(kCompanionFeatureSwitch)) RequestReleaseAllHelpers();
+        if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kHelperFeatureSwitch)) RequestReleaseAllHelpers();
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
@@ -260,7 +260,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
             camera->ReturnCameraBehind();
         return 1;
     }
-    if (keyCode == kLeftMouseKey || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
+    if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (m_fInteractionTime > 0.0f) CancelInteraction();
     if (keyCode == m_evadeKey) m_evadeKey = 0;
     return 1;

@@ -8,25 +8,26 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
-#include "GameClient/Manager/CBatchLayer.h"
-#include "GameClient/Manager/CBatchObject.h"
-#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
-#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 
@@ -157,7 +158,7 @@ bool CMyPlayer::TalkToNearestNpc()
 {
     CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
     if (!npc) return false;
-    npc->OnPicked(kLeftMouseKey);
+    npc->OnPicked(VMouseButton::kKeyCodes[VMouseButton::kLeft]);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -145,7 +144,7 @@ bool CMyPlayer::CanAirAction() const
     if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
         (m_pCurAction && m_bTriggerHold))
         return false;
-    return !(g_Process.cutSceneManager && g_Process.cutSceneManager->IsUserLocked());
+    return !g_Process.IsCutSceneUserLocked();
 }
 
 bool CMyPlayer::IsCanEvade() const

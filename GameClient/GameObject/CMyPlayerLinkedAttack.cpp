@@ -15,9 +15,6 @@
 namespace
 {
 constexpr uint8_t kActionTypeSpecialRelease = 10;
-constexpr uint8_t kChargeModeHold = 1;
-constexpr uint8_t kChargeModeRelease = 2;
-constexpr uint8_t kChargeModeEnd = 3;
 // The stage layouts of a skill row: 1 the end stage alone, 3 and 4 with a hold stage.
 constexpr uint8_t kLayoutEndOnly = 1;
 constexpr uint8_t kLayoutWithHold = 3;
@@ -47,7 +44,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         m_bCharging = 1;
-        if (m_byChargeMode != kChargeModeRelease || IsReleaseChargeType(type)) return -1;
+        if (m_byChargeMode != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
         if (type == kMarkingActionType)
         {
             FinishTargetMarking();
@@ -58,7 +55,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        m_byChargeMode != kChargeModeEnd && (m_inputFlags & kInputAttack))
+        m_byChargeMode != kSkillStageEnd && (m_inputFlags & kInputAttack))
     {
         m_bCharging = 1;
         ReportChargeReleased(*this);
@@ -71,7 +68,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 {
     const bool chargeAllows =
-        m_byChargeState == kLayoutEndOnly || (m_byChargeState >= kLayoutWithHold && m_byChargeMode == kChargeModeHold);
+        m_byChargeState == kLayoutEndOnly || (m_byChargeState >= kLayoutWithHold && m_byChargeMode == kSkillStageHold);
     if (!chargeAllows) return 1;
     if (IsExtraInputAnimation())
     {

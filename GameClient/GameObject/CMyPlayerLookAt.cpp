@@ -50,7 +50,7 @@ void FaceCamera(CMyPlayer& player)
 
 void CMyPlayer::UpdateTurn(float dt)
 {
-    if (GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading) return;
+    if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld())
     {
         CPlayer::UpdateTurn(dt);

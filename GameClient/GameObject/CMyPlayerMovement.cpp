@@ -71,9 +71,7 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
 
 void CMyPlayer::MoveKeyCheck()
 {
-    if (!IsInputEnabled() || GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading ||
-        CameraTakesKeys())
-        return;
+    if (!IsInputEnabled() || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
     const MotionType motion = m_sMotion;
     if (motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd) return;
     // A dash jump flies on forward along the player's own front, whatever keys are held.

@@ -42,10 +42,7 @@ constexpr uint8_t kNeedsUnlock = 1;
 
 bool IsItemUseForbiddenHere()
 {
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || world.m_zoneKind != 1) return false;
-    const tb_Maze_Info* maze = tables->GetMazeInfo(static_cast<uint16_t>(world.m_currentWorldId));
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     return maze && MazeFields::NoItemUse(*maze) == 1;
 }
 

@@ -81,9 +81,7 @@ void CMyPlayer::AddTutorialActionSkill(uint8_t actionCode)
 
 bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
 {
-    const bool tutorial = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
-                          GameWorldManager::GetInstance().GetCurrentMazeType() == kTutorialMazeType;
-    if (!tutorial) return true;
+    if (!GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType)) return true;
     return std::find(m_tutorialActions.begin(), m_tutorialActions.end(), actionCode) != m_tutorialActions.end();
 }
 

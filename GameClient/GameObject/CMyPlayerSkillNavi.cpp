@@ -9,8 +9,6 @@
 
 namespace
 {
-// Seconds a next skill stays offered beyond the length of the used skill's animation.
-constexpr float kSkillNaviGraceSeconds = 2.0f;
 constexpr uint8_t kBaseStage = 0;
 // The skill row's animation names that make up its action: opening, middle (unless an extra duration stands
 // for it) and closing.
@@ -47,16 +45,12 @@ float CMyPlayer::GetSkillActionDuration(int32_t skillId)
 void CMyPlayer::NavigateSkill(int32_t slot, int32_t usedSkillId)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
-    const float window = GetSkillActionDuration(usedSkillId) + kSkillNaviGraceSeconds;
+    const float window = GetSkillActionDuration(usedSkillId) + CMySkillList::kNaviGraceSeconds;
     const bool moved = skills.IsNaviRow(slot) ? skills.NextNaviStep() : skills.StartSkillNavi(slot, usedSkillId);
     if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
 }
 
 void CMyPlayer::UpdateSkillNaviTime(float dt)
 {
-    if (m_skillNaviTime <= 0.0f) return;
-    m_skillNaviTime -= dt;
-    if (m_skillNaviTime > 0.0f) return;
-    m_skillNaviTime = 0.0f;
-    CMySkillList::GetInstance().CancelSkillNavi();
+    if (RunDown(m_skillNaviTime, dt)) CMySkillList::GetInstance().CancelSkillNavi();
 }

@@ -32,26 +32,6 @@ constexpr float kFallProbeDepth = 2200.0f;
 constexpr float kFallHeight = 100.0f;
 constexpr float kAirborneHeight = 5.0f;
 
-bool IsWorldSceneLoaded()
-{
-    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kSceneLoaded;
-}
-
-bool IsWorldLoading()
-{
-    return GameWorldManager::GetInstance().GetLoadState() == GameWorldManager::kLoading;
-}
-
-// Counts the timer down by dt; true when it was running and has now run out (it is then 0).
-bool RunDownTimer(float& timer, float dt)
-{
-    if (timer <= 0.0f) return false;
-    timer -= dt;
-    if (timer > 0.0f) return false;
-    timer = 0.0f;
-    return true;
-}
-
 // The main camera's yaw in degrees.
 float MainCameraYaw()
 {
@@ -66,14 +46,15 @@ float MainCameraYaw()
 
 void CMyPlayer::PreThinkFunction()
 {
-    if (!IsWorldSceneLoaded()) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     if (VisObject3D_cl* listener = m_listenerObject.GetPtr())
     {
         listener->SetPosition(GetPosition());
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
     StepAnimationCapture();
-    if (!IsWorldLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem) MoveKeyCheck();
+    if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem)
+        MoveKeyCheck();
     WatchPosition();
     if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
     StepNearbyTargetMarkers(FrameClock::FrameTime());
@@ -132,7 +113,8 @@ void CMyPlayer::DetectFall()
 
 void CMyPlayer::ThinkFunction()
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked || !IsWorldSceneLoaded())
+    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked ||
+        !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();
     m_turnRequest = 0;
@@ -144,7 +126,7 @@ void CMyPlayer::ThinkFunction()
     RunTimers(dt);
     DashAfterEvade();
     if (m_fpChanged) UpdateFPGauge();
-    const bool loading = IsWorldLoading();
+    const bool loading = GameWorldManager::GetInstance().IsLoading();
     CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     if (!m_positionLock)
@@ -172,9 +154,9 @@ void CMyPlayer::ThinkFunction()
     CheckLinkedAttackInput();
     ReleaseDeadTargetInMaze();
     UpdateSkillTargetPoint();
-    if (RunDownTimer(m_cameraOffsetTime, dt)) EndCameraOffset();
+    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
     if (!PushOutOfOverlap(dt)) return;
-    if (RunDownTimer(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
+    if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies();
     if (m_revisionDisplay) DrawServerInfoOverlay();
@@ -185,10 +167,10 @@ void CMyPlayer::ThinkFunction()
 void CMyPlayer::RunTimers(float dt)
 {
     if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
-    if (RunDownTimer(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
-    if (RunDownTimer(m_fControlTutorialTime, dt))
+    if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
+    if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = GetTutorialDialog()) tutorial->HideControlTutorial();
-    if (m_fCollisionOffTime > 0.0f && RunDownTimer(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
+    if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
 }
 
 // An evade that ended while its direction key is still held goes on as a dash.

@@ -3,16 +3,15 @@
 // which can then tell a missing NPC from a hidden one.
 #include "GameClient/GameObject/CNpc.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/OS/WinFormat.h"
@@ -22,7 +21,6 @@
 namespace
 {
 constexpr uint8_t kVisibilityReportKind = 8;
-constexpr uint8_t kMazeZone = 1;
 constexpr std::array<uint8_t, 2> kUnreportedMazeKinds = {5, 11};
 constexpr int32_t kQuestReadyToReport = 5;
 constexpr int32_t kQuestDone = 7;
@@ -56,16 +54,14 @@ bool IsVisibilityFrozen()
 {
     const CGeneral* general = CGeneral::GetInstance();
     if (general && general->m_iTestClient != 0) return true;
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return true;
+    if (g_Process.IsCutScenePlaying()) return true;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     return me && me->IsPlayingWinPose();
 }
 
 bool IsReportedMaze()
 {
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    if (world.m_zoneKind != kMazeZone) return false;
-    const tb_Maze_Info* maze = GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(world.m_currentWorldId));
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     if (!maze) return false;
     for (const uint8_t kind : kUnreportedMazeKinds)
         if (maze->kind == kind) return false;
@@ -84,7 +80,7 @@ void CNpc::UpdateQuestVisibility(int32_t reason)
 {
     if (!m_pNpcRow || IsVisibilityFrozen()) return;
     bool shown = InitiallyShown();
-    const bool visibleNow = GetVisibleBitmask() == 0xFFFFFFFFu;
+    const bool visibleNow = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     std::array<int32_t, 2> causes{};
     const std::array<EpisodeCondition, 2> conditions = EpisodeConditionsOf(*m_pNpcRow);
     for (size_t k = 0; k < conditions.size(); ++k)

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CharacterComponents.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -140,7 +141,7 @@ void CNpc::ThinkFunction()
     if (IsMoving() && !m_waypoint.HasWaypoint()) m_bHasMoved = 1;
     ReturnIfDisplaced();
     if (IsShown() && GetVisibleBitmask() == 0)
-        SetVisibleBitmask(0xFFFFFFFFu);
+        SetVisibleBitmask(EntityVisibility::kAllContexts);
     else if (!IsShown() && GetVisibleBitmask() != 0 && GetAlpha() <= 0.0f)
         SetVisibleBitmask(0);
     SetCollisionEnable(IsShown() && !HasNoCollision() ? 1 : 0);

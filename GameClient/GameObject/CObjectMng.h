@@ -57,9 +57,6 @@ public:
     static constexpr uint8_t kRelationSameNation = 2;
     static constexpr uint8_t kRelationHostile = 1;
     static constexpr uint8_t kRelationNone = 0;
-    // The player classes are numbered 1 to 6.
-    static constexpr uint8_t kFirstPlayerClass = 1;
-    static constexpr uint8_t kLastPlayerClass = 6;
     // How far from its place a world object or a drop looks for the ground.
     static constexpr float kGroundSearchRange = 200.0f;
 

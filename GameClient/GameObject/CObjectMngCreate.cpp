@@ -116,7 +116,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
         existing->SetPosition(position);
         return existing;
     }
-    if (classId < kFirstPlayerClass || classId > kLastPlayerClass)
+    if (classId < tb_Character_Info::kFirstClass || classId > tb_Character_Info::kLastClass)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Wrong class info.(%d)", classId);
         return nullptr;
@@ -183,7 +183,7 @@ CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t
         existing->SetPosition(position);
         return existing;
     }
-    if (classId < kFirstPlayerClass || classId > kLastPlayerClass)
+    if (classId < tb_Character_Info::kFirstClass || classId > tb_Character_Info::kLastClass)
     {
         CDebugLog::GetInstance()->ShowLog(0, "CreateOutGamePlayer : Wrong class info.(%d)", classId);
         return nullptr;

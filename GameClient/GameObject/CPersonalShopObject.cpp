@@ -20,7 +20,7 @@ CPersonalShopObject::CPersonalShopObject()
 
 void CPersonalShopObject::ThinkFunction()
 {
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     CMoverEx::ThinkFunction();
 }
 

@@ -12,6 +12,7 @@
 
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 
 class CItem;
 class CBatchLayer;
@@ -34,10 +35,6 @@ public:
     static constexpr int32_t kLobbyPoseMotion = 42;
     static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
-    // The visibility bitmask of an entity shown in every render context.
-    static constexpr uint32_t kVisibleEverywhere = 0xFFFFFFFFu;
-    // The key code of the left mouse button (the mouse buttons are 100 to 107), which clicks and picks.
-    static constexpr int32_t kLeftMouseKey = 100;
     enum CustomizeKind : int32_t
     {
         kCustomizeHairStyle = 0,
@@ -47,8 +44,6 @@ public:
     };
     // Base part slot of the hair.
     static constexpr int32_t kHairSlot = 12;
-    static constexpr int32_t kWeaponSlot = 0;
-    static constexpr int32_t kSecondWeaponSlot = 1;
 
     CPlayer();
     ~CPlayer() override;
@@ -100,18 +95,15 @@ public:
     uint8_t GetAppearanceVariant() const { return m_appearanceVariant; }
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
-    static constexpr uint8_t kEquipSlotCount = 17;
-    // The equipment slot types of the gear and the costumes (beside the weapons' and the hair's above), the base
-    // parts (1 to 6) of the hair, the body and the lower body, and the item-table slot kind of a cover mask's
-    // first position.
+    // The equipment slot types of the gear and the costumes (beside the character's weapon, left-hand, body and
+    // costume weapon slots and the hair's above), the base parts (1 to 6) of the hair, the body and the lower
+    // body, and the item-table slot kind of a cover mask's first position.
     static constexpr uint8_t kHeadGearSlot = 3;
     static constexpr uint8_t kLowerGearSlot = 6;
     static constexpr uint8_t kUnderwearSlot = 7;
-    static constexpr uint8_t kBodySlot = 8;
     static constexpr uint8_t kSocksSlot = 10;
     static constexpr uint8_t kLinkedGearSlot = 11;
     static constexpr uint8_t kFaceSlot = 13;
-    static constexpr uint8_t kCostumeWeaponSlot = 14;
     static constexpr uint8_t kBodyLinkedSlot = 15;
     static constexpr int32_t kHairBasePart = 1;
     static constexpr int32_t kBodyBasePart = 3;
@@ -176,7 +168,7 @@ public:
     uint32_t GetRebuildFlags() const { return m_rebuildFlags; }
     // Appends the effects of the sets of which enough different items are worn or pending.
     void RefreshSetItemEffects(std::vector<uint32_t>& effects) const;
-    const std::array<PendingEquip, kEquipSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
+    const std::array<PendingEquip, CEquipItem::kSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
     // Whether the player uses furniture that holds equipment changes back.
     bool IsEquipmentHeldByFurniture() const;
     // The set through which item messages change this player's equipment; made on first use.
@@ -599,7 +591,7 @@ private:
     void RememberRenderMemberships();
     void RestoreRenderMemberships();
 
-    std::array<PendingEquip, kEquipSlotCount> m_pendingEquip{};
+    std::array<PendingEquip, CEquipItem::kSlotCount> m_pendingEquip{};
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
     uint32_t m_rebuildFlags = 0;
     std::map<int32_t, bool> m_hiddenBaseItems;

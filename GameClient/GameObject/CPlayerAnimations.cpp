@@ -9,9 +9,6 @@
 
 namespace
 {
-constexpr int32_t kBattlePoseSet = 1;
-constexpr int32_t kNormalPoseSet = 0;
-
 // One registration group: the motion, its first and last index, the battle flag, and either one name for
 // every index or one name per index.
 struct AnimationGroup
@@ -24,54 +21,56 @@ struct AnimationGroup
 
 // In registration order.
 const AnimationGroup kPlayerAnimations[] = {
-    {eMotion_Stand, kBattlePoseSet, {"B_Stand"}},
-    {eMotion_Stand, kNormalPoseSet, {"N_Stand"}},
-    {eMotion_Walk, kNormalPoseSet, {"N_Walk_F", "N_Walk_L", "N_Walk_R", "N_Walk_B"}},
-    {eMotion_Run, kNormalPoseSet, {"N_Run_F", "N_Run_L", "N_Run_R", "N_Run_B"}},
-    {eMotion_RunEnd, kNormalPoseSet, {"N_Run_F_End"}},
-    {eMotion_DashStart, kNormalPoseSet, {"N_Dash_Start"}},
-    {eMotion_DashLoop, kNormalPoseSet, {"N_Dash_Loop"}},
-    {eMotion_DashEnd, kNormalPoseSet, {"N_Dash_End"}},
-    {eMotion_Walk, kBattlePoseSet, {"B_Walk_F", "B_Walk_L", "B_Walk_R", "B_Walk_B"}},
-    {eMotion_Run, kBattlePoseSet, {"B_Run_F", "B_Run_L", "B_Run_R", "B_Run_B"}},
-    {eMotion_RunEnd, kBattlePoseSet, {"B_Run_F_End"}},
-    {eMotion_JumpStart, kBattlePoseSet, {"B_Jump_Start_F"}, 5},
-    {eMotion_JumpLoop, kBattlePoseSet, {"B_Jump_Loop_F"}, 5},
-    {eMotion_JumpLand, kBattlePoseSet, {"B_Jump_Land_C"}, 5},
-    {eMotion_JumpStart, kNormalPoseSet, {"N_Jump_Start_F"}, 5},
-    {eMotion_JumpLoop, kNormalPoseSet, {"N_Jump_Loop_F"}, 5},
-    {eMotion_JumpLand, kNormalPoseSet, {"N_Jump_Land_C"}, 5},
-    {eMotion_BattleToNormal, kBattlePoseSet, {"B_N_Mode"}},
-    {eMotion_BattleToNormal, kNormalPoseSet, {"B_N_Mode"}},
-    {eMotion_NormalToBattle, kBattlePoseSet, {"N_B_Mode"}},
-    {eMotion_NormalToBattle, kNormalPoseSet, {"N_B_Mode"}},
-    {eMotion_Evade, kBattlePoseSet, {"B_Evade_F", "B_Evade_L", "B_Evade_R", "B_Evade_B"}},
-    {eMotion_WalkLower, kBattlePoseSet, {"B_Walk_Lower_F", "B_Walk_Lower_L", "B_Walk_Lower_R", "B_Walk_Lower_B"}},
-    {eMotion_DashStart, kBattlePoseSet, {"B_Dash_Start"}},
-    {eMotion_DashLoop, kBattlePoseSet, {"B_Dash_Loop"}},
-    {eMotion_DashEnd, kBattlePoseSet, {"B_Dash_End"}},
-    {eMotion_DashJumpStart, kNormalPoseSet, {"N_Dash_Jump_Start"}},
-    {eMotion_DashJumpLoop, kNormalPoseSet, {"N_Dash_Jump_Loop"}},
-    {eMotion_DashJumpEnd, kNormalPoseSet, {"N_Dash_Jump_End"}},
-    {eMotion_DashJumpStart, kBattlePoseSet, {"B_Dash_Jump_Start"}},
-    {eMotion_DashJumpLoop, kBattlePoseSet, {"B_Dash_Jump_Loop"}},
-    {eMotion_DashJumpEnd, kBattlePoseSet, {"B_Dash_Jump_End"}},
-    {eMotion_Roll, kBattlePoseSet, {"B_Roll_F", "B_Roll_L", "B_Roll_R", "B_Roll_B"}},
-    {eMotion_Looting, kBattlePoseSet, {"B_Looting"}},
-    {eMotion_InteractionStart, kBattlePoseSet, {"B_Interaction_Object_Start"}},
-    {eMotion_InteractionLoop, kBattlePoseSet, {"B_Interaction_Object_Loop"}},
-    {eMotion_InteractionEnd, kBattlePoseSet, {"B_Interaction_Object_End"}},
+    {eMotion_Stand, CMoverEx::kBattleStance, {"B_Stand"}},
+    {eMotion_Stand, CMoverEx::kNormalStance, {"N_Stand"}},
+    {eMotion_Walk, CMoverEx::kNormalStance, {"N_Walk_F", "N_Walk_L", "N_Walk_R", "N_Walk_B"}},
+    {eMotion_Run, CMoverEx::kNormalStance, {"N_Run_F", "N_Run_L", "N_Run_R", "N_Run_B"}},
+    {eMotion_RunEnd, CMoverEx::kNormalStance, {"N_Run_F_End"}},
+    {eMotion_DashStart, CMoverEx::kNormalStance, {"N_Dash_Start"}},
+    {eMotion_DashLoop, CMoverEx::kNormalStance, {"N_Dash_Loop"}},
+    {eMotion_DashEnd, CMoverEx::kNormalStance, {"N_Dash_End"}},
+    {eMotion_Walk, CMoverEx::kBattleStance, {"B_Walk_F", "B_Walk_L", "B_Walk_R", "B_Walk_B"}},
+    {eMotion_Run, CMoverEx::kBattleStance, {"B_Run_F", "B_Run_L", "B_Run_R", "B_Run_B"}},
+    {eMotion_RunEnd, CMoverEx::kBattleStance, {"B_Run_F_End"}},
+    {eMotion_JumpStart, CMoverEx::kBattleStance, {"B_Jump_Start_F"}, 5},
+    {eMotion_JumpLoop, CMoverEx::kBattleStance, {"B_Jump_Loop_F"}, 5},
+    {eMotion_JumpLand, CMoverEx::kBattleStance, {"B_Jump_Land_C"}, 5},
+    {eMotion_JumpStart, CMoverEx::kNormalStance, {"N_Jump_Start_F"}, 5},
+    {eMotion_JumpLoop, CMoverEx::kNormalStance, {"N_Jump_Loop_F"}, 5},
+    {eMotion_JumpLand, CMoverEx::kNormalStance, {"N_Jump_Land_C"}, 5},
+    {eMotion_BattleToNormal, CMoverEx::kBattleStance, {"B_N_Mode"}},
+    {eMotion_BattleToNormal, CMoverEx::kNormalStance, {"B_N_Mode"}},
+    {eMotion_NormalToBattle, CMoverEx::kBattleStance, {"N_B_Mode"}},
+    {eMotion_NormalToBattle, CMoverEx::kNormalStance, {"N_B_Mode"}},
+    {eMotion_Evade, CMoverEx::kBattleStance, {"B_Evade_F", "B_Evade_L", "B_Evade_R", "B_Evade_B"}},
+    {eMotion_WalkLower,
+     CMoverEx::kBattleStance,
+     {"B_Walk_Lower_F", "B_Walk_Lower_L", "B_Walk_Lower_R", "B_Walk_Lower_B"}},
+    {eMotion_DashStart, CMoverEx::kBattleStance, {"B_Dash_Start"}},
+    {eMotion_DashLoop, CMoverEx::kBattleStance, {"B_Dash_Loop"}},
+    {eMotion_DashEnd, CMoverEx::kBattleStance, {"B_Dash_End"}},
+    {eMotion_DashJumpStart, CMoverEx::kNormalStance, {"N_Dash_Jump_Start"}},
+    {eMotion_DashJumpLoop, CMoverEx::kNormalStance, {"N_Dash_Jump_Loop"}},
+    {eMotion_DashJumpEnd, CMoverEx::kNormalStance, {"N_Dash_Jump_End"}},
+    {eMotion_DashJumpStart, CMoverEx::kBattleStance, {"B_Dash_Jump_Start"}},
+    {eMotion_DashJumpLoop, CMoverEx::kBattleStance, {"B_Dash_Jump_Loop"}},
+    {eMotion_DashJumpEnd, CMoverEx::kBattleStance, {"B_Dash_Jump_End"}},
+    {eMotion_Roll, CMoverEx::kBattleStance, {"B_Roll_F", "B_Roll_L", "B_Roll_R", "B_Roll_B"}},
+    {eMotion_Looting, CMoverEx::kBattleStance, {"B_Looting"}},
+    {eMotion_InteractionStart, CMoverEx::kBattleStance, {"B_Interaction_Object_Start"}},
+    {eMotion_InteractionLoop, CMoverEx::kBattleStance, {"B_Interaction_Object_Loop"}},
+    {eMotion_InteractionEnd, CMoverEx::kBattleStance, {"B_Interaction_Object_End"}},
     {eMotion_LoginClass,
-     kBattlePoseSet,
+     CMoverEx::kBattleStance,
      {"Login_Class_N_Stand", "Login_Class_B_Stand", "Login_Class_N_B_Mode", "Login_Class_N_Look_Start",
       "Login_Class_N_Look_End", "Login_Class_N_Look_Stand", "Login_Class_Select", "Login_Class_Select_Wait", "L_Stand",
       "L_Stand_Change"}},
-    {eMotion_Win, kBattlePoseSet, {"B_Win"}},
-    {eMotion_Win02, kBattlePoseSet, {"B_Win02"}},
+    {eMotion_Win, CMoverEx::kBattleStance, {"B_Win"}},
+    {eMotion_Win02, CMoverEx::kBattleStance, {"B_Win02"}},
     {eMotion_SpecialEvade,
-     kBattlePoseSet,
+     CMoverEx::kBattleStance,
      {"B_Special_Evade_F", "B_Special_Evade_L", "B_Special_Evade_R", "B_Special_Evade_B"}},
-    {eMotion_JumpMove, kBattlePoseSet, {"B_Jump_Move_F"}, 4},
+    {eMotion_JumpMove, CMoverEx::kBattleStance, {"B_Jump_Move_F"}, 4},
 };
 
 // Sets without their own dash-jump loop or end borrow the jump's.
@@ -101,10 +100,10 @@ int32_t CPlayer::RegisterAnimations()
         {
             const char* name = group.sameNameCount > 0 ? *group.names.begin() : group.names.begin()[index];
             result = RegisterAnimInfo(group.motion, index, name, group.flag);
-            if (result != kNoAnimation || group.flag != kBattlePoseSet) continue;
+            if (result != kNoAnimation || group.flag != CMoverEx::kBattleStance) continue;
             for (const Fallback& fallback : kBattleFallbacks)
                 if (fallback.motion == group.motion)
-                    result = RegisterAnimInfo(group.motion, index, fallback.name, kBattlePoseSet);
+                    result = RegisterAnimInfo(group.motion, index, fallback.name, CMoverEx::kBattleStance);
         }
     }
     for (const char* name : kLoopingAnimations)

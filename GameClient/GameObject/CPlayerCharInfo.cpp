@@ -105,7 +105,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     ApplyCharInfoEquipment(info, false);
     ApplyCharInfoEquipment(info, true);
     if (const CEquipItem* equip = GetEquip())
-        for (uint8_t type = 0; type < kEquipSlotCount; ++type)
+        for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
             if (type != kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
                 !equip->IsEquip(type) && equip->GetEquipItem(type)->GetID() != 0)
                 EquipChange(nullptr, 0, type);

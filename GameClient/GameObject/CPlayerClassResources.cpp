@@ -15,10 +15,6 @@
 
 namespace
 {
-constexpr int32_t kClassSlots = 7;
-constexpr int32_t kFirstPlayerClass = 1;
-constexpr int32_t kLastPlayerClass = 6;
-
 struct ClassPart
 {
     VSmartPtr<VDynamicMesh> mesh;
@@ -26,7 +22,8 @@ struct ClassPart
     std::string transitions;
 };
 
-using ClassTable = std::array<std::array<ClassPart, kClassSlots>, kClassSlots>;
+// By class number and base part number.
+using ClassTable = std::array<std::array<ClassPart, CEquipItem::kBasePartCount + 1>, tb_Character_Info::kLastClass + 1>;
 
 ClassTable& Table()
 {
@@ -38,7 +35,8 @@ bool g_classResourcesPreloaded = false;
 
 bool ValidSlot(int32_t classId, int32_t basePart)
 {
-    return classId >= kFirstPlayerClass && classId <= kLastPlayerClass && basePart >= 1 && basePart <= kLastPlayerClass;
+    return classId >= tb_Character_Info::kFirstClass && classId <= tb_Character_Info::kLastClass && basePart >= 1 &&
+           basePart <= CEquipItem::kBasePartCount;
 }
 
 std::string WithEnding(const std::string& name, const char* ending)
@@ -55,14 +53,14 @@ bool CPlayer::PreloadCharacterClassResources(bool)
     CGeneral* general = CGeneral::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
     if (!general || !tables) return true;
-    for (int32_t classId = kFirstPlayerClass; classId <= kLastPlayerClass; ++classId)
+    for (int32_t classId = tb_Character_Info::kFirstClass; classId <= tb_Character_Info::kLastClass; ++classId)
     {
         if (!general->IsClassOpen(static_cast<uint8_t>(classId))) continue;
         const tb_Character_Info* row =
             tables->FindCharacterInfo(static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep));
         if (!row) continue;
         const CharacterRowFields fields = CharacterFieldsOf(*row);
-        for (int32_t part = 1; part <= kLastPlayerClass; ++part)
+        for (int32_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
             if (const uint32_t partId = fields.basePartIds[static_cast<size_t>(part - 1)]; partId != 0)
                 LoadClassPartResources(static_cast<int32_t>(partId), classId, part);
     }

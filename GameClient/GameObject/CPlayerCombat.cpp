@@ -2,7 +2,6 @@
 // wait, dying only in mazes and reviving, the link-effect size of its class and the combo counts.
 #include "GameClient/GameObject/CPlayer.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -15,8 +14,6 @@ constexpr uint8_t kKindWaitForCutScene = 15;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
 constexpr int32_t kReviveFadeKind = 0;
-constexpr uint32_t kDamageFlashShaderFlag = 0x2;
-constexpr uint32_t kLocalDamageFlashShaderFlag = 0x10;
 constexpr int32_t kOwnDamageKind = 1;
 
 bool InMazeWorld()
@@ -61,8 +58,7 @@ bool CPlayer::IsCanAttack()
 int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 {
     if (CMoverEx::ActionBufferProcess(entry) != 0) return 0;
-    if (entry.nKind == kKindWaitForCutScene)
-        return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay() ? 1 : 0;
+    if (entry.nKind == kKindWaitForCutScene) return g_Process.IsCutScenePlaying() ? 1 : 0;
     return entry.nKind == kKindWait ? 1 : 0;
 }
 
@@ -92,11 +88,11 @@ void CPlayer::SetDamageEffect(int32_t kind)
     CMoverEx::SetDamageEffect(kind);
     if (IsMyPlayer())
     {
-        ClearShaderFlag(kDamageFlashShaderFlag);
-        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashShaderFlag);
+        ClearShaderFlag(kDamageFlashFlag);
+        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashFlag);
     }
     else if (kind != kOwnDamageKind)
-        ClearShaderFlag(kDamageFlashShaderFlag);
+        ClearShaderFlag(kDamageFlashFlag);
 }
 
 uint16_t CPlayer::GetHitVFXID() const

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/EntityAnimation.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
@@ -13,7 +14,7 @@
 void CPlayer::ShowCutsceneDouble()
 {
     if (!m_spCutsceneDouble) CreateCutsceneDouble();
-    if (m_spCutsceneDouble) m_spCutsceneDouble->SetVisibleBitmask(kVisibleEverywhere);
+    if (m_spCutsceneDouble) m_spCutsceneDouble->SetVisibleBitmask(EntityVisibility::kAllContexts);
 }
 
 void CPlayer::CreateCutsceneDouble()

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CPlayerDynamicLoading.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
@@ -25,7 +26,6 @@
 
 namespace
 {
-constexpr int32_t kWorldKindWithoutBodyAnimation = 3;
 constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
@@ -87,7 +87,7 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     const bool equipping = item && item->IsValid();
     const uint8_t slot = equipping ? item->GetType() : type;
     // Refused before anything is taken off, so that a refused item leaves the player as it was.
-    if (slot >= kEquipSlotCount) return false;
+    if (slot >= CEquipItem::kSlotCount) return false;
     DetachRenderEffects();
     if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
     if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
@@ -213,7 +213,7 @@ void CPlayer::RestoreBody()
         ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
         return;
     }
-    const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
     SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
     ResetMeshSurfaces(GetMesh());
 }
@@ -238,7 +238,7 @@ void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
 int32_t CPlayer::GetEquippedItem(int32_t slot) const
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || slot < 0 || slot >= kEquipSlotCount) return -1;
+    if (!equip || slot < 0 || slot >= CEquipItem::kSlotCount) return -1;
     const CItem* item = equip->GetEquipItem(static_cast<uint8_t>(slot));
     return item->IsValid() && !item->GetHasFakeID() ? static_cast<int32_t>(item->GetID()) : -1;
 }
@@ -251,7 +251,7 @@ uint8_t CPlayer::GetEquippedUpgrade(int32_t slot) const
 std::map<int32_t, int32_t> CPlayer::GetEquipment() const
 {
     std::map<int32_t, int32_t> equipment;
-    for (int32_t slot = 0; slot < kEquipSlotCount; ++slot)
+    for (int32_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
         if (const int32_t id = GetEquippedItem(slot); id > 0) equipment[slot] = id;
     return equipment;
 }
@@ -272,7 +272,7 @@ void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
     if (character.shownItem1.itemId > 0)
         EquipChange(kWeaponSlot, character.shownItem1.itemId, character.shownItem1.upgrade);
     if (character.shownItem2.itemId > 0)
-        EquipChange(kSecondWeaponSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
+        EquipChange(kLeftHandSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
 }
 
 void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId, uint32_t onlyIfItemId)
@@ -322,7 +322,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
     if (itemType == kBodySlot)
     {
-        const bool noAnimation = GameWorldManager::s_currentWorldKind == kWorldKindWithoutBodyAnimation;
+        const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
         SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
         ResetMeshSurfaces(GetMesh());
         if (twoModels)
@@ -359,7 +359,7 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
 
 int32_t CPlayer::GetBasePart(int32_t itemType) const
 {
-    if (!GetEquip() || itemType < 0 || itemType >= kEquipSlotCount) return 0;
+    if (!GetEquip() || itemType < 0 || itemType >= CEquipItem::kSlotCount) return 0;
     const uint8_t part = CEquipItem::ItemTypeToBaseEquip(static_cast<uint8_t>(itemType));
     const CItem* base = GetEquip()->GetBaseEquipItem(part);
     return base && base->IsValid() ? static_cast<int32_t>(base->GetID()) : 0;
@@ -395,7 +395,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
     CEquipItem& equip = CreateEquip();
     if (!show)
     {
-        for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+        for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
             equip.GetEquipItem(slot)->ShowEntity(false, true);
         for (uint8_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
             equip.GetBaseEquipItem(part)->ShowEntity(false, true);
@@ -403,7 +403,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
     }
     for (uint8_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
         if (!IsBaseItemHidden(part)) equip.GetBaseEquipItem(part)->ShowEntity(true, true);
-    for (uint8_t slot = 2; slot < kEquipSlotCount; ++slot)
+    for (uint8_t slot = 2; slot < CEquipItem::kSlotCount; ++slot)
     {
         CItem* item = equip.GetEquipItem(slot);
         if (!item->IsValid() || item->GetHasFakeID()) continue;
@@ -427,9 +427,9 @@ void CPlayer::SetVisibleEquipItem(bool show)
 const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || type >= kEquipSlotCount) return nullptr;
+    if (!equip || type >= CEquipItem::kSlotCount) return nullptr;
     if (equip->IsEquip(type) && !equip->GetEquipItem(type)->GetHasFakeID()) return equip->GetEquipItem(type);
-    for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
     {
         const CItem* item = equip->GetEquipItem(slot);
         const tb_Item* row = item->IsValid() && !item->GetHasFakeID() ? RowOf(*item) : nullptr;
@@ -480,7 +480,7 @@ void CPlayer::RestoreRenderMemberships()
 void CPlayer::ReattachRenderEffects()
 {
     if ((m_rebuildFlags & kRebuildDetached) == 0) return;
-    const bool visible = GetVisibleBitmask() == kVisibleEverywhere;
+    const bool visible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleEquipItem(visible);
     if (visible) UpdateWeaponVisibility();
     CEquipItem& equip = CreateEquip();
@@ -503,7 +503,7 @@ void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
 {
     std::vector<uint32_t> itemIds;
     if (const CEquipItem* equip = GetEquip())
-        for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+        for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
             if (equip->IsEquip(slot) && !equip->GetEquipItem(slot)->GetHasFakeID())
                 itemIds.push_back(equip->GetEquipItem(slot)->GetID());
     for (const PendingEquip& pending : m_pendingEquip)

@@ -112,7 +112,7 @@ void CPlayer::Undress()
         ReapplyUnderwearTextures();
     }
     m_undressedItems.clear();
-    for (uint8_t type = 0; type < kEquipSlotCount; ++type)
+    for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
     {
         const CItem* item = equip->GetEquipItem(type);
         if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;
@@ -139,10 +139,7 @@ void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& posit
 
 void CPlayer::UpdateFurnitureSound(float dt)
 {
-    if (m_fLoopSoundDelay <= 0.0f) return;
-    m_fLoopSoundDelay -= dt;
-    if (m_fLoopSoundDelay > 0.0f) return;
-    m_fLoopSoundDelay = 0.0f;
+    if (!RunDown(m_fLoopSoundDelay, dt)) return;
     m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(),
                                                              m_loopSoundPosition);
 }

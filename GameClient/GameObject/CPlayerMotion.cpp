@@ -4,10 +4,8 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/FrameClock.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GameWorldManager.h"
 
 namespace
 {
@@ -17,17 +15,8 @@ constexpr float kRowlessBattleJumpSpeed = 400.0f;
 constexpr float kRowlessJumpSpeed = 300.0f;
 constexpr float kJumpPower = 250.0f;
 constexpr float kRunEndAfter = 0.5f;
-constexpr float kFastMovePlayerSpeed = 2000.0f;
 constexpr int32_t kMovementKindBattle = 3;
-constexpr int32_t kFieldMoveSpeedAbility = 149;
-constexpr int32_t kMazeMoveSpeedAbility = 150;
 constexpr int32_t kSpecialMotionNone = -1;
-
-bool InFieldMaze()
-{
-    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return maze && maze->mazeType == CPacketParser::kMazeKindOpenWorld;
-}
 } // namespace
 
 void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
@@ -149,7 +138,7 @@ float CPlayer::CalcMoveSpeed()
     const CharacterRowFields& row = m_classFields;
     float speed;
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
-        speed = kFastMovePlayerSpeed;
+        speed = kFastMoveSpeed;
     else if (IsDashing())
         speed = m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride : row.dashSpeed;
     else if (IsFlying())
@@ -161,8 +150,8 @@ float CPlayer::CalcMoveSpeed()
     if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
-    const bool field = !CPacketParser::GetInstance().IsInMaze() || InFieldMaze();
-    return speed + speed * GetAbilityValue(field ? kFieldMoveSpeedAbility : kMazeMoveSpeedAbility) / 100.0f;
+    const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
+    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)

@@ -5,9 +5,11 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
 namespace
@@ -56,7 +58,9 @@ bool CPlayer::IsInClassStance() const
 
 void CPlayer::OnPicked(int32_t kind)
 {
-    if (kind != kLeftMouseKey || !IsPlayerPickAllowed() || GetUsedRoomItemId() != kNoRoomItem) return;
+    if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !IsPlayerPickAllowed() ||
+        GetUsedRoomItemId() != kNoRoomItem)
+        return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     if (!me || me == this) return;
@@ -77,7 +81,7 @@ void CPlayer::EndSkillAction()
     CMoverEx::EndSkillAction();
     if (m_classId != kClassWithSecondHand) return;
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kSecondWeaponSlot)) return;
-    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kSecondWeaponSlot)->GetEntity())
-        entity->SetVisibleBitmask(kVisibleEverywhere);
+    if (!equip || !equip->IsEquip(kLeftHandSlot)) return;
+    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kLeftHandSlot)->GetEntity())
+        entity->SetVisibleBitmask(EntityVisibility::kAllContexts);
 }

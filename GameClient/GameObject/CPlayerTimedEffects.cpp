@@ -38,7 +38,7 @@ void CPlayer::SetAccessoryAnimation(bool active)
 {
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    for (uint8_t slot = 0; slot < kEquipSlotCount; ++slot)
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
     {
         CItem* item = equip->IsEquip(slot) ? equip->GetEquipItem(slot) : nullptr;
         // Only items whose model has accessory animations were given one when they were put on.

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr const char* kSecondWeaponEffectBone = "LeftWeapon_Bone01";
 constexpr const char* kOverlapSurface = "MT_OVERLAP";
 constexpr uint8_t kOverlapClass = 4;
 
@@ -106,7 +105,7 @@ void CPlayer::ShowWeaponItemEffect(bool show)
     CItem* second = weapon->GetSubItem();
     if (!second) return;
     const auto secondEffect = static_cast<uint16_t>(model->effectId + 1);
-    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kSecondWeaponEffectBone);
+    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kLeftWeaponBone);
 }
 
 void CPlayer::ShowPromotionWeaponEffect(bool show)

@@ -145,7 +145,7 @@ void CSocialItemObject::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 
 void CSocialItemObject::ThinkFunction()
 {
-    if (GameWorldManager::GetInstance().GetLoadState() != GameWorldManager::kSceneLoaded) return;
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
     CMoverEx::ThinkFunction();
     UpdateUse(FrameClock::FrameTime());
 }

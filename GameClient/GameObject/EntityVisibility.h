@@ -1,5 +1,5 @@
 #pragma once
-// The visible bitmask of an entity that every render context shows, as the engine gives each new entity.
+// The visible bitmask that every render context shows, as the engine gives each new entity and mesh object.
 #include <cstdint>
 
 namespace EntityVisibility

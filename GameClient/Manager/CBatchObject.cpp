@@ -1,5 +1,6 @@
 #include "GameClient/Manager/CBatchObject.h"
 
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VPrefab.h"
 #include "Platform/Engine/VString.h"
@@ -86,7 +87,7 @@ void CBatchObject::SetOrientation(float yaw, float pitch, float roll)
 
 void CBatchObject::SetVisible(bool visible)
 {
-    const uint32_t mask = visible ? 0xFFFFFFFFu : 0u;
+    const uint32_t mask = visible ? EntityVisibility::kAllContexts : 0u;
     ForEachEntity([mask](VisBaseEntity_cl& entity) { entity.SetVisibleBitmask(mask); });
 }
 

@@ -15,7 +15,6 @@ namespace
 {
 constexpr int32_t kOptionFileVersion = 212;
 constexpr int32_t kOldestLoadedVersion = kOptionFileVersion - 9;
-constexpr int32_t kGamePadFeature = 4;
 constexpr std::string_view kControlSection = "Control Option";
 constexpr std::string_view kGameSection = "Game Option";
 
@@ -37,7 +36,7 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
         m_iUIScalePer = ReadNumber(kGameSection, "UIScalePer", "100", file);
     }
     // Without the gamepad feature the pad never drives the game.
-    if (!general.GetFeatureSwitch(kGamePadFeature)) m_iUseGamePad = 1;
+    if (!general.GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch)) m_iUseGamePad = 1;
 }
 
 void COptionManager::ReadUserOptionFile(const CGeneral& general)

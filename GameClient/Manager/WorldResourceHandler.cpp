@@ -1,6 +1,8 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 
 #include "GameClient/Manager/WorldTables.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/MessageBox.h"
@@ -190,6 +192,13 @@ void WorldResourceHandler::ReloadZone(Zone& zone, float now)
     zone.framesLeft = zone.loadFrames;
     ++zone.reloadCount;
     CDebugLog::GetInstance()->ShowLog(1, "WorldResourceHandler: zone %s loading", zone.fileName.c_str());
+}
+
+const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables || m_zoneKind != GameWorldManager::kMaze) return nullptr;
+    return tables->GetMazeInfo(static_cast<uint16_t>(m_currentWorldId));
 }
 
 void WorldResourceHandler::Reset()

@@ -10,6 +10,8 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
+struct tb_Maze_Info;
+
 // The progress value of a streaming-progress notification (percent).
 class WorldStreamingProgressData : public IVisCallbackDataObject_cl
 {
@@ -89,6 +91,9 @@ public:
     void SetStreamingReference(const hkvVec3& position) { m_streamingReference = position; }
 
     void Reset();
+
+    // The maze row of the current world while it is a maze; null in a district or without the tables or the row.
+    const tb_Maze_Info* GetCurrentMazeRow() const;
 
     VisCallback_cl OnWorldStreamingProgress;
     VisCallback_cl OnWorldStreamingFinished;

@@ -18,6 +18,9 @@ public:
     static constexpr int32_t kFlagConsoleLock = 0x8;
     // The text that stands for a shut-down or kick-out reason the client has no text of.
     static constexpr uint16_t kUnknownReasonText = 49613;
+    // The size of a scene's input map: its triggers, and the alternatives of each.
+    static constexpr int32_t kInputTriggerCount = 100;
+    static constexpr int32_t kInputAlternativeCount = 2;
 
     AbstractScene(const char* name, int32_t key);
     ~AbstractScene() override;

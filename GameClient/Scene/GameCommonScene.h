@@ -32,9 +32,6 @@ class VTypedObject;
 class GameCommonScene : public AbstractScene
 {
 public:
-    static constexpr int32_t kInputTriggerCount = 100;
-    static constexpr int32_t kInputAlternativeCount = 2;
-
     GameCommonScene(const char* name, int32_t key);
     ~GameCommonScene() override;
 

@@ -27,13 +27,8 @@
 
 namespace
 {
-constexpr int32_t kInputTriggerCount = 100;
-constexpr int32_t kInputAlternativeCount = 2;
 constexpr uint32_t kSkipKey = 154;
 constexpr uint32_t kSkipKeyAlternative = 222;
-constexpr uint32_t kSkipMouseButton = 102;
-constexpr uint32_t kClickMouseButton = 100;
-
 } // namespace
 
 const LoginScene::HandlerRow LoginScene::kHandlers[] = {
@@ -104,8 +99,8 @@ void LoginScene::CreateInputMap()
     VMousePC& mouse = VInputManagerPC::GetMouse();
     map->MapInputDeviceControlValue(kTriggerSkip, -1, keyboard, kSkipKey, 0.0f);
     map->MapInputDeviceControlValue(kTriggerSkip, -1, keyboard, kSkipKeyAlternative, 0.0f);
-    map->MapInputDeviceControlValue(kTriggerSkip, -1, mouse, kSkipMouseButton, 0.0f);
-    map->MapInputDeviceControlValue(kTriggerClick, -1, mouse, kClickMouseButton, 0.0f);
+    map->MapInputDeviceControlValue(kTriggerSkip, -1, mouse, VMouseControl::kRightButton, 0.0f);
+    map->MapInputDeviceControlValue(kTriggerClick, -1, mouse, VMouseControl::kLeftButton, 0.0f);
     SetInputMap(std::move(map));
 }
 

@@ -73,7 +73,6 @@ constexpr int32_t kExchangeServerOption = 11;
 constexpr int32_t kMazeKindChaosAura = 2;
 constexpr int32_t kMazeKindDistrictLike = 5;
 constexpr int32_t kMazeKindOpenField = 11;
-constexpr int32_t kMazeKindMyRoom = 6;
 constexpr int32_t kMazeKindApocalypse = 9;
 constexpr int32_t kMazeKindBattleArena = 12;
 constexpr int32_t kHudBattleArenaScoreBoard = 23;
@@ -245,7 +244,7 @@ int32_t PlayScene::ActivateScene()
     ResetGamePadState();
 
     const int32_t mazeKind = GetCurrentMazeKind();
-    if (InDistrictOrMazeOfKind(kMazeKindMyRoom))
+    if (InDistrictOrMazeOfKind(GameWorldManager::kMyRoomMazeType))
     {
         SpawnDistrictMonsters();
         ApplyMyRoomLayout();

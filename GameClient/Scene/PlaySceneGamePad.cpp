@@ -11,10 +11,10 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace
@@ -98,8 +98,7 @@ int32_t MouseButtonOfKeyCode(int32_t keyCode)
 
 bool UsesSecondLayout(const std::string& deviceName)
 {
-    std::string lower = deviceName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = OS::LowerCase(deviceName);
     return lower.find("xbox") != std::string::npos || lower.find("edge") != std::string::npos;
 }
 

@@ -26,8 +26,12 @@ public:
     static constexpr int32_t kTestClassCount = 7;
     static constexpr int32_t kTestItemSlotCount = 12;
     static constexpr int32_t kFeatureSwitchCount = 7;
-    // The feature switch that lets the scenes read the game pad.
+    // The feature switches the program asks for: the helpers, the my room, the game pad and the character
+    // selection's start.
+    static constexpr int32_t kHelperFeatureSwitch = 0;
+    static constexpr int32_t kMyRoomFeatureSwitch = 1;
     static constexpr int32_t kGamePadFeatureSwitch = 4;
+    static constexpr int32_t kStartFeatureSwitch = 5;
     static constexpr int32_t kLanguageListSize = 10;
     static constexpr size_t kCommandLineBufferSize = 8193;
     static constexpr size_t kSwitchValueBufferSize = 256;

@@ -8,9 +8,6 @@
 
 namespace
 {
-constexpr int32_t kKeyCodeExtra1 = 106;
-constexpr int32_t kKeyCodeExtra2 = 107;
-
 VisCallback_cl* const kKeyboardCallbacks[] = {&VInputCallbacks::OnKeyUp, &VInputCallbacks::OnKeyDown,
                                               &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown,
                                               &VInputCallbacks::OnPostTranslateMessage};
@@ -25,7 +22,8 @@ bool IsHeldForOverwrite(const KeyHistoryEntry& entry)
 
 bool IsSideButton(int32_t keyCode)
 {
-    return keyCode == kKeyCodeExtra1 || keyCode == kKeyCodeExtra2;
+    return keyCode == VMouseButton::kKeyCodes[VMouseButton::kFirstExtra] ||
+           keyCode == VMouseButton::kKeyCodes[VMouseButton::kSecondExtra];
 }
 } // namespace
 

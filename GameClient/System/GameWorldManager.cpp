@@ -25,7 +25,6 @@
 #include "Platform/Physics/vHavokAiModule.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <sstream>
 
@@ -70,8 +69,7 @@ bool ParseMaterialText(const std::string& text, int32_t& materialId)
     std::string part;
     while (std::getline(parts, part, ';'))
     {
-        std::transform(part.begin(), part.end(), part.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        part = OS::LowerCase(std::move(part));
         int32_t value = 0;
         size_t at = part.find("materialid");
         bool parsed = at != std::string::npos && std::sscanf(part.c_str() + at, "materialid(%d)", &value) == 1;

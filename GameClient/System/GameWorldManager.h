@@ -50,8 +50,9 @@ public:
     static constexpr float kPortalNameHeight = 160.0f;
     static constexpr float kNoGround = -10000.0f;
     static constexpr float kLowestGround = -999.0f;
-    // The maze type of the tutorial maze, whose boxes report the tutorial's stages.
+    // The maze type of the tutorial maze, whose boxes report the tutorial's stages, and of the my rooms.
     static constexpr int32_t kTutorialMazeType = 1;
+    static constexpr int32_t kMyRoomMazeType = 6;
 
     static GameWorldManager& GetInstance();
     ~GameWorldManager() override;
@@ -83,6 +84,8 @@ public:
     float GetStartYaw() const { return m_startYaw; }
     void SetStartYaw(float yaw) { m_startYaw = yaw; }
     int32_t GetLoadState() const { return m_loadState; }
+    bool IsLoading() const { return m_loadState == kLoading; }
+    bool IsSceneLoaded() const { return m_loadState == kSceneLoaded; }
     // The rows of the world being entered or current, looked up at each call: the tables may be reloaded
     // while a world is set, and a kept row would then point into the freed table.
     const WorldDistrictRow* GetDistrictRow() const;

@@ -1,5 +1,6 @@
 #include "GameClient/System/GlobalKeyCommands.h"
 
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/IGlobalKeyHost.h"
 
 #include <array>
@@ -69,8 +70,6 @@ constexpr int32_t kServerOptionExchange = 11;
 constexpr int32_t kMazeKindRoomWorld = 6;
 constexpr int32_t kMazeKindPlayerInput = 1;
 constexpr int32_t kCameraModeLocked = 1;
-constexpr int32_t kFeatureHelper = 0;
-constexpr int32_t kFeatureMyRoom = 1;
 constexpr int32_t kPersonalShopBlocksKeys = 2;
 constexpr int32_t kRoomKindFirst = 1;
 constexpr int32_t kButtonConfirm = 0;
@@ -303,7 +302,7 @@ void GlobalKeyCommands::ToggleAchievements()
 
 void GlobalKeyCommands::ToggleHelperInfo()
 {
-    if (m_host.GetFeatureSwitch(kFeatureHelper)) m_host.ToggleDialog(kDialogHelperInfo, false);
+    if (m_host.GetFeatureSwitch(CGeneral::kHelperFeatureSwitch)) m_host.ToggleDialog(kDialogHelperInfo, false);
 }
 
 void GlobalKeyCommands::TogglePartySearch()
@@ -331,7 +330,7 @@ void GlobalKeyCommands::ToggleExchange()
 
 void GlobalKeyCommands::EnterPersonalRoom()
 {
-    if (!m_host.GetFeatureSwitch(kFeatureMyRoom) || m_host.IsRoomEnterRequestBlocked() ||
+    if (!m_host.GetFeatureSwitch(CGeneral::kMyRoomFeatureSwitch) || m_host.IsRoomEnterRequestBlocked() ||
         m_host.IsDialogShown(kDialogPartyAutoSearch))
         return;
     const bool ownRoom = m_host.IsInOwnRoom();

@@ -204,7 +204,7 @@ bool GlobalKeyHost::HasCutSceneManager() const
 
 bool GlobalKeyHost::IsCutScenePlaying() const
 {
-    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
+    return g_Process.IsCutScenePlaying();
 }
 
 bool GlobalKeyHost::HandleCutSceneSkipKey(int32_t keyCode, int32_t state)

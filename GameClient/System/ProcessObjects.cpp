@@ -15,3 +15,13 @@ ProcessObjects g_Process;
 
 ProcessObjects::ProcessObjects() = default;
 ProcessObjects::~ProcessObjects() = default;
+
+bool ProcessObjects::IsCutScenePlaying() const
+{
+    return cutSceneManager && cutSceneManager->IsPlay();
+}
+
+bool ProcessObjects::IsCutSceneUserLocked() const
+{
+    return cutSceneManager && cutSceneManager->IsUserLocked();
+}

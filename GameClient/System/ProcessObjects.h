@@ -38,6 +38,10 @@ struct ProcessObjects
     // The loading splash that start-up started; 0 when none runs.
     uint32_t splashProcessId = 0;
     void* shaderCompilerLibrary = nullptr;
+
+    // Whether a cut-scene plays, and whether it holds the user's control; neither without the manager.
+    bool IsCutScenePlaying() const;
+    bool IsCutSceneUserLocked() const;
 };
 
 extern ProcessObjects g_Process;

@@ -6,9 +6,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SignInServices.h"
 #include "Platform/OS/MessageBox.h"
-
-#include <algorithm>
-#include <cctype>
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -70,8 +68,7 @@ void SteamManager::GetGameLanguage(CGeneral& general, std::string& language) con
     if (language.empty()) return;
     if (!CGeneral::IsSupportedLanguage(language.c_str())) language = "English";
     general.SetLanguage(language.c_str());
-    std::transform(language.begin(), language.end(), language.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    language = OS::LowerCase(std::move(language));
 }
 
 uint64_t SteamManager::GetSteamID() const

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int32_t kKeyCodeLeftClick = 100;
-
 // A change of the video mode switches picking off until the video is up again.
 VisCallback_cl* const kPauseCallback = &Vision::Callbacks.OnVideoChanging;
 VisCallback_cl* const kResumeCallback = &Vision::Callbacks.OnVideoInitialized;
@@ -61,7 +59,7 @@ void VObjectPickingTestListener_cl::OnButton(int32_t button, bool pressed)
     else
     {
         if (m_bButtonDownSeen) return;
-        picked = code == kKeyCodeLeftClick && PickAtMouse();
+        picked = code == VMouseButton::kKeyCodes[VMouseButton::kLeft] && PickAtMouse();
         m_bButtonDownSeen = true;
     }
     m_iLastButton = picked ? code : -1;

@@ -2,6 +2,7 @@
 // An engine resource that a resource manager holds by name: reference counted, loaded and unloaded on demand,
 // with the memory size it reports. The class that derives from it reads and frees its own data.
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VResourceFlags.h"
 
 #include <cstddef>
 #include <cstdint>

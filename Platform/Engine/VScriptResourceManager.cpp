@@ -3,16 +3,15 @@
 #include "Platform/Engine/VScriptResource.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
-#include <cctype>
 
 std::string VScriptResourceManager::KeyOf(const char* name)
 {
     std::string key = name ? name : "";
     std::replace(key.begin(), key.end(), '\\', '/');
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    return key;
+    return OS::LowerCase(std::move(key));
 }
 
 VScriptResource* VScriptResourceManager::GetResourceByName(const char* name) const

@@ -2,6 +2,7 @@
 // An engine texture: its name, size and format, the engine resource flags the program sets, and the texture
 // matrix scale (a picture shown in part of a larger texture). Pixels are an effect.
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VResourceFlags.h"
 #include "Platform/Engine/VString.h"
 
 #include <cstdint>

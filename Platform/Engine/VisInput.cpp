@@ -16,13 +16,6 @@ VisCallback_cl VInputCallbacks::OnCopyDataMessage;
 
 namespace
 {
-constexpr uint32_t kMouseWheelUp = 103;
-constexpr uint32_t kMouseWheelDown = 104;
-constexpr uint32_t kMouseMoveRight = 108;
-constexpr uint32_t kMouseMoveLeft = 109;
-constexpr uint32_t kMouseMoveDown = 110;
-constexpr uint32_t kMouseMoveUp = 111;
-
 int32_t MouseButtonOfControl(uint32_t control)
 {
     const auto& codes = VMouseButton::kKeyCodes;
@@ -139,12 +132,12 @@ std::string VKeyboardPC::GetKeyName(int32_t keyCode)
 
 float VMousePC::GetControlValue(uint32_t control) const
 {
-    if (control == kMouseWheelUp) return g_wheelDelta > 0 ? 1.0f : 0.0f;
-    if (control == kMouseWheelDown) return g_wheelDelta < 0 ? 1.0f : 0.0f;
-    if (control == kMouseMoveRight) return std::max(m_moveX, 0.0f);
-    if (control == kMouseMoveLeft) return std::max(-m_moveX, 0.0f);
-    if (control == kMouseMoveDown) return std::max(m_moveY, 0.0f);
-    if (control == kMouseMoveUp) return std::max(-m_moveY, 0.0f);
+    if (control == VMouseControl::kWheelUp) return g_wheelDelta > 0 ? 1.0f : 0.0f;
+    if (control == VMouseControl::kWheelDown) return g_wheelDelta < 0 ? 1.0f : 0.0f;
+    if (control == VMouseControl::kMoveRight) return std::max(m_moveX, 0.0f);
+    if (control == VMouseControl::kMoveLeft) return std::max(-m_moveX, 0.0f);
+    if (control == VMouseControl::kMoveDown) return std::max(m_moveY, 0.0f);
+    if (control == VMouseControl::kMoveUp) return std::max(-m_moveY, 0.0f);
     return IsButtonPressed(MouseButtonOfControl(control)) ? 1.0f : 0.0f;
 }
 

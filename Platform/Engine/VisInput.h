@@ -58,6 +58,8 @@ constexpr int32_t kCount = 5;
 constexpr int32_t kLeft = 0;
 constexpr int32_t kRight = 1;
 constexpr int32_t kMiddle = 2;
+constexpr int32_t kFirstExtra = 3;
+constexpr int32_t kSecondExtra = 4;
 // The key code of each mouse button 0 to 4: left, right, middle and the two extra buttons.
 constexpr std::array<int32_t, kCount> kKeyCodes = {100, 102, 101, 106, 107};
 } // namespace VMouseButton
@@ -65,8 +67,8 @@ constexpr std::array<int32_t, kCount> kKeyCodes = {100, 102, 101, 106, 107};
 // The mouse controls of an input map, by their key codes.
 namespace VMouseControl
 {
-constexpr int32_t kLeftButton = 100;
-constexpr int32_t kRightButton = 102;
+constexpr int32_t kLeftButton = VMouseButton::kKeyCodes[VMouseButton::kLeft];
+constexpr int32_t kRightButton = VMouseButton::kKeyCodes[VMouseButton::kRight];
 constexpr int32_t kWheelUp = 103;
 constexpr int32_t kWheelDown = 104;
 constexpr int32_t kMoveRight = 108;

@@ -2,10 +2,10 @@
 
 #include "Platform/Engine/VTextureObject.h"
 #include "Platform/Engine/VisTextureManager_cl.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformTexture.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
@@ -24,9 +24,7 @@ namespace
 // Movie paths compare in the Windows way: either slash, any case.
 std::string PathKey(std::string_view path)
 {
-    std::string key = OS::ToNativeSeparators(path);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    return key;
+    return OS::LowerCase(OS::ToNativeSeparators(path));
 }
 } // namespace
 

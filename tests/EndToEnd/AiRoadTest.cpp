@@ -13,8 +13,6 @@
 
 namespace
 {
-using namespace Testing;
-
 const char* const kAiWorldIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                                 "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
 
@@ -35,9 +33,9 @@ std::vector<AiStateLine> AiStates(const std::string& console)
 
 TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni(kAiWorldIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai.txt"));
     const std::string console = result.standardOutput + result.standardError;
     const auto has = [&](const std::string& text) { return console.find(text) != std::string::npos; };
     ExpectExit(result, 0);

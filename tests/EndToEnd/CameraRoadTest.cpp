@@ -17,8 +17,6 @@
 
 namespace
 {
-using namespace Testing;
-
 struct CameraState
 {
     int mode = -1;
@@ -68,14 +66,14 @@ float Turn(float from, float to)
 // The camera script played offline; with `padDrivesTheGame` the player's common option file says so.
 std::string PlayCameraScript(bool padDrivesTheGame)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=12.5\r\n"
                            "TestScenePosY=-3\r\nTestScenePosZ=110\r\n");
     if (padDrivesTheGame)
         client.WriteDataFile("UserData/GameCommonOption.ini",
                              "[Option Info]\r\nOPTFile Version=212\r\n[Control Option]\r\nUseGamePad=0\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/camera.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/camera.txt"));
     ExpectExit(result, 0);
     return result.standardOutput + result.standardError;
 }
@@ -168,21 +166,21 @@ TEST(CameraRoadTest, WhileThePadDrivesTheGameItsStickTurnsAndItsStickButtonZooms
 TEST(CameraRoadTest, OnlineTheCameraFollowsTheSelectedCharacterInTheWorld)
 {
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    LoginRoad::Server server;
-    ProtocolPeer peer;
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
     server.district = 2; // the sample tables' district whose world files the sample root holds
     server.Serve(peer);
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                            "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
                            std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const std::vector<CameraState> states = CameraStates(console);
     ASSERT_EQ(states.size(), 1u) << console;
     EXPECT_EQ(states[0].mode, 0);
-    EXPECT_EQ(states[0].follow, static_cast<int>(LoginRoad::kCharacterId));
+    EXPECT_EQ(states[0].follow, static_cast<int>(Testing::LoginRoad::kCharacterId));
     EXPECT_FLOAT_EQ(states[0].distance, 350.0f) << "the Warrior's row";
     EXPECT_NEAR(Distance(states[0].eye, states[0].target), 350.0f, 0.1f);
 }

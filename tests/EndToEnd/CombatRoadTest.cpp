@@ -12,13 +12,11 @@
 
 namespace
 {
-using namespace Testing;
-
 TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesItsDeathCompletesAndItsDropIsPickedUp)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/combat.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/combat.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const std::regex hitLine(R"(MoverAttack>> target\((\d+)\) damage\((-?\d+)\) hp\((-?\d+)/(\d+)\))");

@@ -14,8 +14,6 @@
 
 namespace
 {
-using namespace Testing;
-
 constexpr const char* kCinemaWorld =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
     "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10004\r\n";
@@ -23,7 +21,7 @@ constexpr const char* kCinemaWorld =
 // The lines of the console in order, and where a line containing the text is (npos when none).
 struct ConsoleLines
 {
-    explicit ConsoleLines(const ProgramResult& result)
+    explicit ConsoleLines(const Testing::ProgramResult& result)
     {
         std::istringstream stream(result.standardOutput + result.standardError);
         for (std::string line; std::getline(stream, line);)
@@ -57,9 +55,9 @@ struct ConsoleLines
 
 TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni(kCinemaWorld);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
     const ConsoleLines console(result);
     ExpectExit(result, 0);
 

@@ -11,14 +11,12 @@
 
 namespace
 {
-using namespace Testing;
-
 TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheContainersButton)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] panel InGamePanel_cl"), std::string::npos);
@@ -33,11 +31,11 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
 }
 TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovieHasArrivedAndPlaysACinematicTalk)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     // The script road's world: its scene script asks the panel for the item information window with a guide.
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10003\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] movies"), std::string::npos);
@@ -58,10 +56,10 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
 
 TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSkipIsConfirmedAndEnterOpensTheChat)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-keys.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-keys.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
     // The script waits for two window toggles after the one Escape; the program ends 0 only when both came.
@@ -95,10 +93,10 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
 
 TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThemAndClearsAfterTheLast)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-skillhud.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-skillhud.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
     EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\skillnavi.gfx)"), std::string::npos);
@@ -126,10 +124,10 @@ TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThem
 
 TEST(InGamePanelRoadTest, TheQuickSlotBarGetsItsMovieAndHearsThatAnExtraSkillBuffRanOut)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
     EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\hotkey.gfx)"), std::string::npos);

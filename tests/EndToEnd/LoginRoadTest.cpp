@@ -42,10 +42,7 @@
 
 namespace
 {
-using namespace Testing;
-
 constexpr const char* kMovieFolder = "..\\Assets\\GUI\\";
-using namespace LoginRoad;
 constexpr int32_t kConfirmNameBox = 1131;
 
 // The sample data root's movie descriptions lie in the asset folder beside it, which the data directories
@@ -116,7 +113,7 @@ protected:
     }
 
     // Runs frames until the server has received a request of (main, sub); the first one.
-    std::optional<PeerMessage> Request(uint8_t main, uint8_t sub)
+    std::optional<Testing::PeerMessage> Request(uint8_t main, uint8_t sub)
     {
         if (!RunUntil([&] { return !peer.ReceivedOf(main, sub).empty(); })) return std::nullopt;
         return peer.ReceivedOf(main, sub).front();
@@ -221,11 +218,11 @@ protected:
         movie->CallExternal("onClickServerSelectBtn", {number});
     }
 
-    LogCapture log;
-    ProtocolPeer peer;
-    TempDir root;
+    Testing::LogCapture log;
+    Testing::ProtocolPeer peer;
+    Testing::TempDir root;
     std::unique_ptr<CGeneral> general;
-    Server server;
+    Testing::LoginRoad::Server server;
 };
 
 TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTheLoadingScene)
@@ -235,58 +232,58 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     const auto login = Request(2, 1);
     ASSERT_TRUE(login);
     std::vector<uint8_t> expected;
-    for (const auto& part : {WideField(u"player"), WideField(u"secret")})
+    for (const auto& part : {Testing::LoginRoad::WideField(u"player"), Testing::LoginRoad::WideField(u"secret")})
         expected.insert(expected.end(), part.begin(), part.end());
     const std::vector<uint8_t> fields = login->Fields();
     ASSERT_GE(fields.size(), expected.size() + 4);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), fields.begin()));
-    PeerReader reader = login->Reader();
+    Testing::PeerReader reader = login->Reader();
     reader.WStr();
     reader.WStr();
     reader.WStr(); // the adapter's hardware address
-    EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kLoginBuildNumber));
+    EXPECT_EQ(reader.U32(), static_cast<uint32_t>(Testing::LoginRoad::kLoginBuildNumber));
     EXPECT_EQ(reader.Remaining(), 0u);
 
     // The login result asks for the server list with the account key; the list shows the server list.
     const auto listRequest = Request(2, 3);
     ASSERT_TRUE(listRequest);
-    EXPECT_EQ(listRequest->Fields(), PeerFields().U32(kAccountKey).Data());
+    EXPECT_EQ(listRequest->Fields(), Testing::PeerFields().U32(Testing::LoginRoad::kAccountKey).Data());
     ASSERT_TRUE(RunUntil([this] { return PanelIsCurrent("ServerSelectPanel_cl"); }));
     EXPECT_EQ(Scene().GetCurrentStep(), VPanelStep_ServerSelect);
     const auto shown = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel");
     const auto selected =
         std::find_if(shown.begin(), shown.end(), [](const auto& c) { return c.function == "SelectServer"; });
     ASSERT_NE(selected, shown.end());
-    EXPECT_EQ(selected->args[0].GetInt(), kServerNumber); // the open server, not the closed one
+    EXPECT_EQ(selected->args[0].GetInt(), Testing::LoginRoad::kServerNumber); // the open server, not the closed one
 
     // Choosing the server: the connect request, the entry on the reconnected socket, the queue, the list.
-    ClickServer(kServerNumber);
+    ClickServer(Testing::LoginRoad::kServerNumber);
     const auto connect = Request(2, 5);
     ASSERT_TRUE(connect);
-    EXPECT_EQ(connect->Fields(), PeerFields().U16(kServerNumber).Data());
+    EXPECT_EQ(connect->Fields(), Testing::PeerFields().U16(Testing::LoginRoad::kServerNumber).Data());
     ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(2, 19).empty(); }));
-    PeerReader entry = peer.ReceivedOf(2, 19).front().Reader();
-    EXPECT_EQ(entry.U32(), kAccountKey);
-    EXPECT_EQ(entry.U16(), kServerNumber);
+    Testing::PeerReader entry = peer.ReceivedOf(2, 19).front().Reader();
+    EXPECT_EQ(entry.U32(), Testing::LoginRoad::kAccountKey);
+    EXPECT_EQ(entry.U16(), Testing::LoginRoad::kServerNumber);
     ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(3, 17).empty(); }));
     // The character list request carries the login result's 64-bit key.
-    EXPECT_EQ(peer.ReceivedOf(3, 17).front().Fields(), PeerFields().U64(kLoginKey).Data());
+    EXPECT_EQ(peer.ReceivedOf(3, 17).front().Fields(), Testing::PeerFields().U64(Testing::LoginRoad::kLoginKey).Data());
     const auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), 18758), boxes.end()) << "the queue box was shown";
 
     // The character list moves to the character select step through the scene-change effect.
     ASSERT_TRUE(RunUntil([this] { return Scene().GetCurrentStep() == VPanelStep_CharacterSelect; }));
     ASSERT_TRUE(RunUntil([this] { return Scene().GetSceneFlags() == 0; }));
-    EXPECT_EQ(CGeneral::GetInstance()->m_uiSelectServer, kServerNumber);
+    EXPECT_EQ(CGeneral::GetInstance()->m_uiSelectServer, Testing::LoginRoad::kServerNumber);
 
     // Creating a character: the character select screen's new-character button, then the creation request.
     CreateCharacter(u"Rowan");
     const auto create = Request(3, 1);
     ASSERT_TRUE(create);
-    PeerReader creation = create->Reader();
+    Testing::PeerReader creation = create->Reader();
     EXPECT_EQ(creation.U32(), 0xFFFFFFFFu); // no character id yet
     EXPECT_EQ(creation.WStr(), u"Rowan");
-    EXPECT_EQ(creation.U8(), kClass);
+    EXPECT_EQ(creation.U8(), Testing::LoginRoad::kClass);
     const std::vector<uint8_t> created = create->Fields();
     // The record ends with the slot counted from 1, then the creation cloth.
     EXPECT_EQ(std::vector<uint8_t>(created.end() - 5, created.end()), (std::vector<uint8_t>{1, 0x59, 0x02, 0, 0}));
@@ -296,24 +293,30 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     Movie("characterSelectScene")->CallExternal("onClickCharacterSelectStartBtn", {0});
     const auto select = Request(3, 19);
     ASSERT_TRUE(select);
-    EXPECT_EQ(select->Fields(), PeerFields().U32(kCharacterId).U32(0).U8(1).U32(0).U32(0).Data());
+    EXPECT_EQ(select->Fields(),
+              Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U8(1).U32(0).U32(0).Data());
 
     // The select reply names the game server: the client connects there and enters it as a first entry.
     const auto enter = Request(3, 33);
     ASSERT_TRUE(enter);
-    EXPECT_EQ(enter->Fields(),
-              PeerFields().U32(kEnterServerKey).U32(kCharacterId).U64(kWorldKey).U8(1).U64(kLoginKey).Data());
+    EXPECT_EQ(enter->Fields(), Testing::PeerFields()
+                                   .U32(Testing::LoginRoad::kEnterServerKey)
+                                   .U32(Testing::LoginRoad::kCharacterId)
+                                   .U64(Testing::LoginRoad::kWorldKey)
+                                   .U8(1)
+                                   .U64(Testing::LoginRoad::kLoginKey)
+                                   .Data());
     // The entry result and the load synchronisation ask for the own character; its information hands over.
     const auto info = Request(3, 49);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->Fields(), PeerFields().U32(kCharacterId).U8(0).Data());
+    EXPECT_EQ(info->Fields(), Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U8(0).Data());
     ASSERT_TRUE(RunUntil([] { return SceneManager::GetInstance().IsCurrentScene("LoadingScene"); }));
     EXPECT_EQ(CPacketParser::GetInstance().GetMyCharInfo().base.name, u"Rowan");
     // The character information made the local player where the server placed it, followed by the camera.
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->GetObjectId(), static_cast<int32_t>(kCharacterId));
-    EXPECT_EQ(player->GetNameW(), kCharacterName);
+    EXPECT_EQ(player->GetObjectId(), static_cast<int32_t>(Testing::LoginRoad::kCharacterId));
+    EXPECT_EQ(player->GetNameW(), Testing::LoginRoad::kCharacterName);
     EXPECT_EQ(player->GetPosition(), hkvVec3(1.0f, 2.0f, 3.0f));
     EXPECT_FALSE(player->IsInputEnabled()) << "input waits for the play scene";
     const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId());
@@ -340,7 +343,7 @@ TEST_F(LoginRoadTest, ANameAlreadyTakenShowsItsPopupAndTheCreationScreenStays)
 {
     server.nameTaken = true;
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
-    ClickServer(kServerNumber);
+    ClickServer(Testing::LoginRoad::kServerNumber);
     ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));
     CreateCharacter(u"Rowan");
     ASSERT_TRUE(Request(3, 1));
@@ -367,7 +370,7 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
     };
 
     // A deletion that waits 59 seconds shows at least one minute.
-    peer.Send(3, 3, PeerFields().U32(59));
+    peer.Send(3, 3, Testing::PeerFields().U32(59));
     ASSERT_TRUE(RunUntil([&] { return lastBoxText() == u"0 h 1 min"; }));
     Movie("severSelectScene")->CallExternal("onMessageBoxClick", {10002, 0});
 
@@ -384,7 +387,7 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
 TEST_F(LoginRoadTest, AKickOutForAnUnknownReasonNamesItAndItsOkQuits)
 {
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
-    peer.Send(3, 4, PeerFields().U32(7).U32(0).U32(0).WStr(u""));
+    peer.Send(3, 4, Testing::PeerFields().U32(7).U32(0).U32(0).WStr(u""));
     ASSERT_TRUE(RunUntil(
         [this]
         {
@@ -408,11 +411,11 @@ TEST_F(LoginRoadTest, AKickOutForAnUnknownReasonNamesItAndItsOkQuits)
 
 TEST_F(LoginRoadTest, ACharacterInASlotOutsideTheFiveIsRefused)
 {
-    STCharInfo stray = CreatedCharacter();
+    STCharInfo stray = Testing::LoginRoad::CreatedCharacter();
     stray.lastFlag = 6;
-    server.characters.push_back(PeerFields().Raw(CharacterBytes(stray)));
+    server.characters.push_back(Testing::PeerFields().Raw(Testing::LoginRoad::CharacterBytes(stray)));
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
-    ClickServer(kServerNumber);
+    ClickServer(Testing::LoginRoad::kServerNumber);
     ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(6)"));
 }
@@ -447,7 +450,7 @@ TEST_F(LoginRoadTest, AClosedServerShowsItsPopupAndARefusedEntryReenablesTheChoi
 {
     server.serverState = 0;
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
-    ClickServer(kServerNumber);
+    ClickServer(Testing::LoginRoad::kServerNumber);
     RunFrames(2);
     auto boxes = OpenedBoxes("severSelectScene", "ServerSelectPanel");
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), 18754), boxes.end());
@@ -465,7 +468,7 @@ TEST_F(LoginRoadTest, AFullServerRefusesTheEntryAndTheServerListStays)
     server.enterServerResult = 1;
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
     const std::size_t callsBeforeTheClick = Movie("severSelectScene")->InvocationsOn("ServerSelectPanel").size();
-    ClickServer(kServerNumber);
+    ClickServer(Testing::LoginRoad::kServerNumber);
     ASSERT_TRUE(RunUntil([this] { return !peer.ReceivedOf(2, 19).empty(); }));
     // The refusal reaches the client some frames after the request, however busy the machine is: wait for the
     // choice to come back rather than for a fixed number of frames.

@@ -12,8 +12,6 @@
 
 namespace
 {
-using namespace Testing;
-
 const char* const kPartBreakIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                                   "[Test Info]\r\nTestClient=1\r\nTestScene=10041\r\nNormalLogShowLv=2\r\n";
 
@@ -27,9 +25,9 @@ struct Blow
 
 TEST(MonsterRoadTest, ThreeBlowsOnTheShellBreakItAndTheCrabBecomesItsBrokenBodyUnderTheSameId)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni(kPartBreakIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/partbreak.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/partbreak.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[script] the shell crab waits"), std::string::npos);

@@ -15,8 +15,6 @@
 
 namespace
 {
-using namespace Testing;
-
 struct MoverState
 {
     float position[3] = {};
@@ -61,12 +59,12 @@ float ShortestTurn(float from, float to)
 
 TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     // The test player starts a little above the test world's floor (height 0).
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=40\r\n"
                            "TestScenePosY=-20\r\nTestScenePosZ=30\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/movement.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/movement.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const std::vector<MoverState> states = MoverStates(console);
@@ -105,12 +103,12 @@ TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
 
 TEST(MovementRoadTest, APlayerPlacedInsideAMonsterIsPushedOutOfItAndTheMonsterCollidesAgainOnceTheyPart)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     // The test world's scene script puts a monster at (150, -250); the player starts 20 units beside it.
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=130\r\n"
                            "TestScenePosY=-250\r\nTestScenePosZ=30\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/overlap.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/overlap.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const size_t inside = console.find("UpdateOverlapCollision>> inside mover(");

@@ -13,8 +13,6 @@
 
 namespace
 {
-using namespace Testing;
-
 // The "[player] screen" lines of each look at the screen; the script ends each look with "print ui", whose
 // panel line closes the block (an empty look gives an empty block).
 std::vector<std::vector<std::string>> ScreenBlocks(const std::string& output)
@@ -36,9 +34,9 @@ std::vector<std::vector<std::string>> ScreenBlocks(const std::string& output)
 
 TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObjectListsOnAndOff)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineQuietIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/objects.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/objects.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     EXPECT_NE(console.find("CObjectMng>> Local player 10001("), std::string::npos)
@@ -87,9 +85,9 @@ std::vector<std::string> InteractiveStates(const std::string& console)
 
 TEST(ObjectRoadTest, EachInteractionBoxOfTheWorldHasItsObjectWhichSeesTheTestPlayerOnlyNearIt)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineQuietIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/interactions.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/interactions.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     EXPECT_EQ(console.find("Failed console line"), std::string::npos);

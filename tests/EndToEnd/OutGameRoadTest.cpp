@@ -12,8 +12,6 @@
 
 namespace
 {
-using namespace Testing;
-
 class OutGameRoadTest : public ::testing::Test
 {
 protected:
@@ -26,14 +24,14 @@ protected:
     }
 
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    LoginRoad::Server server;
-    ProtocolPeer peer;
-    SampleClient client;
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
+    Testing::SampleClient client;
 };
 
 TEST_F(OutGameRoadTest, ClassVideosAndVoicesPlayAndEveryScreensMessageBoxAnswers)
 {
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/outgame.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/outgame.txt"));
     ExpectExit(result, 0);
     const std::string console = Console(result);
     for (const char* line : {"CharacterCreatePanel_cl::PlayClassVideo>> \\Movie\\Class_Warrior.avi",

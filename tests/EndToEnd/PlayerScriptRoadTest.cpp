@@ -12,31 +12,29 @@
 
 namespace
 {
-using namespace Testing;
-
 class PlayerScriptRoadTest : public ::testing::Test
 {
 protected:
     void SetUp() override { client.WriteGeneralIni("[Network Info]\r\nMODE=0\r\n"); }
 
-    ProgramResult PlayScript(const std::string& script) const
+    Testing::ProgramResult PlayScript(const std::string& script) const
     {
         return client.Play(client.WriteDataFile("player.txt", script));
     }
 
-    SampleClient client;
+    Testing::SampleClient client;
 };
 
 TEST_F(PlayerScriptRoadTest, AScriptThatWaitsAndQuitsEndsTheProgramWithExitCodeZero)
 {
-    const ProgramResult result = PlayScript("wait frames 5\nquit\n");
+    const Testing::ProgramResult result = PlayScript("wait frames 5\nquit\n");
     ExpectExit(result, 0);
     EXPECT_EQ(result.standardError.find("player script"), std::string::npos) << result.standardError;
 }
 
 TEST_F(PlayerScriptRoadTest, PrintUiShowsTheProgramsCurrentPanelAndMovies)
 {
-    const ProgramResult result = PlayScript("wait frames 5\nprint ui\nquit\n");
+    const Testing::ProgramResult result = PlayScript("wait frames 5\nprint ui\nquit\n");
     ExpectExit(result, 0);
     EXPECT_NE(result.standardOutput.find("[player] panel "), std::string::npos) << result.standardOutput;
     EXPECT_NE(result.standardOutput.find("[player] movies"), std::string::npos) << result.standardOutput;
@@ -67,7 +65,7 @@ TEST_F(PlayerScriptRoadTest, ABadLineEndsTheProgramWithItsMessageAndExitCodeTwo)
     {
         SCOPED_TRACE(c.name);
         const std::string path = client.WriteDataFile("player.txt", c.script);
-        const ProgramResult result = client.Play(path);
+        const Testing::ProgramResult result = client.Play(path);
         ExpectExit(result, PlayerScript::kFailedExitCode);
         const std::string message = "player script " + path + ":" + std::to_string(c.line) + ": " + c.reason;
         EXPECT_NE(result.standardError.find(message), std::string::npos) << result.standardError;
@@ -77,7 +75,7 @@ TEST_F(PlayerScriptRoadTest, ABadLineEndsTheProgramWithItsMessageAndExitCodeTwo)
 TEST_F(PlayerScriptRoadTest, AMissingScriptFileEndsTheProgramWithExitCodeTwo)
 {
     const std::string path = client.DataFile("missing.txt");
-    const ProgramResult result = client.Play(path);
+    const Testing::ProgramResult result = client.Play(path);
     ExpectExit(result, PlayerScript::kFailedExitCode);
     EXPECT_NE(result.standardError.find("player script " + path + ":0: cannot read the file"), std::string::npos)
         << result.standardError;

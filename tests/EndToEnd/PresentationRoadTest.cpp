@@ -18,14 +18,14 @@
 
 namespace
 {
-using namespace Testing;
-
-const char* const kOfflineIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n[Class_1]\r\n"
-                                "ItemID_0=111000002\r\nItemID_1=121000001\r\nItemID_2=131000001\r\n"
-                                "ItemID_3=131000002\r\nItemID_4=131000003\r\nItemID_5=131000004\r\n"
-                                "ItemID_6=131000005\r\nItemID_7=131000006\r\nItemID_8=131000007\r\n"
-                                "ItemID_9=131000008\r\nItemID_10=131000009\r\nItemID_11=131000010\r\n";
+// The offline road with the warrior class's twelve test items.
+const char* const kClassItemsOfflineIni =
+    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n[Class_1]\r\n"
+    "ItemID_0=111000002\r\nItemID_1=121000001\r\nItemID_2=131000001\r\n"
+    "ItemID_3=131000002\r\nItemID_4=131000003\r\nItemID_5=131000004\r\n"
+    "ItemID_6=131000005\r\nItemID_7=131000006\r\nItemID_8=131000007\r\n"
+    "ItemID_9=131000008\r\nItemID_10=131000009\r\nItemID_11=131000010\r\n";
 
 // The text after "EquipmentState>> slot(N) " of each logged slot, by slot.
 std::map<int, std::string> WornSlots(const std::string& console, std::string& body)
@@ -48,9 +48,9 @@ std::map<int, std::string> WornSlots(const std::string& console, std::string& bo
 
 TEST(PresentationRoadTest, TheTestPlayerWearsTheModelsOfItsTestItems)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/presentation.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kClassItemsOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/presentation.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     EXPECT_EQ(console.find("CMoverEx::LoadItem>>"), std::string::npos) << "every test item has its row and model";
@@ -98,9 +98,9 @@ std::vector<std::string> EffectStates(const std::string& console)
 
 TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndMusic)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/presentation-effects.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kClassItemsOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/presentation-effects.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     EXPECT_NE(console.find("MoverBuff>> buff(510) queued(1) held(0)"), std::string::npos) << console;

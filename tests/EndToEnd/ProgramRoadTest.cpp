@@ -19,9 +19,7 @@
 
 namespace
 {
-using namespace Testing;
-
-void ExpectLines(const ProgramResult& result, std::initializer_list<const char*> lines)
+void ExpectLines(const Testing::ProgramResult& result, std::initializer_list<const char*> lines)
 {
     for (const char* line : lines)
         EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
@@ -29,12 +27,12 @@ void ExpectLines(const ProgramResult& result, std::initializer_list<const char*>
 
 TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheTestCharacter)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=12.5\r\n"
                            "TestScenePosY=-3\r\nTestScenePosZ=110\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"_SetCurrentPanelStep : Before (VPanelStep_Intro), Current (VPanelStep_TestClient)",
                          "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ",
@@ -55,11 +53,11 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
 
 TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOffersThePaidRevivalAndThePlayerRevives)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nTestDeath=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/death.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/death.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result,
                 {"TestDeath>> died", "RevivalDialog>> open type(4) mode(0)", "RevivalDialog>> DoRevival(7) mode(0)",
@@ -73,7 +71,7 @@ TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOffersT
 }
 
 // The x of the last "Transport>> ..." line that begins with the prefix; -1 without one.
-float TransportX(const ProgramResult& result, const std::string& prefix)
+float TransportX(const Testing::ProgramResult& result, const std::string& prefix)
 {
     const std::string text = Console(result);
     const size_t line = text.rfind(prefix);
@@ -96,37 +94,37 @@ protected:
     // District 2 of the sample tables, whose world files the sample root holds.
     static constexpr int16_t kSampleDistrict = 2;
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    LoginRoad::Server server;
-    ProtocolPeer peer;
-    SampleClient client;
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
+    Testing::SampleClient client;
 };
 
 TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldAndLeavesIt)
 {
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
     const auto login = peer.ReceivedOf(2, 1);
     ASSERT_EQ(login.size(), 1u);
-    PeerReader credentials = login.front().Reader();
+    Testing::PeerReader credentials = login.front().Reader();
     EXPECT_EQ(credentials.WStr(), u"player");
     EXPECT_EQ(credentials.WStr(), u"secret");
 
     const auto choice = peer.ReceivedOf(2, 5);
     ASSERT_EQ(choice.size(), 1u);
-    EXPECT_EQ(choice.front().Fields(), PeerFields().U16(LoginRoad::kServerNumber).Data());
+    EXPECT_EQ(choice.front().Fields(), Testing::PeerFields().U16(Testing::LoginRoad::kServerNumber).Data());
 
     const auto creation = peer.ReceivedOf(3, 1);
     ASSERT_EQ(creation.size(), 1u);
-    PeerReader created = creation.front().Reader();
+    Testing::PeerReader created = creation.front().Reader();
     EXPECT_EQ(created.U32(), 0xFFFFFFFFu); // no character id yet
-    EXPECT_EQ(created.WStr(), LoginRoad::kCharacterName);
-    EXPECT_EQ(created.U8(), LoginRoad::kClass);
+    EXPECT_EQ(created.WStr(), Testing::LoginRoad::kCharacterName);
+    EXPECT_EQ(created.U8(), Testing::LoginRoad::kClass);
 
     const auto selection = peer.ReceivedOf(3, 19);
     ASSERT_EQ(selection.size(), 1u);
-    EXPECT_EQ(selection.front().Reader().U32(), LoginRoad::kCharacterId);
+    EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
 
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
@@ -135,8 +133,8 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     // The run's start, 0.7 s after the key went down: the player, where the run began, running.
     const auto moves = peer.ReceivedOf(5, 1);
     ASSERT_FALSE(moves.empty()) << "the run was reported";
-    PeerReader move = moves.front().Reader();
-    EXPECT_EQ(move.U32(), LoginRoad::kCharacterId);
+    Testing::PeerReader move = moves.front().Reader();
+    EXPECT_EQ(move.U32(), Testing::LoginRoad::kCharacterId);
     move.U64();
     EXPECT_NEAR(std::bit_cast<float>(move.U32()), 1.0f, 1.0f) << "about where the server placed the player";
     EXPECT_NEAR(std::bit_cast<float>(move.U32()), 2.0f, 1.0f);
@@ -175,15 +173,15 @@ protected:
 
 TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldADoublePressDashesAndAMarkingSendsItsTargets)
 {
-    peer.OnMessage(6, 8, [](const PeerMessage&, ProtocolPeer& to) { to.Send(6, 9); });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
-    const ConsoleOnFailure console{result};
+    peer.OnMessage(6, 8, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { to.Send(6, 9); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-attack.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
     ASSERT_EQ(attacks.size(), 3u) << "one request per click, each after the answer to the one before, and the marking";
-    PeerReader request = attacks.front().Reader();
+    Testing::PeerReader request = attacks.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
-    EXPECT_EQ(request.U32(), LoginRoad::kCharacterId);
+    EXPECT_EQ(request.U32(), Testing::LoginRoad::kCharacterId);
     ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)", "ActionDash>> skill(5006)"});
     const auto holds = peer.ReceivedOf(6, 76);
     ASSERT_EQ(holds.size(), 2u) << "the slow-motion hold's start and its end";
@@ -196,9 +194,9 @@ TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldA
     ASSERT_EQ(marked.size(), 1u) << "the marking's time ran out once";
     EXPECT_EQ(marked.front().Reader().U8(), 0) << "no enemy was marked";
     bool dashReported = false;
-    for (const PeerMessage& message : peer.ReceivedOf(5, 1))
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(5, 1))
     {
-        PeerReader move = message.Reader();
+        Testing::PeerReader move = message.Reader();
         for (int skipped = 0; skipped < 9; ++skipped) move.U32(); // id, world key, position, yaw and target
         dashReported = dashReported || move.U8() == 100;
     }
@@ -227,22 +225,24 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
 {
     // Once the maze has loaded the server puts the player on the ferry, and a few heartbeats later lets it off.
     auto heartbeatsSinceTake = std::make_shared<std::atomic<int>>(-1);
-    peer.OnMessage(17, 34,
-                   [heartbeatsSinceTake](const PeerMessage&, ProtocolPeer& to)
-                   {
-                       to.Send(5, 22, PeerFields().U32(LoginRoad::kCharacterId).U16(kFerryLine).U32(0).F32(0.0f));
-                       *heartbeatsSinceTake = 0;
-                   });
+    peer.OnMessage(
+        17, 34,
+        [heartbeatsSinceTake](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            to.Send(5, 22,
+                    Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U16(kFerryLine).U32(0).F32(0.0f));
+            *heartbeatsSinceTake = 0;
+        });
     peer.OnMessage(1, 6,
-                   [heartbeatsSinceTake](const PeerMessage& message, ProtocolPeer& to)
+                   [heartbeatsSinceTake](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       to.Send(1, 6, PeerFields().U64(message.Reader().U64()));
+                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
                        if (*heartbeatsSinceTake < 0) return;
                        if (++*heartbeatsSinceTake == kHeartbeatsUnderWay)
-                           to.Send(5, 23, PeerFields().U32(LoginRoad::kCharacterId));
+                           to.Send(5, 23, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId));
                    });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : 1", "receive_eSUB_CMD_MOVE_TRANSPORT_OFF",
                          "Transport>> on(0) wait(0.0) pos(400, -310, 110) hidden(0) collision(1) "
@@ -258,13 +258,13 @@ TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheC
 {
     // Once the maze has loaded the server gives the character one of three revivals used and reports it dead.
     peer.OnMessage(17, 34,
-                   [](const PeerMessage&, ProtocolPeer& to)
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(3, 8, PeerFields().U32(LoginRoad::kCharacterId).U32(1).U32(3));
-                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(3, 8, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(1).U32(3));
+                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
                    });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"RealDie>>> ID : 42", "[chat] Rowan", "RevivalDialog>> open type(10) mode(0)"});
     EXPECT_TRUE(Contains(result, "SetReviveItem(u\"\", 0, u\"Get up here (2/3 left)\", u\"Your own revivals\""))
@@ -274,13 +274,13 @@ TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheC
 TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffersThePaidRevivalSwitchedOn)
 {
     peer.OnMessage(17, 34,
-                   [](const PeerMessage&, ProtocolPeer& to)
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(8, 51, PeerFields().U32(600));
-                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(8, 51, Testing::PeerFields().U32(600));
+                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
                    });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"receive_eSUB_CMD_ITEM_UPDATE_CASH", "RevivalDialog>> open type(4) mode(0)"});
     EXPECT_TRUE(Contains(result, "SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
@@ -289,7 +289,7 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
 }
 
 // One item's brooch record: its server id, then five sets of three brooch ids (-1 for an empty place).
-PeerFields& BroochRecord(PeerFields& fields, uint64_t serverId, uint32_t firstBrooch)
+Testing::PeerFields& BroochRecord(Testing::PeerFields& fields, uint64_t serverId, uint32_t firstBrooch)
 {
     fields.U64(serverId);
     for (int place = 0; place < 15; ++place)
@@ -300,17 +300,17 @@ PeerFields& BroochRecord(PeerFields& fields, uint64_t serverId, uint32_t firstBr
 TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
 {
     peer.OnMessage(17, 34,
-                   [](const PeerMessage&, ProtocolPeer& to)
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       PeerFields load;
+                       Testing::PeerFields load;
                        load.U8(1);
                        to.Send(8, 86, BroochRecord(load, 9001, 27001));
-                       PeerFields equip;
+                       Testing::PeerFields equip;
                        to.Send(24, 32, BroochRecord(equip, 9002, 27002));
-                       to.Send(3, 65, PeerFields().U32(LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
                    });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"receive_eSUB_CMD_ITEM_BROACH_LOAD", "receive_eSUB_CMD_ITEM_BROACH_EQUIP"});
 }
@@ -320,9 +320,9 @@ constexpr uint32_t kBossSectorBox = 20;
 constexpr uint32_t kExitGateBox = 30;
 
 // The maze's reward record: clear time 3725 s, 150 gold gained.
-PeerFields MazeReward()
+Testing::PeerFields MazeReward()
 {
-    PeerFields reward;
+    Testing::PeerFields reward;
     reward.U8(1).U32(0).U32(0).U16(3725);
     for (uint32_t value : {0u, 0u, 150u, 0u, 0u, 0u, 0u, 0u, 0u})
         reward.U32(value);
@@ -337,14 +337,14 @@ PeerFields MazeReward()
 TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTheExitOpenedThePlayerStrikesAVictoryPose)
 {
     peer.OnMessage(17, 34,
-                   [](const PeerMessage&, ProtocolPeer& to)
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(17, 82, PeerFields().U32(kBossSectorBox).U8(1));
+                       to.Send(17, 82, Testing::PeerFields().U32(kBossSectorBox).U8(1));
                        to.Send(17, 117, MazeReward());
-                       to.Send(4, 10, PeerFields().U32(kExitGateBox).U8(1).U8(1).U32(0));
+                       to.Send(4, 10, Testing::PeerFields().U32(kExitGateBox).U8(1).U8(1).U32(0));
                    });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/winpose.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/winpose.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ExpectLines(result, {"EndMazeProcess1: BossSector Clear.", "EndMazeProcess2: receive mazeReward ",
                          "EndMazeProcess3: Generate MazeExitPortal "});
@@ -358,9 +358,11 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
 TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)
 {
     constexpr uint8_t kRefused = 0x80;
-    peer.OnMessage(4, 1, [](const PeerMessage&, ProtocolPeer& to) { to.Send(4, 1 | kRefused, PeerFields().U16(1)); });
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-gate.txt"));
-    const ConsoleOnFailure console{result};
+    peer.OnMessage(4, 1,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(4, 1 | kRefused, Testing::PeerFields().U16(1)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-gate.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     ASSERT_EQ(peer.ReceivedOf(4, 1).size(), 1u) << "the gate asks for the world move once";
     ExpectLines(result, {"EventBox collisoin occure! boxType : 5(21) (0.00,80.00,75.00) 1",

@@ -14,8 +14,6 @@
 
 namespace
 {
-using namespace Testing;
-
 // District 3 of the sample tables: a centre zone around the arrival point and an east zone around the warp
 // target, each taking 30 frames to stream in.
 constexpr int16_t kStreamedDistrict = 3;
@@ -24,30 +22,34 @@ constexpr float kWarpTarget = 500.0f;
 TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForItsZone)
 {
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    LoginRoad::Server server;
-    ProtocolPeer peer;
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
     server.district = kStreamedDistrict;
     server.Serve(peer);
     // Once the client reports the district loaded, the server moves the player into the east zone, and a party
     // cut-scene starts and ends on the server: the panel shows its wait message meanwhile; then the unity
     // contest's points arrive.
-    peer.OnMessage(
-        4, 6,
-        [](const PeerMessage&, ProtocolPeer& to)
-        {
-            to.Send(
-                4, 8,
-                PeerFields().U32(LoginRoad::kCharacterId).U8(0).F32(kWarpTarget).F32(kWarpTarget).F32(0.0f).F32(0.0f));
-            to.Send(3, 32, PeerFields().U8(1));
-            to.Send(3, 32, PeerFields().U8(0));
-            to.Send(17, 89, PeerFields().U32(120).U32(80));
-        });
-    SampleClient client;
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(4, 8,
+                               Testing::PeerFields()
+                                   .U32(Testing::LoginRoad::kCharacterId)
+                                   .U8(0)
+                                   .F32(kWarpTarget)
+                                   .F32(kWarpTarget)
+                                   .F32(0.0f)
+                                   .F32(0.0f));
+                       to.Send(3, 32, Testing::PeerFields().U8(1));
+                       to.Send(3, 32, Testing::PeerFields().U8(0));
+                       to.Send(17, 89, Testing::PeerFields().U32(120).U32(80));
+                   });
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                            "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
                            std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-online.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-online.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
     EXPECT_TRUE(Contains(result, "World/Scenes/ZoneField.vscene scene has 2 zones."));
@@ -69,11 +71,11 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
 
 TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredByName)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-offline.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-offline.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
     EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 0"))
@@ -86,15 +88,15 @@ TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredBy
 TEST(SceneRoadTest, AtTheLoginScreenThePlaySceneCannotBeEnteredAndTheFailureIsReported)
 {
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    LoginRoad::Server server;
-    ProtocolPeer peer;
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
     server.Serve(peer);
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                            "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
                            std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-login.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-login.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
     EXPECT_TRUE(Contains(result, "PlayScene::ActivateScene>> No local player"));

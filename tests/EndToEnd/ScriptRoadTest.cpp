@@ -10,19 +10,17 @@
 
 namespace
 {
-using namespace Testing;
-
-size_t Position(const ProgramResult& result, const std::string& part)
+size_t Position(const Testing::ProgramResult& result, const std::string& part)
 {
     return Console(result).find(part);
 }
 
 TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineQuietIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
-    const ConsoleOnFailure console{result};
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
     EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *")) << "the local player is typed";
@@ -34,11 +32,11 @@ TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
 
 TEST(ScriptRoadTest, AFailingScriptIsLoggedWithItsFileAndLineAndTheProgramGoesOn)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     // The test world whose scene script fails when it starts.
-    client.WriteGeneralIni(std::string(kOfflineQuietIni) + "TestScene=10002\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
-    const ConsoleOnFailure console{result};
+    client.WriteGeneralIni(std::string(Testing::kOfflineQuietIni) + "TestScene=10002\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *"));
     EXPECT_TRUE(Contains(result, "Lua Error : Scripts/Scene/ScriptErrorField.lua:5: number must not be negative"));
@@ -48,11 +46,11 @@ TEST(ScriptRoadTest, AFailingScriptIsLoggedWithItsFileAndLineAndTheProgramGoesOn
 }
 TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanelsTimers)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     // The script road's own world, whose scene script works the object manager, a guide, a monster and the panel.
-    client.WriteGeneralIni(std::string(kOfflineQuietIni) + "TestScene=10003\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
-    const ConsoleOnFailure console{result};
+    client.WriteGeneralIni(std::string(Testing::kOfflineQuietIni) + "TestScene=10003\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, InGamePanel_cl *"));
     EXPECT_TRUE(Contains(result, "[script] guide found by name: 900001"));

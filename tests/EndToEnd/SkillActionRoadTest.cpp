@@ -14,8 +14,6 @@
 
 namespace
 {
-using namespace Testing;
-
 // The skill-action lines of the test skill, in the order the program wrote them, with the mover's id dropped.
 std::vector<std::string> SkillActionLines(const std::string& console)
 {
@@ -29,9 +27,9 @@ std::vector<std::string> SkillActionLines(const std::string& console)
 
 TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTriggersRunAndTheCharacterStandsAgain)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const std::vector<std::string> lines = SkillActionLines(console);

@@ -15,8 +15,6 @@
 
 namespace
 {
-using namespace Testing;
-
 std::vector<std::string> Matches(const std::string& console, const std::regex& pattern)
 {
     std::vector<std::string> found;
@@ -27,9 +25,9 @@ std::vector<std::string> Matches(const std::string& console, const std::regex& p
 
 TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/skills.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skills.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     EXPECT_EQ(Matches(console, std::regex(R"(SkillUse>> skill\(5001\) cooltime\(3\.0\))")).size(), 2u)

@@ -11,8 +11,6 @@
 
 namespace
 {
-using namespace Testing;
-
 // The id the scripts' monster counter gives the n-th monster, as the program's logs print it (signed).
 std::string ScriptMonsterId(int n)
 {
@@ -26,9 +24,9 @@ std::string HeardMonsterId(int n)
 
 TEST(SpawnRoadTest, TheTestWorldIsPeopledByItsSceneScriptAndTheWispThatLeavesIsDestroyedByTheFrameUpdate)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineIni);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/spawn.txt"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/spawn.txt"));
     const std::string console = result.standardOutput + result.standardError;
     const auto has = [&](const std::string& text) { return console.find(text) != std::string::npos; };
     ExpectExit(result, 0);

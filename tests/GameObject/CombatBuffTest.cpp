@@ -17,18 +17,20 @@
 
 namespace
 {
-using namespace Testing;
+class CombatBuffTest : public Testing::CombatTest
+{
+};
 
 constexpr uint16_t kStacking = 4201;
 constexpr uint16_t kFullStack = 4202;
 constexpr uint16_t kExtending = 4203;
 
-TEST_F(CombatTest, StackModeOneRefusesTheFourthApplicationOrTurnsItIntoTheFullStackBuff)
+TEST_F(CombatBuffTest, StackModeOneRefusesTheFourthApplicationOrTurnsItIntoTheFullStackBuff)
 {
-    tb_Buff stacking = BuffRow(kStacking, 0, 1, 1, 3);
-    tb_Buff named = BuffRow(kStacking + 10, 0, 2, 1, 3);
+    tb_Buff stacking = Testing::BuffRow(kStacking, 0, 1, 1, 3);
+    tb_Buff named = Testing::BuffRow(kStacking + 10, 0, 2, 1, 3);
     named.f18_19 = {kFullStack, 0};
-    Load({stacking, named, BuffRow(kFullStack, 0, 3)});
+    Load({stacking, named, Testing::BuffRow(kFullStack, 0, 3)});
     for (const uint16_t id : {kStacking, static_cast<uint16_t>(kStacking + 10)})
     {
         SCOPED_TRACE(id);
@@ -52,9 +54,9 @@ TEST_F(CombatTest, StackModeOneRefusesTheFourthApplicationOrTurnsItIntoTheFullSt
     }
 }
 
-TEST_F(CombatTest, AQueuedBuffEntryAppliesTheBuffFromItsCaster)
+TEST_F(CombatBuffTest, AQueuedBuffEntryAppliesTheBuffFromItsCaster)
 {
-    Load({BuffRow(4204, 0, 1)});
+    Load({Testing::BuffRow(4204, 0, 1)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     tagACTION_BUFFER entry;
     entry.nKind = ACT_BUFF;
@@ -67,9 +69,9 @@ TEST_F(CombatTest, AQueuedBuffEntryAppliesTheBuffFromItsCaster)
     EXPECT_EQ(mover->GetBuffSlot(slot)->casterId, 99u);
 }
 
-TEST_F(CombatTest, ALastingBuffThatPassesTheRollIsQueuedAndRunsOutAfterItsDuration)
+TEST_F(CombatBuffTest, ALastingBuffThatPassesTheRollIsQueuedAndRunsOutAfterItsDuration)
 {
-    Load({BuffRow(4205, 2, 1, 0, 1, 2000), BuffRow(4206, 2, 2, 0, 1, 0)});
+    Load({Testing::BuffRow(4205, 2, 1, 0, 1, 2000), Testing::BuffRow(4206, 2, 2, 0, 1, 0)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     CMySkillList::CalcBuffResist(*mover, 4206, 5);
     EXPECT_GE(mover->FindBuffStatus(4206), 0) << "a buff without a duration applies at once";
@@ -90,9 +92,9 @@ TEST_F(CombatTest, ALastingBuffThatPassesTheRollIsQueuedAndRunsOutAfterItsDurati
     EXPECT_EQ(mover->FindBuffStatus(4205), -1) << "expired";
 }
 
-TEST_F(CombatTest, TheResistanceRollAsksNothingOfTheServerModeAndSparesABuffImmuneMonster)
+TEST_F(CombatBuffTest, TheResistanceRollAsksNothingOfTheServerModeAndSparesABuffImmuneMonster)
 {
-    Load({BuffRow(4207, 2, 1, 0, 1, 0)}, {}, {}, false);
+    Load({Testing::BuffRow(4207, 2, 1, 0, 1, 0)}, {}, {}, false);
     auto mover = Character(TYPE_OBJ_MONSTER);
     CMySkillList::CalcBuffResist(*mover, 4207, 5);
     EXPECT_EQ(mover->FindBuffStatus(4207), -1) << "outside the local simulation the server decides";
@@ -100,7 +102,7 @@ TEST_F(CombatTest, TheResistanceRollAsksNothingOfTheServerModeAndSparesABuffImmu
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
 }
 
-TEST_F(CombatTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
+TEST_F(CombatBuffTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
 {
     tb_Aura aura;
     aura.id = 4320;
@@ -110,7 +112,7 @@ TEST_F(CombatTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
     tb_Aura missingBuff = aura;
     missingBuff.id = 4322;
     missingBuff.f7_9 = {4399, 0, 0};
-    Load({BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
+    Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
     auto mover = Character(TYPE_OBJ_MONSTER);
     ASSERT_TRUE(mover->SetAura(4320));
     mover->UpdateStateEffect(0.5f);
@@ -124,9 +126,9 @@ TEST_F(CombatTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0) << "an aura whose buff has no row gives nothing";
 }
 
-TEST_F(CombatTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
+TEST_F(CombatBuffTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
 {
-    Load({BuffRow(kExtending, 0, 1, 0, 5, 16000)});
+    Load({Testing::BuffRow(kExtending, 0, 1, 0, 5, 16000)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     const float expected[] = {16.0f, 24.0f, 28.0f, 30.0f, 31.0f};
     for (const float remaining : expected)
@@ -136,9 +138,9 @@ TEST_F(CombatTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
     }
 }
 
-TEST_F(CombatTest, ALowerLevelNeitherReplacesNorExtendsTheSlot)
+TEST_F(CombatBuffTest, ALowerLevelNeitherReplacesNorExtendsTheSlot)
 {
-    Load({BuffRow(kStacking, 0, 1, 1, 3, 10000, 2), BuffRow(kExtending, 0, 1, 1, 3, 20000, 1)});
+    Load({Testing::BuffRow(kStacking, 0, 1, 1, 3, 10000, 2), Testing::BuffRow(kExtending, 0, 1, 1, 3, 20000, 1)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(kStacking, 0, 1);
     mover->GetBuffSlot(0)->remainTime = 4.0f;
@@ -148,11 +150,12 @@ TEST_F(CombatTest, ALowerLevelNeitherReplacesNorExtendsTheSlot)
     EXPECT_EQ(mover->GetBuffSlot(0)->stackCount, 1);
 }
 
-TEST_F(CombatTest, ABindingBuffClearsTheDamageOverTimeBuffsInTheLocalSimulationOnly)
+TEST_F(CombatBuffTest, ABindingBuffClearsTheDamageOverTimeBuffsInTheLocalSimulationOnly)
 {
     std::vector<tb_Buff> rows;
-    for (uint16_t type = 111; type <= 114; ++type) rows.push_back(BuffRow(4210 + type - 111, type, 10 + type));
-    rows.push_back(BuffRow(4220, 123, 40));
+    for (uint16_t type = 111; type <= 114; ++type)
+        rows.push_back(Testing::BuffRow(4210 + type - 111, type, 10 + type));
+    rows.push_back(Testing::BuffRow(4220, 123, 40));
     for (const bool local : {true, false})
     {
         SCOPED_TRACE(local);
@@ -165,9 +168,9 @@ TEST_F(CombatTest, ABindingBuffClearsTheDamageOverTimeBuffsInTheLocalSimulationO
     }
 }
 
-TEST_F(CombatTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
+TEST_F(CombatBuffTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
 {
-    tb_Buff dot = BuffRow(4230, 111, 1, 0, 1, 60000);
+    tb_Buff dot = Testing::BuffRow(4230, 111, 1, 0, 1, 60000);
     dot.f10_11 = {1000, 0};
     dot.statKind1 = 13;
     dot.statValue1 = 10;
@@ -182,9 +185,9 @@ TEST_F(CombatTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
     EXPECT_FLOAT_EQ(mover->GetHP(), 980.0f) << "an invincible character takes no periodic damage";
 }
 
-TEST_F(CombatTest, ABuffRunsOutThroughTheCharactersOwnClearing)
+TEST_F(CombatBuffTest, ABuffRunsOutThroughTheCharactersOwnClearing)
 {
-    Load({BuffRow(4240, 2, 1, 0, 1, 1000)});
+    Load({Testing::BuffRow(4240, 2, 1, 0, 1, 1000)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(4240, 0, 1);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_BUFF_2));
@@ -195,7 +198,7 @@ TEST_F(CombatTest, ABuffRunsOutThroughTheCharactersOwnClearing)
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_BUFF_2)) << "the effect was removed with the slot";
 }
 
-TEST_F(CombatTest, FreezingTwiceFreezesOnceAndThawingStandsTheCharacterUp)
+TEST_F(CombatBuffTest, FreezingTwiceFreezesOnceAndThawingStandsTheCharacterUp)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -210,13 +213,13 @@ TEST_F(CombatTest, FreezingTwiceFreezesOnceAndThawingStandsTheCharacterUp)
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stand})) << "thawed once";
 }
 
-TEST_F(CombatTest, AnHPThresholdBuffAppliesTheBuffOfTheStepReached)
+TEST_F(CombatBuffTest, AnHPThresholdBuffAppliesTheBuffOfTheStepReached)
 {
-    tb_Buff threshold = BuffRow(4250, 27, 1);
+    tb_Buff threshold = Testing::BuffRow(4250, 27, 1);
     threshold.statKind1 = 50;
     threshold.statValue1 = 10;
     threshold.statKind2 = 200;
-    Load({threshold, BuffRow(202, 0, 2)});
+    Load({threshold, Testing::BuffRow(202, 0, 2)});
     for (const float hp : {250.0f, 600.0f, 0.0f})
     {
         SCOPED_TRACE(hp);
@@ -228,9 +231,9 @@ TEST_F(CombatTest, AnHPThresholdBuffAppliesTheBuffOfTheStepReached)
     }
 }
 
-TEST_F(CombatTest, APercentStatBuffOnAStatStoresItsShareAndTakesItBackOnlyWithoutTicks)
+TEST_F(CombatBuffTest, APercentStatBuffOnAStatStoresItsShareAndTakesItBackOnlyWithoutTicks)
 {
-    tb_Buff share = BuffRow(4260, 23, 1);
+    tb_Buff share = Testing::BuffRow(4260, 23, 1);
     share.statKind1 = 3;
     share.statValue1 = 20;
     tb_Buff ticking = share;
@@ -251,9 +254,9 @@ TEST_F(CombatTest, APercentStatBuffOnAStatStoresItsShareAndTakesItBackOnlyWithou
     }
 }
 
-TEST_F(CombatTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStatsOutsideTheTable)
+TEST_F(CombatBuffTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStatsOutsideTheTable)
 {
-    tb_Buff outside = BuffRow(4270, 23, 1);
+    tb_Buff outside = Testing::BuffRow(4270, 23, 1);
     outside.statKind1 = 200;
     outside.statValue1 = 20;
     Load({outside}, {}, {}, false);
@@ -268,18 +271,18 @@ TEST_F(CombatTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStatsOut
     EXPECT_FLOAT_EQ(mover->GetHP(), 1050.0f) << "kind 13: hit points, flat";
 }
 
-TEST_F(CombatTest, ABuffOfKindOneRaisesTheHelpTopicOfSlotNineWhenItTakesEffectNotWhenItEnds)
+TEST_F(CombatBuffTest, ABuffOfKindOneRaisesTheHelpTopicOfSlotNineWhenItTakesEffectNotWhenItEnds)
 {
-    tb_Buff debuff = BuffRow(4271, 23, 1);
+    tb_Buff debuff = Testing::BuffRow(4271, 23, 1);
     debuff.f2_4[1] = 1;
-    Load({debuff, BuffRow(4272, 23, 2)});
+    Load({debuff, Testing::BuffRow(4272, 23, 2)});
     tb_Help topic;
     topic.id = 70;
     topic.kind = 1;
     topic.alarmSlot = 9;
-    WriteTable(root, "tb_Help", std::vector<tb_Help>{topic});
-    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
-    MakeLocalPlayer(objects, 99, "Ria");
+    Testing::WriteTable(root, "tb_Help", std::vector<tb_Help>{topic});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    Testing::MakeLocalPlayer(objects, 99, "Ria");
     CHelpDataManager& help = CHelpDataManager::GetInstance();
     help.Reset();
     ASSERT_TRUE(help.Load());
@@ -298,7 +301,7 @@ TEST_F(CombatTest, ABuffOfKindOneRaisesTheHelpTopicOfSlotNineWhenItTakesEffectNo
     help.Reset();
 }
 
-TEST_F(CombatTest, ValueKindsNameTheirStats)
+TEST_F(CombatBuffTest, ValueKindsNameTheirStats)
 {
     struct Case
     {
@@ -315,11 +318,11 @@ TEST_F(CombatTest, ValueKindsNameTheirStats)
     }
 }
 
-TEST_F(CombatTest, ClearingAnUnheldBuffOrIdZeroDoesNothingAndLogsNothing)
+TEST_F(CombatBuffTest, ClearingAnUnheldBuffOrIdZeroDoesNothingAndLogsNothing)
 {
-    Load({BuffRow(4280, 2, 1)});
+    Load({Testing::BuffRow(4280, 2, 1)});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    LogCapture log;
+    Testing::LogCapture log;
     mover->ClearBuffStatus(0, 0);
     mover->ClearBuffStatus(4280, 0);
     mover->ClearBuffStatus(4999, 1);
@@ -328,11 +331,11 @@ TEST_F(CombatTest, ClearingAnUnheldBuffOrIdZeroDoesNothingAndLogsNothing)
     EXPECT_TRUE(log.Contains("SetBuffStatus>> not exist buff id. (4999)"));
 }
 
-TEST_F(CombatTest, BuffVisualsLiveWithTheirSlotAndARefreshWithTheSameTimePlaysNothing)
+TEST_F(CombatBuffTest, BuffVisualsLiveWithTheirSlotAndARefreshWithTheSameTimePlaysNothing)
 {
-    tb_Buff glowing = BuffRow(4290, 0, 1);
+    tb_Buff glowing = Testing::BuffRow(4290, 0, 1);
     glowing.f26_31 = {4291, 4292, 0, 0, 0, 0};
-    Load({glowing}, {ParticleRow(4291, u"glow", true), ParticleRow(4292, u"burst", false)});
+    Load({glowing}, {Testing::ParticleRow(4291, u"glow", true), Testing::ParticleRow(4292, u"burst", false)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(4290, 0, 1);
     const tagBUFF_STATE& slot = *mover->GetBuffSlot(0);
@@ -344,13 +347,13 @@ TEST_F(CombatTest, BuffVisualsLiveWithTheirSlotAndARefreshWithTheSameTimePlaysNo
     EXPECT_EQ(ParticleCount(*mover), 1u) << "the glow went, the one-shot end effect was played untracked";
 }
 
-TEST_F(CombatTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
+TEST_F(CombatBuffTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
 {
-    tb_Buff first = BuffRow(27001, 0, 1);
+    tb_Buff first = Testing::BuffRow(27001, 0, 1);
     first.f26_31 = {4301, 0, 0, 0, 0, 0};
-    tb_Buff second = BuffRow(27002, 0, 2);
+    tb_Buff second = Testing::BuffRow(27002, 0, 2);
     second.f26_31 = {4302, 0, 0, 0, 0, 0};
-    Load({first, second}, {ParticleRow(4301, u"ring1", true), ParticleRow(4302, u"ring2", true)});
+    Load({first, second}, {Testing::ParticleRow(4301, u"ring1", true), Testing::ParticleRow(4302, u"ring2", true)});
     auto mover = Character(TYPE_OBJ_PLAYER);
     mover->SetBuffStatus(27001, 0, 0);
     mover->SetBuffStatus(27002, 0, 1);
@@ -360,13 +363,13 @@ TEST_F(CombatTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
     EXPECT_EQ(ParticleCount(*mover), 1u);
 }
 
-TEST_F(CombatTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
+TEST_F(CombatBuffTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
 {
     tb_Aura aura;
     aura.id = 4310;
     aura.timeMs = 2000;
     aura.f7_9 = {0, 4311, 4312};
-    Load({}, {ParticleRow(4311, u"aura", true), ParticleRow(4312, u"aura_end", false)}, {aura});
+    Load({}, {Testing::ParticleRow(4311, u"aura", true), Testing::ParticleRow(4312, u"aura_end", false)}, {aura});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_TRUE(mover->SetAura(4310));
     EXPECT_NE(mover->m_iStateEffectHandle, CMoverEx::kNoEffect);
@@ -381,12 +384,12 @@ TEST_F(CombatTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
     EXPECT_EQ(particles->GetExtraParticles().begin()->second.effectFile, "aura_end.xml");
 }
 
-TEST_F(CombatTest, LinkEffectsTakeABoneOnlyWhenTheModelHasIt)
+TEST_F(CombatBuffTest, LinkEffectsTakeABoneOnlyWhenTheModelHasIt)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->AddBone("fx_head", hkvVec3(0, 0, 150));
-    LogCapture log;
+    Testing::LogCapture log;
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     const int32_t zero = mover->CreateLinkEffect("a", "0", 1, 0, 0, 0, hkvVec3());
     const int32_t head = mover->CreateLinkEffect("b", "Fx_Head", 1, 0, 0, 0, hkvVec3());
@@ -403,9 +406,9 @@ TEST_F(CombatTest, LinkEffectsTakeABoneOnlyWhenTheModelHasIt)
 
 namespace
 {
-TEST_F(CombatTest, ReapplyingAStatBuffAddsItsStatsOnce)
+TEST_F(CombatBuffTest, ReapplyingAStatBuffAddsItsStatsOnce)
 {
-    tb_Buff health = BuffRow(4320, 0, 1, 0, 1);
+    tb_Buff health = Testing::BuffRow(4320, 0, 1, 0, 1);
     health.statKind1 = 13;
     health.statValue1 = 100;
     Load({health});
@@ -417,9 +420,9 @@ TEST_F(CombatTest, ReapplyingAStatBuffAddsItsStatsOnce)
     EXPECT_FLOAT_EQ(mover->GetHP(), 1000.0f);
 }
 
-TEST_F(CombatTest, ACoolDownBuffOnTheLocalPlayerShortensItsRunningSkillCoolTimesByItsValueInPercent)
+TEST_F(CombatBuffTest, ACoolDownBuffOnTheLocalPlayerShortensItsRunningSkillCoolTimesByItsValueInPercent)
 {
-    tb_Buff coolDown = BuffRow(4230, 17, 30);
+    tb_Buff coolDown = Testing::BuffRow(4230, 17, 30);
     coolDown.statValue1 = 50;
     Load({coolDown});
     objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");

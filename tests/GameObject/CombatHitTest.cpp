@@ -24,7 +24,9 @@
 
 namespace
 {
-using namespace Testing;
+class CombatHitTest : public Testing::CombatTest
+{
+};
 
 HitResult Hit(uint8_t reaction, int32_t damage, float launch = 0.0f)
 {
@@ -37,7 +39,7 @@ HitResult Hit(uint8_t reaction, int32_t damage, float launch = 0.0f)
     return hit;
 }
 
-TEST_F(CombatTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
+TEST_F(CombatHitTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER, 7, 100.0f);
@@ -53,7 +55,7 @@ TEST_F(CombatTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
     EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";
 }
 
-TEST_F(CombatTest, PlayersKeepTheirHitPointsAndANegativeDamageAnswersDead)
+TEST_F(CombatHitTest, PlayersKeepTheirHitPointsAndANegativeDamageAnswersDead)
 {
     Load({});
     auto player = Character(TYPE_OBJ_PLAYER);
@@ -65,14 +67,14 @@ TEST_F(CombatTest, PlayersKeepTheirHitPointsAndANegativeDamageAnswersDead)
     EXPECT_EQ(monster->DamageProcessHP(1, -5, 0, 0), 1) << "callers read a negative damage as dead";
 }
 
-TEST_F(CombatTest, TheTraceLineLabelsTheFlagsInBitOrder)
+TEST_F(CombatHitTest, TheTraceLineLabelsTheFlagsInBitOrder)
 {
     EXPECT_EQ(CMoverEx::DamageFlagLabels(0), "[평타]");
     EXPECT_EQ(CMoverEx::DamageFlagLabels(5), "[공격실패][치명타]");
     EXPECT_EQ(CMoverEx::DamageFlagLabels(0xA), "[감쇄][카운터]");
 }
 
-TEST_F(CombatTest, TheDamageTakenFollowsDefenceAndDefenceType)
+TEST_F(CombatHitTest, TheDamageTakenFollowsDefenceAndDefenceType)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -95,7 +97,7 @@ TEST_F(CombatTest, TheDamageTakenFollowsDefenceAndDefenceType)
     }
 }
 
-TEST_F(CombatTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordLeavesItOn)
+TEST_F(CombatHitTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordLeavesItOn)
 {
     Load({}, {}, {}, false);
     auto attacker = Character(TYPE_OBJ_PLAYER, 7);
@@ -132,11 +134,11 @@ TEST_F(CombatTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordLeav
     attacker->m_pDivergence = nullptr;
 }
 
-TEST_F(CombatTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
+TEST_F(CombatHitTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    LogCapture log;
+    Testing::LogCapture log;
     mover->RealDie(eMotion_DeathStand);
     mover->RealDie(eMotion_DeathDown);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DEATH));
@@ -151,7 +153,7 @@ TEST_F(CombatTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
     EXPECT_FALSE(mover->IsCollisionEnabled());
 }
 
-TEST_F(CombatTest, DieTypesKeepTheMotionOrTimeTheRemoval)
+TEST_F(CombatHitTest, DieTypesKeepTheMotionOrTimeTheRemoval)
 {
     Load({});
     auto kept = Character(TYPE_OBJ_MONSTER);
@@ -169,7 +171,7 @@ TEST_F(CombatTest, DieTypesKeepTheMotionOrTimeTheRemoval)
     EXPECT_FLOAT_EQ(normal->m_fDieFadeTime, 3.5f);
 }
 
-TEST_F(CombatTest, DyingWhileKnockedDownWaitsForTheRaisePhase)
+TEST_F(CombatHitTest, DyingWhileKnockedDownWaitsForTheRaisePhase)
 {
     Load({});
     for (const int16_t phase : {int16_t{eKnockDown_Start}, int16_t{eKnockDown_Raise}})
@@ -185,7 +187,7 @@ TEST_F(CombatTest, DyingWhileKnockedDownWaitsForTheRaisePhase)
     }
 }
 
-TEST_F(CombatTest, ImmunityTurnsALaunchIntoALightHitUnlessThePowerIgnoresIt)
+TEST_F(CombatHitTest, ImmunityTurnsALaunchIntoALightHitUnlessThePowerIgnoresIt)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -196,7 +198,7 @@ TEST_F(CombatTest, ImmunityTurnsALaunchIntoALightHitUnlessThePowerIgnoresIt)
     EXPECT_EQ(mover->ChooseHitReaction(HitResult::kReactLaunch, 0, 1, 0), eMotion_KnockDownUpp);
 }
 
-TEST_F(CombatTest, LightHitsInARowAlternate)
+TEST_F(CombatHitTest, LightHitsInARowAlternate)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -210,7 +212,7 @@ TEST_F(CombatTest, LightHitsInARowAlternate)
         << "knocked down but not lying";
 }
 
-TEST_F(CombatTest, ALaunchWithoutHeightIsPlayedAsALightHit)
+TEST_F(CombatHitTest, ALaunchWithoutHeightIsPlayedAsALightHit)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -226,7 +228,7 @@ TEST_F(CombatTest, ALaunchWithoutHeightIsPlayedAsALightHit)
     EXPECT_FLOAT_EQ(mover->m_fApexHangTime, 0.3f);
 }
 
-TEST_F(CombatTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)
+TEST_F(CombatHitTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)
 {
     Load({});
     auto player = Character(TYPE_OBJ_PLAYER);
@@ -239,7 +241,7 @@ TEST_F(CombatTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE));
 }
 
-TEST_F(CombatTest, AnUninterruptibleActionTakesTheDamageButPlaysNoReaction)
+TEST_F(CombatHitTest, AnUninterruptibleActionTakesTheDamageButPlaysNoReaction)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -254,7 +256,7 @@ TEST_F(CombatTest, AnUninterruptibleActionTakesTheDamageButPlaysNoReaction)
     EXPECT_TRUE(mover->motions.empty());
 }
 
-TEST_F(CombatTest, InvincibleCharactersDoNotReactAndEnduringOnesOnlyShake)
+TEST_F(CombatHitTest, InvincibleCharactersDoNotReactAndEnduringOnesOnlyShake)
 {
     Load({}, {}, {}, false);
     for (const uint8_t defence : {uint8_t{3}, uint8_t{5}})
@@ -271,7 +273,7 @@ TEST_F(CombatTest, InvincibleCharactersDoNotReactAndEnduringOnesOnlyShake)
     }
 }
 
-TEST_F(CombatTest, TheWordOfAHitFollowsTheDefenceState)
+TEST_F(CombatHitTest, TheWordOfAHitFollowsTheDefenceState)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -298,7 +300,7 @@ TEST_F(CombatTest, TheWordOfAHitFollowsTheDefenceState)
     }
 }
 
-TEST_F(CombatTest, NumbersShowOnlyWithin5000UnitsOfTheLocalPlayer)
+TEST_F(CombatHitTest, NumbersShowOnlyWithin5000UnitsOfTheLocalPlayer)
 {
     Load({});
     ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
@@ -309,7 +311,7 @@ TEST_F(CombatTest, NumbersShowOnlyWithin5000UnitsOfTheLocalPlayer)
     EXPECT_FALSE(mover->IsDamageShownFor(kNoObjectID));
 }
 
-TEST_F(CombatTest, CancellingAnActionRunsPendingBuffsAndKeepsKind21)
+TEST_F(CombatHitTest, CancellingAnActionRunsPendingBuffsAndKeepsKind21)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -327,9 +329,9 @@ TEST_F(CombatTest, CancellingAnActionRunsPendingBuffsAndKeepsKind21)
     EXPECT_EQ(queue.GetEntry(queue.GetHead()).nKind, 21);
 }
 
-TEST_F(CombatTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
+TEST_F(CombatHitTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
 {
-    Load({BuffRow(4330, 5, 1)}, {}, {}, false);
+    Load({Testing::BuffRow(4330, 5, 1)}, {}, {}, false);
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->m_bHasActionDesc = true;
     mover->m_iActionDescDefenseType = 1;
@@ -350,7 +352,7 @@ TEST_F(CombatTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
     EXPECT_EQ(mover->GetDefenseType(), 0) << "a broken super armour";
 }
 
-TEST_F(CombatTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
+TEST_F(CombatHitTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_PLAYER);
@@ -364,7 +366,7 @@ TEST_F(CombatTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
     EXPECT_TRUE(mover->motions.empty());
 }
 
-TEST_F(CombatTest, AHitHeightIsHeldInsideTheBody)
+TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -374,7 +376,7 @@ TEST_F(CombatTest, AHitHeightIsHeldInsideTheBody)
     EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(90.0f, 150.0f).y, 20.0f);
 }
 
-TEST_F(CombatTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
+TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -382,7 +384,7 @@ TEST_F(CombatTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     EXPECT_EQ(mover->m_pHitVFX, nullptr);
 }
 
-TEST_F(CombatTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHeightAboutTheMiddle)
+TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHeightAboutTheMiddle)
 {
     Load({});
     auto attacker = Character(TYPE_OBJ_MONSTER, 7);
@@ -417,7 +419,7 @@ TEST_F(CombatTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHeight
     }
 }
 
-TEST_F(CombatTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSuperArmourIsAlwaysShown)
+TEST_F(CombatHitTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSuperArmourIsAlwaysShown)
 {
     Load({});
     auto attacker = Character(TYPE_OBJ_MONSTER, 7);
@@ -452,14 +454,14 @@ TEST_F(CombatTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSu
     CGeneral::GetInstance()->SetMinimumEffect(0);
 }
 
-class MaterialMover : public RecordingMover
+class MaterialMover : public Testing::RecordingMover
 {
 public:
     int32_t GetBattleMaterialType() const override { return material; }
     int32_t material = 0;
 };
 
-TEST_F(CombatTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffect)
+TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffect)
 {
     Load({});
     // Link 3 names effects with a file for material 1 only, link 5 with a file for material 7 only.
@@ -478,10 +480,10 @@ TEST_F(CombatTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffect)
     tb_FX_BattleMaterial_Link toLast{};
     toLast.id = 5;
     toLast.f3_4 = {6, 0};
-    WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{firstOnly, lastOnly});
-    WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{toFirst, toLast});
-    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
-    TempDir files;
+    Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{firstOnly, lastOnly});
+    Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{toFirst, toLast});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    Testing::TempDir files;
     files.Write("FXs/Material1.vpfx", "glow\n");
     files.Write("FXs/Material7.vpfx", "glow\n");
     Vision::File.AddDataDirectory(files.Path());
@@ -509,7 +511,7 @@ TEST_F(CombatTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffect)
     Vision::File.RemoveDataDirectory(files.Path());
 }
 
-TEST_F(CombatTest, APushedHitIsADamageMoveUntilTheMoveThatCarriesItArrives)
+TEST_F(CombatHitTest, APushedHitIsADamageMoveUntilTheMoveThatCarriesItArrives)
 {
     Load({}, {}, {}, false);
     auto attacker = Character(TYPE_OBJ_MONSTER, 7);

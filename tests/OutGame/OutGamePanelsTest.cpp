@@ -18,15 +18,13 @@
 
 namespace
 {
-using namespace Testing;
-
-class OutGamePanelsTest : public UITestFixture
+class OutGamePanelsTest : public Testing::UITestFixture
 {
 protected:
     void SetUp() override
     {
         GeneralTesting::UseInstance(&general);
-        UITestFixture::SetUp();
+        Testing::UITestFixture::SetUp();
         Vision::GetTimer()->SetTime(100.0f);
         general.m_iNetworkMode = 1;
         general.m_iTestClient = 0;
@@ -38,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        UITestFixture::TearDown();
+        Testing::UITestFixture::TearDown();
         CLoadingTipManager::GetInstance().Release();
         GeneralTesting::UseInstance(nullptr);
     }
@@ -81,7 +79,7 @@ protected:
         return entry;
     }
 
-    TempDir root;
+    Testing::TempDir root;
     CGeneral general{root.Path()};
 };
 
@@ -275,7 +273,7 @@ TEST_F(OutGamePanelsTest, SceneChangeFlagsFollowOnlyTheMoviesReports)
 
 TEST_F(OutGamePanelsTest, ALoginWaitsForTheConnectionAndATooLongAccountIsRefused)
 {
-    LogCapture log;
+    Testing::LogCapture log;
     auto* panel = Open<LoginPanel_cl>("LoginPanel_cl", "loginScene", "LoginPanel", "onLoadLoginScene");
     ASSERT_NE(panel, nullptr);
     std::strcpy(general.m_szAccountID, "keep");

@@ -1,7 +1,6 @@
 // The play scene's handlers of the character messages (main 3) whose bodies are written: a party cut-scene's
 // wait, a player's death and the revival offers.
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
@@ -89,7 +88,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
     if (player->IsLocalPlayer())
     {
         if (CParty::GetInstance().IsParty()) COptionManager::GetInstance().SendAutoWordMessage(kPartyMemberDiedWord);
-        const bool cutScene = g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
+        const bool cutScene = g_Process.IsCutScenePlaying();
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !cutScene)
             camera->ResetModifiers(false);
     }

@@ -304,7 +304,8 @@ struct tb_Character_Info
 {
     // A class's rows are numbered from the class number times this step.
     static constexpr int32_t kClassRowStep = 1000;
-    // The character classes are numbered from 1 to this.
+    // The character classes are numbered from the first to the last.
+    static constexpr uint8_t kFirstClass = 1;
     static constexpr uint8_t kLastClass = 6;
 
     uint16_t id = 0;

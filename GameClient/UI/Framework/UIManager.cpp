@@ -34,7 +34,7 @@ bool g_windowFocus = true;
 
 VScaleformValue PanelClip(const char* panelName, const char* clip)
 {
-    const QuillmarshPanelBase_cl* panel = ::FindPanel(panelName);
+    const QuillmarshPanelBase_cl* panel = FindPanel(panelName);
     return panel ? panel->GetMovieValue(clip) : VScaleformValue();
 }
 
@@ -45,12 +45,12 @@ template <class Panel> QuillmarshPanelBase_cl* CreatePanel(const std::string& mo
 
 OutGameSceneChangePanel_cl* SceneChangePanel()
 {
-    return dynamic_cast<OutGameSceneChangePanel_cl*>(::FindPanel("OutGameSceneChangePanel_cl"));
+    return dynamic_cast<OutGameSceneChangePanel_cl*>(FindPanel("OutGameSceneChangePanel_cl"));
 }
 
 CreditPanel_cl* FindCreditPanel()
 {
-    return dynamic_cast<CreditPanel_cl*>(::FindPanel("CreditPanel_cl"));
+    return dynamic_cast<CreditPanel_cl*>(FindPanel("CreditPanel_cl"));
 }
 } // namespace
 
@@ -310,7 +310,7 @@ namespace
 // The panel of that name when its movie is loaded.
 QuillmarshPanelBase_cl* LoadedPanel(const char* name)
 {
-    QuillmarshPanelBase_cl* panel = ::FindPanel(name);
+    QuillmarshPanelBase_cl* panel = FindPanel(name);
     return panel && panel->GetMovieInstance() ? panel : nullptr;
 }
 } // namespace

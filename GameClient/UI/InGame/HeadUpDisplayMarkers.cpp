@@ -2,7 +2,6 @@
 // circle, the player's own alive and super-armour state and the names of gained buffs.
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -91,7 +90,7 @@ void HeadUpDisplay_cl::SetSuperArmorGaugeAmount(float amount)
 
 void HeadUpDisplay_cl::SetBuffGetInfo(const std::u16string& text, float screenX, float screenY, uint32_t colour) const
 {
-    if (g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay()) return;
+    if (g_Process.IsCutScenePlaying()) return;
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     const StagePoint at = InGamePanel_cl::ScreenToStage(screenX, screenY);

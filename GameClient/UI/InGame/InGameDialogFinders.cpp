@@ -13,7 +13,7 @@ namespace
 {
 template <class T> T* FindInGameDialog(const char* className)
 {
-    const auto* panel = dynamic_cast<const InGamePanel_cl*>(::FindPanel(InGamePanel_cl::kName));
+    const auto* panel = dynamic_cast<const InGamePanel_cl*>(FindPanel(InGamePanel_cl::kName));
     if (!panel || panel->AreDialogsUnloaded()) return nullptr;
     return dynamic_cast<T*>(panel->FindUIObject(className));
 }

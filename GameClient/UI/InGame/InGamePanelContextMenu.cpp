@@ -34,8 +34,6 @@ constexpr uint16_t kTextNoLeagueAuthority = 28203;
 constexpr uint32_t kLeagueInviteRight = 0x1;
 constexpr int32_t kLeagueNoticeChannel = 4;
 constexpr int32_t kLeagueNoticeColour = 2;
-constexpr int32_t kMyRoomMazeType = 6;
-constexpr int32_t kMyRoomFeatureSwitch = 1;
 constexpr int32_t kTradeBlockingDialogs[] = {2, 5, 13, 7, 21, 28, 29, 30, 49, 50};
 
 // The target looked up again when the entry runs: the player may have left since the menu opened.
@@ -144,12 +142,12 @@ void KickOutOfMyRoom(uint32_t targetId)
 bool IsMyRoomVisitListed()
 {
     return GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze &&
-           CGeneral::GetInstance()->GetFeatureSwitch(kMyRoomFeatureSwitch);
+           CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kMyRoomFeatureSwitch);
 }
 
 bool IsMyRoomKickOutListed(uint32_t ownId)
 {
-    return GameWorldManager::GetInstance().IsInMazeOfType(kMyRoomMazeType) &&
+    return GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kMyRoomMazeType) &&
            CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(ownId));
 }
 

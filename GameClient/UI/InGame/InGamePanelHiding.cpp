@@ -2,7 +2,6 @@
 // gives it back afterwards; the panel's own visibility carries the overhead displays with it.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -20,13 +19,8 @@ namespace
 {
 constexpr int32_t kArenaAutoMatchingDialog = 91;
 constexpr int32_t kMessageAlarmWidget = 15;
-constexpr int32_t kTutorialMazeKind = 1;
 constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
 
-bool IsPlayingCutScene()
-{
-    return g_Process.cutSceneManager && g_Process.cutSceneManager->IsPlay();
-}
 } // namespace
 
 bool InGamePanel_cl::IsDialogOpen(int32_t type) const
@@ -59,8 +53,7 @@ void InGamePanel_cl::SetHudExtrasVisible(bool visible)
         ShowTutorialEndButton(false);
         return;
     }
-    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
-        GameWorldManager::GetInstance().GetCurrentMazeType() == kTutorialMazeKind)
+    if (GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType))
         CheckShowTutorialEndButton();
 }
 
@@ -72,7 +65,7 @@ void InGamePanel_cl::ReopenArenaMatching()
 
 void InGamePanel_cl::HideInGameUI(bool hide)
 {
-    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsPlayingCutScene()});
+    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !g_Process.IsCutScenePlaying()});
     if (hide)
     {
         ToggleDialogsWithFlag(DIALOGFLAG_HIDE_NPCTALK, false);
@@ -112,7 +105,7 @@ void InGamePanel_cl::StartWaitMessage(const std::u16string& title, const std::u1
 {
     if (!GetMovieValue(GetRootClipName()).IsDisplayObject()) return;
     m_waitMessage = 1;
-    if (!IsPlayingCutScene())
+    if (!g_Process.IsCutScenePlaying())
         InvokeRoot("StartWaitMessage", VScaleformValueArg{VScaleformValue(title), VScaleformValue(text)});
 }
 
@@ -124,7 +117,8 @@ void InGamePanel_cl::EndWaitMessage()
 
 void InGamePanel_cl::HideInGameUIForResult(bool hide)
 {
-    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !IsPlayingCutScene() && !IsDialogOpen(CNpc::kTalkDialogType)});
+    InvokeRoot("ShowHudUI",
+               VScaleformValueArg{!hide && !g_Process.IsCutScenePlaying() && !IsDialogOpen(CNpc::kTalkDialogType)});
     SetHudExtrasVisible(!hide);
 }
 

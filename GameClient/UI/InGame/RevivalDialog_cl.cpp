@@ -69,17 +69,9 @@ constexpr uint8_t kReviveByPayment = 4;
 constexpr uint8_t kRuleNoRevival = 1;
 constexpr uint8_t kRuleBattleOperation = 2;
 
-const tb_Maze_Info* MazeRowOfThisMaze()
-{
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || world.m_zoneKind != 1) return nullptr;
-    return tables->GetMazeInfo(static_cast<uint16_t>(world.m_currentWorldId));
-}
-
 bool IsInPlaceMaze()
 {
-    const tb_Maze_Info* maze = MazeRowOfThisMaze();
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     return maze && (maze->kind == kArenaMazeKind || maze->kind == kRaidMazeKind);
 }
 
@@ -326,7 +318,7 @@ void RevivalDialog_cl::RefreshRevivalType()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || !GetInGamePanel() || m_revivalType == kTypePartyOffer) return;
     int32_t type = m_revivalType;
-    if (const tb_Maze_Info* maze = MazeRowOfThisMaze())
+    if (const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow())
     {
         const uint8_t rule = MazeFields::RevivalRule(*maze);
         if (rule == kRuleNoRevival)
@@ -355,7 +347,7 @@ int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
 
 bool RevivalDialog_cl::ShowRemainingRevivals()
 {
-    const tb_Maze_Info* maze = MazeRowOfThisMaze();
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     const uint8_t limit = maze ? MazeFields::RevivalLimit(*maze) : 0;
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || limit == 0) return false;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
@@ -367,7 +359,7 @@ bool RevivalDialog_cl::ShowRemainingRevivals()
 
 void RevivalDialog_cl::ClearRemainingRevivals()
 {
-    const tb_Maze_Info* maze = MazeRowOfThisMaze();
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     if (!maze || MazeFields::RevivalRule(*maze) != 0 || MazeFields::RevivalLimit(*maze) == 0) return;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
                 VScaleformValueArg{VScaleformValue(u""), VScaleformValue(0), VScaleformValue(0)});

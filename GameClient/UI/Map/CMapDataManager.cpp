@@ -41,7 +41,7 @@ bool IsOneOf(Value value, const Value (&values)[N])
 template <typename View>
 View* FindView(const char* className)
 {
-    QuillmarshPanelBase_cl* panel = ::FindPanel("InGamePanel_cl");
+    QuillmarshPanelBase_cl* panel = FindPanel("InGamePanel_cl");
     return panel ? dynamic_cast<View*>(panel->FindUIObject(className)) : nullptr;
 }
 

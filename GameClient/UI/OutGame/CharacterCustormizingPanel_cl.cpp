@@ -36,7 +36,6 @@ constexpr int32_t kChoices = 5;
 constexpr float kUseCategoryVolume = -1.0f;
 constexpr int32_t kCreateCloths = 4;
 constexpr float kRotationStep = 0.5f;
-constexpr int32_t kHairCostumeSlot = 3;
 constexpr int32_t kCostumeSlots[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16};
 constexpr int32_t kPreviewEmptySlots[] = {8, 12, 13, 6, 10, 11, 15, 16};
 // Where the five items of a creation cloth row go: item 1 in slot 8, item 4 in 11, item 2 in 6, 3 in 10, 5 in 15.
@@ -321,7 +320,7 @@ void CharacterCustormizingPanel_cl::ApplyCostume(const tb_Customize_View_Costume
     for (size_t i = 0; i < std::size(kCostumeSlots); ++i)
     {
         preview.EquipChange(kCostumeSlots[i], -1);
-        if (kCostumeSlots[i] != kHairCostumeSlot) continue;
+        if (kCostumeSlots[i] != CPlayer::kHeadGearSlot) continue;
         if (ItemHidesHair(static_cast<int32_t>(row.f2_13[i])))
             preview.ChangeCustomize(0, CPlayer::kCustomizeHairStyle);
         else

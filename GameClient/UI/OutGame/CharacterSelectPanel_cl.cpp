@@ -33,7 +33,6 @@ namespace
 {
 using SelectPanelRow = MovieCallback<CharacterSelectPanel_cl>;
 
-constexpr int32_t kStartFeatureSwitch = 5;
 constexpr int32_t kEchelonFirstImageLevel = 55;
 constexpr float kKeySelectInterval = 0.2f;
 constexpr int32_t kEngineKeyEscape = 27;
@@ -344,7 +343,7 @@ void CharacterSelectPanel_cl::SelectCharacterList(int32_t slot)
 void CharacterSelectPanel_cl::SetStartBtnEnabled(bool enabled)
 {
     InvokeRoot("SetStartBtnEnabled",
-               VScaleformValueArg{enabled && CGeneral::GetInstance()->GetFeatureSwitch(kStartFeatureSwitch)});
+               VScaleformValueArg{enabled && CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kStartFeatureSwitch)});
 }
 
 void CharacterSelectPanel_cl::SetCharacterListEnabled(bool enabled)
@@ -418,7 +417,7 @@ void CharacterSelectPanel_cl::OnClickStartBtn(const VOnExternalInterfaceCall&)
 {
     const CGeneral* general = CGeneral::GetInstance();
     if (general->m_iNetworkMode == 0 || general->m_iTestClient != 0) return;
-    if (!general->GetFeatureSwitch(kStartFeatureSwitch) || m_bStartRequested || m_bLeaving) return;
+    if (!general->GetFeatureSwitch(CGeneral::kStartFeatureSwitch) || m_bStartRequested || m_bLeaving) return;
     if (!IsCharacterSelectStep()) return;
     m_iPendingAction = kActionStart;
     RequestAction();

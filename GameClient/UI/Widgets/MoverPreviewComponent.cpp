@@ -30,7 +30,6 @@ namespace
 constexpr int32_t kColourFormat = 2;
 constexpr int32_t kDepthStencilFormat = 68;
 constexpr uint32_t kRenderFlags = 525830u;
-constexpr uint32_t kTargetResourceFlagKeep = 0x200u;
 constexpr float kNearClip = 5.0f;
 constexpr float kFarClip = 30000.0f;
 constexpr float kLightGridExtent = 1000.0f;
@@ -185,8 +184,8 @@ bool MoverPreviewComponent::CreateRenderTarget(int32_t width, int32_t height, fl
     collector->SetOwnerContext(m_context);
     m_context->SetVisibilityCollector(collector);
     m_context->SetRenderLoop(new MoverPreviewRenderLoop(this));
-    m_colourTarget->SetResourceFlag(kTargetResourceFlagKeep);
-    m_depthTarget->SetResourceFlag(kTargetResourceFlagKeep);
+    m_colourTarget->SetResourceFlag(VResourceFlag::kKeep);
+    m_depthTarget->SetResourceFlag(VResourceFlag::kKeep);
     m_context->SetPriority(kRenderPriority);
     Vision::Contexts.AddContext(m_context);
     return true;

@@ -19,7 +19,6 @@ constexpr int32_t kGlowTextureFormat = 17;
 constexpr uint32_t kGlowContextFlags = 525830u;
 constexpr uint32_t kTargetContextFlags = 8192u;
 constexpr uint32_t kPingPongContextFlags = 1130497u;
-constexpr uint32_t kGlowResourceFlagKeep = 0x200u;
 constexpr int32_t kAdditiveTransparency = 3;
 constexpr uint32_t kAdditiveStateFlags = 7u;
 constexpr const char* kPostProcessLibrary = "\\Shaders\\PostProcess.ShaderLib";
@@ -100,7 +99,7 @@ void VUIFakeHDRPostProcess::BuildGlowContext(VisRenderContext_cl& source, VisCon
     if (!m_glowTexture) return;
     m_glowContext->SetRenderTarget(0, m_glowTexture.GetPtr());
     SetSourceTexture(m_glowTexture.GetPtr());
-    m_glowTexture->SetResourceFlag(kGlowResourceFlagKeep);
+    m_glowTexture->SetResourceFlag(VResourceFlag::kKeep);
 }
 
 void VUIFakeHDRPostProcess::BuildTargetContext(VisRenderContext_cl& source, VisContextCamera_cl* camera)

@@ -1,6 +1,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanel.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Widgets/VScaleformMovieExclusiveRenderLoop.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
@@ -30,7 +31,6 @@ constexpr int32_t kQuadTransparency = 2;
 constexpr uint32_t kQuadStateFlags = 1u;
 constexpr uint32_t kQuadRenderOrder = 0x80000u;
 constexpr uint32_t kQuadObjectFlag = 0x20u;
-constexpr uint32_t kQuadVisibleBitmask = 0xFFFFFFFFu;
 constexpr int32_t kQuadVertexStride = 20;
 
 // A quad as a triangle strip: position, then texture coordinates.
@@ -94,7 +94,7 @@ bool VUserInterfaceScaleformPanel::BuildQuad(const char* techniqueName, const Di
     VSmartPtr<VCompiledTechnique> technique(LoadTechnique(kShaderLibrary, techniqueName));
     if (!CreateMesh(technique.GetPtr(), m_texture.GetPtr())) return false;
     m_meshObject = new VisMeshBufferObject_cl(m_meshBuffer.GetPtr());
-    m_meshObject->SetVisibleBitmask(kQuadVisibleBitmask);
+    m_meshObject->SetVisibleBitmask(EntityVisibility::kAllContexts);
     m_meshObject->SetUserData(m_parameters.data());
     m_meshObject->SetOrder(kQuadRenderOrder);
     m_meshObject->SetObjectFlag(kQuadObjectFlag);
@@ -183,7 +183,7 @@ bool VUserInterfaceScaleformPanel::Update(float)
         m_meshObject->SetVisibleBitmask(0);
         return true;
     }
-    m_meshObject->SetVisibleBitmask(kQuadVisibleBitmask);
+    m_meshObject->SetVisibleBitmask(EntityVisibility::kAllContexts);
     m_meshObject->SetPosition(m_owner->GetPosition() + m_offset);
     return true;
 }
