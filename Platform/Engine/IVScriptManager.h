@@ -47,8 +47,8 @@ public:
     uint32_t GetStateGeneration() const { return m_generation; }
 
     VScriptResourceManager& GetScriptResourceManager() { return *m_resources; }
-    // A new instance of the file's script, with a unique id; null when the file is missing or its chunk does
-    // not load or run (logged with the file and line).
+    // A new instance of the file's script, with a unique id; null when the file is missing, is a compiled chunk
+    // (scripts are read as text only) or its chunk does not load or run (logged with the file and line).
     VScriptInstance* CreateScriptInstanceFromFile(const char* path);
     VScriptInstance* CreateScriptInstanceFromText(const std::string& name, const std::string& text);
     uint64_t NextUniqueID() { return ++m_lastUniqueId; }

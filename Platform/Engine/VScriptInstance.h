@@ -16,7 +16,8 @@ class VScriptInstance : public VRefCounter
 {
 public:
     // Runs the chunk in a new environment; the instance is dead (IsDead) when it does not load or run, which
-    // the host has logged with the script's file and line.
+    // the host has logged with the script's file and line, and when the text is a compiled chunk (logged with
+    // the name).
     VScriptInstance(lua_State* state, uint32_t generation, const std::string& name, const std::string& text);
     ~VScriptInstance() override;
     VScriptInstance(const VScriptInstance&) = delete;

@@ -54,6 +54,16 @@ std::string SampleClient::WriteDataFile(std::string_view relative, std::string_v
     return m_dir.Write("data/" + std::string(relative), contents);
 }
 
+std::string SampleClient::ReadAssetFile(std::string_view relative) const
+{
+    return m_dir.Read("Assets/" + std::string(relative));
+}
+
+void SampleClient::WriteAssetFile(std::string_view relative, std::string_view contents) const
+{
+    m_dir.Write("Assets/" + std::string(relative), contents);
+}
+
 ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
 {
     ProgramRun run;

@@ -21,6 +21,9 @@ public:
     // A file of the copied data root (a player script of the sample: "Scripts/Player/offline.txt").
     std::string DataFile(std::string_view relative) const;
     std::string WriteDataFile(std::string_view relative, std::string_view contents) const;
+    // A file of the copied asset folder beside the data root ("Scripts/Scene/TestField.lua"), read or replaced.
+    std::string ReadAssetFile(std::string_view relative) const;
+    void WriteAssetFile(std::string_view relative, std::string_view contents) const;
     // Runs the program to its end with the player script; the language is English, and another client
     // running on the machine does not stop this one.
     ProgramResult Play(const std::string& scriptPath, double timeoutSeconds = 120.0) const;
