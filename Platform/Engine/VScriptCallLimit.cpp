@@ -1,12 +1,15 @@
 #include "Platform/Engine/VScriptCallLimit.h"
 
+#include "Platform/OS/Window.h"
+
 #include <lua.hpp>
 
 #include <cstdio>
 
 namespace
 {
-// Instructions between two looks at the count: a small cost to the script.
+// Instructions between two looks at the count and the signal: a small cost to the script, a short wait for
+// the signal.
 constexpr int kInstructionsPerLook = 10'000;
 
 uint32_t g_instructionLimit = VScriptCallLimit::kDefaultInstructionLimit;
@@ -47,7 +50,8 @@ void VScriptCallLimit::OnInstructions(lua_State* state, lua_Debug*)
     if (!call) return;
     const int looked = lua_gethookcount(state);
     g_instructionsRun += static_cast<uint64_t>(looked);
-    if (g_instructionsRun < g_instructionLimit)
+    const bool signalled = OS::IsCloseSignalPending();
+    if (!signalled && g_instructionsRun < g_instructionLimit)
     {
         if (looked != kInstructionsPerLook)
             lua_sethook(state, &VScriptCallLimit::OnInstructions, LUA_MASKCOUNT, kInstructionsPerLook);
@@ -57,8 +61,12 @@ void VScriptCallLimit::OnInstructions(lua_State* state, lua_Debug*)
     // call running.
     lua_sethook(state, &VScriptCallLimit::OnInstructions, LUA_MASKCOUNT, 1);
     char message[512];
-    std::snprintf(message, sizeof(message), "'%s' of %s ended after %u instructions (ScriptInstructionLimit)",
-                  call->m_function.c_str(), call->m_script.c_str(), g_instructionLimit);
+    if (signalled)
+        std::snprintf(message, sizeof(message), "'%s' of %s ended by a close signal", call->m_function.c_str(),
+                      call->m_script.c_str());
+    else
+        std::snprintf(message, sizeof(message), "'%s' of %s ended after %u instructions (ScriptInstructionLimit)",
+                      call->m_function.c_str(), call->m_script.c_str(), g_instructionLimit);
     lua_pushstring(state, message);
     lua_error(state);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The bound of a call into a script. While one lives, an instruction-count hook on the state ends the call with
-// a Lua error naming the script and the function once the call has run the instruction limit, so that a script
-// that never returns cannot hold the frame loop. A call made while another runs (a binding that calls a script)
-// counts on the outermost call's instructions, and an error names the innermost call's script and function.
+// a Lua error naming the script and the function once the call has run the instruction limit, or as soon as a
+// close signal (SIGINT, SIGTERM) waits, so that a script that never returns cannot hold the frame loop and the
+// ordinary shutdown follows. A call made while another runs (a binding that calls a script) counts on the
+// outermost call's instructions, and an error names the innermost call's script and function.
 #include <cstdint>
 #include <string>
 

@@ -64,7 +64,7 @@ void SampleClient::WriteAssetFile(std::string_view relative, std::string_view co
     m_dir.Write("Assets/" + std::string(relative), contents);
 }
 
-ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
+ProgramRun SampleClient::Run(const std::string& scriptPath, double timeoutSeconds) const
 {
     ProgramRun run;
     run.program = m_program;
@@ -72,6 +72,21 @@ ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSe
     run.workingDirectory = m_dataRoot;
     run.environment = {{PlayerScript::kEnvironmentVariable, scriptPath}};
     run.timeoutSeconds = timeoutSeconds;
+    return run;
+}
+
+ProgramResult SampleClient::Play(const std::string& scriptPath, double timeoutSeconds) const
+{
+    return RunProgram(Run(scriptPath, timeoutSeconds));
+}
+
+ProgramResult SampleClient::PlayUntilSignal(int signal, const std::string& afterText, double delaySeconds,
+                                            double timeoutSeconds) const
+{
+    ProgramRun run = Run("", timeoutSeconds);
+    run.signal = signal;
+    run.signalAfterText = afterText;
+    run.signalDelaySeconds = delaySeconds;
     return RunProgram(run);
 }
 

@@ -27,8 +27,14 @@ public:
     // Runs the program to its end with the player script; the language is English, and another client
     // running on the machine does not stop this one.
     ProgramResult Play(const std::string& scriptPath, double timeoutSeconds = 120.0) const;
+    // Runs the program without a player script, as a user starts it, and sends it the signal once its console
+    // has shown the text and the delay has passed.
+    ProgramResult PlayUntilSignal(int signal, const std::string& afterText, double delaySeconds,
+                                  double timeoutSeconds = 120.0) const;
 
 private:
+    ProgramRun Run(const std::string& scriptPath, double timeoutSeconds) const;
+
     TempDir m_dir;
     std::string m_dataRoot;
     std::string m_program;

@@ -1,9 +1,11 @@
 // Scripts that never return, offline: the test world's scene script loops for ever at its top or in its start
-// function. The instruction limit of General.ini ends the looping call and the play goes on.
+// function. The instruction limit of General.ini ends the looping call and the play goes on; a Ctrl-C (SIGINT)
+// or SIGTERM ends it too, and the program shuts down as usual.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 namespace
@@ -12,6 +14,10 @@ using namespace Testing;
 
 constexpr const char* kSceneScript = "Scripts/Scene/TestField.lua";
 constexpr const char* kStartFunction = "function OnStartSceneScript(player, party)\n";
+// Logged as the test world has loaded, just before its scene script runs.
+constexpr const char* kWorldLoaded = "World/Scenes/TestField.vscene scene has 0 zones.";
+// The most a setting can hold: seconds of the loop, so that only the signal ends it.
+constexpr const char* kHighestLimit = "2147483647";
 
 // Where the loop stands, the function that the program's line names and the program's report of the failure.
 struct LoopPlace
@@ -73,4 +79,33 @@ TEST(ScriptCallLimitRoadTest, TheInstructionLimitEndsASceneScriptThatNeverReturn
     }
 }
 
+struct SignalCase
+{
+    const char* name;
+    const LoopPlace& place;
+    int signal;
+};
+
+TEST(ScriptCallLimitRoadTest, ACloseSignalEndsASceneScriptThatNeverReturnsAndTheProgramShutsDown)
+{
+    const SignalCase cases[] = {
+        {"Ctrl-C", kLoopPlaces[0], SIGINT},
+        {"Ctrl-C", kLoopPlaces[1], SIGINT},
+        {"SIGTERM", kLoopPlaces[1], SIGTERM},
+    };
+    for (const SignalCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + c.place.name);
+        SampleClient client;
+        client.WriteGeneralIni(OfflineIniWithLimit(kHighestLimit));
+        ASSERT_TRUE(PutLoop(client, c.place));
+        const ProgramResult result = client.PlayUntilSignal(c.signal, kWorldLoaded, 1.5, 60.0);
+        const ConsoleOnFailure console{result};
+        ExpectExit(result, 0);
+        EXPECT_GE(result.secondsAfterSignal, 0.0) << "the signal went";
+        EXPECT_LT(result.secondsAfterSignal, 5.0) << "the ordinary shutdown follows at once";
+        EXPECT_TRUE(Contains(result, EndedLine(c.place, "by a close signal")));
+        EXPECT_TRUE(Contains(result, c.place.failure));
+    }
+}
 } // namespace

@@ -1,12 +1,19 @@
-// The bound of every call into a script: a call that runs past the instruction limit ends with a Lua error
-// naming the script and the function.
+// The bound of every call into a script: a call that runs past the instruction limit, or while a close signal
+// waits, ends with a Lua error naming the script and the function.
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/LogCapture.h"
 
 #include "Platform/Engine/VScriptCallLimit.h"
+#include "Platform/OS/Window.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <limits>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -117,5 +124,34 @@ TEST_F(ScriptCallLimitTest, AModuleCommandThatNeverReturnsEndsAtTheLimit)
     EXPECT_EQ(lua_gettop(state), top);
     EXPECT_TRUE(log.Contains(
         "Lua Error : 'Endless_Cast' of Quillmarsh ended after 100000 instructions (ScriptInstructionLimit)"));
+}
+
+TEST_F(ScriptCallLimitTest, ACloseSignalEndsTheCallAndIsLeftForTheFrameLoop)
+{
+    VScriptCallLimit::SetInstructionLimit(std::numeric_limits<uint32_t>::max());
+    struct sigaction before = {};
+    sigaction(SIGINT, nullptr, &before);
+    OS::InstallCloseSignalHandlers();
+    VSmartPtr<VScriptInstance> script = Make("Scripts/Signal.lua", "function Run()\n  while true do end\nend\n");
+    ASSERT_TRUE(script);
+    LogCapture log;
+    std::thread user(
+        []
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::kill(::getpid(), SIGINT);
+        });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(script->ExecuteFunctionArg("Run", "", {}));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    user.join();
+    sigaction(SIGINT, &before, nullptr);
+
+    EXPECT_LT(seconds, 2.0) << "the signal, not the limit, ended it";
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Signal.lua:2: 'Run' of Scripts/Signal.lua ended by a close signal"));
+    OS::WindowMessage message;
+    ASSERT_TRUE(OS::PeekWindowMessage(message));
+    EXPECT_EQ(message.message, OS::kWmClose) << "the frame loop still closes the window";
+    EXPECT_FALSE(OS::IsCloseSignalPending());
 }
 } // namespace

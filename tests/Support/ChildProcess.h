@@ -28,6 +28,11 @@ struct ProgramRun
     std::vector<std::pair<std::string, std::string>> environment;
     // The child and everything it started are killed when it has not ended by then.
     double timeoutSeconds = 60.0;
+    // When set, this signal goes to the child (as a user's Ctrl-C or a service manager would send it) once either
+    // of its streams has shown the text and the delay has passed after that.
+    int signal = 0;
+    std::string signalAfterText;
+    double signalDelaySeconds = 0.0;
 };
 
 struct ProgramResult
@@ -36,6 +41,8 @@ struct ProgramResult
     bool timedOut = false;
     std::string standardOutput;
     std::string standardError;
+    // How long the child took to end after the signal went; negative when no signal went.
+    double secondsAfterSignal = -1.0;
 };
 
 // Runs the program to its end (or its time-out) and always reaps it.
