@@ -4,6 +4,7 @@
 // switches, the pending shut-down message and the run-time state cells that other subsystems keep here.
 // Settings are plain members read directly through the one instance; nothing is notified of a change.
 // The client keeps no password: none is read, held or written here.
+#include "Platform/Engine/VScriptCallLimit.h"
 #include "Platform/OS/Desktop.h"
 
 #include <array>
@@ -233,6 +234,8 @@ public:
     int32_t m_iScreenHeight = 720; // "HEIGHT"
     int32_t m_iScreenMode = 0;     // "SCREENMODE"
     std::string m_strSoundFolder;  // data root + "\Sounds\"
+    // "ScriptInstructionLimit" ([System Info]): the most instructions one call into a script may run.
+    uint32_t m_uiScriptInstructionLimit = VScriptCallLimit::kDefaultInstructionLimit;
 
 private:
     void ApplyDefaultsOfMissingFile();

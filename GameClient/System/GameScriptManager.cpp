@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptCallLimit.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VScriptResource.h"
 #include "Platform/Engine/VScriptResourceManager.h"
@@ -98,6 +99,7 @@ GameScriptManager::~GameScriptManager()
 
 void GameScriptManager::RegisterCallbacks()
 {
+    VScriptCallLimit::SetInstructionLimit(CGeneral::GetInstance()->m_uiScriptInstructionLimit);
     IVScriptManager::OnRegisterScriptFunctions += this;
     IVScriptManager::OnScriptProxyCreation += this;
 }

@@ -25,7 +25,8 @@ public:
 
     static constexpr const char* kMainScriptPath = "Scripts/QuillmarshMain.lua";
 
-    // Registers on the host's callbacks for script functions and proxies; start-up calls it once.
+    // Registers on the host's callbacks for script functions and proxies and bounds every script call by the
+    // configured instruction limit ("ScriptInstructionLimit"); start-up calls it once.
     void RegisterCallbacks();
     // Shutdown: both instances go and both callbacks are removed.
     void Deinit();

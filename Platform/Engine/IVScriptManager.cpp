@@ -1,5 +1,6 @@
 #include "Platform/Engine/IVScriptManager.h"
 
+#include "Platform/Engine/VScriptCallLimit.h"
 #include "Platform/Engine/VScriptEngineModule.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VScriptResource.h"
@@ -143,6 +144,7 @@ int LUA_CallStaticFunction(lua_State* state, const char* module, const char* cla
         ++value;
         ++pushed;
     }
+    const VScriptCallLimit limit(state, module, command);
     if (lua_pcall(state, pushed, results, 0) != 0)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Lua Error : %s", lua_tostring(state, -1));

@@ -47,8 +47,8 @@ public:
     uint32_t GetStateGeneration() const { return m_generation; }
 
     VScriptResourceManager& GetScriptResourceManager() { return *m_resources; }
-    // A new instance of the file's script, with a unique id; null when the file is missing or its chunk does
-    // not load or run (logged with the file and line).
+    // A new instance of the file's script, with a unique id; null when the file is missing, is a compiled chunk
+    // (scripts are read as text only) or its chunk does not load or run (logged with the file and line).
     VScriptInstance* CreateScriptInstanceFromFile(const char* path);
     VScriptInstance* CreateScriptInstanceFromText(const std::string& name, const std::string& text);
     uint64_t NextUniqueID() { return ++m_lastUniqueId; }
@@ -78,7 +78,7 @@ IVScriptManager* GetScriptManager();
 // Pushes the object's proxy: the one a handler of OnScriptProxyCreation makes, else the engine's typing.
 void LUA_PushObjectProxy(lua_State* state, VTypedObject* object);
 // Calls the module's command "<class>_<function>" with the values ("v" an address, "E" an engine object in
-// the engine's typing); leaves the results that the format names after ">" on the stack and returns their
-// count, 0 when there is no such command or it fails (logged).
+// the engine's typing), bounded as a script call is (VScriptCallLimit); leaves the results that the format names
+// after ">" on the stack and returns their count, 0 when there is no such command or it fails (logged).
 int LUA_CallStaticFunction(lua_State* state, const char* module, const char* className, const char* function,
                            const char* format, std::initializer_list<VScriptValue> values);

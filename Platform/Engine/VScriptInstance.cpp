@@ -1,6 +1,7 @@
 #include "Platform/Engine/VScriptInstance.h"
 
 #include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptCallLimit.h"
 #include "Platform/Engine/VScriptRuntime.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -36,12 +37,17 @@ int LocateError(lua_State* state)
     return 1;
 }
 
-// Calls the function below its arguments with the message handler; the handler is gone afterwards.
-int ProtectedCall(lua_State* state, int arguments, int results)
+// The name of a script's chunk run as a function, as Lua's own messages call it.
+constexpr const char* kMainChunk = "main chunk";
+
+// Calls the function below its arguments with the message handler, bounded as the script's function; the
+// handler is gone afterwards.
+int ProtectedCall(lua_State* state, int arguments, int results, const std::string& script, const char* name)
 {
     const int function = lua_gettop(state) - arguments;
     lua_pushcfunction(state, &LocateError);
     lua_insert(state, function);
+    const VScriptCallLimit limit(state, script, name);
     const int status = lua_pcall(state, arguments, results, function);
     lua_remove(state, function);
     return status;
@@ -157,6 +163,14 @@ VScriptInstance::VScriptInstance(lua_State* state, uint32_t generation, const st
                                  const std::string& text)
     : m_state(state), m_generation(generation), m_environment(LUA_NOREF), m_name(name)
 {
+    // A script is read as text only: Lua does not check a compiled chunk's bytes, and a damaged one can do
+    // anything, run for ever included. Lua takes a chunk for compiled by its first byte.
+    if (!text.empty() && text.front() == LUA_SIGNATURE[0])
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Lua Error : %s is a compiled chunk; scripts are read as text only",
+                                          name.c_str());
+        return;
+    }
     const std::string chunkName = "@" + name;
     if (luaL_loadbuffer(state, text.data(), text.size(), chunkName.c_str()) != 0)
     {
@@ -171,7 +185,7 @@ VScriptInstance::VScriptInstance(lua_State* state, uint32_t generation, const st
     lua_pushvalue(state, -1);
     lua_setfenv(state, -3);
     lua_insert(state, -2);
-    if (ProtectedCall(state, 0, 0) != 0)
+    if (ProtectedCall(state, 0, 0, m_name, kMainChunk) != 0)
     {
         LogLuaError(state);
         lua_pop(state, 1);
@@ -244,7 +258,7 @@ bool VScriptInstance::ExecuteFunctionArg(const char* function, const char* forma
     }
     const char* resultLetters = *letters == '>' ? letters + 1 : letters;
     const int results = CountResults(resultLetters);
-    if (ProtectedCall(m_state, pushed, results) != 0)
+    if (ProtectedCall(m_state, pushed, results, m_name, function) != 0)
     {
         LogLuaError(m_state);
         lua_settop(m_state, top);

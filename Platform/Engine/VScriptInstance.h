@@ -16,7 +16,8 @@ class VScriptInstance : public VRefCounter
 {
 public:
     // Runs the chunk in a new environment; the instance is dead (IsDead) when it does not load or run, which
-    // the host has logged with the script's file and line.
+    // the host has logged with the script's file and line, and when the text is a compiled chunk (logged with
+    // the name). The chunk's run is bounded as every call is (VScriptCallLimit), as the function "main chunk".
     VScriptInstance(lua_State* state, uint32_t generation, const std::string& name, const std::string& text);
     ~VScriptInstance() override;
     VScriptInstance(const VScriptInstance&) = delete;
@@ -31,7 +32,8 @@ public:
     // Calls the function with the values the format describes: "i" an integer, "b" a boolean, "s" a text (null
     // is empty), "o" an engine object as its proxy, "T<module>:<class>;" an address typed as that class, "*"
     // nothing; after ">", "b" and "s" store a result. False when the function is missing or fails (logged with
-    // the script's file and line) or when a value does not match its letter (logged).
+    // the script's file and line), which includes a call ended by its bound (VScriptCallLimit), or when a value
+    // does not match its letter (logged).
     bool ExecuteFunctionArg(const char* function, const char* format, std::initializer_list<VScriptValue> values);
     bool ExecuteFunctionArg(const char* function, const char* format, std::span<const VScriptValue> values);
 

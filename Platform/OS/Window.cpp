@@ -57,6 +57,11 @@ void InstallCloseSignalHandlers()
     sigaction(SIGTERM, &action, nullptr);
 }
 
+bool IsCloseSignalPending()
+{
+    return g_closeSignalled != 0;
+}
+
 bool IsWindow(WindowHandle window)
 {
     std::lock_guard lock(g_queueLock);

@@ -63,6 +63,9 @@ void PostWindowMessage(const WindowMessage& message);
 bool PeekWindowMessage(WindowMessage& message);
 // Routes SIGINT and SIGTERM to the close message.
 void InstallCloseSignalHandlers();
+// Whether a close request from a signal waits to be taken, without taking it: work that runs long within one
+// frame (a script call) ends early on it, and the frame loop then closes the window as usual.
+bool IsCloseSignalPending();
 
 // True for the main window and for every peer window that still exists.
 bool IsWindow(WindowHandle window);

@@ -59,6 +59,11 @@ std::string SampleClient::ReadDataFile(std::string_view relative) const
     return m_dir.Read("data/" + std::string(relative));
 }
 
+std::string SampleClient::ReadAssetFile(std::string_view relative) const
+{
+    return m_dir.Read("Assets/" + std::string(relative));
+}
+
 std::string SampleClient::WriteAssetFile(std::string_view relative, std::string_view contents) const
 {
     return m_dir.Write("Assets/" + std::string(relative), contents);
@@ -78,6 +83,16 @@ ProgramRun SampleClient::PlayRun(const std::string& scriptPath, double timeoutSe
     run.environment = {{PlayerScript::kEnvironmentVariable, scriptPath}};
     run.timeoutSeconds = timeoutSeconds;
     return run;
+}
+
+ProgramResult SampleClient::PlayUntilSignal(int signal, const std::string& afterText, double delaySeconds,
+                                            double timeoutSeconds) const
+{
+    ProgramRun run = PlayRun("", timeoutSeconds);
+    run.signal = signal;
+    run.signalAfterText = afterText;
+    run.signalDelaySeconds = delaySeconds;
+    return RunProgram(run);
 }
 
 void ExpectExit(const ProgramResult& result, int exitCode)

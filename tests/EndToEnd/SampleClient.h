@@ -22,6 +22,7 @@ public:
     std::string DataFile(std::string_view relative) const;
     std::string WriteDataFile(std::string_view relative, std::string_view contents) const;
     std::string ReadDataFile(std::string_view relative) const;
+    std::string ReadAssetFile(std::string_view relative) const;
     // A file of the copied asset folder beside the data root (a movie: "GUI/LoadingContainer.gfx").
     std::string WriteAssetFile(std::string_view relative, std::string_view contents) const;
     // Runs the program to its end with the player script; the language is English, and another client
@@ -29,6 +30,10 @@ public:
     ProgramResult Play(const std::string& scriptPath, double timeoutSeconds = 120.0) const;
     // The run that Play makes, for a test that changes its command line or its output before it runs it.
     ProgramRun PlayRun(const std::string& scriptPath, double timeoutSeconds = 120.0) const;
+    // Runs the program without a player script, as a user starts it, and sends it the signal once its console
+    // has shown the text and the delay has passed.
+    ProgramResult PlayUntilSignal(int signal, const std::string& afterText, double delaySeconds,
+                                  double timeoutSeconds = 120.0) const;
 
 private:
     TempDir m_dir;

@@ -1,7 +1,8 @@
 // The scripts of the shipped program, offline: the sample root's main script and the test world's scene script
-// run against the program's module, and a script that fails is logged with its file and line while the program
-// goes on into the world.
+// run against the program's module, and a script that fails, or is a compiled chunk, is logged with its file
+// (and line) while the program goes on into the world.
 #include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/CompiledChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -66,5 +67,22 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
         << "the timer added during an expiry runs later";
     EXPECT_TRUE(Contains(result, "[script] OnTimerComplete: 7"));
     EXPECT_FALSE(Contains(result, "Lua Error"));
+}
+
+TEST(ScriptRoadTest, ACompiledChunkInPlaceOfTheSceneScriptIsRefused)
+{
+    SampleClient client;
+    client.WriteGeneralIni(kOfflineQuietIni);
+    const std::string chunk = CompiledChunk(client.ReadAssetFile("Scripts/Scene/TestField.lua"));
+    ASSERT_FALSE(chunk.empty());
+    client.WriteAssetFile("Scripts/Scene/TestField.lua", chunk);
+    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "Lua Error : Scripts/Scene/TestField.lua is a compiled chunk; scripts are read as "
+                                 "text only"));
+    EXPECT_TRUE(Contains(result, "Lua Error : Scene Script has failed... (Scripts/Scene/TestField.lua)"));
+    EXPECT_FALSE(Contains(result, "[script] OnStartSceneScript")) << "nothing of the chunk ran";
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The engine's script host: instances with environments of their own on one state, calls by format string,
-// and script errors reported with the script's file and line.
+// script errors reported with the script's file and line, and scripts read as text only.
 #include "tests/Script/ScriptTestFixture.h"
+#include "tests/Support/CompiledChunk.h"
 #include "tests/Support/LogCapture.h"
 
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -16,7 +17,7 @@ using Testing::LogCapture;
 class ScriptHostTest : public Testing::ScriptTestFixture
 {
 protected:
-    VSmartPtr<VScriptInstance> Make(const char* name, const char* text)
+    VSmartPtr<VScriptInstance> Make(const char* name, const std::string& text)
     {
         return Vision::GetScriptManager()->CreateScriptInstanceFromText(name, text);
     }
@@ -126,5 +127,18 @@ TEST_F(ScriptHostTest, ANewStateKillsTheInstancesOfTheOldOne)
     EXPECT_FALSE(script->HasFunction("Alive"));
     EXPECT_FALSE(script->ExecuteFunctionArg("Alive", "", {}));
     EXPECT_EQ(Eval("return type(Quillmarsh.ObjectManager)"), "function") << "the module is opened on the new state";
+}
+
+TEST_F(ScriptHostTest, ACompiledChunkIsRefusedWithALineNamingTheScript)
+{
+    const std::string source = "function Answer() return 'compiled' end\n";
+    const std::string chunk = Testing::CompiledChunk(source);
+    ASSERT_FALSE(chunk.empty());
+    LogCapture log;
+    EXPECT_FALSE(Make("Scripts/Compiled.lua", chunk));
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Compiled.lua is a compiled chunk; scripts are read as text only"));
+    EXPECT_FALSE(Make("Scripts/Signature.lua", "\x1bLua damaged"));
+    EXPECT_TRUE(log.Contains("Lua Error : Scripts/Signature.lua is a compiled chunk; scripts are read as text only"));
+    EXPECT_TRUE(Make("Scripts/Text.lua", source)) << "the same script as text loads";
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
@@ -73,16 +74,59 @@ struct ExecArrays
     ::_exit(127);
 }
 
-// Reads both pipes until both are closed or the deadline passes; false on the deadline.
-bool ReadUntilClosed(int out, int err, std::string& outText, std::string& errText, Clock::time_point deadline)
+// The run's signal: due once the text has shown, sent when due.
+class PlannedSignal
+{
+public:
+    PlannedSignal(const ProgramRun& run, pid_t child) : m_run(run), m_child(child) {}
+
+    // The time to wake for the signal, or the deadline when that comes first or no signal is due.
+    Clock::time_point WakeBefore(Clock::time_point deadline) const
+    {
+        return m_due && !m_sent && *m_due < deadline ? *m_due : deadline;
+    }
+
+    void Step(const std::string& outText, const std::string& errText)
+    {
+        if (m_run.signal == 0 || m_sent) return;
+        const auto shown = [this](const std::string& text)
+        { return text.find(m_run.signalAfterText) != std::string::npos; };
+        if (!m_due && (shown(outText) || shown(errText)))
+            m_due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(m_run.signalDelaySeconds));
+        if (m_due && Clock::now() >= *m_due)
+        {
+            ::kill(m_child, m_run.signal);
+            m_sent = Clock::now();
+        }
+    }
+
+    double SecondsSinceSent() const
+    {
+        return m_sent ? std::chrono::duration<double>(Clock::now() - *m_sent).count() : -1.0;
+    }
+
+private:
+    const ProgramRun& m_run;
+    pid_t m_child;
+    std::optional<Clock::time_point> m_due;
+    std::optional<Clock::time_point> m_sent;
+};
+
+// Reads both pipes until both are closed or the deadline passes (sending the planned signal when it is due);
+// false on the deadline.
+bool ReadUntilClosed(int out, int err, std::string& outText, std::string& errText, Clock::time_point deadline,
+                     PlannedSignal& signal)
 {
     pollfd fds[] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
     std::string* texts[] = {&outText, &errText};
     while (fds[0].fd >= 0 || fds[1].fd >= 0)
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        if (::poll(fds, 2, static_cast<int>(left)) < 0 && errno != EINTR) return false;
+        signal.Step(outText, errText);
+        if (Clock::now() >= deadline) return false;
+        const auto wake = signal.WakeBefore(deadline);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Clock::now()).count();
+        if (::poll(fds, 2, static_cast<int>(std::max<long long>(left, 0))) < 0 && errno != EINTR) return false;
         for (size_t i = 0; i < 2; ++i)
         {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -133,8 +177,11 @@ ProgramResult RunProgram(const ProgramRun& run)
         const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                  std::chrono::duration<double>(run.timeoutSeconds));
         int status = 0;
-        const bool ended = ReadUntilClosed(out[0], err[0], result.standardOutput, result.standardError, deadline) &&
-                           WaitUntil(child, status, deadline);
+        PlannedSignal signal(run, child);
+        const bool ended =
+            ReadUntilClosed(out[0], err[0], result.standardOutput, result.standardError, deadline, signal) &&
+            WaitUntil(child, status, deadline);
+        result.secondsAfterSignal = signal.SecondsSinceSent();
         if (!ended)
         {
             result.timedOut = true;

@@ -31,6 +31,11 @@ struct ProgramRun
     // Standard error goes into the pipe of standard output, as "2>&1" sends it, so that the two keep the order
     // in which the program wrote them; the result's standard error then stays empty.
     bool errorIntoOutput = false;
+    // When set, this signal goes to the child (as a user's Ctrl-C or a service manager would send it) once either
+    // of its streams has shown the text and the delay has passed after that.
+    int signal = 0;
+    std::string signalAfterText;
+    double signalDelaySeconds = 0.0;
 };
 
 struct ProgramResult
@@ -39,6 +44,8 @@ struct ProgramResult
     bool timedOut = false;
     std::string standardOutput;
     std::string standardError;
+    // How long the child took to end after the signal went; negative when no signal went.
+    double secondsAfterSignal = -1.0;
 };
 
 // Runs the program to its end (or its time-out) and always reaps it.

@@ -224,6 +224,16 @@ const ReadCase kReadCases[] = {
      [](const CGeneral& g) { EXPECT_FLOAT_EQ(g.GetMinimumFrameTime(), 1.0f / 120.1f); }},
     {"a negative FPS is no cap", "[Test Info]\nFPS=-30\nTestClient=1\n",
      [](const CGeneral& g) { EXPECT_FLOAT_EQ(g.GetMinimumFrameTime(), 1.0f / 120.1f); }},
+    {"the script instruction limit is read", "ScriptInstructionLimit=5000\n",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, 5000u); }},
+    {"no script instruction limit gives the default", "",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit); }},
+    {"a script instruction limit of 0 keeps the default", "ScriptInstructionLimit=0\n",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit); }},
+    {"a negative script instruction limit keeps the default", "ScriptInstructionLimit=-5\n",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit); }},
+    {"a script instruction limit that is no number keeps the default", "ScriptInstructionLimit=none\n",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit); }},
 };
 
 TEST_F(GeneralIniTest, ReadsEachKeyByItsRules)
