@@ -104,6 +104,8 @@ public:
     static constexpr uint8_t kSkillStageEnd = 3;
     // The action kind of the skills whose hold does not run out with the charge time.
     static constexpr uint8_t kActionKindEndlessHold = 8;
+    // The action type of the skills that are aimed.
+    static constexpr uint8_t kActionTypeAimed = 4;
     // Actions of types 2, 5 and 8 are cast in stages.
     static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The yaw that a delayed action carries when it leaves the character's facing as it is.
