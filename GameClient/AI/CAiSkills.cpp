@@ -39,9 +39,6 @@ constexpr int32_t kKindStates[CAi::kActionKindCount] = {FSMSTATES_ATTACK,      F
 constexpr int32_t kKindRunaway = 2;
 constexpr uint8_t kStanceNoTurn = 2;
 constexpr uint8_t kStanceNoApproach = 3;
-constexpr uint8_t kDefenseSuperArmour = 2;
-constexpr uint8_t kDefenseInvincible = 3;
-constexpr uint8_t kDefenceUnbroken = 4;
 constexpr float kMillisecond = 0.001f;
 constexpr float kEscapeSkillArmourSeconds = 0.5f;
 constexpr float kEscapeDamageSeconds = 0.5f;
@@ -476,19 +473,19 @@ void CAi::CountEscapeHit(float hits)
     m_fEscapeCounter = RandomFloatRange(0.0f, threshold / 2.0f);
     if (OS::Rand() % 10000 >= m_settings.escapeChance) return;
     const float defenceSeconds = static_cast<float>(m_settings.escapeValue) * kMillisecond;
-    const bool unbroken = m_pOwner->m_byDefenseTypeState == kDefenceUnbroken;
+    const bool unbroken = m_pOwner->m_byDefenseTypeState == CMoverEx::kDefenceStateUnbroken;
     switch (m_settings.escapeKind)
     {
     case FSMVAR_ESCAPE_TYPE_SUPERAMMOR:
-        if (unbroken) m_pOwner->SetDefenseType(kDefenseSuperArmour, defenceSeconds);
+        if (unbroken) m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeSuperArmour, defenceSeconds);
         if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_INVINCIBLE:
-        m_pOwner->SetDefenseType(kDefenseInvincible, defenceSeconds);
+        m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeInvincible, defenceSeconds);
         if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_SKILL:
-        if (unbroken) m_pOwner->SetDefenseType(kDefenseSuperArmour, kEscapeSkillArmourSeconds);
+        if (unbroken) m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeSuperArmour, kEscapeSkillArmourSeconds);
         m_pOwner->SetCurSkillTableIdx(static_cast<uint32_t>(m_settings.escapeValue));
         m_pOwner->ActionAttack();
         break;

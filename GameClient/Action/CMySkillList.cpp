@@ -121,13 +121,11 @@ void CMySkillList::ForgetMover(const CMover* mover)
     const uint32_t id = mover->GetID();
     for (const std::unique_ptr<PendingTrapJudgment>& trap : m_vecPendingTrap)
     {
-        if (trap->nAttackerId == id)
-            trap->nAttackerId = kNoMoverId;
+        if (trap->nAttackerId == id) trap->nAttackerId = kNoObjectID;
     }
     for (const std::unique_ptr<PendingSummon>& summon : m_vecPendingSummon)
     {
-        if (summon->nSummonerId == id)
-            summon->nSummonerId = kNoMoverId;
+        if (summon->nSummonerId == id) summon->nSummonerId = kNoObjectID;
     }
     std::erase_if(m_vecPendingTrapHit, [id](const std::unique_ptr<PendingTrapHit>& hit) { return hit->nAttackerId == id; });
 }

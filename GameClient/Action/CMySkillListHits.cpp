@@ -31,7 +31,6 @@ constexpr uint16_t kAttributeTextBase = 48330;
 constexpr int32_t kChatOutgoingDamage = 5;
 constexpr int32_t kChatIncomingDamage = 6;
 constexpr uint8_t kDamageFlagPushed = 0x08;
-constexpr uint8_t kDefenceSuperArmour = 2;
 constexpr uint8_t kSkillKindKeepsArmour = 9;
 constexpr uint8_t kSkillOptionSuperArmour = 6;
 
@@ -148,7 +147,7 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     g_bAttackTargetDamageFlag[at] |= kDamageFlagPushed;
     g_byDefenceType[at] = target.GetDefenseType();
     g_fCurSuperArmorGage[at] = target.GetCurSuperArmorGage();
-    if (g_byDefenceType[at] != kDefenceSuperArmour || target.GetMaxSuperArmorGage() <= 0.0f ||
+    if (g_byDefenceType[at] != CMoverEx::kDefenceTypeSuperArmour || target.GetMaxSuperArmorGage() <= 0.0f ||
         target.GetCurSuperArmorGage() <= 0.0f)
         return v;
     const tb_Skill* row = FindSkillRow(skillId);
@@ -235,7 +234,7 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     // A hit that breaks the super armour or meets a guard is always shown; an unshown one still plays its
     // effect unless the effects are kept to a minimum.
     const bool broken = target.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f &&
-                        target.GetDefenseType() == kDefenceSuperArmour;
+                        target.GetDefenseType() == CMoverEx::kDefenceTypeSuperArmour;
     const bool blocked = target.GetDefenseType() == 1 && (hitType == 2 || hitType == 4);
     const bool shown = show || broken || blocked || target.IsMyPlayer();
     const CGeneral* general = CGeneral::GetInstance();

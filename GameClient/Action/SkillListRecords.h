@@ -3,12 +3,10 @@
 // trap judgments, repeated summons and trap hits. The work names its character by object id (looked up again
 // when it runs) and holds a reference on its trigger, so neither can vanish under it between frames.
 #include "GameClient/Action/ActionTrigger.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
-
-// The character of a pending record that has gone.
-inline constexpr uint32_t kNoMoverId = 0xFFFFFFFFu;
 
 struct CoolTimeEntry
 {
@@ -28,8 +26,8 @@ struct CoolTimeEntry
 
 struct PendingTrapJudgment
 {
-    // kNoMoverId once the attacker is gone: the entry is then counted down without running.
-    uint32_t nAttackerId = kNoMoverId;
+    // kNoObjectID once the attacker is gone: the entry is then counted down without running.
+    uint32_t nAttackerId = kNoObjectID;
     // An attack judgment.
     VSmartPtr<ActionTrigger> spTrigger;
     float fElapsed = 0.0f;
@@ -43,7 +41,7 @@ struct PendingTrapJudgment
 
 struct PendingSummon
 {
-    uint32_t nSummonerId = kNoMoverId;
+    uint32_t nSummonerId = kNoObjectID;
     // A summon-monster trigger.
     VSmartPtr<ActionTrigger> spTrigger;
     float fElapsed = 0.0f;
@@ -53,7 +51,7 @@ struct PendingSummon
 
 struct PendingTrapHit
 {
-    uint32_t nAttackerId = kNoMoverId;
+    uint32_t nAttackerId = kNoObjectID;
     // The attack judgment that hit (its follow-ups run from the same action).
     VSmartPtr<ActionTrigger> spTrigger;
     hkvVec3 vPosition{0.0f, 0.0f, 0.0f};

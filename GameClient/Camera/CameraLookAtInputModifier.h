@@ -66,7 +66,6 @@ public:
     // The eye stops this far in front of an obstacle.
     static constexpr float kPullStep = 25.0f;
     static constexpr float kFadedFurnitureAlpha = 0.5f;
-    static constexpr int32_t kPersonalRoomMazeType = 6;
     static constexpr float kClosedGateAlpha = 0.01f;
     static constexpr float kOpenedGateAlpha = 0.3f;
     // The gate model's flag that stops cameras.

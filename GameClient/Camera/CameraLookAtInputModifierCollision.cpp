@@ -25,7 +25,7 @@ namespace
 {
 bool InPersonalRoom()
 {
-    return GameWorldManager::GetInstance().GetCurrentMazeType() == CameraLookAtInputModifier::kPersonalRoomMazeType;
+    return GameWorldManager::GetInstance().GetCurrentMazeType() == GameWorldManager::kMyRoomMazeType;
 }
 
 // Without the room's furnishing layer every piece of furniture fades; with it, only those it marks for fading.

@@ -25,6 +25,7 @@ public:
     static constexpr uint8_t kObjectTypeMonster = 2;
     static constexpr uint8_t kGradeBoss = 4;
     static constexpr uint8_t kKindBreakable = 1;
+    static constexpr uint8_t kKindDefensiveWeapon = 5;
     // A monster that no summon trigger made.
     static constexpr int32_t kNoSummonKind = -1;
     // Monsters of movement types 4 and 5 do their own turning: facing requests and the look-at leave them alone,

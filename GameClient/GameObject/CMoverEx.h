@@ -104,6 +104,8 @@ public:
     static constexpr uint8_t kSkillStageEnd = 3;
     // The action kind of the skills whose hold does not run out with the charge time.
     static constexpr uint8_t kActionKindEndlessHold = 8;
+    // The action type of the skills that are aimed.
+    static constexpr uint8_t kActionTypeAimed = 4;
     // Actions of types 2, 5 and 8 are cast in stages.
     static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The yaw that a delayed action carries when it leaves the character's facing as it is.
@@ -537,7 +539,10 @@ public:
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
-    // Kinds 6, 7 and 8 fade the weapon's main entities, its sub entity or both; any other kind fades the body.
+    // The weapon's fade kinds fade its main entities, its sub entity or both; any other kind fades the body.
+    static constexpr int32_t kFadeWeaponMain = 6;
+    static constexpr int32_t kFadeWeaponSub = 7;
+    static constexpr int32_t kFadeWeaponBoth = 8;
     void SetAlphaFade(float from, float to, float duration, int32_t kind);
     void UpdateAlphaFade(float dt);
     // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and

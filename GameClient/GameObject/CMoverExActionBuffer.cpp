@@ -215,18 +215,15 @@ int32_t ProcessUserData(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     constexpr int32_t kFadeBody = 1;
-    constexpr int32_t kFadeWeaponMain = 6;
-    constexpr int32_t kFadeWeaponSub = 7;
-    constexpr int32_t kFadeWeaponBoth = 8;
     if (mover.IsInvisibleMode4()) return 1;
     if (const auto* trigger = static_cast<const AlphaBlendingTrigger*>(entry.pTrigger))
     {
         const float duration = trigger->m_fEnd - trigger->m_fStart;
         if (trigger->m_bFadeA || trigger->m_bFadeB)
         {
-            const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? kFadeWeaponBoth
-                                 : trigger->m_bFadeA                    ? kFadeWeaponMain
-                                                                        : kFadeWeaponSub;
+            const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? CMoverEx::kFadeWeaponBoth
+                                 : trigger->m_bFadeA                    ? CMoverEx::kFadeWeaponMain
+                                                                        : CMoverEx::kFadeWeaponSub;
             mover.SetAlphaFade(trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
             return 1;
         }

@@ -13,9 +13,6 @@
 
 namespace
 {
-constexpr int32_t kFadeWeaponMain = 6;
-constexpr int32_t kFadeWeaponSub = 7;
-constexpr int32_t kFadeWeaponBoth = 8;
 constexpr int32_t kFadeSummon = 2;
 constexpr int32_t kFadeInvisible = 4;
 // The shader flag of a transparent character, and the key under which its fade kind is kept.

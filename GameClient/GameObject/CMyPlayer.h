@@ -262,7 +262,6 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    static constexpr uint32_t kNoLockOnTarget = 0xFFFFFFFFu;
     // In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
     // through the targets locked since; with every target in reach locked the mode switches off.
     void SetLockOnMode(uint8_t mode);
@@ -279,7 +278,7 @@ public:
     // The main camera's pitch in degrees, up positive.
     float GetCameraPitch() const;
     uint8_t m_lockOnMode = 0;
-    uint32_t m_lockOnTargetId = kNoLockOnTarget;
+    uint32_t m_lockOnTargetId = kNoObjectID;
     std::vector<uint32_t> m_visitedLockOn;
 
     bool IsInZombieList(uint32_t objectId) const;
@@ -294,7 +293,7 @@ public:
     void ReleaseTrackedMover(uint32_t objectId);
     std::vector<uint32_t> m_zombieList;
     std::vector<uint32_t> m_outList;
-    uint32_t m_trackedMoverId = kNoLockOnTarget;
+    uint32_t m_trackedMoverId = kNoObjectID;
     // ---- end lock-on and players out of view ----
 
     // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent

@@ -46,7 +46,6 @@ constexpr uint16_t kPollenFullyGrown = 34028;
 constexpr int32_t kPollenGrowthLimit = 100;
 constexpr size_t kPollenHelperLimit = 5;
 constexpr int32_t kFlowerpotDialogType = 75;
-constexpr uint8_t kSightCheckedKind = 1;
 constexpr uint16_t kSocialItemFull = 23004;
 
 constexpr uint16_t kPlantingPopup = 34006;
@@ -216,7 +215,8 @@ bool CMyPlayer::UseNearbyInteractiveObject()
     if (!object || IsStatus(OBJ_STATUS_DIE) || IsStatus(OBJ_STATUS_DEATH)) return false;
     VInterActionBox* box = object->GetBox();
     if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
-    if (object->GetInteractionKind() == kSightCheckedKind && !object->IsVisibleFromMyPlayer()) return false;
+    if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object->IsVisibleFromMyPlayer())
+        return false;
     if (box->CheckState(VInterActionBox::kEventStateFinished) || box->IsBoxState(VInterActionBox::kBoxStateClosed))
         return false;
     if (object->GetRunLimit() >= 1 && box->GetRemainingRuns() <= 0) return false;

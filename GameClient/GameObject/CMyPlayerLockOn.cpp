@@ -46,7 +46,7 @@ bool IsLockableMonster(const CMonster& monster)
 CMoverEx* CMyPlayer::GetLockOnTarget() const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects || m_lockOnTargetId == kNoLockOnTarget) return nullptr;
+    if (!objects || m_lockOnTargetId == kNoObjectID) return nullptr;
     return dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_lockOnTargetId));
 }
 
@@ -121,7 +121,7 @@ bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const
 // The target wears the player's targeting mark while it is locked.
 void CMyPlayer::SetLockOnTarget(CMoverEx* target)
 {
-    const uint32_t id = target ? target->GetID() : kNoLockOnTarget;
+    const uint32_t id = target ? target->GetID() : kNoObjectID;
     if (id == m_lockOnTargetId && (!target || target->m_bTargetingMark)) return;
     if (CMoverEx* previous = id == m_lockOnTargetId ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
     m_lockOnTargetId = id;

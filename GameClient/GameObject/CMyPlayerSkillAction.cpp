@@ -23,7 +23,6 @@
 
 namespace
 {
-constexpr uint8_t kAimedActionType = 4;
 constexpr int32_t kAimSensitivityDivisor = 4;
 constexpr float kSkillMoveReportSquared = 100.0f;
 // The aimed skill pulls the camera back and looks at the player's front from slightly above.
@@ -77,9 +76,9 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find(); hud && skill) ShowSkillOnHud(*hud, *skill);
     m_skillStartPosition = GetPosition();
     m_chargeGaugeShown = 0;
-    if (skill && GetActionType(skill) == kAimedActionType && !m_aimMode)
+    if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
         StartAimedSkill();
-    else if (skill && GetActionType(skill) != kAimedActionType)
+    else if (skill && GetActionType(skill) != kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
     return started;
 }

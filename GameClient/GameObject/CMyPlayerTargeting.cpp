@@ -31,7 +31,6 @@
 namespace
 {
 constexpr float kScreenRayLength = 2000.0f;
-constexpr uint8_t kActionTypeAimed = 4;
 constexpr const char* kTargetPointMarker = "FXs/Character/PC_B/EF_PC_B_B_Skill_SoulViper_01_marker_00.vpfx";
 constexpr uint32_t kMarkerVisibility = 32;
 constexpr float kAimCheckSeconds = 0.05f;

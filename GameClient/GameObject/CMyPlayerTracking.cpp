@@ -63,10 +63,10 @@ void CMyPlayer::RemoveFromOutList(uint32_t objectId)
 void CMyPlayer::ClearOutList()
 {
     m_outList.clear();
-    m_trackedMoverId = kNoLockOnTarget;
+    m_trackedMoverId = kNoObjectID;
 }
 
 void CMyPlayer::ReleaseTrackedMover(uint32_t objectId)
 {
-    if (m_trackedMoverId != kNoLockOnTarget && m_trackedMoverId == objectId) m_trackedMoverId = kNoLockOnTarget;
+    if (m_trackedMoverId != kNoObjectID && m_trackedMoverId == objectId) m_trackedMoverId = kNoObjectID;
 }

@@ -39,9 +39,9 @@ public:
     static constexpr int32_t kPlateTextKind = 3;
     // The height the plate floats at above the NPC.
     static constexpr float kPlateHeight = 160.0f;
-    // Base parts and item types of the NPC's model parts: the body, and the two parts beside it.
+    // Base parts and item types of the NPC's model parts: the body (of the base parts' body item type), and the two
+    // parts beside it.
     static constexpr uint8_t kBodyPart = 3;
-    static constexpr uint8_t kBodyItemType = 8;
     static constexpr uint8_t kFourthPart = 4;
     static constexpr uint8_t kFourthItemType = 6;
     static constexpr uint8_t kFifthPart = 5;

@@ -69,7 +69,7 @@ void CNpc::CreateNamePlate()
 void CNpc::LoadParts()
 {
     if (!m_pNpcRow) return;
-    ChangeNpcPart(m_pNpcRow->partsId, kBodyPart, kBodyItemType);
+    ChangeNpcPart(m_pNpcRow->partsId, kBodyPart, kBasePartBodyItemType);
     if (m_pNpcRow->extraPartsIds[0] != 0) ChangeNpcPart(m_pNpcRow->extraPartsIds[0], kFourthPart, kFourthItemType);
     if (m_pNpcRow->extraPartsIds[1] != 0) ChangeNpcPart(m_pNpcRow->extraPartsIds[1], kFifthPart, kFifthItemType);
 }
@@ -81,7 +81,7 @@ bool CNpc::ChangeNpcPart(uint32_t partsId, uint8_t basePart, uint8_t itemType)
     CItem* part = DressBasePart(*this, basePart, itemType, partsId, WideToStdString(row->modelPath.c_str()),
                                 WideToStdString(row->animationPath.c_str()));
     if (!part) return false;
-    if (VisBaseEntity_cl* entity = itemType == kBodyItemType ? nullptr : part->GetEntity())
+    if (VisBaseEntity_cl* entity = itemType == kBasePartBodyItemType ? nullptr : part->GetEntity())
         InterActionManager::GetInstance().AddEntity(entity, kInteractionNpcKind);
     return true;
 }

@@ -33,7 +33,6 @@
 namespace
 {
 constexpr int32_t kOutGameRowOffset = 100;
-constexpr uint8_t kKindDefensiveWeapon = 5;
 constexpr uint8_t kKindLocalAi = 9;
 constexpr uint8_t kDisplayFarClip = 0x20;
 constexpr int32_t kMeshCategoryLocalPlayer = 2;
@@ -254,7 +253,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
         if (const tb_Monster_script* script = tables->FindMonsterScript(fields.scriptId))
             shownName = WideToStdString(script->name.c_str());
     CMonster* monster = CreateWorldEntity<CMonster>(
-        fields.kind == kKindDefensiveWeapon ? "CDefensiveWeaponObject" : "CMonster", position, objectId);
+        fields.kind == CMonster::kKindDefensiveWeapon ? "CDefensiveWeaponObject" : "CMonster", position, objectId);
     if (!monster) return nullptr;
     // The reference held here lets a refused monster go again with nothing left behind.
     VSmartPtr<CMonster> hold = monster;

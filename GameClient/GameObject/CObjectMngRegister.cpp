@@ -49,7 +49,6 @@ constexpr uint8_t kSpawnYawMode = 2;
 constexpr uint8_t kInfoYawMode = 0;
 // The supporter's shown name "<monster>(<supporter>)" fits this many wide characters with its terminator.
 constexpr size_t kSupporterNameCapacity = 128;
-constexpr uint32_t kNoOwner = 0xFFFFFFFFu;
 constexpr int32_t kSummonAutoWord = 6;
 constexpr size_t kPartNameCapacity = 260;
 
@@ -177,7 +176,7 @@ CMonster* CObjectMng::CreateMonsterFromInfo(const STMonsterInOutInfo& record)
         CreateMonster(r.position, r.objectId, r.tableId, nullptr, objectKey.empty() ? nullptr : objectKey.c_str());
     if (!monster) return nullptr;
     ApplyMonsterInfo(*monster, record);
-    if (r.ownerId != kNoOwner && GetMoverObject(r.ownerId)) AnnounceCompanySummon(r.ownerId, r.objectId);
+    if (r.ownerId != kNoObjectID && GetMoverObject(r.ownerId)) AnnounceCompanySummon(r.ownerId, r.objectId);
     ShowTargetPlates(*monster);
     // A supporter gets its icon from the supporters' list.
     if (monster->GetMonsterKind() != kSupporterKind) CMapDataManager::GetInstance().AddMapIcon(*monster);
@@ -208,7 +207,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     monster.SetCurSuperArmorGage(r.curSuperArmor);
     monster.m_iStartMotion = r.motion;
     monster.m_fTimerValue = r.timerValue;
-    if (r.ownerId != kNoOwner)
+    if (r.ownerId != kNoObjectID)
         if (CMover* owner = GetMoverObject(r.ownerId))
         {
             monster.m_uSummonOwnerID = r.ownerId;

@@ -543,7 +543,7 @@ private:
     bool m_onTransport = false;
     float m_fTransportPause = 0.0f;
     bool m_hasVehicle = false;
-    uint32_t m_rideMonsterId = 0xFFFFFFFFu;
+    uint32_t m_rideMonsterId = kNoObjectID;
     bool m_rideFadePlayer = false;
     uint8_t m_shopState = 0;
     std::u16string m_shopTitle;

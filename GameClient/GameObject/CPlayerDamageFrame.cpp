@@ -9,9 +9,10 @@
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/eActionBufferKind.h"
-#include "GameClient/GameObject/DamageFrameSupport.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/DamageFrameSupport.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -29,8 +30,6 @@ namespace
 {
 constexpr uint8_t kRecordCardSkill = 2;
 constexpr int32_t kTargetKindSelf = 1;
-constexpr uint8_t kImmuneDefence = 3;
-constexpr uint8_t kDefensiveWeaponKind = 5;
 
 // The local player's class keeps the files of all three world kinds loaded, and a judgment of any of them counts.
 const AttackJudgmentTrigger* FindJudgment(const CPlayer& player, int32_t number)
@@ -88,8 +87,8 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
             const bool onSelf = IsMyPlayer() && event->m_nTargetKind == kTargetKindSelf;
             CMover& listener = onSelf ? static_cast<CMover&>(*this) : *target;
             listener.AddActionBuffer(DamageFrame::HitSoundEntry(*event, *this, strong));
-            if (retargets && target != this && target->GetDefenseType() != kImmuneDefence &&
-                target->m_byMonsterKind != kDefensiveWeaponKind)
+            if (retargets && target != this && target->GetDefenseType() != kDefenceTypeInvincible &&
+                target->m_byMonsterKind != CMonster::kKindDefensiveWeapon)
                 SetTargetID(target->GetID());
         }
         if (retargets)

@@ -1,6 +1,8 @@
 #pragma once
 // One hit on one target as the server's attack results carry it and the local skill code fills it: 86 bytes,
 // packed, little-endian. The bytes no character code reads are kept so that the layout stays whole.
+#include "GameClient/GameObject/ObjectIdentity.h"
+
 #include <array>
 #include <cstdint>
 
@@ -23,7 +25,7 @@ struct HitResult
     // The defence type that leaves the character's own.
     static constexpr uint8_t kKeepDefenceType = 4;
 
-    uint32_t dwAttackerID = 0xFFFFFFFFu;
+    uint32_t dwAttackerID = kNoObjectID;
     uint8_t byReactionType = 0;
     uint8_t byHitGrade = 0;
     uint8_t byReactionPower = 0;

@@ -7,10 +7,10 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 
 namespace
 {
-constexpr int32_t kAutoMatchingDialog = 79;
 }
 
 CForceMgr& CForceMgr::GetInstance()
@@ -60,7 +60,8 @@ bool CForceMgr::CurrentDistrictAllowsForce()
 bool CForceMgr::IsAutoMatchingOpen()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* window = panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(kAutoMatchingDialog) : nullptr;
+    const auto* window =
+        panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(ForceAutoMatchingDialog_cl::kDialogType) : nullptr;
     return window && window->IsOpen();
 }
 

@@ -10,6 +10,10 @@ class CServerOptionManager
 {
 public:
     static constexpr int32_t kOptionCount = 14;
+    // The options the program asks for: the character select's second password, the cash shop, the exchange.
+    static constexpr int32_t kPasswordOption = 1;
+    static constexpr int32_t kCashShopOption = 4;
+    static constexpr int32_t kExchangeOption = 11;
 
     virtual ~CServerOptionManager() = default;
 

@@ -2,6 +2,8 @@
 // The monsters other characters summon, pooled per summoner class and summon id: at most 20 per id, the oldest
 // reused once it has stood a second. The local player's summons are created plainly. Slots name their summoner
 // and monster by object id; the object manager owns the monsters.
+#include "GameClient/GameObject/ObjectIdentity.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +36,8 @@ public:
 private:
     struct SummonSlot
     {
-        uint32_t summonerId = 0xFFFFFFFFu;
-        uint32_t monsterId = 0xFFFFFFFFu;
+        uint32_t summonerId = kNoObjectID;
+        uint32_t monsterId = kNoObjectID;
         int32_t summonId = 0;
         float time = 0.0f;
     };

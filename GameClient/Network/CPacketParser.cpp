@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisProfiling.h"
 
@@ -33,7 +34,7 @@ CPacketParser& CPacketParser::GetInstance()
 
 void CPacketParser::Update(float seconds)
 {
-    VisProfiling_cl::StartElementProfiling(kProfilePacketProcess);
+    VisProfiling_cl::StartElementProfiling(ProfilingId::kPacketProcess);
     m_latencyAccumulator += seconds;
     if (static_cast<float>(m_latencyMs) <= m_latencyAccumulator * 1000.0f)
     {
@@ -42,7 +43,7 @@ void CPacketParser::Update(float seconds)
             m_socket.Process();
         m_packetBuffer.Update(seconds, m_socket);
     }
-    VisProfiling_cl::StopElementProfiling(kProfilePacketProcess);
+    VisProfiling_cl::StopElementProfiling(ProfilingId::kPacketProcess);
 }
 
 void CPacketParser::Clear()

@@ -14,7 +14,6 @@ struct STMyCharInfoEx;
 class CPacketParser
 {
 public:
-    static constexpr int32_t kProfilePacketProcess = 1302;
     static constexpr uint8_t kMazeKindOpenWorld = 6; // a maze record of this kind plays like a district
 
     // Initialises the socket on the placeholder address; the real one comes with Connect.

@@ -5,6 +5,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/Table/MD5HexString.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
@@ -24,9 +25,6 @@ constexpr uint8_t kSubKeepAlive = 5;
 constexpr uint8_t kSubHeartbeat = 6;
 constexpr uint8_t kHoldMain = 0;
 constexpr uint8_t kHoldSub = 0;
-constexpr int32_t kProfilePacketBase = 1302;
-constexpr int32_t kProfileOtherMains = 1354;
-constexpr uint8_t kLastProfiledMain = 51;
 constexpr size_t kLogLineSize = 512;
 constexpr uint16_t kDisconnectTextId = 49613;
 constexpr int32_t kDisconnectBoxId = -1;
@@ -207,7 +205,7 @@ bool CQMSocket::OnPacket(XPacket& packet)
     RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
     const uint8_t main = packet.GetMainCmd();
     const uint8_t sub = packet.GetSubCmd();
-    const int32_t element = main <= kLastProfiledMain ? kProfilePacketBase + main : kProfileOtherMains;
+    const int32_t element = ProfilingId::PacketParseElement(main);
     VisProfiling_cl::StartElementProfiling(element);
     hub.SetCurrentPacket(&packet);
     if (packet.IsErrorReply())

@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr int32_t kNpcBusyMotionClass = 3;
 constexpr uint8_t kVacuumClickInteraction = 2;
 constexpr uint16_t kInteractionRefusedPopup = 52264;
 
@@ -117,7 +116,7 @@ void GameCommonScene::UpdateObjectPicking()
 
 void GameCommonScene::HoverNpc(CNpc& npc, int32_t previous)
 {
-    const bool busy = npc.GetMotionClass() == kNpcBusyMotionClass;
+    const bool busy = npc.GetMotionClass() == CNpc::kBusyMotionClass;
     if (busy) previous = -1;
     const bool outOfRange = DistanceToMyPlayer(npc.GetPosition()) > kPickRange;
     if (IdOf(npc) == previous)

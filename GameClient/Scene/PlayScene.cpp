@@ -68,7 +68,6 @@ constexpr CollisionGroupRow kNonCollidingGroups[] = {
 constexpr int32_t kPcRoomBoxToClose = 29105;
 // Containers whose contents the first entry asks for, in this order.
 constexpr uint8_t kFirstEntryInventories[] = {0, 3, 1, 2, 4, 13};
-constexpr int32_t kExchangeServerOption = 11;
 
 constexpr int32_t kMazeKindChaosAura = 2;
 constexpr int32_t kMazeKindDistrictLike = 5;
@@ -289,7 +288,8 @@ void PlayScene::InitOnFirstActivate()
     socket.send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
     socket.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{});
     socket.send_eSUB_CMD_FRIEND_RECRUIT_INFO();
-    const bool exchangeOn = CServerOptionManager::GetInstance().GetServerOption(kExchangeServerOption) != 0;
+    const bool exchangeOn =
+        CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kExchangeOption) != 0;
     const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);

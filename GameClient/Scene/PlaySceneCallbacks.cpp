@@ -17,6 +17,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -31,7 +32,6 @@ constexpr int32_t kConfirm = 0;
 constexpr int32_t kDecline = 1;
 
 constexpr int32_t kLeagueManagerDialog = 37;
-constexpr int32_t kForceAutoMatchingDialog = 79;
 constexpr uint16_t kPartyMatchingFollowUp = 20003;
 constexpr uint16_t kForceMatchingFollowUp = 60260;
 constexpr uint16_t kChannelNoticeText = 861;
@@ -276,7 +276,7 @@ PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
         if (MessageBoxDialog_cl* box = GetMessageBox())
             box->ReservePopup(force ? kForceMatchingFollowUp : kPartyMatchingFollowUp, MakeCloseAnswer(), 0, nullptr,
                               0);
-        CloseDialogIfOpen(force ? kForceAutoMatchingDialog : PartyAutoSearchDialog_cl::kDialogType);
+        CloseDialogIfOpen(force ? ForceAutoMatchingDialog_cl::kDialogType : PartyAutoSearchDialog_cl::kDialogType);
         return true;
     };
 }

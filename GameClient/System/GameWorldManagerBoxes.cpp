@@ -29,7 +29,6 @@ constexpr uint16_t kMemberInRaidPopup = 55036;
 constexpr uint16_t kSafeAreaEnterText = 40120;
 constexpr uint16_t kSafeAreaLeaveText = 40121;
 constexpr float kSafeAreaNoticeDelay = 1.0f;
-constexpr int32_t kOpenWorldMazeType = 6;
 
 // The tutorial dialog counts the tutorial maze's moments the player reaches.
 void ReportTutorialStage(int32_t kind, int32_t boxId)
@@ -71,7 +70,7 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     {
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         const WorldMazeRow* row = GetMazeRow();
-        const bool maze = world.m_zoneKind == kMaze && !(row && row->mazeType == kOpenWorldMazeType);
+        const bool maze = world.m_zoneKind == kMaze && !(row && row->mazeType == CPacketParser::kMazeKindOpenWorld);
         static_cast<VGamePlugInQueryData*>(data)->m_answer = maze ? 1 : 0;
     }
     else if (sender == &plugin.OnCollisionEventObjectCallBack)

@@ -1,5 +1,6 @@
 #include "GameClient/System/GlobalKeyCommands.h"
 
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/IGlobalKeyHost.h"
 
@@ -65,8 +66,6 @@ constexpr uint32_t kTextRoomNotHere = 29063;
 constexpr uint32_t kTextAlreadyInRoom = 58247;
 constexpr int32_t kHelpUIMode = 103;
 constexpr int32_t kHelpWorldMap = 320;
-constexpr int32_t kServerOptionCashShop = 4;
-constexpr int32_t kServerOptionExchange = 11;
 constexpr int32_t kMazeKindRoomWorld = 6;
 constexpr int32_t kMazeKindPlayerInput = 1;
 constexpr int32_t kCameraModeLocked = 1;
@@ -321,7 +320,7 @@ void GlobalKeyCommands::ToggleSoulMetry()
 void GlobalKeyCommands::ToggleExchange()
 {
     if (m_host.HasPlayer() && m_host.IsPlayerExchangeBlocked()) return;
-    if (m_host.GetServerOption(kServerOptionExchange) == 0) return;
+    if (m_host.GetServerOption(CServerOptionManager::kExchangeOption) == 0) return;
     if (ZoneTestPasses())
         m_host.ToggleDialog(kDialogExchange, false);
     else
@@ -375,7 +374,8 @@ void GlobalKeyCommands::ToggleKeyHelp()
 
 void GlobalKeyCommands::OpenCashShop()
 {
-    if (m_host.GetServerOption(kServerOptionCashShop) == 0 || m_host.IsDialogShown(kDialogNpcTalk)) return;
+    if (m_host.GetServerOption(CServerOptionManager::kCashShopOption) == 0 || m_host.IsDialogShown(kDialogNpcTalk))
+        return;
     if (!ZoneTestPasses())
     {
         m_host.OpenPopup(kPopupNotHere, nullptr);

@@ -260,8 +260,8 @@ TEST_F(CMySkillListTest, ForgottenMoversLoseTheirWorkAndReleaseAllDropsEverythin
     }
     skills.ForgetMover(&attacker);
     ASSERT_EQ(skills.m_vecPendingTrap.size(), 1u);
-    EXPECT_EQ(skills.m_vecPendingTrap[0]->nAttackerId, kNoMoverId);
-    EXPECT_EQ(skills.m_vecPendingSummon[0]->nSummonerId, kNoMoverId);
+    EXPECT_EQ(skills.m_vecPendingTrap[0]->nAttackerId, kNoObjectID);
+    EXPECT_EQ(skills.m_vecPendingSummon[0]->nSummonerId, kNoObjectID);
     ASSERT_EQ(skills.m_vecPendingTrapHit.size(), 1u);
     EXPECT_EQ(skills.m_vecPendingTrapHit[0]->nAttackerId, 43u);
 

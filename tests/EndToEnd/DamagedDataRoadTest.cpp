@@ -10,15 +10,13 @@
 
 namespace
 {
-using namespace Testing;
-
 TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInsteadOfLeavingItLoadingForEver)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineQuietIni);
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
     client.WriteAssetFile("GUI/LoadingContainer.gfx", "<movie width=\"1920\" height=\"1080\">\n<clip path=\"Loa");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ConsoleOnFailure console{result};
 
     ExpectExit(result, 255);
     EXPECT_TRUE(Contains(result, "ReadMovieFile>> Damaged movie description("));
@@ -31,11 +29,11 @@ TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInstea
 
 TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndTheFileKeepsWhatTheUserWrote)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=4294967297\r\n[Network Info]\r\nMODE=0\r\n"
                            "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
+    const Testing::ConsoleOnFailure console{result};
 
     ExpectExit(result, 0);
     EXPECT_EQ(Count(result, "ReadNumberText>> Value out of range in " + client.DataFile("General.ini") +
@@ -50,13 +48,13 @@ TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndT
 
 TEST(DamagedDataRoadTest, AGeneralIniThatIsNoIniFileIsNamedTheProgramStartsOnItsDefaultsAndLeavesTheFileAlone)
 {
-    SampleClient client;
+    Testing::SampleClient client;
     const std::string notIni = "My settings: fast, English, no server please.\n";
     client.WriteDataFile("General.ini", notIni);
     const std::string script =
         client.WriteDataFile("player.txt", "wait log \"ActivateScene(LoginScene) End...\" 30\nwait frames 30\nquit\n");
-    const ProgramResult result = client.Play(script, 60.0);
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(script, 60.0);
+    const Testing::ConsoleOnFailure console{result};
 
     ExpectExit(result, 0);
     EXPECT_EQ(Count(result, "ReadGeneralIni>> Not an INI file(" + client.DataFile("General.ini") +

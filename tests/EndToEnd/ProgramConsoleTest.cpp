@@ -17,8 +17,6 @@
 
 namespace
 {
-using namespace Testing;
-
 constexpr const char* kStopPrefix = "QMClient: start-up stopped: ";
 
 std::string ReadFile(const std::string& path)
@@ -30,7 +28,7 @@ std::string ReadFile(const std::string& path)
 }
 
 // The lines of standard error that tell why start-up stopped.
-std::vector<std::string> StopLines(const ProgramResult& result)
+std::vector<std::string> StopLines(const Testing::ProgramResult& result)
 {
     std::vector<std::string> lines;
     std::istringstream in(result.standardError);
@@ -70,15 +68,15 @@ private:
 
 TEST(ProgramConsoleTest, HelpPrintsTheCommandLineTheProgramAcceptsAndEndsWithExitCodeZeroBeforeAnythingStarts)
 {
-    const SampleClient client;
+    const Testing::SampleClient client;
     const std::string generalIni = ReadFile(client.DataFile("General.ini"));
     for (const char* help : {"--help", "-h"})
     {
         SCOPED_TRACE(help);
         // Without the request for help, this command line would start the client and write its language.
-        ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 30.0);
+        Testing::ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 30.0);
         run.arguments.push_back(help);
-        const ProgramResult result = RunProgram(run);
+        const Testing::ProgramResult result = RunProgram(run);
         ExpectExit(result, 0);
         for (const char* accepted :
              {"--language", "English", "German", "French", "Spanish", "Polish", "Italian", "--authCode", "--ip",
@@ -94,7 +92,7 @@ struct StopCase
     const char* name;
     std::vector<std::string> arguments;
     bool otherClientRuns;
-    std::function<void(const SampleClient&)> damage;
+    std::function<void(const Testing::SampleClient&)> damage;
     const char* reasonWord; // what the line names as the reason
 };
 
@@ -106,18 +104,18 @@ TEST(ProgramConsoleTest, EachStopOfStartUpSaysWhyInOneLineOnStandardErrorAndEnds
         {"a table that fails to load",
          {"--language", "English", "MultiExecuteClient:yes"},
          false,
-         [](const SampleClient& client) { client.WriteDataFile("Table/tb_Achievement.res", "not a table"); },
+         [](const Testing::SampleClient& client) { client.WriteDataFile("Table/tb_Achievement.res", "not a table"); },
          "table"},
     };
     for (const StopCase& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        const SampleClient client;
+        const Testing::SampleClient client;
         if (c.damage) c.damage(client);
-        ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 60.0);
+        Testing::ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 60.0);
         run.arguments = c.arguments;
         const auto other = c.otherClientRuns ? std::make_unique<OtherClient>() : nullptr;
-        const ProgramResult result = RunProgram(run);
+        const Testing::ProgramResult result = RunProgram(run);
         ExpectExit(result, 255);
         const std::vector<std::string> lines = StopLines(result);
         EXPECT_EQ(lines.size(), 1u) << result.standardError;
@@ -128,13 +126,13 @@ TEST(ProgramConsoleTest, EachStopOfStartUpSaysWhyInOneLineOnStandardErrorAndEnds
 
 TEST(ProgramConsoleTest, AScriptsPrintedLineStandsInItsPlaceAmongTheLogLinesWhenTheConsoleIsAPipe)
 {
-    const SampleClient client;
-    client.WriteGeneralIni(kOfflineQuietIni);
-    ProgramRun run =
+    const Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    Testing::ProgramRun run =
         client.PlayRun(client.WriteDataFile("player.txt", "wait log \"Play Scene ActivateScene >> End\" 60\nquit\n"));
     run.errorIntoOutput = true;
-    const ProgramResult result = RunProgram(run);
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = RunProgram(run);
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     // The play scene runs the main script's InitScript, which prints its line, and then logs that it ran it.
     const size_t printed = result.standardOutput.find("[script] InitScript: module CObjectMng *");

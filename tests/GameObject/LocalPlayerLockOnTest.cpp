@@ -89,7 +89,7 @@ TEST_F(LocalPlayerLockOnTest, TheNearestMonstersAreLockedInTurnAndCyclingWalksBa
     EXPECT_EQ(player.m_lockOnTargetId, 34u);
     player.SelectLockOnTarget(false);
     EXPECT_EQ(player.m_lockOnMode, 0) << "every target in reach visited: the mode switches off";
-    EXPECT_EQ(player.m_lockOnTargetId, CMyPlayer::kNoLockOnTarget);
+    EXPECT_EQ(player.m_lockOnTargetId, kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBeyondReachDropsTheLock)
@@ -111,7 +111,7 @@ TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
     MonsterAt(51, 100, 0);
     player.SetLockOnMode(1);
     EXPECT_EQ(player.m_lockOnMode, 0);
-    EXPECT_EQ(player.m_lockOnTargetId, CMyPlayer::kNoLockOnTarget);
+    EXPECT_EQ(player.m_lockOnTargetId, kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
@@ -172,7 +172,7 @@ TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)
     player.SelectLockOnTarget(false);
     ASSERT_EQ(player.m_lockOnTargetId, 32u);
     EXPECT_TRUE(objects.DestroyMonster(32));
-    EXPECT_EQ(player.m_lockOnTargetId, CMyPlayer::kNoLockOnTarget);
+    EXPECT_EQ(player.m_lockOnTargetId, kNoObjectID);
     EXPECT_EQ(player.m_visitedLockOn, (std::vector<uint32_t>{31}));
 }
 

@@ -1,5 +1,6 @@
 // An NPC in the world: its quest icon by episode status and kind and the icon's height by camera distance,
 // the dialogs it opened closing at the edge of its reach, and the NPC that is put back where it was placed.
+#include "GameClient/GameObject/BasePartModel.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -9,9 +10,9 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
-#include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -384,7 +385,7 @@ TEST_F(NpcTest, TheBodyPartBecomesTheMeshAndTheOtherPartsEntitiesTheMouseCanPick
     CEquipItem* equip = npc->GetEquip();
     ASSERT_NE(equip, nullptr);
     const CItem* body = equip->GetBaseEquipItem(CNpc::kBodyPart);
-    EXPECT_EQ(body->GetType(), CNpc::kBodyItemType);
+    EXPECT_EQ(body->GetType(), kBasePartBodyItemType);
     EXPECT_EQ(body->GetID(), kBodyPart);
     EXPECT_EQ(body->GetEntity(), nullptr) << "the body is the NPC's own mesh";
     const auto& picked = InterActionManager::GetInstance().GetEntities(CNpc::kInteractionNpcKind);

@@ -536,9 +536,8 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
 // off; ids that name no player or a plain monster change nothing.
 TEST_F(PlaySceneUpdateTest, TheWeaponRideMessagesSeatTheRiderAndLetItOff)
 {
-    constexpr uint8_t kDefensiveWeaponKind = 5;
     const Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(77), Testing::MonsterRow(78, kDefensiveWeaponKind)}}};
+        {.monsters = {Testing::MonsterRow(77), Testing::MonsterRow(78, CMonster::kKindDefensiveWeapon)}}};
     EnterDistrict(2);
     ASSERT_EQ(scene.ActivateScene(), 0);
     auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(objects->CreateMonster(hkvVec3(0, 0, 0), 41, 78, 0, 0));

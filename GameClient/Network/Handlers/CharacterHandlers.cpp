@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr uint16_t kPartyCutSceneWaitTitle = 49629;
 constexpr uint16_t kPartyCutSceneWaitText = 49628;
 constexpr int32_t kPartyMemberDiedWord = 7;
 constexpr int32_t kDeathChatKind = 4;
@@ -39,7 +38,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE(XPacket& packet)
     packet.Read(playing);
     if (packet.HasError() || !m_inGamePanel) return;
     if (playing != 0)
-        m_inGamePanel->StartWaitMessage(GetUIString(kPartyCutSceneWaitTitle), GetUIString(kPartyCutSceneWaitText));
+        m_inGamePanel->StartWaitMessage(GetUIString(InGamePanel_cl::kWaitMessageTitle),
+                                        GetUIString(kPartyCutSceneWaitText));
     else
         m_inGamePanel->EndWaitMessage();
 }

@@ -27,14 +27,14 @@ void KeptObjectHandle::Keep(VTypedObject* object)
 
 void KeptObjectHandle::Clear()
 {
-    m_gameObjectId = kNoGameObject;
+    m_gameObjectId = kNoObjectID;
     m_engineObject = nullptr;
 }
 
 VTypedObject* KeptObjectHandle::Get() const
 {
     if (m_engineObject) return m_engineObject.GetPtr();
-    if (m_gameObjectId == kNoGameObject) return nullptr;
+    if (m_gameObjectId == kNoObjectID) return nullptr;
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return nullptr;
     CMover* mover = objects->GetMoverObject(m_gameObjectId);

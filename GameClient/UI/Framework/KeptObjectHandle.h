@@ -5,6 +5,7 @@
 // it up nor a reference count cannot be kept: the handle then holds nothing and says so in the log.
 #include <cstdint>
 
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/VRefCounter.h"
 
 class VTypedObject;
@@ -25,7 +26,6 @@ public:
     VTypedObject* Get() const;
 
 private:
-    static constexpr uint32_t kNoGameObject = 0xFFFFFFFFu;
-    uint32_t m_gameObjectId = kNoGameObject;
+    uint32_t m_gameObjectId = kNoObjectID;
     VSmartPtr<VisTypedEngineObject_cl> m_engineObject;
 };

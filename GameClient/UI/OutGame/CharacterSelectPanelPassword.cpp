@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr int32_t kPasswordServerOption = 1;
 constexpr uint8_t kStateNotSet = 0;
 constexpr uint8_t kStateSet = 1;
 constexpr uint8_t kStateAllowed = 2;
@@ -83,7 +82,8 @@ void CharacterSelectPanel_cl::SendSecondPassword(uint8_t kind, const std::array<
 void CharacterSelectPanel_cl::RequestAction()
 {
     uint8_t state = m_bySecondPasswordState;
-    if (CServerOptionManager::GetInstance().GetServerOption(kPasswordServerOption) == 0) state = kStateAllowed;
+    if (CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kPasswordOption) == 0)
+        state = kStateAllowed;
     switch (state)
     {
     case kStateNotSet:

@@ -5,5 +5,6 @@
 class ForceAutoMatchingDialog_cl : public QuillmarshDialogBase_cl
 {
 public:
+    static constexpr int32_t kDialogType = 79;
     const char* GetClassName() const override { return "ForceAutoMatchingDialog_cl"; }
 };
