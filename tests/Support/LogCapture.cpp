@@ -26,6 +26,8 @@ LogCapture::~LogCapture()
 {
     CDebugLog::GetInstance()->RemoveListener(m_handle);
     CDebugLog::GetInstance()->SetNormalLogLv(m_previousLevel);
+    // A line that a worker thread wrote just before the listener went is complete before the lines go.
+    std::lock_guard lock(m_lock);
 }
 
 std::vector<std::string> LogCapture::Lines() const
