@@ -26,7 +26,10 @@ def targets(build):
     commands = {}
     with open(os.path.join(build, "compile_commands.json")) as file:
         for entry in json.load(file):
-            output = entry.get("output") or shlex.split(entry["command"])[shlex.split(entry["command"]).index("-o") + 1]
+            output = entry.get("output")
+            if not output:
+                words = shlex.split(entry["command"])
+                output = words[words.index("-o") + 1]
             if ".dir/" not in output:
                 continue
             key = output.split(".dir/")[0]
@@ -66,7 +69,8 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     failed = 0
-    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    # As many compilers as the cores this process may run on (a pinned CI run has fewer than the machine).
+    with ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         for target, count, code, errors in pool.map(check, sorted(targets(sys.argv[1]).items())):
             if code != 0:
                 failed += 1
