@@ -25,6 +25,9 @@ void CDebugLog::ShowLogV(int32_t level, const char* format, va_list args)
     if (level > GetNormalLogLv())
         return;
     const std::string line = OS::FormatV(format, args);
+    // Held while the listeners run, so that once RemoveListener returns its listener is never called again,
+    // whichever thread is logging; recursive because a listener may log or remove itself.
+    std::lock_guard calling(m_listenerCall);
     std::vector<Listener> listeners;
     {
         // The network workers log too; the lock keeps the history and the file whole.
@@ -104,6 +107,7 @@ uint32_t CDebugLog::AddListener(Listener listener)
 
 void CDebugLog::RemoveListener(uint32_t handle)
 {
+    std::lock_guard calling(m_listenerCall);
     std::lock_guard lock(m_lock);
     std::erase_if(m_listeners, [handle](const auto& entry) { return entry.first == handle; });
 }

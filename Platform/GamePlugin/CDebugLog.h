@@ -34,8 +34,9 @@ public:
     // Writes the retained lines at or below the crash level to the file.
     bool CreateCrashLogFile(const char* path);
 
-    // Receives every kept line; returns a handle for RemoveListener.
+    // Receives every kept line, on the thread that logs it; returns a handle for RemoveListener.
     uint32_t AddListener(Listener listener);
+    // Waits for a call of the listener in progress on another thread; afterwards it is never called again.
     void RemoveListener(uint32_t handle);
 
 private:
@@ -49,6 +50,7 @@ private:
     bool OpenFile(const char* path, std::string& target);
 
     std::mutex m_lock;
+    std::recursive_mutex m_listenerCall;
     // The main thread sets these while the network workers log: each is read on its own, outside the lock.
     std::atomic<int32_t> m_normalLevel = 2;
     std::atomic<int32_t> m_crashLevel = 2;

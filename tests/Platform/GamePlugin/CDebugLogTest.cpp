@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace
@@ -60,5 +61,53 @@ TEST(CDebugLogTest, LevelsChangeWhileAnotherThreadLogs)
     log->ShowLog(2, "after");
     ASSERT_FALSE(capture.Lines().empty());
     EXPECT_EQ(capture.Lines().back(), "after");
+}
+
+// A test's capture goes while a network worker still logs: once RemoveListener has returned, the listener (and
+// whatever it writes to) must never be called again, or the worker writes into a destroyed capture.
+TEST(CDebugLogTest, ARemovedListenerIsNotCalledByAThreadThatWasAlreadyLogging)
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    std::atomic<bool> stop = false;
+    std::thread worker(
+        [log, &stop]
+        {
+            while (!stop.load())
+                log->ShowLog(0, "worker line");
+        });
+    for (int round = 0; round < 200; ++round)
+    {
+        std::atomic<bool> removed = false;
+        std::atomic<int> callsAfterRemoval = 0;
+        const uint32_t handle = log->AddListener(
+            [&](int32_t, const std::string&)
+            {
+                if (removed.load()) ++callsAfterRemoval;
+            });
+        std::this_thread::yield();
+        log->RemoveListener(handle);
+        removed = true;
+        std::this_thread::yield();
+        EXPECT_EQ(callsAfterRemoval.load(), 0) << "round " << round;
+    }
+    stop = true;
+    worker.join();
+}
+
+TEST(CDebugLogTest, AListenerMayLogAndRemoveItselfWhileItIsCalled)
+{
+    Testing::LogCapture capture;
+    CDebugLog* log = CDebugLog::GetInstance();
+    uint32_t handle = 0;
+    handle = log->AddListener(
+        [&](int32_t, const std::string& line)
+        {
+            if (line != "first") return;
+            log->ShowLog(0, "from the listener");
+            log->RemoveListener(handle);
+        });
+    log->ShowLog(0, "first");
+    log->ShowLog(0, "first");
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"first", "from the listener", "first"}));
 }
 } // namespace
