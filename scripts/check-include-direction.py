@@ -76,7 +76,8 @@ def main():
     if failures:
         print(f"include direction: {len(failures)} failures", file=sys.stderr)
         return 1
-    print(f"include direction: {len(listable)} upward edges, all in the allow-list")
+    if not args.write_allowed:
+        print(f"include direction: {len(listable)} upward edges, all in the allow-list")
     return 0
 
 
