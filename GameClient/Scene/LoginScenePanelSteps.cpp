@@ -2,8 +2,6 @@
 // the intro movies before the first panel and the test-client step.
 #include "GameClient/Scene/LoginScene.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"

@@ -58,6 +58,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/System/ProgramParts.h"
 #include "GameClient/System/GameWebViewManager.h"
 #include "GameClient/System/GraphicPresetDetection.h"
 #include "GameClient/System/LanguageDialog.h"
@@ -394,6 +395,7 @@ void EndSplash()
 }
 
 const SpineStep kStartUpSteps[] = {
+    {"ConnectProgramParts", [] { return Always(ConnectProgramParts); }},
     {"ParseCommandLine", [] { return Always([] { CGeneral::GetInstance()->ParseCommandLine(); }); }},
     {"RefuseSecondClient", RefuseSecondClient, "another client is running (MultiExecuteClient:yes lets several run)"},
     {"RecordMissingFiles",
