@@ -25,9 +25,11 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
-#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -152,7 +154,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
         if (button != 0) return true;
         if (quitsAfterBox)
             CPacketParser::ClientSocket().Disconnect();
-        else if (auto* panel = dynamic_cast<LoginPanel_cl*>(FindPanel("LoginPanel_cl")))
+        else if (LoginPanel_cl* panel = FindLoginPanel())
             panel->SetLoginButtonEnabled(true);
         return true;
     };
@@ -314,8 +316,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_LIST_RES");
     if (packet.HasError()) return;
 
-    const OutGameEnvironment& outGame = GetOutGameEnvironment();
-    outGame.clearCharacterInfos();
+    CharacterSelectPanel_cl* select = FindCharacterSelectPanel();
+    if (select) select->ClearCharacterInfos();
     std::string names;
     for (const STCharInfo& character : list.characters)
     {
@@ -326,7 +328,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
             CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(%d)", slot);
             continue;
         }
-        outGame.setCharacterInfo(slot - 1, character);
+        if (select) select->SetCharacterInfo(slot - 1, character);
         names += names.empty() ? "Characters : " : "";
         names += character.IsEmpty() ? std::string("None") : WideToStdString(character.base.name.c_str());
         names += OS::Format("[%d(%lu)] ", slot, static_cast<unsigned long>(character.charId));
@@ -335,17 +337,21 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
         CDebugLog::GetInstance()->ShowLog(1, "CHARACTER_LIST_INFO : %s / Count[%d] / SelectUCID[%lu]", names.c_str(),
                                           static_cast<int32_t>(list.characters.size()),
                                           static_cast<unsigned long>(list.selectedCharId));
-    outGame.selectCharacterById(list.selectedCharId);
+    if (select) select->SelectCharacterById(list.selectedCharId);
 
     const bool refresh = m_currentStep == VPanelStep_CharacterSelect;
     if (!refresh)
     {
-        if (m_currentStep == VPanelStep_Custormizing) outGame.destroyPreview();
+        CharacterCustormizingPanel_cl* customizing = FindCharacterCustormizingPanel();
+        if (m_currentStep == VPanelStep_Custormizing && customizing) customizing->DestroyPreview();
         SetLoginPanel(VPanelStep_CharacterSelect, true);
     }
-    outGame.setSecondPasswordState(secondPasswordState);
-    outGame.setCharacterListTime(listTime);
-    if (refresh) outGame.refreshCharacterList();
+    if (select)
+    {
+        select->SetSecondPasswordState(secondPasswordState);
+        select->SetCharacterListTime(listTime);
+        if (refresh) select->RefreshCharacterList();
+    }
     CDebugLog::GetInstance()->ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(listTime));
 }
 
@@ -370,7 +376,8 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
         u"ERROR", text, -1, 0,
         [](int32_t button)
         {
-            if (button == 0) GetOutGameEnvironment().clearStartRequested();
+            CharacterSelectPanel_cl* select = FindCharacterSelectPanel();
+            if (button == 0 && select) select->ClearStartRequested();
             return true;
         },
         OkCaption());
@@ -397,14 +404,14 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
 {
     STIntByteResult password;
     const bool read = ReadWhole(packet, password);
-    if (read)
+    CharacterSelectPanel_cl* select = read ? FindCharacterSelectPanel() : nullptr;
+    if (select)
     {
-        const OutGameEnvironment& outGame = GetOutGameEnvironment();
-        outGame.setSecondPasswordState(password.result);
+        select->SetSecondPasswordState(password.result);
         if (password.value != 0 || password.result == 3)
-            outGame.showPasswordResult(password.value);
+            select->ShowPasswordResult(password.value);
         else
-            outGame.requestAction();
+            select->RequestAction();
     }
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_SECOND_PASSWORD");
 }
@@ -501,7 +508,8 @@ void LoginScene::ReceiveBenefitFlag(XPacket& packet)
 void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
 {
     STCheckNameInfo check;
-    if (ReadWhole(packet, check)) GetOutGameEnvironment().onNameCheckResult(check.result, check.name);
+    CharacterCustormizingPanel_cl* customizing = FindCharacterCustormizingPanel();
+    if (ReadWhole(packet, check) && customizing) customizing->OnNameCheckResult(check.result, check.name);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
 }
 

@@ -15,7 +15,9 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -69,10 +71,11 @@ bool UsesLoginPanel()
     return general->GetAuthCode().empty() && general->GetSignInMode() == 0;
 }
 
-bool IsCreatePanelEnabled()
+// The class selection panel shows the class list (0) or the chosen class (1) while it is enabled.
+void SetCreatePanelSceneType(int32_t sceneType)
 {
-    const QuillmarshPanelBase_cl* panel = FindPanel(kCreatePanel);
-    return panel && panel->GetEnable();
+    CharacterCreatePanel_cl* panel = FindCharacterCreatePanel();
+    if (panel && panel->GetEnable()) panel->SetSceneType(sceneType);
 }
 } // namespace
 
@@ -149,7 +152,6 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
 {
     _SetCurrentPanelStep(step);
     SetSceneFlag(kFlagShiftPending);
-    OutGameEnvironment& outGame = GetOutGameEnvironment();
     switch (step)
     {
     case VPanelStep_None:
@@ -180,11 +182,11 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
         break;
     case VPanelStep_ClassSelect:
         m_introPhase = kIntroNone;
-        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(0);
+        SetCreatePanelSceneType(0);
         CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
         break;
     case VPanelStep_ClassConfirm:
-        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(1);
+        SetCreatePanelSceneType(1);
         CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
         break;
     case VPanelStep_Custormizing:
@@ -296,6 +298,6 @@ void LoginScene::RemoveCurrentVideo()
 
 void LoginScene::ClearCharacterSelect()
 {
-    GetOutGameEnvironment().clearCharacterInfos();
+    if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->ClearCharacterInfos();
 }
 
