@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisInput.h"
@@ -162,7 +163,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     CDebugLog::GetInstance()->ShowLog(1, "UpdateSummons>> monster(%d) id(%u) summoner(%u) at(%.0f,%.0f,%.0f)",
                                       trigger.m_nMonsterId, id, summoner.GetID(), position.x, position.y, position.z);
     if (fields.KeepsPlate() != 0) return;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(id);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(id);
     float from = 1.0f;
     if (fields.TargetAlpha() == 1.0f)
     {

@@ -47,7 +47,7 @@ constexpr size_t kOptionTextLength = 64;
 
 ServerSelectPanel_cl* ServerSelectPanel()
 {
-    return dynamic_cast<ServerSelectPanel_cl*>(FindPanel("ServerSelectPanel_cl"));
+    return FindPanel<ServerSelectPanel_cl>();
 }
 
 void OpenErrorBox(const char16_t* title, const std::u16string& text, int32_t boxId, uint8_t lock,
@@ -152,7 +152,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
         if (button != 0) return true;
         if (quitsAfterBox)
             CPacketParser::ClientSocket().Disconnect();
-        else if (auto* panel = dynamic_cast<LoginPanel_cl*>(FindPanel("LoginPanel_cl")))
+        else if (auto* panel = FindPanel<LoginPanel_cl>())
             panel->SetLoginButtonEnabled(true);
         return true;
     };

@@ -193,7 +193,7 @@ const char* FindCursorDialogPanel(const InGamePanel_cl& panel)
 {
     for (int32_t type = 0; type <= kLastDialogType; ++type)
     {
-        const auto* dialog = dynamic_cast<const QuillmarshDialogBase_cl*>(panel.GetDialog(type));
+        const QuillmarshDialogBase_cl* dialog = panel.DialogOfType(type);
         if (!dialog || !dialog->IsOpen() || !(dialog->GetDialogFlags() & QuillmarshDialogBase_cl::kDialogKeepsUIMode))
             continue;
         if (type == InventoryDialog_cl::kDialogType && IsSubViewShown("TradePasswordPopup"))

@@ -19,8 +19,10 @@ struct InGamePanelSlot
     bool isDialog = false;
     uint32_t dialogFlags = 0;
     uint32_t loadType = 0;
+    // The slot the row's class names for itself; the table checks at compile time that the row stands there.
+    int32_t slot = -1;
 
-    bool IsEmpty() const { return create == nullptr; }
+    constexpr bool IsEmpty() const { return create == nullptr; }
     // Makes the object and gives it the row's movies, clips, flags and load type; null for an empty row.
     QuillmarshUIBase_cl* Build() const;
 };

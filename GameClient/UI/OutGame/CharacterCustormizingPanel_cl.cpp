@@ -69,7 +69,7 @@ bool IsChoice(int32_t index)
 }
 } // namespace
 
-const MovieCallback<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl::kCallbacks = {
     CustomizingRow::Load("onLoadCustomizingScene"),
     {"onClickVoiceActionBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickVoiceActionBtn},
     {"onClickCustomizingStartBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickStartBtn},
@@ -100,7 +100,7 @@ const MovieCallback<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl
 };
 
 CharacterCustormizingPanel_cl::CharacterCustormizingPanel_cl(const std::string& movieFileName)
-    : QuillmarshPanelBase_cl(movieFileName)
+    : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -139,20 +139,6 @@ void CharacterCustormizingPanel_cl::Deinitialize()
     OutGameEnvironment& hooks = GetOutGameEnvironment();
     hooks.destroyPreview = nullptr;
     hooks.onNameCheckResult = nullptr;
-}
-
-void CharacterCustormizingPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMessageBoxCallbacks();
-}
-
-void CharacterCustormizingPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 int32_t CharacterCustormizingPanel_cl::GetPreviewFrameCount()

@@ -78,7 +78,7 @@ ServerListEntry ServerListEntry::From(const STServerInfo& server)
     return entry;
 }
 
-const MovieCallback<ServerSelectPanel_cl> ServerSelectPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<ServerSelectPanel_cl> ServerSelectPanel_cl::kCallbacks = {
     MovieCallback<ServerSelectPanel_cl>::Load("onLoadServerSelectScene"),
     MovieCallback<ServerSelectPanel_cl>::Load("onLoadUISound", "UISound"),
     MovieCallback<ServerSelectPanel_cl>::Ignored("onClickIntroBtn"),
@@ -92,7 +92,7 @@ const MovieCallback<ServerSelectPanel_cl> ServerSelectPanel_cl::kCallbacks[] = {
      &ServerSelectPanel_cl::OnClickMobileAuthBtn},
 };
 
-ServerSelectPanel_cl::ServerSelectPanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+ServerSelectPanel_cl::ServerSelectPanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -108,19 +108,6 @@ void ServerSelectPanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
     ClearServerList();
-}
-
-void ServerSelectPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    RegisterMessageBoxCallbacks();
-}
-
-void ServerSelectPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void ServerSelectPanel_cl::OnActivate()

@@ -64,7 +64,7 @@ std::u16string RemainingTimeText(int64_t seconds)
 }
 } // namespace
 
-const MovieCallback<ToolTip_cl> ToolTip_cl::kCallbacks[] = {
+const MovieCallbackRows<ToolTip_cl> ToolTip_cl::kCallbacks = {
     {"onLoadTooltip", 2, &ToolTip_cl::OnLoadTooltip},
     {"onClickTooltipClose", MovieCallback<ToolTip_cl>::kAnyArgs, &ToolTip_cl::OnClickTooltipClose},
 };
@@ -80,17 +80,6 @@ void ToolTip_cl::Deinitialize()
 {
     QuillmarshUIBase_cl::Deinitialize();
     ReleaseClips();
-}
-
-void ToolTip_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void ToolTip_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshUIBase_cl::UnregisterCallbacks();
 }
 
 void ToolTip_cl::ReleaseClips()
@@ -129,7 +118,7 @@ bool ToolTip_cl::InvokeClip(int32_t clip, const char* function) const
 VScaleformValue ToolTip_cl::MakeArray(const std::vector<VScaleformValue>& values)
 {
     VScaleformValue array;
-    const QuillmarshPanelBase_cl* panel = FindPanel(InGamePanel_cl::kName);
+    const QuillmarshPanelBase_cl* panel = FindPanel(InGamePanel_cl::kClassName);
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
     if (!movie || !movie->CreateArray(array)) return VScaleformValue();
     for (const VScaleformValue& value : values)
