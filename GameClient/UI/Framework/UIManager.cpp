@@ -43,7 +43,7 @@ template <class Panel> QuillmarshPanelBase_cl* CreatePanel(const std::string& mo
     return new Panel(movieFileName);
 }
 
-template <class Panel> constexpr UIManager::PanelRow Row(const char* movieName)
+template <class Panel> constexpr UIManager::PanelRow PanelRowOf(const char* movieName)
 {
     return {Panel::kClassName, movieName, &CreatePanel<Panel>};
 }
@@ -51,16 +51,16 @@ template <class Panel> constexpr UIManager::PanelRow Row(const char* movieName)
 
 // Every panel class adds its factory here when it exists; rows without one are skipped.
 const UIManager::PanelRow UIManager::kPanels[] = {
-    Row<LoginPanel_cl>("loginScene"),
-    Row<ServerSelectPanel_cl>("severSelectScene"),
-    Row<CharacterSelectPanel_cl>("characterSelectScene"),
-    Row<CharacterCreatePanel_cl>("classSelectScene"),
-    Row<CharacterCustormizingPanel_cl>("customizingScene"),
-    Row<OutGameSceneChangePanel_cl>("outgamescenechange"),
-    Row<CreditPanel_cl>("credit"),
+    PanelRowOf<LoginPanel_cl>("loginScene"),
+    PanelRowOf<ServerSelectPanel_cl>("severSelectScene"),
+    PanelRowOf<CharacterSelectPanel_cl>("characterSelectScene"),
+    PanelRowOf<CharacterCreatePanel_cl>("classSelectScene"),
+    PanelRowOf<CharacterCustormizingPanel_cl>("customizingScene"),
+    PanelRowOf<OutGameSceneChangePanel_cl>("outgamescenechange"),
+    PanelRowOf<CreditPanel_cl>("credit"),
     {"OutGameOption", "outgameOptionSetting", nullptr},
-    Row<LoadingPanel_cl>("LoadingContainer"),
-    Row<InGamePanel_cl>("GameContainer"),
+    PanelRowOf<LoadingPanel_cl>("LoadingContainer"),
+    PanelRowOf<InGamePanel_cl>("GameContainer"),
 };
 
 UIManager& UIManager::GetInstance()
