@@ -17,7 +17,7 @@ void RunPanelFrames(benchmark::State& state, int openDialogs)
     int opened = 0;
     for (int32_t type = 0; type < InGamePanel_cl::kDialogTypeCount && opened < openDialogs; ++type)
     {
-        if (auto* dialog = panel->GetDialogAs<QuillmarshDialogBase_cl>(type))
+        if (auto* dialog = panel->DialogOfType(type))
         {
             dialog->SetVisible(true);
             ++opened;

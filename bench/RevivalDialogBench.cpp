@@ -36,11 +36,11 @@ struct DeadInMaze
     {
         panel->AddRef();
         panel->Initialize();
-        RegisterPanel(InGamePanel_cl::kName, panel);
+        RegisterPanel(InGamePanel_cl::kClassName, panel);
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         world.m_zoneKind = 1;
         world.m_currentWorldId = mazeId;
-        auto* bag = panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+        auto* bag = panel->Find<InventoryDialog_cl>();
         for (int32_t slot = 0; bag && slot < InventoryDialog_cl::kSlotCount; ++slot)
         {
             STItemInfo item;
@@ -48,14 +48,14 @@ struct DeadInMaze
             item.serverId = 100 + slot;
             bag->SetItem(slot, item);
         }
-        revival = panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType);
+        revival = panel->Find<RevivalDialog_cl>();
     }
     ~DeadInMaze()
     {
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         world.m_zoneKind = 0;
         world.m_currentWorldId = 0;
-        UnregisterPanel(InGamePanel_cl::kName);
+        UnregisterPanel(InGamePanel_cl::kClassName);
         panel->Deinitialize();
         panel->Release();
         objects.DestroyMyPlayer();

@@ -59,7 +59,7 @@ float CoolDownPercent(const CPlayer* player, int32_t extraPercent)
 
 QuickSlotDialog_cl* CMySkillList::GetQuickSlotDialog() const
 {
-    return m_pInGamePanel ? m_pInGamePanel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
+    return m_pInGamePanel ? m_pInGamePanel->Find<QuickSlotDialog_cl>() : nullptr;
 }
 
 float CMySkillList::GetRemainCoolTime(int32_t kind, int32_t key, int32_t sharedCoolTime)

@@ -16,6 +16,7 @@
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/OS/Random.h"
@@ -180,7 +181,7 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     if (position < 0 || static_cast<size_t>(position) >= kAttackTargetCount) return;
     const auto at = static_cast<size_t>(position);
     const int32_t damage = g_nAttackTargetDamage[at];
-    if (ChattingDialog_cl* chat = GetChattingDialog(); chat && damage > 0)
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && damage > 0)
     {
         const std::u16string text = HitLogText(damage, g_nAttackTargetAttrDamage[at], g_bAttackTargetDamageFlag[at]);
         if (attacker.GetType() == TYPE_OBJ_PLAYER && attacker.IsMyPlayer())

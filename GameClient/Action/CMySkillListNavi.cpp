@@ -28,7 +28,7 @@ const tb_Skill* FindNaviSkill(int32_t skillId)
 
 SkillNaviUI_cl* CMySkillList::GetSkillNaviUI() const
 {
-    return m_pInGamePanel ? m_pInGamePanel->GetHudWidgetAs<SkillNaviUI_cl>(SkillNaviUI_cl::kWidgetIndex) : nullptr;
+    return m_pInGamePanel ? m_pInGamePanel->Find<SkillNaviUI_cl>() : nullptr;
 }
 
 bool CMySkillList::IsNaviOffered(CPlayer& player, const tb_Skill& skill)

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisInput.h"
@@ -163,7 +164,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     CDebugLog::GetInstance()->ShowLog(1, "UpdateSummons>> monster(%d) id(%u) summoner(%u) at(%.0f,%.0f,%.0f)",
                                       trigger.m_nMonsterId, id, summoner.GetID(), position.x, position.y, position.z);
     if (fields.KeepsPlate() != 0) return;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(id);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(id);
     float from = 1.0f;
     if (fields.TargetAlpha() == 1.0f)
     {

@@ -358,7 +358,7 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
 void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    HeadUpDisplay_cl* hud = panel ? panel->GetHeadUpDisplay() : nullptr;
+    HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr;
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
     const CPlayer* me = MyPlayerWorldCharacter();
@@ -496,7 +496,7 @@ void CutSceneManager_cl::SetUserLock(bool lock)
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         panel->HideInGameUIForCutScene(lock);
-        if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCrossHairVisible(!lock);
+        if (HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(!lock);
     }
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) LockPlayerInput(*player, lock);
     g_bActionFreeze = lock;

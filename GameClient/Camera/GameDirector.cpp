@@ -140,8 +140,7 @@ void GameDirector::StartPCDeathDirecting()
         m_iState = DIRECTING_PC_DEATH;
         CDebugLog::GetInstance()->ShowLog(1, "GameDirecting : PC 사망 연출 시작");
         VGamePlugInSceneManager::GetInstance().ShowScreenBlur(kBlurIn, kBlurSeconds);
-        InGamePanel_cl* panel = GetInGamePanel();
-        if (auto* talk = panel ? panel->GetDialogAs<CinemaTalkDialog_cl>(CinemaTalkDialog_cl::kDialogType) : nullptr)
+        if (auto* talk = FindDialog<CinemaTalkDialog_cl>())
         {
             step.m_iParam = kDeathGroupTalk;
             talk->NotifyGroupTalk(step.m_iParam);

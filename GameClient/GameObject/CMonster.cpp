@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -105,7 +106,7 @@ hkvVec3 CMonster::GetHeadPosition() const
 void CMonster::UpdateHeadUpDisplay(int32_t markerType)
 {
     constexpr float kMarkerAboveHead = 50.0f;
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!m_pRow || !hud) return;
     HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(GetID());
     if (!marker)
@@ -167,7 +168,7 @@ void CMonster::UpdateTimedTargetPlate()
     if (!IsTimedTarget() || IsStatus(OBJ_STATUS_DEATH) || m_fLastLocalHitTime <= 0.0f) return;
     if (Vision::GetTimer()->GetTime() - m_fLastLocalHitTime <= kPlateTime) return;
     m_fLastLocalHitTime = 0.0f;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->DeleteMonsterTarget(GetID());
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(GetID());
 }
 
 void CMonster::SetCountdown(float seconds)
@@ -175,7 +176,7 @@ void CMonster::SetCountdown(float seconds)
     m_fCountdown = seconds;
     if (seconds == 0.0f || !IsTimedTarget()) return;
     m_fCountdownTickTime = Vision::GetTimer()->GetTime();
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(GetID(), 0, 0);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->CreateMonsterTarget(GetID(), 0, 0);
 }
 
 void CMonster::UpdateCountdown()

@@ -5,6 +5,7 @@
 #include "GameClient/AI/CAi.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -63,7 +64,7 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
         SetHP(1.0f);
         return 0;
     }
-    else if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    else if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         hud->DeleteMonsterTarget(GetID());
     // In the local simulation a part worn down to nothing breaks off here; the server breaks them otherwise.
     if (IsLocalSimulation() && m_pRow) CheckPartBreak();
@@ -91,7 +92,7 @@ void CMonster::AddAggro(uint32_t attackerId, int32_t damage)
         if (!IsBoss())
         {
             m_fLastLocalHitTime = Vision::GetTimer()->GetTime();
-            if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(GetID(), 0, 0);
+            if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->CreateMonsterTarget(GetID(), 0, 0);
         }
     }
     m_fCountdown = 0.0f;

@@ -13,6 +13,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -187,7 +188,7 @@ void CMonster::ReleaseDeathDisplays()
         m_bCustomRimLight = 0;
     }
     VUserInterfaceScaleformPanelManager::GetInstance().RemovePanelsOf(static_cast<int32_t>(GetID()));
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
         hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kMonsterMarkerList);
         hud->DeleteMonsterTarget(GetID());
@@ -206,7 +207,7 @@ void CMonster::ReleasePickedParts()
 void CMonster::DeInitFunction()
 {
     ReleasePickedParts();
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         for (const int32_t list : kOverheadLists)
             hud->RemoveHeadUpEntry(GetID(), list);
     CMoverEx::DeInitFunction();

@@ -29,7 +29,6 @@ constexpr uint8_t kEffectTypeDefenceDisable = 6;
 constexpr uint8_t kEffectTypeSkillGrant = 33;
 constexpr uint8_t kHiddenPopupFlag = 0x2;
 constexpr float kFirstPopupDelay = 0.1f;
-constexpr int32_t kTargetHudWidget = 22;
 
 bool IsNone(const std::u16string& name)
 {
@@ -65,11 +64,6 @@ void TakeRowValues(tagBUFF_STATE& slot, const tb_Buff& row)
     slot.helpFlag = CombatFields::BuffKind(row) == kHelpAlarmBuffKind ? 1 : 0;
 }
 
-TargetUI_cl* TargetFrame()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHudWidgetAs<TargetUI_cl>(kTargetHudWidget) : nullptr;
-}
 } // namespace
 
 void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
@@ -149,7 +143,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
             if (const tagBUFF_STATE* held = GetBuffSlot(FindBuffByEffectType(dot)))
                 ClearBuffStatus(held->buffId, 0);
     if (GetMonsterType() != -1)
-        if (TargetUI_cl* target = TargetFrame()) target->AddTargetBuff(GetID(), *row, GetMonsterType());
+        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(GetID(), *row, GetMonsterType());
 }
 
 // The buff's own motion: kept for the next stand, and started at once unless a hit reaction plays.
@@ -169,7 +163,7 @@ void CMoverEx::AnnounceBuff(const tb_Buff& row, uint32_t casterId)
     const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(CombatFields::ScriptId(row));
     if (!script) return;
     if (IsMyPlayer())
-        if (ChattingDialog_cl* chat = GetChattingDialog()) chat->ReceiveSystemMessage(6, 8, script->name);
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->ReceiveSystemMessage(6, 8, script->name);
     if (CombatFields::PopupFlag(row) == 0 || !IsDamageShownFor(casterId)) return;
     if (const auto* monster = dynamic_cast<const CMonster*>(this); monster && (monster->GetDisplayFlags() & kHiddenPopupFlag))
         return;
@@ -230,7 +224,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (slot.effectType == kEffectTypeSkillGrant) m_mapBuffValue33[index] = slot.rawValue1;
     }
     if (GetMonsterType() != -1)
-        if (TargetUI_cl* target = TargetFrame()) target->AddTargetBuff(GetID(), row, GetMonsterType());
+        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(GetID(), row, GetMonsterType());
     return true;
 }
 
@@ -268,7 +262,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
             if (motion == m_sMotion) ClearMotion();
         }
     }
-    if (TargetUI_cl* target = TargetFrame()) target->RemoveTargetBuff(GetID(), *row, GetMonsterType());
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTargetBuff(GetID(), *row, GetMonsterType());
     if (castEndSkill && CombatFields::EndSkillId(*row) != 0) CastBuffEndSkill(casterId, CombatFields::EndSkillId(*row));
 }
 
@@ -295,7 +289,7 @@ void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)
     CMover::SetBuffTime(index, remainTime, stackCount);
     for (size_t pair = 0; pair < 3; ++pair)
         if (CombatFields::StartEffect(*row, pair) != 0) CreateBuffEffect(CombatFields::StartEffect(*row, pair), 1, 0);
-    if (TargetUI_cl* target = TargetFrame())
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>())
         target->UpdateTargetBuffTime(GetID(), *row, stackCount, remainTime, GetMonsterType());
 }
 

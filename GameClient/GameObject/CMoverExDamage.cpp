@@ -10,6 +10,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -96,7 +97,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
         }
     }
     if (IsTraceUser())
-        if (ChattingDialog_cl* chat = GetChattingDialog())
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         {
             const std::string line = OS::Format("%s 공격 [%d] 데미지 받음", DamageFlagLabels(flags).c_str(), damage);
             char16_t text[512];

@@ -16,6 +16,7 @@
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvMat3.h"
@@ -308,6 +309,5 @@ void CMoverEx::PlaySpawnMotion()
 
 HeadUpDisplay_cl* CMoverEx::GetHeadUpDisplay() const
 {
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHeadUpDisplay() : nullptr;
+    return FindDialog<HeadUpDisplay_cl>();
 }

@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/OS/Random.h"
 
 #include <cmath>
@@ -172,7 +173,7 @@ void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, b
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!me || !chat || !objects->IsPvPMap()) return;
     const std::u16string damage = [&]
     {

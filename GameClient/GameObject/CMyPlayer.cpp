@@ -5,6 +5,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisParticle.h"
@@ -74,7 +75,7 @@ void CMyPlayer::StartInteraction(float seconds, VEventObject* object, int32_t pl
 {
     if (seconds <= 0.0f || !object) return;
     CPlayer::StartInteraction(seconds, object, playMotion);
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud) return;
     hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairInteracting);
     hud->StartInteractionGauge(static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f) + kGaugeExtraMs));
@@ -105,7 +106,7 @@ CMyPlayer::~CMyPlayer()
 void CMyPlayer::ResumeAfterDirecting()
 {
     if (!m_pausedByDirecting) return;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetCrossHairVisible(true);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
     m_pausedByDirecting = 0;
     SetCharging(1);
     CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);

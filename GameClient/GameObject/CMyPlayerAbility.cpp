@@ -119,17 +119,12 @@ bool IsSkillOptionOf(uint16_t type, int16_t optionKey, uint32_t group)
     return row && row->f2 == group && row->f3_4[1] == optionKey;
 }
 
-EquipmentDialog_cl* FindEquipmentDialog()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType) : nullptr;
-}
 } // namespace
 
 void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special)
 {
     CPlayer::CalcEquipOptionTotals(totals, special);
-    const EquipmentDialog_cl* dialog = FindEquipmentDialog();
+    const EquipmentDialog_cl* dialog = FindDialog<EquipmentDialog_cl>();
     if (!dialog) return;
     std::map<uint32_t, uint32_t> setParts;
     for (int32_t index = 0; index < EquipmentDialog_cl::kContainerCount; ++index)
@@ -166,7 +161,7 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
         if (row->setItemId != 0 && std::find(sets.begin(), sets.end(), row->setItemId) == sets.end())
             sets.push_back(row->setItemId);
     }
-    const EquipmentDialog_cl* dialog = FindEquipmentDialog();
+    const EquipmentDialog_cl* dialog = FindDialog<EquipmentDialog_cl>();
     for (const uint32_t setId : sets)
     {
         const tb_Item_SetItem* set = GameTableManager::GetInstance()->FindItemSetItem(setId);

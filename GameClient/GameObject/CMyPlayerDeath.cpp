@@ -51,7 +51,7 @@ bool IsVacuumBox(const CInteractiveObject* object)
 
 void EndGaugeDisplay()
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud) return;
     hud->EndInteractionGauge(false, true);
     hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairNormal);
@@ -79,7 +79,7 @@ void CMyPlayer::CompleteInteractionGauge()
 {
     const uint32_t eventId = GetInteractionObjectID();
     if (eventId == 0) return;
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (m_nearbyInteractiveId != 0)
     {
         if (hud) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
@@ -105,8 +105,8 @@ void CMyPlayer::OnMyPlayerDie()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    if (HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->SetCharacterIsLife(false);
-    auto* revival = panel->GetDialogAs<RevivalDialog_cl>(kRevivalDialogType);
+    if (HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>()) hud->SetCharacterIsLife(false);
+    auto* revival = panel->Find<RevivalDialog_cl>();
     const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     if (maze && MazeFields::RevivalKind(*maze) == 1)
     {
@@ -124,7 +124,8 @@ void CMyPlayer::OnMyPlayerDie()
             if (revival && !revival->IsBoxShown()) panel->Toggle(kRevivalDialogType, nullptr);
             break;
         default:
-            if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(kNoRevivalHere, 0, nullptr);
+            if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+                chat->AddSystemMessageArgs(kNoRevivalHere, 0, nullptr);
             break;
         }
     }
@@ -148,9 +149,9 @@ void CMyPlayer::Revive()
     if (IsFlying() && m_fVerticalVelocity != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
-        if (auto* revival = panel->GetDialogAs<RevivalDialog_cl>(kRevivalDialogType)) revival->OnPlayerRevived();
+        if (auto* revival = panel->Find<RevivalDialog_cl>()) revival->OnPlayerRevived();
         TriggerReviveDirecting(this);
-        HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+        HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
         if (hud && GetMaxSuperArmorGage() > 0.0f)
         {
             hud->SetSuperArmorGaugeState(0);

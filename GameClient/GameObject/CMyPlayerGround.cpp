@@ -7,6 +7,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
@@ -85,7 +86,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 void CMyPlayer::ShowChargeGauge()
 {
     m_chargeGaugeShown = 1;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetSkillKeepTime(m_fChargeTime);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(m_fChargeTime);
 }
 
 void CMyPlayer::OnEvadeEnd(MotionType motion)
@@ -122,7 +123,7 @@ MotionType CMyPlayer::GetNextMotion()
 
 void CMyPlayer::SetCrossHairState(int32_t value, int32_t extra)
 {
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetCrossHairType(value);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(value);
     if (value != kCrossHairKeepsValue) m_crossHairValue = extra;
 }
 

@@ -38,7 +38,7 @@ void SendReleaseAll()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_HELPER_ALL_RELEASE();
     if (InGamePanel_cl* panel = GetInGamePanel())
-        if (QuickSlotDialog_cl* bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType))
+        if (QuickSlotDialog_cl* bar = panel->Find<QuickSlotDialog_cl>())
             bar->StartHelperRecallCoolTime(static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs),
                                            static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs));
 }
@@ -67,7 +67,7 @@ void CMyPlayer::RequestReleaseAllHelpers()
     if (seconds < 1) seconds = 1;
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
     if (text.empty()) return;
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
 }
 

@@ -34,7 +34,6 @@ namespace
 constexpr uint16_t kExSkillEffect = 33;
 constexpr uint16_t kLureEffect = 125;
 constexpr uint16_t kWanderEffect = 126;
-constexpr int32_t kComboWidget = 6;
 constexpr float kComboResetSeconds = 3.0f;
 constexpr uint16_t kFpGaugeText = 60503;
 constexpr uint16_t kFpTooltipTitle = 23004;
@@ -51,18 +50,6 @@ const char* const kComboEffectBone = "Fx_Middle";
 bool ShowsIcon(const tb_Buff& row)
 {
     return CombatFields::DisplayKind(row) <= 1;
-}
-
-QuickSlotDialog_cl* QuickSlotBar()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
-}
-
-ComboUI_cl* ComboWidget()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHudWidgetAs<ComboUI_cl>(kComboWidget) : nullptr;
 }
 
 // A script text counts unless it begins with '0'.
@@ -121,7 +108,7 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
         CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
         return;
     }
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
     SendCompanyBuffAutoWord(*this, casterId);
@@ -132,9 +119,9 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     CMoverEx::ClearBuffStatus(buffId, castEndSkill);
     const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row) return;
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
-    QuickSlotDialog_cl* bar = QuickSlotBar();
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
 }
@@ -145,11 +132,11 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     const tagBUFF_STATE* state = GetBuffSlot(slot);
     const tb_Buff* row = state ? GameTableManager::GetInstance()->FindBuff(state->buffId) : nullptr;
     if (!row) return;
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (hud && ShowsIcon(*row)) hud->UpdateBuffIconTime(*row, stackCount, remainTime);
-    QuickSlotDialog_cl* bar = QuickSlotBar();
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->SetExSkillState(*row);
-    ComboUI_cl* combo = ComboWidget();
+    ComboUI_cl* combo = FindDialog<ComboUI_cl>();
     if (!combo || CombatFields::DisplayKind(*row) != 0) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff_Script* script = tables ? tables->FindBuffScript(row->scriptId) : nullptr;
@@ -164,7 +151,7 @@ void CMyPlayer::SetComboCount(int32_t count)
     const CGeneral* general = CGeneral::GetInstance();
     if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)
         count = 1;
-    ComboUI_cl* combo = ComboWidget();
+    ComboUI_cl* combo = FindDialog<ComboUI_cl>();
     if (!combo) return;
     const int32_t previous = m_previousComboCount;
     GameTableManager* tables = GameTableManager::GetInstance();

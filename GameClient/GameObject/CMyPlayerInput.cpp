@@ -100,7 +100,8 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (m_fInteractionTime > 0.0f) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
-        if (ChattingDialog_cl* chat = GetChattingDialog(); chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+            chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
             return 1;
     const int32_t naviRow = NaviRedirectRow(keyCode, m_skillNaviTime);
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

@@ -57,8 +57,7 @@ hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
 // An open conversation with an NPC keeps the player on the ground.
 bool IsNpcTalkShown()
 {
-    const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* talk = panel ? panel->GetDialogAs<NPCTalkDialog_cl>(CNpc::kTalkDialogType) : nullptr;
+    const auto* talk = FindDialog<NPCTalkDialog_cl>();
     return talk && talk->GetVisible();
 }
 

@@ -36,7 +36,7 @@ bool IsTalkDialogOpen()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     const QuillmarshDialogBase_cl* talk =
-        panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(CNpc::kTalkDialogType) : nullptr;
+        panel ? panel->DialogOfType(CNpc::kTalkDialogType) : nullptr;
     return talk && talk->IsOpen();
 }
 
@@ -147,7 +147,7 @@ CMyPlayer::ShownPlate* CMyPlayer::FindMarkerPlate(int64_t key)
 
 void CMyPlayer::UpdateNearbyTargetMarkers()
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud)
     {
         m_nearbyNpcId = 0;
@@ -241,7 +241,7 @@ void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObje
 
 void CMyPlayer::UpdateNearbyMarkerPositions()
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
     if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
@@ -266,7 +266,7 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
 
 void CMyPlayer::RefreshInteractionAheadMarker()
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
     if (!hud || (!aheadOrDoor && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());

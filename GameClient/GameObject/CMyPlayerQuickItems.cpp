@@ -39,18 +39,12 @@ constexpr uint8_t kPoseRulePeaceOnly = 1;
 constexpr uint8_t kPoseRuleBattleOnly = 2;
 constexpr uint8_t kNeedsUnlock = 1;
 
-
 bool IsItemUseForbiddenHere()
 {
     const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
     return maze && MazeFields::NoItemUse(*maze) == 1;
 }
 
-InventoryDialog_cl* FindInventoryDialog()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr;
-}
 } // namespace
 
 bool CMyPlayer::ActionUseQuickItem(int32_t slot)
@@ -66,7 +60,7 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
     const tb_Item* item = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
     const tb_Item_Classify* classify = item ? tables->FindItemClassify(item->Item_Classify) : nullptr;
     if (!classify || classify->useKind != kUsableConsumable) return false;
-    InventoryDialog_cl* inventory = FindInventoryDialog();
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     VUserInterfaceItem* cell = inventory ? inventory->FindItemById(itemId) : nullptr;
     if (!cell || !InventoryDialog_cl::CanUseItem(*cell)) return false;
     if (cell->GetRemainingCoolTime() > 0.0f)
@@ -90,7 +84,7 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
     if (!m_bBattlePose || m_pAkashicData) return false;
     if (g_nRecordCardQuickUse != 0) return false;
     const std::u16string text = GetUIString(kRecordCardsUnavailable);
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/OS/Random.h"
 
@@ -73,7 +74,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find(); hud && skill) ShowSkillOnHud(*hud, *skill);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*hud, *skill);
     m_skillStartPosition = GetPosition();
     m_chargeGaugeShown = 0;
     if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
@@ -114,7 +115,7 @@ void CMyPlayer::StartAimedSkill()
     }
     CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
     CLogicCamera_cl::m_iMouseLook = 0;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
         VDamageVisualizer::GetInstance().m_bHidden = true;
         hud->SetCrossHairHidden(true);
@@ -133,7 +134,7 @@ void CMyPlayer::RestoreAimedSkill()
     }
     CGeneral::SetMouseSensitivity(m_savedMouseSpeed);
     CLogicCamera_cl::m_iMouseLook = 1;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
         VDamageVisualizer::GetInstance().m_bHidden = false;
         hud->SetCrossHairHidden(false);
@@ -164,7 +165,7 @@ void CMyPlayer::EndSkillPresentation()
 {
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->RestoreCameraDistance(kZoomBackToDefault);
     RestoreAimedSkill();
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
         hud->SetCrossHairTypeOverride(0);
         hud->SetCrossMouseImage(0);
@@ -223,7 +224,7 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
 {
     SetCharging(0);
     if (flag == 0) CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->ResetSkillCharge();
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
     m_heldSkillKey = 0;
 }
 
@@ -234,7 +235,7 @@ void CMyPlayer::NextCastStep()
     CPlayer::NextCastStep();
     if (!m_pCurAction || m_pCurAction->chargeStepCount == 0 || m_byComboIndex == step) return;
     const size_t index = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         hud->SetSkillChargeTime(m_byComboIndex, m_pCurAction->chargeStepTimes[index]);
 }
 

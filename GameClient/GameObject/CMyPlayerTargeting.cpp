@@ -17,6 +17,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -93,7 +94,7 @@ void CMyPlayer::StartTargetMarking(const tb_Skill& skill)
     m_maxMarks = SkillFields::MaxTarget(skill);
     m_markMinRange = SkillFields::MinRange(skill);
     m_markMaxRange = SkillFields::MaxRange(skill);
-    if (SkillGageUI_cl* gauge = SkillGageUI_cl::Find()) gauge->ShowSkillGage(m_fMarkingTime);
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_fMarkingTime);
 }
 
 void CMyPlayer::UpdateTargetMarking(float dt)
@@ -127,7 +128,7 @@ void CMyPlayer::UpdateTargetMarking(float dt)
 
 void CMyPlayer::FinishTargetMarking()
 {
-    if (SkillGageUI_cl* gauge = SkillGageUI_cl::Find()) gauge->SetSkillGageDelete();
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     m_fMarkingTime = 0.0f;
     if (m_markedTargets.empty())
         m_byChargeMode = 1;
@@ -151,7 +152,7 @@ void CMyPlayer::UpdateSkillTargetPoint()
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
     if (aimed == m_crossHairAimType) return;
     m_crossHairAimType = aimed;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
 }
 
 bool CMyPlayer::CheckAimTarget()

@@ -15,7 +15,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
-#include "GameClient/UI/InGame/InGameDialogFinders.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -169,7 +169,7 @@ void CMyPlayer::RunTimers(float dt)
     if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
     if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
     if (RunDown(m_fControlTutorialTime, dt))
-        if (TutorialDialog_cl* tutorial = GetTutorialDialog()) tutorial->HideControlTutorial();
+        if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
     if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
 }
 

@@ -6,7 +6,7 @@
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
-#include "GameClient/UI/InGame/InGameDialogFinders.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ void CMyPlayer::DamageReaction(HitResult& hit)
     if (hit.nDamage > 0 && m_fControlTutorialTime == kPromptArmed)
     {
         m_fControlTutorialTime = kPromptSeconds;
-        if (TutorialDialog_cl* tutorial = GetTutorialDialog()) tutorial->ShowControlTutorial(kEvadePrompt);
+        if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->ShowControlTutorial(kEvadePrompt);
     }
     CMoverEx::DamageReaction(hit);
 }

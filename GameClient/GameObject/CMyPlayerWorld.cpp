@@ -111,7 +111,7 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 {
     if (m_socialItemId == 0 || (itemId != 0 && itemId != m_socialItemId)) return;
     if (GetInGamePanel())
-        if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->RemoveHeadUpEntry(m_socialItemId, 0);
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_socialItemId, 0);
     m_socialItemId = 0;
     if (mark == 1) m_socialItemEnded = 1;
 }
@@ -207,8 +207,7 @@ void CMyPlayer::AnswerPollenAdd(uint32_t pollenId, int32_t answer)
     if (answer != 0) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Pollen* pollen = tables ? tables->FindPollen(pollenId) : nullptr;
-    InGamePanel_cl* panel = GetInGamePanel();
-    auto* inventory = panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr;
+    auto* inventory = FindDialog<InventoryDialog_cl>();
     if (!pollen || !inventory) return;
     const uint32_t seedId = pollen->requiredItemId;
     if (const VUserInterfaceItem* seed = inventory->FindItemById(static_cast<int32_t>(seedId)))

@@ -22,7 +22,7 @@ namespace
 {
 bool IsDialogOpen(const InGamePanel_cl& panel, int32_t type)
 {
-    const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
+    const auto* dialog = panel.DialogOfType(type);
     return dialog && dialog->IsOpen();
 }
 } // namespace
@@ -50,7 +50,7 @@ void CNpc::DeInitFunction()
 {
     ReleasePartEntities();
     CMoverEx::DeInitFunction();
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->RemoveHeadUpEntry(GetID(), kPlateList);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(GetID(), kPlateList);
     CheckServiceDistance(kServiceRange + 10.0f);
     if (m_spQuestIcon) m_spQuestIcon->SetFinished();
     m_spQuestIcon = nullptr;

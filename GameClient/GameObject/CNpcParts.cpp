@@ -49,7 +49,7 @@ void CNpc::InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* nam
 void CNpc::CreateNamePlate()
 {
     if (!m_pNpcRow || !GetInGamePanel()) return;
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_NPC_Script* name = tables.FindNpcScript(m_pNpcRow->nameScriptId);
     const tb_NPC_Script* title = tables.FindNpcScript(m_pNpcRow->titleScriptId);

@@ -14,6 +14,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisParticle.h"
@@ -116,7 +117,7 @@ void CNpc::SetShow(bool show)
     if (show && !IsShown()) InitParticles(*this);
     m_bNpcVisible = show ? 1 : 0;
     if (m_spQuestIcon) m_spQuestIcon->SetVisible(show);
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->SetHeadUpDisplayVisible(GetID(), kPlateList, show);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetHeadUpDisplayVisible(GetID(), kPlateList, show);
 }
 
 // ---- the frame ----

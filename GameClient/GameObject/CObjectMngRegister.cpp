@@ -24,6 +24,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/IVScriptManager.h"
@@ -108,7 +109,7 @@ void ShowTargetPlates(CMonster& monster)
     constexpr int32_t kKind6Marker = 4;
     if (monster.IsKind6()) monster.UpdateHeadUpDisplay(kKind6Marker);
     if (!monster.IsKind6() && !monster.IsKind8()) return;
-    if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(monster.GetID(), 1, 0);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->CreateMonsterTarget(monster.GetID(), 1, 0);
 }
 
 } // namespace

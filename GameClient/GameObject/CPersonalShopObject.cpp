@@ -35,7 +35,7 @@ void CPersonalShopObject::OnPicked(int32_t)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    const auto* trade = panel->GetDialogAs<QuillmarshDialogBase_cl>(kPersonalTradeDialogType);
+    const auto* trade = panel->DialogOfType(kPersonalTradeDialogType);
     if (!trade || trade->IsOpen()) return;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     const int32_t id = static_cast<int32_t>(GetID());

@@ -11,6 +11,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -101,7 +102,7 @@ void CPlayer::UpdateNameTag()
 void CPlayer::RefreshHeadUpNameVisibility()
 {
     if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;
-    HeadUpDisplay_cl* display = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* display = FindDialog<HeadUpDisplay_cl>();
     if (!display) return;
     const auto& plates = display->GetOverheadDisplays();
     const bool hasPlate = std::any_of(plates.begin(), plates.end(), [&](const HeadUpDisplay_cl::OverheadDisplay& d)

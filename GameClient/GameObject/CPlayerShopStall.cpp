@@ -80,7 +80,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     stall->SetNation(GetNation());
     stall->SetYaw(GetDestYaw());
     if (GetInGamePanel())
-        if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find())
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         {
             HeadUpDisplay_cl::OverheadDisplay plate;
             plate.key = GetID();
@@ -94,7 +94,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
 
 void CPlayer::UpdateShopStallPlate()
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     HeadUpDisplay_cl::OverheadDisplay* plate = hud ? hud->FindHeadUpDisplay(GetID(), kPlateKind) : nullptr;
     if (!plate) return;
     if (m_shopState != kShopSelling && m_shopState != kShopPreparing)

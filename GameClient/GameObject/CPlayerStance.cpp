@@ -22,8 +22,7 @@ constexpr uint8_t kLastStanceSkillClass = 5;
 void ShowStanceOnQuickSlots(uint8_t classId)
 {
     if (classId != CPlayer::kFirstStanceClass && classId != kLastStanceSkillClass) return;
-    InGamePanel_cl* panel = GetInGamePanel();
-    QuickSlotDialog_cl* bar = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (!bar) return;
     const CMySkillList& skills = CMySkillList::GetInstance();
     for (int32_t key = 0; key < QuickSlotDialog_cl::kSkillKeyCount; ++key)

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvEulerUtil.h"
@@ -76,7 +77,7 @@ hkvVec3 EulerDegrees(const hkvMat3& rotation)
 
 void SetOwnPlatesVisible(bool visible)
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud) return;
     if (!visible)
     {

@@ -3,12 +3,13 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 
 namespace LocalPlayerTexts
 {
 void PostSystemMessage(uint16_t textId)
 {
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
 }
 
 std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId)

@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -21,7 +22,7 @@ std::string PartModel(CNpc& npc, uint8_t basePart)
 
 std::string PlateText(const CNpc& npc)
 {
-    HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const HeadUpDisplay_cl::OverheadDisplay* plate = hud ? hud->FindHeadUpDisplay(npc.GetID(), CNpc::kPlateList) : nullptr;
     if (!plate) return "none";
     return OS::Utf16ToUtf8(plate->title) + " / " + OS::Utf16ToUtf8(plate->name);

@@ -61,7 +61,7 @@ bool CForceMgr::IsAutoMatchingOpen()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     const auto* window =
-        panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(ForceAutoMatchingDialog_cl::kDialogType) : nullptr;
+        panel ? panel->DialogOfType(ForceAutoMatchingDialog_cl::kDialogType) : nullptr;
     return window && window->IsOpen();
 }
 

@@ -16,7 +16,7 @@ float EngineNow()
 
 QuillmarshDialogBase_cl* CubeInventory(const InGamePanel_cl* panel)
 {
-    return panel ? panel->GetDialogAs<QuillmarshDialogBase_cl>(CubeInventoryDialog_cl::kDialogType) : nullptr;
+    return panel ? panel->DialogOfType(CubeInventoryDialog_cl::kDialogType) : nullptr;
 }
 } // namespace
 

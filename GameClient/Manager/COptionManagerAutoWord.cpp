@@ -9,6 +9,7 @@
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -33,7 +34,7 @@ void COptionManager::SendAutoWordMessage(int32_t index)
     if (!HasCompany() || m_chatOption.GetAutoWordFlag(0) != 0) return;
     std::u16string text = m_chatOption.GetAutoWord(index);
     if (text.empty()) return;
-    if (GetChattingDialog()) ChattingDialog_cl::FilterSlang(text);
+    if (FindDialog<ChattingDialog_cl>()) ChattingDialog_cl::FilterSlang(text);
     STByteWTextInfo line;
     line.kind = m_chatOption.GetAutoWordFlag(1) == 1 ? kChatShownToAll : kChatShownToCompany;
     line.text = text.substr(0, kChatTextChars);

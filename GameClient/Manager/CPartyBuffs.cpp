@@ -12,11 +12,6 @@ namespace
 {
 constexpr int32_t kBuffRows = 3;
 
-PartyDialog_cl* BuffFrame()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<PartyDialog_cl>(PartyDialog_cl::kDialogType) : nullptr;
-}
 } // namespace
 
 float CParty::StackedBuffDurationMs(const tb_Buff& row, int32_t stackCount)
@@ -37,7 +32,7 @@ float CParty::StackedBuffDurationMs(const tb_Buff& row, int32_t stackCount)
 void CParty::UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float elapsedSeconds, int32_t stackCount)
 {
     const auto list = m_buffLists.find(memberId);
-    PartyDialog_cl* frame = BuffFrame();
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
     const tb_Buff_Script* script = row ? tables->FindBuffScript(CombatFields::ScriptId(*row)) : nullptr;
@@ -64,7 +59,7 @@ void CParty::UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float ela
 void CParty::RemovePartyMemberBuff(uint32_t memberId, uint16_t buffId)
 {
     const auto list = m_buffLists.find(memberId);
-    PartyDialog_cl* frame = BuffFrame();
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     if (!frame || list == m_buffLists.end() || list->second.erase(buffId) == 0) return;
     frame->InvokeRoot("RemoveBuff", VScaleformValueArg{memberId, buffId});
 }
@@ -72,7 +67,7 @@ void CParty::RemovePartyMemberBuff(uint32_t memberId, uint16_t buffId)
 void CParty::ClearMemberBuffs(uint32_t memberId)
 {
     const auto list = m_buffLists.find(memberId);
-    PartyDialog_cl* frame = BuffFrame();
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     if (!frame || list == m_buffLists.end()) return;
     list->second.clear();
     for (int32_t row = 0; row < kBuffRows; ++row)

@@ -26,16 +26,10 @@ constexpr size_t kMapIdWord = 0;
 constexpr size_t kMaxHpWord = 2;
 constexpr size_t kHpWord = 3;
 
-PartyDialog_cl* PartyFrame()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<PartyDialog_cl>(PartyDialog_cl::kDialogType) : nullptr;
-}
-
 HeadUpDisplay_cl* HeadUpDisplay()
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHeadUpDisplay() : nullptr;
+    return panel ? panel->Find<HeadUpDisplay_cl>() : nullptr;
 }
 
 // A member elsewhere shares no experience and shows a full bar.
@@ -132,7 +126,7 @@ void CParty::DeleteParty()
     m_buffLists.clear();
     m_nearbyCount = 0;
     m_leaderId = kNoLeader;
-    if (PartyDialog_cl* frame = PartyFrame())
+    if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>())
     {
         frame->InvokeRoot("AllClearParty");
         InGamePanel_cl* panel = GetInGamePanel();
@@ -154,7 +148,7 @@ void CParty::RelistFriendHelpers()
 
 void CParty::RefreshPartyUI()
 {
-    PartyDialog_cl* frame = PartyFrame();
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     if (frame) frame->InvokeRoot("AllClearParty");
     CMapDataManager& maps = CMapDataManager::GetInstance();
     maps.ClearMapIcons(MapIconLayer_Party);
@@ -192,7 +186,7 @@ void CParty::ChangePartyLeader(uint32_t memberId)
     m_leaderId = memberId;
     const uint32_t myId = LocalPlayerView::ObjectId();
     const bool iLead = memberId == myId;
-    if (PartyDialog_cl* frame = PartyFrame())
+    if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>())
     {
         frame->InvokeRoot("SetPartyLeaderClear");
         for (const SPartyInfo& member : m_members)
@@ -205,7 +199,7 @@ void CParty::ChangePartyLeader(uint32_t memberId)
 
 void CParty::UpdatePartyMemberStatus()
 {
-    PartyDialog_cl* frame = PartyFrame();
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     if (!frame || !LocalPlayerView::Exists()) return;
     const uint32_t myId = LocalPlayerView::ObjectId();
     for (SPartyInfo& member : m_members)
@@ -231,7 +225,7 @@ void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
         RefreshPartyUI();
         return;
     }
-    PartyDialog_cl* frame = PartyFrame();
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     CMapDataManager& maps = CMapDataManager::GetInstance();
     for (SPartyInfo& member : m_members)
     {

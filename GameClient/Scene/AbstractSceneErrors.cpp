@@ -16,6 +16,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -274,7 +275,7 @@ Then ForceLeave(ErrorReply& reply)
 // A refused channel change: the menu shows the channel the player is still in.
 Then ChannelChange(ErrorReply&)
 {
-    if (const MiniMapControl_cl* minimap = MiniMapControl_cl::Find())
+    if (const MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>())
         minimap->SetChanelSelect(CPacketParser::GetInstance().GetSocket().GetChannel());
     return Then::Final;
 }

@@ -34,7 +34,7 @@ namespace
 {
 LoadingPanel_cl* FindLoadingPanel()
 {
-    return dynamic_cast<LoadingPanel_cl*>(FindPanel("LoadingPanel_cl"));
+    return FindPanel<LoadingPanel_cl>();
 }
 
 constexpr uint8_t kMainSystem = 1;
@@ -81,7 +81,7 @@ int32_t LoadingScene::ActivateScene()
     if (InGamePanel_cl* panel = GetInGamePanel(); panel && !panel->IsUIMode()) panel->ToggleUIMode(true);
     s_worldReady = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
-    SetCurrentPanelByName("LoadingPanel_cl");
+    SetCurrentPanelByName(LoadingPanel_cl::kClassName);
     GetSceneEnvironment().changeBGM("BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
     log->ShowLog(0, "Loading Scene ActivateScene >> end");
     return 0;

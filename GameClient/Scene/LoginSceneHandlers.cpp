@@ -29,7 +29,6 @@
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
-#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -49,7 +48,7 @@ constexpr size_t kOptionTextLength = 64;
 
 ServerSelectPanel_cl* ServerSelectPanel()
 {
-    return dynamic_cast<ServerSelectPanel_cl*>(FindPanel("ServerSelectPanel_cl"));
+    return FindPanel<ServerSelectPanel_cl>();
 }
 
 void OpenErrorBox(const char16_t* title, const std::u16string& text, int32_t boxId, uint8_t lock,
@@ -154,7 +153,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
         if (button != 0) return true;
         if (quitsAfterBox)
             CPacketParser::ClientSocket().Disconnect();
-        else if (LoginPanel_cl* panel = FindLoginPanel())
+        else if (auto* panel = FindPanel<LoginPanel_cl>())
             panel->SetLoginButtonEnabled(true);
         return true;
     };
@@ -316,7 +315,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_LIST_RES");
     if (packet.HasError()) return;
 
-    CharacterSelectPanel_cl* select = FindCharacterSelectPanel();
+    CharacterSelectPanel_cl* select = FindPanel<CharacterSelectPanel_cl>();
     if (select) select->ClearCharacterInfos();
     std::string names;
     for (const STCharInfo& character : list.characters)
@@ -342,7 +341,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     const bool refresh = m_currentStep == VPanelStep_CharacterSelect;
     if (!refresh)
     {
-        CharacterCustormizingPanel_cl* customizing = FindCharacterCustormizingPanel();
+        CharacterCustormizingPanel_cl* customizing = FindPanel<CharacterCustormizingPanel_cl>();
         if (m_currentStep == VPanelStep_Custormizing && customizing) customizing->DestroyPreview();
         SetLoginPanel(VPanelStep_CharacterSelect, true);
     }
@@ -376,7 +375,7 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
         u"ERROR", text, -1, 0,
         [](int32_t button)
         {
-            CharacterSelectPanel_cl* select = FindCharacterSelectPanel();
+            CharacterSelectPanel_cl* select = FindPanel<CharacterSelectPanel_cl>();
             if (button == 0 && select) select->ClearStartRequested();
             return true;
         },
@@ -404,7 +403,7 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
 {
     STIntByteResult password;
     const bool read = ReadWhole(packet, password);
-    CharacterSelectPanel_cl* select = read ? FindCharacterSelectPanel() : nullptr;
+    CharacterSelectPanel_cl* select = read ? FindPanel<CharacterSelectPanel_cl>() : nullptr;
     if (select)
     {
         select->SetSecondPasswordState(password.result);
@@ -508,7 +507,7 @@ void LoginScene::ReceiveBenefitFlag(XPacket& packet)
 void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
 {
     STCheckNameInfo check;
-    CharacterCustormizingPanel_cl* customizing = FindCharacterCustormizingPanel();
+    CharacterCustormizingPanel_cl* customizing = FindPanel<CharacterCustormizingPanel_cl>();
     if (ReadWhole(packet, check) && customizing) customizing->OnNameCheckResult(check.result, check.name);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
 }

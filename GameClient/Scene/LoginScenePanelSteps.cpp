@@ -16,8 +16,10 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
-#include "GameClient/UI/OutGame/OutGamePanels.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -29,7 +31,7 @@ namespace
 constexpr const char* kFirstLogo = "\\Movie\\Logo2.avi";
 constexpr const char* kSecondLogo = "\\Movie\\Logo3.avi";
 constexpr const char* kLoginBackground = "\\Movie\\Login.avi";
-constexpr const char* kCreatePanel = "CharacterCreatePanel_cl";
+constexpr const char* kCreatePanel = CharacterCreatePanel_cl::kClassName;
 // An all-zero rectangle is the whole screen for the video system.
 constexpr OS::Rect kWholeScreen{0, 0, 0, 0};
 
@@ -43,12 +45,12 @@ constexpr StepRow kSteps[] = {
     {"VPanelStep_None", nullptr},
     {"VPanelStep_Intro", nullptr},
     {"VPanelStep_TestClient", nullptr},
-    {"VPanelStep_Login", "LoginPanel_cl"},
-    {"VPanelStep_ServerSelect", "ServerSelectPanel_cl"},
-    {"VPanelStep_CharacterSelect", "CharacterSelectPanel_cl"},
+    {"VPanelStep_Login", LoginPanel_cl::kClassName},
+    {"VPanelStep_ServerSelect", ServerSelectPanel_cl::kClassName},
+    {"VPanelStep_CharacterSelect", CharacterSelectPanel_cl::kClassName},
     {"VPanelStep_ClassSelect", kCreatePanel},
     {"VPanelStep_ClassConfirm", kCreatePanel},
-    {"VPanelStep_Custormizing", "CharacterCustormizingPanel_cl"},
+    {"VPanelStep_Custormizing", CharacterCustormizingPanel_cl::kClassName},
     {"VPanelStep_End", nullptr},
 };
 
@@ -74,7 +76,7 @@ bool UsesLoginPanel()
 // The class selection panel shows the class list (0) or the chosen class (1) while it is enabled.
 void SetCreatePanelSceneType(int32_t sceneType)
 {
-    CharacterCreatePanel_cl* panel = FindCharacterCreatePanel();
+    CharacterCreatePanel_cl* panel = FindPanel<CharacterCreatePanel_cl>();
     if (panel && panel->GetEnable()) panel->SetSceneType(sceneType);
 }
 } // namespace
@@ -298,6 +300,6 @@ void LoginScene::RemoveCurrentVideo()
 
 void LoginScene::ClearCharacterSelect()
 {
-    if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->ClearCharacterInfos();
+    if (CharacterSelectPanel_cl* select = FindPanel<CharacterSelectPanel_cl>()) select->ClearCharacterInfos();
 }
 

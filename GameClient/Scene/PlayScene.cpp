@@ -81,7 +81,7 @@ constexpr int32_t kStatMaxSp = 14;
 // The SP bar starts the next scene full.
 void RefillSkillGauge(const CMyPlayer& player)
 {
-    SkillGageUI_cl* gauge = SkillGageUI_cl::Find();
+    SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>();
     if (!gauge) return;
     const auto maximum = static_cast<int32_t>(player.GetStat(kStatMaxSp));
     gauge->UpdateSp(maximum, maximum, 0);
@@ -316,13 +316,13 @@ void PlayScene::SetUpUIOnActivate()
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     m_inGamePanel->ShowTutorialEndButton(false);
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {
         chat->SetChattingUseToggle(true);
         if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
     }
     VScaleformManager::GlobalManager().UseIME(false);
-    if (WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog())
+    if (WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>())
     {
         // The world map serves the districts and the open mazes only; there the stamina circle starts hidden.
         const bool mapShown = GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze ||

@@ -5,11 +5,45 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Character/AchievementDialog_cl.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
+#include "GameClient/UI/Community/CommunityDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Help/HelpDialog_cl.h"
+#include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
+#include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
+#include "GameClient/UI/League/AnotherLeagueInfoDialog_cl.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
+#include "GameClient/UI/League/LeagueInfoDialog_cl.h"
+#include "GameClient/UI/League/LeagueListDialog_cl.h"
+#include "GameClient/UI/League/LeagueManagerDialog_cl.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
+#include "GameClient/UI/Map/RegionalMovementDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Option/OptionDialog_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "GameClient/UI/Quest/QuestDialog_cl.h"
+#include "GameClient/UI/Quest/SoulMetryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/System/AttendanceCheckDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/System/RewardPopupDialog_cl.h"
+#include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/Engine/VisInput.h"
 
@@ -63,55 +97,62 @@ struct PanelRow
 };
 
 constexpr int32_t kNoType = -1;
-constexpr int32_t kMazeEnterHud = 12;
-constexpr int32_t kGamePadHelperHud = 14;
-constexpr int32_t kCashShopHud = 16;
-constexpr int32_t kLeagueInfoDialog = 55;
+constexpr int32_t kLeagueInfoDialog = LeagueInfoDialogEx_cl::kDialogType;
+constexpr const char* kLeagueInfoClass = LeagueInfoDialog_cl::kClassName;
 constexpr int32_t kLastDialogType = 96;
 constexpr float kStageWidth = VScaleformGamePadManager::kStageWidth;
 constexpr float kStageHeight = VScaleformGamePadManager::kStageHeight;
 
+// A row of a dialog or HUD widget class: its type (or widget index) and its class name come from the class.
+template <class T> constexpr PanelRow PadRow(const char* name, OpenTest open, Origin origin, bool selectable = true)
+{
+    if constexpr (requires { T::kWidgetIndex; })
+        return {name, T::kWidgetIndex, T::kClassName, open, origin, selectable};
+    else
+        return {name, T::kDialogType, T::kClassName, open, origin, selectable};
+}
+
 constexpr PanelRow kPanels[] = {
-    {"Inventory", 0, "InventoryDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"TradePasswordPopup", 0, "InventoryDialog_cl", OpenTest::SubView, Origin::ParentDialog},
-    {"Equip", 1, "EquipmentDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Bank", 2, "BankDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Skill", 3, "SkillDialog_cl", OpenTest::DialogOpen, Origin::None},
-    {"Shop", 5, "ShopDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Upgrade", 7, "UpgradeDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Quest", 8, "QuestDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"MazeResult", 12, "MazeResultDialog_cl", OpenTest::DialogOpen, Origin::None},
-    {"NpcTalk", 13, "NPCTalkDialog_cl", OpenTest::DialogOpen, Origin::None},
-    {"Status", 16, "StatusDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Production", 21, "ProductionDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Community", 23, "CommunityDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Socket", 27, "SocketDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"PostBox", 28, "MailMainDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Memorial", 34, "SoulMetryDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"SystemMenu", 36, "SystemMenuDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"LeagueManager", 37, "LeagueManagerDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Achievement", 38, "AchievementDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Help", 40, "HelpDialog_cl", OpenTest::DialogOpen, Origin::DialogEvenClosed},
-    {"Option", 41, "OptionDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"PackageBox", 44, "PackageRandomBoxDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"RegionalMovement", 49, "RegionalMovementDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"AkashicManager", 50, "AkashicRecordDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"CubeInventory", 52, "CubeInventoryDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"Helper", 54, "HelperRegisterDialog_cl", OpenTest::DialogOpen, Origin::DialogWhileExists},
-    {"LeagueInfo", 55, "LeagueInfoDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"LeagueMasterMenu", 55, "LeagueInfoDialog_cl", OpenTest::SubView, Origin::Dialog},
-    {"LeagueSetupPost", 55, "LeagueInfoDialog_cl", OpenTest::SubView, Origin::Dialog},
-    {"LeagueList", 56, "LeagueListDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"AnotherLeagueInfo", 57, "AnotherLeagueInfoDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"LeagueApplicant", 58, "LeagueApplicantDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"AttendanceCheck", 59, "AttendanceCheckDialog_cl", OpenTest::DialogOpen, Origin::Dialog},
-    {"MazeEnter", kMazeEnterHud, "MazeEnterUI_cl", OpenTest::HudOpen, Origin::None},
+    PadRow<InventoryDialog_cl>("Inventory", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<InventoryDialog_cl>("TradePasswordPopup", OpenTest::SubView, Origin::ParentDialog),
+    PadRow<EquipmentDialog_cl>("Equip", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<BankDialog_cl>("Bank", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<SkillDialog_cl>("Skill", OpenTest::DialogOpen, Origin::None),
+    PadRow<ShopDialog_cl>("Shop", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<UpgradeDialog_cl>("Upgrade", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<QuestDialog_cl>("Quest", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<MazeResultDialog_cl>("MazeResult", OpenTest::DialogOpen, Origin::None),
+    PadRow<NPCTalkDialog_cl>("NpcTalk", OpenTest::DialogOpen, Origin::None),
+    PadRow<StatusDialog_cl>("Status", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<ProductionDialog_cl>("Production", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<CommunityDialog_cl>("Community", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<SocketDialog_cl>("Socket", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<MailMainDialog_cl>("PostBox", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<SoulMetryDialog_cl>("Memorial", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<SystemMenuDialog_cl>("SystemMenu", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<LeagueManagerDialog_cl>("LeagueManager", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<AchievementDialog_cl>("Achievement", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<HelpDialog_cl>("Help", OpenTest::DialogOpen, Origin::DialogEvenClosed),
+    PadRow<OptionDialog_cl>("Option", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<PackageRandomBoxDialog_cl>("PackageBox", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<RegionalMovementDialog_cl>("RegionalMovement", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<AkashicRecordDialog_cl>("AkashicManager", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<CubeInventoryDialog_cl>("CubeInventory", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<HelperRegisterDialog_cl>("Helper", OpenTest::DialogOpen, Origin::DialogWhileExists),
+    {"LeagueInfo", kLeagueInfoDialog, kLeagueInfoClass, OpenTest::DialogOpen, Origin::Dialog},
+    {"LeagueMasterMenu", kLeagueInfoDialog, kLeagueInfoClass, OpenTest::SubView, Origin::Dialog},
+    {"LeagueSetupPost", kLeagueInfoDialog, kLeagueInfoClass, OpenTest::SubView, Origin::Dialog},
+    PadRow<LeagueListDialog_cl>("LeagueList", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<AnotherLeagueInfoDialog_cl>("AnotherLeagueInfo", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<LeagueApplicantDialog_cl>("LeagueApplicant", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<AttendanceCheckDialog_cl>("AttendanceCheck", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<MazeEnterUI_cl>("MazeEnter", OpenTest::HudOpen, Origin::None),
     {"DivideBox", kNoType, nullptr, OpenTest::DivideBox, Origin::DivideBox},
-    {"CashShop", kCashShopHud, "CashShopUI_cl", OpenTest::HudOpen, Origin::None},
+    PadRow<CashShopUI_cl>("CashShop", OpenTest::HudOpen, Origin::None),
     {"MyRoomSetup", kNoType, nullptr, OpenTest::RoomSetup, Origin::Centred},
     {"MyRoomMenu", kNoType, nullptr, OpenTest::RoomMenu, Origin::RightAligned},
-    {"menu", QuickMenuDialog_cl::kDialogType, "QuickMenuDialog_cl", OpenTest::DialogExists, Origin::None},
-    {"RewardPopup", 43, "RewardPopupDialog_cl", OpenTest::DialogOpen, Origin::None, false},
+    PadRow<QuickMenuDialog_cl>("menu", OpenTest::DialogExists, Origin::None),
+    PadRow<RewardPopupDialog_cl>("RewardPopup", OpenTest::DialogOpen, Origin::None, false),
     {"ContextMenu", kNoType, nullptr, OpenTest::ContextMenu, Origin::ContextMenu},
     {"MessageBox", kNoType, nullptr, OpenTest::ModalDialog, Origin::None},
     {"InfiniteTower", kNoType, nullptr, OpenTest::InfiniteTowerPad, Origin::Refused},
@@ -193,7 +234,7 @@ const char* FindCursorDialogPanel(const InGamePanel_cl& panel)
 {
     for (int32_t type = 0; type <= kLastDialogType; ++type)
     {
-        const auto* dialog = dynamic_cast<const QuillmarshDialogBase_cl*>(panel.GetDialog(type));
+        const QuillmarshDialogBase_cl* dialog = panel.DialogOfType(type);
         if (!dialog || !dialog->IsOpen() || !(dialog->GetDialogFlags() & QuillmarshDialogBase_cl::kDialogKeepsUIMode))
             continue;
         if (type == InventoryDialog_cl::kDialogType && IsSubViewShown("TradePasswordPopup"))
@@ -335,8 +376,8 @@ void PlayScene::UpdateGamePadHelper(bool padUsed, bool uiMode)
 {
     InGamePanel_cl* panel = ::GetInGamePanel();
     if (!panel || panel->AreDialogsUnloaded()) return;
-    QuillmarshUIBase_cl* guide = panel->GetHudWidget(kGamePadHelperHud);
-    if (!guide || !SameName(guide->GetClassName(), "GamePadHelperUI_cl")) return;
+    QuillmarshUIBase_cl* guide = panel->GetHudWidget(GamePadHelperUI_cl::kWidgetIndex);
+    if (!guide || !SameName(guide->GetClassName(), GamePadHelperUI_cl::kClassName)) return;
     const std::string& name = VScaleformGamePadManager::GlobalManager().GetCurrentPanelName();
     if (padUsed && uiMode && !name.empty())
         GetSceneEnvironment().setGamePadHelperPanelName(name.c_str());

@@ -113,7 +113,7 @@ void VGameHelper::MessageBox(const char* text)
 void VGameHelper::MessageToChat(const char* text)
 {
     if (!GetInGamePanel()) return;
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(WideCut(text, kChatLength), kChatChannel, nullptr, 0, kChatKind, nullptr);
 }
 
@@ -127,8 +127,7 @@ void VGameHelper::SetSkillDect(int32_t set, int32_t key, const char* skillText)
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "SetSkillDect : %d", *skillId);
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (auto* quick = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr)
+    if (auto* quick = FindDialog<QuickSlotDialog_cl>())
         quick->RefreshSkillKey(key);
 }
 

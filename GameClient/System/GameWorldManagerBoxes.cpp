@@ -33,8 +33,7 @@ constexpr float kSafeAreaNoticeDelay = 1.0f;
 // The tutorial dialog counts the tutorial maze's moments the player reaches.
 void ReportTutorialStage(int32_t kind, int32_t boxId)
 {
-    const InGamePanel_cl* panel = GetInGamePanel();
-    auto* tutorial = panel ? panel->GetDialogAs<TutorialDialog_cl>(TutorialDialog_cl::kDialogType) : nullptr;
+    auto* tutorial = FindDialog<TutorialDialog_cl>();
     if (tutorial) tutorial->ReportTutorialStage(kind, boxId);
 }
 

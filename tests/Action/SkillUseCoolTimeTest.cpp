@@ -155,7 +155,7 @@ TEST_F(SkillUseCoolTimeTest, RescaleHalvesARunningSkillAndTellsTheBarItsTotalAnd
 {
     InGamePanel_cl panel("GameContainer");
     panel.Initialize();
-    ASSERT_NE(panel.GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType), nullptr);
+    ASSERT_NE(panel.Find<QuickSlotDialog_cl>(), nullptr);
     skills.SetInGamePanel(&panel);
     skills.m_mapSkillCoolTime[44] = {8000, 98.0f, 106.0f, CoolTimeEntry::eKIND_SKILL};
     skills.m_mapSkillCoolTime[45] = {8000, 98.0f, 106.0f, CoolTimeEntry::eKIND_GESTURE};

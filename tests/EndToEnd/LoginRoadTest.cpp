@@ -195,7 +195,7 @@ protected:
         ASSERT_TRUE(RunUntil(
             []
             {
-                const auto* create = dynamic_cast<const CharacterCreatePanel_cl*>(FindPanel("CharacterCreatePanel_cl"));
+                const auto* create = FindPanel<CharacterCreatePanel_cl>();
                 return create && create->GetSceneType() == CharacterCreatePanel_cl::kSceneClassConfirm;
             }));
         Movie("classSelectScene")->CallExternal("onClickClassInfoSceneNextButton");

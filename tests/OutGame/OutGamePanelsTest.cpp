@@ -234,7 +234,7 @@ TEST_F(OutGamePanelsTest, TheBattleScreenNumbersEachParticipantsCharacter)
 TEST_F(OutGamePanelsTest, CreditsLoadOnceAndHideOnlyWhenShown)
 {
     movies.RegisterMovieScript(GetMovieFolder() + "credit.gfx", Script("CreditPanel", "onLoadCreditScene"));
-    auto* credits = dynamic_cast<CreditPanel_cl*>(FindPanel("CreditPanel_cl"));
+    auto* credits = FindPanel<CreditPanel_cl>();
     ASSERT_NE(credits, nullptr);
     ui.ShowCredit(false);
     EXPECT_EQ(MovieOf(*credits), nullptr);
@@ -254,7 +254,7 @@ TEST_F(OutGamePanelsTest, SceneChangeFlagsFollowOnlyTheMoviesReports)
     EXPECT_FALSE(ui.IsSceneChangeStartFinished()); // movie not loaded yet
     movies.RegisterMovieScript(GetMovieFolder() + "outgamescenechange.gfx",
                                Script("OutGameSceneChangePanel", "onLoadOutGameSceneChange"));
-    auto* panel = dynamic_cast<OutGameSceneChangePanel_cl*>(FindPanel("OutGameSceneChangePanel_cl"));
+    auto* panel = FindPanel<OutGameSceneChangePanel_cl>();
     ASSERT_NE(panel, nullptr);
     ui.StartSceneChangeEffect();
     ASSERT_NE(MovieOf(*panel), nullptr);

@@ -186,7 +186,7 @@ protected:
         Vision::Testing::PressMouseButton(button);
         Vision::Testing::ReleaseMouseButton(button);
     }
-    int32_t CrossHair() const { return panel->GetHeadUpDisplay()->GetCrossHairType(); }
+    int32_t CrossHair() const { return panel->Find<HeadUpDisplay_cl>()->GetCrossHairType(); }
 
     SceneRoute route{scene};
 };

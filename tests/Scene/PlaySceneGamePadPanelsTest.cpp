@@ -52,13 +52,13 @@ protected:
         manager.Unload();
         ASSERT_TRUE(manager.LoadLayout(VScaleformGamePadManager::kLayoutFile));
         // The panel is registered without its own dialogs, so that the test's dialogs take their slots.
-        RegisterPanel(InGamePanel_cl::kName, panel.GetPtr());
+        RegisterPanel(InGamePanel_cl::kClassName, panel.GetPtr());
         COptionManager::GetInstance().FindResolutionIndex(1280, 720);
     }
 
     void TearDown() override
     {
-        UnregisterPanel(InGamePanel_cl::kName);
+        UnregisterPanel(InGamePanel_cl::kClassName);
         manager.Unload();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};

@@ -65,7 +65,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     player->SetEnableInputProcess(false);
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     panel->ToggleUIMode(true);
-    panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType)->SetSkill(0, 1001);
+    panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);
     panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
     ASSERT_TRUE(panel->IsDraggingIcon(true)) << "a skill is held";
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);

@@ -8,7 +8,7 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
-#include "GameClient/UI/InGame/InGameDialogFinders.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VSectorBox.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -126,7 +126,7 @@ TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheBossSectorsClearingStartsTheCountOfT
 
 TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearTimeInPartsAndTheDifficultysName)
 {
-    ASSERT_NE(GetMazeResultDialog(), nullptr);
+    ASSERT_NE(FindDialog<MazeResultDialog_cl>(), nullptr);
     STMazeRewardInfo reward;
     reward.clearTime = 3725;
     reward.rewardValues[2] = 150;
@@ -136,7 +136,7 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0) << "a short record is not applied";
     DeliverMessage(17, 117, RewardFields(reward));
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
-    const MazeResultDialog_cl& result = *GetMazeResultDialog();
+    const MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
     EXPECT_EQ(result.GetMazeId(), kMaze);
     EXPECT_EQ(result.GetGatePortalId(), kMazePortal);
     EXPECT_EQ(result.GetClearHours(), 1);

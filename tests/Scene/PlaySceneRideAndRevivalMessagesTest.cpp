@@ -54,8 +54,8 @@ protected:
     {
         return std::move(Payload(5, 22).Put(playerId).Put(line).Put(int32_t{0}).Put(0.0f));
     }
-    RevivalDialog_cl& Revival() { return *panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType); }
-    InventoryDialog_cl& Inventory() { return *panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType); }
+    RevivalDialog_cl& Revival() { return *panel->Find<RevivalDialog_cl>(); }
+    InventoryDialog_cl& Inventory() { return *panel->Find<InventoryDialog_cl>(); }
     uint32_t Me() { return static_cast<uint32_t>(player->GetObjectId()); }
     // Dying, or already dead once the death has run its course.
     bool Dead() const { return player->IsStatus(OBJ_STATUS_DIE) || player->IsStatus(OBJ_STATUS_DEATH); }

@@ -47,7 +47,7 @@ protected:
     // The boss banner's text; "(none)" without the widget.
     std::u16string Banner() const
     {
-        const auto* banner = panel->GetHudWidgetAs<BossStringUI_cl>(BossStringUI_cl::kWidgetIndex);
+        const auto* banner = panel->Find<BossStringUI_cl>();
         return banner ? banner->GetBannerText() : u"(none)";
     }
 

@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
@@ -23,18 +24,19 @@ namespace
 {
 using Testing::UITestFixture;
 
-// A dialog inside a panel's movie, the way every dialog is written: rows of movie callbacks.
-class PartyLikeDialog_cl : public QuillmarshDialogBase_cl
+// A dialog inside a panel's movie, the way every dialog is written: its name and rows of movie callbacks, which
+// its base registers and removes.
+class PartyLikeDialog_cl : public UIObjectOf<PartyLikeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "PartyDialog_cl"; }
+    static constexpr const char* kClassName = "PartyDialog_cl";
+    static const MovieCallbackRows<PartyLikeDialog_cl> kCallbacks;
+
     void Initialize() override
     {
-        QuillmarshDialogBase_cl::Initialize();
+        UIObjectOf::Initialize();
         SetRootClipName("PartyDialog");
     }
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void ProcessToggleReservation() override { ++reservationsRun; }
 
     void OnKickMember(const VOnExternalInterfaceCall& call) { kicked.push_back(call.Arg(0).GetInt()); }
@@ -48,25 +50,37 @@ public:
     std::vector<int32_t> kicked;
     std::vector<std::u16string> names;
     int reservationsRun = 0;
-    static const MovieCallback<PartyLikeDialog_cl> kCallbacks[];
 };
 
-const MovieCallback<PartyLikeDialog_cl> PartyLikeDialog_cl::kCallbacks[] = {
+const MovieCallbackRows<PartyLikeDialog_cl> PartyLikeDialog_cl::kCallbacks = {
     MovieCallback<PartyLikeDialog_cl>::Load("onLoadParty"),
     {"onKickMember", 1, &PartyLikeDialog_cl::OnKickMember},
     {"onRename", 2, &PartyLikeDialog_cl::OnRename},
 };
 
-void PartyLikeDialog_cl::RegisterCallbacks()
+// A dialog built on another: its own rows go with its base's, and it answers its own name.
+class ForceLikeDialog_cl : public UIObjectOf<ForceLikeDialog_cl, PartyLikeDialog_cl>
 {
-    RegisterMovieCallbacks(kCallbacks);
-}
+public:
+    static constexpr const char* kClassName = "ForceDialog_cl";
+    static const MovieCallbackRows<ForceLikeDialog_cl> kCallbacks;
 
-void PartyLikeDialog_cl::UnregisterCallbacks()
+    void OnLeave(const VOnExternalInterfaceCall& call) { ++left; }
+    int left = 0;
+};
+
+const MovieCallbackRows<ForceLikeDialog_cl> ForceLikeDialog_cl::kCallbacks = {
+    {"onLeaveForce", 0, &ForceLikeDialog_cl::OnLeave},
+};
+
+// A dialog whose movie hands over its root clip through one load callback.
+class AnnouncedDialog_cl : public UIObjectOf<AnnouncedDialog_cl, QuillmarshDialogBase_cl>
 {
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshDialogBase_cl::UnregisterCallbacks();
-}
+public:
+    static constexpr const char* kClassName = "RevivalDialog_cl";
+    static constexpr const char* kRootClip = "RevivalThis";
+    static constexpr const char* kLoadCallback = "onLoadRevival";
+};
 
 class DialogFrameworkTest : public UITestFixture
 {
@@ -159,6 +173,46 @@ TEST_F(DialogFrameworkTest, UnloadingDropsEveryClipAndCallbackAndLaterCallsDoNot
     EXPECT_EQ(ui.GetListener().GetRegistry().Find("onKickMember"), nullptr);
     EXPECT_EQ(ui.GetListener().GetRegistry().Find("onMessageBoxClick"), nullptr);
     dialog->AddMember(1u, u"nobody", 1); // skipped without a movie
+}
+
+TEST_F(DialogFrameworkTest, ADialogBuiltOnAnotherTakesItsBasesRowsAndItsOwnAndAnswersItsOwnName)
+{
+    auto* force = new ForceLikeDialog_cl();
+    panel->AddChild(force);
+    EXPECT_STREQ(force->GetClassName(), "ForceDialog_cl");
+    EXPECT_STREQ(dialog->GetClassName(), "PartyDialog_cl");
+    SetCurrentPanel(panel);
+    const UiListenerRegistry& registry = ui.GetListener().GetRegistry();
+    ASSERT_NE(registry.Find("onLeaveForce"), nullptr);
+    EXPECT_EQ(registry.Find("onLeaveForce")->owner, force);
+
+    MovieOf(*panel)->CallExternal("onLeaveForce");
+    MovieOf(*panel)->CallExternal("onKickMember", {3});
+
+    EXPECT_EQ(force->left, 1);
+    EXPECT_EQ(dialog->kicked, std::vector<int32_t>{3}) << "the first dialog registered the name first";
+    force->UnregisterCallbacks();
+    EXPECT_EQ(registry.Find("onLeaveForce"), nullptr);
+    EXPECT_NE(registry.Find("onKickMember"), nullptr) << "the other dialog's rows stay";
+    EXPECT_EQ(force->GetMovieState(), 1u) << "the base's own teardown ran";
+}
+
+TEST_F(DialogFrameworkTest, ADialogThatAnnouncesItsRootClipKeepsItUnderItsNameFromItsLoadCallback)
+{
+    ScaleformMovieScript script = PanelScript("RevivalPanel");
+    script.Clip("RevivalThis");
+    script.OnLoad("onLoadRevival", {ClipArg("RevivalThis")});
+    Testing::ScriptedPanel_cl* revivalPanel = AddPanel("RevivalPanel_cl", "revivalpanel", "RevivalPanel", script);
+    auto* revival = new AnnouncedDialog_cl();
+    revivalPanel->AddChild(revival);
+    EXPECT_EQ(revival->GetRootClipName(), "RevivalThis");
+
+    SetCurrentPanel(revivalPanel);
+
+    EXPECT_TRUE(revival->HasFlashRoot());
+    EXPECT_TRUE(revival->GetMovieValue("RevivalThis").IsDisplayObject());
+    SetCurrentPanel(nullptr);
+    EXPECT_EQ(ui.GetListener().GetRegistry().Find("onLoadRevival"), nullptr);
 }
 
 TEST_F(DialogFrameworkTest, ReactivatingTheCurrentPanelReloadsItsMovie)

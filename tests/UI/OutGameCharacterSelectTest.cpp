@@ -244,7 +244,7 @@ TEST_F(CharacterSelectTest, StartingANewGameClosesTheSkillWindowOfTheLastOne)
 {
     auto* inGame = new InGamePanel_cl("GameContainer.gfx");
     ui.GetPanels().AddInitialized(inGame);
-    auto* skills = inGame->GetDialogAs<QuillmarshDialogBase_cl>(3);
+    auto* skills = inGame->DialogOfType(3);
     ASSERT_NE(skills, nullptr);
     skills->SetRuntimeFlags(0x02 | 0x01);
     Open(0x33);

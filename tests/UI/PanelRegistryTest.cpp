@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/UI/Framework/UIObjectList.h"
+#include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "tests/UI/UITestFixture.h"
 
 namespace
@@ -76,6 +77,19 @@ TEST_F(PanelRegistryTest, ObjectListHoldsOneReferencePerObject)
         EXPECT_TRUE(object->GetEnable());
     }
     EXPECT_TRUE(gone);
+}
+
+TEST_F(PanelRegistryTest, TheTypedFinderAnswersThePanelOfItsClassUnderItsClassNameOnly)
+{
+    auto* credit = new CreditPanel_cl("credit.gfx");
+    ui.GetPanels().AddInitialized(credit);
+    EXPECT_STREQ(credit->GetClassName(), "CreditPanel_cl");
+    EXPECT_EQ(FindPanel<CreditPanel_cl>(), credit) << "registered under its class name";
+
+    RegisterPanel("CreditPanel_cl", panels[0]);
+
+    EXPECT_EQ(FindPanel("CreditPanel_cl"), panels[0]);
+    EXPECT_EQ(FindPanel<CreditPanel_cl>(), nullptr) << "a panel of another class under the name";
 }
 
 TEST_F(PanelRegistryTest, FindUIObjectMatchesTheClassNameExactly)

@@ -94,7 +94,7 @@ protected:
     void Start()
     {
         TooltipTestFixture::Start();
-        auto* equipment = panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType);
+        auto* equipment = panel->Find<EquipmentDialog_cl>();
         ASSERT_NE(equipment, nullptr);
         ASSERT_TRUE(equipment->SetItem(1, 4, Record(kDress)));
     }
@@ -297,7 +297,7 @@ TEST_F(TooltipItemsTest, MaterialListsTheOtherMaterialsAndThenTheMadeEquipmentAs
 {
     Start();
     // The bag holds coal in two slots, 3 and 4 of it.
-    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+    auto* inventory = panel->Find<InventoryDialog_cl>();
     ASSERT_NE(inventory, nullptr);
     STItemInfo coal = Record(kCoal);
     coal.count = 3;

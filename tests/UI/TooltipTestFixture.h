@@ -76,7 +76,7 @@ protected:
         WriteRows("tb_Monster_script", monsterScripts);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
         LoadInGamePanel();
-        tooltip = panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip);
+        tooltip = panel->Find<ToolTip_cl>();
         ASSERT_NE(tooltip, nullptr);
         for (int32_t i = 0; i < 3; ++i)
             ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg(kClips[i]), i + 1}));

@@ -3,10 +3,10 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/UI/Framework/CursorChangeDataObject_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
-#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Cursor.h"
 #include "Platform/OS/Ime.h"
@@ -61,7 +61,7 @@ protected:
     const LoginPanel_cl* OpenLoginPanel()
     {
         movies.RegisterMovieScript(GetMovieFolder() + "loginScene.gfx", OwnScript("LoginPanel", "onLoadLoginScene"));
-        LoginPanel_cl* login = FindLoginPanel();
+        LoginPanel_cl* login = FindPanel<LoginPanel_cl>();
         if (login) SetCurrentPanel(login);
         return login;
     }

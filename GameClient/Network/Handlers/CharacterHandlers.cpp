@@ -26,7 +26,7 @@ constexpr int32_t kDeathChatStyle = 8;
 RevivalDialog_cl* CurrentRevivalDialog()
 {
     auto* panel = dynamic_cast<InGamePanel_cl*>(GetCurrentPanel());
-    return panel ? panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType) : nullptr;
+    return panel ? panel->Find<RevivalDialog_cl>() : nullptr;
 }
 } // namespace
 
@@ -92,6 +92,6 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !cutScene)
             camera->ResetModifiers(false);
     }
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->ReceiveSystemMessage(kDeathChatKind, kDeathChatStyle, player->GetNameW());
 }

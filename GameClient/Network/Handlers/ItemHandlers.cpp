@@ -17,8 +17,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_CASH(XPacket& packet)
     const auto cash = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
     if (CMyPlayer* me = MyPlayer()) me->SetCash(cash);
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (auto* inventory = panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr)
+    if (auto* inventory = FindDialog<InventoryDialog_cl>())
         inventory->SetCash(static_cast<int32_t>(cash));
 }
 

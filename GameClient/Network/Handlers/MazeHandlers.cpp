@@ -16,7 +16,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/InGame/InGameDialogFinders.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -98,7 +98,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
     const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
     const std::u16string difficulty = maze ? DifficultyName(*maze) : std::u16string();
     if (difficulty.empty()) return;
-    if (MazeResultDialog_cl* result = GetMazeResultDialog())
+    if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>())
     {
         result->SetMazeIds(maze->portalId, maze->id);
         result->SetResultData(&reward, hours, minutes, seconds, difficulty);
@@ -106,6 +106,6 @@ void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
     SetSceneFlag(kMazeEndRewardReceived);
     const int32_t gained = reward.rewardValues[kGainedValueIndex];
     if (gained <= 0) return;
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->ReceiveSystemMessage(kGainedChatKind, kGainedChatStyle, FormatUIStringNumber(kGainedText, gained));
 }

@@ -3,12 +3,13 @@
 // own flag, not from its movie. The widget itself grows with its feature; the panel creates it and gives it its
 // movie.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/OwnShownFlag.h"
 
-class CashShopUI_cl : public OwnShownFlag<QuillmarshUIBase_cl>
+class CashShopUI_cl : public UIObjectOf<CashShopUI_cl, OwnShownFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr int32_t kWidgetIndex = 16;
 
-    const char* GetClassName() const override { return "CashShopUI_cl"; }
+    static constexpr const char* kClassName = "CashShopUI_cl";
 };

@@ -25,21 +25,10 @@ void ShowExSkill(QuickSlotDialog_cl& bar, bool active, double ms, const std::u16
 }
 } // namespace
 
-const MovieCallback<QuickSlotDialog_cl> QuickSlotDialog_cl::kCallbacks[] = {
+const MovieCallbackRows<QuickSlotDialog_cl> QuickSlotDialog_cl::kCallbacks = {
     MovieCallback<QuickSlotDialog_cl>::Load("onLoadHotkey"),
     MovieCallback<QuickSlotDialog_cl>::Load("onLoadPassive", "OnPassive"),
 };
-
-void QuickSlotDialog_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void QuickSlotDialog_cl::UnregisterCallbacks()
-{
-    QuillmarshDialogBase_cl::UnregisterCallbacks();
-    UnregisterMovieCallbacks(kCallbacks);
-}
 
 void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
 {

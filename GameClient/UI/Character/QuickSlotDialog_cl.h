@@ -5,6 +5,7 @@
 // shows, the cool-times by key and the shared cool-time of each kind), passed on to its movie.
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 struct tb_Buff;
 struct tb_Skill;
 
-class QuickSlotDialog_cl : public QuillmarshDialogBase_cl
+class QuickSlotDialog_cl : public UIObjectOf<QuickSlotDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 4;
@@ -29,11 +30,10 @@ public:
         bool operator==(const CoolTimeShown&) const = default;
     };
 
-    const char* GetClassName() const override { return "QuickSlotDialog_cl"; }
+    static constexpr const char* kClassName = "QuickSlotDialog_cl";
+    static const MovieCallbackRows<QuickSlotDialog_cl> kCallbacks;
     // The movie hands over the bar's clip ("onLoadHotkey", the root clip "QuickSlot") and the passive-skill
     // icons' clip ("onLoadPassive", "OnPassive") once loaded.
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     // Shows or hides the bar's hot-key toggle.
     void SetHotKeyUseToggle(bool use) { InvokeRoot("SetHotKeyToggleUI", VScaleformValueArg{use}); }
     // The supporters' recall cool-down on the bar, in milliseconds.
@@ -80,7 +80,6 @@ public:
     void OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot) override;
 
 private:
-    static const MovieCallback<QuickSlotDialog_cl> kCallbacks[];
 
     int32_t IndexOf(const VUserInterfaceSlot* slot) const;
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class SkillDialog_cl : public QuillmarshDialogBase_cl
+class SkillDialog_cl : public UIObjectOf<SkillDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 3;
@@ -16,7 +17,7 @@ public:
     static constexpr int32_t kSkillSlotCount = 40;
     static constexpr int32_t kRecordCardSlotCount = 600;
 
-    const char* GetClassName() const override { return "SkillDialog_cl"; }
+    static constexpr const char* kClassName = "SkillDialog_cl";
     int32_t GetCurrentTab() const { return m_tab; }
     void SetCurrentTab(int32_t tab) { m_tab = tab; }
     virtual VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) { return nullptr; }

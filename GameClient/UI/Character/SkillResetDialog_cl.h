@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 63 of the in-game panel (movie "cashskillinitializepopup"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class SkillResetDialog_cl : public QuillmarshDialogBase_cl
+class SkillResetDialog_cl : public UIObjectOf<SkillResetDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "SkillResetDialog_cl"; }
+    static constexpr const char* kClassName = "SkillResetDialog_cl";
+    static constexpr int32_t kDialogType = 63;
 };

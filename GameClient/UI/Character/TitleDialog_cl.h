@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 22 of the in-game panel (movie "title"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class TitleDialog_cl : public QuillmarshDialogBase_cl
+class TitleDialog_cl : public UIObjectOf<TitleDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "TitleDialog_cl"; }
+    static constexpr const char* kClassName = "TitleDialog_cl";
+    static constexpr int32_t kDialogType = 22;
 };

@@ -42,20 +42,9 @@ BroachRecord BroachRecordOf(const STBroochInfo& brooch)
 }
 } // namespace
 
-const MovieCallback<ChattingDialog_cl> ChattingDialog_cl::kCallbacks[] = {
+const MovieCallbackRows<ChattingDialog_cl> ChattingDialog_cl::kCallbacks = {
     {"onClickChattingLink", 2, &ChattingDialog_cl::_OnClickChattingLink},
 };
-
-void ChattingDialog_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void ChattingDialog_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshDialogBase_cl::UnregisterCallbacks();
-}
 
 void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& call)
 {
@@ -66,8 +55,7 @@ void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& cal
 
 void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
 {
-    InGamePanel_cl* panel = GetInGamePanel();
-    auto* tooltip = panel ? panel->GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip) : nullptr;
+    auto* tooltip = FindDialog<ToolTip_cl>();
     if (!tooltip) return;
     if (tooltip->GetTooltipKind() == ToolTip_cl::kKindPinnedItem) tooltip->RemoveTooltip(true);
     if (!show || !link) return;

@@ -72,12 +72,6 @@ bool ChattingDialog_cl::CycleWhisperReply()
     return true;
 }
 
-ChattingDialog_cl* GetChattingDialog()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType) : nullptr;
-}
-
 bool ChattingDialog_cl::FilterSlang(std::u16string& text)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();

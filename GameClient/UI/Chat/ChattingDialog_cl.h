@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class ChattingDialog_cl : public QuillmarshDialogBase_cl
+class ChattingDialog_cl : public UIObjectOf<ChattingDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 9;
@@ -28,7 +29,8 @@ public:
         bool operator==(const Line&) const = default;
     };
 
-    const char* GetClassName() const override { return "ChattingDialog_cl"; }
+    static constexpr const char* kClassName = "ChattingDialog_cl";
+    static const MovieCallbackRows<ChattingDialog_cl> kCallbacks;
     // Both start the link table over.
     void Initialize() override;
     void Deinitialize() override;
@@ -101,13 +103,9 @@ public:
     // Whether the text holds a forbidden word once every link text is taken out of it.
     static bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links);
 
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
-
 private:
     // "onClickChattingLink"(number, id text): the tooltip of the clicked link's item.
     void _OnClickChattingLink(const VOnExternalInterfaceCall& call);
-    static const MovieCallback<ChattingDialog_cl> kCallbacks[];
 
     std::vector<Line> m_lines;
     bool m_writeMode = false;
@@ -119,6 +117,3 @@ private:
     size_t m_nextLinkSlot = 0;
     uint32_t m_ownerCharacterId = 0;
 };
-
-// The chat dialog of the in-game panel, or null.
-ChattingDialog_cl* GetChattingDialog();

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
-#include "GameClient/UI/InGame/InGameDialogFinders.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 
 bool CinemaTalkAction::Do(const VArgList&)
 {
     CDebugLog* log = CDebugLog::GetInstance();
-    const CinemaTalkDialog_cl* dialog = GetCinemaTalkDialog();
+    const CinemaTalkDialog_cl* dialog = FindDialog<CinemaTalkDialog_cl>();
     const VGroupTalkObject* talk = dialog ? dialog->GetTalkObject() : nullptr;
     if (!talk)
     {

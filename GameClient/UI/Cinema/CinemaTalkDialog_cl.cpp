@@ -104,7 +104,7 @@ SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
 void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
 {
     const tb_Cinema_String* row = GameTableManager::GetInstance()->FindCinemaString(line.m_iStringId);
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!row || !chat) return;
     SpokenLine spoken = SpeakerLine(*row, line.m_iSpeakerKind);
     if (spoken.text.empty() || spoken.text.front() == u'0') return;

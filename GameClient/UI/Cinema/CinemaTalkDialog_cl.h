@@ -7,18 +7,20 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "Platform/Engine/VisCallback.h"
 
 class VGroupTalkObject;
 
-class CinemaTalkDialog_cl : public QuillmarshDialogBase_cl, public IVisCallbackHandler_cl
+class CinemaTalkDialog_cl : public UIObjectOf<CinemaTalkDialog_cl, QuillmarshDialogBase_cl>,
+                            public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kDialogType = 11;
 
     CinemaTalkDialog_cl();
     ~CinemaTalkDialog_cl() override;
-    const char* GetClassName() const override { return "CinemaTalkDialog_cl"; }
+    static constexpr const char* kClassName = "CinemaTalkDialog_cl";
     // Listens for the plug-in's request to stop the talks (a cut-scene starts) and for the end of each talk while
     // the dialog lives in the panel.
     void Initialize() override;

@@ -3,11 +3,12 @@
 // itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Dungeon/OwnOpenFlag.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class CasualRaidEnterUI_cl : public OwnOpenFlag<QuillmarshUIBase_cl>
+class CasualRaidEnterUI_cl : public UIObjectOf<CasualRaidEnterUI_cl, OwnOpenFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr int32_t kWidgetIndex = 20;
 
-    const char* GetClassName() const override { return "CasualRaidEnterUI_cl"; }
+    static constexpr const char* kClassName = "CasualRaidEnterUI_cl";
 };

@@ -3,11 +3,12 @@
 // itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Dungeon/OwnOpenFlag.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class MazeEnterUI_cl : public OwnOpenFlag<QuillmarshUIBase_cl>
+class MazeEnterUI_cl : public UIObjectOf<MazeEnterUI_cl, OwnOpenFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr int32_t kWidgetIndex = 12;
 
-    const char* GetClassName() const override { return "MazeEnterUI_cl"; }
+    static constexpr const char* kClassName = "MazeEnterUI_cl";
 };

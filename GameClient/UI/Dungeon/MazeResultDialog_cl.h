@@ -7,15 +7,16 @@
 
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class MazeResultDialog_cl : public QuillmarshDialogBase_cl
+class MazeResultDialog_cl : public UIObjectOf<MazeResultDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 12;
 
     static constexpr size_t kDifficultyNameLimit = 80;
 
-    const char* GetClassName() const override { return "MazeResultDialog_cl"; }
+    static constexpr const char* kClassName = "MazeResultDialog_cl";
 
     // The finished maze: its gate portal and its id, stored before the result data.
     void SetMazeIds(uint16_t gatePortalId, uint16_t mazeId);

@@ -21,7 +21,7 @@ constexpr int32_t kMinutesAndSeconds = 1;
 constexpr int32_t kListedPopups[] = {511, 21020, 3012, 3011, 2124, 60203};
 } // namespace
 
-const MovieCallback<MessageBoxDialog_cl> MessageBoxDialog_cl::kCallbacks[] = {
+const MovieCallbackRows<MessageBoxDialog_cl> MessageBoxDialog_cl::kCallbacks = {
     {"onMessageBoxClick", 2, &MessageBoxDialog_cl::OnMessageBoxClick},
     MovieCallback<MessageBoxDialog_cl>::Ignored("MessageBoxPoint"),
 };
@@ -32,21 +32,10 @@ void MessageBoxDialog_cl::Deinitialize()
     ClearAll();
 }
 
-void MessageBoxDialog_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void MessageBoxDialog_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshDialogBase_cl::UnregisterCallbacks();
-}
-
 VScaleformValue MessageBoxDialog_cl::ActiveClip() const
 {
-    if (IsRegisteredPanelCurrent(InGamePanel_cl::kName))
-        return FindPanel(InGamePanel_cl::kName)->GetMovieValue(InGamePanel_cl::kRootClip);
+    if (IsRegisteredPanelCurrent(InGamePanel_cl::kClassName))
+        return FindPanel(InGamePanel_cl::kClassName)->GetMovieValue(InGamePanel_cl::kRootClip);
     if (const QuillmarshPanelBase_cl* current = GetCurrentPanel())
         return current->GetMovieValue(current->GetRootClipName());
     return VScaleformValue();
@@ -284,7 +273,7 @@ void MessageBoxDialog_cl::Update(float timeDelta)
 void MessageBoxDialog_cl::OnMessageBoxClick(const VOnExternalInterfaceCall& call)
 {
     AnswerBox(call.Arg(0).GetInt(), call.Arg(1).GetInt());
-    if (COptionManager::GetInstance().GetUseGamePad() == 0 && !IsRegisteredPanelCurrent(InGamePanel_cl::kName))
+    if (COptionManager::GetInstance().GetUseGamePad() == 0 && !IsRegisteredPanelCurrent(InGamePanel_cl::kClassName))
         NotifyLoginScenePanelOfStep();
 }
 

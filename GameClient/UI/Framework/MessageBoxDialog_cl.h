@@ -13,8 +13,9 @@
 #include "GameClient/UI/Framework/PopupRequest.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/TimedBoxEntry.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class MessageBoxDialog_cl : public QuillmarshDialogBase_cl
+class MessageBoxDialog_cl : public UIObjectOf<MessageBoxDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr size_t kTitleLength = 255;
@@ -22,11 +23,10 @@ public:
     static constexpr size_t kLabelLength = 127;
     static constexpr size_t kTemplateLength = 511;
 
-    const char* GetClassName() const override { return "MessageBoxDialog_cl"; }
+    static constexpr const char* kClassName = "MessageBoxDialog_cl";
+    static const MovieCallbackRows<MessageBoxDialog_cl> kCallbacks;
     void Deinitialize() override;
     void Update(float timeDelta) override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void ClearAll() override;
     bool OnEscapeEvent() override;
 
@@ -75,8 +75,6 @@ private:
     bool EraseFirstEntry(int32_t boxId);
     static void ShownNumbers(float remaining, int32_t format, int32_t& minutes, int32_t& seconds);
     static std::u16string DisplayText(const TimedBoxEntry& entry);
-
-    static const MovieCallback<MessageBoxDialog_cl> kCallbacks[];
 
     int32_t m_currentBoxId = 0;
     int32_t m_lastButton = -1;

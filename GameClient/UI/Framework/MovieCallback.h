@@ -2,12 +2,13 @@
 // One row of a UI object's movie callbacks: the function name the movie calls, the exact number of
 // arguments it passes, and the member that handles it. A dialog declares its rows once:
 //
-//   const MovieCallback<PartyDialog_cl> PartyDialog_cl::kCallbacks[] = {
+//   const MovieCallbackRows<PartyDialog_cl> PartyDialog_cl::kCallbacks = {
 //       MovieCallback<PartyDialog_cl>::Load("onLoadParty"),          // stores the clip as the root clip
 //       {"onKickMember", 1, &PartyDialog_cl::_OnKickMember} };
 //
-// and its RegisterCallbacks / UnregisterCallbacks pass them to RegisterMovieCallbacks / UnregisterMovieCallbacks.
+// and its base (UIObjectOf) registers them with the movie and removes them again.
 #include <cstdint>
+#include <vector>
 
 #include "GameClient/UI/Framework/ScaleformListenerResult.h"
 #include "GameClient/UI/Framework/UiListenerRegistry.h"
@@ -47,3 +48,6 @@ template <class T> struct MovieCallback
     ResultHandler resultHandler = nullptr;
     const char* storeAs = nullptr;
 };
+
+// A class's rows; the count is the definition's, so a header that declares them need not know it.
+template <class T> using MovieCallbackRows = std::vector<MovieCallback<T>>;

@@ -12,6 +12,11 @@ bool UnregisterPanel(std::string_view name);
 void ForgetPanel(const QuillmarshPanelBase_cl* panel);
 // The first panel registered under exactly this name, or null.
 QuillmarshPanelBase_cl* FindPanel(std::string_view name);
+// The panel of class T, registered under its kClassName; null when none is or it is of another class.
+template <class T> T* FindPanel()
+{
+    return dynamic_cast<T*>(FindPanel(std::string_view(T::kClassName)));
+}
 // Drops the movie values of the first panel whose movie is `moviePath` and of its children.
 void ReleasePanelByName(std::string_view moviePath);
 void ClearPanelRegistry();

@@ -31,7 +31,7 @@ bool AnyOpenDialogKeepsUIMode()
     if (!panel) return false;
     for (int32_t type = 0; type < InGamePanel_cl::kDialogTypeCount; ++type)
     {
-        auto* dialog = panel->GetDialogAs<QuillmarshDialogBase_cl>(type);
+        auto* dialog = panel->DialogOfType(type);
         if (dialog && dialog->GetVisible() && (dialog->GetDialogFlags() & QuillmarshDialogBase_cl::kDialogKeepsUIMode))
             return true;
     }

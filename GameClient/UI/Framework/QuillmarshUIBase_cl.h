@@ -115,12 +115,12 @@ public:
     VTypedObject* GetReservedData() const { return m_reservedData.Get(); }
 
 protected:
-    template <class T, size_t N> void RegisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
+    template <class Rows> void RegisterMovieCallbacks(const Rows& rows)
     {
         for (const auto& row : rows)
             RegisterMovieCallback(row.name, row.argumentCount, MakeHandler(row));
     }
-    template <class T, size_t N> void UnregisterMovieCallbacks(const MovieCallback<T> (&rows)[N])
+    template <class Rows> void UnregisterMovieCallbacks(const Rows& rows)
     {
         for (const auto& row : rows)
             UnregisterMovieCallback(row.name);

@@ -13,7 +13,6 @@
 #include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
-#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -44,24 +43,24 @@ template <class Panel> QuillmarshPanelBase_cl* CreatePanel(const std::string& mo
     return new Panel(movieFileName);
 }
 
-OutGameSceneChangePanel_cl* SceneChangePanel()
+template <class Panel> constexpr UIManager::PanelRow PanelRowOf(const char* movieName)
 {
-    return dynamic_cast<OutGameSceneChangePanel_cl*>(FindPanel("OutGameSceneChangePanel_cl"));
+    return {Panel::kClassName, movieName, &CreatePanel<Panel>};
 }
 } // namespace
 
 // Every panel class adds its factory here when it exists; rows without one are skipped.
 const UIManager::PanelRow UIManager::kPanels[] = {
-    {"LoginPanel_cl", "loginScene", &CreatePanel<LoginPanel_cl>},
-    {"ServerSelectPanel_cl", "severSelectScene", &CreatePanel<ServerSelectPanel_cl>},
-    {"CharacterSelectPanel_cl", "characterSelectScene", &CreatePanel<CharacterSelectPanel_cl>},
-    {"CharacterCreatePanel_cl", "classSelectScene", &CreatePanel<CharacterCreatePanel_cl>},
-    {"CharacterCustormizingPanel_cl", "customizingScene", &CreatePanel<CharacterCustormizingPanel_cl>},
-    {"OutGameSceneChangePanel_cl", "outgamescenechange", &CreatePanel<OutGameSceneChangePanel_cl>},
-    {"CreditPanel_cl", "credit", &CreatePanel<CreditPanel_cl>},
+    PanelRowOf<LoginPanel_cl>("loginScene"),
+    PanelRowOf<ServerSelectPanel_cl>("severSelectScene"),
+    PanelRowOf<CharacterSelectPanel_cl>("characterSelectScene"),
+    PanelRowOf<CharacterCreatePanel_cl>("classSelectScene"),
+    PanelRowOf<CharacterCustormizingPanel_cl>("customizingScene"),
+    PanelRowOf<OutGameSceneChangePanel_cl>("outgamescenechange"),
+    PanelRowOf<CreditPanel_cl>("credit"),
     {"OutGameOption", "outgameOptionSetting", nullptr},
-    {"LoadingPanel_cl", "LoadingContainer", &CreatePanel<LoadingPanel_cl>},
-    {"InGamePanel_cl", "GameContainer", &CreatePanel<InGamePanel_cl>},
+    PanelRowOf<LoadingPanel_cl>("LoadingContainer"),
+    PanelRowOf<InGamePanel_cl>("GameContainer"),
 };
 
 UIManager& UIManager::GetInstance()
@@ -139,7 +138,7 @@ void UIManager::Deinit()
     VInputCallbacks::OnPostTranslateMessage -= this;
 
     if (QuillmarshPanelBase_cl* current = GetCurrentPanel()) current->SetRemoveOnDeactivate(true);
-    QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kName);
+    QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kClassName);
     if (inGame && inGame != GetCurrentPanel()) DeactivatePanel(inGame);
     SetCurrentPanel(nullptr);
     ClearPanelRegistry();
@@ -199,7 +198,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     case OS::kWmKillFocus:
         CGeneral::GetInstance()->RestoreMouseSpeed();
         g_windowFocus = false;
-        if (IsInGamePanelCurrent()) FindPanel(InGamePanel_cl::kName)->InvokeRoot("SetFocusOut");
+        if (IsInGamePanelCurrent()) FindPanel(InGamePanel_cl::kClassName)->InvokeRoot("SetFocusOut");
         break;
     case kWmWindowPosChanged:
         UpdateCursorClip();
@@ -258,13 +257,13 @@ void UIManager::ReadStageSize()
 
 void UIManager::OnResolutionChanged(const char* sceneName)
 {
-    static constexpr const char* kOutGamePanels[] = {"LoginPanel_cl",
-                                                     "CharacterSelectPanel_cl",
-                                                     "ServerSelectPanel_cl",
-                                                     "CharacterCreatePanel_cl",
-                                                     "CharacterCustormizingPanel_cl",
-                                                     "OutGameSceneChangePanel_cl",
-                                                     "CreditPanel_cl",
+    static constexpr const char* kOutGamePanels[] = {LoginPanel_cl::kClassName,
+                                                     CharacterSelectPanel_cl::kClassName,
+                                                     ServerSelectPanel_cl::kClassName,
+                                                     CharacterCreatePanel_cl::kClassName,
+                                                     CharacterCustormizingPanel_cl::kClassName,
+                                                     OutGameSceneChangePanel_cl::kClassName,
+                                                     CreditPanel_cl::kClassName,
                                                      "OutGameOption"};
     const UIEnvironment& environment = GetUIEnvironment();
     const int32_t width = environment.screenWidth;
@@ -272,7 +271,7 @@ void UIManager::OnResolutionChanged(const char* sceneName)
     ReadStageSize();
     const std::string_view scene = sceneName ? sceneName : "";
     if (scene != "PlayScene" && scene != "LoginScene") return;
-    if (QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kName))
+    if (QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kClassName))
     {
         inGame->SetSize(width, height);
         if (VScaleformMovieInstance* movie = inGame->GetMovieInstance()) movie->SetDimensions(0, 0, width, height);
@@ -296,7 +295,7 @@ void UIManager::SetRenderLoopLock(int32_t value)
 
 bool SendEventToPanelMovie(VScaleformValue& out, bool inGame)
 {
-    const QuillmarshPanelBase_cl* panel = inGame ? FindPanel(InGamePanel_cl::kName) : GetCurrentPanel();
+    const QuillmarshPanelBase_cl* panel = inGame ? FindPanel(InGamePanel_cl::kClassName) : GetCurrentPanel();
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
     return movie && movie->CreateArray(out);
 }
@@ -313,10 +312,10 @@ QuillmarshPanelBase_cl* LoadedPanel(const char* name)
 
 void UIManager::CloseOutGameOverlayPanels()
 {
-    QuillmarshPanelBase_cl* sceneChange = LoadedPanel("OutGameSceneChangePanel_cl");
+    QuillmarshPanelBase_cl* sceneChange = LoadedPanel(OutGameSceneChangePanel_cl::kClassName);
     if (!sceneChange) return;
     ClosePanel(sceneChange);
-    if (QuillmarshPanelBase_cl* credit = LoadedPanel("CreditPanel_cl")) ClosePanel(credit);
+    if (QuillmarshPanelBase_cl* credit = LoadedPanel(CreditPanel_cl::kClassName)) ClosePanel(credit);
 }
 
 void UIManager::CloseOutGameOptionPanel()
@@ -326,34 +325,34 @@ void UIManager::CloseOutGameOptionPanel()
 
 void UIManager::StartSceneChangeEffect()
 {
-    if (OutGameSceneChangePanel_cl* panel = SceneChangePanel()) panel->StartEffect();
+    if (OutGameSceneChangePanel_cl* panel = FindPanel<OutGameSceneChangePanel_cl>()) panel->StartEffect();
 }
 
 void UIManager::EndSceneChangeEffect()
 {
-    if (OutGameSceneChangePanel_cl* panel = SceneChangePanel()) panel->EndEffect();
+    if (OutGameSceneChangePanel_cl* panel = FindPanel<OutGameSceneChangePanel_cl>()) panel->EndEffect();
 }
 
 bool UIManager::IsSceneChangeStartFinished() const
 {
-    const OutGameSceneChangePanel_cl* panel = SceneChangePanel();
+    const OutGameSceneChangePanel_cl* panel = FindPanel<OutGameSceneChangePanel_cl>();
     return panel && panel->IsStartFinished();
 }
 
 bool UIManager::IsSceneChangeEndFinished() const
 {
-    const OutGameSceneChangePanel_cl* panel = SceneChangePanel();
+    const OutGameSceneChangePanel_cl* panel = FindPanel<OutGameSceneChangePanel_cl>();
     return panel && panel->IsEndFinished();
 }
 
 void UIManager::ShowCredit(bool show)
 {
-    if (CreditPanel_cl* panel = FindCreditPanel()) panel->ShowCredit(show);
+    if (CreditPanel_cl* panel = FindPanel<CreditPanel_cl>()) panel->ShowCredit(show);
 }
 
 bool UIManager::IsCreditShown() const
 {
-    const CreditPanel_cl* panel = FindCreditPanel();
+    const CreditPanel_cl* panel = FindPanel<CreditPanel_cl>();
     return panel && panel->IsShowing();
 }
 
@@ -369,22 +368,22 @@ QuillmarshPanelBase_cl* UIManager::FindPanelByName(const char* name)
 
 bool IsInGamePanelCurrent()
 {
-    return IsRegisteredPanelCurrent(InGamePanel_cl::kName);
+    return IsRegisteredPanelCurrent(InGamePanel_cl::kClassName);
 }
 
 bool IsLoadingPanelCurrent()
 {
-    return IsRegisteredPanelCurrent("LoadingPanel_cl");
+    return IsRegisteredPanelCurrent(LoadingPanel_cl::kClassName);
 }
 
 bool IsLoginPanelCurrent()
 {
-    return IsRegisteredPanelCurrent("LoginPanel_cl");
+    return IsRegisteredPanelCurrent(LoginPanel_cl::kClassName);
 }
 
 bool IsCharacterSelectPanelCurrent()
 {
-    return IsRegisteredPanelCurrent("CharacterSelectPanel_cl");
+    return IsRegisteredPanelCurrent(CharacterSelectPanel_cl::kClassName);
 }
 
 VScaleformValue GetCurrentPanelRoot()
@@ -395,10 +394,10 @@ VScaleformValue GetCurrentPanelRoot()
 
 VScaleformValue GetInGamePanelRoot()
 {
-    return PanelClip(InGamePanel_cl::kName, "InGamePanel");
+    return PanelClip(InGamePanel_cl::kClassName, "InGamePanel");
 }
 
 VScaleformValue GetIconManagerValue()
 {
-    return PanelClip(InGamePanel_cl::kName, "IconManager");
+    return PanelClip(InGamePanel_cl::kClassName, "IconManager");
 }

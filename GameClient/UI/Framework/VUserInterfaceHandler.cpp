@@ -9,10 +9,10 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/VOnUserInterfaceCallback.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
-#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Ime.h"
@@ -189,12 +189,12 @@ void VUserInterfaceHandler::OnEnterReleased()
     }
     if (IsLoginPanelCurrent())
     {
-        if (LoginPanel_cl* login = FindLoginPanel()) login->ClickLogin();
+        if (LoginPanel_cl* login = FindPanel<LoginPanel_cl>()) login->ClickLogin();
         return;
     }
     if (IsCharacterSelectPanelCurrent())
     {
-        if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->PressStart();
+        if (CharacterSelectPanel_cl* select = FindPanel<CharacterSelectPanel_cl>()) select->PressStart();
         return;
     }
     if (!IsInGamePanelCurrent() || !environment.inGameEnterAllowed()) return;
@@ -221,7 +221,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         return true;
     case kWmImeStartComposition:
         m_japaneseComposition = layout == OS::kLangJapanese;
-        if (ChattingDialog_cl* chat = GetChattingDialog(); chat && m_japaneseComposition) chat->SetIMECandidate(true);
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && m_japaneseComposition) chat->SetIMECandidate(true);
         m_imeState = kImeComposing;
         return layout == OS::kLangKorean;
     case kWmImeEndComposition:
@@ -229,7 +229,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         {
             m_japaneseLayout = layout == OS::kLangJapanese;
             m_japaneseComposition = false;
-            if (ChattingDialog_cl* chat = GetChattingDialog()) chat->SetIMECandidate(false);
+            if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SetIMECandidate(false);
             m_imeState = kImeEnded;
         }
         return false;
@@ -237,7 +237,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         if (layout == OS::kLangChineseTraditional) m_imeState = kImeTraditionalChinese;
         return false;
     case kWmImeNotify:
-        if (ChattingDialog_cl* chat = GetChattingDialog(); chat && OS::HasInputContext())
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && OS::HasInputContext())
         {
             int32_t mode = 0;
             if (OS::GetImeOpenStatus() && (OS::GetImeConversionStatus() & OS::kImeConversionNative))

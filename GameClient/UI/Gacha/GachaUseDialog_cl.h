@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 71 of the in-game panel (movie "gachapopup"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class GachaUseDialog_cl : public QuillmarshDialogBase_cl
+class GachaUseDialog_cl : public UIObjectOf<GachaUseDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "GachaUseDialog_cl"; }
+    static constexpr const char* kClassName = "GachaUseDialog_cl";
+    static constexpr int32_t kDialogType = 71;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 40 of the in-game panel (movie "help"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class HelpDialog_cl : public QuillmarshDialogBase_cl
+class HelpDialog_cl : public UIObjectOf<HelpDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "HelpDialog_cl"; }
+    static constexpr const char* kClassName = "HelpDialog_cl";
+    static constexpr int32_t kDialogType = 40;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 60 of the in-game panel (movie "helppopup"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class HelpPopupDialog_cl : public QuillmarshDialogBase_cl
+class HelpPopupDialog_cl : public UIObjectOf<HelpPopupDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "HelpPopupDialog_cl"; }
+    static constexpr const char* kClassName = "HelpPopupDialog_cl";
+    static constexpr int32_t kDialogType = 60;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 69 of the in-game panel (movie "operatingguide"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class KeyInfoDialog_cl : public QuillmarshDialogBase_cl
+class KeyInfoDialog_cl : public UIObjectOf<KeyInfoDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "KeyInfoDialog_cl"; }
+    static constexpr const char* kClassName = "KeyInfoDialog_cl";
+    static constexpr int32_t kDialogType = 69;
 };

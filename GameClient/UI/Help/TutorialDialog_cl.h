@@ -5,6 +5,7 @@
 // control tutorial's key prompts, which light up while the player holds the keys they name; and the report of
 // each tutorial stage the player reaches.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "Platform/Engine/VisCallback.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 
 class VUserInterfaceMovie;
 
-class TutorialDialog_cl : public QuillmarshDialogBase_cl, public IVisCallbackHandler_cl
+class TutorialDialog_cl : public UIObjectOf<TutorialDialog_cl, QuillmarshDialogBase_cl>, public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kDialogType = 14;
@@ -24,7 +25,7 @@ public:
 
     TutorialDialog_cl();
     ~TutorialDialog_cl() override;
-    const char* GetClassName() const override { return "TutorialDialog_cl"; }
+    static constexpr const char* kClassName = "TutorialDialog_cl";
     void Open(VTypedObject* arg) override;
     void Close() override;
 

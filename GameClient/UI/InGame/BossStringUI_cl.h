@@ -4,16 +4,16 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
-#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class BossStringUI_cl : public AnnouncedMovieObject<BossStringUI_cl, QuillmarshUIBase_cl>
+class BossStringUI_cl : public UIObjectOf<BossStringUI_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr const char* kRootClip = "BossStringUI_cl";
     static constexpr const char* kLoadCallback = "onSBossStringLoad";
     static constexpr int32_t kWidgetIndex = 18;
 
-    const char* GetClassName() const override { return "BossStringUI_cl"; }
+    static constexpr const char* kClassName = "BossStringUI_cl";
     void ProcessToggleReservation() override { ShowBossString(m_sBannerText.c_str()); }
 
     // The name of the monster (its script row's name; empty when the monster or its script row is missing).

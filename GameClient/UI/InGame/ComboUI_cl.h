@@ -4,15 +4,16 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
-#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class ComboUI_cl : public AnnouncedMovieObject<ComboUI_cl, QuillmarshUIBase_cl>
+class ComboUI_cl : public UIObjectOf<ComboUI_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr const char* kRootClip = "Combo";
     static constexpr const char* kLoadCallback = "onLoadCombo";
 
-    const char* GetClassName() const override { return "ComboUI_cl"; }
+    static constexpr const char* kClassName = "ComboUI_cl";
+    static constexpr int32_t kWidgetIndex = 6;
 
     // The count shown, with the mark of a new best.
     void SetComboCount(int32_t count, bool newRecord) const;

@@ -14,21 +14,10 @@ namespace
 {
 } // namespace
 
-const MovieCallback<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks[] = {
+const MovieCallbackRows<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks = {
     MovieCallback<HeadUpDisplay_cl>::Load("onLoadHpState", kHpStateClip),
     MovieCallback<HeadUpDisplay_cl>::Load("onLoadCrossHair", kCrossHairClip),
 };
-
-void HeadUpDisplay_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void HeadUpDisplay_cl::UnregisterCallbacks()
-{
-    QuillmarshUIBase_cl::UnregisterCallbacks();
-    UnregisterMovieCallbacks(kCallbacks);
-}
 
 void HeadUpDisplay_cl::Initialize()
 {
@@ -74,15 +63,9 @@ void HeadUpDisplay_cl::SetSkillKeepTime(float seconds)
     InvokeMovie(kCrossHairClip, "SetSkillKeepTime", VScaleformValueArg{VScaleformValue(seconds)});
 }
 
-HeadUpDisplay_cl* HeadUpDisplay_cl::Find()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHeadUpDisplay() : nullptr;
-}
-
 void HeadUpDisplay_cl::SetPanelCrossHairType(int32_t type)
 {
-    if (HeadUpDisplay_cl* hud = Find()) hud->SetCrossHairType(type);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(type);
 }
 
 void HeadUpDisplay_cl::SetCrossHairVisible(bool visible)

@@ -12,10 +12,11 @@
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
 struct tb_Buff;
 
-class HeadUpDisplay_cl : public QuillmarshUIBase_cl
+class HeadUpDisplay_cl : public UIObjectOf<HeadUpDisplay_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr const char* kCrossHairClip = "CrossHair";
@@ -30,17 +31,16 @@ public:
         kLastDefaultType = 5
     };
 
-    const char* GetClassName() const override { return "HeadUpDisplay_cl"; }
+    static constexpr const char* kClassName = "HeadUpDisplay_cl";
+    static constexpr int32_t kWidgetIndex = 0;
+    static const MovieCallbackRows<HeadUpDisplay_cl> kCallbacks;
     void Initialize() override;
     // The two clips hand themselves over when their movies have loaded.
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
 
     // Asks for a look: a type up to kLastDefaultType becomes the default, which stays hidden behind an
     // override; the movie is told only about a change.
     void SetCrossHairType(int32_t type);
     // The cross-hair of the in-game panel's head-up display, when there is one.
-    static HeadUpDisplay_cl* Find();
     static void SetPanelCrossHairType(int32_t type);
 
     // An override type hides the default; 0 clears it and restores the default look.
@@ -154,7 +154,6 @@ public:
     int32_t GetCrossHairTypeOverride() const { return m_crossHairOverrideType; }
 
 private:
-    static const MovieCallback<HeadUpDisplay_cl> kCallbacks[];
 
     void ResetCrossHairTypes();
 

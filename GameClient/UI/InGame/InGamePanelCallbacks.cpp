@@ -35,7 +35,7 @@ constexpr int32_t kActSoundVariant = 4;
 constexpr int32_t kEtcSoundVariant = 0;
 } // namespace
 
-const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] = {
+const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onLoadGameContainer", kAny, &InGamePanel_cl::_OnLoadGameContainer},
     InGamePanelRow::Ignored("onClickDropItem"),
     {"onClickDivideBoxOK", kAny, &InGamePanel_cl::_OnClickDivideBoxOK},
@@ -96,17 +96,10 @@ const MovieCallback<InGamePanel_cl> InGamePanel_cl::kCallbacks[kCallbackCount] =
     {"onCancelTradeMessage", kAny, &InGamePanel_cl::_OnCancelTradeMessage},
 };
 
-void InGamePanel_cl::RegisterCallbacks()
-{
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMovieCallbacks(kCallbacks);
-}
-
 void InGamePanel_cl::UnregisterCallbacks()
 {
-    UnregisterMovieCallbacks(kCallbacks);
     UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
+    UIObjectOf::UnregisterCallbacks();
     // The container's children go with it; each object may ask for its movies again.
     m_loadRequested = {};
 }
@@ -122,7 +115,7 @@ void InGamePanel_cl::_OnClickCloseUI(const VOnExternalInterfaceCall& call)
 {
     const int32_t type = call.Arg(0).GetInt();
     if (!IsIndexInRange("InGamePanel_cl::onClickCloseUI", type, kDialogTypeCount)) return;
-    const QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    const QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (dialog && dialog->IsOpen()) Toggle(type, nullptr);
 }
 
@@ -190,13 +183,13 @@ void InGamePanel_cl::_RightMenuClose(const VOnExternalInterfaceCall&)
 void InGamePanel_cl::_OnGripDragUI(const VOnExternalInterfaceCall& call)
 {
     const int32_t type = IntArg(call, 0);
-    if (type >= 0 && FindDialog(type)) m_gripDragDialog = type;
+    if (type >= 0 && DialogOfType(type)) m_gripDragDialog = type;
 }
 
 void InGamePanel_cl::_OnClickDivideBoxOK(const VOnExternalInterfaceCall& call)
 {
     const int64_t count = call.m_iArgCount > 0 ? static_cast<int64_t>(call.Arg(0).GetNumber()) : 0;
-    QuillmarshDialogBase_cl* dialog = FindDialog(IntArg(call, 1));
+    QuillmarshDialogBase_cl* dialog = DialogOfType(IntArg(call, 1));
     if (dialog && dialog->IsOpen()) dialog->OnDivideBoxOK(count);
     RemoveDivideBox();
 }
@@ -232,7 +225,7 @@ void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
 {
-    auto* tooltip = GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip);
+    auto* tooltip = Find<ToolTip_cl>();
     if (!tooltip || !call.Arg(0).IsString()) return;
     const std::u16string text = call.Arg(0).GetStringW();
     tooltip->ShowTextTooltip(u"", text.c_str());
@@ -240,13 +233,13 @@ void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_OnTooltipOut(const VOnExternalInterfaceCall&)
 {
-    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip)) tooltip->RemoveTooltip(false);
+    if (auto* tooltip = Find<ToolTip_cl>()) tooltip->RemoveTooltip(false);
 }
 
 // The special-buff icons are those of the running boosters: the tooltip shows the booster with its time left.
 void InGamePanel_cl::_OnClickBuffIconOver(const VOnExternalInterfaceCall& call)
 {
-    if (auto* tooltip = GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip))
+    if (auto* tooltip = Find<ToolTip_cl>())
         tooltip->ShowActiveBoosterTooltip(static_cast<uint16_t>(IntArg(call, 0)));
 }
 
@@ -291,7 +284,7 @@ void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall&)
 // The my-room HUD's inventory button says whether the cube inventory should be open.
 void InGamePanel_cl::_OnMyroomButtonClick(const VOnExternalInterfaceCall& call)
 {
-    const QuillmarshDialogBase_cl* cubes = FindDialog(CubeInventoryDialog_cl::kDialogType);
+    const QuillmarshDialogBase_cl* cubes = DialogOfType(CubeInventoryDialog_cl::kDialogType);
     const bool wanted = call.m_iArgCount > 0 && call.Arg(0).GetBool();
     if (cubes && cubes->IsOpen() != wanted) Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
 }

@@ -27,7 +27,7 @@ void SkipTutorial(bool episodeFlag)
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     panel->ShowTutorialEndButton(false);
-    const auto* menu = panel->GetDialogAs<QuillmarshDialogBase_cl>(SystemMenuDialog_cl::kDialogType);
+    const auto* menu = panel->DialogOfType(SystemMenuDialog_cl::kDialogType);
     if (menu && menu->IsOpen()) panel->Toggle(SystemMenuDialog_cl::kDialogType, nullptr);
 }
 } // namespace

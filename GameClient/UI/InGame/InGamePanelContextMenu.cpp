@@ -64,9 +64,8 @@ void InviteToParty(uint32_t targetId)
 // A trade is asked for only while none runs in the trade window.
 void RequestTrade(uint32_t targetId)
 {
-    const InGamePanel_cl* panel = GetInGamePanel();
     const auto* trade =
-        panel ? panel->GetDialogAs<PersonalTradeDialog_cl>(PersonalTradeDialog_cl::kDialogType) : nullptr;
+        FindDialog<PersonalTradeDialog_cl>();
     if (!trade || trade->GetTradeState() != 0) return;
     if (const std::u16string name = TargetName(targetId); !name.empty())
         CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_REQ(name);
@@ -75,7 +74,7 @@ void RequestTrade(uint32_t targetId)
 // The chat input opens when it is closed and is set to whisper to the player.
 void WhisperTo(uint32_t targetId)
 {
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     const std::u16string name = TargetName(targetId);
     if (!chat || name.empty()) return;
     if (!chat->IsWriteMode()) chat->ToggleChatInput();
@@ -99,7 +98,7 @@ void InviteToLeague(uint32_t targetId)
     const uint32_t ownId = LocalPlayerView::ObjectId();
     if (!leagues.HasAuthority(ownId, kLeagueInviteRight))
     {
-        if (ChattingDialog_cl* chat = GetChattingDialog())
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
             chat->AddMessage(GetUIString(kTextNoLeagueAuthority), kLeagueNoticeChannel, nullptr, kLeagueNoticeColour,
                              kLeagueNoticeChannel, nullptr);
         return;
@@ -193,7 +192,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     const CCommunityManager& community = CCommunityManager::GetInstance();
     const bool isFriend = community.IsFriend(targetId);
     const bool blocked = community.IsBlocked(targetId);
-    const auto* trade = dynamic_cast<const PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
+    const auto* trade = Find<PersonalTradeDialog_cl>();
     const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked();
     std::vector<ContextMenuEntry> entries = {
         Entry(true, 10001, 640, &RequestCharacterInfo, targetId),
@@ -217,7 +216,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
 
 bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
 {
-    auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex);
+    auto* menu = Find<QuillmarshContextMenu_cl>();
     const uint32_t ownId = LocalPlayerView::ObjectId();
     if (m_itemProcessLock || !menu || (LocalPlayerView::Exists() && targetId == ownId)) return false;
     const std::vector<ContextMenuEntry> entries = BuildPlayerMenu(targetId, ownId);

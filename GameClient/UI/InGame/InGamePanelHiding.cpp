@@ -25,7 +25,7 @@ constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
 
 bool InGamePanel_cl::IsDialogOpen(int32_t type) const
 {
-    const QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    const QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     return dialog && dialog->IsOpen();
 }
 
@@ -34,7 +34,7 @@ void InGamePanel_cl::ToggleDialogsWithFlag(uint32_t flag, bool open)
 {
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
     {
-        const QuillmarshDialogBase_cl* dialog = FindDialog(type);
+        const QuillmarshDialogBase_cl* dialog = DialogOfType(type);
         if (dialog && (dialog->GetDialogFlags() & flag) && dialog->IsOpen() != open) Toggle(type, nullptr);
     }
 }
@@ -48,7 +48,7 @@ void InGamePanel_cl::SetHudExtrasVisible(bool visible)
         InvokeMovie(kHiddenQuestClip, "SetVisible", VScaleformValueArg{visible});
     if (!visible)
     {
-        if (auto* quickSlot = dynamic_cast<QuickSlotDialog_cl*>(FindDialog(QuickSlotDialog_cl::kDialogType)))
+        if (auto* quickSlot = Find<QuickSlotDialog_cl>())
             quickSlot->SetHotKeyUseToggle(false);
         ShowTutorialEndButton(false);
         return;
@@ -82,7 +82,7 @@ void InGamePanel_cl::HideInGameUIForCutScene(bool hide)
     m_bHiddenForCutScene = hide;
     const bool inGroup = CParty::GetInstance().IsParty() || CForceMgr::GetInstance().GetForceID() != 0;
     InvokeRoot("SetCutSceneUIVisible", VScaleformValueArg{!hide && !IsDialogOpen(CNpc::kTalkDialogType), inGroup});
-    HeadUpDisplay_cl* hud = GetHeadUpDisplay();
+    HeadUpDisplay_cl* hud = Find<HeadUpDisplay_cl>();
     if (hide)
     {
         ToggleDialogsWithFlag(DIALOGFLAG_HIDE_CUTSCENE, false);
@@ -125,5 +125,5 @@ void InGamePanel_cl::HideInGameUIForResult(bool hide)
 void InGamePanel_cl::SetVisible(bool visible)
 {
     QuillmarshPanelBase_cl::SetVisible(visible);
-    if (HeadUpDisplay_cl* hud = GetHeadUpDisplay()) hud->SetOverheadDisplayItemsVisible(visible);
+    if (HeadUpDisplay_cl* hud = Find<HeadUpDisplay_cl>()) hud->SetOverheadDisplayItemsVisible(visible);
 }

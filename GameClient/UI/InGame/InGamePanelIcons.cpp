@@ -73,7 +73,7 @@ std::u16string DisassemblyText(const VUserInterfaceItem& item)
 
 VUserInterfaceItem* InGamePanel_cl::FindSlotItem(int32_t type, int32_t index, bool shownIndex) const
 {
-    QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (!dialog) return nullptr;
     return shownIndex ? dialog->SearchItemFromScaleformIndex(index) : dialog->SearchItemFromSlotIndex(index);
 }
@@ -115,8 +115,8 @@ void InGamePanel_cl::ForgetPendingSlots()
 void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
 {
     if (type == kItemSealingDialog || type == kBroochCompositionDialog) return;
-    if (!FindDialog(InventoryDialog_cl::kDialogType) || !FindDialog(ChattingDialog_cl::kDialogType) ||
-        !FindDialog(ShopDialog_cl::kDialogType))
+    if (!DialogOfType(InventoryDialog_cl::kDialogType) || !DialogOfType(ChattingDialog_cl::kDialogType) ||
+        !DialogOfType(ShopDialog_cl::kDialogType))
         return;
     if (CurrentCursor() != 0)
     {
@@ -136,14 +136,14 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
     if (!picked) return;
     InvokeMovie(kIconManagerClip, "OnSelectSlot", VScaleformValueArg{true, type, index, 0});
     InvokeMovie(kIconManagerClip, "DragAbleEff", VScaleformValueArg{dragKind});
-    if (QuillmarshDialogBase_cl* source = FindDialog(type)) source->OnDragStart(index);
+    if (QuillmarshDialogBase_cl* source = DialogOfType(type)) source->OnDragStart(index);
 }
 
 // The skill dialog's current tab says what its slots hold; another tab or index picks nothing up but still
 // shows the press.
 bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind)
 {
-    auto* dialog = dynamic_cast<SkillDialog_cl*>(FindDialog(SkillDialog_cl::kDialogType));
+    auto* dialog = Find<SkillDialog_cl>();
     if (!dialog) return false;
     const int32_t tab = dialog->GetCurrentTab();
     if (tab == SkillDialog_cl::kTabSkills && index >= 0 && index < SkillDialog_cl::kSkillSlotCount)
@@ -170,7 +170,7 @@ bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind)
 // A skill that its row marks as not movable stays on the bar.
 bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind)
 {
-    QuillmarshDialogBase_cl* bar = FindDialog(QuickSlotDialog_cl::kDialogType);
+    QuillmarshDialogBase_cl* bar = DialogOfType(QuickSlotDialog_cl::kDialogType);
     const auto* skill = bar ? dynamic_cast<const VUserInterfaceSkill*>(bar->GetSkillSlot(index)) : nullptr;
     if (!skill) return false;
     if (skill->GetSkillRow() && SkillFields::SlotKind(*skill->GetSkillRow()) == kSkillRowUndraggable) return false;
@@ -199,7 +199,7 @@ void InGamePanel_cl::MoveIcon(int32_t sourceType, int32_t sourceIndex, int32_t t
         VUserInterfaceItem* item = FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true);
         if (item && (item->GetItemFlags() & VUserInterfaceItem::kItemDragged))
         {
-            if (QuillmarshDialogBase_cl* target = FindDialog(targetType)) target->OnDropItem(item, targetIndex);
+            if (QuillmarshDialogBase_cl* target = DialogOfType(targetType)) target->OnDropItem(item, targetIndex);
             SetClearIcon(false);
         }
     }
@@ -208,7 +208,7 @@ void InGamePanel_cl::MoveIcon(int32_t sourceType, int32_t sourceIndex, int32_t t
 
 VUserInterfaceSlot* InGamePanel_cl::GetPickedSlot(const PickedSlot& picked, SlotGetter get) const
 {
-    QuillmarshDialogBase_cl* source = FindDialog(picked.dialogType);
+    QuillmarshDialogBase_cl* source = DialogOfType(picked.dialogType);
     return source ? (source->*get)(picked.index) : nullptr;
 }
 
@@ -223,7 +223,7 @@ bool InGamePanel_cl::DropPending(int32_t sourceType, int32_t sourceIndex, int32_
                                                        : nullptr;
     if (!held) return false;
     if (!held->Is(sourceType, sourceIndex)) return true;
-    QuillmarshDialogBase_cl* target = FindDialog(targetType);
+    QuillmarshDialogBase_cl* target = DialogOfType(targetType);
     if (held == &m_pendingSkill)
     {
         VUserInterfaceSlot* skill = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetSkillSlot);
@@ -236,7 +236,7 @@ bool InGamePanel_cl::DropPending(int32_t sourceType, int32_t sourceIndex, int32_
     }
     else if (held == &m_pendingSocialSkill)
     {
-        auto* skills = dynamic_cast<SkillDialog_cl*>(FindDialog(held->dialogType));
+        auto* skills = dynamic_cast<SkillDialog_cl*>(DialogOfType(held->dialogType));
         VUserInterfaceSlot* social = skills ? skills->GetSocialSkillSlot(held->index) : nullptr;
         if (target && social) target->OnDropSocialSkill(social, targetIndex);
     }
@@ -253,14 +253,14 @@ void InGamePanel_cl::DivideIcon(int32_t sourceType, int32_t sourceIndex, int32_t
         m_pendingDivideSlot = -1;
     }
     VUserInterfaceItem* item = FindSlotItem(sourceType, sourceIndex, false);
-    QuillmarshDialogBase_cl* target = FindDialog(targetType);
+    QuillmarshDialogBase_cl* target = DialogOfType(targetType);
     if (item && target) target->OnDivideItem(item, targetIndex, count);
 }
 
 void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
 {
     if (type == BankDialog_cl::kDialogType) return;
-    QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     const VUserInterfaceItem* dragged =
         m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;
     if (dialog && type == InventoryDialog_cl::kDialogType && dragged)
@@ -288,7 +288,7 @@ void InGamePanel_cl::RightClickIcon(int32_t type, int32_t index)
         return;
     }
     m_rightClick = {type, index};
-    if (QuillmarshDialogBase_cl* dialog = FindDialog(type)) dialog->OnRightClickSlot(index);
+    if (QuillmarshDialogBase_cl* dialog = DialogOfType(type)) dialog->OnRightClickSlot(index);
 }
 
 void InGamePanel_cl::SlotShiftClick(int32_t type, int32_t index)
@@ -303,8 +303,8 @@ void InGamePanel_cl::SlotShiftClick(int32_t type, int32_t index)
     if (text.empty()) return;
     const CMySocketManager::SocketSlotMap* sockets = CMySocketManager::GetInstance().GetItemSockets(item.serverId);
     const STBroochInfo* brooch = CMyBroachManager::GetInstance().GetBroachInfo(item.serverId);
-    auto* chat = dynamic_cast<ChattingDialog_cl*>(FindDialog(ChattingDialog_cl::kDialogType));
-    auto* radio = dynamic_cast<ServerRadioDialog_cl*>(FindDialog(ServerRadioDialog_cl::kDialogType));
+    auto* chat = Find<ChattingDialog_cl>();
+    auto* radio = Find<ServerRadioDialog_cl>();
     if (radio && radio->IsOpen())
     {
         if (chat) chat->AddLink(text, ChattingDialog_cl::kItemLinkType, item, sockets, brooch, false);
@@ -336,7 +336,7 @@ void InGamePanel_cl::DoubleClickIcon(int32_t type, int32_t index)
         InvokeMovie(kIconManagerClip, "ClearDragAbleEff", VScaleformValueArg());
         item->SetItemFlags(item->GetItemFlags() & ~VUserInterfaceItem::kItemDragged);
     }
-    if (QuillmarshDialogBase_cl* dialog = FindDialog(type)) dialog->OnDoubleClickSlot(index);
+    if (QuillmarshDialogBase_cl* dialog = DialogOfType(type)) dialog->OnDoubleClickSlot(index);
 }
 
 // Over a filled inventory slot a refused item-action cursor shows its allowed variant, and back outside.
@@ -347,7 +347,7 @@ void InGamePanel_cl::OverSlot(int32_t type, int32_t index)
         CDebugLog::GetInstance()->ShowLog(0, "onOverSlot>> Wrong type.(%d)", type);
         return;
     }
-    QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (!dialog) return;
     dialog->ShowSlotToolTip(index);
     if (type != InventoryDialog_cl::kDialogType) return;
@@ -367,7 +367,7 @@ void InGamePanel_cl::OutSlot(int32_t type, int32_t index)
     const int32_t cursor = CurrentCursor();
     if (cursor > 0 && cursor % 2 == 0 && cursor <= 14)
         UIManager::GetInstance().GetInputHandler().SetCursorType(cursor - 1, false);
-    if (QuillmarshDialogBase_cl* dialog = FindDialog(type)) dialog->HideSlotToolTip(index);
+    if (QuillmarshDialogBase_cl* dialog = DialogOfType(type)) dialog->HideSlotToolTip(index);
 }
 
 void InGamePanel_cl::RightMenuClick(int32_t entry, int32_t menuKind)
@@ -379,17 +379,17 @@ void InGamePanel_cl::RightMenuClick(int32_t entry, int32_t menuKind)
     } kMenuDialogs[] = {{2, 10}, {3, 23}, {4, 55}, {5, 75}, {7, 78}};
     if (menuKind == 0)
     {
-        if (auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex))
+        if (auto* menu = Find<QuillmarshContextMenu_cl>())
             menu->Select(entry);
         return;
     }
     for (const auto& row : kMenuDialogs)
     {
         if (row.menuKind != menuKind) continue;
-        if (QuillmarshDialogBase_cl* dialog = FindDialog(row.dialogType)) dialog->OnRightMenuSelect(-1, entry);
+        if (QuillmarshDialogBase_cl* dialog = DialogOfType(row.dialogType)) dialog->OnRightMenuSelect(-1, entry);
         return;
     }
-    if (QuillmarshDialogBase_cl* dialog = FindDialog(m_rightClick.dialogType))
+    if (QuillmarshDialogBase_cl* dialog = DialogOfType(m_rightClick.dialogType))
         dialog->OnRightMenuSelect(m_rightClick.index, entry);
 }
 
@@ -418,11 +418,11 @@ void InGamePanel_cl::EndCursorAction()
 {
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
     m_selectionCount = 0;
-    auto* shop = dynamic_cast<ShopDialog_cl*>(FindDialog(ShopDialog_cl::kDialogType));
+    auto* shop = Find<ShopDialog_cl>();
     if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeRepair ||
                                shop->GetMode() == ShopDialog_cl::kModeDecomposition))
         shop->EndRepairMode();
-    else if (auto* inventory = dynamic_cast<InventoryDialog_cl*>(FindDialog(InventoryDialog_cl::kDialogType)))
+    else if (auto* inventory = Find<InventoryDialog_cl>())
         inventory->SetInventoryMode(false);
 }
 
@@ -438,7 +438,7 @@ void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
     if (type != InventoryDialog_cl::kDialogType) return;
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item) return;
-    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(ShopDialog_cl::kDialogType));
+    const auto* shop = Find<ShopDialog_cl>();
     if (IsSellCursor(cursor))
     {
         if (!IsOpenDialog(shop)) return;

@@ -77,8 +77,8 @@ bool InGamePanel_cl::HandleEscapeKey()
         RemoveDivideBox();
         return true;
     }
-    if (Escapes(FindDialog(kKeyInformationDialog)) || Escapes(FindDialog(kAttendanceDialog)) ||
-        Escapes(FindDialog(kCouponDialog)))
+    if (Escapes(DialogOfType(kKeyInformationDialog)) || Escapes(DialogOfType(kAttendanceDialog)) ||
+        Escapes(DialogOfType(kCouponDialog)))
         return true;
     if (m_itemProcessLock || EscapeToVisibleObjects()) return true;
     if (CloseWindowsOnEscape()) return true;
@@ -89,13 +89,13 @@ bool InGamePanel_cl::HandleEscapeKey()
 // The chat window, the help pop-up, the tutorial and the message box take Escape before the text focus does.
 bool InGamePanel_cl::EscapeToWindowsBeforeFocus() const
 {
-    return Escapes(FindDialog(ChattingDialog_cl::kDialogType)) || Escapes(FindDialog(kHelpPopupDialog)) ||
-           Escapes(FindDialog(TutorialDialog_cl::kDialogType)) || Escapes(GetMessageBox());
+    return Escapes(DialogOfType(ChattingDialog_cl::kDialogType)) || Escapes(DialogOfType(kHelpPopupDialog)) ||
+           Escapes(DialogOfType(TutorialDialog_cl::kDialogType)) || Escapes(GetMessageBox());
 }
 
 bool InGamePanel_cl::CloseWindowsOnEscape()
 {
-    QuillmarshDialogBase_cl* quickMenu = FindDialog(QuickMenuDialog_cl::kDialogType);
+    QuillmarshDialogBase_cl* quickMenu = DialogOfType(QuickMenuDialog_cl::kDialogType);
     const bool quickMenuOpen = quickMenu && quickMenu->IsOpen();
     if (!m_closeStack.empty() || quickMenuOpen)
     {
@@ -103,12 +103,12 @@ bool InGamePanel_cl::CloseWindowsOnEscape()
         if (quickMenu && quickMenu->IsOpen()) Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
         return true;
     }
-    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(MazeEnterUI_cl::kWidgetIndex); maze && maze->IsOpen())
+    if (auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
     {
         maze->SetOpenUI(false);
         return true;
     }
-    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(CasualRaidEnterUI_cl::kWidgetIndex); raid && raid->IsOpen())
+    if (auto* raid = Find<CasualRaidEnterUI_cl>(); raid && raid->IsOpen())
     {
         raid->SetOpenUI(false);
         return true;
@@ -154,7 +154,7 @@ bool InGamePanel_cl::HandleEnterKey()
 bool InGamePanel_cl::ToggleChatInputOnEnter() const
 {
     const QuillmarshUIBase_cl* shop = GetHudWidget(CashShopUI_cl::kWidgetIndex);
-    ChattingDialog_cl* chat = GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType);
+    ChattingDialog_cl* chat = Find<ChattingDialog_cl>();
     if (!shop || shop->GetVisible() || !chat) return false;
     chat->ToggleChatInput();
     return true;

@@ -55,7 +55,7 @@ void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& ca
     if (title.size() > kMaxRoomTitle) title.resize(kMaxRoomTitle);
     if (title.empty()) return;
     std::u16string filtered = title;
-    if (GetChattingDialog() && ChattingDialog_cl::FilterSlang(filtered))
+    if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
     {
         TellForbiddenWord();
         return;
@@ -82,7 +82,7 @@ void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
     if (call.m_iArgCount < 1) return;
     const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (button == kMenuCubeInventory && !rooms.IsEditMode() && FindDialog(CubeInventoryDialog_cl::kDialogType))
+    if (button == kMenuCubeInventory && !rooms.IsEditMode() && DialogOfType(CubeInventoryDialog_cl::kDialogType))
         Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();

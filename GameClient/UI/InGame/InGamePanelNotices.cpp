@@ -96,7 +96,7 @@ void InGamePanel_cl::ShowServerNotice(int32_t kind, const std::u16string& text, 
     std::u16string joined = text;
     std::erase(joined, u';');
     const int32_t channel = kind + kServerNoticeChannelBase;
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(joined, channel, nullptr, kServerNoticeStyle, channel, nullptr);
     std::vector<std::u16string> lines;
     if (SplitsIntoLines(channel))

@@ -71,7 +71,7 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
     const tb_item_script* script = item.GetScriptRow();
     std::u16string title, text, ok, cancel, third;
     if (!box || !row || !script || !box->GetPopupTexts(kPopupRepair, title, text, ok, cancel, third)) return;
-    const auto* inventory = dynamic_cast<const InventoryDialog_cl*>(FindDialog(InventoryDialog_cl::kDialogType));
+    const auto* inventory = Find<InventoryDialog_cl>();
     const bool inventoryMode = inventory && inventory->IsInventoryMode();
     // The shop's credit discount is not applied yet: the price is the table's.
     const int32_t cost = CalcRepairCost(*row, item.GetItem().endurance, inventoryMode);
@@ -101,12 +101,12 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
 void InGamePanel_cl::SendRepair(const STItemSlotRef& position) const
 {
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    const auto* inventory = dynamic_cast<const InventoryDialog_cl*>(FindDialog(InventoryDialog_cl::kDialogType));
+    const auto* inventory = Find<InventoryDialog_cl>();
     if (inventory && inventory->IsRepairByTool())
     {
         socket.send_eSUB_CMD_ITEM_REPAIR(m_repairTool, position);
         return;
     }
-    const auto* shop = dynamic_cast<const ShopDialog_cl*>(FindDialog(ShopDialog_cl::kDialogType));
+    const auto* shop = Find<ShopDialog_cl>();
     socket.send_eSUB_CMD_ITEM_REPAIR_NPC(shop ? shop->GetNpcObjectId() : 0, position);
 }

@@ -49,6 +49,7 @@
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "GameClient/UI/InGame/SkillNaviUI_cl.h"
@@ -133,138 +134,171 @@ template <class T, size_t N, class Item> constexpr std::array<T, N> Fill(std::in
 
 template <class T> constexpr InGamePanelSlot Dialog(Names movies, Clips clips, uint32_t flags, uint32_t loadType)
 {
-    return {&Make<T>, Fill<const char16_t*, 2>(movies), Fill<const char*, 3>(clips), true, flags, loadType};
+    return {&Make<T>, Fill<const char16_t*, 2>(movies), Fill<const char*, 3>(clips), true, flags, loadType,
+            InGameSlots::SlotOf<T>()};
 }
 
 template <class T> constexpr InGamePanelSlot Widget(Names movies, Clips clips, uint32_t loadType)
 {
-    return {&Make<T>, Fill<const char16_t*, 2>(movies), Fill<const char*, 3>(clips), false, 0, loadType};
+    return {&Make<T>, Fill<const char16_t*, 2>(movies), Fill<const char*, 3>(clips), false, 0, loadType,
+            InGameSlots::SlotOf<T>()};
 }
 
+// The dialog flags by name, and the two sets most dialogs share: the windows the player works in with the
+// cursor, and the ones that stay on screen during play and come back after any hiding.
+constexpr uint32_t kCursor = InGamePanel_cl::DIALOGFLAG_CURSOR;
+constexpr uint32_t kEscape = InGamePanel_cl::DIALOGFLAG_ESCAPE;
+constexpr uint32_t kAliveOnly = InGamePanel_cl::DIALOGFLAG_ALIVE_ONLY;
+constexpr uint32_t kHoldCursor = InGamePanel_cl::DIALOGFLAG_HOLD_CURSOR;
+constexpr uint32_t kKeepOpen = InGamePanel_cl::DIALOGFLAG_KEEP_OPEN;
+constexpr uint32_t kHideNpcTalk = InGamePanel_cl::DIALOGFLAG_HIDE_NPCTALK;
+constexpr uint32_t kReopenUI = InGamePanel_cl::DIALOGFLAG_REOPEN_UI;
+constexpr uint32_t kHideCutScene = InGamePanel_cl::DIALOGFLAG_HIDE_CUTSCENE;
+constexpr uint32_t kReopen = InGamePanel_cl::DIALOGFLAG_REOPEN;
+constexpr uint32_t kDialogModalFlags = kCursor | kEscape | kAliveOnly | kHideNpcTalk | kHideCutScene;
+constexpr uint32_t kDialogOnScreenFlags = kKeepOpen | kHideNpcTalk | kReopenUI | kHideCutScene | kReopen;
+
+constexpr uint32_t kOnDemand = InGamePanel_cl::kLoadOnDemand;
+constexpr uint32_t kWithContainer = InGamePanel_cl::kLoadWithContainer;
+
+// Each row stands at the slot its class names (kDialogType, or 97 plus kWidgetIndex); the empty rows hold the
+// places no class takes.
 constexpr std::array<InGamePanelSlot, kInGamePanelSlotCount> kSlots = {{
-    Dialog<InventoryDialog_cl>({u"inventory"}, {}, 0xa7, 8), // 0
-    Dialog<EquipmentDialog_cl>({u"equip"}, {}, 0xa7, 8), // 1
-    Dialog<BankDialog_cl>({u"bank"}, {}, 0xa7, 8), // 2
-    Dialog<SkillDialog_cl>({u"skill"}, {"SkillClass", "SkillAkashic", "SkillSocial"}, 0xa7, 8), // 3
-    Dialog<QuickSlotDialog_cl>({u"hotkey"}, {"OnPassive"}, 0x4, 8), // 4
-    Dialog<ShopDialog_cl>({u"shop"}, {}, 0xa7, 8), // 5
+    Dialog<InventoryDialog_cl>({u"inventory"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<EquipmentDialog_cl>({u"equip"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<BankDialog_cl>({u"bank"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<SkillDialog_cl>({u"skill"}, {"SkillClass", "SkillAkashic", "SkillSocial"},
+        kDialogModalFlags, kWithContainer),
+    Dialog<QuickSlotDialog_cl>({u"hotkey"}, {"OnPassive"}, kAliveOnly, kWithContainer),
+    Dialog<ShopDialog_cl>({u"shop"}, {}, kDialogModalFlags, kWithContainer),
     {}, // 6
-    Dialog<UpgradeDialog_cl>({u"upgrade"}, {}, 0xa7, 4), // 7
-    Dialog<QuestDialog_cl>({u"quest"}, {}, 0xa7, 8), // 8
-    Dialog<ChattingDialog_cl>({u"chatting"}, {}, 0x1f0, 8), // 9
-    Dialog<PartyDialog_cl>({u"party"}, {}, 0x1f0, 8), // 10
-    Dialog<CinemaTalkDialog_cl>({u"cinamatalk"}, {"onLoadCinemaTalk"}, 0x0, 8), // 11
-    Dialog<MazeResultDialog_cl>({u"result"}, {}, 0x11, 8), // 12
-    Dialog<NPCTalkDialog_cl>({u"NPC_conv"}, {}, 0x87, 8), // 13
-    Dialog<TutorialDialog_cl>({u"tutorialsmallpopup"}, {}, 0x1e4, 4), // 14
+    Dialog<UpgradeDialog_cl>({u"upgrade"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<QuestDialog_cl>({u"quest"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<ChattingDialog_cl>({u"chatting"}, {}, kDialogOnScreenFlags, kWithContainer),
+    Dialog<PartyDialog_cl>({u"party"}, {}, kDialogOnScreenFlags, kWithContainer),
+    Dialog<CinemaTalkDialog_cl>({u"cinamatalk"}, {"onLoadCinemaTalk"}, 0, kWithContainer),
+    Dialog<MazeResultDialog_cl>({u"result"}, {}, kCursor | kKeepOpen, kWithContainer),
+    Dialog<NPCTalkDialog_cl>({u"NPC_conv"}, {}, kDialogModalFlags & ~kHideNpcTalk, kWithContainer),
+    Dialog<TutorialDialog_cl>({u"tutorialsmallpopup"}, {}, (kDialogOnScreenFlags & ~kKeepOpen) | kAliveOnly, kOnDemand),
     {}, // 15
-    Dialog<StatusDialog_cl>({u"status"}, {}, 0xa7, 8), // 16
-    Dialog<RevivalDialog_cl>({u"revival"}, {}, 0x10, 4), // 17
+    Dialog<StatusDialog_cl>({u"status"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<RevivalDialog_cl>({u"revival"}, {}, kKeepOpen, kOnDemand),
     {}, // 18
-    Dialog<QuestAlramDialog_cl>({u"questalarm"}, {}, 0x1f0, 8), // 19
-    Dialog<WorldMapDialog_cl>({u"totalmap"}, {"WorldMap"}, 0x23, 4), // 20
-    Dialog<ProductionDialog_cl>({u"production"}, {}, 0xa7, 4), // 21
-    Dialog<TitleDialog_cl>({u"title"}, {}, 0xa7, 4), // 22
-    Dialog<CommunityDialog_cl>({u"community"}, {}, 0xa7, 8), // 23
-    Dialog<AddFriendDialog_cl>({u"addfriend"}, {}, 0x1, 4), // 24
-    Dialog<AddBlockDialog_cl>({u"blockfriend"}, {}, 0x1, 4), // 25
+    Dialog<QuestAlramDialog_cl>({u"questalarm"}, {}, kDialogOnScreenFlags, kWithContainer),
+    Dialog<WorldMapDialog_cl>({u"totalmap"}, {"WorldMap"}, kCursor | kEscape | kHideNpcTalk, kOnDemand),
+    Dialog<ProductionDialog_cl>({u"production"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<TitleDialog_cl>({u"title"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<CommunityDialog_cl>({u"community"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<AddFriendDialog_cl>({u"addfriend"}, {}, kCursor, kOnDemand),
+    Dialog<AddBlockDialog_cl>({u"blockfriend"}, {}, kCursor, kOnDemand),
     {}, // 26
-    Dialog<SocketDialog_cl>({u"socket"}, {}, 0xa7, 4), // 27
-    Dialog<MailMainDialog_cl>({u"mail"}, {}, 0xa7, 8), // 28
-    Dialog<MailWriteDialog_cl>({u"mailwrite"}, {}, 0x1, 4), // 29
-    Dialog<MailReadDialog_cl>({u"mailRead"}, {}, 0x1, 8), // 30
-    Dialog<PersonalTradeDialog_cl>({u"personaltrade"}, {}, 0x10, 4), // 31
-    Dialog<QuickMenuDialog_cl>({u"quickmenu"}, {}, 0x1f0, 8), // 32
+    Dialog<SocketDialog_cl>({u"socket"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<MailMainDialog_cl>({u"mail"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<MailWriteDialog_cl>({u"mailwrite"}, {}, kCursor, kOnDemand),
+    Dialog<MailReadDialog_cl>({u"mailRead"}, {}, kCursor, kWithContainer),
+    Dialog<PersonalTradeDialog_cl>({u"personaltrade"}, {}, kKeepOpen, kOnDemand),
+    Dialog<QuickMenuDialog_cl>({u"quickmenu"}, {}, kDialogOnScreenFlags, kWithContainer),
     {}, // 33
-    Dialog<SoulMetryDialog_cl>({u"soulmetry"}, {}, 0xa7, 4), // 34
+    Dialog<SoulMetryDialog_cl>({u"soulmetry"}, {}, kDialogModalFlags, kOnDemand),
     {}, // 35
-    Dialog<SystemMenuDialog_cl>({u"systemmenu"}, {}, 0x1, 8), // 36
-    Dialog<LeagueManagerDialog_cl>({u"leaguemanagement"}, {}, 0xa7, 4), // 37
-    Dialog<AchievementDialog_cl>({u"gameProgressWindow"}, {"AchievementList", "ShareList"}, 0xa7, 8), // 38
-    Dialog<ItemInfoDialog_cl>({u"informationitem"}, {}, 0xa7, 4), // 39
-    Dialog<HelpDialog_cl>({u"help"}, {}, 0xa7, 4), // 40
-    Dialog<OptionDialog_cl>({u"optionSetting"}, {}, 0xa7, 4), // 41
-    Dialog<AnotherInfoDialog_cl>({u"characterinfo"}, {}, 0xa7, 4), // 42
-    Dialog<RewardPopupDialog_cl>({u"rewardwindow"}, {}, 0x7, 4), // 43
-    Dialog<PackageRandomBoxDialog_cl>({u"packagebox"}, {}, 0xa7, 4), // 44
-    Dialog<PartySearchDialog_cl>({u"partysearch"}, {"PartystandList", "PartysearchList"}, 0xa7, 4), // 45
-    Dialog<PartySupporterDialog_cl>({u"partyfind"}, {}, 0xa7, 4), // 46
-    Dialog<PartyAutoSearchDialog_cl>({u"partyautomatching"}, {}, 0x8, 4), // 47
-    Dialog<LargeHelpPopupDialog_cl>({u"tutorialbigpopup"}, {}, 0x11, 4), // 48
-    Dialog<RegionalMovementDialog_cl>({u"regionalmovement"}, {"RegionalMovement"}, 0x9, 4), // 49
-    Dialog<AkashicRecordDialog_cl>({u"akashicrecordmake"}, {"AkashicTradePage"}, 0xa7, 4), // 50
-    Dialog<WebNoticeDialog_cl>({u"WebNotify"}, {}, 0xa7, 4), // 51
-    Dialog<CubeInventoryDialog_cl>({u"myroominven"}, {}, 0xb5, 8), // 52
-    Dialog<HelperInfoDialog_cl>({u"helper"}, {}, 0xa7, 4), // 53
-    Dialog<HelperRegisterDialog_cl>({u"registerhelper"}, {}, 0xa7, 4), // 54
-    Dialog<LeagueInfoDialogEx_cl>({u"leaguewindow"}, {"LeagueMasterPopup"}, 0xa7, 4), // 55
-    Dialog<LeagueListDialog_cl>({u"leagueranking"}, {"LeagueList"}, 0xa7, 4), // 56
-    Dialog<AnotherLeagueInfoDialog_cl>({u"leagueinformation"}, {}, 0xa7, 4), // 57
-    Dialog<LeagueApplicantDialog_cl>({u"leaguesupport"}, {}, 0xa7, 4), // 58
-    Dialog<AttendanceCheckDialog_cl>({u"attendancecheck"}, {}, 0xa7, 8), // 59
-    Dialog<HelpPopupDialog_cl>({u"helppopup"}, {}, 0x1e6, 4), // 60
-    Dialog<ServerRadioDialog_cl>({u"cashradiopopup"}, {}, 0xa7, 4), // 61
-    Dialog<NameChangeDialog_cl>({u"cashnamechangepopup"}, {}, 0xa7, 4), // 62
-    Dialog<SkillResetDialog_cl>({u"cashskillinitializepopup"}, {}, 0xa7, 4), // 63
-    Dialog<ExchangeDialog_cl>({u"exchange"}, {"ExchangeSearch", "ExchangeEntry"}, 0xa7, 4), // 64
-    Dialog<ItemSealingDialog_cl>({u"sealing"}, {}, 0xa7, 4), // 65
-    Dialog<BroachDialog_cl>({u"brooch"}, {}, 0xa7, 4), // 66
-    Dialog<ItemFixingDialog_cl>({u"Fixing"}, {}, 0xa7, 4), // 67
-    Dialog<BroachComposeDialog_cl>({u"broochcompose"}, {}, 0xa7, 4), // 68
-    Dialog<KeyInfoDialog_cl>({u"operatingguide"}, {}, 0xa7, 4), // 69
-    Dialog<DisAssembleRewardDlg_cl>({u"division"}, {}, 0x7, 4), // 70
-    Dialog<GachaUseDialog_cl>({u"gachapopup"}, {}, 0xa7, 4), // 71
-    Dialog<GachaResultDialog_cl>({u"gacharesult"}, {}, 0xaf, 4), // 72
-    Dialog<RankingListDialog_cl>({u"ranking"}, {}, 0xa7, 4), // 73
-    Dialog<SocialItemUseDialog_cl>({u"socialitem"}, {}, 0xb5, 4), // 74
-    Dialog<CultivationDialog_cl>({u"cultivation"}, {}, 0xa7, 4), // 75
-    Dialog<LeagueInventoryDialog_cl>({u"leagueinven"}, {}, 0xa7, 8), // 76
-    Dialog<LeagueEntrustDialog_cl>({u"leagueentrust"}, {}, 0xa7, 4), // 77
-    Dialog<ForceDialog_cl>({u"force"}, {}, 0x1f0, 8), // 78
-    Dialog<ForceAutoMatchingDialog_cl>({u"forceautomatching"}, {}, 0x10, 4), // 79
+    Dialog<SystemMenuDialog_cl>({u"systemmenu"}, {}, kCursor, kWithContainer),
+    Dialog<LeagueManagerDialog_cl>({u"leaguemanagement"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<AchievementDialog_cl>({u"gameProgressWindow"}, {"AchievementList", "ShareList"},
+        kDialogModalFlags, kWithContainer),
+    Dialog<ItemInfoDialog_cl>({u"informationitem"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<HelpDialog_cl>({u"help"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<OptionDialog_cl>({u"optionSetting"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<AnotherInfoDialog_cl>({u"characterinfo"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<RewardPopupDialog_cl>({u"rewardwindow"}, {}, kCursor | kEscape | kAliveOnly, kOnDemand),
+    Dialog<PackageRandomBoxDialog_cl>({u"packagebox"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<PartySearchDialog_cl>({u"partysearch"}, {"PartystandList", "PartysearchList"}, kDialogModalFlags, kOnDemand),
+    Dialog<PartySupporterDialog_cl>({u"partyfind"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<PartyAutoSearchDialog_cl>({u"partyautomatching"}, {}, kHoldCursor, kOnDemand),
+    Dialog<LargeHelpPopupDialog_cl>({u"tutorialbigpopup"}, {}, kCursor | kKeepOpen, kOnDemand),
+    Dialog<RegionalMovementDialog_cl>({u"regionalmovement"}, {"RegionalMovement"}, kCursor | kHoldCursor, kOnDemand),
+    Dialog<AkashicRecordDialog_cl>({u"akashicrecordmake"}, {"AkashicTradePage"}, kDialogModalFlags, kOnDemand),
+    Dialog<WebNoticeDialog_cl>({u"WebNotify"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<CubeInventoryDialog_cl>({u"myroominven"}, {}, (kDialogModalFlags & ~kEscape) | kKeepOpen, kWithContainer),
+    Dialog<HelperInfoDialog_cl>({u"helper"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<HelperRegisterDialog_cl>({u"registerhelper"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<LeagueInfoDialogEx_cl>({u"leaguewindow"}, {"LeagueMasterPopup"}, kDialogModalFlags, kOnDemand),
+    Dialog<LeagueListDialog_cl>({u"leagueranking"}, {"LeagueList"}, kDialogModalFlags, kOnDemand),
+    Dialog<AnotherLeagueInfoDialog_cl>({u"leagueinformation"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<LeagueApplicantDialog_cl>({u"leaguesupport"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<AttendanceCheckDialog_cl>({u"attendancecheck"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<HelpPopupDialog_cl>({u"helppopup"}, {},
+        (kDialogOnScreenFlags & ~kKeepOpen) | kEscape | kAliveOnly, kOnDemand),
+    Dialog<ServerRadioDialog_cl>({u"cashradiopopup"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<NameChangeDialog_cl>({u"cashnamechangepopup"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<SkillResetDialog_cl>({u"cashskillinitializepopup"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<ExchangeDialog_cl>({u"exchange"}, {"ExchangeSearch", "ExchangeEntry"}, kDialogModalFlags, kOnDemand),
+    Dialog<ItemSealingDialog_cl>({u"sealing"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<BroachDialog_cl>({u"brooch"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<ItemFixingDialog_cl>({u"Fixing"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<BroachComposeDialog_cl>({u"broochcompose"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<KeyInfoDialog_cl>({u"operatingguide"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<DisAssembleRewardDlg_cl>({u"division"}, {}, kCursor | kEscape | kAliveOnly, kOnDemand),
+    Dialog<GachaUseDialog_cl>({u"gachapopup"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<GachaResultDialog_cl>({u"gacharesult"}, {}, kDialogModalFlags | kHoldCursor, kOnDemand),
+    Dialog<RankingListDialog_cl>({u"ranking"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<SocialItemUseDialog_cl>({u"socialitem"}, {}, (kDialogModalFlags & ~kEscape) | kKeepOpen, kOnDemand),
+    Dialog<CultivationDialog_cl>({u"cultivation"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<LeagueInventoryDialog_cl>({u"leagueinven"}, {}, kDialogModalFlags, kWithContainer),
+    Dialog<LeagueEntrustDialog_cl>({u"leagueentrust"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<ForceDialog_cl>({u"force"}, {}, kDialogOnScreenFlags, kWithContainer),
+    Dialog<ForceAutoMatchingDialog_cl>({u"forceautomatching"}, {}, kKeepOpen, kOnDemand),
     {}, // 80
-    Dialog<MyRoomNoticeDialog_cl>({u"myroomboard"}, {}, 0xa7, 4), // 81
+    Dialog<MyRoomNoticeDialog_cl>({u"myroomboard"}, {}, kDialogModalFlags, kOnDemand),
     {}, // 82
     {}, // 83
-    Dialog<RandomOptionChangeDlg_cl>({u"itemOptionChange"}, {}, 0xa7, 4), // 84
+    Dialog<RandomOptionChangeDlg_cl>({u"itemOptionChange"}, {}, kDialogModalFlags, kOnDemand),
     {}, // 85
-    Dialog<WeeklyMissionDialog_cl>({u"weeklymission"}, {}, 0xa7, 4), // 86
-    Dialog<CouponInputDialog_cl>({u"couponinput"}, {}, 0xa7, 4), // 87
-    Dialog<RaidRankingResultDialog_cl>({u"district6ranking"}, {}, 0xa7, 4), // 88
-    Dialog<SoulStoneManagementDialog_cl>({u"soulstone"}, {}, 0xa7, 4), // 89
-    Dialog<BattleArenaDialog_cl>({u"battlearena"}, {}, 0xa7, 4), // 90
-    Dialog<BattleArenaAutoMatchingDialog_cl>({u"battleautomatching"}, {}, 0xb0, 4), // 91
-    Dialog<BattleArenaResultDialog_cl>({u"battlearenaresult"}, {}, 0xa3, 4), // 92
-    Dialog<WebCashShopDialog_cl>({u"webcashshop"}, {}, 0xa7, 4), // 93
-    Dialog<WorldEventDialog_cl>({u"event"}, {}, 0xa7, 4), // 94
+    Dialog<WeeklyMissionDialog_cl>({u"weeklymission"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<CouponInputDialog_cl>({u"couponinput"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<RaidRankingResultDialog_cl>({u"district6ranking"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<SoulStoneManagementDialog_cl>({u"soulstone"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<BattleArenaDialog_cl>({u"battlearena"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<BattleArenaAutoMatchingDialog_cl>({u"battleautomatching"}, {},
+        kKeepOpen | kHideNpcTalk | kHideCutScene, kOnDemand),
+    Dialog<BattleArenaResultDialog_cl>({u"battlearenaresult"}, {}, kDialogModalFlags & ~kAliveOnly, kOnDemand),
+    Dialog<WebCashShopDialog_cl>({u"webcashshop"}, {}, kDialogModalFlags, kOnDemand),
+    Dialog<WorldEventDialog_cl>({u"event"}, {}, kDialogModalFlags, kOnDemand),
     {}, // 95
-    Dialog<TeleportDialog_cl>({u"transport"}, {}, 0xa7, 4), // 96
-    Widget<HeadUpDisplay_cl>({u"crosshair", u"HpState"}, {"CrossHair", "HpState"}, 8), // 97
-    Widget<MiniMapControl_cl>({u"minimap"}, {"MinimapPanel", "HelpAlarm"}, 8), // 98
-    Widget<ToolTip_cl>({}, {}, 4), // 99
-    Widget<SkillNaviUI_cl>({u"skillnavi"}, {}, 8), // 100
-    Widget<SkillGageUI_cl>({u"skillgage"}, {}, 8), // 101
-    Widget<QuillmarshContextMenu_cl>({}, {}, 4), // 102
-    Widget<ComboUI_cl>({u"combo"}, {}, 8), // 103
-    Widget<AkashicUseUI_cl>({u"akashiceffect"}, {}, 8), // 104
-    Widget<CasualRaidTimerUI_cl>({u"casualraidtimer"}, {}, 4), // 105
+    Dialog<TeleportDialog_cl>({u"transport"}, {}, kDialogModalFlags, kOnDemand),
+    Widget<HeadUpDisplay_cl>({u"crosshair", u"HpState"}, {"CrossHair", "HpState"}, kWithContainer),
+    Widget<MiniMapControl_cl>({u"minimap"}, {"MinimapPanel", "HelpAlarm"}, kWithContainer),
+    Widget<ToolTip_cl>({}, {}, kOnDemand),
+    Widget<SkillNaviUI_cl>({u"skillnavi"}, {}, kWithContainer),
+    Widget<SkillGageUI_cl>({u"skillgage"}, {}, kWithContainer),
+    Widget<QuillmarshContextMenu_cl>({}, {}, kOnDemand),
+    Widget<ComboUI_cl>({u"combo"}, {}, kWithContainer),
+    Widget<AkashicUseUI_cl>({u"akashiceffect"}, {}, kWithContainer),
+    Widget<CasualRaidTimerUI_cl>({u"casualraidtimer"}, {}, kOnDemand),
     {}, // 106
-    Widget<DefensiveWeaponUI_cl>({u"mechhud"}, {}, 4), // 107
+    Widget<DefensiveWeaponUI_cl>({u"mechhud"}, {}, kOnDemand),
     {}, // 108
-    Widget<MazeEnterUI_cl>({u"maze"}, {}, 8), // 109
-    Widget<UpgradeResultUI_cl>({u"upgraderesult"}, {}, 4), // 110
-    Widget<GamePadHelperUI_cl>({u"gamepad"}, {}, 4), // 111
-    Widget<GeneralMessageAlarmUI_cl>({u"totalmessegedevice"}, {}, 8), // 112
-    Widget<CashShopUI_cl>({u"cashshop"}, {}, 4), // 113
-    Widget<InfiniteTowerDialog_cl>({u"infinitemaze"}, {}, 4), // 114
-    Widget<BossStringUI_cl>({u"bossstring"}, {}, 8), // 115
-    Widget<PrologueStringUI_cl>({u"prologuestring"}, {}, 4), // 116
-    Widget<CasualRaidEnterUI_cl>({u"specialmazeenterance"}, {}, 4), // 117
-    Widget<InfiniteTowerEnterUI_cl>({u"steelgraveenterance"}, {}, 4), // 118
-    Widget<TargetUI_cl>({u"target"}, {}, 8), // 119
-    Widget<BattleArenaScoreBoard_cl>({u"battlescoreboard"}, {}, 4), // 120
-    Widget<BattleArenaKillAlarm_cl>({u"battlekillalarm"}, {}, 4), // 121
+    Widget<MazeEnterUI_cl>({u"maze"}, {}, kWithContainer),
+    Widget<UpgradeResultUI_cl>({u"upgraderesult"}, {}, kOnDemand),
+    Widget<GamePadHelperUI_cl>({u"gamepad"}, {}, kOnDemand),
+    Widget<GeneralMessageAlarmUI_cl>({u"totalmessegedevice"}, {}, kWithContainer),
+    Widget<CashShopUI_cl>({u"cashshop"}, {}, kOnDemand),
+    Widget<InfiniteTowerDialog_cl>({u"infinitemaze"}, {}, kOnDemand),
+    Widget<BossStringUI_cl>({u"bossstring"}, {}, kWithContainer),
+    Widget<PrologueStringUI_cl>({u"prologuestring"}, {}, kOnDemand),
+    Widget<CasualRaidEnterUI_cl>({u"specialmazeenterance"}, {}, kOnDemand),
+    Widget<InfiniteTowerEnterUI_cl>({u"steelgraveenterance"}, {}, kOnDemand),
+    Widget<TargetUI_cl>({u"target"}, {}, kWithContainer),
+    Widget<BattleArenaScoreBoard_cl>({u"battlescoreboard"}, {}, kOnDemand),
+    Widget<BattleArenaKillAlarm_cl>({u"battlekillalarm"}, {}, kOnDemand),
 }};
+
+constexpr bool EveryRowStandsAtItsClassSlot()
+{
+    for (size_t i = 0; i < kSlots.size(); ++i)
+        if (!kSlots[i].IsEmpty() && kSlots[i].slot != static_cast<int32_t>(i)) return false;
+    return true;
+}
+static_assert(EveryRowStandsAtItsClassSlot(), "a slot row stands at another place than its class's type names");
 
 constexpr std::array<uint8_t, 86> kDialogBuildOrder = {
     0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 20, 19, 21, 22, 23, 24,

@@ -29,7 +29,7 @@ QuillmarshDialogBase_cl* InGamePanel_cl::OpenDialogWithFlags(uint32_t flags) con
 {
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
     {
-        QuillmarshDialogBase_cl* dialog = FindDialog(type);
+        QuillmarshDialogBase_cl* dialog = DialogOfType(type);
         if (IsOpenDialog(dialog) && (dialog->GetDialogFlags() & flags)) return dialog;
     }
     return nullptr;
@@ -45,16 +45,16 @@ bool InGamePanel_cl::IsRefusedBySituation(const QuillmarshDialogBase_cl& dialog)
 {
     if (dialog.IsOpen()) return false;
     const QuillmarshUIBase_cl* cashShop = GetHudWidget(CashShopUI_cl::kWidgetIndex);
-    const bool talkOrShop = IsOpenDialog(FindDialog(CNpc::kTalkDialogType)) || (cashShop && cashShop->GetVisible());
+    const bool talkOrShop = IsOpenDialog(DialogOfType(CNpc::kTalkDialogType)) || (cashShop && cashShop->GetVisible());
     if (talkOrShop && (dialog.GetDialogFlags() & DIALOGFLAG_HIDE_NPCTALK)) return true;
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
     if (cutScenes && cutScenes->IsPlay() && (dialog.GetDialogFlags() & DIALOGFLAG_HIDE_CUTSCENE)) return true;
-    return IsOpenDialog(FindDialog(PartyAutoSearchDialog_cl::kDialogType));
+    return IsOpenDialog(DialogOfType(PartyAutoSearchDialog_cl::kDialogType));
 }
 
 bool InGamePanel_cl::Toggle(int32_t type, VTypedObject* data)
 {
-    QuillmarshDialogBase_cl* dialog = FindDialog(type);
+    QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (!dialog || !dialog->GetEnable()) return false;
     if (!dialog->HasFlashRoot())
     {
@@ -70,7 +70,8 @@ bool InGamePanel_cl::Toggle(int32_t type, VTypedObject* data)
     {
         if (dialog->IsOpen())
         {
-            if (type != SystemMenuDialog_cl::kDialogType && IsOpenDialog(FindDialog(SystemMenuDialog_cl::kDialogType)))
+            if (type != SystemMenuDialog_cl::kDialogType &&
+                IsOpenDialog(DialogOfType(SystemMenuDialog_cl::kDialogType)))
                 Toggle(SystemMenuDialog_cl::kDialogType, nullptr);
             m_closeStack.push_back(dialog);
         }
@@ -104,5 +105,5 @@ QuillmarshDialogBase_cl* InGamePanel_cl::SearchDialog(int32_t inventoryKind) con
 
 void InGamePanel_cl::SetVisibleDialog(int32_t type, bool visible)
 {
-    if (QuillmarshDialogBase_cl* dialog = FindDialog(type)) dialog->SetVisible(visible);
+    if (QuillmarshDialogBase_cl* dialog = DialogOfType(type)) dialog->SetVisible(visible);
 }

@@ -46,11 +46,11 @@ int32_t InGamePanel_cl::DivideSlotPosition(int32_t kind, int32_t slot) const
     int32_t page = 0;
     if (kind == kInventoryKind)
     {
-        if (const auto* bag = GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType)) page = bag->GetCurrentPage();
+        if (const auto* bag = Find<InventoryDialog_cl>()) page = bag->GetCurrentPage();
     }
     else if (kind == kBankKind)
     {
-        if (const auto* bank = GetDialogAs<BankDialog_cl>(BankDialog_cl::kDialogType)) page = bank->GetCurrentPage();
+        if (const auto* bank = Find<BankDialog_cl>()) page = bank->GetCurrentPage();
     }
     return slot + InventoryDialog_cl::kSlotsPerPage * page;
 }
@@ -109,7 +109,7 @@ void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t pri
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* row = tables ? tables->GetItem(itemId) : nullptr;
     const tb_item_script* script = row ? tables->FindItemScript(itemId) : nullptr;
-    if (!script || !GetHudWidgetAs<ToolTip_cl>(InGamePanel_cl::kHudTooltip)) return;
+    if (!script || !Find<ToolTip_cl>()) return;
     const std::u16string description = ToolTip_cl::GetGradeText(*row, tables->FindItemClassify(row->Item_Classify));
     VScaleformValueArg args(10);
     args.Set(0, OS::Utf16ToUtf8(std::u16string(script->iconName.c_str())) + ".png");

@@ -44,9 +44,9 @@ void InGamePanel_cl::SetCameraMouseLook(int32_t on)
 bool InGamePanel_cl::IsLeavingUIModeRefused() const
 {
     if (m_itemProcessLock) return true;
-    if (const auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(MazeEnterUI_cl::kWidgetIndex); maze && maze->IsOpen())
+    if (const auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
         return true;
-    if (const auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(CasualRaidEnterUI_cl::kWidgetIndex);
+    if (const auto* raid = Find<CasualRaidEnterUI_cl>();
         raid && raid->IsOpen())
         return true;
     if (const QuillmarshUIBase_cl* tower = GetHudWidget(kInfiniteTowerEnterWidget); tower && tower->GetVisible())
@@ -58,7 +58,7 @@ bool InGamePanel_cl::IsLeavingUIModeRefused() const
 
 void InGamePanel_cl::LeaveUIMode()
 {
-    if (QuillmarshDialogBase_cl* dragged = FindDialog(m_gripDragDialog))
+    if (QuillmarshDialogBase_cl* dragged = DialogOfType(m_gripDragDialog))
     {
         dragged->StopGripDrag();
         m_gripDragDialog = -1;
@@ -67,7 +67,7 @@ void InGamePanel_cl::LeaveUIMode()
     SetCameraMouseLook(1);
     UIManager::GetInstance().ShowMouseCursor(false);
     InvokeRoot("SetFocusOut");
-    if (auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex))
+    if (auto* menu = Find<QuillmarshContextMenu_cl>())
         menu->SetTarget(0);
 }
 
@@ -94,7 +94,7 @@ void InGamePanel_cl::CloseCursorDialogs()
 {
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
     {
-        QuillmarshDialogBase_cl* dialog = FindDialog(type);
+        QuillmarshDialogBase_cl* dialog = DialogOfType(type);
         if (!IsOpenDialog(dialog)) continue;
         const uint32_t flags = dialog->GetDialogFlags();
         if (!(flags & DIALOGFLAG_CURSOR) || (flags & DIALOGFLAG_KEEP_OPEN)) continue;
@@ -123,7 +123,7 @@ void InGamePanel_cl::CloseTopDialog()
 {
     if (m_closeStack.empty())
     {
-        const auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex);
+        const auto* menu = Find<QuillmarshContextMenu_cl>();
         if (menu && menu->GetTargetId() != QuillmarshContextMenu_cl::kNoTarget) ToggleUIMode(false);
         return;
     }
@@ -146,11 +146,11 @@ void InGamePanel_cl::RemoveFromDialogStack(const QuillmarshDialogBase_cl* dialog
 
 void InGamePanel_cl::CloseTradeWindows()
 {
-    if (IsOpenDialog(FindDialog(ExchangeDialog_cl::kDialogType))) Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+    if (IsOpenDialog(DialogOfType(ExchangeDialog_cl::kDialogType))) Toggle(ExchangeDialog_cl::kDialogType, nullptr);
     if (QuillmarshUIBase_cl* shop = GetHudWidget(CashShopUI_cl::kWidgetIndex); shop && shop->GetVisible())
         shop->SetVisible(false);
-    if (IsOpenDialog(FindDialog(EquipmentDialog_cl::kDialogType))) Toggle(EquipmentDialog_cl::kDialogType, nullptr);
-    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
+    if (IsOpenDialog(DialogOfType(EquipmentDialog_cl::kDialogType))) Toggle(EquipmentDialog_cl::kDialogType, nullptr);
+    auto* trade = Find<PersonalTradeDialog_cl>();
     if (!trade || trade->GetTradeState() == 0) return;
     trade->SetTradeState(0);
     if (trade->IsOpen()) Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);

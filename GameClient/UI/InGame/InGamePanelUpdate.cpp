@@ -99,7 +99,7 @@ void InGamePanel_cl::OnDeactivate()
     {
         SetRemoveOnDeactivate(true);
     }
-    auto* trade = dynamic_cast<PersonalTradeDialog_cl*>(FindDialog(PersonalTradeDialog_cl::kDialogType));
+    auto* trade = Find<PersonalTradeDialog_cl>();
     if (trade && trade->GetTradeState() != 0)
     {
         trade->SetTradeState(0);
@@ -115,8 +115,8 @@ void InGamePanel_cl::OnDeactivate()
 // The icons of the world's objects go with the panel; the party's stay for the next world.
 void InGamePanel_cl::ClearMapIconsOnDeactivate() const
 {
-    if (MiniMapControl_cl* minimap = MiniMapControl_cl::Find()) minimap->ClearMapLayersOnDeactivate();
-    if (auto* map = dynamic_cast<WorldMapDialog_cl*>(FindDialog(WorldMapDialog_cl::kDialogType)))
+    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>()) minimap->ClearMapLayersOnDeactivate();
+    if (auto* map = Find<WorldMapDialog_cl>())
         map->ClearAllMapIcons();
 }
 
@@ -153,17 +153,17 @@ void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 // close unless one holds the cursor.
 void InGamePanel_cl::OnWorldDeinitialized()
 {
-    if (auto* maze = GetHudWidgetAs<MazeEnterUI_cl>(MazeEnterUI_cl::kWidgetIndex); maze && maze->IsOpen())
+    if (auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
         maze->SetOpenUI(false);
-    if (auto* raid = GetHudWidgetAs<CasualRaidEnterUI_cl>(CasualRaidEnterUI_cl::kWidgetIndex); raid && raid->IsOpen())
+    if (auto* raid = Find<CasualRaidEnterUI_cl>(); raid && raid->IsOpen())
         raid->SetOpenUI(false);
-    if (auto* tutorial = dynamic_cast<TutorialDialog_cl*>(FindDialog(TutorialDialog_cl::kDialogType)))
+    if (auto* tutorial = Find<TutorialDialog_cl>())
     {
         DeleteTutorialNotics();
         tutorial->HideTutorialSmallPopup();
         tutorial->HideControlTutorial();
     }
-    if (QuillmarshDialogBase_cl* map = FindDialog(WorldMapDialog_cl::kDialogType); map && map->IsOpen())
+    if (QuillmarshDialogBase_cl* map = DialogOfType(WorldMapDialog_cl::kDialogType); map && map->IsOpen())
         map->DialogToggle(nullptr);
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);

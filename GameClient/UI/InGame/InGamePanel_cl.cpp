@@ -37,7 +37,7 @@ void InGamePanel_cl::SetSlots(SlotBuilder build, std::span<const uint8_t> dialog
     g_dialogBuildOrder = dialogBuildOrder;
 }
 
-InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName) {}
+InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName) {}
 
 InGamePanel_cl::~InGamePanel_cl()
 {
@@ -90,7 +90,7 @@ void InGamePanel_cl::Deinitialize()
 
 void InGamePanel_cl::SaveChattingPosition() const
 {
-    auto* chat = GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType);
+    auto* chat = Find<ChattingDialog_cl>();
     if (!chat) return;
     const VScaleformValue clip = chat->GetMovieValue(chat->GetRootClipName());
     double x = 0.0;
@@ -117,15 +117,10 @@ QuillmarshUIBase_cl* InGamePanel_cl::GetUIObject(int32_t index) const
     return m_dialogsUnloaded ? nullptr : GetDialog(index);
 }
 
-QuillmarshDialogBase_cl* InGamePanel_cl::FindDialog(int32_t type) const
+QuillmarshDialogBase_cl* InGamePanel_cl::DialogOfType(int32_t type) const
 {
     if (type < 0 || type >= kDialogTypeCount) return nullptr;
     return dynamic_cast<QuillmarshDialogBase_cl*>(GetDialog(type));
-}
-
-HeadUpDisplay_cl* InGamePanel_cl::GetHeadUpDisplay() const
-{
-    return GetHudWidgetAs<HeadUpDisplay_cl>(kHudHeadUpDisplay);
 }
 
 bool InGamePanel_cl::SetDialog(int32_t type, QuillmarshUIBase_cl* dialog)
@@ -213,5 +208,11 @@ void InGamePanel_cl::SetDivideBoxOrigin(float x, float y)
 
 InGamePanel_cl* GetInGamePanel()
 {
-    return dynamic_cast<InGamePanel_cl*>(FindPanel(InGamePanel_cl::kName));
+    return FindPanel<InGamePanel_cl>();
+}
+
+QuillmarshUIBase_cl* InGameSlots::ObjectAt(int32_t slot)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->GetDialog(slot) : nullptr;
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
@@ -34,18 +36,17 @@ class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
 class VGameVideoDataObject_cl;
 
-class InGamePanel_cl : public QuillmarshPanelBase_cl
+class InGamePanel_cl : public UIObjectOf<InGamePanel_cl, QuillmarshPanelBase_cl>
 {
 public:
-    static constexpr const char* kName = "InGamePanel_cl";
+    static constexpr const char* kClassName = "InGamePanel_cl";
     static constexpr const char* kRootClip = "InGamePanel";
     static constexpr const char* kIconManagerClip = "IconManager";
     static constexpr const char* kSpecialBuffClip = "BoosterEffectBuff";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
     static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
-    static constexpr int32_t kHudHeadUpDisplay = 0;
-    static constexpr int32_t kHudTooltip = 2;
+    static_assert(kDialogTypeCount == InGameSlots::kFirstWidgetSlot);
 
     // Dialog flags.
     static constexpr uint32_t DIALOGFLAG_CURSOR = 0x001;
@@ -77,7 +78,6 @@ public:
     explicit InGamePanel_cl(const std::string& movieFileName);
     ~InGamePanel_cl() override;
 
-    const char* GetClassName() const override { return kName; }
     // Makes the object of a slot with what its row gives it; null for an empty slot.
     using SlotBuilder = QuillmarshUIBase_cl* (*)(size_t index);
     // Start-up gives the panel its slot table (the table knows every dialog, which the panel must not): how
@@ -87,7 +87,7 @@ public:
     void Initialize() override;
     // Undoes creation; from then on no dialog type reaches a dialog.
     void Deinitialize() override;
-    void RegisterCallbacks() override;
+    // The message box's names and the load requests go with the container.
     void UnregisterCallbacks() override;
     void OnMovieReady() override;
     void OnActivate() override;
@@ -101,14 +101,16 @@ public:
     // The object of a slot (0 to 121); null outside the range, for an empty slot, for a dialog (below 97) while
     // the dialogs are released, and for everything in the no-HUD state.
     QuillmarshUIBase_cl* GetDialog(int32_t index) const;
-    template <class T> T* GetDialogAs(int32_t index) const { return dynamic_cast<T*>(GetDialog(index)); }
     // HUD widget by its widget index (0 to 24), as GetDialog(97 + index).
     QuillmarshUIBase_cl* GetHudWidget(int32_t index) const;
-    template <class T> T* GetHudWidgetAs(int32_t index) const { return dynamic_cast<T*>(GetHudWidget(index)); }
+    // The dialog or widget of class T at the slot its class names, as GetDialog reads it; code outside the
+    // panel asks FindDialog<T>().
+    template <class T> T* Find() const { return dynamic_cast<T*>(GetDialog(InGameSlots::SlotOf<T>())); }
+    // The dialog of a type known only at run time (0 to 96, not while released), or null.
+    QuillmarshDialogBase_cl* DialogOfType(int32_t type) const;
     // The UI object of an index over both lists; unlike GetDialog it also reads the widgets as missing while
     // the dialogs are released.
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
-    HeadUpDisplay_cl* GetHeadUpDisplay() const;
     // The targeting marks of an object leave the panel movie ("RemoveTargeting", "RemoveMonsterAutoTargeting").
     void RemoveTargeting(uint32_t objectId) const;
     // The player's targeting mark over an object at its screen point ("SetAddTargeting").
@@ -353,8 +355,7 @@ public:
     void SetDivideBoxOrigin(float x, float y);
 
     // The game container's callbacks, in the order they are bound.
-    static constexpr size_t kCallbackCount = 58;
-    static const MovieCallback<InGamePanel_cl> kCallbacks[kCallbackCount];
+    static const MovieCallbackRows<InGamePanel_cl> kCallbacks;
 
 private:
     // A slot of a dialog that a gesture picked up, by the dialog type and the index the movie gave.
@@ -433,8 +434,6 @@ private:
     bool CloseWindowsOnEscape();
     bool ToggleChatInputOnEnter() const;
 
-    // Dialog of a type that the panel's own operations may reach (0 to 96, not while released), or null.
-    QuillmarshDialogBase_cl* FindDialog(int32_t type) const;
     QuillmarshDialogBase_cl* OpenDialogWithFlags(uint32_t flags) const;
     bool IsDialogOpen(int32_t type) const;
     void ToggleDialogsWithFlag(uint32_t flag, bool open);

@@ -12,8 +12,7 @@
 bool QuickSlotAction::Do(const VArgList& args)
 {
     CDebugLog* log = CDebugLog::GetInstance();
-    const InGamePanel_cl* panel = GetInGamePanel();
-    auto* bar = panel ? panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType) : nullptr;
+    auto* bar = FindDialog<QuickSlotDialog_cl>();
     if (!bar)
     {
         log->ShowLog(0, "QuickSlot>> No quick-slot bar");

@@ -117,21 +117,9 @@ std::u16string EscapeDistrictName()
 
 } // namespace
 
-const MovieCallback<RevivalDialog_cl> RevivalDialog_cl::kCallbacks[1] = {
+const MovieCallbackRows<RevivalDialog_cl> RevivalDialog_cl::kCallbacks = {
     {"onRevivalBtnClick", MovieCallback<RevivalDialog_cl>::kAnyArgs, &RevivalDialog_cl::_OnRevivalBtnClick},
 };
-
-void RevivalDialog_cl::RegisterCallbacks()
-{
-    AnnouncedMovieObject::RegisterCallbacks();
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void RevivalDialog_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    AnnouncedMovieObject::UnregisterCallbacks();
-}
 
 void RevivalDialog_cl::_OnRevivalBtnClick(const VOnExternalInterfaceCall& call)
 {
@@ -159,7 +147,7 @@ void RevivalDialog_cl::Open(VTypedObject* arg)
     InGamePanel_cl* panel = GetInGamePanel();
     for (int32_t type = 0; panel && type < InGamePanel_cl::kDialogTypeCount; ++type)
     {
-        QuillmarshDialogBase_cl* dialog = panel->GetDialogAs<QuillmarshDialogBase_cl>(type);
+        QuillmarshDialogBase_cl* dialog = panel->DialogOfType(type);
         const uint32_t flags = dialog ? dialog->GetDialogFlags() : 0;
         if (!dialog || dialog == this || !(flags & InGamePanel_cl::DIALOGFLAG_ALIVE_ONLY) || !dialog->IsOpen()) continue;
         // The flag would refuse the toggle while the player is dead.
@@ -170,7 +158,7 @@ void RevivalDialog_cl::Open(VTypedObject* arg)
     CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     const CMover* killer = objects && me ? objects->GetMoverObject(me->GetHitID()) : nullptr;
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (chat && killer && !killer->GetName().empty())
     {
         const std::u16string name = OS::Utf8ToUtf16(killer->GetName());
@@ -276,8 +264,7 @@ void RevivalDialog_cl::DoRevival(int32_t type)
         if (MessageBoxDialog_cl* box = GetMessageBox())
             box->OpenPopup(kLeaveMazeQuestion, kLeaveMazeQuestion, [](int32_t answer) {
                 // The dialog is looked up again: the panel may have let it go while the question was up.
-                InGamePanel_cl* panel = GetInGamePanel();
-                auto* revival = panel ? panel->GetDialogAs<RevivalDialog_cl>(kDialogType) : nullptr;
+                auto* revival = FindDialog<RevivalDialog_cl>();
                 if (answer == 0 && revival) revival->ExitMaze();
                 return true;
             });
@@ -296,7 +283,7 @@ void RevivalDialog_cl::DoRevival(int32_t type)
 
 void RevivalDialog_cl::ExitMaze()
 {
-    if (ChattingDialog_cl* chat = GetChattingDialog())
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {
         const bool hasEscape =
             !VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kMazeEscape).empty();
@@ -367,8 +354,7 @@ void RevivalDialog_cl::ClearRemainingRevivals()
 
 void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
 {
-    InGamePanel_cl* panel = GetInGamePanel();
-    const auto* inventory = panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr;
+    const auto* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
     std::u16string icon;
     std::u16string title = GetUIString(kTitleText);

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
 class CMyPlayer;
 
-class RevivalDialog_cl : public AnnouncedMovieObject<RevivalDialog_cl, QuillmarshDialogBase_cl>
+class RevivalDialog_cl : public UIObjectOf<RevivalDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kRootClip = "RevivalThis";
@@ -42,9 +42,8 @@ public:
         kTypeAllowance = 10
     };
 
-    const char* GetClassName() const override { return "RevivalDialog_cl"; }
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
+    static constexpr const char* kClassName = "RevivalDialog_cl";
+    static const MovieCallbackRows<RevivalDialog_cl> kCallbacks;
     void Open(VTypedObject* arg) override;
     void Close() override;
     void Update(float timeDelta) override;
@@ -70,7 +69,6 @@ public:
     void SetRevivalText(const std::u16string& text) const;
 
 private:
-    static const MovieCallback<RevivalDialog_cl> kCallbacks[1];
     void _OnRevivalBtnClick(const VOnExternalInterfaceCall& call);
     std::u16string CountdownText() const;
     // The means the player has in a maze that allows revivals.

@@ -3,24 +3,13 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-const MovieCallback<SkillGageUI_cl> SkillGageUI_cl::kCallbacks[] = {
+const MovieCallbackRows<SkillGageUI_cl> SkillGageUI_cl::kCallbacks = {
     MovieCallback<SkillGageUI_cl>::Load("onLoadSkillGage"),
 };
 
 SkillGageUI_cl::SkillGageUI_cl()
 {
     SetRootClipName(kClipName);
-}
-
-void SkillGageUI_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void SkillGageUI_cl::UnregisterCallbacks()
-{
-    QuillmarshUIBase_cl::UnregisterCallbacks();
-    UnregisterMovieCallbacks(kCallbacks);
 }
 
 void SkillGageUI_cl::SetSkillGage(int32_t kind, float value, const char* text)
@@ -38,10 +27,4 @@ void SkillGageUI_cl::SetSkillGageDelete()
 void SkillGageUI_cl::SetSp(int32_t a, int32_t b, int32_t c, bool d)
 {
     InvokeRoot("SetSp", VScaleformValueArg{a, b, c, d});
-}
-
-SkillGageUI_cl* SkillGageUI_cl::Find()
-{
-    const InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHudWidgetAs<SkillGageUI_cl>(kWidgetIndex) : nullptr;
 }

@@ -5,17 +5,17 @@
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class SkillGageUI_cl : public QuillmarshUIBase_cl
+class SkillGageUI_cl : public UIObjectOf<SkillGageUI_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kWidgetIndex = 4;
     static constexpr const char* kClipName = "SkillGage";
 
     SkillGageUI_cl();
-    const char* GetClassName() const override { return "SkillGageUI_cl"; }
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
+    static constexpr const char* kClassName = "SkillGageUI_cl";
+    static const MovieCallbackRows<SkillGageUI_cl> kCallbacks;
 
     // The multi-byte text is shown converted; a null text counts as empty.
     void SetSkillGage(int32_t kind, float value, const char* text);
@@ -25,10 +25,4 @@ public:
     void SetSp(int32_t a, int32_t b, int32_t c, bool d);
     // The bar at the value of the maximum, of which `extra` is beyond the ordinary part.
     void UpdateSp(int32_t value, int32_t maximum, int32_t extra) { SetSp(value, maximum, value - extra, false); }
-
-    // The widget of the current in-game panel; null outside play.
-    static SkillGageUI_cl* Find();
-
-private:
-    static const MovieCallback<SkillGageUI_cl> kCallbacks[];
 };

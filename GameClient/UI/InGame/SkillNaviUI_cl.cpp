@@ -42,7 +42,7 @@ std::u16string WideOf(const char* text)
 }
 } // namespace
 
-const MovieCallback<SkillNaviUI_cl> SkillNaviUI_cl::kCallbacks[] = {
+const MovieCallbackRows<SkillNaviUI_cl> SkillNaviUI_cl::kCallbacks = {
     MovieCallback<SkillNaviUI_cl>::Load("onLoadSkillNavikey"),
     {"RunTimeSkillNaviComplete", MovieCallback<SkillNaviUI_cl>::kAnyArgs, &SkillNaviUI_cl::OnSkillNaviComplete},
 };
@@ -62,17 +62,6 @@ void SkillNaviUI_cl::Update(float timeDelta)
 {
     QuillmarshUIBase_cl::Update(timeDelta);
     RefreshCombatMarks();
-}
-
-void SkillNaviUI_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void SkillNaviUI_cl::UnregisterCallbacks()
-{
-    QuillmarshUIBase_cl::UnregisterCallbacks();
-    UnregisterMovieCallbacks(kCallbacks);
 }
 
 void SkillNaviUI_cl::OnSkillNaviComplete(const VOnExternalInterfaceCall&)
@@ -148,10 +137,4 @@ void SkillNaviUI_cl::RefreshCombatMarks()
         // that the change is told once and not again every frame.
         m_aCombatMark[i] = combatForm ? 1 : 0;
     }
-}
-
-SkillNaviUI_cl* SkillNaviUI_cl::Find()
-{
-    const InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHudWidgetAs<SkillNaviUI_cl>(kWidgetIndex) : nullptr;
 }

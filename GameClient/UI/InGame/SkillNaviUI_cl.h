@@ -8,8 +8,9 @@
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class SkillNaviUI_cl : public QuillmarshUIBase_cl
+class SkillNaviUI_cl : public UIObjectOf<SkillNaviUI_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kWidgetIndex = 3;
@@ -19,12 +20,11 @@ public:
     static constexpr uint32_t kFlagInitialised = 0x001;
 
     SkillNaviUI_cl();
-    const char* GetClassName() const override { return "SkillNaviUI_cl"; }
+    static constexpr const char* kClassName = "SkillNaviUI_cl";
+    static const MovieCallbackRows<SkillNaviUI_cl> kCallbacks;
     void Initialize() override;
     // The base update, then the marks of the navigated row follow the combat form.
     void Update(float timeDelta) override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
 
     // Shows the continuing key's name and adds one next skill (time in milliseconds); the positions of the
     // navigated row that hold the skill take its combat-form flag.
@@ -41,11 +41,7 @@ public:
     uint8_t GetCombatMark(size_t position) const { return position < m_aCombatMark.size() ? m_aCombatMark[position] : 0; }
     uint32_t GetNaviFlags() const { return m_dwNaviFlags; }
 
-    // The widget of the current in-game panel; null outside play.
-    static SkillNaviUI_cl* Find();
-
 private:
-    static const MovieCallback<SkillNaviUI_cl> kCallbacks[];
     void OnSkillNaviComplete(const VOnExternalInterfaceCall& call);
     void RefreshCombatMarks();
 

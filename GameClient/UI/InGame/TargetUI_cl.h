@@ -3,6 +3,7 @@
 // creates it and gives it its movie. What is built of it yet are the buff icons of the characters it shows:
 // per object id, the buffs in the order they came with their stack count and remaining time.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
 #include <cstdint>
 #include <map>
@@ -10,7 +11,7 @@
 
 struct tb_Buff;
 
-class TargetUI_cl : public QuillmarshUIBase_cl
+class TargetUI_cl : public UIObjectOf<TargetUI_cl, QuillmarshUIBase_cl>
 {
 public:
     struct BuffIcon
@@ -22,7 +23,8 @@ public:
         bool operator==(const BuffIcon&) const = default;
     };
 
-    const char* GetClassName() const override { return "TargetUI_cl"; }
+    static constexpr const char* kClassName = "TargetUI_cl";
+    static constexpr int32_t kWidgetIndex = 22;
 
     // An icon already shown for the buff is kept (a stack or a replacement refreshes it).
     void AddTargetBuff(uint32_t objectId, const tb_Buff& row, int32_t monsterType);

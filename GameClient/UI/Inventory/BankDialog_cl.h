@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class BankDialog_cl : public QuillmarshDialogBase_cl
+class BankDialog_cl : public UIObjectOf<BankDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 2;
 
-    const char* GetClassName() const override { return "BankDialog_cl"; }
+    static constexpr const char* kClassName = "BankDialog_cl";
     // The page of the bank the window shows, 48 slots a page.
     int32_t GetCurrentPage() const { return m_currentPage; }
     void SetCurrentPage(int32_t page) { m_currentPage = page; }

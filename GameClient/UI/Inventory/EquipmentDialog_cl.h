@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
-class EquipmentDialog_cl : public QuillmarshDialogBase_cl
+class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 1;
@@ -18,7 +19,7 @@ public:
     static constexpr int32_t kSlotCount = 17;
     using Container = std::array<VUserInterfaceItem, kSlotCount>;
 
-    const char* GetClassName() const override { return "EquipmentDialog_cl"; }
+    static constexpr const char* kClassName = "EquipmentDialog_cl";
 
     // Puts an item into a slot of container 0 (gear) or 1 (costumes); an item id of -1 empties it. False (with a
     // log line) outside the containers.

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
-class InventoryDialog_cl : public AnnouncedMovieObject<InventoryDialog_cl, QuillmarshDialogBase_cl>
+class InventoryDialog_cl : public UIObjectOf<InventoryDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kRootClip = "invenThis";
@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kSlotCount = 120;
     static constexpr int32_t kSlotsPerPage = 48;
 
-    const char* GetClassName() const override { return "InventoryDialog_cl"; }
+    static constexpr const char* kClassName = "InventoryDialog_cl";
 
     // Puts an item into a bag slot; an item id of -1 empties it. False outside the bag.
     bool SetItem(int32_t slot, const STItemInfo& item);

@@ -1,9 +1,11 @@
 #pragma once
 // HUD widget 13 of the in-game panel (movie "upgraderesult"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class UpgradeResultUI_cl : public QuillmarshUIBase_cl
+class UpgradeResultUI_cl : public UIObjectOf<UpgradeResultUI_cl, QuillmarshUIBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "UpgradeResultUI_cl"; }
+    static constexpr const char* kClassName = "UpgradeResultUI_cl";
+    static constexpr int32_t kWidgetIndex = 13;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 57 of the in-game panel (movie "leagueinformation"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class AnotherLeagueInfoDialog_cl : public QuillmarshDialogBase_cl
+class AnotherLeagueInfoDialog_cl : public UIObjectOf<AnotherLeagueInfoDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "AnotherLeagueInfoDialog_cl"; }
+    static constexpr const char* kClassName = "AnotherLeagueInfoDialog_cl";
+    static constexpr int32_t kDialogType = 57;
 };

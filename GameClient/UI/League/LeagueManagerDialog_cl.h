@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 37 of the in-game panel (movie "leaguemanagement"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class LeagueManagerDialog_cl : public QuillmarshDialogBase_cl
+class LeagueManagerDialog_cl : public UIObjectOf<LeagueManagerDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "LeagueManagerDialog_cl"; }
+    static constexpr const char* kClassName = "LeagueManagerDialog_cl";
+    static constexpr int32_t kDialogType = 37;
 };

@@ -15,6 +15,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
 
@@ -38,22 +39,15 @@ bool IsOneOf(Value value, const Value (&values)[N])
     return false;
 }
 
-template <typename View>
-View* FindView(const char* className)
-{
-    QuillmarshPanelBase_cl* panel = FindPanel("InGamePanel_cl");
-    return panel ? dynamic_cast<View*>(panel->FindUIObject(className)) : nullptr;
-}
-
 MapIconLists* MinimapIcons()
 {
-    MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
     return minimap ? &minimap->GetMapIcons() : nullptr;
 }
 
 MapIconLists* WorldMapIcons()
 {
-    WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
+    WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>();
     return worldMap ? &worldMap->GetMapIcons() : nullptr;
 }
 
@@ -175,7 +169,8 @@ void CMapDataManager::AddMapIcon(const CMoverEx& object)
 
 void CMapDataManager::AddMapIcon(const VMonsterSpawnBox& box)
 {
-    if (MiniMapControl_cl* minimap = FindMiniMapControl()) minimap->AddSpawnBoxIcon(static_cast<uint32_t>(box.GetID()));
+    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>())
+        minimap->AddSpawnBoxIcon(static_cast<uint32_t>(box.GetID()));
 }
 
 void CMapDataManager::AddMapIcon(const VEventBox& box)
@@ -230,15 +225,5 @@ void CMapDataManager::ClearMapIcons(int32_t layer)
 
 void CMapDataManager::ResetMapIcons()
 {
-    if (MiniMapControl_cl* minimap = FindMiniMapControl()) minimap->ResetMapIcons();
-}
-
-MiniMapControl_cl* CMapDataManager::FindMiniMapControl()
-{
-    return FindView<MiniMapControl_cl>("MiniMapControl_cl");
-}
-
-WorldMapDialog_cl* CMapDataManager::FindWorldMapDialog()
-{
-    return FindView<WorldMapDialog_cl>("WorldMapDialog_cl");
+    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>()) minimap->ResetMapIcons();
 }

@@ -33,8 +33,4 @@ public:
     // On every world or maze change, before the new world shows: the minimap forgets the old world's boxes,
     // quests, arrows and league members (the world map keeps its icons).
     void ResetMapIcons();
-
-    // The in-game panel's minimap and world map; null while the panel or the view is missing.
-    static MiniMapControl_cl* FindMiniMapControl();
-    static WorldMapDialog_cl* FindWorldMapDialog();
 };

@@ -4,6 +4,7 @@
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -58,8 +59,8 @@ void LogMinimapView(const MiniMapControl_cl& minimap)
 
 bool MapIconsAction::Do(const VArgList&)
 {
-    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
-    const WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
+    const MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
+    const WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>();
     LogView("minimap", minimap ? &minimap->GetMapIcons() : nullptr);
     if (minimap) LogMinimapView(*minimap);
     LogView("worldmap", worldMap ? &worldMap->GetMapIcons() : nullptr);

@@ -55,13 +55,13 @@ bool IsWorldShown()
 
 void ClosePanelDialogIfOpen(InGamePanel_cl& panel, int32_t type)
 {
-    const auto* dialog = panel.GetDialogAs<QuillmarshDialogBase_cl>(type);
+    const auto* dialog = panel.DialogOfType(type);
     if (dialog && dialog->IsOpen()) panel.Toggle(type, nullptr);
 }
 } // namespace
 
 using MiniMapRow = MovieCallback<MiniMapControl_cl>;
-const MiniMapRow MiniMapControl_cl::kCallbacks[] = {
+const MovieCallbackRows<MiniMapControl_cl> MiniMapControl_cl::kCallbacks = {
     MiniMapRow::Load("onLoadMap", "MiniMap"),
     MiniMapRow::Load("onLoadMinimap", kPanelClip),
     MiniMapRow::Load("onLoadHelpAlarm", "HelpAlarm"),
@@ -121,16 +121,10 @@ void MiniMapControl_cl::ShowPlayerPosition()
         InvokeMovie(kPanelClip, "SetMyPosition", VScaleformValueArg{text});
 }
 
-void MiniMapControl_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
 // The movie goes: its icons go with it, the party's too.
 void MiniMapControl_cl::UnregisterCallbacks()
 {
-    QuillmarshUIBase_cl::UnregisterCallbacks();
-    UnregisterMovieCallbacks(kCallbacks);
+    UIObjectOf::UnregisterCallbacks();
     ClearMapLayersOnDeactivate();
     m_icons.Clear(MapIconLayer_Party);
 }
@@ -193,12 +187,6 @@ void MiniMapControl_cl::SetChanelSelect(int32_t channel) const
     const auto found = std::ranges::find(channels, channel);
     const auto index = found == channels.end() ? 0 : static_cast<int32_t>(found - channels.begin());
     InvokeMovie(kPanelClip, "SetChanelSelect", VScaleformValueArg{index});
-}
-
-MiniMapControl_cl* MiniMapControl_cl::Find()
-{
-    const InGamePanel_cl* panel = GetInGamePanel();
-    return panel ? panel->GetHudWidgetAs<MiniMapControl_cl>(kWidgetIndex) : nullptr;
 }
 
 void MiniMapControl_cl::AdvanceTimedIcons(float timeDelta)
@@ -268,7 +256,7 @@ void MiniMapControl_cl::_OnChannelMenuChange(const VOnExternalInterfaceCall& cal
     {
         ClosePanelDialogIfOpen(*panel, ExchangeDialog_cl::kDialogType);
         ClosePanelDialogIfOpen(*panel, EquipmentDialog_cl::kDialogType);
-        if (const HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay()) hud->RemoveAllDropTarget();
+        if (const HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>()) hud->RemoveAllDropTarget();
     }
     CPacketParser::ClientSocket().send_eSUB_CMD_CHANNEL_CHANGE(
         static_cast<int16_t>(channels[static_cast<size_t>(index)]));

@@ -10,9 +10,10 @@
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 
-class MiniMapControl_cl : public QuillmarshUIBase_cl
+class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kWidgetIndex = 1;
@@ -22,10 +23,10 @@ public:
     // The view is refreshed at most this often (seconds).
     static constexpr float kRefreshInterval = 0.04f;
 
-    const char* GetClassName() const override { return "MiniMapControl_cl"; }
+    static constexpr const char* kClassName = "MiniMapControl_cl";
+    static const MovieCallbackRows<MiniMapControl_cl> kCallbacks;
     void Initialize() override;
     void Update(float timeDelta) override;
-    void RegisterCallbacks() override;
     void UnregisterCallbacks() override;
     // The frame's clip gets its check-box names and states once the movie hands it over.
     void OnValueRegistered(const char* name) override;
@@ -59,9 +60,6 @@ public:
     int32_t GetZoomStep() const { return m_zoomStep; }
     float GetRegisteredViewRadius() const { return m_registeredRadius; }
 
-    // The in-game panel's minimap; null outside play.
-    static MiniMapControl_cl* Find();
-
 private:
     // An icon that goes once its time is up; the spawn box is named by its event id.
     struct TimedIcon
@@ -81,8 +79,6 @@ private:
     void _OnScroll(const VOnExternalInterfaceCall& call);
     void _OnChannelMenuChange(const VOnExternalInterfaceCall& call);
     void _OnTotalMapButtonClick(const VOnExternalInterfaceCall& call);
-
-    static const MovieCallback<MiniMapControl_cl> kCallbacks[];
 
     MapIconLists m_icons{MapIconLayer_Party,       MapIconLayer_League,      MapIconLayer_Portal,
                          MapIconLayer_Npc,         MapIconLayer_Monster,     MapIconLayer_NpcProtect,

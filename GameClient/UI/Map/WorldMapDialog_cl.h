@@ -3,14 +3,15 @@
 // creates it and gives it its movie. Of its layers it keeps which objects have an icon, as the map data manager
 // tells it.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 
-class WorldMapDialog_cl : public QuillmarshDialogBase_cl
+class WorldMapDialog_cl : public UIObjectOf<WorldMapDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 20;
 
-    const char* GetClassName() const override { return "WorldMapDialog_cl"; }
+    static constexpr const char* kClassName = "WorldMapDialog_cl";
 
     MapIconLists& GetMapIcons() { return m_icons; }
     const MapIconLists& GetMapIcons() const { return m_icons; }

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 75 of the in-game panel (movie "cultivation"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class CultivationDialog_cl : public QuillmarshDialogBase_cl
+class CultivationDialog_cl : public UIObjectOf<CultivationDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "CultivationDialog_cl"; }
+    static constexpr const char* kClassName = "CultivationDialog_cl";
+    static constexpr int32_t kDialogType = 75;
 };

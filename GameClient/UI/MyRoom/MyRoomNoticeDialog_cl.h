@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 81 of the in-game panel (movie "myroomboard"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class MyRoomNoticeDialog_cl : public QuillmarshDialogBase_cl
+class MyRoomNoticeDialog_cl : public UIObjectOf<MyRoomNoticeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "MyRoomNoticeDialog_cl"; }
+    static constexpr const char* kClassName = "MyRoomNoticeDialog_cl";
+    static constexpr int32_t kDialogType = 81;
 };

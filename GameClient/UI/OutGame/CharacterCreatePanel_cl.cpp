@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
@@ -49,7 +50,7 @@ const tb_ClassSelect_Info* ClassRow(int32_t classId)
 }
 } // namespace
 
-const MovieCallback<CharacterCreatePanel_cl> CharacterCreatePanel_cl::kCallbacks[] = {
+const MovieCallbackRows<CharacterCreatePanel_cl> CharacterCreatePanel_cl::kCallbacks = {
     CreatePanelRow::Load("onLoadClassSelectScene"),
     {"onClickClassInfoScenePrveButton", CreatePanelRow::kAnyArgs, &CharacterCreatePanel_cl::OnClickInfoPrevButton},
     {"onClickClassInfoSceneNextButton", CreatePanelRow::kAnyArgs, &CharacterCreatePanel_cl::OnClickInfoNextButton},
@@ -62,7 +63,7 @@ const MovieCallback<CharacterCreatePanel_cl> CharacterCreatePanel_cl::kCallbacks
 };
 
 CharacterCreatePanel_cl::CharacterCreatePanel_cl(const std::string& movieFileName)
-    : QuillmarshPanelBase_cl(movieFileName)
+    : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -83,20 +84,6 @@ void CharacterCreatePanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
     StopVideo();
-}
-
-void CharacterCreatePanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMessageBoxCallbacks();
-}
-
-void CharacterCreatePanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 int32_t CharacterCreatePanel_cl::GetPreviewFrameCount()
@@ -322,8 +309,7 @@ void CharacterCreatePanel_cl::OnClickInfoNextButton(const VOnExternalInterfaceCa
 {
     if (m_sceneType != kSceneClassConfirm || !FindLoginScene()) return;
     StopVideo();
-    auto* customizing =
-        dynamic_cast<CharacterCustormizingPanel_cl*>(UIManager::FindPanelByName("CharacterCustormizingPanel_cl"));
+    auto* customizing = FindPanel<CharacterCustormizingPanel_cl>();
     if (!customizing) return;
     customizing->SetClassId(m_selectedClass);
     RequestLoginPanelStep(VPanelStep_Custormizing, true);

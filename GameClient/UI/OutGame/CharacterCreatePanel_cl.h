@@ -8,13 +8,14 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "Platform/Engine/VRefCounter.h"
 
 class CPlayer;
 class VUserInterfaceMovie;
 
-class CharacterCreatePanel_cl : public QuillmarshPanelBase_cl
+class CharacterCreatePanel_cl : public UIObjectOf<CharacterCreatePanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t kPanelType = 1;
@@ -33,11 +34,11 @@ public:
     explicit CharacterCreatePanel_cl(const std::string& movieFileName);
     ~CharacterCreatePanel_cl() override;
 
-    const char* GetClassName() const override { return "CharacterCreatePanel_cl"; }
+    static constexpr const char* kClassName = "CharacterCreatePanel_cl";
+    static constexpr bool kShowsMessageBox = true;
+    static const MovieCallbackRows<CharacterCreatePanel_cl> kCallbacks;
     void Initialize() override;
     void Deinitialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnPanelUpdate() override;
@@ -59,8 +60,6 @@ public:
     const std::u16string& GetPlayingVideo() const { return m_playingVideo; }
     const VUserInterfaceMovie* GetVideoPlayer() const { return m_video.get(); }
     float GetInfoEndTime() const { return m_infoEndTime; }
-
-    static const MovieCallback<CharacterCreatePanel_cl> kCallbacks[];
 
 private:
     void DestroyPreview();

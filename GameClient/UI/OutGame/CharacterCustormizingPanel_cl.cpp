@@ -68,7 +68,7 @@ bool IsChoice(int32_t index)
 }
 } // namespace
 
-const MovieCallback<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl::kCallbacks = {
     CustomizingRow::Load("onLoadCustomizingScene"),
     {"onClickVoiceActionBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickVoiceActionBtn},
     {"onClickCustomizingStartBtn", CustomizingRow::kAnyArgs, &CharacterCustormizingPanel_cl::OnClickStartBtn},
@@ -99,7 +99,7 @@ const MovieCallback<CharacterCustormizingPanel_cl> CharacterCustormizingPanel_cl
 };
 
 CharacterCustormizingPanel_cl::CharacterCustormizingPanel_cl(const std::string& movieFileName)
-    : QuillmarshPanelBase_cl(movieFileName)
+    : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -127,20 +127,6 @@ void CharacterCustormizingPanel_cl::Initialize()
     m_yaw = 0.0f;
     m_previewAnchor = hkvVec3(0, 0, 0);
     m_randomMode = m_resetMode = m_actionBusy = false;
-}
-
-void CharacterCustormizingPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMessageBoxCallbacks();
-}
-
-void CharacterCustormizingPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 int32_t CharacterCustormizingPanel_cl::GetPreviewFrameCount()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -15,7 +16,7 @@ class CPlayer;
 struct tb_Customize_Info;
 struct tb_Customize_View_Costume;
 
-class CharacterCustormizingPanel_cl : public QuillmarshPanelBase_cl
+class CharacterCustormizingPanel_cl : public UIObjectOf<CharacterCustormizingPanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t kPanelType = 2;
@@ -36,10 +37,10 @@ public:
     explicit CharacterCustormizingPanel_cl(const std::string& movieFileName);
     ~CharacterCustormizingPanel_cl() override;
 
-    const char* GetClassName() const override { return "CharacterCustormizingPanel_cl"; }
+    static constexpr const char* kClassName = "CharacterCustormizingPanel_cl";
+    static constexpr bool kShowsMessageBox = true;
+    static const MovieCallbackRows<CharacterCustormizingPanel_cl> kCallbacks;
     void Initialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnPanelUpdate() override;
@@ -81,8 +82,6 @@ public:
     bool IsActionBusy() const { return m_actionBusy; }
     const std::string& GetCurrentVoiceEvent() const { return m_currentVoiceEvent; }
     const hkvVec3& GetPreviewAnchor() const { return m_previewAnchor; }
-
-    static const MovieCallback<CharacterCustormizingPanel_cl> kCallbacks[];
 
 private:
     enum class Change

@@ -13,9 +13,11 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
@@ -69,7 +71,7 @@ bool IsCharacterSlot(int32_t slot)
 }
 } // namespace
 
-const MovieCallback<CharacterSelectPanel_cl> CharacterSelectPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<CharacterSelectPanel_cl> CharacterSelectPanel_cl::kCallbacks = {
     SelectPanelRow::Load("onLoadCharacterSelectScene"),
     SelectPanelRow::Load("onLoadUISound", "UISound"),
     {"onClickServerChangeBtn", SelectPanelRow::kAnyArgs, &CharacterSelectPanel_cl::OnClickServerChangeBtn},
@@ -90,7 +92,7 @@ const MovieCallback<CharacterSelectPanel_cl> CharacterSelectPanel_cl::kCallbacks
 };
 
 CharacterSelectPanel_cl::CharacterSelectPanel_cl(const std::string& movieFileName)
-    : QuillmarshPanelBase_cl(movieFileName)
+    : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -119,20 +121,6 @@ void CharacterSelectPanel_cl::Deinitialize()
     ReleasePreviewCharacter();
     m_iCurrentServer = -1;
     WipePasswordDigits();
-}
-
-void CharacterSelectPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMessageBoxCallbacks();
-}
-
-void CharacterSelectPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void CharacterSelectPanel_cl::OnActivate()
@@ -343,11 +331,8 @@ void CharacterSelectPanel_cl::EnterGame()
         return;
     }
     // The skill window starts closed in the new game.
-    if (const InGamePanel_cl* inGame = GetInGamePanel(); inGame && !inGame->AreDialogsUnloaded())
-    {
-        if (auto* skills = dynamic_cast<QuillmarshDialogBase_cl*>(inGame->GetDialog(SkillDialog_cl::kDialogType)))
-            skills->SetRuntimeFlags(skills->GetRuntimeFlags() & ~kSkillDialogOpenFlag);
-    }
+    if (SkillDialog_cl* skills = FindDialog<SkillDialog_cl>())
+        skills->SetRuntimeFlags(skills->GetRuntimeFlags() & ~kSkillDialogOpenFlag);
     // The creation screens leave the camera paused; the world needs it moving.
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 0;
     m_bStartRequested = true;
@@ -418,8 +403,7 @@ void CharacterSelectPanel_cl::OnClickDeleteBtn(const VOnExternalInterfaceCall& c
 void CharacterSelectPanel_cl::OnClickNewCharacterBtn(const VOnExternalInterfaceCall& call)
 {
     if (!IsCharacterSelectStep()) return;
-    auto* customizing =
-        dynamic_cast<CharacterCustormizingPanel_cl*>(UIManager::FindPanelByName("CharacterCustormizingPanel_cl"));
+    auto* customizing = FindPanel<CharacterCustormizingPanel_cl>();
     const int32_t slot = call.Arg(0).GetInt();
     if (!customizing || !IsCharacterSlot(slot)) return;
     customizing->SetTargetSlot(slot);

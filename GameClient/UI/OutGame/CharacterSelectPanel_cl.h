@@ -10,13 +10,14 @@
 
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CPlayer;
 
-class CharacterSelectPanel_cl : public QuillmarshPanelBase_cl
+class CharacterSelectPanel_cl : public UIObjectOf<CharacterSelectPanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t MAX_CHARACTER_TOTAL_COUNT = 5;
@@ -39,11 +40,11 @@ public:
     explicit CharacterSelectPanel_cl(const std::string& movieFileName);
     ~CharacterSelectPanel_cl() override;
 
-    const char* GetClassName() const override { return "CharacterSelectPanel_cl"; }
+    static constexpr const char* kClassName = "CharacterSelectPanel_cl";
+    static constexpr bool kShowsMessageBox = true;
+    static const MovieCallbackRows<CharacterSelectPanel_cl> kCallbacks;
     void Initialize() override;
     void Deinitialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnPanelUpdate() override;
@@ -99,8 +100,6 @@ public:
     const hkvVec3& GetPreviewPosition() const { return m_vPreviewPosition; }
     int32_t GetDragButtons() const { return m_iDragButtons; }
     const std::vector<int32_t>& GetPreviewEffects() const { return m_aPreviewEffects; }
-
-    static const MovieCallback<CharacterSelectPanel_cl> kCallbacks[];
 
 private:
     bool IsValidForDisplay(const STCharInfo& character) const;

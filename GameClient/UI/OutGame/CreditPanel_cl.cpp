@@ -2,11 +2,11 @@
 
 #include "GameClient/UI/Framework/UIEnvironment.h"
 
-const MovieCallback<CreditPanel_cl> CreditPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<CreditPanel_cl> CreditPanel_cl::kCallbacks = {
     MovieCallback<CreditPanel_cl>::Load("onLoadCreditScene"),
 };
 
-CreditPanel_cl::CreditPanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+CreditPanel_cl::CreditPanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -15,18 +15,6 @@ void CreditPanel_cl::Initialize()
 {
     QuillmarshPanelBase_cl::Initialize();
     SetRootClipName("CreditPanel");
-}
-
-void CreditPanel_cl::RegisterCallbacks()
-{
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void CreditPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void CreditPanel_cl::OnActivate()

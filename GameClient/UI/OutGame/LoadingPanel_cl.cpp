@@ -4,12 +4,12 @@
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
-const MovieCallback<LoadingPanel_cl> LoadingPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<LoadingPanel_cl> LoadingPanel_cl::kCallbacks = {
     MovieCallback<LoadingPanel_cl>::Load("onLoadLoadingContainer"),
     {"onLoadingFinish", MovieCallback<LoadingPanel_cl>::kAnyArgs, &LoadingPanel_cl::OnLoadingFinish},
 };
 
-LoadingPanel_cl::LoadingPanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+LoadingPanel_cl::LoadingPanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -18,18 +18,6 @@ void LoadingPanel_cl::Initialize()
 {
     QuillmarshPanelBase_cl::Initialize();
     SetRootClipName("LoadingPanel");
-}
-
-void LoadingPanel_cl::RegisterCallbacks()
-{
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void LoadingPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void LoadingPanel_cl::OnActivate()

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/OutGame/LoadingUserEntry.h"
 
-class LoadingPanel_cl : public QuillmarshPanelBase_cl
+class LoadingPanel_cl : public UIObjectOf<LoadingPanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t kPanelType = 5;
@@ -17,10 +18,9 @@ public:
 
     explicit LoadingPanel_cl(const std::string& movieFileName);
 
-    const char* GetClassName() const override { return "LoadingPanel_cl"; }
+    static constexpr const char* kClassName = "LoadingPanel_cl";
+    static const MovieCallbackRows<LoadingPanel_cl> kCallbacks;
     void Initialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnPanelUpdate() override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -38,8 +38,6 @@ public:
 private:
     void OnLoadingFinish(const VOnExternalInterfaceCall&) { m_loadingFinished = true; }
     void SendBattleInfo() const;
-
-    static const MovieCallback<LoadingPanel_cl> kCallbacks[];
 
     bool m_loadingFinished = false;
     // The first update after an activation shows the screen once, also when no tip was found.

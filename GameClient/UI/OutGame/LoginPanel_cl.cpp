@@ -26,7 +26,7 @@ constexpr uint16_t kLoginPanelTexts[] = {5200, 5201, 5203, 5202, 5204, 5205, 520
 constexpr size_t kAccountWideLength = 64;
 } // namespace
 
-const MovieCallback<LoginPanel_cl> LoginPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<LoginPanel_cl> LoginPanel_cl::kCallbacks = {
     MovieCallback<LoginPanel_cl>::Load("onLoadLoginScene"),
     MovieCallback<LoginPanel_cl>::Load("onLoadUISound", "UISound"),
     {"enterlogin", 2, &LoginPanel_cl::OnEnterLogin},
@@ -40,7 +40,7 @@ const MovieCallback<LoginPanel_cl> LoginPanel_cl::kCallbacks[] = {
     MovieCallback<LoginPanel_cl>::Ignored("LoginScenePadPosition"),
 };
 
-LoginPanel_cl::LoginPanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+LoginPanel_cl::LoginPanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -61,19 +61,6 @@ void LoginPanel_cl::Deinitialize()
 {
     DropPendingLogin();
     QuillmarshPanelBase_cl::Deinitialize();
-}
-
-void LoginPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    RegisterMessageBoxCallbacks();
-}
-
-void LoginPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void LoginPanel_cl::OnActivate()

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class LoginPanel_cl : public QuillmarshPanelBase_cl
+class LoginPanel_cl : public UIObjectOf<LoginPanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t kPanelType = 6;
@@ -16,11 +17,11 @@ public:
     explicit LoginPanel_cl(const std::string& movieFileName);
     ~LoginPanel_cl() override;
 
-    const char* GetClassName() const override { return "LoginPanel_cl"; }
+    static constexpr const char* kClassName = "LoginPanel_cl";
+    static constexpr bool kShowsMessageBox = true;
+    static const MovieCallbackRows<LoginPanel_cl> kCallbacks;
     void Initialize() override;
     void Deinitialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnPanelUpdate() override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -41,8 +42,6 @@ private:
     void ShowCapsLockState();
     void SendPendingLogin();
     void DropPendingLogin();
-
-    static const MovieCallback<LoginPanel_cl> kCallbacks[];
 
     bool m_saveIdTicked = false;
     bool m_capsLockOn = false;

@@ -2,7 +2,7 @@
 
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
-const MovieCallback<OutGameSceneChangePanel_cl> OutGameSceneChangePanel_cl::kCallbacks[] = {
+const MovieCallbackRows<OutGameSceneChangePanel_cl> OutGameSceneChangePanel_cl::kCallbacks = {
     MovieCallback<OutGameSceneChangePanel_cl>::Load("onLoadOutGameSceneChange"),
     {"onFinishedStartEffect", MovieCallback<OutGameSceneChangePanel_cl>::kAnyArgs,
      &OutGameSceneChangePanel_cl::OnFinishedStartEffect},
@@ -11,7 +11,7 @@ const MovieCallback<OutGameSceneChangePanel_cl> OutGameSceneChangePanel_cl::kCal
 };
 
 OutGameSceneChangePanel_cl::OutGameSceneChangePanel_cl(const std::string& movieFileName)
-    : QuillmarshPanelBase_cl(movieFileName)
+    : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -21,18 +21,6 @@ void OutGameSceneChangePanel_cl::Initialize()
     QuillmarshPanelBase_cl::Initialize();
     SetViewScaleMode(kViewScaleExactFit);
     SetRootClipName("OutGameSceneChangePanel");
-}
-
-void OutGameSceneChangePanel_cl::RegisterCallbacks()
-{
-    QuillmarshPanelBase_cl::RegisterCallbacks();
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void OutGameSceneChangePanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void OutGameSceneChangePanel_cl::OnActivate()

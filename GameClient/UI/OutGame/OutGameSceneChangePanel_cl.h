@@ -3,8 +3,9 @@
 // uncovers it, each reported finished by the movie. Never the current panel: it is loaded as an overlay on
 // layer 100 that takes no input.
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class OutGameSceneChangePanel_cl : public QuillmarshPanelBase_cl
+class OutGameSceneChangePanel_cl : public UIObjectOf<OutGameSceneChangePanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t kPanelType = 8;
@@ -14,10 +15,9 @@ public:
 
     explicit OutGameSceneChangePanel_cl(const std::string& movieFileName);
 
-    const char* GetClassName() const override { return "OutGameSceneChangePanel_cl"; }
+    static constexpr const char* kClassName = "OutGameSceneChangePanel_cl";
+    static const MovieCallbackRows<OutGameSceneChangePanel_cl> kCallbacks;
     void Initialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnActivate() override;
 
     void StartEffect();
@@ -30,8 +30,6 @@ public:
 private:
     void OnFinishedStartEffect(const VOnExternalInterfaceCall&) { m_startFinished = true; }
     void OnFinishedEndEffect(const VOnExternalInterfaceCall&) { m_endFinished = true; }
-
-    static const MovieCallback<OutGameSceneChangePanel_cl> kCallbacks[];
 
     bool m_startFinished = false;
     bool m_endFinished = false;

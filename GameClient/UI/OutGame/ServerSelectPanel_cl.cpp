@@ -7,12 +7,12 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
-#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -80,7 +80,7 @@ ServerListEntry ServerListEntry::From(const STServerInfo& server)
     return entry;
 }
 
-const MovieCallback<ServerSelectPanel_cl> ServerSelectPanel_cl::kCallbacks[] = {
+const MovieCallbackRows<ServerSelectPanel_cl> ServerSelectPanel_cl::kCallbacks = {
     MovieCallback<ServerSelectPanel_cl>::Load("onLoadServerSelectScene"),
     MovieCallback<ServerSelectPanel_cl>::Load("onLoadUISound", "UISound"),
     MovieCallback<ServerSelectPanel_cl>::Ignored("onClickIntroBtn"),
@@ -94,7 +94,7 @@ const MovieCallback<ServerSelectPanel_cl> ServerSelectPanel_cl::kCallbacks[] = {
      &ServerSelectPanel_cl::OnClickMobileAuthBtn},
 };
 
-ServerSelectPanel_cl::ServerSelectPanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName)
+ServerSelectPanel_cl::ServerSelectPanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName)
 {
     SetPanelType(kPanelType);
 }
@@ -110,19 +110,6 @@ void ServerSelectPanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
     ClearServerList();
-}
-
-void ServerSelectPanel_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-    RegisterMessageBoxCallbacks();
-}
-
-void ServerSelectPanel_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    UnregisterMessageBoxCallbacks();
-    QuillmarshPanelBase_cl::UnregisterCallbacks();
 }
 
 void ServerSelectPanel_cl::OnActivate()
@@ -214,7 +201,7 @@ void ServerSelectPanel_cl::SelectServer(int32_t serverNumber)
     if (!entry) return RefuseSelection(kMissingServerPopup);
     if (entry->state == 0) return RefuseSelection(kClosedServerPopup);
     if (m_connectRequested) return;
-    if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->SetCurrentServer(serverNumber);
+    if (CharacterSelectPanel_cl* select = FindPanel<CharacterSelectPanel_cl>()) select->SetCurrentServer(serverNumber);
     CGeneral* general = CGeneral::GetInstance();
     general->m_uiSelectServer = static_cast<uint32_t>(serverNumber);
     general->WriteGeneralIni();

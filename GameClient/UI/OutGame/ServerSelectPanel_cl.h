@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/OutGame/ServerListEntry.h"
 
-class ServerSelectPanel_cl : public QuillmarshPanelBase_cl
+class ServerSelectPanel_cl : public UIObjectOf<ServerSelectPanel_cl, QuillmarshPanelBase_cl>
 {
 public:
     static constexpr int32_t kPanelType = 7;
@@ -18,11 +19,11 @@ public:
 
     explicit ServerSelectPanel_cl(const std::string& movieFileName);
 
-    const char* GetClassName() const override { return "ServerSelectPanel_cl"; }
+    static constexpr const char* kClassName = "ServerSelectPanel_cl";
+    static constexpr bool kShowsMessageBox = true;
+    static const MovieCallbackRows<ServerSelectPanel_cl> kCallbacks;
     void Initialize() override;
     void Deinitialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     void OnPanelUpdate() override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -61,8 +62,6 @@ private:
     std::u16string QueueText() const;
     void CloseQueueBox();
     void RefuseSelection(uint16_t popupId);
-
-    static const MovieCallback<ServerSelectPanel_cl> kCallbacks[];
 
     std::vector<ServerListEntry> m_servers;
     bool m_connectRequested = false;

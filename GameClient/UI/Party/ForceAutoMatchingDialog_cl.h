@@ -1,10 +1,11 @@
 #pragma once
 // Dialog type 79 of the in-game panel (movie "forceautomatching"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class ForceAutoMatchingDialog_cl : public QuillmarshDialogBase_cl
+class ForceAutoMatchingDialog_cl : public UIObjectOf<ForceAutoMatchingDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 79;
-    const char* GetClassName() const override { return "ForceAutoMatchingDialog_cl"; }
+    static constexpr const char* kClassName = "ForceAutoMatchingDialog_cl";
 };

@@ -1,13 +1,14 @@
 #pragma once
 // Dialog type 10 of the in-game panel (movie "party"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class PartyDialog_cl : public QuillmarshDialogBase_cl
+class PartyDialog_cl : public UIObjectOf<PartyDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 10;
 
-    const char* GetClassName() const override { return "PartyDialog_cl"; }
+    static constexpr const char* kClassName = "PartyDialog_cl";
 
     // Whether the local player leads the party, as the party last told the frame.
     void SetOwnLeader(bool on) { m_bOwnLeader = on; }

@@ -3,13 +3,14 @@
 // "RenewalNPCTalkDialogThis" through "onLoadNpcTalk". The window itself grows with its feature; the panel
 // creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/InGame/AnnouncedMovieObject.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class NPCTalkDialog_cl : public AnnouncedMovieObject<NPCTalkDialog_cl, QuillmarshDialogBase_cl>
+class NPCTalkDialog_cl : public UIObjectOf<NPCTalkDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kRootClip = "RenewalNPCTalkDialogThis";
     static constexpr const char* kLoadCallback = "onLoadNpcTalk";
 
-    const char* GetClassName() const override { return "NPCTalkDialog_cl"; }
+    static constexpr const char* kClassName = "NPCTalkDialog_cl";
+    static constexpr int32_t kDialogType = 13;
 };

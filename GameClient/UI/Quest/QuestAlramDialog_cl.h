@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Quest/QuestAlram.h"
 
-class QuestAlramDialog_cl : public QuillmarshDialogBase_cl
+class QuestAlramDialog_cl : public UIObjectOf<QuestAlramDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "QuestAlramDialog_cl"; }
+    static constexpr const char* kClassName = "QuestAlramDialog_cl";
+    static constexpr int32_t kDialogType = 19;
 
     // The player went through the portal of that id: every entry whose current step leads through it moves on.
     void OnWarp(int32_t portalId);

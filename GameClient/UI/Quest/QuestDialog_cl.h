@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 8 of the in-game panel (movie "quest"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class QuestDialog_cl : public QuillmarshDialogBase_cl
+class QuestDialog_cl : public UIObjectOf<QuestDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "QuestDialog_cl"; }
+    static constexpr const char* kClassName = "QuestDialog_cl";
+    static constexpr int32_t kDialogType = 8;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 34 of the in-game panel (movie "soulmetry"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class SoulMetryDialog_cl : public QuillmarshDialogBase_cl
+class SoulMetryDialog_cl : public UIObjectOf<SoulMetryDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "SoulMetryDialog_cl"; }
+    static constexpr const char* kClassName = "SoulMetryDialog_cl";
+    static constexpr int32_t kDialogType = 34;
 };

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class ShopDialog_cl : public QuillmarshDialogBase_cl
+class ShopDialog_cl : public UIObjectOf<ShopDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 5;
@@ -13,7 +14,7 @@ public:
     static constexpr int32_t kModeRepair = 1;
     static constexpr int32_t kModeDecomposition = 2;
 
-    const char* GetClassName() const override { return "ShopDialog_cl"; }
+    static constexpr const char* kClassName = "ShopDialog_cl";
     int32_t GetMode() const { return m_mode; }
     void SetMode(int32_t mode) { m_mode = mode; }
     // Leaves the repair or decomposition mode.

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 62 of the in-game panel (movie "cashnamechangepopup"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class NameChangeDialog_cl : public QuillmarshDialogBase_cl
+class NameChangeDialog_cl : public UIObjectOf<NameChangeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "NameChangeDialog_cl"; }
+    static constexpr const char* kClassName = "NameChangeDialog_cl";
+    static constexpr int32_t kDialogType = 62;
 };

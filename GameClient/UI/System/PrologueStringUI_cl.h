@@ -1,9 +1,11 @@
 #pragma once
 // HUD widget 19 of the in-game panel (movie "prologuestring"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class PrologueStringUI_cl : public QuillmarshUIBase_cl
+class PrologueStringUI_cl : public UIObjectOf<PrologueStringUI_cl, QuillmarshUIBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "PrologueStringUI_cl"; }
+    static constexpr const char* kClassName = "PrologueStringUI_cl";
+    static constexpr int32_t kWidgetIndex = 19;
 };

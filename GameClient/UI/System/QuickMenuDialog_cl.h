@@ -1,10 +1,11 @@
 #pragma once
 // Dialog type 32 of the in-game panel (movie "quickmenu"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
 #include <cstdint>
 
-class QuickMenuDialog_cl : public QuillmarshDialogBase_cl
+class QuickMenuDialog_cl : public UIObjectOf<QuickMenuDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 32;
@@ -12,7 +13,7 @@ public:
     // The dialog flags the menu's toggles stand on; the panel creates the menu with them set.
     static constexpr uint32_t kToggleFlags = 0x20 | 0x40 | 0x80 | 0x100;
 
-    const char* GetClassName() const override { return "QuickMenuDialog_cl"; }
+    static constexpr const char* kClassName = "QuickMenuDialog_cl";
 
     // Enables or disables the menu's toggles; the same value again changes nothing.
     void SetQuickMenuToggleUI(bool use)

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog type 51 of the in-game panel (movie "WebNotify"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class WebNoticeDialog_cl : public QuillmarshDialogBase_cl
+class WebNoticeDialog_cl : public UIObjectOf<WebNoticeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
-    const char* GetClassName() const override { return "WebNoticeDialog_cl"; }
+    static constexpr const char* kClassName = "WebNoticeDialog_cl";
+    static constexpr int32_t kDialogType = 51;
 };

@@ -4,7 +4,8 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/ProfileIni.h"
 
@@ -123,7 +124,7 @@ bool CHelpDataManager::CompleteHelpAlarm(int32_t slot)
     found->second.state = kStateRaised;
     m_raised.push_back(id);
     // Raised while the minimap or the character is missing, the topic stays unraised in the file.
-    if (CMapDataManager::FindMiniMapControl() && LocalPlayerView::Exists()) WriteState(id, kStateRaised);
+    if (FindDialog<MiniMapControl_cl>() && LocalPlayerView::Exists()) WriteState(id, kStateRaised);
     return true;
 }
 

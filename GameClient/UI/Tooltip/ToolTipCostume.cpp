@@ -11,6 +11,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
@@ -231,8 +232,7 @@ void ToolTip_cl::ComposeCostumeSet(int32_t clip, const ItemTooltipInfo& record, 
     const tb_Item_CostumeSet* set =
         row.f17_19[2] == 0 && row.costumeSetId != 0 ? tables.FindItemCostumeSet(row.costumeSetId) : nullptr;
     if (!set) return;
-    const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* equipment = panel ? panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType) : nullptr;
+    const auto* equipment = FindDialog<EquipmentDialog_cl>();
     std::vector<VScaleformValue> icons, worn, counts, rewards, reached;
     int32_t wornCount = 0;
     const size_t members = std::min<size_t>(set->f3, set->f4_9.size());

@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
@@ -78,8 +79,7 @@ void ToolTip_cl::ComposeMaterialTooltip(int32_t clip, const ItemTooltipInfo& rec
         InvokeClip(clip, "SetTooltipBG");
         return;
     }
-    const InGamePanel_cl* panel = GetInGamePanel();
-    const auto* inventory = panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr;
+    const auto* inventory = FindDialog<InventoryDialog_cl>();
     std::vector<VScaleformValue> icons, names, held, required;
     for (size_t i = 1; i < recipe->materialItemIds.size(); ++i)
     {

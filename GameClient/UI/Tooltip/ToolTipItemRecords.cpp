@@ -200,7 +200,7 @@ bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMa
     const tb_Item* row = tables.GetItem(static_cast<uint32_t>(item.itemId));
     const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
     const tb_item_script* script = row ? tables.Find<tb_item_script>(row->Item_Script_ID) : nullptr;
-    if (!classify || !script || !FindPanel(InGamePanel_cl::kName)) return false;
+    if (!classify || !script || !FindPanel(InGamePanel_cl::kClassName)) return false;
 
     record.isEquippedCompare = compare ? 1 : 0;
     record.itemRow = row;
@@ -273,6 +273,6 @@ bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const Ite
 {
     const TooltipEnvironment& environment = GetTooltipEnvironment();
     return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
-           GetTooltipLocalPlayer() != nullptr && FindPanel(InGamePanel_cl::kName) &&
+           GetTooltipLocalPlayer() != nullptr && FindPanel(InGamePanel_cl::kClassName) &&
            environment.hasDialogForContainer(kWornContainer);
 }

@@ -16,6 +16,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
@@ -64,7 +65,7 @@ std::u16string RemainingTimeText(int64_t seconds)
 }
 } // namespace
 
-const MovieCallback<ToolTip_cl> ToolTip_cl::kCallbacks[] = {
+const MovieCallbackRows<ToolTip_cl> ToolTip_cl::kCallbacks = {
     {"onLoadTooltip", 2, &ToolTip_cl::OnLoadTooltip},
     {"onClickTooltipClose", MovieCallback<ToolTip_cl>::kAnyArgs, &ToolTip_cl::OnClickTooltipClose},
 };
@@ -80,17 +81,6 @@ void ToolTip_cl::Deinitialize()
 {
     QuillmarshUIBase_cl::Deinitialize();
     ReleaseClips();
-}
-
-void ToolTip_cl::RegisterCallbacks()
-{
-    RegisterMovieCallbacks(kCallbacks);
-}
-
-void ToolTip_cl::UnregisterCallbacks()
-{
-    UnregisterMovieCallbacks(kCallbacks);
-    QuillmarshUIBase_cl::UnregisterCallbacks();
 }
 
 void ToolTip_cl::ReleaseClips()
@@ -113,7 +103,7 @@ void ToolTip_cl::OnLoadTooltip(const VOnExternalInterfaceCall& call)
 
 void ToolTip_cl::OnClickTooltipClose(const VOnExternalInterfaceCall&)
 {
-    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->ShowLinkTooltip(false, nullptr);
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->ShowLinkTooltip(false, nullptr);
 }
 
 bool ToolTip_cl::InvokeClip(int32_t clip, const char* function, const VScaleformValueArg& args) const
@@ -129,7 +119,7 @@ bool ToolTip_cl::InvokeClip(int32_t clip, const char* function) const
 VScaleformValue ToolTip_cl::MakeArray(const std::vector<VScaleformValue>& values)
 {
     VScaleformValue array;
-    const QuillmarshPanelBase_cl* panel = FindPanel(InGamePanel_cl::kName);
+    const QuillmarshPanelBase_cl* panel = FindPanel(InGamePanel_cl::kClassName);
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
     if (!movie || !movie->CreateArray(array)) return VScaleformValue();
     for (const VScaleformValue& value : values)

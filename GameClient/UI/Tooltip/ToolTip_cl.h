@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Tooltip/Fwd.h"
 
 class VUserInterfaceItem;
@@ -22,7 +23,7 @@ struct tb_item_script;
 struct tb_Divergence;
 struct tb_Tooltip_String;
 
-class ToolTip_cl : public QuillmarshUIBase_cl
+class ToolTip_cl : public UIObjectOf<ToolTip_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kClipCount = 3;
@@ -75,11 +76,11 @@ public:
         uint16_t textId = 0;
     };
 
-    const char* GetClassName() const override { return "ToolTip_cl"; }
+    static constexpr const char* kClassName = "ToolTip_cl";
+    static constexpr int32_t kWidgetIndex = 2;
+    static const MovieCallbackRows<ToolTip_cl> kCallbacks;
     void Initialize() override;
     void Deinitialize() override;
-    void RegisterCallbacks() override;
-    void UnregisterCallbacks() override;
     // Drops the clip references, so that none outlives the panel movie they came from.
     void ReleaseClips();
 
@@ -176,8 +177,6 @@ public:
     void SetOtherCharacterItem(bool on) { m_otherCharacterItem = on ? 1 : 0; }
     bool IsOtherCharacterItem() const { return m_otherCharacterItem != 0; }
     const VScaleformValue& GetClip(int32_t clip) const;
-
-    static const MovieCallback<ToolTip_cl> kCallbacks[];
 
 private:
     // The UI texts that more than one part of the item tooltips shows.

@@ -9,6 +9,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 
@@ -57,10 +58,8 @@ bool CutSceneUIFunctions::ShowBossString(const char* monsterId) const
     if (IsEmptyArgument(monsterId)) return false;
     int64_t id = 0;
     if (!ParseInteger(monsterId, id)) id = kDefaultBossMonsterId;
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return false;
-    if (auto* banner = panel->GetHudWidgetAs<BossStringUI_cl>(BossStringUI_cl::kWidgetIndex))
-        banner->Show(static_cast<int32_t>(id));
+    if (!GetInGamePanel()) return false;
+    if (auto* banner = FindDialog<BossStringUI_cl>()) banner->Show(static_cast<int32_t>(id));
     return true;
 }
 

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Widgets/ContextMenuEntry.h"
 
 class CPlayer;
 
-class QuillmarshContextMenu_cl : public QuillmarshUIBase_cl
+class QuillmarshContextMenu_cl : public UIObjectOf<QuillmarshContextMenu_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kWidgetIndex = 5;
@@ -18,7 +19,7 @@ public:
     static constexpr int32_t kMenuType = 0;
     static constexpr int32_t kNoTarget = -1;
 
-    const char* GetClassName() const override { return "QuillmarshContextMenu_cl"; }
+    static constexpr const char* kClassName = "QuillmarshContextMenu_cl";
     void Initialize() override;
 
     // True when the movie accepted the menu. A menu that fails to open drops the previous entries, so a late

@@ -3,15 +3,16 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
 
-class WarlordDCGauge : public QuillmarshUIBase_cl
+class WarlordDCGauge : public UIObjectOf<WarlordDCGauge, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kFullGauge = 100;
     static constexpr uint16_t kLabelTextId = 1339;
     static constexpr size_t kMaxLabelLength = 127;
 
-    const char* GetClassName() const override { return "WarlordDCGauge"; }
+    static constexpr const char* kClassName = "WarlordDCGauge";
     // Showing restarts the bar and resends the label first; hiding keeps the bar's value.
     void Show(bool visible);
     void Reset();

@@ -11,7 +11,8 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/OS/ProfileIni.h"
 #include "tests/Support/LocalPlayer.h"
@@ -39,7 +40,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        ASSERT_NE(CMapDataManager::FindMiniMapControl(), nullptr);
+        ASSERT_NE(FindDialog<MiniMapControl_cl>(), nullptr);
         CGeneral* general = CGeneral::GetInstance();
         std::memcpy(m_oldRoot, general->m_szDataRoot, sizeof(m_oldRoot));
         std::snprintf(general->m_szDataRoot, sizeof(general->m_szDataRoot), "%s", dataRoot.Path().c_str());

@@ -18,6 +18,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
@@ -46,7 +47,7 @@ protected:
             popups[id].buttonCount = 2;
         }
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
+        inventory = panel->Find<InventoryDialog_cl>();
         box = GetMessageBox();
     }
     void TearDown() override
@@ -160,7 +161,7 @@ TEST_F(InGamePanelConfirmationsTest, TheHelpersSecondTutorialAsksForItsMapAndIts
 // Each tutorial moment is reported once, as its stage number 1 to 15, until the flags are reset.
 TEST_F(InGamePanelConfirmationsTest, ATutorialStageIsReportedOnceUntilTheFlagsAreReset)
 {
-    auto* tutorial = panel->GetDialogAs<TutorialDialog_cl>(TutorialDialog_cl::kDialogType);
+    auto* tutorial = panel->Find<TutorialDialog_cl>();
     ASSERT_NE(tutorial, nullptr);
     tutorial->ResetShownFlags();
     const auto stagesSent = [this]
@@ -279,7 +280,7 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
     sword.serverId = 910;
     sword.endurance = 40;
     ASSERT_TRUE(inventory->SetItem(4, sword));
-    auto* shop = panel->GetDialogAs<ShopDialog_cl>(5);
+    auto* shop = panel->Find<ShopDialog_cl>();
     ASSERT_NE(shop, nullptr);
     shop->SetNpcObjectId(77);
     UIManager::GetInstance().GetInputHandler().SetCursorType(kRepairCursor, false);
@@ -368,7 +369,7 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuRecommendsTheRoomBeingVisitedAnd
 TEST_F(InGamePanelConfirmationsTest, TheRoomButtonsOpenAndCloseTheCubeInventory)
 {
     constexpr int32_t kCubeInventory = 52;
-    const auto* cubes = panel->GetDialogAs<QuillmarshDialogBase_cl>(kCubeInventory);
+    const auto* cubes = panel->DialogOfType(kCubeInventory);
     ASSERT_NE(cubes, nullptr);
     Container()->CallExternal("onMyroomButtonClick", {true});
     EXPECT_TRUE(cubes->IsOpen());
@@ -453,7 +454,7 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     league.value3 = 20;
     league.masterId = 7;
     leagues.SetMyLeagueInfo(&league);
-    auto* menu = panel->GetHudWidgetAs<QuillmarshContextMenu_cl>(5);
+    auto* menu = panel->Find<QuillmarshContextMenu_cl>();
     auto invite = [&]
     {
         ASSERT_TRUE(panel->OpenPlayerContextMenu(42));
@@ -488,9 +489,9 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     leagues.SetMembers(&own);
     invite();
     EXPECT_TRUE(SentBeforeMarker().empty()) << "grade 2 lacks the invitation right";
-    ASSERT_FALSE(GetChattingDialog()->GetLines().empty());
-    EXPECT_EQ(GetChattingDialog()->GetLines().back().text, u"Only officers may invite.");
-    EXPECT_EQ(GetChattingDialog()->GetLines().back().kind, 4);
+    ASSERT_FALSE(FindDialog<ChattingDialog_cl>()->GetLines().empty());
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"Only officers may invite.");
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().kind, 4);
 
     league.authGrade[2] = 0x3;
     leagues.SetMyLeagueInfo(&league);

@@ -20,6 +20,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TableFiles.h"
@@ -41,7 +42,7 @@ protected:
         Activate();
         PumpAndUpdate();
         Testing::MakeLocalPlayer(objects, kOwnId);
-        menu = panel->GetHudWidgetAs<QuillmarshContextMenu_cl>(5);
+        menu = panel->Find<QuillmarshContextMenu_cl>();
         popups[29114].id = 29114;
         popups[29114].buttonCount = 1;
     }
@@ -113,7 +114,7 @@ TEST_F(InGamePanelContextMenuTest, TradeIsBlockedWhileAShopIsOpenOrAnArenaMatchi
 TEST_F(InGamePanelContextMenuTest, TheWhisperEntryOpensTheChatInputOnTheWhisperChannel)
 {
     ASSERT_NE(objects.CreatePlayer(hkvVec3(), "Rival", 1, kOther, false, 0).GetPtr(), nullptr);
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
     EXPECT_TRUE(menu->Select(10003));

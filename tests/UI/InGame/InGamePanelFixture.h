@@ -128,7 +128,7 @@ protected:
             count += call.function == function ? 1 : 0;
         return count;
     }
-    QuillmarshDialogBase_cl* Dialog(int32_t type) const { return panel->GetDialogAs<QuillmarshDialogBase_cl>(type); }
+    QuillmarshDialogBase_cl* Dialog(int32_t type) const { return panel->DialogOfType(type); }
     // Gives a dialog without a movie of its own a root clip in the container, as if its movie had loaded.
     QuillmarshDialogBase_cl* Loaded(int32_t type) const
     {

@@ -57,7 +57,7 @@ protected:
         panel->ToggleUIMode(false);
         for (const int32_t type : {kStatus, CNpc::kTalkDialogType, QuickMenuDialog_cl::kDialogType})
             Loaded(type);
-        hud = panel->GetHeadUpDisplay();
+        hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
     }
     void TearDown() override

@@ -75,7 +75,7 @@ protected:
         PumpAndUpdate();
         dialog = new ItemSlotsDialog;
         ASSERT_TRUE(panel->SetDialog(kItems, dialog));
-        bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType);
+        bar = panel->Find<QuickSlotDialog_cl>();
         popups[17891] = popups[18078] = popups[883] = popups[18023] = UIPopupRow{};
         for (const uint16_t id : {17891, 18078, 883, 18023})
         {
@@ -176,7 +176,7 @@ TEST_F(InGamePanelIconsTest, DeletingTheDraggedInventoryItemNamesItsOwnSlotAndEn
 
 TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndAtMostTen)
 {
-    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
+    auto* inventory = panel->Find<InventoryDialog_cl>();
     for (int32_t slot = 0; slot < 11; ++slot)
         ASSERT_TRUE(inventory->SetItem(slot, Item(slot)));
     SetCursor(kSellCursor);
@@ -197,11 +197,11 @@ TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndA
 
 TEST_F(InGamePanelIconsTest, TheDecomposeCursorInTheShopsModeSelectsAndUnselectsTheSameItem)
 {
-    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
+    auto* inventory = panel->Find<InventoryDialog_cl>();
     ASSERT_TRUE(inventory->SetItem(4, Item(4)));
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
-    panel->GetDialogAs<ShopDialog_cl>(kShop)->SetMode(ShopDialog_cl::kModeDecomposition);
+    panel->Find<ShopDialog_cl>()->SetMode(ShopDialog_cl::kModeDecomposition);
     SetCursor(kDecomposeCursor);
     panel->DragIcon(kInventory, 4);
     EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
@@ -233,8 +233,8 @@ TEST_F(InGamePanelIconsTest, WhileAnItemIsDraggedTheLocalPlayersAttackKeyIsRefus
 
 TEST_F(InGamePanelIconsTest, TheEndOfACursorActionLeavesTheShopsModeOrElseTheInventoryMode)
 {
-    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(kInventory);
-    auto* shop = panel->GetDialogAs<ShopDialog_cl>(kShop);
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    auto* shop = panel->Find<ShopDialog_cl>();
     inventory->SetInventoryMode(true);
     SetCursor(4);
     Container()->CallExternal("RepairEnd", {});

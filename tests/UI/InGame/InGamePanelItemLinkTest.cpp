@@ -71,7 +71,7 @@ protected:
         Activate();
         PumpAndUpdate();
         chat = static_cast<ChattingDialog_cl*>(Loaded(ChattingDialog_cl::kDialogType));
-        inventory = panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+        inventory = panel->Find<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         Container()->ClearCallLog();
     }
@@ -241,7 +241,7 @@ TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUnd
 
 TEST_F(InGamePanelItemLinkTest, AClickOnALinkShowsTheRememberedItemsTooltip)
 {
-    auto* tooltip = panel->GetHudWidgetAs<ToolTip_cl>(2);
+    auto* tooltip = panel->Find<ToolTip_cl>();
     ASSERT_NE(tooltip, nullptr);
     STBroochInfo brooch;
     brooch.itemServerId = 9001234567890;

@@ -10,6 +10,7 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(InGamePanelKeysTest, EscapeClosesBothStackedDialogsOnOnePressAndLeavesThe
 
 TEST_F(InGamePanelKeysTest, EscapeEndsAHeldSkillBeforeAnyDialogCloses)
 {
-    panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType)->SetSkill(0, 1001);
+    panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);
     panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
     ASSERT_TRUE(panel->IsDraggingIcon(true));
     EXPECT_TRUE(panel->HandleEscapeKey());
@@ -77,7 +78,7 @@ TEST_F(InGamePanelKeysTest, EnterAndEscapeCloseTheTradeMessageBox)
 
 TEST_F(InGamePanelKeysTest, EnterOpensAndLeavesTheChatInputUnlessTheCashShopIsShown)
 {
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     QuillmarshUIBase_cl* shop = panel->GetHudWidget(kCashShopWidget);
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(shop, nullptr);
@@ -95,7 +96,7 @@ TEST_F(InGamePanelKeysTest, EnterOpensAndLeavesTheChatInputUnlessTheCashShopIsSh
 
 TEST_F(InGamePanelKeysTest, TheWhisperReplyWalksThroughThePartnersEachOnceWhileTheInputIsClosed)
 {
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     EXPECT_FALSE(chat->CycleWhisperReply()) << "nobody whispered yet";
     chat->AddWhisperPartner(u"Ria");

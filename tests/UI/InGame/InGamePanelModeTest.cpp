@@ -45,8 +45,8 @@ protected:
 TEST_F(InGamePanelModeTest, LeavingTheUIModeIsRefusedInEachHoldingSituation)
 {
     ASSERT_TRUE(panel->IsUIMode()) << "the panel starts in the UI mode";
-    auto* maze = panel->GetHudWidgetAs<MazeEnterUI_cl>(12);
-    auto* raid = panel->GetHudWidgetAs<CasualRaidEnterUI_cl>(20);
+    auto* maze = panel->Find<MazeEnterUI_cl>();
+    auto* raid = panel->Find<CasualRaidEnterUI_cl>();
     QuillmarshUIBase_cl* tower = panel->GetHudWidget(21);
     QuillmarshUIBase_cl* shop = panel->GetHudWidget(16);
     VScaleformValue clip;
@@ -151,7 +151,7 @@ TEST_F(InGamePanelModeTest, TheContainersCloseCallClosesOnlyAnOpenDialog)
 
 TEST_F(InGamePanelModeTest, ClosingTheTradeWindowsCancelsARunningTradeOnly)
 {
-    auto* trade = panel->GetDialogAs<PersonalTradeDialog_cl>(31);
+    auto* trade = panel->Find<PersonalTradeDialog_cl>();
     Loaded(31)->SetVisible(true);
     panel->GetHudWidget(16)->SetVisible(true);
     panel->CloseTradeWindows();
@@ -165,7 +165,7 @@ TEST_F(InGamePanelModeTest, ClosingTheTradeWindowsCancelsARunningTradeOnly)
 
 TEST_F(InGamePanelModeTest, TwoEarlyBannersMakeOneLoadAndShowTheSecondText)
 {
-    auto* banner = panel->GetHudWidgetAs<BossStringUI_cl>(BossStringUI_cl::kWidgetIndex);
+    auto* banner = panel->Find<BossStringUI_cl>();
     ASSERT_NE(banner, nullptr);
     ScaleformMovieScript script = ChildScript("BossStringUI_cl", "onSBossStringLoad");
     script.Define("BossStringUI_cl", "ShowBossString");

@@ -7,6 +7,7 @@
 
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/OS/Shell.h"
 #include "Platform/OS/Testing.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -64,8 +65,8 @@ TEST_F(InGamePanelNoticesTest, AServerNoticeOfChannelElevenShowsEachWordAndOneCh
 {
     panel->ShowServerNotice(1, u"a;;b", u"FF0000");
     EXPECT_EQ(NoticeCalls(), (std::vector<std::vector<std::string>>{{"FF0000", "a", "b"}}));
-    ASSERT_FALSE(GetChattingDialog()->GetLines().empty());
-    EXPECT_EQ(GetChattingDialog()->GetLines().back().text, u"ab");
+    ASSERT_FALSE(FindDialog<ChattingDialog_cl>()->GetLines().empty());
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"ab");
 
     panel->ShowServerNotice(3, u"x;y", u"00FF00");
     EXPECT_EQ(NoticeCalls().back(), (std::vector<std::string>{"00FF00", "xy"})) << "other channels keep one line";

@@ -23,6 +23,7 @@
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/IVScriptManager.h"
@@ -131,9 +132,9 @@ TEST_F(InGamePanelScriptTest, AKeptPanelIsLookedUpAtEachUseAndRaisesOnceItIsGone
         return text;
     };
     EXPECT_EQ(use(), "InGamePanel_cl");
-    ASSERT_TRUE(UnregisterPanel(InGamePanel_cl::kName));
+    ASSERT_TRUE(UnregisterPanel(InGamePanel_cl::kClassName));
     EXPECT_EQ(use(), "Error in InGamePanel_cl_GetClassName (arg 1), object destroyed");
-    RegisterPanel(InGamePanel_cl::kName, panel);
+    RegisterPanel(InGamePanel_cl::kClassName, panel);
     EXPECT_EQ(use(), "InGamePanel_cl");
 }
 
@@ -142,11 +143,11 @@ TEST_F(InGamePanelScriptTest, ScriptsToggleDialogsWithAnNpcOrNothing)
     Activate();
     PumpAndUpdate();
     EXPECT_EQ(Eval("InGamePanel:Toggle(Quillmarsh.eInGamePanelDialogType_Inventory, nil) return 'asked'"), "asked");
-    EXPECT_TRUE(panel->GetDialogAs<QuillmarshDialogBase_cl>(kInventory)->IsOpen());
+    EXPECT_TRUE(panel->DialogOfType(kInventory)->IsOpen());
     EXPECT_EQ(Eval("InGamePanel:Toggle(0, Quillmarsh.CGameObject())"),
               "Error in InGamePanel_cl_Toggle (arg 3), expected 'CNpc *' got 'CGameObject *'");
     EXPECT_EQ(Eval("InGamePanel:Toggle(0, Quillmarsh.CNpc()) return 'closed'"), "closed");
-    EXPECT_FALSE(panel->GetDialogAs<QuillmarshDialogBase_cl>(kInventory)->IsOpen());
+    EXPECT_FALSE(panel->DialogOfType(kInventory)->IsOpen());
 }
 
 TEST_F(InGamePanelScriptTest, ScriptsStartRemoveAndClearThePanelsTimers)
@@ -319,7 +320,7 @@ TEST_F(InGamePanelScriptTest, ScriptsShowToggleAndEnableTheDialogsAndWidgetsTheP
     EXPECT_NE(Eval("InGamePanel:GetChattingDialog_cl():SetChattingUseToggle(1)").find("SetChattingUseToggle"),
               std::string::npos)
         << "only a boolean";
-    const QuillmarshDialogBase_cl* menu = panel->GetDialogAs<QuillmarshDialogBase_cl>(32);
+    const QuillmarshDialogBase_cl* menu = panel->DialogOfType(32);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Eval("InGamePanel:GetQuickMenuDialog_cl():SetQuickMenuToggleUI(false) return 'off'"), "off");
     EXPECT_EQ(menu->GetDialogFlags() & 0x1e0u, 0u) << "the toggles' flags go";
@@ -368,7 +369,7 @@ TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheCha
     Activate();
     PumpAndUpdate();
     uiStrings = {{25100, u"Press W"}};
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t linesBefore = chat->GetLines().size();
     EXPECT_EQ(Eval("local t = InGamePanel:GetTutorialDialog() t:SetTutorial(3) t:ShowTutorialFlash(3) "
@@ -428,7 +429,7 @@ protected:
             if (call.function == function) calls.push_back(call);
         return calls;
     }
-    TutorialDialog_cl* Tutorial() const { return panel->GetDialogAs<TutorialDialog_cl>(kTutorial); }
+    TutorialDialog_cl* Tutorial() const { return panel->Find<TutorialDialog_cl>(); }
 
     Testing::TempDir root;
 };
@@ -481,7 +482,7 @@ TEST_F(TutorialPopupScriptTest, TheLargeHelpPopUpOpensOnItsPageSetAndTheControlP
     EXPECT_EQ(Eval("InGamePanel:GetTutorialLargePopupDialog():OpenPopup(2) "
                    "InGamePanel:GetTutorialDialog():HideControlTutorial() return 'done'"),
               "done");
-    auto* help = panel->GetDialogAs<LargeHelpPopupDialog_cl>(kLargeHelp);
+    auto* help = panel->Find<LargeHelpPopupDialog_cl>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->IsOpen());
     EXPECT_EQ(help->GetPageSetType(), 2);
@@ -662,8 +663,8 @@ protected:
         Vision::File.RemoveDataDirectory(root.Path());
         InGamePanelScriptTest::TearDown();
     }
-    CinemaTalkDialog_cl* Talk() const { return panel->GetDialogAs<CinemaTalkDialog_cl>(kCinemaTalk); }
-    QuestAlramDialog_cl* Tracker() const { return panel->GetDialogAs<QuestAlramDialog_cl>(kQuestAlarm); }
+    CinemaTalkDialog_cl* Talk() const { return panel->Find<CinemaTalkDialog_cl>(); }
+    QuestAlramDialog_cl* Tracker() const { return panel->Find<QuestAlramDialog_cl>(); }
     static void AddBox(int32_t id)
     {
         auto box = std::make_unique<VEventBox>();
@@ -938,7 +939,7 @@ protected:
 
 TEST_F(TalkLineTest, ALineShowsInTheChatOnOneLineAndAsASubtitleUnlessItsTextIsEmptyOrStartsWithZero)
 {
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const struct
     {

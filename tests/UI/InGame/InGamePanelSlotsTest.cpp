@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/UI/Dungeon/BattleArenaKillAlarm_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/OverheadDisplayMovieFiles.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -173,9 +179,29 @@ TEST_F(InGamePanelSlotsTest, TheChildListHoldsTheDialogsBeforeTheWidgetsAndIsSea
     EXPECT_EQ(panel->FindUIObject("InventoryDialog_cl"), panel->GetDialog(0));
     EXPECT_EQ(panel->FindUIObject("LeagueInfoDialogEx_cl"), panel->GetDialog(55));
     EXPECT_EQ(panel->FindUIObject("BattleArenaKillAlarm_cl"), panel->GetDialog(121));
-    EXPECT_EQ(panel->GetDialogAs<QuillmarshDialogBase_cl>(3)->GetExtraClipNames(),
+    EXPECT_EQ(panel->DialogOfType(3)->GetExtraClipNames(),
               (std::vector<std::string>{"SkillClass", "SkillAkashic", "SkillSocial"}));
     EXPECT_EQ(panel->GetDialog(97)->GetExtraClipNames(), (std::vector<std::string>{"CrossHair", "HpState"}));
+}
+
+TEST_F(InGamePanelSlotsTest, TheTypedFinderReachesEachClassInItsSlotAsGetDialogReadsIt)
+{
+    EXPECT_EQ(FindPanel<InGamePanel_cl>(), panel);
+    EXPECT_EQ(FindDialog<InventoryDialog_cl>(), panel->GetDialog(0));
+    EXPECT_EQ(FindDialog<LeagueInfoDialogEx_cl>(), panel->GetDialog(55));
+    EXPECT_EQ(FindDialog<ComboUI_cl>(), panel->GetDialog(103));
+    EXPECT_EQ(FindDialog<BattleArenaKillAlarm_cl>(), panel->GetDialog(121));
+    EXPECT_NE(FindDialog<InventoryDialog_cl>(), nullptr);
+
+    panel->SetDialogsUnloaded(true);
+    EXPECT_EQ(FindDialog<InventoryDialog_cl>(), nullptr) << "the dialogs read as missing while released";
+    EXPECT_EQ(FindDialog<ComboUI_cl>(), panel->GetDialog(103)) << "the widgets stay";
+    panel->SetDialogsUnloaded(false);
+
+    UnregisterPanel(InGamePanel_cl::kClassName);
+    EXPECT_EQ(FindDialog<InventoryDialog_cl>(), nullptr) << "no registered in-game panel";
+    EXPECT_EQ(FindPanel<InGamePanel_cl>(), nullptr);
+    RegisterPanel(InGamePanel_cl::kClassName, panel);
 }
 
 TEST_F(InGamePanelSlotsTest, WhileReleasedTheDialogsReadAsMissingAndTheWidgetsStay)

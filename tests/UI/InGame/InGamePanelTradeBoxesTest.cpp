@@ -46,8 +46,8 @@ TEST_F(InGamePanelTradeBoxesTest, TheDivideBoxShowsItsTextsAndKeepsItsKindUntilR
 
 TEST_F(InGamePanelTradeBoxesTest, ADividedSlotIsCountedOverTheBagsAndTheBanksPages)
 {
-    panel->GetDialogAs<InventoryDialog_cl>(0)->SetCurrentPage(2);
-    panel->GetDialogAs<BankDialog_cl>(2)->SetCurrentPage(1);
+    panel->Find<InventoryDialog_cl>()->SetCurrentPage(2);
+    panel->Find<BankDialog_cl>()->SetCurrentPage(1);
 
     panel->OpenDivideBox(0, 5, 3, 100, 101, true);
     EXPECT_EQ(panel->GetDivideSlot(), 5 + 96) << "a dropped icon keeps its bag slot";

@@ -195,7 +195,7 @@ protected:
 
 TEST_F(ChatPositionTest, TheChatWindowsPositionIsKeptInThePlayersOptionFileWhenItMoved)
 {
-    auto* chat = panel->GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType);
+    auto* chat = panel->Find<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     PlaceChatWindow(35.7, 612.2);
     panel->SaveChattingPosition();

@@ -147,7 +147,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        equipment = panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType);
+        equipment = panel->Find<EquipmentDialog_cl>();
         ASSERT_NE(equipment, nullptr);
     }
     void TearDown() override

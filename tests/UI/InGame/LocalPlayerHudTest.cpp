@@ -105,9 +105,9 @@ protected:
         movies.RegisterMovieScript("combo.gfx", combo);
         Activate();
         PumpAndUpdate();
-        hud = panel->GetHeadUpDisplay();
+        hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
-        comboWidget = panel->GetHudWidgetAs<ComboUI_cl>(6);
+        comboWidget = panel->Find<ComboUI_cl>();
         ASSERT_NE(comboWidget, nullptr);
         ASSERT_TRUE(comboWidget->HasFlashRoot());
         Loaded(QuickSlotDialog_cl::kDialogType);

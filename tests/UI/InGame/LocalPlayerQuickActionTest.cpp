@@ -11,6 +11,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -115,7 +116,7 @@ protected:
     }
     VUserInterfaceItem* PutPotionInBag(int32_t slot)
     {
-        auto* bag = panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+        auto* bag = panel->Find<InventoryDialog_cl>();
         EXPECT_NE(bag, nullptr);
         if (!bag) return nullptr;
         STItemInfo potion;
@@ -127,7 +128,7 @@ protected:
     }
     std::u16string LastChatLine() const
     {
-        const ChattingDialog_cl* chat = GetChattingDialog();
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
         return chat && !chat->GetLines().empty() ? chat->GetLines().back().text : std::u16string();
     }
     // What the client sent before a marker request, the marker left out.
@@ -177,7 +178,7 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
     player.SnapToFloor();
     ASSERT_TRUE(player.IsOnFloor());
-    const ChattingDialog_cl* chat = GetChattingDialog();
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
     player.SetBattleMode(false);

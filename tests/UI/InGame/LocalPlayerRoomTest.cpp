@@ -215,7 +215,7 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
 
 TEST_F(LocalPlayerRoomTest, ClickingTheOwnStallSendsNothingAndAnotherStallInReachAsksForItsShop)
 {
-    ASSERT_NE(panel->GetDialogAs<QuillmarshDialogBase_cl>(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
+    ASSERT_NE(panel->DialogOfType(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
     player.SetPersonalShopInfo(CPlayer::kShopSelling, u"mine");
     CPersonalShopObject* own = objects.GetPersonalShopObject(7);
     ASSERT_NE(own, nullptr);
@@ -230,7 +230,7 @@ TEST_F(LocalPlayerRoomTest, ClickingTheOwnStallSendsNothingAndAnotherStallInReac
 
 TEST_F(LocalPlayerRoomTest, AStallOrAFreeWeaponIsAskedForFromExactlyThreeHundredUnitsButNotFromFarther)
 {
-    ASSERT_NE(panel->GetDialogAs<QuillmarshDialogBase_cl>(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
+    ASSERT_NE(panel->DialogOfType(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
     uint32_t sellerId = 20;
     for (const auto& [distance, asks] : {std::pair{300.0f, true}, std::pair{300.5f, false}})
     {
@@ -275,7 +275,7 @@ TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelati
     VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(), "seller", 1, 20, false, 0);
     ASSERT_NE(seller, nullptr);
     seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine swords");
-    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     const HeadUpDisplay_cl::OverheadDisplay* plate = hud->FindHeadUpDisplay(20, 0);
     ASSERT_NE(plate, nullptr);

@@ -18,6 +18,7 @@
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -76,8 +77,8 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        minimap = CMapDataManager::FindMiniMapControl();
-        worldMap = CMapDataManager::FindWorldMapDialog();
+        minimap = FindDialog<MiniMapControl_cl>();
+        worldMap = FindDialog<WorldMapDialog_cl>();
         ASSERT_NE(minimap, nullptr);
         ASSERT_NE(worldMap, nullptr);
     }

@@ -11,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -40,7 +41,7 @@ protected:
         movies.RegisterMovieScript("minimap.gfx", script);
         Activate();
         PumpAndUpdate();
-        minimap = MiniMapControl_cl::Find();
+        minimap = FindDialog<MiniMapControl_cl>();
         ASSERT_NE(minimap, nullptr);
     }
     void TearDown() override

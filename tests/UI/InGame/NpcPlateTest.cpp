@@ -40,7 +40,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        hud = panel->GetHeadUpDisplay();
+        hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
     }
     void TearDown() override

@@ -14,6 +14,7 @@
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
@@ -79,10 +80,10 @@ protected:
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
         ASSERT_NE(objects.GetMyPlayer(), nullptr);
         myId = objects.GetMyPlayerID();
-        frame = panel->GetDialogAs<PartyDialog_cl>(kPartyDialog);
+        frame = panel->Find<PartyDialog_cl>();
         ASSERT_NE(frame, nullptr);
         Loaded(kPartyDialog);
-        hud = panel->GetHeadUpDisplay();
+        hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
         VScaleformValue clip;
         Container()->GetVariable("HpStateClip", clip);
@@ -123,8 +124,8 @@ using Args = std::vector<std::vector<std::string>>;
 
 TEST_F(PartyHudTest, MembersHereWithACharacterHaveAPartyIconOnBothMapsUntilThePartyEnds)
 {
-    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
-    const WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
+    const MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
+    const WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>();
     ASSERT_NE(minimap, nullptr);
     ASSERT_NE(worldMap, nullptr);
     for (const uint32_t id : {9u, 11u, 12u})
@@ -206,7 +207,7 @@ TEST_F(PartyHudTest, TheRefreshCountsThePlayersBesideTheLocalPlayerWhoseCharacte
 
 TEST_F(PartyHudTest, AnUpdatedMemberRecordRedrawsTheMemberAndItsIconAndBuffsFollowItsState)
 {
-    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    const MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
     ASSERT_NE(minimap, nullptr);
     ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0));
     Join(9, kElsewhere);
@@ -242,7 +243,7 @@ TEST_F(PartyHudTest, AnUpdatedMemberRecordRedrawsTheMemberAndItsIconAndBuffsFoll
 
 TEST_F(PartyHudTest, AMemberInAnotherChannelAsksForItsIconToGoWhichOnlyAnOfflineMemberLoses)
 {
-    const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    const MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
     ASSERT_NE(minimap, nullptr);
     const CPlayer* character = objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0).GetPtr();
     ASSERT_NE(character, nullptr);

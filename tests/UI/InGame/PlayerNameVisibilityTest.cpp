@@ -31,7 +31,7 @@ protected:
         GeneralTesting::UseInstance(&general);
         Activate();
         PumpAndUpdate();
-        hud = panel->GetHeadUpDisplay();
+        hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
         players.push_back(&Testing::MakeLocalPlayer(objects, kArenaOwnId));
         CParty::GetInstance().AddMember(SPartyInfo{.entry = 1, .memberId = kArenaOwnId});

@@ -14,6 +14,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -151,7 +152,7 @@ protected:
         Frame(0.0f);
         Frame(0.0f);
     }
-    RevivalDialog_cl* Revival() const { return panel->GetDialogAs<RevivalDialog_cl>(RevivalDialog_cl::kDialogType); }
+    RevivalDialog_cl* Revival() const { return panel->Find<RevivalDialog_cl>(); }
     // The arguments of the last call of a function of the box.
     std::vector<VScaleformValue> LastCall(const std::string& function) const
     {
@@ -162,7 +163,7 @@ protected:
     }
     InventoryDialog_cl* Inventory() const
     {
-        return panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+        return panel->Find<InventoryDialog_cl>();
     }
     size_t RevivalCalls(const std::string& function) const
     {
@@ -258,7 +259,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
 {
     VEventObject box;
     box.m_id = 41;
-    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     // The cross-hair's clip, as its movie would hand it over.
     VScaleformValue clip;
@@ -289,7 +290,7 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     CMyRoomMgr::GetInstance().SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
     player.m_nearbyPollen = 0;
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());
     EXPECT_EQ(chat->GetLines().back().text, u"five have helped");
@@ -327,7 +328,7 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterT
     OS::Testing::SetTickCount(112500);
     player.RequestReleaseAllHelpers();
     EXPECT_TRUE(Sent().empty());
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());
     EXPECT_EQ(chat->GetLines().back().text, u"wait 7 s");
@@ -340,7 +341,7 @@ TEST_F(RevivalDialogTest, LeavingTheMazeNamesTheDistrictItsEscapeBoxLeadsToAndWi
 {
     uiStrings[672] = u"back to {0}";
     uiStrings[4003] = u"Harbour";
-    ChattingDialog_cl* chat = GetChattingDialog();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     Die();
     Revival()->ExitMaze();

@@ -125,8 +125,8 @@ protected:
         // Skills are offered only with the weapon drawn.
         player->m_bBattlePose = 1;
         skills.SetInGamePanel(panel);
-        navi = panel->GetHudWidgetAs<SkillNaviUI_cl>(SkillNaviUI_cl::kWidgetIndex);
-        bar = panel->GetDialogAs<QuickSlotDialog_cl>(QuickSlotDialog_cl::kDialogType);
+        navi = panel->Find<SkillNaviUI_cl>();
+        bar = panel->Find<QuickSlotDialog_cl>();
         ASSERT_NE(navi, nullptr);
         ASSERT_NE(bar, nullptr);
     }
@@ -186,7 +186,6 @@ protected:
         return CallsOn(kCrossHair).size();
     }
 
-
     Testing::TempDir root;
     CObjectMng objects;
     CMyPlayer* player = nullptr;
@@ -197,7 +196,7 @@ protected:
 
 TEST_F(SkillHudTest, TheGaugeShowsAChargeAndTheSpBarWithItsExtraPart)
 {
-    SkillGageUI_cl* gauge = panel->GetHudWidgetAs<SkillGageUI_cl>(SkillGageUI_cl::kWidgetIndex);
+    SkillGageUI_cl* gauge = panel->Find<SkillGageUI_cl>();
     ASSERT_NE(gauge, nullptr);
     gauge->ShowSkillGage(1.5f);
     gauge->UpdateSp(80, 100, 30);
@@ -211,7 +210,7 @@ TEST_F(SkillHudTest, TheGaugeShowsAChargeAndTheSpBarWithItsExtraPart)
 
 TEST_F(SkillHudTest, AChargeSkillShowsItsLookAndItsStepsOnTheCrossHairAndTheEndPutsBackTheDefault)
 {
-    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     // The cross-hair's clip, as its movie would hand it over.
     const size_t before = StoreCrossHairClip(*hud);
@@ -245,7 +244,7 @@ TEST_F(SkillHudTest, AChargeSkillShowsItsLookAndItsStepsOnTheCrossHairAndTheEndP
 
 TEST_F(SkillHudTest, AnAimedSkillHidesTheCrossHairAndTheDamageNumbersUntilItEnds)
 {
-    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     StoreCrossHairClip(*hud);
     const VScaleformValue clip = hud->GetMovieValue(HeadUpDisplay_cl::kCrossHairClip);
@@ -269,7 +268,7 @@ TEST_F(SkillHudTest, AnAimedSkillHidesTheCrossHairAndTheDamageNumbersUntilItEnds
 
 TEST_F(SkillHudTest, TheCrossHairSitsAtTheCentreRaisedByTheCameraOffsetOrUnderTheMouse)
 {
-    HeadUpDisplay_cl* hud = panel->GetHeadUpDisplay();
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     StoreCrossHairClip(*hud);
     const VScaleformValue clip = hud->GetMovieValue(HeadUpDisplay_cl::kCrossHairClip);

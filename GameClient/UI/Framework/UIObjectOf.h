@@ -1,0 +1,69 @@
+#pragma once
+// What a UI class declares once and its base does with it. Every dialog, widget and panel derives through
+//
+//   class PartyDialog_cl : public UIObjectOf<PartyDialog_cl, QuillmarshDialogBase_cl>
+//
+// and declares, as public members:
+//   - kClassName, the name the movies, the panel registry and the slot lookups know it by (GetClassName);
+//   - kCallbacks, its movie callback rows (optional), registered when the movie is set up and removed at
+//     teardown, after and before those of its base;
+//   - kRootClip and kLoadCallback (optional, together): a movie that hands over its root clip through one load
+//     callback; the clip is kept under kRootClip, from then on the object's movie calls reach its movie;
+//   - kShowsMessageBox (optional, panels): the panel's movie shows the message box, whose callbacks go with
+//     the panel's own.
+#include <type_traits>
+
+#include "GameClient/UI/Framework/MovieCallback.h"
+
+template <class T, class Base> class UIObjectOf : public Base
+{
+public:
+    using Base::Base;
+
+    const char* GetClassName() const override { return T::kClassName; }
+    void Initialize() override
+    {
+        Base::Initialize();
+        if constexpr (AnnouncesRootClip()) this->SetRootClipName(T::kRootClip);
+    }
+    void RegisterCallbacks() override
+    {
+        Base::RegisterCallbacks();
+        if constexpr (AnnouncesRootClip()) this->RegisterMovieCallbacks(LoadRows());
+        if constexpr (HasOwnCallbacks()) this->RegisterMovieCallbacks(T::kCallbacks);
+        if constexpr (ShowsMessageBox()) this->RegisterMessageBoxCallbacks();
+    }
+    void UnregisterCallbacks() override
+    {
+        if constexpr (ShowsMessageBox()) this->UnregisterMessageBoxCallbacks();
+        if constexpr (HasOwnCallbacks()) this->UnregisterMovieCallbacks(T::kCallbacks);
+        if constexpr (AnnouncesRootClip()) this->UnregisterMovieCallbacks(LoadRows());
+        Base::UnregisterCallbacks();
+    }
+
+private:
+    // Asked only inside the member functions, where T is complete.
+    // Only rows of T itself: a class derived from another UI class does not register its base's rows again.
+    static constexpr bool HasOwnCallbacks()
+    {
+        if constexpr (requires { T::kCallbacks; })
+            return std::is_same_v<std::remove_cvref_t<decltype(T::kCallbacks)>, MovieCallbackRows<T>>;
+        return false;
+    }
+    static constexpr bool ShowsMessageBox()
+    {
+        if constexpr (requires { T::kShowsMessageBox; }) return T::kShowsMessageBox;
+        return false;
+    }
+    static constexpr bool AnnouncesRootClip()
+    {
+        if constexpr (requires { T::kLoadCallback; }) return true;
+        return false;
+    }
+
+    static const MovieCallbackRows<T>& LoadRows()
+    {
+        static const MovieCallbackRows<T> rows = {MovieCallback<T>::Load(T::kLoadCallback)};
+        return rows;
+    }
+};
