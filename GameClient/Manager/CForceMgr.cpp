@@ -65,6 +65,12 @@ bool CForceMgr::IsAutoMatchingOpen()
     return window && window->IsOpen();
 }
 
+bool CForceMgr::IsLeader() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && objects->GetMyPlayer() && m_masterId == objects->GetMyPlayerID();
+}
+
 bool CForceMgr::CanInviteToForce(uint32_t charId) const
 {
     if (CParty::GetInstance().IsParty() || !CurrentDistrictAllowsForce()) return false;

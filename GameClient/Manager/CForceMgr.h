@@ -22,6 +22,8 @@ public:
     size_t GetMemberCount() const { return m_members.size(); }
     uint32_t GetMasterID() const { return m_masterId; }
     void SetMasterID(uint32_t masterId) { m_masterId = masterId; }
+    // Whether the local player leads the force: the master is the local player's object.
+    bool IsLeader() const;
 
     // Whether the district the player is in allows forces (its district row does not disable them).
     static bool CurrentDistrictAllowsForce();

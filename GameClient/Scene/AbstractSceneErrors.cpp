@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
@@ -14,6 +15,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
@@ -108,7 +110,7 @@ Then PartyMemberRefused(ErrorReply& reply)
     const int32_t characterId = reply.packet.ReadInt();
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (characterId != (objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : -1))
-        reply.memberName = GetSceneEnvironment().partyMemberName(characterId);
+        reply.memberName = CParty::GetInstance().GetPartyMemberName(static_cast<uint32_t>(characterId));
     reply.partyMemberRefused = true;
     return Then::NextRow;
 }
@@ -154,13 +156,13 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    GetSceneEnvironment().clearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearAkashicLink();
     return Then::Final;
 }
 
 Then ChatLine(ErrorReply& reply)
 {
-    GetSceneEnvironment().addChatSystemMessage(reply.code);
+    AddChatSystemMessage(reply.code);
     return Then::Final;
 }
 
@@ -172,7 +174,7 @@ Then MazeReward(ErrorReply&)
 
 Then ItemUse(ErrorReply& reply)
 {
-    GetSceneEnvironment().addChatSystemMessage(reply.code);
+    AddChatSystemMessage(reply.code);
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }

@@ -13,9 +13,10 @@ namespace
 constexpr int32_t kSystemKind = 6;
 } // namespace
 
-void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*)
+void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind,
+                                   const void*)
 {
-    m_lines.push_back({kind, 0, text});
+    m_lines.push_back({kind, colour, text});
     CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
 }
 
@@ -66,6 +67,17 @@ ChattingDialog_cl* GetChattingDialog()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->GetDialogAs<ChattingDialog_cl>(ChattingDialog_cl::kDialogType) : nullptr;
+}
+
+void AddChatSystemMessage(uint16_t textId)
+{
+    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+void AddChatLine(const std::u16string& text, int32_t channel, int32_t colour)
+{
+    if (ChattingDialog_cl* chat = GetChattingDialog())
+        chat->AddMessage(text, channel, nullptr, colour, channel, nullptr);
 }
 
 bool ChattingDialog_cl::FilterSlang(std::u16string& text)
