@@ -60,7 +60,8 @@ VFmodEvent* GameSoundSystem::PlayEventAt(const char* project, const char* eventN
     event->SetObjectKey(eventName);
     event->SetPosition(position);
     event->Start();
-    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s", eventName);
+    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s at (%.1f, %.1f, %.1f)", eventName,
+                                      position.x, position.y, position.z);
     return event;
 }
 
