@@ -1,5 +1,5 @@
 #include "tests/Network/SenderCases.h"
-#include "tests/Support/InGameChat.h"
+#include "tests/Support/InGameUI.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -16,6 +16,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 
 #include <gmock/gmock.h>
@@ -676,13 +677,15 @@ TEST_F(ItemShopSendersTest, ARoomEnterRequestBlockedByForcePlayLeavesNoTraceAndN
     const int32_t worldId = GameWorldManager::s_currentWorldId;
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     GameWorldManager::s_currentWorldId = 1;
-    const Testing::InGameChat ui;
+    const Testing::InGameUI ui;
     CForceMgr& force = CForceMgr::GetInstance();
     force.SetForce(3, {0x55, 9});
 
     log.Clear();
     EXPECT_FALSE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7)) << "in a force";
-    EXPECT_TRUE(log.Lines().empty());
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("MYROOM_ENTER"), std::string::npos) << "the request leaves no trace: " << line;
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 60292) << "the notice says force play blocks it";
     EXPECT_FALSE(CMyRoomMgr::GetInstance().IsEnterRequestBlocked());
     force.Clear();
     EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7)) << "out of the force";

@@ -17,7 +17,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisionApp.h"
 #include "tests/Support/CharacterTables.h"
-#include "tests/Support/InGameChat.h"
+#include "tests/Support/InGameUI.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
 {
-    Testing::InGameChat chat;
+    Testing::InGameUI chat;
     const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
     CObjectMng objects;
     Testing::MakeLocalPlayer(objects, 5);

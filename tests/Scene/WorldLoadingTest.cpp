@@ -23,7 +23,7 @@
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "tests/Scene/SceneTestFixture.h"
-#include "tests/Support/InGameChat.h"
+#include "tests/Support/InGameUI.h"
 #include "tests/Support/LogCapture.h"
 
 namespace
@@ -188,7 +188,7 @@ TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
 
 TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
 {
-    const Testing::InGameChat chat;
+    const Testing::InGameUI chat;
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
     ASSERT_TRUE(world.ChangeWorld(2));
     resources.Update();
@@ -204,7 +204,7 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
 
 TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
 {
-    const Testing::InGameChat chat;
+    const Testing::InGameUI chat;
     GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
     std::vector<std::string> opened;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
@@ -310,7 +310,7 @@ TEST_F(WorldLoadingTest, GroundMaterialFromTheSurfaceText)
 // leader and a player on its own open the entrance.
 TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpensTheEntrance)
 {
-    Testing::InGameChat chat;
+    Testing::InGameUI chat;
     GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
     bool opened = false;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };

@@ -1,10 +1,11 @@
 #pragma once
-// The program's UI with its in-game panel and chat dialog, so that what a scene or the world manager says in the
-// chat lands in the real dialog. The UI strings are served as their own ids ("55016"), so that a system line
-// names the text it shows.
+// The program's UI with its in-game panel, its chat dialog and its message box, so that what a scene, a sender or
+// the world manager says in the chat or in a pop-up lands in the real dialog. The UI strings are served as their
+// own ids ("55016"), so that a system line names the text it shows, and every pop-up has a row of its own id.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,10 @@
 
 namespace Testing
 {
-class InGameChat
+class InGameUI
 {
 public:
-    InGameChat()
+    InGameUI()
     {
         UIRuntime::Testing::Reset();
         GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string*
@@ -26,17 +27,25 @@ public:
             const std::string digits = std::to_string(id);
             return &m_texts.try_emplace(id, digits.begin(), digits.end()).first->second;
         };
+        GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
+        {
+            UIPopupRow row;
+            row.id = id;
+            row.textId = id;
+            row.titleId = id;
+            return row;
+        };
         m_ui.CreateUI();
         m_ui.Init();
     }
-    ~InGameChat()
+    ~InGameUI()
     {
         m_ui.Deinit();
         UIRuntime::Testing::Reset();
         GetUITextTables() = UITextTables{};
     }
-    InGameChat(const InGameChat&) = delete;
-    InGameChat& operator=(const InGameChat&) = delete;
+    InGameUI(const InGameUI&) = delete;
+    InGameUI& operator=(const InGameUI&) = delete;
 
     // The chat's lines since the last Skip, in order.
     std::vector<ChattingDialog_cl::Line> Lines() const
