@@ -20,8 +20,8 @@
 
 namespace
 {
-constexpr uint32_t kMonsterId = 11;
-constexpr uint32_t kNpcId = 12;
+constexpr uint32_t kHiddenMonsterId = 11;
+constexpr uint32_t kHiddenNpcId = 12;
 
 class GamePlugInListenerHostTest : public Testing::SceneTestFixture
 {
@@ -32,8 +32,8 @@ protected:
         GameSoundSystem::GetInstance().Release();
         tables = std::make_unique<Testing::CharacterTables>(
             Testing::CharacterTableRows{.monsters = {Testing::MonsterRow(1)}, .npcs = {Testing::NpcRow(201)}});
-        monster = objects->CreateMonster(hkvVec3(), kMonsterId, 1, "", "");
-        npc = objects->CreateNpc(hkvVec3(), kNpcId, 201, nullptr);
+        monster = objects->CreateMonster(hkvVec3(), kHiddenMonsterId, 1, "", "");
+        npc = objects->CreateNpc(hkvVec3(), kHiddenNpcId, 201, nullptr);
         scene.GetGamePlugInListener().RegisterCallbacks();
     }
     void TearDown() override
