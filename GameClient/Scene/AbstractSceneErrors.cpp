@@ -79,6 +79,8 @@ void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxC
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback), argument);
 }
 
+// The dialogs exist, but none of them knows yet how to end its wait for a failed request: until the dialog base
+// has that member (the waiting list names it), the reset is the hook's and does nothing.
 void ResetDialog(const char* dialogClass)
 {
     GetSceneEnvironment().resetDialogAfterError(dialogClass);
