@@ -9,7 +9,7 @@ namespace LocalPlayerTexts
 {
 void PostSystemMessage(uint16_t textId)
 {
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+    AddChatSystemMessage(textId);
 }
 
 std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId)

@@ -5,13 +5,16 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 
 namespace
 {
-}
+// The notice that force play blocks the action.
+constexpr uint16_t kActionBlockedPopup = 60292;
+} // namespace
 
 CForceMgr& CForceMgr::GetInstance()
 {
@@ -63,6 +66,21 @@ bool CForceMgr::IsAutoMatchingOpen()
     const auto* window =
         panel ? panel->DialogOfType(ForceAutoMatchingDialog_cl::kDialogType) : nullptr;
     return window && window->IsOpen();
+}
+
+bool CForceMgr::CheckActionBlocked(bool showNotice) const
+{
+    if (!CurrentDistrictAllowsForce() || !GetInGamePanel()) return false;
+    if (m_forceId == 0 && !IsAutoMatchingOpen()) return false;
+    if (MessageBoxDialog_cl* box = showNotice ? GetMessageBox() : nullptr)
+        box->OpenPopup(kActionBlockedPopup, kActionBlockedPopup, nullptr);
+    return true;
+}
+
+bool CForceMgr::IsLeader() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && objects->GetMyPlayer() && m_masterId == objects->GetMyPlayerID();
 }
 
 bool CForceMgr::CanInviteToForce(uint32_t charId) const

@@ -22,11 +22,16 @@ public:
     size_t GetMemberCount() const { return m_members.size(); }
     uint32_t GetMasterID() const { return m_masterId; }
     void SetMasterID(uint32_t masterId) { m_masterId = masterId; }
+    // Whether the local player leads the force: the master is the local player's object.
+    bool IsLeader() const;
 
     // Whether the district the player is in allows forces (its district row does not disable them).
     static bool CurrentDistrictAllowsForce();
     // Whether the force auto-matching window is open.
     static bool IsAutoMatchingOpen();
+    // Whether force play blocks an action now: in a district that allows forces and with the in-game panel, while
+    // the local player is in a force or the auto-matching window is open; when asked, the notice pop-up says so.
+    bool CheckActionBlocked(bool showNotice) const;
     // Whether the local player may invite the character into a force now: not in a party, in a district that
     // allows forces, master of its force if it has one, the character not yet a member, no auto-matching.
     bool CanInviteToForce(uint32_t charId) const;

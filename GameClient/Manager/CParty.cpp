@@ -71,6 +71,12 @@ void CParty::RefreshNamePlate(uint32_t memberId)
     if (CPlayer* player = objects ? objects->GetPlayer(memberId) : nullptr) player->UpdateNameTag();
 }
 
+std::u16string CParty::GetPartyMemberName(uint32_t memberId) const
+{
+    const SPartyInfo* member = FindPartyMember(memberId);
+    return member ? member->name : std::u16string();
+}
+
 int32_t CParty::IsPartyLeader() const
 {
     return m_leaderId != kNoLeader && m_leaderId == LocalPlayerId() ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "GameClient/Manager/SPartyInfo.h"
@@ -25,6 +26,8 @@ public:
     // The entry at that position (0 joined first), null past the end.
     const SPartyInfo* GetMember(size_t index) const;
     const SPartyInfo* FindPartyMember(uint32_t memberId) const;
+    // The member's name; empty when the character is not a member.
+    std::u16string GetPartyMemberName(uint32_t memberId) const;
     // Appends an entry as the party messages add a member; an id already listed replaces its entry.
     void AddMember(const SPartyInfo& member);
     // Removes the member and refreshes the frame; the local player's own id ends the whole party. The member's

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
@@ -14,6 +15,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -78,6 +80,8 @@ void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxC
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback), argument);
 }
 
+// The dialogs exist, but none of them knows yet how to end its wait for a failed request: until the dialog base
+// has that member (the waiting list names it), the reset is the hook's and does nothing.
 void ResetDialog(const char* dialogClass)
 {
     GetSceneEnvironment().resetDialogAfterError(dialogClass);
@@ -109,7 +113,7 @@ Then PartyMemberRefused(ErrorReply& reply)
     const int32_t characterId = reply.packet.ReadInt();
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (characterId != (objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : -1))
-        reply.memberName = GetSceneEnvironment().partyMemberName(characterId);
+        reply.memberName = CParty::GetInstance().GetPartyMemberName(static_cast<uint32_t>(characterId));
     reply.partyMemberRefused = true;
     return Then::NextRow;
 }
@@ -155,13 +159,13 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    GetSceneEnvironment().clearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearAkashicLink();
     return Then::Final;
 }
 
 Then ChatLine(ErrorReply& reply)
 {
-    GetSceneEnvironment().addChatSystemMessage(reply.code);
+    AddChatSystemMessage(reply.code);
     return Then::Final;
 }
 
@@ -173,7 +177,7 @@ Then MazeReward(ErrorReply&)
 
 Then ItemUse(ErrorReply& reply)
 {
-    GetSceneEnvironment().addChatSystemMessage(reply.code);
+    AddChatSystemMessage(reply.code);
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }

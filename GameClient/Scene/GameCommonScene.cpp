@@ -10,6 +10,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Scene/GamePlugInListenerHost.h"
 #include "GameClient/Scene/ScenePickingHost.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
@@ -32,6 +33,7 @@ GameCommonScene::GameCommonScene(const char* name, int32_t key) : AbstractScene(
 {
     m_pickingListener.SetEnabled(false);
     m_pickingListener.SetHost(&ScenePickingHost::GetInstance());
+    m_gamePlugInListener.SetHost(&GamePlugInListenerHost::GetInstance());
 }
 
 GameCommonScene::~GameCommonScene() = default;

@@ -12,6 +12,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
@@ -32,6 +33,8 @@ int32_t LoadingScene::s_worldReady = 1;
 
 namespace
 {
+constexpr const char* kLoadingMusic = "BGM/BGM_Loading/Loading";
+
 LoadingPanel_cl* FindLoadingPanel()
 {
     return FindPanel<LoadingPanel_cl>();
@@ -82,7 +85,8 @@ int32_t LoadingScene::ActivateScene()
     s_worldReady = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
     SetCurrentPanelByName(LoadingPanel_cl::kClassName);
-    GetSceneEnvironment().changeBGM("BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading");
+    GameSoundSystem::GetInstance().ChangeBGM(kLoadingMusic, GameSoundSystem::kCategoryVolume, kLoadingMusic,
+                                             GameSoundSystem::kBGMCreationFlag);
     log->ShowLog(0, "Loading Scene ActivateScene >> end");
     return 0;
 }
@@ -100,7 +104,7 @@ int32_t LoadingScene::DeactivateScene()
     s_worldReady = 1;
     CGeneral::GetInstance()->m_iUserLock = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->UnblockInput();
-    GetSceneEnvironment().stopBGM("Loading");
+    GameSoundSystem::GetInstance().StopBGM("Loading");
     log->ShowLog(0, "Loading Scene DeactivateScene >> end");
     return 0;
 }
@@ -194,8 +198,9 @@ void LoadingScene::EndLoading()
         socket.send_eSUB_CMD_COMPLETE_MAZE_REQ();
     else if (kind == GameWorldManager::kDistrict)
         socket.SendWorldLoadingComplete();
-    if (LocalPlayerView::Exists() && CPacketParser::GetInstance().GetInMaze() == 0)
-        GetSceneEnvironment().turnLocalPlayer(GameWorldManager::GetInstance().GetStartYaw());
+    CPlayer* player = LocalPlayerView::Player();
+    if (player && CPacketParser::GetInstance().GetInMaze() == 0)
+        player->SetYaw(GameWorldManager::GetInstance().GetStartYaw());
     SceneManager::GetInstance().ChangeScene("PlayScene");
     m_finished = true;
     SetArgument(0);

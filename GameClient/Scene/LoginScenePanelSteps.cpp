@@ -6,6 +6,7 @@
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CXQAuthManager.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -214,7 +215,8 @@ void LoginScene::PlayLobbyMusic()
     const std::string name = WideToStdString(district->musicName.c_str());
     if (name == m_lobbyMusic) return;
     m_lobbyMusic = name;
-    GetSceneEnvironment().changeBGM(name.c_str(), name.c_str());
+    GameSoundSystem::GetInstance().ChangeBGM(name.c_str(), GameSoundSystem::kCategoryVolume, name.c_str(),
+                                             GameSoundSystem::kBGMCreationFlag);
 }
 
 void LoginScene::ShiftPanel()

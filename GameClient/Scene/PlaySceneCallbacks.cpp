@@ -6,6 +6,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -14,6 +15,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -98,7 +100,7 @@ void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction
     environment.endLocalPlayerAction();
     player.SetPosition(target);
     player.SetLocationPos(target);
-    environment.turnLocalPlayer(direction);
+    player.SetYaw(direction);
     player.ResetCameraBehind(direction);
     player.StopMoving();
     player.ChangeMotion(1, 1, 1);
@@ -255,8 +257,7 @@ PlayScene::StepCallback PlayScene::MakeChannelNoticeJob(int32_t channel)
         InGamePanel_cl* panel = ::GetInGamePanel();
         if (!panel || panel != GetInGamePanel()) return;
         const std::u16string line = FormatUIStringNumber(kChannelNoticeText, channel);
-        GetSceneEnvironment().addChatLine(line, kChannelNoticeChatChannel,
-                               kChannelNoticeColour);
+        AddChatLine(line, kChannelNoticeChatChannel, kChannelNoticeColour);
         panel->SetNotics(u"", {line});
     };
 }
@@ -294,16 +295,14 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
 {
     return [eventSpawn, requestId](int32_t button)
     {
-        const SceneEnvironment& environment = GetSceneEnvironment();
         if (eventSpawn && !HasLocalPlayer()) button = kDecline;
         if (button == kConfirm)
         {
             const CMyPlayer* player = CObjectMng::FindMyPlayer();
             const bool armed = player && player->IsEquip(CMyPlayer::kWeaponSlot);
             if (armed && !eventSpawn) CloseDialogIfOpen(kGachaResultDialog);
-            const bool leader = environment.isPartyLeader();
-            if (!armed && (eventSpawn || !leader))
-                environment.addChatSystemMessage(kNeedsWeaponText);
+            const bool leader = CParty::GetInstance().IsPartyLeader() != 0;
+            if (!armed && (eventSpawn || !leader)) AddChatSystemMessage(kNeedsWeaponText);
             SendEntryAnswer(eventSpawn, requestId, armed ? 1 : 0);
         }
         else if (button == kDecline)

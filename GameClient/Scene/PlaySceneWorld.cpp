@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -18,6 +19,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -31,6 +33,15 @@ constexpr int32_t kNoChannelListLast = 29999;
 constexpr int32_t kLoadingSceneWorldState = 2;
 constexpr int32_t kSpawnChanceScale = 10000;
 constexpr int32_t kAmbientMonsterKind = 9;
+// The message alarm type of a notice that carries its own text.
+constexpr int32_t kReadyTextAlarmType = 5;
+
+// The kind of the monster's table row; -1 without a row.
+int32_t MonsterKindOf(uint32_t monsterId)
+{
+    const tb_Monster* row = GameTableManager::GetInstance()->FindMonster(monsterId);
+    return row ? MonsterFieldsOf(*row).kind : -1;
+}
 
 bool ListsMaze(const PlayScene::STMazeClearInfo& info, int32_t mazeId)
 {
@@ -88,7 +99,6 @@ void PlayScene::SpawnDistrictMonsters()
     if (!objects || objects->GetMonsterCount() > 0) return;
     if (GameWorldManager::s_currentWorldKind != GameWorldManager::kDistrict) return;
     m_pendingSpawns.clear();
-    const SceneEnvironment& environment = GetSceneEnvironment();
     for (VMonsterSpawnBox* box : VGamePlugInSceneManager::GetInstance().GetSortedMonsterSpawnBoxes())
     {
         if (!box) continue;
@@ -99,7 +109,7 @@ void PlayScene::SpawnDistrictMonsters()
         {
             const VMonsterSpawnBox::Slot& slot = box->GetSlot(i);
             if (slot.monsterId == 0 || slot.boxType != 0) continue;
-            if (environment.monsterKind(slot.monsterId) != kAmbientMonsterKind) continue;
+            if (MonsterKindOf(slot.monsterId) != kAmbientMonsterKind) continue;
             sum += slot.chance;
             if (sum > roll) chosen = &slot;
         }
@@ -151,7 +161,7 @@ void PlayScene::AnnounceMazeClearInfos()
                 GetSceneEnvironment().addMazeClearAlarm(mazeId);
         }
         else
-            GetSceneEnvironment().addTextAlarm(info->text);
+            CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kReadyTextAlarmType, info->text);
         info->announced = true;
     }
 }

@@ -48,6 +48,7 @@ public:
     CKeyboardBuffer& operator=(const CKeyboardBuffer&) = delete;
 
     void SetHost(IKeyboardBufferHost* host) { m_pHost = host; }
+    IKeyboardBufferHost* GetHost() const { return m_pHost; }
 
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 

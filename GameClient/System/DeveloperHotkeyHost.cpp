@@ -8,6 +8,7 @@
 #include "GameClient/System/ItemTableCheck.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -81,7 +82,7 @@ bool DeveloperHotkeyHost::ToggleShowTableIds()
 
 void DeveloperHotkeyHost::AddChatLine(const std::u16string& text)
 {
-    GetSceneEnvironment().addChatLine(text, kDeveloperChatChannel, kDeveloperChatColour);
+    ::AddChatLine(text, kDeveloperChatChannel, kDeveloperChatColour);
 }
 
 std::string DeveloperHotkeyHost::GetClipboardText() const

@@ -60,7 +60,8 @@ VFmodEvent* GameSoundSystem::PlayEventAt(const char* project, const char* eventN
     event->SetObjectKey(eventName);
     event->SetPosition(position);
     event->Start();
-    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s", eventName);
+    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s at (%.1f, %.1f, %.1f)", eventName,
+                                      position.x, position.y, position.z);
     return event;
 }
 
@@ -82,9 +83,25 @@ VFmodEvent* GameSoundSystem::FindEventByKey(const char* name) const
 void GameSoundSystem::ChangeBGM(const char* eventName, float volume, const char*, int32_t)
 {
     if (!eventName) return;
-    VFmodManager& sounds = VFmodManager::GlobalManager();
-    if (VFmodEvent* playing = m_bgmName.empty() ? nullptr : sounds.FindEventByKey(m_bgmName.c_str())) playing->Stop();
+    StopPlayingBGM();
     m_bgmName = eventName;
     m_bgmVolume = volume;
-    if (!m_bgmMuted) PlayEvent2D(kProject, eventName, volume);
+    if (m_bgmMuted) return;
+    if (PlayEvent2D(kProject, eventName, volume))
+        CDebugLog::GetInstance()->ShowLog(1, "FMOD BGM : %s Sound Event is Playing.", eventName);
+    else
+        CDebugLog::GetInstance()->ShowLog(1, "FMOD Warning : %s Sound Event is not Group.", eventName);
+}
+
+void GameSoundSystem::StopBGM(const char* eventName)
+{
+    if (!eventName || m_bgmName == eventName) StopPlayingBGM();
+}
+
+void GameSoundSystem::StopPlayingBGM()
+{
+    VFmodEvent* playing = m_bgmName.empty() ? nullptr : FindEventByKey(m_bgmName.c_str());
+    if (!playing || !playing->IsPlaying()) return;
+    CDebugLog::GetInstance()->ShowLog(1, "FMOD BGM : %s Sound Event is stop.", m_bgmName.c_str());
+    playing->Stop();
 }

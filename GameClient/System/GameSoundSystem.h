@@ -28,9 +28,14 @@ public:
     // The background music stays silent while muted (the cut-scenes mute it around their own sound).
     void SetMuteBGM(bool mute) { m_bgmMuted = mute; }
     bool IsBGMMuted() const { return m_bgmMuted; }
+    // What the music callers pass: the category's own volume, and the flag that goes with the name repeated.
+    static constexpr float kCategoryVolume = -1.0f;
+    static constexpr int32_t kBGMCreationFlag = 1;
     // The background music becomes the event of the project "Sounds/QM_Project" at the volume (0 to 1), the one
-    // before it stopped; while muted it is only remembered. The second name and the flag are the plug-in's.
+    // before it stopped; while muted it is only remembered. Callers pass the event name again and the flag.
     void ChangeBGM(const char* eventName, float volume, const char* sameEvent, int32_t);
+    // The background music stops when its event has that name; null: whatever it is.
+    void StopBGM(const char* eventName);
     const std::string& GetBGMName() const { return m_bgmName; }
 
     // A 2D event of the project, heard where the listener is, started at once; its object key is the event name.
@@ -46,6 +51,8 @@ public:
     VFmodEvent* FindEventByKey(const char* name) const;
 
 private:
+    void StopPlayingBGM();
+
     bool m_bgmMuted = false;
     std::string m_bgmName;
     float m_bgmVolume = 1.0f;

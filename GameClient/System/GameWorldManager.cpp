@@ -10,6 +10,7 @@
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/DataDirectoryRegistrar.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -379,7 +380,7 @@ void GameWorldManager::PlayWorldBGM()
     if (!music) return;
     if (music->size() <= 1)
     {
-        GetSceneEnvironment().stopBGM(nullptr);
+        GameSoundSystem::GetInstance().StopBGM(nullptr);
         return;
     }
     const std::string name = NarrowPath(*music);
@@ -391,7 +392,8 @@ void GameWorldManager::PlayWorldBGM()
     }
     else
     {
-        GetSceneEnvironment().changeBGM(name.c_str(), name.c_str());
+        GameSoundSystem::GetInstance().ChangeBGM(name.c_str(), GameSoundSystem::kCategoryVolume, name.c_str(),
+                                                 GameSoundSystem::kBGMCreationFlag);
         m_musicMode = 0;
     }
     m_battleIntensity[0] = 0.0f;

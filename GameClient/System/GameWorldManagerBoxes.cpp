@@ -5,14 +5,19 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -40,6 +45,12 @@ void ReportTutorialStage(int32_t kind, int32_t boxId)
 bool IsRaidPortalType(int32_t type)
 {
     return type >= 3 && type <= 6;
+}
+
+// The in-game panel's maze entrance (HUD widget 12), or null.
+MazeEnterUI_cl* FindMazeEntrance()
+{
+    return FindDialog<MazeEnterUI_cl>();
 }
 } // namespace
 
@@ -197,10 +208,10 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     m_currentPortalBoxId = box.GetID();
     if (box.GetJumpType() == 1)
     {
-        const bool open = GetSceneEnvironment().isMazeEntranceOpen();
+        MazeEnterUI_cl* entrance = FindMazeEntrance();
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
         const bool entering = player && player->m_mazeEntranceFlag != 0;
-        if (open && !entering) GetSceneEnvironment().closeMazeEntrance();
+        if (entrance && entrance->IsOpen() && !entering) entrance->SetOpenUI(false);
     }
     else if (box.GetJumpType() == 2)
     {
@@ -213,7 +224,7 @@ bool GameWorldManager::PassesWeaponStep() const
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return false;
     if (player->IsEquip(CMyPlayer::kWeaponSlot)) return true;
-    GetSceneEnvironment().addChatSystemMessage(kNoWeaponMessage);
+    AddChatSystemMessage(kNoWeaponMessage);
     return false;
 }
 
@@ -222,7 +233,7 @@ void GameWorldManager::HoldPortalBox(const VEventBox& box)
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
     player->m_portalBoxId = box.GetID();
-    GetSceneEnvironment().snapLocalPlayerToGround();
+    player->SnapToGround();
 }
 
 void GameWorldManager::OnEnterPortalBox(VEventBox* box)
@@ -273,8 +284,8 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
 void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
 {
     if (!PassesWeaponStep()) return;
-    const bool inParty = GetSceneEnvironment().isParty();
-    const bool inForce = GetSceneEnvironment().isForceActive();
+    const bool inParty = CParty::GetInstance().IsParty();
+    const bool inForce = CForceMgr::GetInstance().GetMemberCount() != 0;
     if (box.GetJumpType() == 1 && (inParty || inForce))
     {
         const std::optional<uint16_t> memberMaze = GetSceneEnvironment().memberMazeId();
@@ -293,10 +304,10 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
             }
             return;
         }
-        const bool leads = (GetSceneEnvironment().isPartyLeader()) || (GetSceneEnvironment().isForceLeader());
+        const bool leads = CParty::GetInstance().IsPartyLeader() != 0 || CForceMgr::GetInstance().IsLeader();
         if (!leads)
         {
-            GetSceneEnvironment().addChatSystemMessage(kNotLeaderMessage);
+            AddChatSystemMessage(kNotLeaderMessage);
             return;
         }
     }

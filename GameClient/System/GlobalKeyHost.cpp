@@ -14,6 +14,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -114,6 +115,11 @@ void GlobalKeyHost::OpenPopup(int32_t popupId, ButtonCallback onButton)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(static_cast<uint16_t>(popupId), popupId, AnswerWith(std::move(onButton)));
+}
+
+void GlobalKeyHost::AddChatSystemMessage(uint32_t textId)
+{
+    ::AddChatSystemMessage(static_cast<uint16_t>(textId));
 }
 
 void GlobalKeyHost::ReservePopup(int32_t popupId)

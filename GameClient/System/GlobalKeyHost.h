@@ -34,7 +34,7 @@ public:
     bool IsChatShownAndIdle() const override { return false; }
     void DisableChatWritingMode() override {}
     void SendMacroChat(int32_t) override {}
-    void AddChatSystemMessage(uint32_t) override {}
+    void AddChatSystemMessage(uint32_t textId) override;
 
     bool HasPlayer() const override;
     bool PlayerInputProcess(int32_t keyCode, int32_t state) override;

@@ -10,8 +10,10 @@
 namespace
 {
 constexpr WaitingHook kWaitingHooks[] = {
-#define QM_WAITING_HOOK(owner, hook, waitsFor) {#owner, #hook, waitsFor},
+#define QM_WAITING_HOOK(owner, hook, holder, member, waitsFor) {#owner, #hook, #holder, #member, waitsFor},
+#define QM_WAITING_HOOK_FOR_CLASS(owner, hook, holder, waitsFor) {#owner, #hook, #holder, nullptr, waitsFor},
 #include "GameClient/System/WaitingHooks.inc"
+#undef QM_WAITING_HOOK_FOR_CLASS
 #undef QM_WAITING_HOOK
 };
 } // namespace

@@ -12,6 +12,8 @@ struct WaitingHook
 {
     const char* owner;
     const char* hook;
+    const char* holder;   // the class that will answer
+    const char* member;   // its member that will answer; null while the class itself does not exist
     const char* waitsFor; // the subsystem, in words
 };
 

@@ -58,7 +58,12 @@ void VGamePlugInListener_cl::UnregisterCallbacks()
 
 void VGamePlugInListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (!data || !m_pHost) return;
+    if (!data) return;
+    if (!m_pHost)
+    {
+        LogNoHostOnce();
+        return;
+    }
     for (const PlugInCallbackRow& row : kCallbackRows)
     {
         if (data->m_pSender == &VGamePlugInCallbackManager::GetInstance().GetCallback(row.callback))
@@ -67,6 +72,13 @@ void VGamePlugInListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
             return;
         }
     }
+}
+
+void VGamePlugInListener_cl::LogNoHostOnce()
+{
+    if (m_bNoHostLogged) return;
+    m_bNoHostLogged = true;
+    CDebugLog::GetInstance()->ShowLog(1, "VGamePlugInListener_cl::host is not bound");
 }
 
 void VGamePlugInListener_cl::OnPlaySound(IVisCallbackDataObject_cl* data)

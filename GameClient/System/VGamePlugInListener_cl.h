@@ -17,6 +17,7 @@ public:
     VGamePlugInListener_cl& operator=(const VGamePlugInListener_cl&) = delete;
 
     void SetHost(IGamePlugInListenerHost* host) { m_pHost = host; }
+    IGamePlugInListenerHost* GetHost() const { return m_pHost; }
     void RegisterCallbacks();
     void UnregisterCallbacks();
     bool IsRegistered() const { return m_bRegistered; }
@@ -35,7 +36,10 @@ public:
 
 private:
     void SetGameVisible(bool visible);
+    // Without a host every request is dropped; the log says so once, as an unbound hook does.
+    void LogNoHostOnce();
 
     bool m_bRegistered = false;
+    bool m_bNoHostLogged = false;
     IGamePlugInListenerHost* m_pHost = nullptr;
 };

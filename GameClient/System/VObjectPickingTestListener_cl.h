@@ -19,6 +19,7 @@ public:
     VObjectPickingTestListener_cl& operator=(const VObjectPickingTestListener_cl&) = delete;
 
     void SetHost(IPickingHost* host) { m_pHost = host; }
+    IPickingHost* GetHost() const { return m_pHost; }
     // The scene turns picking on when it becomes active and off when it is left.
     void SetEnabled(bool enabled) { m_bEnabled = enabled; }
     bool IsEnabled() const { return m_bEnabled; }

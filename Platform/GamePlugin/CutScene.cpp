@@ -176,4 +176,13 @@ void CutScene::Raise(const Event& event)
     }
     else if (event.kind == "videoend")
         Callback(GamePlugInCallback::kVideoEnd).TriggerCallbacks();
+    else if (event.kind == "sound")
+    {
+        VGamePlugInSoundDataObject data(&Callback(GamePlugInCallback::kPlaySound));
+        data.m_szProject = WordOrNull(w, 0);
+        data.m_szEvent = WordOrNull(w, 1);
+        data.m_vPosition = hkvVec3(Number(w, 2), Number(w, 3), Number(w, 4));
+        data.m_bVoice = Byte(w, 5);
+        data.m_pSender->TriggerCallbacks(&data);
+    }
 }

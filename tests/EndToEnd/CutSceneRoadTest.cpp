@@ -80,6 +80,12 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     EXPECT_GT(console.Find("my player visible true"), unlocked);
     EXPECT_EQ(console.Count("SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock"), 1u);
     EXPECT_GT(final, end);
+    // The narrator's voice is a plug-in request: it reaches the sound system at its place in the field.
+    const size_t voice =
+        console.Find("GameSoundSystem::PlayEventAt>> Voice/CinemaField_Narrator at (120.0, 80.0, 0.0)");
+    ASSERT_NE(voice, std::string::npos);
+    EXPECT_GT(voice, start);
+    EXPECT_LT(voice, end);
     // The script's prints go to the standard output, the log to the standard error: only their presence counts.
     EXPECT_NE(closed, std::string::npos) << "the scene script hears of the cut-scene";
     EXPECT_EQ(console.Count("cutscene start"), 1u) << "the box plays its cut-scene once";

@@ -2,6 +2,7 @@
 // test-client mode goes from the intro to the test world with the test character; online, against the
 // protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
 // quits from it.
+#include "GameClient/System/ProgramHooks.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -19,6 +20,31 @@
 
 namespace
 {
+using Names = std::vector<std::string>;
+
+// The music the road starts, in order ("FMOD BGM : <name> Sound Event is Playing.").
+Names MusicStarted(const Testing::ProgramResult& result)
+{
+    const std::string text = Console(result);
+    const std::regex playing("FMOD BGM : (\\S+) Sound Event is Playing\\.");
+    Names names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), playing); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1].str());
+    return names;
+}
+
+// The hooks the road says are unbound although they do not wait for a subsystem ("<owner>::<hook> is not bound"):
+// a hook whose subsystem exists is called directly, so it never says so.
+Names UnboundHooksThatDoNotWait(const Testing::ProgramResult& result)
+{
+    const std::string text = Console(result);
+    const std::regex unbound("(\\w+)::(\\w+) is not bound");
+    Names names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), unbound); it != std::sregex_iterator(); ++it)
+        if (!FindWaitingHook((*it)[1].str(), (*it)[2].str())) names.push_back((*it)[0].str());
+    return names;
+}
+
 void ExpectLines(const Testing::ProgramResult& result, std::initializer_list<const char*> lines)
 {
     for (const char* line : lines)
@@ -49,6 +75,10 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
     EXPECT_FALSE(Contains(result, "No local player"));
     EXPECT_FALSE(Contains(result, "No in-game panel"));
+    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Loading/Loading", "BGM/BGM_Field/TestField"}))
+        << "the loading music, then the test world's";
+    EXPECT_TRUE(Contains(result, "FMOD BGM : BGM/BGM_Loading/Loading Sound Event is stop."));
+    EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
 }
 
 TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOffersThePaidRevivalAndThePlayerRevives)
@@ -127,6 +157,9 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
 
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
+    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Lobby/Lobby", "BGM/BGM_Loading/Loading", "BGM/BGM_Field/Test1"}))
+        << "the lobby's music, the loading music, then the district's";
+    EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
     EXPECT_EQ(peer.ReceivedOf(4, 25).size(), 1u) << "leaving the world";
 

@@ -1,15 +1,22 @@
 #include "tests/Network/SenderCases.h"
+#include "tests/Support/InGameUI.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/TableFiles.h"
+#include "tests/Support/TempDir.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
-#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 
 #include <gmock/gmock.h>
@@ -480,7 +487,6 @@ protected:
     }
     void TearDown() override
     {
-        GetSceneEnvironment().isActionBlockedByForce = nullptr;
         CMyRoomMgr::GetInstance().Reset();
         SenderTableTest::TearDown();
     }
@@ -658,22 +664,37 @@ TEST_F(ItemShopSendersTest, ARoomEnterRequestWaitsAMinuteForItsAnswer)
     EXPECT_EQ(peer.Received().size(), 3u);
 }
 
+// Force play applies in district 1, whose row allows forces, while the in-game panel is up.
 TEST_F(ItemShopSendersTest, ARoomEnterRequestBlockedByForcePlayLeavesNoTraceAndNoWait)
 {
-    bool askedWithNotice = false;
-    GetSceneEnvironment().isActionBlockedByForce = [&](bool showNotice)
-    {
-        askedWithNotice = showNotice;
-        return true;
-    };
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    std::vector<tb_district> districts(1);
+    districts[0].id = 1;
+    Testing::WriteTable(root, "tb_district", districts);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    GameWorldManager::s_currentWorldId = 1;
+    const Testing::InGameUI ui;
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.SetForce(3, {0x55, 9});
+
     log.Clear();
-    EXPECT_FALSE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
-    EXPECT_TRUE(askedWithNotice);
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7)) << "in a force";
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("MYROOM_ENTER"), std::string::npos) << "the request leaves no trace: " << line;
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 60292) << "the notice says force play blocks it";
     EXPECT_FALSE(CMyRoomMgr::GetInstance().IsEnterRequestBlocked());
-    GetSceneEnvironment().isActionBlockedByForce = [](bool) { return false; };
-    EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7));
+    force.Clear();
+    EXPECT_TRUE(socket->send_eSUB_CMD_MYROOM_ENTER_REQ(0x66, 7)) << "out of the force";
     ASSERT_TRUE(peer.WaitFor(38, 17));
+
+    GameWorldManager::s_currentWorldKind = worldKind;
+    GameWorldManager::s_currentWorldId = worldId;
+    Testing::WriteEmptyTables(root);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
 }
 
 TEST_F(ItemShopSendersTest, ACompanionEquipWaitingForItsReplyIsNotSentAgain)

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
-#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
@@ -14,8 +14,11 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/UITestFixture.h"
@@ -47,21 +50,22 @@ protected:
     {
         UITestFixture::SetUp();
         GeneralTesting::UseInstance(&general);
-        uiStrings = {{kTitle, u"Title"}, {kBody, u"Body {0}"}};
+        uiStrings = {{kTitle, u"Title"}, {kBody, u"Body {0}"}, {3001, u"Not now"}};
         for (const uint16_t id : {20030, 20031, 55035, 55044, 55057, 55106, 3001, 3002})
             popups[id] = Row(id);
         GetSceneEnvironment() = SceneEnvironment{};
         SceneEnvironment& environment = GetSceneEnvironment();
         Testing::MakeLocalPlayer(objects, 7);
         WriteItemTables();
-        environment.partyMemberName = [](int32_t id) { return id == 9 ? std::u16string(u"Ria") : std::u16string(); };
-        environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
+        // Character 9 is Ria, a member of the local player's party.
+        CParty::GetInstance().AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria"});
         environment.removePartySearchAwaiter = [this] { ++awaitersRemoved; };
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
         SetCurrentPanel(panel);
     }
     void TearDown() override
     {
+        CParty::GetInstance().DeleteParty();
         GetSceneEnvironment() = SceneEnvironment{};
         GeneralTesting::UseInstance(nullptr);
         UITestFixture::TearDown();
@@ -83,6 +87,14 @@ protected:
         hub.SetCurrentPacket(nullptr);
     }
     int32_t CurrentBox() const { return GetMessageBox()->GetCurrentBoxId(); }
+    // The texts of the in-game panel's chat dialog.
+    static std::vector<std::u16string> ChatTexts()
+    {
+        std::vector<std::u16string> texts;
+        for (const ChattingDialog_cl::Line& line : FindDialog<ChattingDialog_cl>()->GetLines())
+            texts.push_back(line.text);
+        return texts;
+    }
     // Item 500 is named "Key" by its script row.
     void WriteItemTables()
     {
@@ -104,7 +116,6 @@ protected:
     LoginScene first;
     LoginScene second;
     Testing::ScriptedPanel_cl* panel = nullptr;
-    std::vector<uint16_t> chatLines;
     int32_t awaitersRemoved = 0;
 };
 
@@ -141,7 +152,7 @@ TEST_F(ErrorReplyTest, RepliesOpenThePopUpsTheyName)
 TEST_F(ErrorReplyTest, ChatRepliesAddASystemLineAndThePopUp)
 {
     Deliver(ErrorReplyMessage(7, 3, 3001));
-    EXPECT_EQ(chatLines, std::vector<uint16_t>{3001});
+    EXPECT_EQ(ChatTexts(), std::vector<std::u16string>{u"Not now"});
     EXPECT_EQ(CurrentBox(), 3001);
 }
 
@@ -180,7 +191,7 @@ TEST_F(ErrorReplyTest, PartySearchGoneRemovesTheAwaiterWhateverTheCommand)
 TEST_F(ErrorReplyTest, OnlyTheFirstObserverHandlesAReply)
 {
     Deliver(ErrorReplyMessage(7, 3, 3001));
-    EXPECT_EQ(chatLines.size(), 1u);
+    EXPECT_EQ(ChatTexts().size(), 1u);
 }
 
 TEST_F(ErrorReplyTest, AMessageWithoutTheErrorBitIsIgnored)
@@ -190,7 +201,7 @@ TEST_F(ErrorReplyTest, AMessageWithoutTheErrorBitIsIgnored)
     message.packet->InitFromReceived(nullptr, message.bytes.data(), message.bytes.size());
     message.packet->SetPosition(2);
     Deliver(message);
-    EXPECT_TRUE(chatLines.empty());
+    EXPECT_TRUE(ChatTexts().empty());
     EXPECT_EQ(CurrentBox(), 0);
 }
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
         general.m_byShowTableID = 0;
         player->m_revisionDisplay = 0;
         player->m_memoryDisplay = 0;
-        chat.clear();
+        SkipChat();
         player->m_permissionLevel = c.permission;
         if (c.inGamePanel) ShowInGamePanel();
         scene.ActivateScene();
@@ -218,7 +218,7 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
         scene.DoUpdateScene(0.016f);
         VInputManagerPC::Update();
         const HotkeyEffects effects{general.m_byShowTableID, player->m_revisionDisplay, player->m_memoryDisplay,
-                                    DeveloperHotkeyHost::IsMemoryDisplayOn(), chat};
+                                    DeveloperHotkeyHost::IsMemoryDisplayOn(), ChatLines()};
         EXPECT_EQ(effects, c.effects);
         if (DeveloperHotkeyHost::IsMemoryDisplayOn()) DeveloperHotkeyHost().ToggleMemoryDisplay();
         scene.DeactivateScene();

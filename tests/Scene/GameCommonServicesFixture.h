@@ -14,6 +14,8 @@
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
@@ -63,10 +65,6 @@ protected:
         SceneTestFixture::SetUp();
         player = &LocalPlayer();
         root.Write(GameScriptManager::kMainScriptPath, kMainScript);
-        SceneEnvironment& environment = GetSceneEnvironment();
-        environment.addChatLine = [this](const std::u16string& text, int32_t channel, int32_t colour) {
-            chat.push_back({std::string(text.begin(), text.end()), channel, colour});
-        };
         Vision::Testing::ResetInput();
         VInputManagerPC::Update();
         OS::Testing::TakeShownMessages();
@@ -97,9 +95,28 @@ protected:
         SetCurrentPanel(panel.GetPtr());
     }
 
+    // The lines of the in-game panel's chat dialog since the last SkipChat.
+    std::vector<ChatLine> ChatLines() const
+    {
+        std::vector<ChatLine> lines;
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        if (!chat) return lines;
+        for (size_t i = m_chatSkipped; i < chat->GetLines().size(); ++i)
+        {
+            const ChattingDialog_cl::Line& line = chat->GetLines()[i];
+            lines.push_back({std::string(line.text.begin(), line.text.end()), line.kind, line.style});
+        }
+        return lines;
+    }
+    void SkipChat()
+    {
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        m_chatSkipped = chat ? chat->GetLines().size() : 0;
+    }
+
     CMyPlayer* player = nullptr;
     VSmartPtr<InGamePanel_cl> panel;
     ServiceScene scene;
-    std::vector<ChatLine> chat;
+    size_t m_chatSkipped = 0;
 };
 } // namespace Testing

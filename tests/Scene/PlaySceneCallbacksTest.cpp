@@ -6,9 +6,8 @@
 #include <thread>
 
 #include "GameClient/GameObject/CMyPlayer.h"
-#include "tests/Support/CharacterTables.h"
-#include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -17,10 +16,13 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisionApp.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/InGameUI.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
-#include "tests/Support/TempDir.h"
 #include "tests/Support/SocketPump.h"
+#include "tests/Support/TempDir.h"
 
 namespace
 {
@@ -90,26 +92,26 @@ protected:
 
 TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
 {
-    std::vector<uint16_t> chat;
-    GetSceneEnvironment() = SceneEnvironment{};
-    GetSceneEnvironment().addChatSystemMessage = [&chat](uint16_t id) { chat.push_back(id); };
+    Testing::InGameUI chat;
     const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
     CObjectMng objects;
     Testing::MakeLocalPlayer(objects, 5);
-    bool leader = false;
-    GetSceneEnvironment().isPartyLeader = [&leader] { return leader; };
+    CParty& party = CParty::GetInstance();
     const struct
     {
         bool armed;
         bool leader;
         uint8_t answer;
-        size_t chatLines;
-    } cases[] = {{true, false, 1, 0}, {false, false, 0, 1}, {false, true, 0, 0}};
+        std::vector<std::u16string> chat;
+    } cases[] = {{true, false, 1, {}}, {false, false, 0, {u"55016"}}, {false, true, 0, {}}};
     for (const auto& c : cases)
     {
         objects.GetMyPlayer()->EquipChange(CMyPlayer::kWeaponSlot, c.armed ? 1001 : 0);
-        leader = c.leader;
-        chat.clear();
+        party.DeleteParty();
+        party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 5});
+        party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 6});
+        party.ChangePartyLeader(c.leader ? 5 : 6);
+        chat.Skip();
         bool result = false;
         const auto sent = Answer(PlayScene::MakeEntryAnswer(false, 77), 0, result);
         ASSERT_TRUE(sent.has_value());
@@ -117,13 +119,9 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
         Testing::PeerReader fields = sent->Reader();
         EXPECT_EQ(fields.U32(), 77u);
         EXPECT_EQ(fields.U8(), c.answer) << "armed " << c.armed;
-        EXPECT_EQ(chat.size(), c.chatLines) << "leader " << c.leader;
-        if (!chat.empty())
-        {
-            EXPECT_EQ(chat[0], 55016);
-        }
+        EXPECT_EQ(chat.Texts(), c.chat) << "leader " << c.leader;
     }
-    GetSceneEnvironment() = SceneEnvironment{};
+    party.DeleteParty();
 }
 
 TEST_F(PlaySceneAnswerTest, AnswersSendTheRequestOfTheirButton)
@@ -299,10 +297,9 @@ TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsRes
     Testing::MakeLocalPlayer(objects, 5);
     CMyPlayer& player = *objects.GetMyPlayer();
     player.SetMoving(true);
-    std::vector<float> turns;
-    GetSceneEnvironment().turnLocalPlayer = [&turns](float yaw) { turns.push_back(yaw); };
     for (const bool portal : {false, true})
     {
+        player.SetYaw(0.0f);
         const hkvVec3 target(portal ? 600.0f : 300.0f, 400.0f, 0.0f);
         player.m_positionSync = 0;
         player.m_portalBoxId = 12;
@@ -312,7 +309,7 @@ TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsRes
         EXPECT_FALSE(player.IsMoving());
         EXPECT_EQ(player.m_positionSync, 1);
         EXPECT_EQ(player.m_portalBoxId, portal ? 12 : -1) << "a portal warp keeps the event box the player stands in";
+        EXPECT_FLOAT_EQ(player.GetYaw(), 45.0f) << "facing the direction";
     }
-    EXPECT_EQ(turns, (std::vector<float>{45.0f, 45.0f}));
 }
 } // namespace

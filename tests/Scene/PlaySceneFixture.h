@@ -40,7 +40,6 @@ protected:
         environment.takeWeeklyMissionPopup = [this] { return std::exchange(weeklyDue, false); };
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
         environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
-        environment.monsterKind = [this](uint32_t id) { return monsterKinds.count(id) ? monsterKinds[id] : -1; };
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         // The scene's auto words go out while the player has a party mate.
         WriteChatOptions("AutoWordMSG_2=Entering\nAutoWordMSG_3=Portal open\n");
@@ -110,7 +109,6 @@ protected:
     ProtocolPeer peer;
     static constexpr uint32_t kMateId = 4242;
     std::vector<std::string> opened;
-    std::map<uint32_t, int32_t> monsterKinds;
     bool weeklyDue = false;
     bool noticesDue = false;
     bool attendanceDue = false;

@@ -4,9 +4,9 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
-#include "tests/Support/CameraFiles.h"
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -14,15 +14,17 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
-#include "GameClient/GameObject/MotionType.h"
-#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
+#include "tests/Support/CameraFiles.h"
 #include "tests/Support/LogCapture.h"
 
 #include "tests/Support/TableFiles.h"
@@ -304,8 +306,9 @@ TEST_F(PlaySceneWorldTest, ChannelListsAreAskedForOutsideTheMazeRange)
 TEST_F(PlaySceneWorldTest, SpawnBoxesRollTheirChances)
 {
     EnterDistrict(2);
-    monsterKinds = {{501, 9}, {502, 9}, {503, 4}};
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(501), Testing::MonsterRow(502)}}};
+    // Kind 9 is the district's ambient monsters, the only ones the boxes spawn.
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(501, 9), Testing::MonsterRow(502, 9), Testing::MonsterRow(503, 4)}}};
     auto addBox = [](int32_t id, float delay, std::vector<VMonsterSpawnBox::Slot> slots)
     {
         auto box = std::make_unique<VMonsterSpawnBox>();
@@ -341,11 +344,22 @@ TEST_F(PlaySceneWorldTest, MazeClearRecordsGoOneAtATime)
     ASSERT_EQ(scene.GetMazeClearInfos().size(), 1u);
     EXPECT_EQ(scene.GetMazeClearInfos()[0]->text, u"notice");
     EXPECT_FALSE(scene.HasMazeClearInfo(20001));
-    std::vector<std::u16string> alarms;
-    GetSceneEnvironment().addTextAlarm = [&](const std::u16string& text) { alarms.push_back(text); };
+    // A notice with its own text becomes a message alarm of type 5.
+    tb_MessageNotifyer readyText{};
+    readyText.id = 5;
+    Testing::WriteEmptyTables(root);
+    Testing::WriteTable<tb_MessageNotifyer>(root, "tb_MessageNotifyer", {readyText});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
+    alarms.Reset();
     scene.AnnounceMazeClearInfos();
     scene.AnnounceMazeClearInfos();
-    EXPECT_EQ(alarms, std::vector<std::u16string>{u"notice"});
+    ASSERT_EQ(alarms.GetQueue().size(), 1u) << "a notice is announced once";
+    EXPECT_EQ(alarms.GetQueue()[0].type, 5);
+    EXPECT_EQ(alarms.GetQueue()[0].text, u"notice");
+    alarms.Reset();
+    Testing::WriteEmptyTables(root);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     scene.ClearMazeClearInfos();
     EXPECT_TRUE(scene.GetMazeClearInfos().empty());
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A temporary data root with world files, the world tables served from maps the test fills, an object manager
-// with an armed local player, and the scene environment's hooks recording what the scenes ask of the
-// subsystems that are not part of the program yet.
+// with an armed local player, and the scene environment's hooks unbound (a test binds those it watches).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -50,8 +49,6 @@ protected:
         // The player is armed: the portals that ask for a weapon let it pass.
         characterTables = std::make_unique<Testing::CharacterTables>(Testing::WeaponItemRows(kWeaponItem));
         LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, kWeaponItem);
-        SceneEnvironment& environment = GetSceneEnvironment();
-        environment.addChatSystemMessage = [this](uint16_t id) { chatLines.push_back(id); };
         GameWorldManager::GetInstance().Init(nullptr);
     }
 
@@ -131,6 +128,5 @@ protected:
     static constexpr int32_t kWeaponItem = 1001;
     std::unique_ptr<Testing::CharacterTables> characterTables;
     std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
-    std::vector<uint16_t> chatLines;
 };
 } // namespace Testing

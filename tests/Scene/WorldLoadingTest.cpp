@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Scene/LoadingScene.h"
 #include "GameClient/Scene/SimpleScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -18,7 +20,10 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/InGameUI.h"
 #include "tests/Support/LogCapture.h"
 
 namespace
@@ -183,6 +188,7 @@ TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
 
 TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
 {
+    const Testing::InGameUI chat;
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
     ASSERT_TRUE(world.ChangeWorld(2));
     resources.Update();
@@ -191,13 +197,14 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
     LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
     world.Update(0.1f);
-    EXPECT_EQ(chatLines, std::vector<uint16_t>{55016});
+    EXPECT_EQ(chat.Texts(), std::vector<std::u16string>{u"55016"});
     EXPECT_FALSE(opened);
     EXPECT_EQ(world.GetCurrentPortalBoxId(), 11);
 }
 
 TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
 {
+    const Testing::InGameUI chat;
     GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
     std::vector<std::string> opened;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
@@ -224,7 +231,7 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
         resources.Update();
         LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
         world.Update(0.1f);
-        EXPECT_TRUE(chatLines.empty()) << "no refusal";
+        EXPECT_TRUE(chat.Texts().empty()) << "no refusal";
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(LocalPlayer().m_portalBoxId, 11) << "the player is held at the portal";
     }
@@ -299,27 +306,91 @@ TEST_F(WorldLoadingTest, GroundMaterialFromTheSurfaceText)
     }
 }
 
+// A maze portal asks the real party: a member who does not lead is refused (its leader takes the party in), a
+// leader and a player on its own open the entrance.
+TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpensTheEntrance)
+{
+    Testing::InGameUI chat;
+    GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
+    bool opened = false;
+    GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
+    CParty& party = CParty::GetInstance();
+    constexpr uint32_t kOtherMember = 8;
+    const struct
+    {
+        const char* name;
+        uint32_t leader; // 0: no party
+        bool opens;
+        std::vector<std::u16string> chat;
+    } cases[] = {
+        {"member", kOtherMember, false, {u"55019"}},
+        {"leader", kLocalPlayerId, true, {}},
+        {"alone", 0, true, {}},
+    };
+    int16_t district = 30;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        party.DeleteParty();
+        if (c.leader != 0)
+        {
+            party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kLocalPlayerId});
+            party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kOtherMember});
+            party.ChangePartyLeader(c.leader);
+        }
+        opened = false;
+        chat.Skip();
+        LocalPlayer().SetPosition(hkvVec3(50, 50, 50));
+        AddDistrict(++district, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
+        ASSERT_TRUE(world.ChangeWorld(district));
+        resources.Update();
+        LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
+        world.Update(0.1f);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(chat.Texts(), c.chat);
+    }
+    party.DeleteParty();
+}
+
+// The sound events that play, by name.
+std::vector<std::string> PlayingSounds()
+{
+    std::vector<std::string> names;
+    for (const auto& event : VFmodManager::GlobalManager().GetEvents())
+        if (event->IsPlaying()) names.push_back(event->GetEventName());
+    return names;
+}
+
 TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
 {
-    std::vector<std::string> music;
-    SceneEnvironment& environment = GetSceneEnvironment();
-    environment.changeBGM = [&](const char* name, const char*) { music.push_back(std::string("bgm ") + name); };
-    environment.playMusicCue = [&](const char* name) { music.push_back(std::string("cue ") + name); };
-    environment.stopBGM = [&](const char* name) { music.push_back(name ? name : "stop"); };
+    GameSoundSystem::GetInstance().Release();
+    std::vector<std::string> cues;
+    GetSceneEnvironment().playMusicCue = [&](const char* name) { cues.push_back(name); };
     AddDistrict(2, u"Town");
     AddDistrict(3, u"Quiet");
     districts[3].musicName = u"";
+    AddDistrict(4, u"Harbour");
     AddMaze(20005, u"Arena", 0);
     mazes[20005].mazeType = 5;
     mazes[20005].musicName = u"Battle";
-    for (const auto& change : {std::pair<bool, int32_t>{true, 20005}, {false, 2}, {false, 3}})
+    struct Case
     {
-        ASSERT_TRUE(change.first ? world.ChangeMaze(change.second) : world.ChangeWorld(change.second));
+        bool maze;
+        int32_t id;
+        std::vector<std::string> playing;
+    };
+    const Case cases[] = {{true, 20005, {}}, {false, 2, {"BGM_Town"}}, {false, 4, {"BGM_Harbour"}}, {false, 3, {}}};
+    for (const Case& change : cases)
+    {
+        SCOPED_TRACE(change.id);
+        ASSERT_TRUE(change.maze ? world.ChangeMaze(change.id) : world.ChangeWorld(change.id));
         resources.Update();
         world.PlayWorldBGM();
+        EXPECT_EQ(PlayingSounds(), change.playing) << "the music of the world before stops";
     }
-    EXPECT_EQ(music, (std::vector<std::string>{"cue Battle", "bgm BGM_Town", "stop"}));
+    EXPECT_EQ(cues, std::vector<std::string>{"Battle"}) << "a maze of type 5 plays a cue of the music system";
     EXPECT_EQ(world.GetMusicMode(), 0);
+    GameSoundSystem::GetInstance().Release();
 }
 
 class LoadingFlowTest : public SceneTestFixture

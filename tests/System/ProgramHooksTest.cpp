@@ -5,7 +5,73 @@
 #include "tests/Support/LogCapture.h"
 #include "tests/System/ProcessSpineFixture.h"
 
+// The classes the waiting hooks name, so that this test sees the moment a member they wait for exists.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CAttendanceCheckManager.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CGameItemUseInfoManager.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/CWorldEventManager.h"
+#include "GameClient/Manager/CWorldModeManager.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/Scene/LoginScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/CUISoundManager.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Option/OptionDialog_cl.h"
+#include "GameClient/UI/Party/PartySearchDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "GameClient/UI/System/PrologueStringUI_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
+#include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
+
+#include <filesystem>
 #include <set>
+
+// The classes that do not exist yet; each stays incomplete here until it is written.
+#define QM_WAITING_HOOK(owner, hook, holder, member, waitsFor)
+#define QM_WAITING_HOOK_FOR_CLASS(owner, hook, holder, waitsFor) class holder;
+#include "GameClient/System/WaitingHooks.inc"
+#undef QM_WAITING_HOOK_FOR_CLASS
+#undef QM_WAITING_HOOK
 
 namespace
 {
@@ -42,6 +108,65 @@ TEST_F(ProcessSpineTest, StartUpBindsEveryHookThatDoesNotWaitAndNoneThatWaits)
     EXPECT_EQ(listedButMissing, Names{});
 }
 
+// Whether the answer a waiting row names exists: the member of its class (a member the class declares under
+// that name, callable from here), or, for a class still to come, the class itself.
+#define QM_WAITING_HOOK(owner, hook, holder, member, waitsFor)                                                         \
+    template <class Holder> constexpr bool kAnswerOf_##owner##_##hook = requires                                       \
+    {                                                                                                                  \
+        &Holder::member;                                                                                               \
+    };
+#define QM_WAITING_HOOK_FOR_CLASS(owner, hook, holder, waitsFor)                                                       \
+    template <class Holder> constexpr bool kAnswerOf_##owner##_##hook = requires                                       \
+    {                                                                                                                  \
+        sizeof(Holder);                                                                                                \
+    };
+#include "GameClient/System/WaitingHooks.inc"
+#undef QM_WAITING_HOOK_FOR_CLASS
+#undef QM_WAITING_HOOK
+
+struct Answer
+{
+    const char* name;
+    bool exists;
+};
+constexpr Answer kAnswers[] = {
+#define QM_WAITING_HOOK(owner, hook, holder, member, waitsFor)                                                         \
+    {#owner "::" #hook " (" #holder "::" #member ")", kAnswerOf_##owner##_##hook<holder>},
+#define QM_WAITING_HOOK_FOR_CLASS(owner, hook, holder, waitsFor)                                                       \
+    {#owner "::" #hook " (" #holder ")", kAnswerOf_##owner##_##hook<holder>},
+#include "GameClient/System/WaitingHooks.inc"
+#undef QM_WAITING_HOOK_FOR_CLASS
+#undef QM_WAITING_HOOK
+};
+
+// The list runs out by itself: once the member a hook waits for exists, the hook's callers call it and the row
+// goes, and this test says which rows are due.
+TEST(WaitingHooksTest, NoRowWaitsForAnAnswerThatExists)
+{
+    Names arrived;
+    for (const Answer& answer : kAnswers)
+        if (answer.exists) arrived.push_back(answer.name);
+    EXPECT_EQ(arrived, Names{});
+}
+
+// A class still to come has no header anywhere in the program's sources (a header of that name would be the
+// class arriving, whether or not this test includes it).
+TEST(WaitingHooksTest, AClassStillToComeHasNoHeaderYet)
+{
+    // The source tree, from the folder of the sample tables it holds.
+    const std::filesystem::path sources =
+        std::filesystem::path(QM_SAMPLE_TABLE_SOURCES).parent_path().parent_path().parent_path();
+    ASSERT_TRUE(std::filesystem::is_directory(sources / "GameClient"));
+    std::set<std::string> headers;
+    for (const char* folder : {"GameClient", "Platform"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder))
+            if (entry.path().extension() == ".h") headers.insert(entry.path().stem().string());
+    Names written;
+    for (const WaitingHook& row : GetWaitingHooks())
+        if (!row.member && headers.count(row.holder)) written.push_back(row.holder);
+    EXPECT_EQ(written, Names{});
+}
+
 TEST(WaitingHooksTest, EveryRowIsListedOnceAndNamesWhatItWaitsFor)
 {
     std::set<std::string> names;
@@ -49,8 +174,34 @@ TEST(WaitingHooksTest, EveryRowIsListedOnceAndNamesWhatItWaitsFor)
     {
         SCOPED_TRACE(FullName(row.owner, row.hook));
         EXPECT_TRUE(names.insert(FullName(row.owner, row.hook)).second);
+        EXPECT_GT(std::string(row.holder).size(), 1u);
         EXPECT_GT(std::string(row.waitsFor).size(), 3u);
     }
+}
+
+// Every host interface whose adapter is set after construction has the program's adapter once start-up has
+// run: the keyboard buffer's, and the picking and plug-in listeners' of every game scene. (The global keys and
+// the developer hot keys take their adapter by reference when they are made, the configuration its option
+// link before it is first built.)
+TEST_F(ProcessSpineTest, StartUpSetsTheProgramsAdapterOnEveryHostSlot)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    Names unset;
+    if (!CKeyboardBuffer::Get() || !CKeyboardBuffer::Get()->GetHost()) unset.push_back("CKeyboardBuffer");
+    if (!CGeneral::GetOptionLink()) unset.push_back("CGeneral option link");
+    size_t gameScenes = 0;
+    for (const char* name : {"LoginScene", "LoadingScene", "PlayScene", "SimpleScene"})
+    {
+        auto* scene = dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetScene(name));
+        if (!scene) continue;
+        ++gameScenes;
+        if (!scene->GetPickingListener().GetHost()) unset.push_back(std::string(name) + " picking listener");
+        if (!scene->GetGamePlugInListener().GetHost()) unset.push_back(std::string(name) + " plug-in listener");
+    }
+    EXPECT_FALSE(ShutDown());
+    EXPECT_GE(gameScenes, 1u);
+    EXPECT_EQ(unset, Names{});
 }
 
 // The hooks' lines are information lines: an earlier test's configuration may have set a lower log level.

@@ -1,6 +1,7 @@
 // My-room visits, editing, items, doors, cultivation, recommendations and the board; support companions.
 #include "GameClient/Network/Senders/RequestSend.h"
 
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
@@ -8,7 +9,6 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/hkvVec3.h"
 
 namespace
@@ -68,8 +68,7 @@ constexpr uint32_t kNoSummonStatus = 2;
 
 bool IsBlockedByForce()
 {
-    const SceneEnvironment& env = GetSceneEnvironment();
-    return env.isActionBlockedByForce(true);
+    return CForceMgr::GetInstance().CheckActionBlocked(true);
 }
 
 bool LocalPlayerRefusesSummon()

@@ -6,6 +6,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -16,9 +17,10 @@ constexpr int32_t kSystemKind = 6;
 constexpr uint16_t kLanguageButtonTexts[] = {537, 536, 35103, 35104};
 } // namespace
 
-void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*)
+void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind,
+                                   const void*)
 {
-    m_lines.push_back({kind, 0, text});
+    m_lines.push_back({kind, colour, text});
     CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
 }
 
@@ -72,6 +74,16 @@ bool ChattingDialog_cl::CycleWhisperReply()
     return true;
 }
 
+void AddChatSystemMessage(uint16_t textId)
+{
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+void AddChatLine(const std::u16string& text, int32_t channel, int32_t colour)
+{
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->AddMessage(text, channel, nullptr, colour, channel, nullptr);
+}
 bool ChattingDialog_cl::FilterSlang(std::u16string& text)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();

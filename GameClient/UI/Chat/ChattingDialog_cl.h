@@ -35,8 +35,8 @@ public:
     void Initialize() override;
     void Deinitialize() override;
 
-    // A plain line of the game (the trace lines of hits).
-    void AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*);
+    // A plain line of the game (the trace lines of hits), of a kind in a colour (its style).
+    void AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind, const void*);
     // A system line: the UI text with its placeholders filled by the values.
     void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
     void ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text);
@@ -117,3 +117,8 @@ private:
     size_t m_nextLinkSlot = 0;
     uint32_t m_ownerCharacterId = 0;
 };
+
+// The UI text as a system line of the chat dialog; nothing without the dialog.
+void AddChatSystemMessage(uint16_t textId);
+// A line of a chat channel in a colour; nothing without the dialog.
+void AddChatLine(const std::u16string& text, int32_t channel, int32_t colour);

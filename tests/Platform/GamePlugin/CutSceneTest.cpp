@@ -36,11 +36,15 @@ struct Requests : IVisCallbackHandler_cl
                            (call->m_szArgs[1] ? call->m_szArgs[1] : "-"));
         else if (auto* video = dynamic_cast<VGamePlugInNameDataObject*>(data))
             seen.push_back(std::string("video ") + video->m_szName);
+        else if (auto* sound = dynamic_cast<VGamePlugInSoundDataObject*>(data))
+            seen.push_back(std::string(sound->m_bVoice ? "voice " : "sound ") + sound->m_szProject + " " +
+                           sound->m_szEvent + " at " + std::to_string(static_cast<int>(sound->m_vPosition.y)));
         else
             seen.push_back("other");
     }
     static constexpr int32_t kLists[] = {GamePlugInCallback::kScreenFade, GamePlugInCallback::kScriptFunction,
-                                         GamePlugInCallback::kVideoPlay, GamePlugInCallback::kPreloadCut};
+                                         GamePlugInCallback::kVideoPlay, GamePlugInCallback::kPreloadCut,
+                                         GamePlugInCallback::kPlaySound};
     std::vector<std::string> seen;
 };
 
@@ -56,7 +60,7 @@ TEST_F(CutSceneTest, APlayingCutRaisesItsEventsAsItsTimePassesAndEndsAtItsDurati
 {
     root.Write("Cut/A.cut", "# a cut\nduration 1\nskip 1\ncamera 2 Fly.CAM Boss01\nclip 20\n"
                             "at 0.6 video Outro\nat 0.2 fade 1 0.5 0 0 0 128\nat 0.5 script Caption one\n"
-                            "at 0.5 preload\n");
+                            "at 0.5 preload\nat 0.9 sound Sounds/Voice Hello 1 2 3 1\n");
     CutScene cut;
     ASSERT_TRUE(cut.Load("Cut/A.cut"));
     EXPECT_STREQ(cut.GetCutSceneFileName(), "Cut/A.cut");
@@ -79,7 +83,8 @@ TEST_F(CutSceneTest, APlayingCutRaisesItsEventsAsItsTimePassesAndEndsAtItsDurati
     cut.OnEvent(CutScene::kPlay, nullptr);
     EXPECT_TRUE(cut.OnUpdate(0.3f));
     EXPECT_FALSE(cut.OnUpdate(0.4f));
-    EXPECT_EQ(requests.seen, (std::vector<std::string>{"fade 1 128", "script Caption -", "other", "video Outro"}));
+    EXPECT_EQ(requests.seen, (std::vector<std::string>{"fade 1 128", "script Caption -", "other", "video Outro",
+                                                       "voice Sounds/Voice Hello at 2"}));
 }
 
 TEST_F(CutSceneTest, APreparedCutReportsReadyOnItsNextUpdate)

@@ -1,0 +1,116 @@
+// The plug-in's requests in the running program: the listener of a game scene has the program's host, which
+// hands each request to its subsystem (the sound system, the local player, the object manager's characters,
+// the configuration's busy cell and the event directing).
+#include <gtest/gtest.h>
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Scene/GamePlugInListenerHost.h"
+#include "GameClient/Scene/SimpleScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
+#include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/CharacterTables.h"
+
+namespace
+{
+constexpr uint32_t kHiddenMonsterId = 11;
+constexpr uint32_t kHiddenNpcId = 12;
+
+class GamePlugInListenerHostTest : public Testing::SceneTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        GameSoundSystem::GetInstance().Release();
+        tables = std::make_unique<Testing::CharacterTables>(
+            Testing::CharacterTableRows{.monsters = {Testing::MonsterRow(1)}, .npcs = {Testing::NpcRow(201)}});
+        monster = objects->CreateMonster(hkvVec3(), kHiddenMonsterId, 1, "", "");
+        npc = objects->CreateNpc(hkvVec3(), kHiddenNpcId, 201, nullptr);
+        scene.GetGamePlugInListener().RegisterCallbacks();
+    }
+    void TearDown() override
+    {
+        scene.GetGamePlugInListener().UnregisterCallbacks();
+        EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kMessageDirection);
+        GameSoundSystem::GetInstance().Release();
+        SceneTestFixture::TearDown();
+        tables.reset();
+    }
+    template <class Data> static void Raise(int32_t callback, Data& data)
+    {
+        data.m_pSender = &VGamePlugInCallbackManager::GetInstance().GetCallback(callback);
+        data.m_pSender->TriggerCallbacks(&data);
+    }
+    static void RaiseVisible(uint8_t visible)
+    {
+        VGamePlugInVisibilityDataObject data(nullptr);
+        data.m_bVisible = visible;
+        Raise(GamePlugInCallback::kSetGameVisible, data);
+    }
+
+    SimpleScene scene;
+    std::unique_ptr<Testing::CharacterTables> tables;
+    CMonster* monster = nullptr;
+    CNpc* npc = nullptr;
+};
+
+TEST_F(GamePlugInListenerHostTest, AGameSceneListensThroughTheProgramsHost)
+{
+    EXPECT_EQ(scene.GetGamePlugInListener().GetHost(), &GamePlugInListenerHost::GetInstance());
+}
+
+TEST_F(GamePlugInListenerHostTest, HidingTheGameHidesTheCharactersLocksThePlayerAndMarksTheDirecting)
+{
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(npc, nullptr);
+    RaiseVisible(0);
+    EXPECT_FALSE(npc->IsShown()) << "the NPCs are hidden";
+    EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(LocalPlayer().GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(LocalPlayer().IsInputEnabled());
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1) << "the busy cell";
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3);
+
+    RaiseVisible(1);
+    EXPECT_NE(monster->GetVisibleBitmask(), 0u);
+    EXPECT_TRUE(LocalPlayer().IsInputEnabled());
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kIdle);
+}
+
+TEST_F(GamePlugInListenerHostTest, AVoiceSoundsAtItsPlaceAndAMusicChangePlaysTheNewMusic)
+{
+    VGamePlugInSoundDataObject voice(nullptr);
+    voice.m_szProject = "Sounds/QM_Project";
+    voice.m_szEvent = "Voice/Hello";
+    voice.m_vPosition = hkvVec3(120.0f, 80.0f, 0.0f);
+    voice.m_bVoice = 1;
+    Raise(GamePlugInCallback::kPlaySound, voice);
+    const VFmodEvent* spoken = VFmodManager::GlobalManager().FindEventByKey("Voice/Hello");
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_TRUE(spoken->IsPlaying());
+    EXPECT_EQ(spoken->GetPosition(), hkvVec3(120.0f, 80.0f, 0.0f));
+
+    VGamePlugInNameDataObject music(nullptr);
+    music.m_szName = "BGM/Boss";
+    Raise(GamePlugInCallback::kChangeBgm, music);
+    EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "BGM/Boss");
+    const VFmodEvent* playing = VFmodManager::GlobalManager().FindEventByKey("BGM/Boss");
+    ASSERT_NE(playing, nullptr);
+    EXPECT_TRUE(playing->IsPlaying());
+
+    VGamePlugInNameDataObject stop(nullptr);
+    stop.m_szName = "Voice/Hello";
+    Raise(GamePlugInCallback::kStopSound, stop);
+    EXPECT_FALSE(spoken->IsPlaying());
+}
+} // namespace
