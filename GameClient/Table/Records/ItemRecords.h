@@ -71,9 +71,9 @@ struct tb_Item_Classify
 {
     uint32_t id = 0;
     uint8_t itemType = 0; // the item kind: 1 weapon, 2 second weapon, 11 to 20 equipment slots 0 to 9
-    uint16_t f3 = 0;
-    uint8_t f4 = 0;
-    uint16_t f5 = 0;
+    uint16_t typeNameTextId = 0;
+    uint8_t kind = 0;
+    uint16_t kindNameTextId = 0;
     uint8_t f6 = 0;
     uint16_t f7 = 0;
     uint8_t f8 = 0;
@@ -82,7 +82,9 @@ struct tb_Item_Classify
     uint8_t autoPickup = 0;
     uint8_t inventoryKind = 0;
     uint8_t SlotType = 0;
-    std::array<uint8_t, 2> f13_14{};
+    uint8_t f13 = 0;
+    // Bit 0x10 exempts the item from the inventory-room test.
+    uint8_t flags = 0;
     uint8_t useKind = 0;
     std::array<uint16_t, 2> f16_17{};
     uint16_t dropSymbolBase = 0;
@@ -90,8 +92,8 @@ struct tb_Item_Classify
     int16_t f23 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.itemType, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.autoPickup, r.inventoryKind, r.SlotType,
-           r.f13_14, r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
+        io(r.id, r.itemType, r.typeNameTextId, r.kind, r.kindNameTextId, r.f6, r.f7, r.f8, r.f9, r.autoPickup,
+           r.inventoryKind, r.SlotType, r.f13, r.flags, r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
     };
     bool operator==(const tb_Item_Classify&) const = default;
 };
