@@ -25,7 +25,7 @@ Testing::CharacterTableRows MazeRows()
     open.id = kOpenMaze;
     tb_Maze_Info closed{};
     closed.id = kClosedMaze;
-    closed.f42_43[1] = 1;
+    closed.revivalRule = 1;
     rows.mazes = {open, closed};
     return rows;
 }

@@ -21,7 +21,7 @@ tb_Skill HundredTargets()
 {
     tb_Skill row{};
     row.id = 1;
-    row.f58 = 100;
+    row.maxTarget = 100;
     return row;
 }
 

@@ -8,7 +8,7 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/RandomRange.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Random.h"
@@ -85,12 +85,12 @@ float CAi::GetCoolTime(uint32_t group) const
 void CAi::StartCoolTime(const tb_Skill* skill)
 {
     if (!skill) return;
-    const uint32_t ms = SkillFields::CoolTimeMs(*skill);
-    const uint16_t globalMs = SkillFields::GlobalCoolTimeMs(*skill);
+    const uint32_t ms = skill->coolTimeMs;
+    const uint16_t globalMs = skill->globalCoolTimeMs;
     if (ms == 0 && globalMs == 0) return;
     const float now = FrameClock::GameTime();
     const float end = static_cast<float>(ms) * 0.001f + now;
-    const auto [entry, added] = m_mapCoolTime.try_emplace(SkillFields::CoolTimeGroup(*skill), CoolTime{ms, now, end});
+    const auto [entry, added] = m_mapCoolTime.try_emplace(skill->cooldownId, CoolTime{ms, now, end});
     if (!added && end > entry->second.end) entry->second = CoolTime{ms, now, end};
     m_fGlobalCoolEnd = std::max(m_fGlobalCoolEnd, static_cast<float>(globalMs) * 0.001f + now);
 }
@@ -148,8 +148,7 @@ int32_t CAi::SelectSkillInGroup(int32_t group)
         const int32_t number = entry.skills[static_cast<size_t>(place)];
         if (number <= 0 || number > AiLimits::kSkillCount) continue;
         const tb_Skill* skill = MonsterSkill(number - 1);
-        if (!skill || GetCoolTime(SkillFields::CoolTimeGroup(*skill)) > 0.0f || !CheckSkillUse(number - 1, group))
-            continue;
+        if (!skill || GetCoolTime(skill->cooldownId) > 0.0f || !CheckSkillUse(number - 1, group)) continue;
         if (entry.order == eSKILL_SORT_TYPE_ORDER) entry.cursor = (place + 1) % 3;
         return number - 1;
     }
@@ -227,8 +226,8 @@ void CAi::UseSkillGroup(int32_t group)
     }
     target->SetTargetPosFlag(slot);
     const float d = DistanceTo(*target);
-    const float r0 = SkillFields::MinRange(*m_pCurSkill);
-    const float r1 = SkillFields::MaxRange(*m_pCurSkill);
+    const float r0 = m_pCurSkill->minRange;
+    const float r1 = m_pCurSkill->maxRange;
     float approach = d < r0 ? r0 + kRangeMargin : RandomFloatRange(std::max(r0, kNearRange), d <= r1 ? d : r1);
     approach = std::max(approach, m_pOwner->GetHavokCapsuleRadius() + target->GetHavokCapsuleRadius());
     m_vApproachDest.setZero();
@@ -264,8 +263,8 @@ void CAi::UpdateSkillAttack(float seconds)
     float e = DistanceTo(*target);
     const float height = std::fabs(target->GetPosition().z - m_pOwner->GetPosition().z);
     if (height < kHeightLimit) e -= height;
-    const float r0 = SkillFields::MinRange(*m_pCurSkill);
-    const float r1 = SkillFields::MaxRange(*m_pCurSkill);
+    const float r0 = m_pCurSkill->minRange;
+    const float r1 = m_pCurSkill->maxRange;
     if (m_pOwner->IsCanAttack() && r0 - kRangeMargin <= e && e <= r1)
     {
         if (TryStartSkill())
@@ -319,7 +318,7 @@ bool CAi::TryStartSkill()
         const hkvVec3 toAim(aim.x - m_pOwner->GetPosition().x, aim.y - m_pOwner->GetPosition().y, 0.0f);
         const float bearing = toAim.isZero() ? m_pOwner->GetYaw() : CMover::GetYawFromVector(toAim);
         const float delta = WrapAngle180(m_pOwner->GetYaw() - bearing);
-        const uint8_t given = SkillFields::ActionAngle(*m_pCurSkill);
+        const uint8_t given = m_pCurSkill->actionAngle;
         const float tolerance = given == 0 ? kDefaultTolerance : static_cast<float>(given);
         if (std::fabs(delta) > tolerance)
         {
@@ -327,13 +326,14 @@ bool CAi::TryStartSkill()
             if ((aim - m_pOwner->GetPosition()).getLength() > m_pOwner->GetHavokCapsuleRadius() + kAimMargin)
                 return false;
         }
-        if (SkillFields::TurnKind(*m_pCurSkill) == 1)
+        if (m_pCurSkill->turnKind == 1)
             m_pOwner->SetDirection(bearing, 2);
         else if (given == 0)
             m_pOwner->SetDirection(bearing, 3);
     }
-    const int32_t reach = SkillFields::AttackKind(*m_pCurSkill) == 1 ? 2 : 1;
-    if (!target->IsCanHit(reach, SkillFields::HitCheck(*m_pCurSkill)))
+    const int32_t reach = m_pCurSkill->attackKind == 1 ? 2 : 1;
+    // The hit check value of a monster's skill is its no-landing byte.
+    if (!target->IsCanHit(reach, m_pCurSkill->noLanding))
     {
         m_vAimPoint = target->GetPosition();
         return false;

@@ -45,7 +45,7 @@ bool AkashicRecordManager::Load(int32_t slot)
         CDebugLog::GetInstance()->ShowLog(0, "AkashicRecordManager::Load>> No character info. Slot:%d", slot);
         return false;
     }
-    const std::string baseName = WideToStdString(row->texts[0].c_str());
+    const std::string baseName = WideToStdString(row->resourceName.c_str());
     const std::string effectPath = "Character\\ActionData\\" + baseName + "_AkashicFX.XML";
     const bool particles =
         CharacterParticleDataManager::LoadAkashicParticleFromXML(effectPath.c_str(), m_aParticleData[slot]);

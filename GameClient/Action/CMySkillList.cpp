@@ -1,7 +1,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -9,7 +9,6 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
@@ -78,7 +77,7 @@ void CMySkillList::LoadSkillAnimSet()
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Monster* monster = tables ? tables->FindMonster(kSkillAnimMonster) : nullptr;
-    const tb_Monster_Parts* parts = monster ? tables->FindMonsterParts(MonsterFieldsOf(*monster).partsId) : nullptr;
+    const tb_Monster_Parts* parts = monster ? tables->FindMonsterParts(monster->defaultPartIds[0]) : nullptr;
     if (!parts)
     {
         CDebugLog::GetInstance()->ShowLog(1, "CMySkillList::LoadSkillAnimSet>> no parts row of monster %u",
@@ -173,10 +172,12 @@ void CMySkillList::ApplyPassiveStats(uint16_t buffId)
     const tb_Buff* buff = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!buff)
         return;
-    for (const SkillFields::StatPair& pair : SkillFields::Stats(*buff))
+    const std::pair<uint8_t, int32_t> pairs[] = {
+        {buff->statKind1, buff->statValue1}, {buff->statKind2, buff->statValue2}, {buff->statKind3, buff->statValue3}};
+    for (const auto& [type, value] : pairs)
     {
-        if (pair.type != 0 && IsIndexInRange("CMySkillList::ApplyPassiveStats", pair.type, m_aPassiveStat.size()))
-            m_aPassiveStat[pair.type] = pair.value;
+        if (type != 0 && IsIndexInRange("CMySkillList::ApplyPassiveStats", type, m_aPassiveStat.size()))
+            m_aPassiveStat[type] = value;
     }
 }
 
@@ -184,12 +185,12 @@ void CMySkillList::ApplyPassiveStats(uint16_t buffId)
 
 int32_t CMySkillList::SpecialSlotIndex(const tb_Skill& row)
 {
-    switch (SkillFields::SlotKind(row))
+    switch (row.slotKind)
     {
     case kSlotKindSpecialA:
         return 2;
     case kSlotKindSpecialB:
-        return SkillFields::Level(row) == 1 ? 0 : 1;
+        return row.rank == 1 ? 0 : 1;
     default:
         return -1;
     }
@@ -206,23 +207,22 @@ int32_t CMySkillList::LearnSkill(int32_t skillId)
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row)
         return -1;
-    if (SkillFields::SlotKind(*row) == kSlotKindListed)
-        AddKind9Skill(skillId);
+    if (row->slotKind == kSlotKindListed) AddKind9Skill(skillId);
     if (SpecialSlotIndex(*row) >= 0)
         return LearnSpecialSkill(skillId);
 
-    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
+    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(row->skillGroup));
     SkillTreeSlot* slot = index >= 0 ? GetTreeSlot(index) : nullptr;
     if (!slot)
         return -1;
-    slot->m_nLevel = SkillFields::Level(*row);
-    slot->m_nMaxLevel = SkillFields::MaxLevel(*row);
-    if (const uint32_t nextId = SkillFields::NextSkillId(*row); nextId != 0)
+    slot->m_nLevel = row->rank;
+    slot->m_nMaxLevel = std::max<uint8_t>(row->maxRank, 1);
+    if (const uint32_t nextId = row->nextRankSkillId; nextId != 0)
     {
         const tb_Skill* next = FindSkillRow(nextId);
         if (!next)
             return -1;
-        slot->m_nNextReqPoint = SkillFields::ReqSpentPoint(*next);
+        slot->m_nNextReqPoint = next->reqSpentPoint;
         slot->m_bCanLearnNext = CanLearn(static_cast<int32_t>(nextId)) ? 1 : 0;
     }
     else
@@ -231,11 +231,10 @@ int32_t CMySkillList::LearnSkill(int32_t skillId)
         slot->m_bCanLearnNext = 0;
     }
     slot->m_nSkillId = skillId;
-    if (const uint8_t passiveType = SkillFields::SkillKind(*row); passiveType != 0)
+    if (const uint8_t passiveType = row->skillKind; passiveType != 0)
     {
-        SetPassiveLevel(passiveType, SkillFields::Level(*row));
-        if (passiveType == kPassiveTypeStatBuff)
-            ApplyPassiveStats(SkillFields::BuffId(*row));
+        SetPassiveLevel(passiveType, row->rank);
+        if (passiveType == kPassiveTypeStatBuff) ApplyPassiveStats(row->buffId);
     }
     slot->m_nState = SkillTreeSlot::eSTATE_LEARNED;
     if (slot->m_nLevel == slot->m_nMaxLevel)
@@ -253,8 +252,8 @@ int32_t CMySkillList::LearnSpecialSkill(int32_t skillId)
     if (index < 0)
         return -1;
     SkillTreeSlot& slot = m_aSpecialSlot[index];
-    slot.m_nLevel = SkillFields::Level(*row);
-    slot.m_nMaxLevel = SkillFields::MaxLevel(*row);
+    slot.m_nLevel = row->rank;
+    slot.m_nMaxLevel = std::max<uint8_t>(row->maxRank, 1);
     slot.m_nNextReqPoint = SkillTreeSlot::kNoNextLevel;
     slot.m_bCanLearnNext = 0;
     slot.m_nSkillId = skillId;
@@ -272,7 +271,7 @@ void CMySkillList::ForgetSkill(int32_t skillId)
         m_aSpecialSlot[special].Reset();
         return;
     }
-    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
+    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(row->skillGroup));
     if (SkillTreeSlot* slot = index >= 0 ? GetTreeSlot(index) : nullptr)
         slot->Reset();
 }
@@ -294,20 +293,19 @@ int32_t CMySkillList::SetSkillSlotValue(int32_t skillId, int32_t divergenceId)
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row)
         return -1;
-    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row)));
+    const int32_t index = GetSlotIndexByDivide(static_cast<int32_t>(row->skillGroup));
     SkillTreeSlot* slot = index >= 0 ? GetTreeSlot(index) : nullptr;
     if (!slot)
         return -1;
     slot->m_nDivergenceId = divergenceId;
-    const uint8_t passiveType = SkillFields::SkillKind(*row);
+    const uint8_t passiveType = row->skillKind;
     if (passiveType == 0)
         return index;
-    uint32_t buffId = SkillFields::BuffId(*row);
+    uint32_t buffId = row->buffId;
     const tb_Divergence* divergence =
         divergenceId > 0 ? GameTableManager::GetInstance()->FindDivergence(static_cast<uint32_t>(divergenceId))
                          : nullptr;
-    if (divergence && SkillFields::Kind(*divergence) == kDivergenceKindBuff)
-        buffId = SkillFields::BuffId(*divergence);
+    if (divergence && divergence->kind == kDivergenceKindBuff) buffId = divergence->value;
     if (passiveType == kPassiveTypeStatBuff && buffId <= UINT16_MAX)
         ApplyPassiveStats(static_cast<uint16_t>(buffId));
     return index;
@@ -323,7 +321,7 @@ int32_t CMySkillList::GetSlotIndexByDivide(int32_t divideId) const
 int32_t CMySkillList::GetSkillSlotIndex(int32_t skillId) const
 {
     const tb_Skill* row = FindSkillRow(skillId);
-    return row ? GetSlotIndexByDivide(static_cast<int32_t>(SkillFields::GroupId(*row))) : -1;
+    return row ? GetSlotIndexByDivide(static_cast<int32_t>(row->skillGroup)) : -1;
 }
 
 void CMySkillList::InitSkillTree(int32_t classId)
@@ -346,14 +344,14 @@ void CMySkillList::InitSkillTree(int32_t classId)
         if (!slot || slot->m_nSkillId != 0)
             continue;
         slot->m_nLevel = 0;
-        slot->m_nMaxLevel = SkillFields::MaxLevel(*first);
-        slot->m_nNextReqPoint = SkillFields::ReqSpentPoint(*first);
+        slot->m_nMaxLevel = std::max<uint8_t>(first->maxRank, 1);
+        slot->m_nNextReqPoint = first->reqSpentPoint;
         slot->m_bCanLearnNext = CanLearn(static_cast<int32_t>(divide.firstSkillId)) ? 1 : 0;
         slot->m_nState = slot->m_bCanLearnNext ? SkillTreeSlot::eSTATE_LEARNABLE : SkillTreeSlot::eSTATE_NOT_LEARNABLE;
         slot->m_nSkillId = static_cast<int32_t>(divide.firstSkillId);
 
-        const tb_Skill* group = FindSkillRow(SkillFields::GroupId(*first));
-        const uint32_t prerequisite = group ? SkillFields::PrereqSkillId(*group) : 0;
+        const tb_Skill* group = FindSkillRow(first->skillGroup);
+        const uint32_t prerequisite = group ? group->prerequisiteGroup : 0;
         const int32_t prerequisiteIndex = prerequisite != 0 ? GetSkillSlotIndex(static_cast<int32_t>(prerequisite)) : -1;
         if (SkillTreeSlot* prerequisiteSlot = prerequisiteIndex >= 0 ? GetTreeSlot(prerequisiteIndex) : nullptr)
             prerequisiteSlot->m_nFollowSkillId = slot->m_nSkillId;
@@ -372,7 +370,7 @@ const SkillTreeSlot* CMySkillList::FindLineSlot(uint32_t skillId) const
 
 bool CMySkillList::IsPrerequisiteMissing(const tb_Skill& row) const
 {
-    const SkillTreeSlot* prerequisite = FindLineSlot(SkillFields::PrereqSkillId(row));
+    const SkillTreeSlot* prerequisite = FindLineSlot(row.prerequisiteGroup);
     return prerequisite && prerequisite->m_nLevel == 0;
 }
 
@@ -382,12 +380,9 @@ bool CMySkillList::CanLearn(int32_t skillId) const
     if (!row)
         return false;
     const int32_t pointsLeft = int32_t{m_nTotalSkillPoint} - int32_t{m_nUsedSkillPoint};
-    if (SkillFields::ReqLevel(*row) > 0 && PlayerLevel() < SkillFields::ReqLevel(*row))
-        return false;
-    if (SkillFields::PointCost(*row) > 0 && SkillFields::PointCost(*row) > pointsLeft)
-        return false;
-    if (SkillFields::ReqSpentPoint(*row) > 0 && m_nUsedSkillPoint < SkillFields::ReqSpentPoint(*row))
-        return false;
+    if (row->requiredLevel > 0 && PlayerLevel() < row->requiredLevel) return false;
+    if (row->pointCost > 0 && row->pointCost > pointsLeft) return false;
+    if (row->reqSpentPoint > 0 && m_nUsedSkillPoint < row->reqSpentPoint) return false;
     return !IsPrerequisiteMissing(*row);
 }
 
@@ -399,23 +394,18 @@ int32_t CMySkillList::CheckLearnSkill(int32_t slotIndex) const
         return eLEARN_ROW_MISSING;
     if (IsPrerequisiteMissing(*row))
         return eLEARN_PREREQUISITE_MISSING;
-    if (slot->m_nLevel > 0 && SkillFields::NextSkillId(*row) != 0)
+    if (slot->m_nLevel > 0 && row->nextRankSkillId != 0)
     {
-        row = FindSkillRow(SkillFields::NextSkillId(*row));
+        row = FindSkillRow(row->nextRankSkillId);
         if (!row)
             return eLEARN_ROW_MISSING;
     }
-    if (slot->m_nLevel >= SkillFields::MaxLevel(*row))
-        return eLEARN_AT_MAX_LEVEL;
-    if (SkillFields::ReqLevel(*row) > 0 && PlayerLevel() < SkillFields::ReqLevel(*row))
-        return eLEARN_LEVEL_TOO_LOW;
-    if (SkillFields::ReqAdvance(*row) > 0 && PlayerAdvance() < SkillFields::ReqAdvance(*row))
-        return eLEARN_ADVANCE_TOO_LOW;
-    if (SkillFields::PointCost(*row) > 0 &&
-        int32_t{m_nTotalSkillPoint} - int32_t{m_nUsedSkillPoint} < SkillFields::PointCost(*row))
+    if (slot->m_nLevel >= std::max<uint8_t>(row->maxRank, 1)) return eLEARN_AT_MAX_LEVEL;
+    if (row->requiredLevel > 0 && PlayerLevel() < row->requiredLevel) return eLEARN_LEVEL_TOO_LOW;
+    if (row->reqAdvance > 0 && PlayerAdvance() < row->reqAdvance) return eLEARN_ADVANCE_TOO_LOW;
+    if (row->pointCost > 0 && int32_t{m_nTotalSkillPoint} - int32_t{m_nUsedSkillPoint} < row->pointCost)
         return eLEARN_NOT_ENOUGH_POINTS;
-    if (SkillFields::ReqSpentPoint(*row) > 0 && m_nUsedSkillPoint < SkillFields::ReqSpentPoint(*row))
-        return eLEARN_TOO_FEW_SPENT;
+    if (row->reqSpentPoint > 0 && m_nUsedSkillPoint < row->reqSpentPoint) return eLEARN_TOO_FEW_SPENT;
     return eLEARN_LEARNABLE;
 }
 
@@ -432,9 +422,8 @@ int32_t CMySkillList::GetSlotReqLevel(int32_t slotIndex) const
 {
     const SkillTreeSlot* slot = GetTreeSlot(slotIndex);
     const tb_Skill* row = slot ? FindSkillRow(slot->m_nSkillId) : nullptr;
-    if (row && slot->m_nLevel > 0 && SkillFields::NextSkillId(*row) != 0)
-        row = FindSkillRow(SkillFields::NextSkillId(*row));
-    return row ? SkillFields::ReqLevel(*row) : kMissingReqLevel;
+    if (row && slot->m_nLevel > 0 && row->nextRankSkillId != 0) row = FindSkillRow(row->nextRankSkillId);
+    return row ? row->requiredLevel : kMissingReqLevel;
 }
 
 SkillTreeSlot* CMySkillList::FindSlotBySkillId(int32_t skillId)
@@ -457,8 +446,7 @@ SkillTreeSlot* CMySkillList::FindTreeSlotByDivide(int32_t divideId)
     for (SkillTreeSlot& slot : m_aSkillTreeSlot)
     {
         const tb_Skill* row = FindSkillRow(slot.m_nSkillId);
-        if (row && static_cast<int64_t>(SkillFields::GroupId(*row)) == divideId)
-            return &slot;
+        if (row && static_cast<int64_t>(row->skillGroup) == divideId) return &slot;
     }
     return nullptr;
 }

@@ -5,8 +5,8 @@
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/LocalSimulation.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/OS/Random.h"
 
 #include <vector>
@@ -20,20 +20,19 @@ constexpr uint8_t kAuraOnOwner = 1;
 
 void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t casterId)
 {
-    using namespace CombatFields;
     if (!IsLocalSimulation() || target.GetBuffImmunity() != 0) return;
     const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row) return;
-    const int32_t statIndex = CMover::GetResistStatIndexByBuff(ResistType(*row));
-    const float resist = BuffKind(*row) == kBuffKindUnresistable || statIndex < 0 ? 0.0f : target.GetStat(statIndex);
-    if (!IsBuffLanding(ResistChance(*row), resist, OS::Rand() % kChanceRange)) return;
+    const int32_t statIndex = CMover::GetResistStatIndexByBuff(row->displayKind);
+    const float resist = row->buffKind == kBuffKindUnresistable || statIndex < 0 ? 0.0f : target.GetStat(statIndex);
+    if (!IsBuffLanding(row->resistChance, resist, OS::Rand() % kChanceRange)) return;
     const float seconds = static_cast<float>(row->durationMs) * 0.001f;
     if (seconds == 0.0f)
     {
         target.SetBuffStatus(buffId, casterId, 1);
         return;
     }
-    const int32_t groupSlot = target.FindBuffByGroupID(GroupId(*row));
+    const int32_t groupSlot = target.FindBuffByGroupID(row->groupId);
     if (groupSlot != -1 && !target.CanReplaceBuff(groupSlot, *row)) return;
     tagACTION_BUFFER entry;
     entry.nKind = ACT_BUFF;
@@ -44,20 +43,19 @@ void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t ca
 
 void CMySkillList::ApplyAuraBuffs(CMoverEx& owner, const tb_Aura& aura)
 {
-    using namespace CombatFields;
-    if (!IsLocalSimulation() || !GameTableManager::GetInstance()->FindBuff(BuffId(aura))) return;
-    if (TargetMode(aura) == kAuraOnOwner)
+    if (!IsLocalSimulation() || !GameTableManager::GetInstance()->FindBuff(aura.buffId)) return;
+    if (aura.targetMode == kAuraOnOwner)
     {
-        CalcBuffResist(owner, BuffId(aura), owner.GetID());
+        CalcBuffResist(owner, aura.buffId, owner.GetID());
         return;
     }
-    const float range = static_cast<float>(Range(aura));
+    const float range = static_cast<float>(aura.range);
     std::vector<CMoverEx*> candidates;
-    GatherCandidates(owner, TargetMode(aura), candidates);
+    GatherCandidates(owner, aura.targetMode, candidates);
     for (CMoverEx* character : candidates)
     {
         const hkvVec3 offset = character->GetPosition() - owner.GetPosition();
         if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < range * range)
-            CalcBuffResist(*character, BuffId(aura), owner.GetID());
+            CalcBuffResist(*character, aura.buffId, owner.GetID());
     }
 }

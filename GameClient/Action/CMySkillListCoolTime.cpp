@@ -5,8 +5,10 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
@@ -112,8 +114,8 @@ float CMySkillList::GetItemCoolTimeTotal(int32_t group) const
 void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
 {
     if (!row || m_bCoolTimeOff) return;
-    const uint32_t coolTimeMs = SkillFields::CoolTimeMs(*row);
-    const uint16_t sharedMs = SkillFields::GlobalCoolTimeMs(*row);
+    const uint32_t coolTimeMs = row->coolTimeMs;
+    const uint16_t sharedMs = row->globalCoolTimeMs;
     if (coolTimeMs == 0 && sharedMs == 0) return;
 
     float ms = static_cast<float>(coolTimeMs);
@@ -121,7 +123,7 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
     if (rate > 0.0f) ms = std::max(0.0f, ms - rate * 0.01f * ms);
     const float now = FrameClock::GameTime();
     const auto totalMs = static_cast<uint32_t>(ms);
-    const auto key = static_cast<int32_t>(SkillFields::CoolTimeGroup(*row));
+    const auto key = static_cast<int32_t>(row->cooldownId);
     StartEntry(m_mapSkillCoolTime, key, totalMs, now, ms * kMsToSeconds + now, CoolTimeEntry::eKIND_SKILL);
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_SKILL], sharedMs * kMsToSeconds + now);
 
@@ -129,18 +131,18 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
     if (!bar) return;
     bar->SetCoolTime(key, static_cast<int32_t>(totalMs), 0);
     bar->SetSharedCoolTime(CoolTimeEntry::eKIND_SKILL, sharedMs);
-    const uint8_t kind = SkillFields::SkillKind(*row);
+    const uint8_t kind = row->skillKind;
     const bool windowEntry = (kind != kSkillKindPlain && kind != kSkillKindNoWindowCoolTime) ||
-                             (kind == kSkillKindPlain && SkillFields::AltRowSkill(*row) == 1);
+                             (kind == kSkillKindPlain && row->altRowSkill == 1);
     if (windowEntry) bar->ShowSkillCoolTime(*row, ms);
 }
 
 void CMySkillList::StartRecordCardCoolTime(const tb_Akashic_Records* record)
 {
     if (!record || m_bCoolTimeOff) return;
-    const uint32_t coolTimeMs = SkillFields::CoolTimeMs(*record);
-    const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(*record);
-    const int32_t key = SkillFields::CoolTimeKey(*record);
+    const uint32_t coolTimeMs = record->coolTimeMs;
+    const uint16_t sharedMs = record->sharedCoolTimeMs;
+    const int32_t key = record->coolTimeKey;
     const float now = FrameClock::GameTime();
     StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now,
                CoolTimeEntry::eKIND_RECORD_CARD);
@@ -154,8 +156,8 @@ void CMySkillList::StartRecordCardCoolTime(const tb_Akashic_Records* record)
 
 void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
 {
-    const uint32_t coolTimeMs = SkillFields::CoolTimeMs(gesture);
-    const uint16_t sharedMs = SkillFields::SharedCoolTimeMs(gesture);
+    const uint32_t coolTimeMs = gesture.coolTimeMs;
+    const uint16_t sharedMs = gesture.sharedCoolTimeMs;
     const int32_t key = gesture.id;
     const float now = FrameClock::GameTime();
     StartEntry(m_mapSkillCoolTime, key, coolTimeMs, now, coolTimeMs * kMsToSeconds + now, CoolTimeEntry::eKIND_GESTURE);

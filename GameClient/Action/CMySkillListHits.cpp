@@ -13,7 +13,7 @@
 #include "GameClient/GameObject/RandomRange.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -156,14 +156,13 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     if (hitType == 3 || hitType == 4)
     {
         // A grab or a throw breaks the armour, unless the skill is one that never breaks it.
-        if (!row || SkillFields::SkillKind(*row) != kSkillKindKeepsArmour) gauge = 0.0f;
+        if (!row || row->skillKind != kSkillKindKeepsArmour) gauge = 0.0f;
         g_byDefenceType[at] = 0;
     }
     else if (row)
     {
         const CMover::SkillOption* option = attacker.GetSkillOption();
-        const float value = option && option->kind == kSkillOptionSuperArmour ? option->value
-                                                                               : SkillFields::SuperArmorValue(*row);
+        const float value = option && option->kind == kSkillOptionSuperArmour ? option->value : row->superArmorValue;
         gauge -= attacker.CalcSuperArmorDamage(target, value, *row, trigger.m_fDamageRate, 1.0f);
         if (gauge <= 0.0f)
         {

@@ -10,7 +10,7 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -146,11 +146,11 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
     std::vector<CMoverEx*> candidates;
     GatherCandidates(attacker, trigger.m_nTargetKind, candidates);
     // The arrays hold 100 targets, whatever the table asks for.
-    const int32_t capacity = std::min<int32_t>(SkillFields::MaxTarget(row), static_cast<int32_t>(kAttackTargetCount));
+    const int32_t capacity = std::min<int32_t>(row.maxTarget, static_cast<int32_t>(kAttackTargetCount));
     std::array<float, kAttackTargetCount> distances;
     distances.fill(std::numeric_limits<float>::max());
     const hkvVec3 from = attacker.GetPosition();
-    const uint8_t skillKind = SkillFields::SkillKind(row);
+    const uint8_t skillKind = row.skillKind;
     for (CMoverEx* candidate : candidates)
     {
         if (candidate->IsStatus(OBJ_STATUS_DIE) && !candidate->IsCanHit(trigger.m_nHitFilter, skillKind)) continue;

@@ -8,7 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillNaviUI_cl.h"
@@ -36,9 +36,9 @@ bool CMySkillList::IsNaviOffered(CPlayer& player, const tb_Skill& skill)
     const int32_t check = CheckUseSkill(player, skill, true, false);
     if (check == eUSE_OK) return true;
     // Waiting only for the shared cool-time still counts: the skill's own one is over.
-    const auto key = static_cast<int32_t>(SkillFields::CoolTimeGroup(skill));
+    const auto key = static_cast<int32_t>(skill.cooldownId);
     return check == eUSE_COOLING_DOWN &&
-           GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, key, SkillFields::GlobalCoolTimeMs(skill)) != 0.0f &&
+           GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, key, skill.globalCoolTimeMs) != 0.0f &&
            GetRemainSkillCoolTime(key) == 0.0f;
 }
 

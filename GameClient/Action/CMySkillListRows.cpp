@@ -14,7 +14,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ constexpr size_t kAltRowPlaces = CMySkillList::kSkillSlotCount * 4;
 bool IsAltRowSkill(int32_t skillId)
 {
     const tb_Skill* row = CMySkillList::FindSkillRow(skillId);
-    return row && SkillFields::AltRowSkill(*row) == 1 && SkillFields::SkillKind(*row) == 0;
+    return row && row->altRowSkill == 1 && row->skillKind == 0;
 }
 
 void ClearId(CMySkillList::SkillRows& rows, int32_t skillId)
@@ -121,7 +121,7 @@ bool CMySkillList::FindKind9SkillByBuff(int32_t buffId, int32_t& skillId) const
     for (const int32_t id : m_vecKind9Skill)
     {
         const tb_Skill* row = FindSkillRow(id);
-        if (row && static_cast<int32_t>(SkillFields::GroupId(*row)) == buffId)
+        if (row && static_cast<int32_t>(row->skillGroup) == buffId)
         {
             skillId = id;
             return true;
@@ -138,7 +138,7 @@ int32_t CMySkillList::FirstUsableOfRow(CPlayer& player, int32_t row, bool shared
         if (!skill) continue;
         const int32_t check = CheckUseSkill(player, *skill, true, true);
         if (check == eUSE_OK) return id;
-        const auto key = static_cast<int32_t>(SkillFields::CoolTimeGroup(*skill));
+        const auto key = static_cast<int32_t>(skill->cooldownId);
         if (sharedCoolingCounts && check == eUSE_COOLING_DOWN && GetRemainSkillCoolTime(key) <= 0.0f) return id;
     }
     return 0;

@@ -9,7 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -49,7 +49,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
 {
     if (!trigger) return;
     const tb_Skill* row = FindSkillRow(skillId);
-    const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
+    const uint8_t skillKind = row ? row->skillKind : 0;
     const auto casterId = attacker.GetID();
     const auto hitBuff = static_cast<uint16_t>(trigger->m_nHitBuffId);
     const bool queuesFollowUps = !heightOnly && !(fromTrap && trigger->m_nTrapTargetMode == kTrapTargetNoFollowUp);
@@ -79,7 +79,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
     else
     {
         if (row && trigger->m_nJudgmentType != kJudgmentChain) CollectAreaTargets(attacker, area, *trigger, count, *row);
-        const int32_t maxTarget = row ? SkillFields::MaxTarget(*row) : 0;
+        const int32_t maxTarget = row ? row->maxTarget : 0;
         if (count < maxTarget && CanBeHit(target, *trigger, skillKind) && !IsAmongFirst(target->GetID(), count) &&
             SetAttackTarget(count, target->GetID(), reaction, area.hitPart))
             ++count;

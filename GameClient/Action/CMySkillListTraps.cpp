@@ -16,7 +16,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
@@ -290,7 +290,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
 {
     if (!source.m_bHasFollowUp) return;
     const tb_Skill* row = FindSkillRow(skillId);
-    const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
+    const uint8_t skillKind = row ? row->skillKind : 0;
     const int32_t first = FirstJudgmentNumberOfAction(source.m_nIndex);
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
     for (int32_t number = first;; ++number)
@@ -375,8 +375,9 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
                                   ? mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot)
                                   : nullptr)
         projectile->m_modelPath = weapon->GetModelPath();
+    // The projectile carries the byte that the quick slots read as the skill's stance flag.
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
-        projectile->m_byProjectileValue = SkillFields::ProjectileValue(*current);
+        projectile->m_byProjectileValue = current->attitudeFlag;
     const VisAnimSequence_cl* path = projectile->GetPathAnimation();
     CDebugLog::GetInstance()->ShowLog(1, "ShootProjectiles>> %s skill(%d) from(%.0f,%.0f,%.0f) path(%s)", className,
                                       SkillIdOf(row, mover), launch.x, launch.y, launch.z,
@@ -385,7 +386,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     // The instant bullet hits the first monster on its line within its reach.
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    const uint8_t skillKind = row ? SkillFields::SkillKind(*row) : 0;
+    const uint8_t skillKind = row ? row->skillKind : 0;
     CMoverEx* nearest = nullptr;
     float nearestAlong = trigger.m_fScopeRange;
     for (const auto& [id, monster] : objects->GetMonsters())
@@ -423,5 +424,5 @@ void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, con
     const auto chainId = static_cast<uint32_t>(CMover::m_sCreateChainID++);
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddChain(chainId, chain);
     CDebugLog::GetInstance()->ShowLog(1, "CreateChainAttack>> chain(%u) skill(%u) range(%u)", chainId, row.id,
-                                      static_cast<uint32_t>(SkillFields::ChainRange(row)));
+                                      static_cast<uint32_t>(row.chainRange));
 }

@@ -6,7 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 
 #include <algorithm>
 
@@ -33,9 +33,9 @@ int32_t ResourceRefusal(uint8_t costType)
 
 float CMySkillList::GetSkillCost(const tb_Skill& row) const
 {
-    const float cost = static_cast<float>(SkillFields::Cost(row));
+    const float cost = static_cast<float>(row.cost);
     const CPlayer* player = CObjectMng::FindMyPlayer();
-    const uint8_t costType = SkillFields::CostType(row);
+    const uint8_t costType = row.costType;
     if (!player || costType == 0 || costType > kLastReducedCostType) return cost;
     float rate = 0.0f;
     const CMover::SkillModifier* modifier = player->GetSkillModifier();
@@ -57,13 +57,13 @@ int32_t CMySkillList::CheckUseSpecialSkill(CPlayer& player, const tb_Skill& row,
 
 int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct)
 {
-    if (player.GetLevel() < SkillFields::ReqLevel(row)) return eUSE_LEVEL_TOO_LOW;
-    const uint8_t classId = SkillFields::ClassId(row);
+    if (player.GetLevel() < row.requiredLevel) return eUSE_LEVEL_TOO_LOW;
+    const uint8_t classId = row.classId;
     if (classId != 0 && classId != player.GetClassId()) return eUSE_WRONG_CLASS;
     if (!mayAct) return eUSE_CANNOT_ATTACK;
     if (m_bCoolTimeOff) return eUSE_OK;
     const float cost = GetSkillCost(row);
-    const uint8_t costType = SkillFields::CostType(row);
+    const uint8_t costType = row.costType;
     const int32_t stat = CostStat(costType);
     if (cost > 0.0f && checkCost && stat != 0)
     {
@@ -71,9 +71,8 @@ int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkC
         const auto have = static_cast<int32_t>(player.GetStat(stat));
         if (cost > static_cast<float>(have)) return ResourceRefusal(costType);
     }
-    const auto coolKey = static_cast<int32_t>(SkillFields::CoolTimeGroup(row));
-    if (checkCoolTime &&
-        GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, coolKey, SkillFields::GlobalCoolTimeMs(row)) > 0.0f)
+    const auto coolKey = static_cast<int32_t>(row.cooldownId);
+    if (checkCoolTime && GetRemainCoolTime(CoolTimeEntry::eKIND_SKILL, coolKey, row.globalCoolTimeMs) > 0.0f)
         return eUSE_COOLING_DOWN;
     return eUSE_OK;
 }
@@ -114,11 +113,11 @@ bool CMySkillList::RowHasSeveralSkills(int32_t row) const
 int32_t CMySkillList::GetReplacedSkillId(int32_t skillId)
 {
     const tb_Skill* row = FindSkillRow(skillId);
-    const uint32_t replacement = row ? SkillFields::ReplaceSkillId(*row) : 0;
+    const uint32_t replacement = row ? row->replaceSkillId : 0;
     return replacement != 0 ? static_cast<int32_t>(replacement) : skillId;
 }
 
 int32_t CMySkillList::GetSkillHitKind(const CMover*, const tb_Skill& row)
 {
-    return SkillFields::HitKindFlag(row) == 1 ? 2 : 1;
+    return row.hitKindFlag == 1 ? 2 : 1;
 }

@@ -39,7 +39,7 @@ bool PlayerActionData::Load(int32_t classId)
                                           row ? "action resource manager" : "character info", classId);
         return false;
     }
-    const std::string baseName = WideToStdString(row->texts[0].c_str());
+    const std::string baseName = WideToStdString(row->resourceName.c_str());
     bool all = true;
     for (int32_t mode = 0; mode < eMODE_COUNT; ++mode)
     {

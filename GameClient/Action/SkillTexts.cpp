@@ -1,7 +1,7 @@
 #include "GameClient/Action/SkillTexts.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 
 namespace
@@ -23,17 +23,17 @@ std::u16string GetSkillNameText(uint32_t skillId)
 std::string GetSkillIconFile(uint32_t skillId)
 {
     const tb_Skill_Script* script = FindScript(skillId);
-    return script ? WideToStdString(SkillFields::Icon(*script).c_str()) + ".png" : std::string();
+    return script ? WideToStdString(script->icon.c_str()) + ".png" : std::string();
 }
 
 std::string GetSkillIconFile2(uint32_t skillId)
 {
     const tb_Skill_Script* script = FindScript(skillId);
-    return script ? WideToStdString(SkillFields::Icon2(*script).c_str()) + ".png" : std::string();
+    return script ? WideToStdString(script->icon2.c_str()) + ".png" : std::string();
 }
 
 std::u16string GetSkillIconFileW(uint32_t skillId)
 {
     const tb_Skill_Script* script = FindScript(skillId);
-    return script ? std::u16string(SkillFields::Icon(*script)) + u".png" : std::u16string();
+    return script ? std::u16string(script->icon) + u".png" : std::u16string();
 }

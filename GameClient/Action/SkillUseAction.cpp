@@ -11,7 +11,7 @@
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -104,10 +104,9 @@ bool SkillUseAction::Do(const VArgList& args)
         return true;
     }
     skills.StartSkillCoolTime(row, 0);
-    CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> skill(%d) cooltime(%.1f)", skillId,
-                                      skills.GetRemainCoolTime(0,
-                                                               static_cast<int32_t>(SkillFields::CoolTimeGroup(*row)),
-                                                               SkillFields::GlobalCoolTimeMs(*row)));
+    CDebugLog::GetInstance()->ShowLog(
+        0, "SkillUse>> skill(%d) cooltime(%.1f)", skillId,
+        skills.GetRemainCoolTime(0, static_cast<int32_t>(row->cooldownId), row->globalCoolTimeMs));
     FaceNearestMonster(*character, *objects);
     character->SetCurSkillTableIdx(static_cast<uint32_t>(skillId));
     const AttackJudgmentTrigger* trigger = FindJudgment(number);

@@ -9,7 +9,7 @@
 #include "GameClient/GameObject/DamageFrameSupport.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
@@ -53,7 +53,7 @@ void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, 
     const float delay =
         projectile ? 0.0f : std::max(0.0f, event->m_fStart - GetCurrentSequencePosition() * GetCurrentSequenceLength());
     const bool strong = DamageFrame::AnyStrongHit(count);
-    const bool hitsShown = !row || SkillFields::SkillKind(*row) != kSkillKindNoHits;
+    const bool hitsShown = !row || row->skillKind != kSkillKindNoHits;
     const bool effectsDue = IsElapsed() || projectile;
     const CGeneral* general = CGeneral::GetInstance();
     const bool minimal = general && general->m_iMinimumEffect != 0;

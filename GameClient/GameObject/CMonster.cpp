@@ -5,6 +5,7 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -27,47 +28,85 @@ CMonster::~CMonster() = default;
 void CMonster::InitFromTable(const tb_Monster* row)
 {
     m_pRow = row;
-    m_fields = row ? MonsterFieldsOf(*row) : MonsterRowFields{};
     if (!row) return;
     ApplyTestStats();
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
-    SetNation(row->f9);
-    m_byMovementType = m_fields.movementType;
-    m_byStanceLetter = m_fields.stanceLetter;
-    m_byPhaseA = m_fields.phaseA;
-    m_strPhaseName = m_fields.phaseName;
-    const MonsterPhaseFields& first = m_fields.phases[0];
-    m_byPhaseTransitionKind = first.transitionKind;
-    m_iPhaseTransitionValue = first.transitionValue;
-    m_strPhaseTransitionAnim = first.transitionAnimation;
-    if (first.transitionKind == 3 || first.transitionKind == 5)
-        m_fPhaseTransitionTimer = static_cast<float>(first.transitionValue) / 1000.0f;
+    SetNation(row->nation);
+    m_byMovementType = static_cast<uint8_t>(row->movementType & 0xFF);
+    m_byStanceLetter = row->stanceLetter;
+    m_byPhaseA = row->phaseA;
+    m_strPhaseName = WideToStdString(row->phaseName.c_str());
+    m_byPhaseTransitionKind = row->phaseTransitionKinds[0];
+    m_iPhaseTransitionValue = static_cast<int32_t>(row->phaseTransitionValues[0]);
+    m_strPhaseTransitionAnim = WideToStdString(row->phaseTransitionAnimations[0].c_str());
+    if (m_byPhaseTransitionKind == 3 || m_byPhaseTransitionKind == 5)
+        m_fPhaseTransitionTimer = static_cast<float>(m_iPhaseTransitionValue) / 1000.0f;
+}
+
+uint8_t CMonster::GetMapRegistration() const
+{
+    return m_pRow ? m_pRow->monsterType : 0;
+}
+
+uint16_t CMonster::GetHitVFXId() const
+{
+    return m_pRow ? m_pRow->hitVfxId : 0;
+}
+
+uint8_t CMonster::GetTableValue28() const
+{
+    return m_pRow ? m_pRow->f28 : 1;
+}
+
+uint16_t CMonster::GetTableValue112() const
+{
+    return m_pRow ? m_pRow->f111_112[1] : 0;
+}
+
+uint8_t CMonster::GetBuffImmunity() const
+{
+    return m_pRow ? m_pRow->buffImmunity : 0;
+}
+
+int32_t CMonster::GetMonsterType() const
+{
+    return m_pRow ? m_pRow->monsterType : -1;
+}
+
+bool CMonster::IsCameraFadeAllowed() const
+{
+    return m_pRow && m_pRow->noCameraFade == 0;
+}
+
+bool CMonster::IsOfKind(uint8_t kind) const
+{
+    return m_pRow && m_pRow->kind == kind;
 }
 
 uint8_t CMonster::GetReactionClass() const
 {
-    return m_pRow ? m_fields.reactionClass : 0;
+    return m_pRow ? m_pRow->reactionClass : 0;
 }
 
 uint32_t CMonster::GetSkillId(int32_t index) const
 {
-    if (!m_pRow || index < 0 || index >= static_cast<int32_t>(MonsterRowFields::kSkillCount)) return 0;
-    return m_fields.skillIds[static_cast<size_t>(index)];
+    if (!m_pRow || index < 0 || static_cast<size_t>(index) >= m_pRow->skillIds.size()) return 0;
+    return m_pRow->skillIds[static_cast<size_t>(index)];
 }
 
 uint8_t CMonster::GetMonsterKind() const
 {
-    return m_pRow ? m_fields.kind : 0;
+    return m_pRow ? m_pRow->kind : 0;
 }
 
 int32_t CMonster::GetGrade() const
 {
-    return m_pRow ? m_fields.grade : -1;
+    return m_pRow ? m_pRow->grade : -1;
 }
 
 uint8_t CMonster::GetDisplayFlags() const
 {
-    return m_pRow ? m_fields.displayFlags : 0;
+    return m_pRow ? m_pRow->flags : 0;
 }
 
 bool CMonster::IsFading() const
@@ -88,18 +127,18 @@ void CMonster::SetAlwaysInForeground(bool value)
 
 float CMonster::GetLinkEffectScale() const
 {
-    return m_pRow ? m_fields.linkEffectScale : 1.0f;
+    return m_pRow ? m_pRow->linkEffectScale : 1.0f;
 }
 
 float CMonster::GetLinkEffectOffsetZ() const
 {
-    return m_pRow ? static_cast<float>(m_fields.linkEffectOffsetZ) : 0.0f;
+    return m_pRow ? static_cast<float>(m_pRow->linkEffectOffsetZ) : 0.0f;
 }
 
 hkvVec3 CMonster::GetHeadPosition() const
 {
     constexpr float kHeadHeightWithoutRow = 160.0f;
-    const float height = m_pRow ? static_cast<float>(m_fields.headHeight) : kHeadHeightWithoutRow;
+    const float height = m_pRow ? static_cast<float>(m_pRow->overheadHeight) : kHeadHeightWithoutRow;
     return GetPosition() + hkvVec3(0.0f, 0.0f, height);
 }
 
@@ -110,8 +149,8 @@ void CMonster::UpdateHeadUpDisplay(int32_t markerType)
     if (!m_pRow || !hud) return;
     HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(GetID());
     if (!marker)
-        marker = &hud->CreateMonsterHeadUpDisplay(GetID(),
-                                                  static_cast<float>(m_fields.headHeight) + kMarkerAboveHead);
+        marker =
+            &hud->CreateMonsterHeadUpDisplay(GetID(), static_cast<float>(m_pRow->overheadHeight) + kMarkerAboveHead);
     marker->markerType = markerType;
     marker->markedId = GetID();
     marker->visible = true;

@@ -4,7 +4,6 @@
 // motion to start, the timer display value, the target display time) and loads its AI script. The kinds of
 // monster (the defensive weapons among them) are engine classes of their own.
 #include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/Engine/VRefCounter.h"
 
 #include <array>
@@ -49,7 +48,7 @@ public:
     // -1 without a row.
     int32_t GetGrade() const;
     uint8_t GetDisplayFlags() const;
-    uint8_t GetMapRegistration() const { return m_pRow ? m_fields.mapRegistration : 0; }
+    uint8_t GetMapRegistration() const;
     bool IsBossMonster() const override { return IsBoss(); }
     bool IsBoss() const { return GetGrade() == kGradeBoss; }
     bool IsNotBoss() const { return !IsBoss(); }
@@ -78,9 +77,9 @@ public:
     // ---- values of the row (the neutral value without a row) ----
     float GetLinkEffectScale() const override;
     float GetLinkEffectOffsetZ() const override;
-    uint16_t GetHitVFXId() const { return m_pRow ? m_fields.hitVfxId : 0; }
-    uint8_t GetTableValue28() const { return m_pRow ? m_fields.value28 : 1; }
-    uint16_t GetTableValue112() const { return m_pRow ? m_fields.value112 : 0; }
+    uint16_t GetHitVFXId() const;
+    uint8_t GetTableValue28() const;
+    uint16_t GetTableValue112() const;
     // Own position raised by the row's head height (160 without a row).
     hkvVec3 GetHeadPosition() const;
     // The marker plate over the monster (2 a quest target, 4 a monster of kind 6), made on the first call at the
@@ -295,8 +294,8 @@ public:
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     uint8_t GetMovementType() const { return m_byMovementType; }
     uint8_t GetReactionClass() const;
-    uint8_t GetBuffImmunity() const override { return m_pRow ? m_fields.buffImmunity : 0; }
-    int32_t GetMonsterType() const override { return m_pRow ? m_fields.monsterType : -1; }
+    uint8_t GetBuffImmunity() const override;
+    int32_t GetMonsterType() const override;
     // Gives up the place held around the current target and takes the caster as the target.
     void ForceTarget(uint32_t casterId) { ChangeTarget(casterId); }
     // The monster's skill id of skill number index + 1 (index 0 to 9); 0 without a row.
@@ -311,7 +310,7 @@ public:
     // Kind 1 (a breakable object) has no target plate on the screen.
     bool IsTargetPlateExcluded() const { return GetMonsterKind() == kKindBreakable; }
     // Whether the camera may make the monster see-through while it blocks the view: a row that allows it.
-    bool IsCameraFadeAllowed() const { return m_pRow && m_fields.noCameraFade == 0; }
+    bool IsCameraFadeAllowed() const;
     // True draws the monster in the foreground at once; false leaves it there until its alpha is back at 1.
     void SetAlwaysInForeground(bool value);
     bool IsAlwaysInForeground() const { return m_bAlwaysInForeground != 0; }
@@ -349,7 +348,7 @@ protected:
 
 private:
     static constexpr uint8_t kKindTimedTarget = 17;
-    bool IsOfKind(uint8_t kind) const { return m_pRow && m_fields.kind == kind; }
+    bool IsOfKind(uint8_t kind) const;
     void RegisterStanceAnimations();
     bool IsBattleStartShown() const;
     // The break-apart death: the broken body and its motion; false when it has no death motion to play.
@@ -369,7 +368,6 @@ private:
     void SnapToGround();
 
     const tb_Monster* m_pRow = nullptr;
-    MonsterRowFields m_fields;
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
     VSmartPtr<VScriptInstance> m_spAiScript;

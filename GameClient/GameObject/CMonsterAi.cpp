@@ -12,7 +12,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -115,44 +115,47 @@ bool CMonster::IsCanAI() const
 void CMonster::ChangePhase(uint8_t phase)
 {
     if (!m_pRow) return;
-    const auto& phases = m_fields.phases;
-    const uint8_t next = phase == 0 ? 1 : phase <= phases.size() ? phases[phase - 1u].nextPhase : 0;
+    const tb_Monster& row = *m_pRow;
+    const size_t phases = row.nextPhases.size();
+    const uint8_t next = phase == 0 ? 1 : phase <= phases ? row.nextPhases[phase - 1u] : 0;
     if (next == phase) return;
     const size_t q = next == 0 ? 0 : static_cast<size_t>(next - 1);
-    if (q >= phases.size()) return;
-    const MonsterPhaseFields& target = phases[q];
+    if (q >= phases) return;
     // A phase's script lies beside the first one's, in the scripts' AI folder.
-    if (m_bLocalControl && target.aiScriptName.size() > 1)
-        LoadAiScript(OS::Format(kAiScriptPath, target.aiScriptName.c_str()).c_str());
+    const std::string aiScriptName = WideToStdString(row.phaseAiScripts[q].c_str());
+    if (m_bLocalControl && aiScriptName.size() > 1)
+        LoadAiScript(OS::Format(kAiScriptPath, aiScriptName.c_str()).c_str());
     m_byPhase = next;
-    m_byPhaseA = target.phaseA;
-    m_strPhaseName = target.name;
-    m_byStanceLetter = target.stanceLetter;
-    if (target.partsId != 0)
+    m_byPhaseA = row.phaseAValues[q];
+    m_strPhaseName = WideToStdString(row.phaseNames[q].c_str());
+    m_byStanceLetter = row.phaseStanceLetters[q];
+    const uint32_t partsId = row.phasePartsIds[q];
+    if (partsId != 0)
     {
-        if (target.transitionAnimation.size() <= 1)
-            LoadActionData(target.partsId);
+        if (row.phaseTransitionAnimations[q].size() <= 1)
+            LoadActionData(partsId);
         else
-            m_uPendingActionDataID = target.partsId;
+            m_uPendingActionDataID = partsId;
     }
     else
         UpdatePhaseParticles(phase, next);
-    m_byMovementType = target.movementType;
-    const uint8_t after = target.nextPhase;
-    if (after == 0 || after > phases.size())
+    const int16_t movementType = q == 0 ? row.firstPhaseMovementType : row.laterPhaseMovementTypes[q - 1];
+    m_byMovementType = static_cast<uint8_t>(movementType & 0xFF);
+    const uint8_t after = row.nextPhases[q];
+    if (after == 0 || after > phases)
     {
         m_byPhaseTransitionKind = 0;
         m_iPhaseTransitionValue = 0;
         m_strPhaseTransitionAnim.clear();
         return;
     }
-    const MonsterPhaseFields& into = phases[after - 1u];
-    m_byPhaseTransitionKind = into.transitionKind;
-    m_iPhaseTransitionValue = into.transitionValue;
-    m_strPhaseTransitionAnim = into.transitionAnimation;
-    if (into.transitionKind == 3 || into.transitionKind == 5)
-        m_fPhaseTransitionTimer = static_cast<float>(into.transitionValue) / 1000.0f;
-    if ((into.transitionKind == 5 || into.transitionKind == 6) && m_byPhase == 2) m_byPhase = 0;
+    const size_t into = after - 1u;
+    m_byPhaseTransitionKind = row.phaseTransitionKinds[into];
+    m_iPhaseTransitionValue = static_cast<int32_t>(row.phaseTransitionValues[into]);
+    m_strPhaseTransitionAnim = WideToStdString(row.phaseTransitionAnimations[into].c_str());
+    if (m_byPhaseTransitionKind == 3 || m_byPhaseTransitionKind == 5)
+        m_fPhaseTransitionTimer = static_cast<float>(m_iPhaseTransitionValue) / 1000.0f;
+    if ((m_byPhaseTransitionKind == 5 || m_byPhaseTransitionKind == 6) && m_byPhase == 2) m_byPhase = 0;
 }
 
 void CMonster::LoadActionData(uint32_t partsId)
@@ -257,7 +260,7 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     if (pose == m_bBattlePose) return;
     m_bBattlePose = pose;
     const bool play = playMotion && IsBasicMotionType(m_sMotion);
-    if (play && m_fields.standAnimationSet != kStandSetWithoutPoseMotion)
+    if (play && (m_pRow ? m_pRow->standAnimationSet : 0) != kStandSetWithoutPoseMotion)
     {
         MoveingValueClear();
         ChangeMotion(pose ? eMotion_NormalToBattle : eMotion_BattleToNormal, 1, 1);
@@ -271,8 +274,7 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return m_byMovementType == kMovementNoTurn ||
-           (m_pCurAction && SkillFields::ActionKind(*m_pCurAction) == kActionHoldsFacing);
+    return m_byMovementType == kMovementNoTurn || (m_pCurAction && m_pCurAction->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)

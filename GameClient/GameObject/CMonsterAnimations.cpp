@@ -3,6 +3,7 @@
 // and the stance animations of the letters its phases use; and the side suffix of a fixed monster's skill.
 #include "GameClient/GameObject/CMonster.h"
 
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <array>
@@ -64,7 +65,7 @@ int32_t CMonster::RegisterAnimations()
     for (int32_t index = 0; index < kDirections; ++index)
         RegisterAnimInfo(eMotion_Gaze, index, kGazes[index], kBattleStance);
 
-    const uint8_t set = m_pRow ? m_fields.standAnimationSet : 0;
+    const uint8_t set = m_pRow ? m_pRow->standAnimationSet : 0;
     const StandSet& stand = kStandSets[set < kStandSets.size() ? set : kStandSets.size() - 1];
     RegisterAnimInfo(eMotion_Stand, 0, stand.battleStand, kBattleStance);
     RegisterAnimInfo(eMotion_Stand, 0, stand.normalStand, kNormalStance);
@@ -105,7 +106,8 @@ void CMonster::RegisterStanceAnimations()
     };
     use(m_byStanceLetter);
     if (m_pRow)
-        for (const MonsterPhaseFields& phase : m_fields.phases) use(phase.stanceLetter);
+        for (const uint8_t letter : m_pRow->phaseStanceLetters)
+            use(letter);
     for (int32_t letter = 1; letter <= kLastStanceLetter; ++letter)
     {
         if (!used[static_cast<size_t>(letter)]) continue;

@@ -4,8 +4,8 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/AI/CAi.h"
-#include "GameClient/Action/AttackJudgmentFields.h"
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AttackJudgmentFields.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
@@ -17,7 +17,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -64,8 +64,7 @@ bool CMonster::ActionAttack()
     }
     StartSkillAction(static_cast<int32_t>(skillId), 0);
     if (const tb_Skill* action = GetCurAction())
-        if (const uint32_t followUp = SkillFields::FollowUpSkillId(*action);
-            followUp != 0 && RollsWithin(SkillFields::FollowUpChance(*action)))
+        if (const uint32_t followUp = action->linkSkillValue; followUp != 0 && RollsWithin(action->linkChance))
             SetNextSkill(action->id, followUp);
     CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, static_cast<int32_t>(skillId),
                                                              static_cast<int32_t>(m_uNextActionID), 0,
@@ -106,9 +105,9 @@ void CMonster::StartReactionSkill(uint32_t skillId)
 bool CMonster::CountActionBreak(HitResult& hit)
 {
     if (!m_pCurAction || m_byChargeMode != kSkillStageHold) return false;
-    const auto threshold = static_cast<int32_t>(SkillFields::BreakThreshold(*m_pCurAction));
+    const auto threshold = static_cast<int32_t>(m_pCurAction->breakThreshold);
     if (threshold <= 0) return false;
-    const uint8_t kind = SkillFields::ActionKind(*m_pCurAction);
+    const uint8_t kind = m_pCurAction->actionKind;
     if (kind != kBreakWhenReached && kind != kBreakWhenUsedUp) return false;
     m_iActionDamageSum += hit.nDamage;
     if (m_iActionDamageSum <= 0) return false;

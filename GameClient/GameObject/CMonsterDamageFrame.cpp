@@ -14,7 +14,8 @@
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -67,7 +68,7 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
         projectile ? 0.0f : std::max(0.0f, event->m_fStart - GetCurrentSequencePosition() * GetCurrentSequenceLength());
     const bool strong = DamageFrame::AnyStrongHit(count);
     const int32_t effectCount = RandomEffectCountByParticleOption();
-    const bool retargets = IsSkillRetargeting(SkillFields::SkillKind(*row));
+    const bool retargets = IsSkillRetargeting(row->skillKind);
     const bool effectsDue = IsElapsed() || projectile;
     const CGeneral* general = CGeneral::GetInstance();
     const bool minimal = general && general->m_iMinimumEffect != 0;
@@ -85,7 +86,7 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
         if (retargets)
         {
             CMoverEx* attacker = this;
-            if (m_pRow && m_fields.ownerDamage == 1 && m_uSummonOwnerID != kNoObjectID)
+            if (m_pRow && m_pRow->ownerDamage == 1 && m_uSummonOwnerID != kNoObjectID)
             {
                 attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_uSummonOwnerID));
                 if (!attacker)

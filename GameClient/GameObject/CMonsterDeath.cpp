@@ -9,22 +9,23 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
-#include "Platform/Physics/vHavokRigidBody.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
 #include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokRigidBody.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ struct BreakPush
 void CMonster::DecideDieType(const HitResult& hit)
 {
     if (HasBreakApart()) return;
-    const uint8_t type = m_pRow ? m_fields.dieType : 0;
+    const uint8_t type = m_pRow ? m_pRow->dieType : 0;
     switch (type)
     {
     case kTypeAlwaysBreaks: m_iDieType = kDieBreakApart; return;
@@ -155,7 +156,7 @@ std::string CMonster::DrawDeathMotionName() const
 int32_t CMonster::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
-    if ((m_pRow && m_fields.dieType == kTypeVanish) || m_iDieType == kDieVanish)
+    if ((m_pRow && m_pRow->dieType == kTypeVanish) || m_iDieType == kDieVanish)
     {
         m_iDieType = kDieVanish;
         SetStatus(OBJ_STATUS_DEATH);
@@ -228,9 +229,9 @@ void CMonster::DropBodyForBrokenOne()
 bool CMonster::PlayBreakApartDeath()
 {
     const auto* destruction = GetComponentOfType<VDestructionComponent>();
-    if (COptionManager::GetInstance().GetDestructionPhysics() && m_pRow && m_fields.breakApartPartsId != 0)
+    if (COptionManager::GetInstance().GetDestructionPhysics() && m_pRow && m_pRow->breakApartPartsId != 0)
     {
-        std::string name = m_fields.deathMotionName;
+        std::string name = WideToStdString(m_pRow->deathMotionName.c_str());
         if (name == "0")
         {
             name = DrawDeathMotionName();
@@ -244,7 +245,7 @@ bool CMonster::PlayBreakApartDeath()
             }
         }
         DropBodyForBrokenOne();
-        LoadActionData(m_fields.breakApartPartsId);
+        LoadActionData(m_pRow->breakApartPartsId);
         PlaySequenceByName(name, 1);
     }
     else

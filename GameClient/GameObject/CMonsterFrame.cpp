@@ -15,6 +15,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -64,7 +65,7 @@ void CMonster::SetupCollision()
     constexpr int32_t kEventBoxEntityMonster = 2;
     if (!m_pRow) return;
     int32_t layer = 20;
-    switch (m_fields.collisionClass)
+    switch (m_pRow->collisionClass)
     {
     case 1: layer = 21; break;
     case 2: layer = 24; break;
@@ -190,7 +191,7 @@ void CMonster::UpdateZombieCheck(float dt)
 
 uint8_t CMonster::GetOutlineLevel() const
 {
-    if (!m_pRow || m_fields.outlineAllowed == 0) return 0;
+    if (!m_pRow || m_pRow->outlineAllowed == 0) return 0;
     const uint8_t defense = GetDefenseType();
     if (defense == kDefenceTypeSuperArmour || defense == kDefenceTypeEndure) return 1;
     return defense == kDefenceTypeInvincible ? 2 : 0;

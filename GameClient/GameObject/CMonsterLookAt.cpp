@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/GameObject/AngleMath.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 
 namespace
 {
@@ -21,7 +22,7 @@ void CMonster::UpdateTurn(float dt)
 {
     if (m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2) return;
     CMoverEx::UpdateTurn(dt);
-    const uint8_t mode = m_pRow ? m_fields.lookAtMode : kLookNone;
+    const uint8_t mode = m_pRow ? m_pRow->lookAtMode : kLookNone;
     if (mode == kLookNone) return;
     // How far the monster still has to turn toward the yaw it wants.
     const float d = WrapAngle180(m_fDestYaw - GetOrientationYaw());

@@ -56,7 +56,7 @@ void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 // reaction class that never takes part in fights (4 and 5).
 bool CMonster::IsBattleStartShown() const
 {
-    if (!m_pRow || m_fields.standAnimationSet != 0 || IsUndying() || IsKind6()) return false;
+    if (!m_pRow || m_pRow->standAnimationSet != 0 || IsUndying() || IsKind6()) return false;
     const uint8_t reactionClass = GetReactionClass();
     if (reactionClass == 4 || reactionClass == 5) return false;
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -113,7 +113,7 @@ hkvVec3 CMonster::GetSkillDestPos() const
 
 void CMonster::LoadDefaultItems()
 {
-    if (!m_pRow || m_fields.kind != kKindBreakableParts) return;
+    if (!m_pRow || m_pRow->kind != kKindBreakableParts) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     size_t slot = 0;
     for (const uint32_t partsId : m_pRow->defaultPartIds)
@@ -123,8 +123,8 @@ void CMonster::LoadDefaultItems()
         if (!row) continue;
         PartState& part = m_arrPartState[slot++];
         part.tableId = row->id;
-        part.bodyPart = static_cast<uint8_t>(row->f4_6[0]);
-        part.maxHp = static_cast<int32_t>(GetMaxHP() * static_cast<float>(row->f4_6[1]) / kPartShareScale);
+        part.bodyPart = static_cast<uint8_t>(row->f4_5[0]);
+        part.maxHp = static_cast<int32_t>(GetMaxHP() * static_cast<float>(row->f4_5[1]) / kPartShareScale);
         part.hp = part.maxHp;
     }
 }

@@ -17,7 +17,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/Table/CombatFields.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -315,7 +315,7 @@ void CMoverEx::UpdateStateEffect(float dt)
     }
     m_fStateEffectTime -= dt;
     if (m_fStateEffectTime > 0.0f) return;
-    m_fStateEffectTime = static_cast<float>(CombatFields::IntervalMs(*m_pStateEffect)) * 0.001f;
+    m_fStateEffectTime = static_cast<float>(m_pStateEffect->timeMs) * 0.001f;
     CMySkillList::ApplyAuraBuffs(*this, *m_pStateEffect);
 }
 

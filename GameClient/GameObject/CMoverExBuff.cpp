@@ -8,8 +8,9 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Network/TransportLog.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -52,16 +53,16 @@ uint8_t MaxStack(const tb_Buff& row)
 void TakeRowValues(tagBUFF_STATE& slot, const tb_Buff& row)
 {
     slot.buffId = row.id;
-    slot.effectType = static_cast<uint8_t>(CombatFields::EffectType(row));
-    slot.valueKinds = CombatFields::ValueKinds(row);
-    const std::array<int32_t, 3> values = CombatFields::Values(row);
+    slot.effectType = static_cast<uint8_t>(row.effectType);
+    slot.valueKinds = {row.statKind1, row.statKind2, row.statKind3};
+    const std::array<int32_t, 3> values = {row.statValue1, row.statValue2, row.statValue3};
     for (size_t i = 0; i < values.size(); ++i) slot.values[i] = static_cast<float>(values[i]);
     slot.rawValue1 = values[0];
-    slot.tickInterval = static_cast<float>(CombatFields::TickIntervalMs(row)) * 0.001f;
+    slot.tickInterval = static_cast<float>(row.tickIntervalMs) * 0.001f;
     slot.tickTimer = 0.0f;
-    slot.level = CombatFields::Level(row);
+    slot.level = row.level;
     // The help topic of alarm slot 9 waits for the first buff of kind 1 to take effect.
-    slot.helpFlag = CombatFields::BuffKind(row) == kHelpAlarmBuffKind ? 1 : 0;
+    slot.helpFlag = row.buffKind == kHelpAlarmBuffKind ? 1 : 0;
 }
 
 } // namespace
@@ -75,17 +76,17 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
         return;
     }
-    const uint16_t effectType = CombatFields::EffectType(*row);
+    const uint16_t effectType = row->effectType;
     const uint8_t category = GetBuffCategory(effectType);
     const bool local = IsLocalSimulation();
     if (local)
     {
         if (GetBuffCount() >= kBuffSlotCount) return;
-        const uint8_t restriction = CombatFields::TargetRestriction(*row);
+        const uint8_t restriction = row->targetRestriction;
         if (restriction == 1 && GetType() == TYPE_OBJ_MONSTER && (GetMonsterType() == 3 || GetMonsterType() == 4))
             return;
         const bool subjectToImmunity = restriction == 0 || restriction == 1;
-        if (subjectToImmunity && CombatFields::BuffKind(*row) == kBuffKindSubjectToImmunity &&
+        if (subjectToImmunity && row->buffKind == kBuffKindSubjectToImmunity &&
             GetDefenseType() == kDefenceTypeInvincible)
             return;
         const bool frozen = IsStatus(OBJ_STATUS_FREEZE);
@@ -94,7 +95,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
     }
     if (casterId == 0) casterId = GetID();
     const float duration = static_cast<float>(row->durationMs) * 0.001f;
-    const int32_t groupSlot = local ? FindBuffByGroupID(CombatFields::GroupId(*row)) : -1;
+    const int32_t groupSlot = local ? FindBuffByGroupID(row->groupId) : -1;
     if (groupSlot < 0)
     {
         const int32_t index = GetEmptyBuffSlot();
@@ -104,9 +105,9 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
             CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> no empty buff slot. (%d)", buffId);
             return;
         }
-        UpdateBuffCount(CombatFields::BuffKind(*row), 1);
+        UpdateBuffCount(row->buffKind, 1);
         tagBUFF_STATE& slot = *GetBuffSlot(index);
-        slot.groupId = CombatFields::GroupId(*row);
+        slot.groupId = row->groupId;
         slot.casterId = casterId;
         TakeRowValues(slot, *row);
         slot.remainTime = duration;
@@ -114,10 +115,9 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         slot.effectShown = effectShown;
         if (slot.effectType == kEffectTypeSkillGrant) m_mapBuffValue33[index] = slot.rawValue1;
         RefreshBuffEffects(index);
-        if (!IsNone(CombatFields::SoundName(*row)))
+        if (!IsNone(row->soundName))
             slot.soundEvent = GameSoundSystem::GetInstance().PlayEventAt(
-                GameSoundSystem::kProject, WideToStdString(CombatFields::SoundName(*row).c_str()).c_str(),
-                GetPosition());
+                GameSoundSystem::kProject, WideToStdString(row->soundName.c_str()).c_str(), GetPosition());
         StartBuffMotion(*row);
         ApplyBuffEffect(index, 1);
         AnnounceBuff(*row, casterId);
@@ -149,8 +149,8 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
 // The buff's own motion: kept for the next stand, and started at once unless a hit reaction plays.
 void CMoverEx::StartBuffMotion(const tb_Buff& row)
 {
-    if (IsNone(CombatFields::StartAnimation(row)) || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
-    const int32_t key = GetAnimIndex(WideToStdString(CombatFields::StartAnimation(row).c_str()));
+    if (IsNone(row.startAnimation) || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
+    const int32_t key = GetAnimIndex(WideToStdString(row.startAnimation.c_str()));
     if (key < 0) return;
     m_sBuffMotion = AnimKeyToMotion(key);
     if (!IsHit()) ChangeMotion(m_sBuffMotion, 1, 1);
@@ -160,11 +160,11 @@ void CMoverEx::StartBuffMotion(const tb_Buff& row)
 // The buff's name in the chat for the local player, and over the character when the caster's numbers show.
 void CMoverEx::AnnounceBuff(const tb_Buff& row, uint32_t casterId)
 {
-    const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(CombatFields::ScriptId(row));
+    const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(row.scriptId);
     if (!script) return;
     if (IsMyPlayer())
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->ReceiveSystemMessage(6, 8, script->name);
-    if (CombatFields::PopupFlag(row) == 0 || !IsDamageShownFor(casterId)) return;
+    if (row.popupFlag == 0 || !IsDamageShownFor(casterId)) return;
     if (const auto* monster = dynamic_cast<const CMonster*>(this); monster && (monster->GetDisplayFlags() & kHiddenPopupFlag))
         return;
     if (m_listBuffPopup.empty()) m_fBuffPopupTimer = kFirstPopupDelay;
@@ -186,9 +186,9 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
     if (maxStack == 0) return false;
     if (maxStack != 1 && slot.stackCount + 1 > maxStack)
     {
-        if (IsLocalSimulation() && CombatFields::FullStackBuffId(row) != 0)
+        if (IsLocalSimulation() && row.fullStackBuffId != 0)
         {
-            const uint16_t fullStack = CombatFields::FullStackBuffId(row);
+            const uint16_t fullStack = row.fullStackBuffId;
             ClearBuffStatus(row.id, 0);
             SetBuffStatus(fullStack, 0, 1);
         }
@@ -211,7 +211,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (row.stackMode == 0) return true;
         if (maxStack < 2) return false;
         removeOldEffect();
-        const std::array<int32_t, 3> values = CombatFields::Values(row);
+        const std::array<int32_t, 3> values = {row.statValue1, row.statValue2, row.statValue3};
         for (size_t i = 0; i < values.size(); ++i) slot.values[i] += static_cast<float>(values[i]);
         slot.rawValue1 += values[0];
     }
@@ -244,17 +244,17 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         if (handle != kNoEffect) RemoveLinkEffect(handle);
     if (slot.soundEvent) slot.soundEvent->Stop();
     for (size_t pair = 0; pair < 3; ++pair)
-        if (CombatFields::EndEffect(*row, pair) != 0) CreateBuffEffect(CombatFields::EndEffect(*row, pair), 0, 0);
+        if (row->effectPairs[pair * 2 + 1] != 0) CreateBuffEffect(row->effectPairs[pair * 2 + 1], 0, 0);
     const uint8_t effectType = slot.effectType;
     ApplyBuffEffect(index, 0);
     if (effectType == kEffectTypeSkillGrant) m_mapBuffValue33.erase(index);
     slot.Reset();
-    UpdateBuffCount(CombatFields::BuffKind(*row), -1);
+    UpdateBuffCount(row->buffKind, -1);
     if (effectType == 4 || effectType == 5) UpdateDefenseType();
     if (effectType == kEffectTypeDefenceDisable) UpdateDefenseDisableBuff();
-    if (!IsNone(CombatFields::StartAnimation(*row)) && !IsStatus(OBJ_STATUS_DEATH) && !IsStatus(OBJ_STATUS_DIE))
+    if (!IsNone(row->startAnimation) && !IsStatus(OBJ_STATUS_DEATH) && !IsStatus(OBJ_STATUS_DIE))
     {
-        const int32_t key = GetAnimIndex(WideToStdString(CombatFields::StartAnimation(*row).c_str()));
+        const int32_t key = GetAnimIndex(WideToStdString(row->startAnimation.c_str()));
         if (key >= 0)
         {
             const MotionType motion = AnimKeyToMotion(key);
@@ -263,7 +263,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         }
     }
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTargetBuff(GetID(), *row, GetMonsterType());
-    if (castEndSkill && CombatFields::EndSkillId(*row) != 0) CastBuffEndSkill(casterId, CombatFields::EndSkillId(*row));
+    if (castEndSkill && row->endSkillId != 0) CastBuffEndSkill(casterId, row->endSkillId);
 }
 
 // The caster's end skill of a buff, aimed at this character: its first attack event of stage 3.
@@ -288,7 +288,7 @@ void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)
     if (slot->stackCount == stackCount && slot->remainTime == remainTime) return;
     CMover::SetBuffTime(index, remainTime, stackCount);
     for (size_t pair = 0; pair < 3; ++pair)
-        if (CombatFields::StartEffect(*row, pair) != 0) CreateBuffEffect(CombatFields::StartEffect(*row, pair), 1, 0);
+        if (row->effectPairs[pair * 2] != 0) CreateBuffEffect(row->effectPairs[pair * 2], 1, 0);
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>())
         target->UpdateTargetBuffTime(GetID(), *row, stackCount, remainTime, GetMonsterType());
 }
@@ -307,13 +307,13 @@ bool CMoverEx::IsClearBuff(uint16_t buffId, uint8_t mask) const
         PrintTimestampedLog("IsClearBuff>> not exist buff id. (%d)", buffId);
         return true;
     }
-    return (CombatFields::ClearMask(*row) & mask) == 0;
+    return (row->clearMask & mask) == 0;
 }
 
 bool CMoverEx::IsBuffIconShown(uint16_t buffId) const
 {
     const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
-    return row && (IsMyPlayer() || CombatFields::IconShown(*row) == 1);
+    return row && (IsMyPlayer() || row->iconShown == 1);
 }
 
 bool CMoverEx::HasBuffEffectType(uint8_t effectType) const
@@ -330,7 +330,7 @@ bool CMoverEx::IsBroochBuffEffectShown(uint16_t buffId) const
 bool CMoverEx::CanReplaceBuff(int32_t index, const tb_Buff& row) const
 {
     const tagBUFF_STATE* slot = GetBuffSlot(index);
-    return slot && CombatFields::Level(row) >= slot->level;
+    return slot && row.level >= slot->level;
 }
 
 bool CMoverEx::CanStackBuff(int32_t index, const tb_Buff& row) const

@@ -5,9 +5,10 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SetItemFields.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
@@ -379,17 +380,17 @@ void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& speci
     {
         const tb_Item_SetItem* set = tables.FindItemSetItem(setId);
         if (!set) continue;
-        for (size_t tier = 0; tier < SetItemFields::kLevels; ++tier)
+        for (size_t tier = 0; tier < tb_Item_SetItem::kSteps; ++tier)
         {
-            const uint8_t required = set->stepCounts[tier];
+            const uint8_t required = set->requiredCounts[tier];
             if (required == 0 || required > pieces) continue;
-            for (size_t group = 0; group < SetItemFields::kEffectsPerLevel; ++group)
+            for (size_t group = 0; group < tb_Item_SetItem::kEffectGroups; ++group)
             {
-                const SetItemFields::SetEffect effect = SetItemFields::EffectOf(*set, group, tier);
+                const tb_Item_SetItem::Effect effect = set->EffectOf(group, tier);
                 if (effect.kind == 0)
-                    AddOption(totals, effect.type, effect.value);
+                    AddOption(totals, effect.optionId, effect.value);
                 else
-                    special[effect.type] = {effect.value};
+                    special[effect.optionId] = {effect.value};
             }
         }
     }
@@ -421,7 +422,7 @@ void CMoverEx::AttachEquipEffect(uint8_t slot)
         if (handle != kNoEffect)
         {
             const tb_ResVFX* effect = tables.FindResVFX(model->effectId);
-            std::string attachment = effect ? OS::Utf16ToUtf8(CombatFields::BoneName(*effect)) : std::string();
+            std::string attachment = effect ? OS::Utf16ToUtf8(effect->boneName) : std::string();
             if (attachment.size() > kMaxAttachmentText) attachment.resize(kMaxAttachmentText);
             item->AttachItemEffect(particles, handle, attachment);
         }

@@ -13,8 +13,9 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ParticleEffects.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -82,63 +83,60 @@ bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx
     if (!GetHitVFXRecord()) return false;
     const tb_HitVFX& row = *m_pHitVFX;
     const hkvVec3 point = GetHitSurfacePoint(angle, height);
-    const auto effectAt = [&](CombatFields::HitVFXKind kind)
-    { CreateBuffEffectAt(CombatFields::Effect(row, kind), point, angle, 0, 0); };
-    const auto effectOnSelf = [&](CombatFields::HitVFXKind kind)
-    { CreateBuffEffect(CombatFields::Effect(row, kind), 0, 0); };
-    const auto sound = [&](CombatFields::HitVFXKind kind) { PlayMoverSound(CombatFields::Sound(row, kind)); };
+    const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(row.effectIds[kind], point, angle, 0, 0); };
+    const auto effectOnSelf = [&](HitVFXKind kind) { CreateBuffEffect(row.effectIds[kind], 0, 0); };
+    const auto sound = [&](HitVFXKind kind) { PlayMoverSound(row.soundNames[kind]); };
     bool showParticle = true;
     switch (GetDefenseType())
     {
     case 3:
-        effectAt(CombatFields::kHitInvincible);
+        effectAt(kHitInvincible);
         if (IsHitEffectStatus(1)) showParticle = false;
-        sound(CombatFields::kHitInvincible);
+        sound(kHitInvincible);
         break;
     case 2:
         if (grade == 3 || grade == 4)
         {
-            const CombatFields::HitVFXKind kind =
-                GetType() == TYPE_OBJ_PLAYER ? CombatFields::kHitGuardBreak : CombatFields::kHitSuperArmorBreak;
+            const HitVFXKind kind = GetType() == TYPE_OBJ_PLAYER ? kHitGuardBreak : kHitSuperArmorBreak;
             effectOnSelf(kind);
             sound(kind);
         }
         else if (GetCurSuperArmorGage() > 0.0f && newGauge <= 0.0f)
         {
-            effectOnSelf(CombatFields::kHitSuperArmorBreak);
-            sound(CombatFields::kHitSuperArmorBreak);
+            effectOnSelf(kHitSuperArmorBreak);
+            sound(kHitSuperArmorBreak);
         }
         else if (attacker && attacker->IsMyPlayer())
-            sound(CombatFields::kHitSuperArmor);
+            sound(kHitSuperArmor);
         else if (attacker && attacker->GetType() == TYPE_OBJ_PLAYER)
         {
             if (m_fHitSoundDelay <= 0.0f)
             {
                 m_fHitSoundDelay = kHitSoundInterval;
-                sound(CombatFields::kHitSuperArmor);
+                sound(kHitSuperArmor);
             }
         }
         else if (GetType() == TYPE_OBJ_PLAYER)
-            sound(CombatFields::kHitGuard);
+            sound(kHitGuard);
         break;
     case 1:
         if (grade == 2 || grade == 4)
         {
-            effectAt(CombatFields::kHitGuardBreak);
-            sound(CombatFields::kHitGuardBreak);
+            effectAt(kHitGuardBreak);
+            sound(kHitGuardBreak);
         }
         else
-            sound(CombatFields::kHitGuard);
+            sound(kHitGuard);
         break;
     default:
         if (flags & HitResult::kFlagFailed)
         {
-            effectAt(CombatFields::kHitFailed);
-            sound(CombatFields::kHitFailed);
+            effectAt(kHitFailed);
+            sound(kHitFailed);
             showParticle = false;
         }
         else if (flags & HitResult::kFlagCritical)
-            sound(CombatFields::kHitCritical);
+            sound(kHitCritical);
         break;
     }
     return showParticle;
@@ -156,10 +154,10 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(materialId);
-    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(CombatFields::VfxId(*link)) : nullptr;
+    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(link->vfxId) : nullptr;
     if (!effects) return;
     const int32_t material = std::clamp(GetBattleMaterialType(), 1, 7);
-    const std::string file = WideToStdString(CombatFields::MaterialEffect(*effects, material).c_str());
+    const std::string file = WideToStdString(effects->effectFiles[static_cast<size_t>(material - 1)].c_str());
     if (file.empty() || file == "0") return;
     CreateParticleEffect(file.c_str(), position, hkvVec3());
 }
@@ -258,19 +256,19 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
     position.z = std::clamp(height, bottom + kBodyMargin, std::max(bottom + kBodyMargin, top - kBodyMargin));
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(key);
-    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(CombatFields::VfxId(*link)) : nullptr;
+    const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(link->vfxId) : nullptr;
     if (!effects) return;
     const CGeneral* general = CGeneral::GetInstance();
     const bool low = SystemOption::GetInstance().GetParticleVisibility() == 0 || forceLow != 0 ||
                      (general && general->m_iMinimumEffect != 0);
     const std::string file =
         low ? std::string(kLowHitEffect)
-            : WideToStdString(CombatFields::MaterialEffect(*effects, std::clamp(GetArmorKind(), 1, 7)).c_str());
+            : WideToStdString(effects->effectFiles[static_cast<size_t>(std::clamp(GetArmorKind(), 1, 7) - 1)].c_str());
     VDamageVisualizer& display = VDamageVisualizer::GetInstance();
     if (VisParticleEffect_cl* effect = CreateParticleEffect(file.c_str(), position, hkvVec3()))
         display.AddHitEffect(effect);
     if (!extra) return;
-    const std::string general2 = WideToStdString(CombatFields::GeneralEffect(*effects).c_str());
+    const std::string general2 = WideToStdString(effects->f2.c_str());
     if (VisParticleEffect_cl* effect = CreateParticleEffect(general2.c_str(), position, hkvVec3(rotationX, rotationY, 0.0f)))
         display.AddHitEffect(effect);
 }

@@ -29,12 +29,6 @@ constexpr uint16_t kTextDamageDealt = 35116;
 constexpr uint16_t kTextDamageTaken = 35117;
 constexpr uint16_t kTextKilled = 679;
 
-// An action of this kind hits without being interrupted (the skill table's action kind).
-uint8_t ActionKindOf(const tb_Skill& row)
-{
-    return row.f30_32[2];
-}
-
 bool IsKnockDownMotion(MotionType motion)
 {
     return motion >= eMotion_KnockDownStr && motion <= eMotion_KnockDownHamB;
@@ -237,7 +231,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.fHitYaw -= 360.0f;
     else if (hit.fHitYaw < -180.0f)
         hit.fHitYaw += 360.0f;
-    if (m_pCurAction && ActionKindOf(*m_pCurAction) == kUninterruptibleActionKind) return;
+    if (m_pCurAction && m_pCurAction->actionKind == kUninterruptibleActionKind) return;
     const bool passes = died || hit.byReactionGate == 0 || hit.byReactionPass != 0;
     // A knock-down without a launch height is a light hit, and is chosen as one.
     if (passes && hit.byReactionType >= HitResult::kReactLaunch && hit.byReactionType <= HitResult::kReactKnockDown &&

@@ -8,8 +8,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
@@ -241,11 +241,11 @@ void CMoverEx::CheckPartBreak()
     const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
     if (!row) return;
     // The one-part change while the other part stands, the both-parts change once it is broken too.
-    const CombatFields::PartChange change = other->hp > 0 ? CombatFields::OnePartChange(*row) : CombatFields::BothPartsChange(*row);
-    const auto tableId = static_cast<int32_t>(change.monsterId);
+    const bool onePart = other->hp > 0;
+    const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
     if (tableId <= 0) return;
     SetChangeTarget(GetID(), tableId);
-    PlaySequenceByName(WideToStdString(change.motion->c_str()), 1);
+    PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
     m_bPartBreakMotion = 1;
     SetInvincibleActor(1);
 }

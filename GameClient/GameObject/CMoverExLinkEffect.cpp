@@ -8,8 +8,9 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
@@ -35,7 +36,7 @@ bool HasBoneName(const char* bone)
 
 hkvVec3 RowOffset(const tb_ResVFX& row)
 {
-    const std::array<int16_t, 3> offset = CombatFields::Offset(row);
+    const std::array<int16_t, 3> offset = row.offset;
     return hkvVec3(offset[0], offset[1], offset[2]);
 }
 
@@ -93,25 +94,24 @@ int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32
 {
     if (!IsParticleVisible()) return kNoEffect;
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
-    if (!row || (skipLooping && CombatFields::IsLooping(*row))) return kNoEffect;
-    if (CombatFields::IsModel(*row))
+    if (!row || (skipLooping && row->loopFlag == 1)) return kNoEffect;
+    if (row->modelFlag != 0)
     {
-        const std::string model = WideToStdString(CombatFields::FileName(*row).c_str()) + ".model";
+        const std::string model = WideToStdString(row->fileName.c_str()) + ".model";
         VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", GetPosition(), model.c_str());
         if (!entity) return kNoEffect;
         MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
         const int32_t handle = attachments.GetUniqueHandle();
-        const std::string bone = WideToStdString(CombatFields::BoneName(*row).c_str());
-        attachments.AttachEffect(this, handle, hkvVec3(), CombatFields::AttachFlag(*row),
-                                 CombatFields::RotationUpdate(*row), CombatFields::IsLooping(*row) ? 0 : 1,
-                                 bone.size() > 1 ? bone : "", entity);
+        const std::string bone = WideToStdString(row->boneName.c_str());
+        attachments.AttachEffect(this, handle, hkvVec3(), row->attachFlag, row->rotationUpdate,
+                                 row->loopFlag == 1 ? 0 : 1, bone.size() > 1 ? bone : "", entity);
         return handle;
     }
-    const std::string bone = WideToStdString(CombatFields::BoneName(*row).c_str());
-    const int32_t handle = CreateLinkEffect(
-        WideToStdString(CombatFields::FileName(*row).c_str()).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
-        detached ? 0 : CombatFields::AttachFlag(*row), CombatFields::RotationUpdate(*row), 0.0f, 0.0f, RowOffset(*row));
-    return CombatFields::IsLooping(*row) ? handle : kNoEffect;
+    const std::string bone = WideToStdString(row->boneName.c_str());
+    const int32_t handle =
+        CreateLinkEffect(WideToStdString(row->fileName.c_str()).c_str(), bone.size() > 1 ? bone.c_str() : nullptr,
+                         detached ? 0 : row->attachFlag, row->rotationUpdate, 0.0f, 0.0f, RowOffset(*row));
+    return row->loopFlag == 1 ? handle : kNoEffect;
 }
 
 int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
@@ -119,17 +119,16 @@ int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, f
 {
     if (!IsParticleVisible()) return kNoEffect;
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
-    if (!row || (skipLooping && CombatFields::IsLooping(*row))) return kNoEffect;
-    if (CombatFields::IsModel(*row)) return CreateBuffEffect(effectId, skipLooping, detached);
+    if (!row || (skipLooping && row->loopFlag == 1)) return kNoEffect;
+    if (row->modelFlag != 0) return CreateBuffEffect(effectId, skipLooping, detached);
     hkvVec3 towards = target - GetPosition();
     hkvVec3 direction = towards;
     direction.normalizeIfNotZero();
     hkvMat3 rotation;
     rotation.setRotationMatrixZ(GetYawFromVector(direction));
     const hkvVec3 offset = rotation * RowOffset(*row) + towards;
-    return CreateLinkEffect(WideToStdString(CombatFields::FileName(*row).c_str()).c_str(), nullptr,
-                            detached ? 0 : CombatFields::AttachFlag(*row), CombatFields::RotationUpdate(*row), 0.0f,
-                            0.0f, offset);
+    return CreateLinkEffect(WideToStdString(row->fileName.c_str()).c_str(), nullptr, detached ? 0 : row->attachFlag,
+                            row->rotationUpdate, 0.0f, 0.0f, offset);
 }
 
 void CMoverEx::PlayMoverSound(const std::u16string& eventName)
@@ -143,7 +142,7 @@ void CMoverEx::FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row)
 {
     for (size_t pair = 0; pair < 3; ++pair)
         if (slot.effectHandles[pair] == kNoEffect)
-            slot.effectHandles[pair] = CreateBuffEffect(CombatFields::StartEffect(row, pair), 0, 0);
+            slot.effectHandles[pair] = CreateBuffEffect(row.effectPairs[pair * 2], 0, 0);
 }
 
 void CMoverEx::RemoveBuffEffects(tagBUFF_STATE& slot)
@@ -191,8 +190,8 @@ void CMoverEx::ReattachBuffEffects()
         if (!row) continue;
         RemoveBuffEffects(slot);
         for (size_t pair = 0; pair < 3; ++pair)
-            if (CombatFields::StartEffect(*row, pair) != 0)
-                slot.effectHandles[pair] = CreateBuffEffect(CombatFields::StartEffect(*row, pair), 0, 0);
+            if (row->effectPairs[pair * 2] != 0)
+                slot.effectHandles[pair] = CreateBuffEffect(row->effectPairs[pair * 2], 0, 0);
     }
     RefreshBuffEffects(-1);
 }
@@ -212,12 +211,10 @@ bool CMoverEx::SetAura(uint16_t auraId)
     }
     EndStateEffect();
     m_pStateEffect = row;
-    if (CombatFields::StartEffect(*row) != 0)
-        m_iStateEffectHandle = CreateBuffEffect(CombatFields::StartEffect(*row), 0, 0);
-    m_fStateEffectTime = static_cast<float>(CombatFields::IntervalMs(*row)) * 0.001f;
-    m_fStateEffectEndTime = CombatFields::DurationMs(*row) == 0
-                                ? 0.0f
-                                : FrameClock::GameTime() + static_cast<float>(CombatFields::DurationMs(*row)) * 0.001f;
+    if (row->startEffect != 0) m_iStateEffectHandle = CreateBuffEffect(row->startEffect, 0, 0);
+    m_fStateEffectTime = static_cast<float>(row->timeMs) * 0.001f;
+    m_fStateEffectEndTime =
+        row->durationMs == 0 ? 0.0f : FrameClock::GameTime() + static_cast<float>(row->durationMs) * 0.001f;
     return true;
 }
 
@@ -229,7 +226,7 @@ void CMoverEx::EndStateEffect()
         RemoveLinkEffect(m_iStateEffectHandle);
         m_iStateEffectHandle = kNoEffect;
     }
-    if (CombatFields::EndEffect(*m_pStateEffect) != 0) CreateBuffEffect(CombatFields::EndEffect(*m_pStateEffect), 0, 0);
+    if (m_pStateEffect->endEffect != 0) CreateBuffEffect(m_pStateEffect->endEffect, 0, 0);
     m_pStateEffect = nullptr;
     m_fStateEffectTime = 0.0f;
     m_fStateEffectEndTime = 0.0f;

@@ -6,7 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,13 +114,13 @@ bool CMoverEx::IsSkillRetargeting(uint8_t skillKind)
 bool CMoverEx::IsTargetInActionRange(const CMover& other) const
 {
     if (!IsStatus(OBJ_STATUS_ATTACK) || !m_pCurAction) return false;
-    const uint16_t minimum = SkillFields::MinRange(*m_pCurAction);
-    const uint16_t maximum = SkillFields::MaxRange(*m_pCurAction);
+    const uint16_t minimum = m_pCurAction->minRange;
+    const uint16_t maximum = m_pCurAction->maxRange;
     if (minimum == 0 && maximum == 0) return true;
     const hkvVec3 apart(other.GetPosition().x - GetPosition().x, other.GetPosition().y - GetPosition().y, 0.0f);
     const auto distance = static_cast<int32_t>(apart.getLength());
     if (distance < minimum || distance > maximum) return false;
-    const uint8_t angle = SkillFields::ActionAngle(*m_pCurAction);
+    const uint8_t angle = m_pCurAction->actionAngle;
     if (angle == 0 || angle >= 180) return true;
     const auto delta = static_cast<int32_t>(std::fabs(WrapAngle180(GetYawFromVector(apart) - GetOrientationYaw())));
     return delta >= angle;

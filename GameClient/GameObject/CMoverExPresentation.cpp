@@ -9,15 +9,15 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
-#include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/Table/CombatFields.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -74,9 +74,9 @@ constexpr uint8_t kDebuffKind = 1;
 float RowOverheadHeight(const CMoverEx& mover)
 {
     if (const auto* monster = dynamic_cast<const CMonster*>(&mover); monster && monster->GetRow())
-        return static_cast<float>(MonsterFieldsOf(*monster->GetRow()).headHeight);
+        return static_cast<float>(monster->GetRow()->overheadHeight);
     if (const auto* player = dynamic_cast<const CPlayer*>(&mover); player && player->GetCharacterInfo())
-        return static_cast<float>(CharacterFieldsOf(*player->GetCharacterInfo()).overheadHeight);
+        return static_cast<float>(player->GetCharacterInfo()->overheadHeight);
     return 0.0f;
 }
 
@@ -180,8 +180,8 @@ void CMoverEx::UpdateOverheadTexts(float dt)
     m_listBuffPopup.pop_front();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
-    const tb_Buff_Script* script = row ? tables->FindBuffScript(CombatFields::ScriptId(*row)) : nullptr;
-    if (!script || CombatFields::PopupFlag(*row) == 0) return;
+    const tb_Buff_Script* script = row ? tables->FindBuffScript(row->scriptId) : nullptr;
+    if (!script || row->popupFlag == 0) return;
     hkvVec3 point = GetPosition();
     const uint8_t type = GetType();
     if (type == TYPE_OBJ_PLAYER || type == TYPE_OBJ_MONSTER || type == TYPE_OBJ_NPC)
@@ -189,7 +189,7 @@ void CMoverEx::UpdateOverheadTexts(float dt)
     float x = 0.0f;
     float y = 0.0f;
     if (!ProjectToScreen(point, x, y)) return;
-    const uint32_t colour = CombatFields::BuffKind(*row) == kDebuffKind ? kDebuffPopupColour : kBuffPopupColour;
+    const uint32_t colour = row->buffKind == kDebuffKind ? kDebuffPopupColour : kBuffPopupColour;
     if (const HeadUpDisplay_cl* hud = GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
 }
 

@@ -10,7 +10,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -51,7 +51,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
         if (const tb_Skill* replacement = tables.FindSkill(m_pDivergence->value))
         {
             const tb_Skill* alternative =
-                UseAlternativeSkill() ? tables.FindSkill(SkillFields::AlternativeSkillId(*replacement)) : replacement;
+                UseAlternativeSkill() ? tables.FindSkill(replacement->alternativeSkillId) : replacement;
             skill = alternative ? alternative : replacement;
             skillId = static_cast<int32_t>(skill->id);
         }
@@ -80,11 +80,10 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
     // attack state again: it keeps the state of the sequence it continues.
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
-    m_bSkipLandMotion = SkillFields::NoLanding(*skill);
+    m_bSkipLandMotion = skill->noLanding;
     SetCurSkillTableIdx(skillId);
-    if (SkillFields::ActionKind(*skill) == kRecordCardAction && m_pAkashicData)
-        ChangeToAkashicData(name.c_str(), m_pAkashicData->id);
-    if (SkillFields::CollisionOff(*skill) == 1)
+    if (skill->actionKind == kRecordCardAction && m_pAkashicData) ChangeToAkashicData(name.c_str(), m_pAkashicData->id);
+    if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);
         m_bCollisionOff = 0;
@@ -92,7 +91,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
     if (IsCastActionType(GetActionType(m_pCurAction))) StartCastStage();
     StartAtResumePoint(name, upper, resume);
-    if (SkillFields::JumpFlag(*skill) == 1) StartJumpSkill();
+    if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers();
     return skill;
 }
@@ -109,7 +108,7 @@ int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name,
     }
     m_bUpperBodyBlend2 = 0;
     const bool player = GetCharacterKind() == kCharacterKindPlayer;
-    const bool legsRun = SkillFields::UpperBodyClass(skill) > 1;
+    const bool legsRun = skill.upperBodyClass > 1;
     int32_t upper = kNoAnimation;
     if (GetMovePosition().IsSet())
     {
@@ -200,7 +199,7 @@ void CMoverEx::EndSkillAction()
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
     if (m_pCurAction && m_fCastTime > 0.0f) EndCastStage(1);
-    if (m_pCurAction && SkillFields::CollisionOff(*m_pCurAction) == 1)
+    if (m_pCurAction && m_pCurAction->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
@@ -283,8 +282,8 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if ((m_byChargeMode == 1 || m_byChargeMode == 2) &&
-        SkillFields::ActionKind(*m_pCurAction) != kActionKindEndlessHold && m_fChargeTime > 0.0f)
+    if ((m_byChargeMode == 1 || m_byChargeMode == 2) && m_pCurAction->actionKind != kActionKindEndlessHold &&
+        m_fChargeTime > 0.0f)
     {
         m_fChargeTime -= dt;
         if (m_fChargeTime > 0.0f) return;
@@ -341,7 +340,7 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     const VAnimationInfo* description = GetActionDesc(name);
     if (!description) return;
     uint32_t maskA = 0;
-    if (const uint8_t step = SkillFields::StepNumber(*skill); step > 0 && step <= 16) maskA |= 1u << (step - 1);
+    if (const uint8_t step = skill->stepNumber; step > 0 && step <= 16) maskA |= 1u << (step - 1);
     if (const int32_t set = GetWeaponSetIndex(); set >= 0 && set < 16) maskA |= 1u << (set + 16);
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
@@ -361,7 +360,7 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
 {
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return false;
-    switch (SkillFields::UsableState(*skill))
+    switch (skill->usableState)
     {
     case 1:
         return IsStatus(OBJ_STATUS_ATTACK) != 0;

@@ -11,7 +11,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/System/CGeneral.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
@@ -63,7 +63,7 @@ bool ResistsPull(const CMoverEx& victim, int32_t threshold)
 
 uint16_t CMoverEx::GetSkillMoveRange(const tb_Skill& skill)
 {
-    return SkillFields::MaxRange(skill);
+    return skill.maxRange;
 }
 
 void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange)

@@ -5,7 +5,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/FrameClock.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/OS/TextConvert.h"
@@ -69,8 +69,7 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
                                                             : "%s";
         return existingOrBase(Composed(OS::Format(format, base.c_str())));
     }
-    if (SkillFields::DirectionFlag(row) == 1)
-        return Composed(base + kDirectionSuffixes[std::min<size_t>(m_byMoveDirType, 3)]);
+    if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(m_byMoveDirType, 3)]);
     return base;
 }
 
@@ -143,8 +142,8 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
 {
     const tb_Skill& action = *m_pCurAction;
     const uint8_t type = GetActionType(&action);
-    const float holdTime = static_cast<float>(SkillFields::HoldTime(action)) * 0.001f;
-    const bool endlessHold = SkillFields::ActionKind(action) == kActionKindEndlessHold;
+    const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
+    const bool endlessHold = action.actionKind == kActionKindEndlessHold;
     const auto hold = [&](float time)
     {
         m_byChargeMode = kSkillStageHold;

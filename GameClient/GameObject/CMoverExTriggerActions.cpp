@@ -161,8 +161,7 @@ int32_t HitSound(CMoverEx& mover, tagACTION_BUFFER& entry)
         return 1;
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(static_cast<uint8_t>(materialKey & 0xFF));
-    // The link names the visual row first and the sound row second.
-    const tb_SFX_BattleMaterial* sound = link ? tables.FindSFXBattleMaterial(link->f3_4[1]) : nullptr;
+    const tb_SFX_BattleMaterial* sound = link ? tables.FindSFXBattleMaterial(link->sfxId) : nullptr;
     if (!sound) return 1;
     const std::string event = OS::Utf16ToUtf8(std::u16string(sound->soundEvent));
     if (event == "0") return 1;

@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/VAnimationInfo.h"
-#include "GameClient/Table/SkillFields.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/hkvMat3.h"
 
@@ -30,7 +29,7 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
         m_iUpperBodyAnim = GetAnimIndex(GetAttackAnimName(*m_pCurAction, m_byChargeMode));
     else
         m_iUpperBodyAnim = GetAnimIndex(description.m_szName);
-    const bool legsRun = !m_pCurAction || SkillFields::UpperBodyClass(*m_pCurAction) > 1;
+    const bool legsRun = !m_pCurAction || m_pCurAction->upperBodyClass > 1;
     m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
     int32_t key = m_iUpperBodyAnim;
     if (GetMovePosition().IsSet())

@@ -7,7 +7,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
@@ -59,7 +59,7 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
     if (!mover.m_bLocalControl || !mover.m_pCurAction || mover.m_pCurAction->id != static_cast<uint32_t>(a)) return;
-    const std::string video = OS::Utf16ToUtf8(SkillFields::DirectingVideo(*mover.m_pCurAction));
+    const std::string video = OS::Utf16ToUtf8(mover.m_pCurAction->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
         mover.m_bSkillVideoPlaying = 1;
 }
@@ -115,8 +115,7 @@ void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
 {
-    if (mover.m_pCurAction && SkillFields::HoldByMovement(*mover.m_pCurAction) == 1)
-        mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
+    if (mover.m_pCurAction && mover.m_pCurAction->holdByMovement == 1) mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
 }
 
 // The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.

@@ -4,9 +4,11 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/Table/SetItemFields.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -17,6 +19,8 @@
 
 namespace
 {
+// The members of a set whose wearing the skill-option sum counts: the first five of its six.
+constexpr size_t kCountedSetMembers = 5;
 // tb_Option_String's kind byte: ignored, or summed into one value a type; any other kind is listed.
 constexpr uint8_t kOptionIgnored = 4;
 constexpr uint8_t kOptionSummedA = 2;
@@ -93,14 +97,14 @@ void AddSocketGems(int64_t serverId, CMoverEx::OptionTotals& totals)
 void AddSetLevels(const tb_Item_SetItem& set, uint32_t parts, CMoverEx::OptionTotals& totals,
                   CMoverEx::OptionValueMap& special)
 {
-    for (size_t level = 0; level < SetItemFields::kLevels; ++level)
+    for (size_t level = 0; level < tb_Item_SetItem::kSteps; ++level)
     {
-        const uint8_t required = SetItemFields::RequiredParts(set, level);
+        const uint8_t required = set.requiredCounts[level];
         if (required == 0 || required > parts) continue;
-        for (size_t effect = 0; effect < SetItemFields::kEffectsPerLevel; ++effect)
+        for (size_t effect = 0; effect < tb_Item_SetItem::kEffectGroups; ++effect)
         {
-            const SetItemFields::SetEffect e = SetItemFields::EffectOf(set, effect, level);
-            AddContribution(totals, special, e.type, e.value, e.kind);
+            const tb_Item_SetItem::Effect e = set.EffectOf(effect, level);
+            AddContribution(totals, special, e.optionId, e.value, e.kind);
         }
     }
 }
@@ -167,16 +171,16 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
         const tb_Item_SetItem* set = GameTableManager::GetInstance()->FindItemSetItem(setId);
         if (!set) continue;
         uint32_t parts = 0;
-        for (size_t part = 0; part < SetItemFields::kParts; ++part)
+        for (size_t part = 0; part < kCountedSetMembers; ++part)
             if (dialog && dialog->IsItemEquipped(static_cast<int32_t>(set->memberItemIds[part]))) ++parts;
-        for (size_t level = 0; level < SetItemFields::kLevels; ++level)
+        for (size_t level = 0; level < tb_Item_SetItem::kSteps; ++level)
         {
-            const uint8_t required = SetItemFields::RequiredParts(*set, level);
+            const uint8_t required = set->requiredCounts[level];
             if (required == 0 || required > parts) continue;
-            for (size_t effect = 0; effect < SetItemFields::kEffectsPerLevel; ++effect)
+            for (size_t effect = 0; effect < tb_Item_SetItem::kEffectGroups; ++effect)
             {
-                const SetItemFields::SetEffect e = SetItemFields::EffectOf(*set, effect, level);
-                if (e.kind == kSkillOptionEffectKind && IsSkillOptionOf(e.type, optionKey, group)) sum += e.value;
+                const tb_Item_SetItem::Effect e = set->EffectOf(effect, level);
+                if (e.kind == kSkillOptionEffectKind && IsSkillOptionOf(e.optionId, optionKey, group)) sum += e.value;
             }
         }
     }
@@ -200,5 +204,5 @@ void CMyPlayer::ClearSetSkills(bool rebuild)
     const tb_Gesture* gesture = running <= kLastGestureId
                                     ? GameTableManager::GetInstance()->FindGesture(static_cast<uint16_t>(running))
                                     : nullptr;
-    if (gesture && SkillFields::EndsWithSetSkills(*gesture) == 1) EndGesture();
+    if (gesture && gesture->endsWithSetSkills == 1) EndGesture();
 }

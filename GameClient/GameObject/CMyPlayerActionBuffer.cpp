@@ -14,7 +14,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
@@ -97,7 +97,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
     if (!trigger || GetPublicTransportPath()) return;
     const int32_t level = trigger->m_aValue[1];
-    if (level >= 1 && m_pCurAction && level > SkillFields::Level(*m_pCurAction)) return;
+    if (level >= 1 && m_pCurAction && level > m_pCurAction->rank) return;
     m_inputFlags = static_cast<uint32_t>(trigger->m_aValue[0]);
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

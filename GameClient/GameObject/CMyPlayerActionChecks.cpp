@@ -10,7 +10,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 
 namespace
@@ -23,7 +23,7 @@ constexpr uint32_t kStatusNoJump = 0x20;
 // The legs walk on under an upper-body action.
 bool LowerBodyWalks(const tb_Skill* skill)
 {
-    return skill && SkillFields::UpperBodyClass(*skill) > 1;
+    return skill && skill->upperBodyClass > 1;
 }
 } // namespace
 
@@ -51,7 +51,7 @@ bool CMyPlayer::IsCanJump()
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = m_pCurAction;
-    if (IsStatus(OBJ_STATUS_ATTACK) && skill && SkillFields::SkillCategory(*skill) > 1) return false;
+    if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
     return m_sMotion != eMotion_NormalToBattle;
 }
 
@@ -66,7 +66,7 @@ bool CMyPlayer::CanStartEvadeSkill()
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
-    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && SkillFields::SkillCategory(*row) < SkillFields::SkillCategory(*m_pCurAction)) return false;
+    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && row->upperBodyClass < m_pCurAction->upperBodyClass) return false;
     return true;
 }
 

@@ -15,7 +15,8 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -168,7 +169,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction &&
-        SkillFields::SkillCategory(*m_pCurAction) == 1 && !(m_inputFlags & kInputAttack))
+        m_pCurAction->upperBodyClass == 1 && !(m_inputFlags & kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
@@ -185,7 +186,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return;
-    const uint8_t skillKind = SkillFields::SkillKind(*row);
+    const uint8_t skillKind = row->skillKind;
     if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
     if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotionType(m_sMotion)) return;
     if (!IsTutorialActionAllowed(skillKind)) return;
@@ -230,9 +231,9 @@ uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 {
     replaced = 0;
     const tb_Skill* row = FindSkillRow(skillId);
-    if (!row || !IsInClassStance() || SkillFields::AlternativeSkillId(*row) == 0) return skillId;
+    if (!row || !IsInClassStance() || row->alternativeSkillId == 0) return skillId;
     replaced = 1;
-    return SkillFields::AlternativeSkillId(*row);
+    return row->alternativeSkillId;
 }
 
 // Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.

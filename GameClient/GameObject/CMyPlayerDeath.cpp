@@ -13,7 +13,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/MazeFields.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -108,7 +108,7 @@ void CMyPlayer::OnMyPlayerDie()
     if (HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>()) hud->SetCharacterIsLife(false);
     auto* revival = panel->Find<RevivalDialog_cl>();
     const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
-    if (maze && MazeFields::RevivalKind(*maze) == 1)
+    if (maze && maze->revivalKind == 1)
     {
         switch (WorldResourceHandler::GetInstance().m_mazeKind)
         {

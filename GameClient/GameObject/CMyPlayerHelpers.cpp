@@ -8,7 +8,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -76,7 +76,7 @@ void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)
     if (GetClassId() != kTrapClass) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill* skill = tables ? tables->FindSkill(static_cast<uint32_t>(trap.GetSkillID())) : nullptr;
-    if (!skill || SkillFields::SkillKind(*skill) != kOwnTrapSkillKind) return;
+    if (!skill || skill->skillKind != kOwnTrapSkillKind) return;
     for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
         if (!slot || slot->IsRemoved())
         {

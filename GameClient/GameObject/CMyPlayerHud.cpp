@@ -13,8 +13,9 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -49,7 +50,7 @@ const char* const kComboEffectBone = "Fx_Middle";
 
 bool ShowsIcon(const tb_Buff& row)
 {
-    return CombatFields::DisplayKind(row) <= 1;
+    return row.displayKind <= 1;
 }
 
 // A script text counts unless it begins with '0'.
@@ -69,7 +70,7 @@ std::u16string NumberText(int32_t value)
 void StartForcedMove(CMyPlayer& player, const tb_Buff& row, uint32_t casterId)
 {
     const float seconds = static_cast<float>(row.durationMs) * 0.001f;
-    const uint16_t effect = CombatFields::EffectType(row);
+    const uint16_t effect = row.effectType;
     if (effect == kLureEffect) player.SetApproach(true, seconds, casterId);
     if (effect == kWanderEffect) player.SetWander(true, seconds);
 }
@@ -93,7 +94,7 @@ void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
 
 void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
 {
-    const uint16_t effect = CombatFields::EffectType(row);
+    const uint16_t effect = row.effectType;
     if (effect == kLureEffect) player.SetApproach(false, 0.0f, 0);
     if (effect == kWanderEffect) player.SetWander(false, 0.0f);
 }
@@ -122,7 +123,7 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
-    if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->ClearExSkillState();
+    if (bar && row->effectType == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
 }
 
@@ -135,9 +136,9 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (hud && ShowsIcon(*row)) hud->UpdateBuffIconTime(*row, stackCount, remainTime);
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
-    if (bar && CombatFields::EffectType(*row) == kExSkillEffect) bar->SetExSkillState(*row);
+    if (bar && row->effectType == kExSkillEffect) bar->SetExSkillState(*row);
     ComboUI_cl* combo = FindDialog<ComboUI_cl>();
-    if (!combo || CombatFields::DisplayKind(*row) != 0) return;
+    if (!combo || row->displayKind != 0) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff_Script* script = tables ? tables->FindBuffScript(row->scriptId) : nullptr;
     const std::u16string name = script ? ScriptText(script->name, u"") : std::u16string();

@@ -11,7 +11,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 
 namespace
@@ -107,7 +107,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
     case 2:
         gap.change = 0.16f;
         if (motion >= eMotion_JumpStart && motion <= eMotion_JumpLand) gap.direction = gap.heartbeat = 0.16f;
-        if (skill) gap.direction = SkillFields::SkillKind(*skill) != 0 ? 0.1f : 0.16f;
+        if (skill) gap.direction = skill->skillKind != 0 ? 0.1f : 0.16f;
         break;
     case 3:
         gap.change = 0.26f;
@@ -136,7 +136,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
     const bool unchanged = m_keyFlags == report.keyFlags && !turned && (report.open == 0 || IsMoving());
     const bool quiet = !overHeartbeat && !forced && (report.timer <= gap.change || unchanged);
     const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? GetCurAction() : nullptr;
-    const bool skillOfKind = skill && SkillFields::SkillKind(*skill) != 0;
+    const bool skillOfKind = skill && skill->skillKind != 0;
     if (!quiet && IsMoving())
     {
         const MovePoint target = GetMovePosition();

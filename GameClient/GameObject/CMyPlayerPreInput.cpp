@@ -11,7 +11,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisTimer.h"
 
@@ -66,7 +66,7 @@ bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
     if (!m_pCurAction) return false;
     const tb_Skill* next = FindSkillRow(GetPreInputSkillId(keyCode));
-    return next && SkillFields::SkillCategory(*next) >= SkillFields::SkillCategory(*m_pCurAction);
+    return next && next->upperBodyClass >= m_pCurAction->upperBodyClass;
 }
 
 void CMyPlayer::StorePreInput(int32_t keyCode)
@@ -109,7 +109,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
     const tb_Skill* row = FindSkillRow(GetNextAttackSkillId(keyCode, step, kind, air));
     if (!row || GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(*this, *row, false, true) != 0) return true;
-    if (SkillFields::SkillKind(*row) == kStanceSkillKind)
+    if (row->skillKind == kStanceSkillKind)
     {
         if (CGeneral::GetInstance()->m_iTestClient != 0)
             ToggleStance();

@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -11,11 +12,10 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGeneral.h"
-#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/MazeFields.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -42,7 +42,7 @@ constexpr uint8_t kNeedsUnlock = 1;
 bool IsItemUseForbiddenHere()
 {
     const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
-    return maze && MazeFields::NoItemUse(*maze) == 1;
+    return maze && maze->noItemUse == 1;
 }
 
 } // namespace
@@ -120,13 +120,12 @@ bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
     if (CMyRoomMgr::GetInstance().IsEditing()) return false;
     if (!gesture || (GetGestureMotion() != eMotion_None && m_sMotion == GetGestureMotion())) return false;
     const int32_t coolKey = gesture->id;
-    if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey,
-                                                      SkillFields::SharedCoolTimeMs(*gesture)) > 0.0f)
+    if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
         return false;
-    const uint8_t poseRule = SkillFields::PoseRule(*gesture);
+    const uint8_t poseRule = gesture->poseRule;
     if ((poseRule == kPoseRulePeaceOnly && m_bBattlePose) || (poseRule == kPoseRuleBattleOnly && !m_bBattlePose))
         return false;
-    if (SkillFields::NeedsUnlock(*gesture) == kNeedsUnlock &&
+    if (gesture->needsUnlock == kNeedsUnlock &&
         std::find(m_unlockedGestures.begin(), m_unlockedGestures.end(), static_cast<uint32_t>(gesture->id)) ==
             m_unlockedGestures.end())
         return false;

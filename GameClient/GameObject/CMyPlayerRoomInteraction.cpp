@@ -11,7 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/Table/FurnitureFields.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/OS/Random.h"
 
 #include <string_view>
@@ -32,8 +32,8 @@ const CBatchObject* FindPlacedObject(int64_t key)
 int32_t CountSeats(const tb_Myroom_Furniture& row)
 {
     int32_t seats = 0;
-    for (int32_t variant = 0; variant < FurnitureFields::kSeatVariants; ++variant)
-        if (std::u16string_view(FurnitureFields::LoopAnimation(row, variant).c_str()) != kNoSeat) ++seats;
+    for (const WText<2047>& loop : row.loopAnimations)
+        if (std::u16string_view(loop.c_str()) != kNoSeat) ++seats;
     return seats;
 }
 } // namespace

@@ -8,7 +8,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -31,7 +31,7 @@ bool CMyPlayer::IsSkillKind18(int32_t slot) const
 {
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return false;
     for (const int32_t id : CMySkillList::GetInstance().QuickRow(slot))
-        if (const tb_Skill* row = FindSkillBySignedId(id)) return SkillFields::SkillKind(*row) == kSkillKindAnyTime;
+        if (const tb_Skill* row = FindSkillBySignedId(id)) return row->skillKind == kSkillKindAnyTime;
     return false;
 }
 
@@ -49,7 +49,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     if (!m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
-    if (!slotRow || (SkillFields::SlotKind(*slotRow) == kSlotKindLearned && !IsSkillLearned(slotSkillId))) return;
+    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !IsSkillLearned(slotSkillId))) return;
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
@@ -93,8 +93,8 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
 {
     (void)slot;
     const tb_Skill* row = FindSkillBySignedId(skillId);
-    if (!row || !IsTutorialActionAllowed(SkillFields::SkillKind(*row))) return -1;
-    if (SkillFields::SkillKind(*row) == 0 && SkillFields::SkillCategory(*row) > 1 && !IsCanUseSkill()) return -1;
+    if (!row || !IsTutorialActionAllowed(row->skillKind)) return -1;
+    if (row->skillKind == 0 && row->upperBodyClass > 1 && !IsCanUseSkill()) return -1;
     if (!IsCanAttack() || !IsEquip(0) || GetSkillMotionType(static_cast<uint32_t>(skillId)) == kNoSkillMotion)
         return -1;
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -119,7 +119,7 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
         ClearMotion();
     }
     SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, kNoSlot, 0, true, 0);
-    const uint8_t slotKind = SkillFields::SlotKind(*row);
+    const uint8_t slotKind = row->slotKind;
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
         skills.NotifySpecialSkill(skillId);
     return 0;

@@ -15,7 +15,7 @@
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -90,10 +90,10 @@ void PlaceTargetPointMarker(VSmartPtr<VisParticleEffect_cl>& marker, bool aiming
 
 void CMyPlayer::StartTargetMarking(const tb_Skill& skill)
 {
-    m_fMarkingTime = static_cast<float>(SkillFields::HoldTime(skill)) * 0.001f;
-    m_maxMarks = SkillFields::MaxTarget(skill);
-    m_markMinRange = SkillFields::MinRange(skill);
-    m_markMaxRange = SkillFields::MaxRange(skill);
+    m_fMarkingTime = static_cast<float>(skill.holdTime) * 0.001f;
+    m_maxMarks = skill.maxTarget;
+    m_markMinRange = skill.minRange;
+    m_markMaxRange = skill.maxRange;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_fMarkingTime);
 }
 
@@ -174,8 +174,8 @@ bool CMyPlayer::CheckAimTarget()
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
     if (!row || !camera) return false;
-    const auto nearDistance = static_cast<float>(SkillFields::MinRange(*row));
-    const auto farDistance = static_cast<float>(SkillFields::MaxRange(*row));
+    const auto nearDistance = static_cast<float>(row->minRange);
+    const auto farDistance = static_cast<float>(row->maxRange);
     vHavokRaycast ray;
     if (!CastThroughScreenCenter(ray)) return false;
     const hkvVec3 reachFrom = GetPosition() + camera->GetDirection() * nearDistance;

@@ -42,7 +42,7 @@ std::string ClassResourceName(uint8_t classId)
 {
     const auto row = static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep);
     const tb_Character_Info* info = GameTableManager::GetInstance()->FindCharacterInfo(row);
-    return info ? WideToStdString(std::u16string(info->texts[0]).c_str()) : std::string();
+    return info ? WideToStdString(info->resourceName.c_str()) : std::string();
 }
 } // namespace
 

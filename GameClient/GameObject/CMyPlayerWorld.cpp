@@ -14,7 +14,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PopupRequest.h"

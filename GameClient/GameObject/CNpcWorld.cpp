@@ -8,7 +8,6 @@
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/FrameClock.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -101,7 +100,7 @@ void CNpc::SetQuestIcon(int32_t status, uint32_t episodeId)
     m_uQuestEpisode = episodeId;
     const tb_Quest_Episode* episode = GameTableManager::GetInstance()->FindQuestEpisode(episodeId);
     if (!episode) return;
-    const std::string file = QuestIconFile(status, EpisodeKindOf(*episode));
+    const std::string file = QuestIconFile(status, episode->episodeType);
     if (file.empty()) return;
     VisParticleEffectFile_cl* effect = VisParticleGroupManager_cl::GlobalManager().LoadFromFile(file.c_str());
     if (!effect) return;

@@ -10,7 +10,6 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CharacterComponents.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -133,15 +132,15 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
         return player;
     }
     player->SetCharacterInfo(row);
-    const CharacterRowFields fields = CharacterFieldsOf(*row);
-    player->SetNation(fields.nation);
-    const CharacterFiles files = FilesFor(fields.resourceName, g_nActionDataSet);
+    player->SetNation(row->nation);
+    const std::string resourceName = WideToStdString(row->resourceName.c_str());
+    const CharacterFiles files = FilesFor(resourceName, g_nActionDataSet);
     AddCharacterComponents(*player, files);
     player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
     if (!localPlayer)
         for (int32_t slot = 1; slot <= 6; ++slot)
             player->ShowBaseItem(slot, false);
-    player->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, 1.0f);
+    player->SetupPhysicsAndBound(row->boundRadius, row->boundHeight, 1.0f);
     player->CalcAbility();
     const int32_t mazeKind = GameWorldManager::GetInstance().GetCurrentMazeType();
     if (localPlayer)
@@ -165,7 +164,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     // The local player wears what its own character record lists.
     if (localPlayer) WearMyRecord(*player);
     player->SyncEquipAnimation();
-    LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
+    LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     if (player->m_bLocalControl) player->SetObjectKey("MyPlayer");
     player->SetLocationPos(position);
     player->m_iMeshCategory = localPlayer ? kMeshCategoryLocalPlayer : kMeshCategoryPlayer;
@@ -196,19 +195,19 @@ CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t
         CDebugLog::GetInstance()->ShowLog(0, "CreateOutGamePlayer : TB_CHARACTER_INFO not found!! (%d)", rowId);
         return player.GetPtr();
     }
-    const CharacterRowFields fields = CharacterFieldsOf(*row);
-    player->SetNation(fields.nation);
-    const CharacterFiles files = FilesFor(fields.resourceName, -1);
+    player->SetNation(row->nation);
+    const std::string resourceName = WideToStdString(row->resourceName.c_str());
+    const CharacterFiles files = FilesFor(resourceName, -1);
     player->AddComponent(new VCharacterParticleComponent(files.effects.c_str()));
     InitParticles(*player);
     player->AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
     for (int32_t slot = 1; slot <= 6; ++slot)
         player->ShowBaseItem(slot, false);
-    player->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, 1.0f);
+    player->SetupPhysicsAndBound(row->boundRadius, row->boundHeight, 1.0f);
     player->SetCollisionEnable(1);
     player->SetLightInfluenceBitMask(1);
     player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
-    LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
+    LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     player->m_iMeshCategory = kMeshCategoryPlayer;
     return player.GetPtr();
 }
@@ -241,46 +240,47 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
         CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> Wrong table ID(%d)", static_cast<int32_t>(tableId));
         return nullptr;
     }
-    const MonsterRowFields fields = MonsterFieldsOf(*row);
-    if (!tables->FindMonsterParts(fields.partsId))
+    const std::string resourceName = WideToStdString(row->actionDataName.c_str());
+    if (!tables->FindMonsterParts(row->defaultPartIds[0]))
     {
         CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> Wrong monter parts table ID(%d / %d)",
-                                          static_cast<int32_t>(tableId), static_cast<int32_t>(fields.partsId));
+                                          static_cast<int32_t>(tableId), static_cast<int32_t>(row->defaultPartIds[0]));
         return nullptr;
     }
     std::string shownName = name ? name : "";
     if (!name)
-        if (const tb_Monster_script* script = tables->FindMonsterScript(fields.scriptId))
+        if (const tb_Monster_script* script = tables->FindMonsterScript(row->nameScriptId))
             shownName = WideToStdString(script->name.c_str());
     CMonster* monster = CreateWorldEntity<CMonster>(
-        fields.kind == CMonster::kKindDefensiveWeapon ? "CDefensiveWeaponObject" : "CMonster", position, objectId);
+        row->kind == CMonster::kKindDefensiveWeapon ? "CDefensiveWeaponObject" : "CMonster", position, objectId);
     if (!monster) return nullptr;
     // The reference held here lets a refused monster go again with nothing left behind.
     VSmartPtr<CMonster> hold = monster;
     monster->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), shownName.c_str());
     monster->SetNameW(BoundedWideName(shownName).c_str());
-    AddCharacterComponents(*monster, FilesFor(fields.resourceName, -1));
+    AddCharacterComponents(*monster, FilesFor(resourceName, -1));
     monster->InitFromTable(row);
     monster->LoadDefaultItems();
-    monster->SetupPhysicsAndBound(fields.boundRadius, fields.boundHeight, fields.boundThird);
+    monster->SetupPhysicsAndBound(row->boundRadius, row->boundHeight, row->scale);
     monster->SetupCollision();
     monster->SetCollisionEnable(1);
     if (objectKey) monster->SetObjectKey(objectKey);
-    monster->SetWeightRank(fields.weightRank);
-    if (std::find(std::begin(kDestructibleKinds), std::end(kDestructibleKinds), fields.kind) !=
+    monster->SetWeightRank(row->weightRank);
+    if (std::find(std::begin(kDestructibleKinds), std::end(kDestructibleKinds), row->kind) !=
         std::end(kDestructibleKinds))
         monster->AddComponent(new VDestructionComponent(0));
-    LoadHitCollisionData(*monster, OS::Format("Character\\ActionData\\%s.xml", fields.resourceName.c_str()).c_str());
+    LoadHitCollisionData(*monster, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     monster->SetLightInfluenceBitMask(1);
     monster->SetResourceIndex(static_cast<int32_t>(tableId));
     monster->PlaySpawnMotion();
-    if ((IsConfiguredTestClient() || fields.kind == kKindLocalAi) && fields.aiScriptName.size() > 1)
+    const std::string aiScriptName = WideToStdString(row->aiScriptName.c_str());
+    if ((IsConfiguredTestClient() || row->kind == kKindLocalAi) && aiScriptName.size() > 1)
     {
-        if (!monster->LoadAiScript(OS::Format(CMonster::kAiScriptPath, fields.aiScriptName.c_str()).c_str()))
+        if (!monster->LoadAiScript(OS::Format(CMonster::kAiScriptPath, aiScriptName.c_str()).c_str()))
         {
             // Nothing of a monster whose AI does not load stays in the engine.
-            CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> AI script failed(%s) of %d",
-                                              fields.aiScriptName.c_str(), static_cast<int32_t>(tableId));
+            CDebugLog::GetInstance()->ShowLog(0, "CreateMonster>> AI script failed(%s) of %d", aiScriptName.c_str(),
+                                              static_cast<int32_t>(tableId));
             RemoveFromEngine(monster);
             return nullptr;
         }
@@ -294,7 +294,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     // Without a break-table record the break loops 5 s; the break motions add nothing while they are not set.
     monster->m_fSABreakLoopTime = kDefaultBreakLoopTime;
     monster->m_fSABreakTime = kDefaultBreakLoopTime;
-    if (fields.displayFlags & kDisplayFarClip) monster->SetForcedMoverFarClipDist(kForcedFarClip);
+    if (row->flags & kDisplayFarClip) monster->SetForcedMoverFarClipDist(kForcedFarClip);
     return monster;
 }
 

@@ -8,7 +8,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/ItemClassifyFields.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -112,7 +112,7 @@ CDropObject* CObjectMng::CreateDropObject(DropObjectInfo r)
     }
     if (!drop->HasMesh()) drop->SetMesh(drop->m_modelFile.c_str());
     drop->SetItemCount(r.count);
-    drop->SetAutoPickup(ItemClassifyFields::IsAutoPickup(*classify));
+    drop->SetAutoPickup(classify->autoPickup == 1);
     drop->m_soundEvent = drop->m_pickupSound;
     if (IVDropUnit* unit = drop->GetUnit())
     {

@@ -13,9 +13,8 @@
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
-#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"
@@ -323,9 +322,8 @@ void CObjectMng::LoadDefaultPartNames()
         if (!general->IsClassOpen(classId)) continue;
         const tb_Character_Info* row = tables->FindCharacterInfo(static_cast<uint16_t>(classId * 1000));
         if (!row) continue;
-        const CharacterRowFields fields = CharacterFieldsOf(*row);
-        const tb_Character_Parts* part = tables->FindCharacterParts(fields.defaultPartId);
-        if (!part) part = tables->FindCharacterParts(fields.secondPartId);
+        const tb_Character_Parts* part = tables->FindCharacterParts(static_cast<uint16_t>(row->defaultParts[0]));
+        if (!part) part = tables->FindCharacterParts(static_cast<uint16_t>(row->partsId));
         // The name keeps within its buffer of 260 characters with the terminator.
         if (part)
             m_szDefaultPartName[classId] = WideToStdString(part->modelFile.c_str()).substr(0, kPartNameCapacity - 1);

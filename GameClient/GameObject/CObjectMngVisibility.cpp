@@ -7,7 +7,6 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"

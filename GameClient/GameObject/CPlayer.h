@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
 class CItem;
@@ -52,10 +51,9 @@ public:
 
     uint8_t GetClassId() const { return m_classId; }
     void SetClassId(uint8_t classId) { m_classId = classId; }
-    // The class's character row (null before one is set) and the fields read from it.
+    // The class's character row (null before one is set).
     void SetCharacterInfo(const tb_Character_Info* row);
     const tb_Character_Info* GetCharacterInfo() const { return m_pCharacterInfo; }
-    const CharacterRowFields& GetClassFields() const { return m_classFields; }
     std::u16string GetNameW() const;
 
 
@@ -576,7 +574,6 @@ private:
     std::array<int32_t, 2> m_headUpValues{};
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
-    CharacterRowFields m_classFields;
     uint64_t m_usedRoomItemId = kNoRoomItem;
     int32_t m_thinkFrames = 0;
     std::array<int16_t, 4> m_custom{};

@@ -59,9 +59,8 @@ bool CPlayer::PreloadCharacterClassResources(bool)
         const tb_Character_Info* row =
             tables->FindCharacterInfo(static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep));
         if (!row) continue;
-        const CharacterRowFields fields = CharacterFieldsOf(*row);
         for (int32_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
-            if (const uint32_t partId = fields.basePartIds[static_cast<size_t>(part - 1)]; partId != 0)
+            if (const uint32_t partId = row->BasePartId(part); partId != 0)
                 LoadClassPartResources(static_cast<int32_t>(partId), classId, part);
     }
     return true;

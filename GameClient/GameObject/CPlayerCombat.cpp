@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
 namespace
@@ -97,17 +98,17 @@ void CPlayer::SetDamageEffect(int32_t kind)
 
 uint16_t CPlayer::GetHitVFXID() const
 {
-    return m_pCharacterInfo ? m_classFields.defaultHitEffectId : 0;
+    return m_pCharacterInfo ? m_pCharacterInfo->defaultHitEffectId : 0;
 }
 
 float CPlayer::GetLinkEffectScale() const
 {
-    return m_pCharacterInfo ? m_classFields.linkEffectScale : 1.0f;
+    return m_pCharacterInfo ? m_pCharacterInfo->linkEffectScale : 1.0f;
 }
 
 float CPlayer::GetLinkEffectOffsetZ() const
 {
-    return m_pCharacterInfo ? static_cast<float>(m_classFields.linkEffectOffsetZ) : 0.0f;
+    return m_pCharacterInfo ? static_cast<float>(m_pCharacterInfo->linkEffectOffsetZ) : 0.0f;
 }
 
 void CPlayer::SetComboCount(uint16_t count)

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -23,7 +24,7 @@ void CPlayer::CreateCutsceneDouble()
         static_cast<uint16_t>(m_classId * tb_Character_Info::kClassRowStep));
     if (!row) return;
     m_spCutsceneDouble = Vision::Game.CreateEntity("CMover", hkvVec3());
-    const std::string model = CharacterFieldsOf(*row).cutsceneModel;
+    const std::string model = WideToStdString(row->cutsceneModel.c_str());
     if (m_spCutsceneDouble && !model.empty()) m_spCutsceneDouble->SetMesh((model + ".model").c_str());
 }
 

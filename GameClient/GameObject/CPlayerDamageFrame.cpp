@@ -20,7 +20,7 @@
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -52,7 +52,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))
                                       : nullptr;
     if (!row) return;
-    if (SkillFields::SkillKind(*row) == kRecordCardSkill)
+    if (row->skillKind == kRecordCardSkill)
     {
         PassDamageFrameToRecordCard(skillId, eventIndex, count, position, yaw, combo);
         return;
@@ -68,7 +68,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     const bool near = heard && DamageFrame::IsNearLocalPlayer(*this);
     const int32_t effectCount = RandomEffectCountByParticleOption();
     const bool strong = DamageFrame::AnyStrongHit(count);
-    const bool retargets = IsSkillRetargeting(SkillFields::SkillKind(*row));
+    const bool retargets = IsSkillRetargeting(row->skillKind);
     const bool effectsDue = IsElapsed() || AttackJudgmentFields::IsProjectile(*event);
     const CGeneral* general = CGeneral::GetInstance();
     const bool minimal = general && general->m_iMinimumEffect != 0;

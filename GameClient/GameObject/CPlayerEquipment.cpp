@@ -133,9 +133,9 @@ bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelI
 void CPlayer::ApplyUnderwearParts(bool equipping)
 {
     if (!m_pCharacterInfo) return;
-    const CharacterRowFields& row = m_classFields;
-    const uint32_t body = equipping ? row.alternativeBodyPartId : row.basePartIds[kBodyBasePart - 1];
-    const uint32_t lower = equipping ? row.alternativeLowerPartId : row.basePartIds[kLowerBasePart - 1];
+    const tb_Character_Info& row = *m_pCharacterInfo;
+    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(kBodyBasePart);
+    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(kLowerBasePart);
     ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
     ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
 }
@@ -354,7 +354,7 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
         if (appearance && GameTableManager::GetInstance()->FindCharacterParts(appearance->partsId))
             return appearance->partsId;
     }
-    return static_cast<int32_t>(m_classFields.basePartIds[static_cast<size_t>(basePart - 1)]);
+    return m_pCharacterInfo ? static_cast<int32_t>(m_pCharacterInfo->BasePartId(basePart)) : 0;
 }
 
 int32_t CPlayer::GetBasePart(int32_t itemType) const
@@ -382,7 +382,7 @@ void CPlayer::LoadDefaultItems()
 {
     if (!m_pCharacterInfo) return;
     if (!CreateEquip().IsEquip(kBodySlot)) ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
-    const auto lowerId = static_cast<uint16_t>(m_classFields.alternativeLowerPartId);
+    const auto lowerId = static_cast<uint16_t>(m_pCharacterInfo->AlternativeLowerPartId());
     const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
     if (lower && lower->f3 >= 2)
         GetEquip()->SetOriginLowerUnderwearTextureName(OS::Utf16ToUtf8(lower->textureName) + ".DDS");

@@ -27,13 +27,13 @@ void CPlayer::PlayFootstep()
     if (!GameWorldManager::GetInstance().GetGroundMaterial(position, material)) return;
     const int32_t index = std::clamp(material, kFirstMaterial, kLastMaterial) - kFirstMaterial;
     GameTableManager& tables = *GameTableManager::GetInstance();
-    if (const tb_SFX_GroundMaterial* sound =
-            tables.FindSFXGroundMaterial(static_cast<uint8_t>(m_classFields.footstepSoundRow)))
+    if (const tb_SFX_GroundMaterial* sound = tables.FindSFXGroundMaterial(
+            static_cast<uint8_t>(m_pCharacterInfo ? m_pCharacterInfo->footstepSoundRow : 0)))
         GameSoundSystem::GetInstance().PlayMaterialSound(GameSoundSystem::kProject,
                                                          OS::Utf16ToUtf8(std::u16string(sound->soundEvent)).c_str(),
                                                          index, sound->f3, position, -1.0f);
-    if (const tb_VFX_GroundMaterial* dust =
-            tables.FindVFXGroundMaterial(static_cast<uint8_t>(m_classFields.footstepEffectRow)))
+    if (const tb_VFX_GroundMaterial* dust = tables.FindVFXGroundMaterial(
+            static_cast<uint8_t>(m_pCharacterInfo ? m_pCharacterInfo->footstepEffectRow : 0)))
         CreateParticleEffect(OS::Utf16ToUtf8(std::u16string(dust->effectFiles[static_cast<size_t>(index)])).c_str(),
                              position, hkvVec3());
 }

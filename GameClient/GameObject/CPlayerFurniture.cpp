@@ -12,7 +12,8 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/Table/FurnitureFields.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/OS/WinFormat.h"
@@ -72,15 +73,15 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     const CBatchObject* object = FindFurniture(layer, key);
     if (!object) return;
     const tb_Myroom_Furniture& row = *object->m_furniture;
-    if (FurnitureFields::UseKind(row) == kUndressingUse && GetEquip()) Undress();
+    if (row.hideEquipment == kUndressingUse && GetEquip()) Undress();
     ChangeBattlePose(0, 0);
     UpdateWeaponVisibility();
     int32_t names = 0;
-    if (variant > 0 && variant < FurnitureFields::kSeatVariants &&
-        std::u16string_view(FurnitureFields::LoopAnimation(row, variant).c_str()) != kNoOwnNames)
+    if (variant > 0 && static_cast<size_t>(variant) < row.loopAnimations.size() &&
+        std::u16string_view(row.loopAnimations[static_cast<size_t>(variant)].c_str()) != kNoOwnNames)
         names = variant;
-    SetLoopMotion(std::string(), WideToStdString(FurnitureFields::LoopAnimation(row, names).c_str()), std::string(),
-                  WideToStdString(FurnitureFields::IdleAnimation(row, names).c_str()));
+    SetLoopMotion(std::string(), WideToStdString(row.loopAnimations[static_cast<size_t>(names)].c_str()), std::string(),
+                  WideToStdString(row.idleAnimations[static_cast<size_t>(names)].c_str()));
     StopMoving();
     ClearExtraMoving();
     ResetMotionDelta();
@@ -89,8 +90,9 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     SetCollisionEnable(0);
     // The seat holds the character: its controller no longer moves it.
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->NoUpdateOwner();
-    const std::string bone = FurnitureBoneName(GetClassFields().resourceName,
-                                               WideToStdString(FurnitureFields::BoneSuffix(row, names).c_str()), seat);
+    const std::string bone =
+        FurnitureBoneName(m_pCharacterInfo ? WideToStdString(m_pCharacterInfo->resourceName.c_str()) : std::string(),
+                          WideToStdString(row.boneSuffixes[static_cast<size_t>(names)].c_str()), seat);
     m_furnitureBone = bone;
     const_cast<CBatchObject*>(object)->AttachEntity(this, bone);
     m_usedRoomItemId = key;
@@ -103,11 +105,10 @@ void CPlayer::Undress()
     const CItem* underwear = equip->GetEquipItem(kUnderwearSlot);
     if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
     {
-        const CharacterRowFields& fields = GetClassFields();
-        if (fields.alternativeBodyPartId != 0)
-            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeBodyPartId), kBodyBasePart, kBodySlot);
-        if (fields.alternativeLowerPartId != 0)
-            ChangePartsBaseEquip(static_cast<int32_t>(fields.alternativeLowerPartId), kLowerBasePart, kLowerGearSlot);
+        const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->AlternativeBodyPartId() : 0;
+        const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->AlternativeLowerPartId() : 0;
+        if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
+        if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
         ReapplySocksTextures();
         ReapplyUnderwearTextures();
     }
@@ -126,9 +127,9 @@ void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& posit
     m_useSound = nullptr;
     m_loopSound = nullptr;
     m_fLoopSoundDelay = 0.0f;
-    if (NamesSound(FurnitureFields::UseSound(row))) m_useSound = PlayFurnitureSound(FurnitureFields::UseSound(row), position);
-    if (!NamesSound(FurnitureFields::LoopSound(row))) return;
-    m_loopSoundName = WideToStdString(FurnitureFields::LoopSound(row).c_str());
+    if (NamesSound(row.useSound)) m_useSound = PlayFurnitureSound(row.useSound, position);
+    if (!NamesSound(row.loopSound)) return;
+    m_loopSoundName = WideToStdString(row.loopSound.c_str());
     m_loopSoundPosition = position;
     if (m_useSound && m_useSound->IsPlaying())
         m_fLoopSoundDelay = kLoopSoundDelay;
@@ -163,22 +164,19 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
     m_fLoopSoundDelay = 0.0f;
     m_usedRoomItemId = kNoRoomItem;
     m_furnitureSeat = kNoSeat;
-    if (FurnitureFields::UseKind(row) == kUndressingUse && GetEquip()) Redress();
+    if (row.hideEquipment == kUndressingUse && GetEquip()) Redress();
     ChangeMotion(eMotion_Stand, 1, 1);
     StopLoopMotion();
-    if (NamesSound(FurnitureFields::ReleaseSound(row)))
-        PlayFurnitureSound(FurnitureFields::ReleaseSound(row), object->GetPosition());
+    if (NamesSound(row.releaseSound)) PlayFurnitureSound(row.releaseSound, object->GetPosition());
 }
 
 void CPlayer::Redress()
 {
     DetachRenderEffects();
-    const CharacterRowFields& fields = GetClassFields();
-    if (fields.basePartIds[kBodyBasePart - 1] != 0)
-        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kBodyBasePart - 1]), kBodyBasePart, kBodySlot);
-    if (fields.basePartIds[kLowerBasePart - 1] != 0)
-        ChangePartsBaseEquip(static_cast<int32_t>(fields.basePartIds[kLowerBasePart - 1]), kLowerBasePart,
-                             kLowerGearSlot);
+    const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kBodyBasePart) : 0;
+    const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kLowerBasePart) : 0;
+    if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
+    if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
     for (const UndressedItem& remembered : m_undressedItems)
     {
         const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
@@ -213,5 +211,5 @@ float CPlayer::GetUsedFurnitureCameraValue() const
     const PlayScene* scene = PlayScene::FindCurrent();
     const CBatchObject* object =
         FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_usedRoomItemId);
-    return object ? static_cast<float>(FurnitureFields::CameraValue(*object->m_furniture)) : 0.0f;
+    return object ? static_cast<float>(object->m_furniture->cameraValue) : 0.0f;
 }

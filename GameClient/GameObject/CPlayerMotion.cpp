@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 
 namespace
 {
@@ -33,7 +34,8 @@ void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 
 float CPlayer::RowJumpSpeed() const
 {
-    return m_bBattlePose ? m_classFields.battleJumpSpeed : m_classFields.jumpSpeed;
+    if (!m_pCharacterInfo) return 0.0f;
+    return m_bBattlePose ? m_pCharacterInfo->battleJumpSpeed : m_pCharacterInfo->jumpSpeed;
 }
 
 MotionType CPlayer::GetNextMotion()
@@ -135,7 +137,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 float CPlayer::CalcMoveSpeed()
 {
     if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
-    const CharacterRowFields& row = m_classFields;
+    const tb_Character_Info& row = *m_pCharacterInfo;
     float speed;
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
         speed = kFastMoveSpeed;

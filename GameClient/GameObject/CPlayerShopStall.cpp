@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -86,7 +87,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
             plate.key = GetID();
             plate.kind = kPlateKind;
             plate.name = name;
-            plate.height = static_cast<float>(GetClassFields().overheadHeight) + kPlateRaise;
+            plate.height = static_cast<float>(m_pCharacterInfo ? m_pCharacterInfo->overheadHeight : 0) + kPlateRaise;
             hud->AddHeadUpDisplay(plate);
         }
     m_hasShopStall = true;

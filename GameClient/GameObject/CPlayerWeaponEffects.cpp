@@ -5,8 +5,10 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/MotionType.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -27,7 +29,7 @@ void ShowSurfaceOf(const VisBaseEntity_cl* entity, bool show)
 std::string AttachPointOf(uint16_t effectId)
 {
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
-    return row ? OS::Utf16ToUtf8(CombatFields::BoneName(*row)) : std::string();
+    return row ? OS::Utf16ToUtf8(row->boneName) : std::string();
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "GameClient/Manager/CLeagueManager.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/LeagueFields.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 
 CLeagueManager& CLeagueManager::GetInstance()
 {
@@ -70,7 +70,7 @@ int32_t CLeagueManager::FindGlobalEntryValue(int32_t level)
     if (!tables) return 0;
     for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
     {
-        if (LeagueFields::Level(row) == level) return LeagueFields::MaxMembers(row);
+        if (static_cast<int32_t>(row.level) == level) return static_cast<int32_t>(row.maxMembers);
     }
     return 0;
 }

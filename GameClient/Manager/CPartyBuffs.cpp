@@ -1,7 +1,6 @@
 // The party members' buffs as the battle buff messages report them, and their icons in the party frame.
 #include "GameClient/Manager/CParty.h"
 
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -35,11 +34,11 @@ void CParty::UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float ela
     PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
-    const tb_Buff_Script* script = row ? tables->FindBuffScript(CombatFields::ScriptId(*row)) : nullptr;
+    const tb_Buff_Script* script = row ? tables->FindBuffScript(row->scriptId) : nullptr;
     if (stackCount == 0 || list == m_buffLists.end() || !frame || !script) return;
     if (row->maxStack != 0 && row->maxStack < stackCount) return;
     const float totalMs = StackedBuffDurationMs(*row, stackCount);
-    const int32_t kind = CombatFields::BuffKind(*row);
+    const int32_t kind = row->buffKind;
     const bool added = list->second.insert_or_assign(buffId, PartyBuffState{stackCount, totalMs, elapsedSeconds}).second;
     if (added)
     {

@@ -1,7 +1,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/QuestFields.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 
 #include <array>
 
@@ -31,12 +31,12 @@ const tb_Quest_Condition* QuestRow(uint32_t questId)
 
 bool IsGivenBy(const tb_Quest_Episode& row, uint32_t npcId)
 {
-    return QuestFields::GiverFlag(row) == 0 && QuestFields::GiverNpcId(row) == npcId;
+    return row.giverFlag == 0 && row.giverNpcId == npcId;
 }
 
 bool IsReportedTo(const tb_Quest_Episode& row, uint32_t npcId)
 {
-    return QuestFields::ReporterFlag(row) == 0 && QuestFields::ReporterNpcId(row) == npcId;
+    return row.reporterFlag == 0 && row.reporterNpcId == npcId;
 }
 } // namespace
 
@@ -68,9 +68,8 @@ void CQuestMgr::AddEpisode(uint32_t episodeId, int32_t status)
     if (!created) return;
     const tb_Quest_Episode* row = EpisodeRow(episodeId);
     if (!row) return;
-    for (size_t index = 0; index < QuestFields::kListLength; ++index)
+    for (const uint32_t questId : row->questIds)
     {
-        const uint32_t questId = QuestFields::QuestId(*row, index);
         if (questId != 0 && QuestRow(questId)) m_conditions[questId] = kEntryInProgress;
     }
 }
@@ -91,8 +90,7 @@ int32_t CQuestMgr::GetEpisodeStatus(uint32_t episodeId) const
     const auto it = m_episodes.find(episodeId);
     if (it == m_episodes.end()) return kEpisodeNone;
     const tb_Quest_Episode* row = EpisodeRow(episodeId);
-    if (row && QuestFields::EpisodeType(*row) == kRepeatableEpisode &&
-        it->second.repeatCount >= QuestFields::MaxRepeatCount(*row))
+    if (row && row->episodeType == kRepeatableEpisode && it->second.repeatCount >= row->maxRepeatCount)
         return kEpisodeComplete;
     return it->second.status;
 }
@@ -145,7 +143,7 @@ std::pair<int32_t, uint32_t> CQuestMgr::NpcMarkOfType(uint32_t npcId, uint8_t ty
         for (const auto& [episodeId, episode] : m_episodes)
         {
             const tb_Quest_Episode* row = EpisodeRow(episodeId);
-            if (row && QuestFields::EpisodeType(*row) == type && matches(*row, episode)) return episodeId;
+            if (row && row->episodeType == type && matches(*row, episode)) return episodeId;
         }
         return 0;
     };
@@ -156,8 +154,8 @@ std::pair<int32_t, uint32_t> CQuestMgr::NpcMarkOfType(uint32_t npcId, uint8_t ty
     if (const uint32_t id = find(
             [&](const tb_Quest_Episode& row, const Episode& episode)
             {
-                const bool repeatsLeft = QuestFields::EpisodeType(row) != kRepeatableEpisode ||
-                                         episode.repeatCount < QuestFields::MaxRepeatCount(row);
+                const bool repeatsLeft =
+                    row.episodeType != kRepeatableEpisode || episode.repeatCount < row.maxRepeatCount;
                 return repeatsLeft && ArePrerequisitesComplete(row) && episode.status == kEpisodeIssue &&
                        IsGivenBy(row, npcId);
             }))
@@ -176,7 +174,7 @@ uint32_t CQuestMgr::FindTalkEpisode(uint32_t npcId, uint8_t type) const
     for (const auto& [episodeId, episode] : m_episodes)
     {
         const tb_Quest_Episode* row = EpisodeRow(episodeId);
-        if (!row || QuestFields::EpisodeType(*row) != type || episode.status != kEpisodeProgress) continue;
+        if (!row || row->episodeType != type || episode.status != kEpisodeProgress) continue;
         if (FindTalkQuest(*row, npcId, true) != kNoQuest) return episodeId;
     }
     return 0;
@@ -196,26 +194,23 @@ uint32_t CQuestMgr::GetEpisodeTalkFromNPC(uint32_t npcId) const
 
 uint32_t CQuestMgr::FindTalkQuest(const tb_Quest_Episode& row, uint32_t npcId, bool furtherNpcKind) const
 {
-    for (size_t index = 0; index < QuestFields::kListLength; ++index)
+    for (const uint32_t questId : row.questIds)
     {
-        const uint32_t questId = QuestFields::QuestId(row, index);
         const tb_Quest_Condition* quest = questId != 0 && m_conditions.count(questId) ? QuestRow(questId) : nullptr;
         if (!quest || IsQuestDone(questId)) continue;
-        const uint32_t prerequisite = QuestFields::PrerequisiteQuest(*quest);
+        const uint32_t prerequisite = quest->prerequisiteQuestId;
         if (prerequisite != kNoPrerequisite && !IsQuestDone(prerequisite)) continue;
-        const uint8_t kind = QuestFields::QuestKind(*quest);
+        const uint8_t kind = quest->questKind;
         const bool talks = kind == kTalkQuest || (furtherNpcKind && kind == kFurtherNpcQuest);
-        if (talks && QuestFields::TargetKind(*quest) == kNpcTarget && QuestFields::TargetId(*quest) == npcId)
-            return questId;
+        if (talks && quest->targetKind == kNpcTarget && quest->targetId == npcId) return questId;
     }
     return kNoQuest;
 }
 
 bool CQuestMgr::ArePrerequisitesComplete(const tb_Quest_Episode& row) const
 {
-    for (size_t index = 0; index < QuestFields::kListLength; ++index)
+    for (const uint32_t prerequisite : row.prerequisiteEpisodeIds)
     {
-        const uint32_t prerequisite = QuestFields::PrerequisiteEpisode(row, index);
         if (prerequisite != 0 && !IsCompleteEpisode(prerequisite)) return false;
     }
     return true;
@@ -223,7 +218,7 @@ bool CQuestMgr::ArePrerequisitesComplete(const tb_Quest_Episode& row) const
 
 bool CQuestMgr::IsLevelReached(const tb_Quest_Episode& row) const
 {
-    return m_playerLevel >= QuestFields::RequiredLevel(row);
+    return m_playerLevel >= row.requiredLevel;
 }
 
 bool CQuestMgr::IsQuestDone(uint32_t questId) const

@@ -18,40 +18,36 @@ struct ConvertedRows
     std::map<uint16_t, WorldMazeRow> mazes;
 };
 
-// The district's wide-string columns in order: engine scene, scene batch and script, music, intro camera, map;
-// the world flag is the byte after the map's column.
 WorldDistrictRow ConvertDistrict(const tb_district& row)
 {
     WorldDistrictRow district;
     district.id = row.id;
     district.sceneFile = row.sceneName;
     district.sceneName = row.batchName;
-    district.musicName = row.f10_11[0];
-    district.introCamera = row.f10_11[1];
-    district.mapName = row.f14;
-    district.worldFlag = row.f15;
+    district.musicName = row.musicName;
+    district.introCamera = row.introCamera;
+    district.mapName = row.mapName;
+    district.worldFlag = row.worldFlag;
     return district;
 }
 
-// The maze's wide-string columns in order: batch, engine scene, scene script, music, boss music; the map is
-// its last wide-string column and the world flag its last byte. The three bytes after the 16-bit third column
-// are the graphic flag, the hot-key lock and the layer code, and the link value follows them.
+// A maze whose no-item-use byte is 1 also leaves the packet parser's world flag clear.
 WorldMazeRow ConvertMaze(const tb_Maze_Info& row)
 {
     WorldMazeRow maze;
     maze.id = row.id;
     maze.mazeType = row.kind;
-    maze.graphicFlag = row.f4_6[0];
-    maze.hotKeyLock = row.f4_6[1];
-    maze.layerCode = row.f4_6[2];
-    maze.linkValue = row.f7_8[0];
+    maze.graphicFlag = row.graphicFlag;
+    maze.hotKeyLock = row.hotKeyLock;
+    maze.layerCode = row.layerCode;
+    maze.linkValue = row.linkValue;
     maze.sceneFile = row.sceneName;
-    maze.batchName = row.f21;
-    maze.scriptPath = row.f23_26[0];
-    maze.musicName = row.f23_26[1];
-    maze.bossMusicName = row.f23_26[2];
-    maze.mapName = row.f44;
-    maze.worldFlag = row.f45;
+    maze.batchName = row.batchName;
+    maze.scriptPath = row.scriptPath;
+    maze.musicName = row.musicName;
+    maze.bossMusicName = row.bossMusicName;
+    maze.mapName = row.mapName;
+    maze.worldFlag = row.noItemUse;
     return maze;
 }
 

@@ -8,7 +8,6 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -17,6 +16,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
@@ -40,7 +40,7 @@ constexpr int32_t kReadyTextAlarmType = 5;
 int32_t MonsterKindOf(uint32_t monsterId)
 {
     const tb_Monster* row = GameTableManager::GetInstance()->FindMonster(monsterId);
-    return row ? MonsterFieldsOf(*row).kind : -1;
+    return row ? row->kind : -1;
 }
 
 bool ListsMaze(const PlayScene::STMazeClearInfo& info, int32_t mazeId)

@@ -140,7 +140,7 @@ void EtcWindowMessageHandler::SendTableLists(OS::WindowHandle window)
         districts.push_back({district.id, district.nameTextId});
     std::vector<ListedMaze> mazes;
     for (const tb_Maze_Info& maze : tables->GetTable<tb_Maze_Info>())
-        mazes.push_back({maze.id, maze.nameTextId, maze.textId28, maze.f13_17[2]});
+        mazes.push_back({maze.id, maze.nameTextId, maze.textId28, maze.difficulty});
     const TextLookup findText = [tables](uint32_t textId) -> const std::u16string*
     {
         const tb_UI_String* row = tables->FindUIString(textId);

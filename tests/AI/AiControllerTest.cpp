@@ -2,10 +2,10 @@
 // through the script class CAi: what a script registers, the script load and the phase reload, the variables
 // that read the target, the return home, the movement planners over a navigation mesh, skill choice, the fuzzy
 // choice, the waypoint follower and the spacing grid.
+#include "GameClient/AI/AiStateLabels.h"
 #include "GameClient/AI/CAi.h"
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/AI/CMonsterCellGrid.h"
-#include "GameClient/AI/AiStateLabels.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
@@ -13,12 +13,14 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
-#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
@@ -47,7 +49,8 @@ tb_Monster AiRow(uint32_t id, const char16_t* script, uint8_t kind = 0)
 {
     tb_Monster row = Testing::MonsterRow(id, kind);
     row.aiScriptName = script;
-    row.f38_41 = {20, 100, 0, 0};
+    row.boundRadius = 20;
+    row.boundHeight = 100;
     return row;
 }
 
@@ -55,8 +58,9 @@ tb_Skill AiSkillRow(uint32_t id, uint16_t maxRange, uint8_t facing)
 {
     tb_Skill row;
     row.id = id;
-    row.f47_48 = {0, maxRange};
-    row.f49_53[0] = facing;
+    row.minRange = 0;
+    row.maxRange = maxRange;
+    row.actionAngle = facing;
     row.cooldownId = id;
     return row;
 }
@@ -78,11 +82,11 @@ protected:
         OS::SeedRand(11);
         Testing::WriteEmptyTables(root);
         tb_Monster skilled = AiRow(kSkilled, u"Plain");
-        for (size_t i = 0; i < std::size(kSkillIds); ++i) skilled.f85_96[i] = kSkillIds[i];
+        for (size_t i = 0; i < std::size(kSkillIds); ++i) skilled.skillIds[i] = kSkillIds[i];
         tb_Monster phased = AiRow(kPhased, u"Plain");
         phased.phaseAiScripts = {u"Second", u"Third", u""};
-        phased.f62_64[0] = 7;
-        phased.f77_79[0] = 2;
+        phased.phaseAValues[0] = 7;
+        phased.nextPhases[0] = 2;
         Testing::WriteTable(root, "tb_Monster",
                             std::vector<tb_Monster>{AiRow(kPlainAi, u"Plain"), AiRow(kLocalAi, u"Plain", 9),
                                                     AiRow(kFailing, u"Failing"), skilled, phased});
@@ -446,7 +450,7 @@ TEST_F(AiControllerTest, AFacingToleranceOfZeroMeansTenDegrees)
     CPlayer* me = Me(hkvVec3(0.0f, -100.0f, 0.0f));
     CMonster* monster = Spawn(1, kSkilled);
     ASSERT_NE(monster, nullptr);
-    EXPECT_EQ(SkillFields::ActionAngle(*GameTableManager::GetInstance()->FindSkill(kSkillIds[0])), 0);
+    EXPECT_EQ(GameTableManager::GetInstance()->FindSkill(kSkillIds[0])->actionAngle, 0);
     CAi* ai = monster->GetAi();
     monster->SetTargetID(me->GetID());
     ai->ChangeAiState(FSMSTATES_ATTACK_SKILL1);

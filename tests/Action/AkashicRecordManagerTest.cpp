@@ -36,7 +36,7 @@ protected:
         Testing::WriteEmptyTables(root);
         tb_Character_Info warrior{};
         warrior.id = 1000;
-        warrior.texts[0] = u"Warrior";
+        warrior.resourceName = u"Warrior";
         Testing::WriteTable<tb_Character_Info>(root, "tb_Character_Info", {warrior});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Vision::File.AddDataDirectory(root.Path());

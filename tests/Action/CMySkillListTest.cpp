@@ -40,12 +40,12 @@ tb_Skill ListedSkill(const SkillFields& r)
     row.maxRank = r.maxLevel;
     row.nextRankSkillId = r.next;
     row.requiredLevel = r.reqLevel;
-    row.f12 = r.cost;
-    row.f9_10[1] = r.spent;
+    row.pointCost = r.cost;
+    row.reqSpentPoint = r.spent;
     row.prerequisiteGroup = r.prerequisite;
-    row.f18 = r.slotKind;
-    row.f20_21[0] = r.skillKind;
-    row.f22 = r.buff;
+    row.slotKind = r.slotKind;
+    row.skillKind = r.skillKind;
+    row.buffId = r.buff;
     return row;
 }
 
@@ -99,7 +99,7 @@ protected:
         tb_Skill_Script script{};
         script.id = 1001;
         script.name = u"Slash";
-        script.f4_5 = {u"", u"Icon_Slash"};
+        script.icon = u"Icon_Slash";
         Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script", {script});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     }

@@ -51,9 +51,9 @@ tb_Skill JudgedSkillRow(uint8_t maxTarget)
 {
     tb_Skill row{};
     row.id = kJudgedSkill;
-    row.f58 = maxTarget;
+    row.maxTarget = maxTarget;
     // Its hits take 30 off a super-armour gauge.
-    row.f23_27[0] = 30.0f;
+    row.superArmorValue = 30.0f;
     return row;
 }
 
@@ -81,7 +81,7 @@ tb_Skill AltRow()
 {
     tb_Skill row = JudgedSkillRow(1);
     row.id = kAltSkill;
-    row.f71_72[0] = 1;
+    row.altRowSkill = 1;
     return row;
 }
 

@@ -26,7 +26,7 @@ tb_Skill RequestedSkillRow()
 {
     tb_Skill row{};
     row.id = kRequestedSkill;
-    row.f58 = 3;
+    row.maxTarget = 3;
     return row;
 }
 

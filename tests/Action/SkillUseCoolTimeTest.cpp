@@ -31,17 +31,18 @@ tb_Skill CoolTimeRow(uint32_t id, uint32_t coolMs, uint32_t group, uint16_t shar
 {
     tb_Skill row{};
     row.id = id;
-    row.f56 = coolMs;
+    row.coolTimeMs = coolMs;
     row.cooldownId = group;
-    row.f59 = sharedMs;
+    row.globalCoolTimeMs = sharedMs;
     return row;
 }
 
 tb_Skill CostRow(uint32_t id, uint8_t costType, uint32_t cost, uint8_t reqLevel = 0, uint8_t classId = 0)
 {
     tb_Skill row = CoolTimeRow(id, 0, id);
-    row.f6_7 = {classId, costType};
-    row.f4 = cost;
+    row.classId = classId;
+    row.costType = costType;
+    row.cost = cost;
     row.requiredLevel = reqLevel;
     return row;
 }
@@ -145,7 +146,7 @@ TEST_F(SkillUseCoolTimeTest, CoolTimeOffStartsNoSkillButGesturesAndItemsStillRun
     EXPECT_TRUE(skills.m_mapSkillCoolTime.empty());
     tb_Gesture wave{};
     wave.id = 12;
-    wave.f5 = 3000;
+    wave.coolTimeMs = 3000;
     skills.StartGestureCoolTime(wave);
     EXPECT_EQ(skills.m_mapSkillCoolTime.at(12).nKind, CoolTimeEntry::eKIND_GESTURE);
     EXPECT_EQ(skills.GetRemainCoolTime(2, 12, 0), 0.0f);
@@ -187,7 +188,7 @@ TEST_F(SkillUseCoolTimeTest, TheChecksRefuseInTheirOrder)
         EXPECT_EQ(skills.CheckUseSkill(*player, Row(c.skill), true, true), c.expected);
     }
     tb_Skill payable = Row(kCostly);
-    payable.f6_7[0] = 0;
+    payable.classId = 0;
     player->SetLevel(20);
     player->SetStat(1, 99.9f);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, true), 56004);

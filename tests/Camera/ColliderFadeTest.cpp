@@ -30,7 +30,7 @@ protected:
     {
         FollowCameraTest::SetUp();
         tb_Monster noFade = Testing::MonsterRow(kNoFadeRow);
-        noFade.f109 = 1;
+        noFade.noCameraFade = 1;
         Testing::WriteTable(root, "tb_Monster",
                             std::vector<tb_Monster>{Testing::MonsterRow(kFadingRow), noFade,
                                                     Testing::MonsterRow(kBreakableRow, CMonster::kKindBreakable)});

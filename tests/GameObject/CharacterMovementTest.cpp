@@ -293,7 +293,8 @@ TEST_F(MovementTest, PushesAndPullsMoveTheVictimByGapReachAndWeight)
 TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
 {
     tb_Skill skill;
-    skill.f47_48 = {0, 200};
+    skill.minRange = 0;
+    skill.maxRange = 200;
     CMonster* mover = Monster(1, hkvVec3(0, 0, 0));
     CMonster* target = Monster(2, hkvVec3(0, -10, 0));
     mover->SetCurAction(&skill);

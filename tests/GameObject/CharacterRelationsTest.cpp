@@ -56,7 +56,7 @@ protected:
         Testing::WriteTable(root, "tb_Faction", std::vector<tb_Faction>{hostile});
         Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(500)});
         tb_Monster ofNationA = Testing::MonsterRow(kMonsterOfNationA);
-        ofNationA.f9 = kNationA;
+        ofNationA.nation = kNationA;
         Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(100), ofNationA});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
@@ -166,7 +166,8 @@ TEST_F(RelationsTest, AMonsterTakesItsNationFromItsRowAndReadsTheRelationInItsOw
 TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
 {
     tb_Skill skill;
-    skill.f47_48 = {100, 300};
+    skill.minRange = 100;
+    skill.maxRange = 300;
     auto attacker = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationB);
     attacker->SetCurAction(&skill);
@@ -185,7 +186,7 @@ TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
     }
     // The angle rule as the game has it: a target at least the angle off the facing counts, one straight ahead
     // does not.
-    skill.f49_53[0] = 30;
+    skill.actionAngle = 30;
     other->SetPosition(hkvVec3(200, 0, 0));
     EXPECT_TRUE(attacker->IsTargetInActionRange(*other)) << "90 degrees off the facing";
     other->SetPosition(hkvVec3(0, -200, 0));

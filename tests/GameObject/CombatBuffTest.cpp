@@ -29,7 +29,7 @@ TEST_F(CombatBuffTest, StackModeOneRefusesTheFourthApplicationOrTurnsItIntoTheFu
 {
     tb_Buff stacking = Testing::BuffRow(kStacking, 0, 1, 1, 3);
     tb_Buff named = Testing::BuffRow(kStacking + 10, 0, 2, 1, 3);
-    named.f18_19 = {kFullStack, 0};
+    named.fullStackBuffId = kFullStack;
     Load({stacking, named, Testing::BuffRow(kFullStack, 0, 3)});
     for (const uint16_t id : {kStacking, static_cast<uint16_t>(kStacking + 10)})
     {
@@ -106,12 +106,16 @@ TEST_F(CombatBuffTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
 {
     tb_Aura aura;
     aura.id = 4320;
-    aura.f2 = 1; // on the owner itself
+    aura.targetMode = 1; // on the owner itself
     aura.timeMs = 1000;
-    aura.f7_9 = {4321, 0, 0};
+    aura.buffId = 4321;
+    aura.startEffect = 0;
+    aura.endEffect = 0;
     tb_Aura missingBuff = aura;
     missingBuff.id = 4322;
-    missingBuff.f7_9 = {4399, 0, 0};
+    missingBuff.buffId = 4399;
+    missingBuff.startEffect = 0;
+    missingBuff.endEffect = 0;
     Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
     auto mover = Character(TYPE_OBJ_MONSTER);
     ASSERT_TRUE(mover->SetAura(4320));
@@ -171,7 +175,7 @@ TEST_F(CombatBuffTest, ABindingBuffClearsTheDamageOverTimeBuffsInTheLocalSimulat
 TEST_F(CombatBuffTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
 {
     tb_Buff dot = Testing::BuffRow(4230, 111, 1, 0, 1, 60000);
-    dot.f10_11 = {1000, 0};
+    dot.tickIntervalMs = 1000;
     dot.statKind1 = 13;
     dot.statValue1 = 10;
     Load({dot});
@@ -238,8 +242,9 @@ TEST_F(CombatBuffTest, APercentStatBuffOnAStatStoresItsShareAndTakesItBackOnlyWi
     share.statValue1 = 20;
     tb_Buff ticking = share;
     ticking.id = 4261;
-    ticking.f5_6 = {23, 2};
-    ticking.f10_11 = {1000, 0};
+    ticking.effectType = 23;
+    ticking.groupId = 2;
+    ticking.tickIntervalMs = 1000;
     Load({share, ticking});
     for (const uint16_t id : {uint16_t{4260}, uint16_t{4261}})
     {
@@ -274,7 +279,7 @@ TEST_F(CombatBuffTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStat
 TEST_F(CombatBuffTest, ABuffOfKindOneRaisesTheHelpTopicOfSlotNineWhenItTakesEffectNotWhenItEnds)
 {
     tb_Buff debuff = Testing::BuffRow(4271, 23, 1);
-    debuff.f2_4[1] = 1;
+    debuff.buffKind = 1;
     Load({debuff, Testing::BuffRow(4272, 23, 2)});
     tb_Help topic;
     topic.id = 70;
@@ -334,7 +339,7 @@ TEST_F(CombatBuffTest, ClearingAnUnheldBuffOrIdZeroDoesNothingAndLogsNothing)
 TEST_F(CombatBuffTest, BuffVisualsLiveWithTheirSlotAndARefreshWithTheSameTimePlaysNothing)
 {
     tb_Buff glowing = Testing::BuffRow(4290, 0, 1);
-    glowing.f26_31 = {4291, 4292, 0, 0, 0, 0};
+    glowing.effectPairs = {4291, 4292, 0, 0, 0, 0};
     Load({glowing}, {Testing::ParticleRow(4291, u"glow", true), Testing::ParticleRow(4292, u"burst", false)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(4290, 0, 1);
@@ -350,9 +355,9 @@ TEST_F(CombatBuffTest, BuffVisualsLiveWithTheirSlotAndARefreshWithTheSameTimePla
 TEST_F(CombatBuffTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
 {
     tb_Buff first = Testing::BuffRow(27001, 0, 1);
-    first.f26_31 = {4301, 0, 0, 0, 0, 0};
+    first.effectPairs = {4301, 0, 0, 0, 0, 0};
     tb_Buff second = Testing::BuffRow(27002, 0, 2);
-    second.f26_31 = {4302, 0, 0, 0, 0, 0};
+    second.effectPairs = {4302, 0, 0, 0, 0, 0};
     Load({first, second}, {Testing::ParticleRow(4301, u"ring1", true), Testing::ParticleRow(4302, u"ring2", true)});
     auto mover = Character(TYPE_OBJ_PLAYER);
     mover->SetBuffStatus(27001, 0, 0);
@@ -368,7 +373,9 @@ TEST_F(CombatBuffTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
     tb_Aura aura;
     aura.id = 4310;
     aura.timeMs = 2000;
-    aura.f7_9 = {0, 4311, 4312};
+    aura.buffId = 0;
+    aura.startEffect = 4311;
+    aura.endEffect = 4312;
     Load({}, {Testing::ParticleRow(4311, u"aura", true), Testing::ParticleRow(4312, u"aura_end", false)}, {aura});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_TRUE(mover->SetAura(4310));

@@ -13,14 +13,17 @@ tb_Buff BuffRow(uint16_t id, uint16_t effectType, uint16_t group, uint8_t stackM
 {
     tb_Buff row;
     row.id = id;
-    row.f2_4 = {0, 0, 0};
-    row.f5_6 = {effectType, group};
-    row.f8 = level;
+    row.targetRestriction = 0;
+    row.buffKind = 0;
+    row.displayKind = 0;
+    row.effectType = effectType;
+    row.groupId = group;
+    row.level = level;
     row.durationMs = durationMs;
     row.stackMode = stackMode;
     row.maxStack = maxStack;
-    row.f15 = u"0";
-    row.f32 = u"0";
+    row.startAnimation = u"0";
+    row.soundName = u"0";
     return row;
 }
 
@@ -28,11 +31,12 @@ tb_ResVFX ParticleRow(uint16_t id, const char16_t* file, bool looping)
 {
     tb_ResVFX row;
     row.id = id;
-    row.f2 = file;
-    row.f4 = u"0";
-    row.f6 = u"0";
-    row.f7_8 = {1, 0};
-    row.f12 = looping ? 1 : 0;
+    row.fileName = file;
+    row.animationName = u"0";
+    row.boneName = u"0";
+    row.attachFlag = 1;
+    row.rotationUpdate = 0;
+    row.loopFlag = looping ? 1 : 0;
     return row;
 }
 

@@ -246,7 +246,9 @@ TEST_F(CombatHitTest, AnUninterruptibleActionTakesTheDamageButPlaysNoReaction)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     tb_Skill action;
-    action.f30_32 = {0, 0, 8};
+    action.attackKind = 0;
+    action.upperBodyClass = 0;
+    action.actionKind = 8;
     mover->SetCurAction(&action);
     HitResult hit = Hit(HitResult::kReactLight, 25);
     hit.fCurSuperArmorGage = 40.0f;
@@ -476,10 +478,12 @@ TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffe
     }
     tb_FX_BattleMaterial_Link toFirst{};
     toFirst.id = 3;
-    toFirst.f3_4 = {4, 0};
+    toFirst.vfxId = 4;
+    toFirst.sfxId = 0;
     tb_FX_BattleMaterial_Link toLast{};
     toLast.id = 5;
-    toLast.f3_4 = {6, 0};
+    toLast.vfxId = 6;
+    toLast.sfxId = 0;
     Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{firstOnly, lastOnly});
     Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{toFirst, toLast});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));

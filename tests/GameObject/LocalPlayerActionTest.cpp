@@ -95,11 +95,11 @@ Testing::CharacterTableRows ActionRows()
     // A special attack of a higher skill category than the default attacks.
     tb_Skill special{};
     special.id = kSpecialSkill;
-    special.f30_32[1] = 2;
+    special.upperBodyClass = 2;
     rows.skills.push_back(special);
     tb_Skill stanceCombo{};
     stanceCombo.id = kStanceComboSkill;
-    stanceCombo.f17 = kAlternateSkill;
+    stanceCombo.alternativeSkillId = kAlternateSkill;
     tb_Skill alternate{};
     alternate.id = kAlternateSkill;
     rows.skills.push_back(stanceCombo);
@@ -859,7 +859,7 @@ TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowe
     player.m_fAnimTime = 0.2f;
     player.InputProcess(key, 0);
     ASSERT_EQ(buffer.GetClickKey(), key);
-    running.f30_32[1] = 2; // the running skill now outranks the combo's next attack
+    running.upperBodyClass = 2; // the running skill now outranks the combo's next attack
     player.m_fAnimTime = 0.5f;
     log.Clear();
     player.CheckPreAttackKey();

@@ -50,18 +50,20 @@ Testing::CharacterTableRows FrameStepRows()
     tb_Skill marking{};
     marking.id = kMarkingSkill;
     marking.actionType = 6;
-    marking.f62 = kMarkingMs;
-    marking.f58 = kMarks;
-    marking.f47_48 = {10, 1000};
+    marking.holdTime = kMarkingMs;
+    marking.maxTarget = kMarks;
+    marking.minRange = 10;
+    marking.maxRange = 1000;
     tb_Skill aimed{};
     aimed.id = kAimedMarkerSkill;
     aimed.actionType = 4;
-    aimed.f47_48 = {50, 600}; // reaches from 50 ahead of the player to 600
+    aimed.minRange = 50;
+    aimed.maxRange = 600; // reaches from 50 ahead of the player to 600
     tb_ResVFX battleStart{};
     battleStart.id = 100;
-    battleStart.f2 = u"FXs/Common/FX_Battle_Start";
-    battleStart.f4 = u"0";
-    battleStart.f6 = u"0";
+    battleStart.fileName = u"FXs/Common/FX_Battle_Start";
+    battleStart.animationName = u"0";
+    battleStart.boneName = u"0";
     return {.monsters = {Testing::MonsterRow(kFrameStepMonsterTable)},
             .skills = {marking, aimed},
             .effects = {battleStart}};

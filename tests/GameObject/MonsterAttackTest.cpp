@@ -99,8 +99,8 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
         SCOPED_TRACE(c.name);
         CMonster& monster = Monster(1);
         tb_Skill action = AttackSkillRow(kSkill);
-        action.f30_32[2] = c.kind;
-        action.f23_27[1] = c.threshold;
+        action.actionKind = c.kind;
+        action.breakThreshold = c.threshold;
         monster.SetCurAction(&action);
         monster.m_byChargeMode = c.stage;
         int32_t brokeOn = -1;
@@ -249,7 +249,7 @@ TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmo
 {
     CMonster& monster = Monster(1);
     tb_Skill holding = AttackSkillRow(kSkill);
-    holding.f30_32[2] = 8;
+    holding.actionKind = 8;
     monster.SetCurAction(&holding);
     monster.SetDirection(45.0f, 3);
     EXPECT_FLOAT_EQ(monster.GetDestYaw(), 0.0f) << "mode 3 keeps the facing the action holds";

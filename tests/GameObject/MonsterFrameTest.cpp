@@ -48,21 +48,22 @@ Testing::CharacterTableRows MonsterFrameRows()
 {
     Testing::CharacterTableRows rows;
     tb_Monster outlined = Testing::MonsterRow(kOutlined);
-    outlined.f32_37[4] = 1;
+    outlined.outlineAllowed = 1;
     tb_Monster immune = Testing::MonsterRow(kImmune);
-    immune.f23_25 = {4, 1, 0};
+    immune.monsterType = 4;
+    immune.buffImmunity = 1;
     const auto collision = [](uint32_t id, uint8_t kind, uint8_t collisionClass)
     {
         tb_Monster row = Testing::MonsterRow(id, kind);
-        row.f102_103[0] = collisionClass;
+        row.collisionClass = collisionClass;
         return row;
     };
     tb_Monster fixed = Testing::MonsterRow(kFixedInPlace);
-    fixed.f54 = 3;
+    fixed.movementType = 3;
     tb_Monster neverTurns = Testing::MonsterRow(kNeverTurns);
-    neverTurns.f54 = 2;
+    neverTurns.movementType = 2;
     tb_Monster ownTurn = Testing::MonsterRow(kTurnsOnItsOwn);
-    ownTurn.f54 = 4;
+    ownTurn.movementType = 4;
     rows.monsters = {outlined, Testing::MonsterRow(kPlainRow), Testing::MonsterRow(kFollower, 13), immune,
                      collision(kClass1, 0, 1), collision(kClass2, 0, 2), collision(kClass3, 0, 3),
                      collision(kKind12, 12, 1), collision(kUndyingClass1, 8, 1), fixed, neverTurns, ownTurn};

@@ -16,8 +16,8 @@ constexpr uint32_t kFirstRow = 320;
 tb_Monster LookRow(uint8_t mode, uint8_t movementType = 0)
 {
     tb_Monster row = Testing::MonsterRow(kFirstRow + mode * 10u + movementType);
-    row.f32_37[3] = mode;
-    row.f54 = movementType;
+    row.lookAtMode = mode;
+    row.movementType = movementType;
     return row;
 }
 

@@ -32,13 +32,14 @@ Testing::CharacterTableRows MotionRows()
                      Testing::MonsterRow(kBothPartsBroken)};
     tb_Monster_Broken_Parts part;
     part.id = kPartsRow;
-    part.f4_6 = {kPartFlag, 5000, kOnePartBroken}; // the part holds half the hit points
-    part.f7 = u"B_Break";
-    part.f8_9 = {0, kBothPartsBroken};
-    part.f10 = u"B_Break";
+    part.f4_5 = {kPartFlag, 5000};
+    part.onePartMonsterId = kOnePartBroken; // the part holds half the hit points
+    part.onePartMotion = u"B_Break";
+    part.bothPartsMonsterId = kBothPartsBroken;
+    part.bothPartsMotion = u"B_Break";
     tb_Monster_Broken_Parts second = part;
     second.id = kSecondPartsRow;
-    second.f4_6[0] = kPartFlag + 1;
+    second.f4_5[0] = kPartFlag + 1;
     rows.brokenParts = {part, second};
     return rows;
 }

@@ -41,7 +41,7 @@ constexpr uint32_t kBreaksWithMotion = 307;
 tb_Monster KindRow(uint32_t id, uint8_t kind, uint8_t grade = 0, uint8_t dieType = 0)
 {
     tb_Monster row = MonsterRow(id, kind, grade);
-    row.f48_49[1] = dieType;
+    row.dieType = dieType;
     return row;
 }
 
@@ -49,10 +49,10 @@ Testing::CharacterTableRows MonsterKindRows()
 {
     Testing::CharacterTableRows rows;
     tb_Monster fixed = KindRow(kFixedSides, 0);
-    fixed.f54 = 4;
+    fixed.movementType = 4;
     tb_Monster breaks = KindRow(kBreaksWithMotion, 0, 0, 4);
-    breaks.f50 = 1;
-    breaks.f51_52[0] = u"0";
+    breaks.breakApartPartsId = 1;
+    breaks.deathMotionName = u"0";
     rows.monsters = {KindRow(kOrdinaryMonster, 0),
                      KindRow(kUndying, 8),
                      KindRow(kTimedTarget, 17),

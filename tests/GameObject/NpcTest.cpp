@@ -53,7 +53,7 @@ tb_Quest_Episode Episode(uint32_t id, uint8_t kind)
 {
     tb_Quest_Episode row;
     row.id = id;
-    row.f5_7[0] = kind;
+    row.episodeType = kind;
     return row;
 }
 

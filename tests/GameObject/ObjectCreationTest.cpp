@@ -59,7 +59,7 @@ tb_Character_Info CharacterRow(uint16_t id, const std::u16string& resource)
 {
     tb_Character_Info row;
     row.id = id;
-    row.texts[0] = resource;
+    row.resourceName = resource;
     return row;
 }
 

@@ -51,10 +51,10 @@ std::vector<tb_Skill> Skills()
 {
     tb_Skill plain;
     plain.id = kDamageSkill;
-    plain.f58 = 5; // at most five targets a judgment
+    plain.maxTarget = 5; // at most five targets a judgment
     tb_Skill card;
     card.id = kRecordCardSkill;
-    card.f20_21[0] = 2;
+    card.skillKind = 2;
     return {plain, card};
 }
 

@@ -36,12 +36,12 @@ tb_Myroom_Furniture UsableFurniture(uint32_t id, uint32_t useKind)
     row.id = id;
     row.category = 3;
     row.hideEquipment = useKind;
-    row.f41 = 45;
-    for (int32_t variant = 0; variant < 4; ++variant)
+    row.cameraValue = 45;
+    for (size_t variant = 0; variant < row.loopAnimations.size(); ++variant)
     {
-        row.f42_58[5 + variant] = variant == 1 ? u"0" : u"Loop";
-        row.f42_58[9 + variant] = u"Idle";
-        row.f42_58[13 + variant] = variant == 2 ? u"Lie" : u"Sit";
+        row.loopAnimations[variant] = variant == 1 ? u"0" : u"Loop";
+        row.idleAnimations[variant] = u"Idle";
+        row.boneSuffixes[variant] = variant == 2 ? u"Lie" : u"Sit";
     }
     return row;
 }

@@ -72,11 +72,12 @@ Testing::CharacterTableRows HookRows()
     warrior.id = kWarriorRow;
     warrior.classOpen = 1;
     warrior.defaultParts = {kClassBodyPart, kClassHeadPart, 0, 0, 0, 0, 0, 0, 0};
-    warrior.texts[1] = u"Char/Double";
-    warrior.f36 = 1.5f;
-    warrior.f37 = 40;
-    warrior.f35 = kWarriorHitEffect;
-    warrior.f32_34 = {kStepSoundRow, kStepDustRow, 0};
+    warrior.cutsceneModel = u"Char/Double";
+    warrior.linkEffectScale = 1.5f;
+    warrior.linkEffectOffsetZ = 40;
+    warrior.defaultHitEffectId = kWarriorHitEffect;
+    warrior.footstepSoundRow = kStepSoundRow;
+    warrior.footstepEffectRow = kStepDustRow;
     tb_Character_Info closed;
     closed.id = kClosedClassRow;
     closed.defaultParts = {kClassBodyPart, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -84,9 +84,9 @@ Testing::CharacterTableRows LookRows()
     {
         tb_ResVFX row;
         row.id = effect;
-        row.f2 = effect == kBladeGlow ? u"FXs/Glow_Right" : u"FXs/Glow_Left";
-        row.f6 = u"RightWeapon_Bone01";
-        row.f12 = 1;
+        row.fileName = effect == kBladeGlow ? u"FXs/Glow_Right" : u"FXs/Glow_Left";
+        row.boneName = u"RightWeapon_Bone01";
+        row.loopFlag = 1;
         rows.effects.push_back(row);
     }
     tb_Color colour;

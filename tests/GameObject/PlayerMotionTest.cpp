@@ -21,7 +21,12 @@ Testing::CharacterTableRows PlayerMotionRows()
 {
     tb_Character_Info warrior;
     warrior.id = kWarriorRow;
-    warrior.f38_43 = {300, 310, 320, 330, 340, 350};
+    warrior.baseSpeed = 300;
+    warrior.walkSpeed = 310;
+    warrior.jumpSpeed = 320;
+    warrior.battleWalkSpeed = 330;
+    warrior.battleJumpSpeed = 340;
+    warrior.dashSpeed = 350;
     Testing::CharacterTableRows rows;
     rows.characters = {warrior};
     return rows;

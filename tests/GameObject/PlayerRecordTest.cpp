@@ -80,7 +80,7 @@ Testing::CharacterTableRows RecordRows()
         rows.itemScripts.push_back(script);
     }
     tb_Buff icon = Testing::BuffRow(kIconBuff, 0, 3);
-    icon.f35_36[1] = 1;
+    icon.iconShown = 1;
     rows.buffs = {Testing::BuffRow(kHeldBuff, 0, 1), Testing::BuffRow(kNewBuff, 0, 2), icon};
     return rows;
 }

@@ -44,7 +44,8 @@ Testing::CharacterTableRows TransitionRows()
     rows.npcs = {Testing::NpcRow(kTransitionNpcTable)};
     tb_Character_Info warrior;
     warrior.id = 1000;
-    warrior.f18_19 = {20, 100};
+    warrior.boundRadius = 20;
+    warrior.boundHeight = 100;
     rows.characters = {warrior};
     tb_Akashic_Parts body;
     body.id = kCardBody;

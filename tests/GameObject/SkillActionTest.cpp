@@ -64,7 +64,7 @@ tb_Skill StagedSkill(uint32_t id, const char16_t* start, const char16_t* hold, c
 std::vector<tb_Skill> ActionSkills()
 {
     tb_Skill jump = StagedSkill(kJumpSkill, u"0", u"0", u"0", u"Attack01");
-    jump.f34_35[0] = 1; // the jump flag
+    jump.jumpFlag = 1; // the jump flag
     tb_Skill cast = StagedSkill(kCastSkill, u"Cast_Start", u"Cast_Hold", u"Cast_Release", u"Cast");
     cast.actionType = 2;
     cast.chargeStepCount = 3;
@@ -73,7 +73,7 @@ std::vector<tb_Skill> ActionSkills()
     gauge.actionType = 8;
     gauge.gaugeThreshold = 10;
     tb_Skill direction = StagedSkill(kDirectionSkill, u"0", u"0", u"0", u"Dash");
-    direction.f49_53[3] = 1; // stage animations in four move directions
+    direction.directionFlag = 1; // stage animations in four move directions
     tb_Skill hold = StagedSkill(kHoldSkill, u"Cast_Start", u"Cast_Hold", u"0", u"Cast");
     tb_Skill followed = StagedSkill(kFollowedSkill, u"0", u"0", u"0", u"Attack01");
     followed.linkSkillValue = kPlainActionSkill;
@@ -412,7 +412,7 @@ TEST_F(SkillActionTest, WhenASkillMayStartDependsOnItsUsableState)
     for (uint8_t state = 1; state <= 3; ++state)
     {
         tb_Skill row = StagedSkill(3190 + state, u"0", u"0", u"0", u"E");
-        row.f46 = state;
+        row.usableState = state;
         skills.push_back(row);
     }
     const Testing::CharacterTables usable{{.monsters = {Testing::MonsterRow(100)}, .skills = skills}};

@@ -33,15 +33,15 @@ tb_Quest_Episode MarkEpisode(const EpisodeRow& in)
 {
     tb_Quest_Episode row{};
     row.id = in.id;
-    row.f5_7[0] = in.type;
-    row.f5_7[2] = in.maxRepeats;
-    row.f8_28[0] = in.prerequisite;
+    row.episodeType = in.type;
+    row.maxRepeatCount = in.maxRepeats;
+    row.prerequisiteEpisodeIds[0] = in.prerequisite;
     row.requiredLevel = in.requiredLevel;
-    row.f35 = in.giver;
-    row.f38 = in.reporter;
+    row.giverNpcId = in.giver;
+    row.reporterNpcId = in.reporter;
     size_t slot = 0;
     for (uint32_t quest : in.quests)
-        row.f109_118[slot++] = quest;
+        row.questIds[slot++] = quest;
     return row;
 }
 
@@ -49,9 +49,9 @@ tb_Quest_Condition Quest(uint32_t id, uint8_t kind, uint32_t target, uint32_t pr
 {
     tb_Quest_Condition row{};
     row.id = id;
-    row.f4 = kind;
-    row.f5_6[0] = prerequisite;
-    row.f8_37[0] = target;
+    row.questKind = kind;
+    row.prerequisiteQuestId = prerequisite;
+    row.targetId = target;
     return row;
 }
 

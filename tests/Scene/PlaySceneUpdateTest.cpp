@@ -37,7 +37,7 @@ using Testing::PlaySceneFixture;
 std::string ClassResourceName(uint8_t classId)
 {
     const tb_Character_Info* info = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(classId * 1000));
-    return info ? WideToStdString(std::u16string(info->texts[0]).c_str()) : std::string();
+    return info ? WideToStdString(std::u16string(info->resourceName).c_str()) : std::string();
 }
 
 class PlaySceneUpdateTest : public PlaySceneFixture

@@ -24,21 +24,26 @@ protected:
         town.id = -3;
         town.sceneName = u"Town_A";
         town.batchName = u"Town_A_Batch";
-        town.f10_11 = {u"BGM_Town", u"Intro"};
-        town.f14 = u"Map_Town";
-        town.f15 = 1;
+        town.musicName = u"BGM_Town";
+        town.introCamera = u"Intro";
+        town.mapName = u"Map_Town";
+        town.worldFlag = 1;
         Testing::WriteTable<tb_district>(root, "tb_district", {town});
 
         tb_Maze_Info maze{};
         maze.id = 40001;
         maze.kind = 5;
-        maze.f4_6 = {1, 1, 0x23};
-        maze.f7_8 = {77, 0};
-        maze.f44 = u"Map_Cave";
-        maze.f45 = 1;
-        maze.f21 = u"Cave_Batch";
+        maze.graphicFlag = 1;
+        maze.hotKeyLock = 1;
+        maze.layerCode = 0x23;
+        maze.linkValue = 77;
+        maze.mapName = u"Map_Cave";
+        maze.noItemUse = 1;
+        maze.batchName = u"Cave_Batch";
         maze.sceneName = u"Cave";
-        maze.f23_26 = {u"Scripts\\Cave.lua", u"BGM_Cave", u"BGM_Boss", u""};
+        maze.scriptPath = u"Scripts\\Cave.lua";
+        maze.musicName = u"BGM_Cave";
+        maze.bossMusicName = u"BGM_Boss";
         Testing::WriteTable<tb_Maze_Info>(root, "tb_Maze_Info", {maze});
 
         tb_Maze_Portal portal{};

@@ -17,8 +17,8 @@ tb_Monster MonsterRow(uint32_t id, uint8_t kind, uint8_t grade)
     tb_Monster row;
     row.id = id;
     row.defaultPartIds[0] = kPartsId;
-    row.f18_21[1] = grade;
-    row.f18_21[2] = kind;
+    row.grade = grade;
+    row.kind = kind;
     return row;
 }
 
@@ -36,7 +36,7 @@ tb_Skill SkillOfKind(uint32_t id, uint8_t kind)
 {
     tb_Skill row;
     row.id = id;
-    row.f20_21[0] = kind;
+    row.skillKind = kind;
     return row;
 }
 

@@ -45,7 +45,7 @@ tb_Maze_Info Maze(uint16_t id, uint16_t nameTextId, uint16_t subNameTextId, uint
     maze.id = id;
     maze.nameTextId = nameTextId;
     maze.textId28 = subNameTextId;
-    maze.f13_17[2] = difficulty;
+    maze.difficulty = difficulty;
     return maze;
 }
 

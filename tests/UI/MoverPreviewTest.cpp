@@ -188,8 +188,8 @@ TEST_F(MoverPreviewTest, FurnitureIsFramedFromItsRowAtThirtyDegrees)
     chair.SetPosition(kParking);
     tb_Myroom_Furniture row;
     row.category = 1; // not standing on the floor: raised by a quarter of the diagonal (50)
-    row.f7_18[9] = 200;
-    row.f7_18[10] = 100;
+    row.previewFarDistance = 200;
+    row.previewNearDistance = 100;
     preview->SetMover(nullptr, 0, -1.0f);
     preview->SetBatchObject(&chair, 3);
     preview->Setup(0.0f, 3, &row, -1.0f);

@@ -238,14 +238,15 @@ protected:
         {
             tb_Character_Info main{};
             main.id = static_cast<uint16_t>(classId * 1000);
-            main.texts[0] = classId == kWarrior ? u"Warrior" : u"Mage";
+            main.resourceName = classId == kWarrior ? u"Warrior" : u"Mage";
             main.nameTextId = nameText;
             main.classOpen = 1;
             tb_Character_Info creation{};
             creation.id = static_cast<uint16_t>(classId * 1000 + 100);
             creation.nameTextId = nameText;
             creation.defaultParts[0] = 300;
-            creation.f18_19 = {21, 31};
+            creation.boundRadius = 21;
+            creation.boundHeight = 31;
             creation.createClothIds = {601, 602, 0, 0};
             classes.push_back(main);
             classes.push_back(creation);
@@ -354,7 +355,7 @@ protected:
         WriteTable(root, "tb_Customize_View_Sound", std::vector<tb_Customize_View_Sound>{voices});
         tb_Buff broachSet{};
         broachSet.id = kBroachSetPart;
-        broachSet.f26_31 = {41, 91, 0, 92, 43, 93}; // three effect pairs: start and end
+        broachSet.effectPairs = {41, 91, 0, 92, 43, 93}; // three effect pairs: start and end
         WriteTable(root, "tb_Buff", std::vector<tb_Buff>{broachSet});
         tb_Create_Cloth first{};
         first.id = 601;

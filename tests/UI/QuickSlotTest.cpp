@@ -44,7 +44,8 @@ protected:
         Testing::WriteTable<tb_Skill>(root, "tb_Skill", {skill});
         tb_Skill_Script skillScript{};
         skillScript.id = 7;
-        skillScript.f4_5 = {u"other", u"skill_slash"};
+        skillScript.f4 = u"other";
+        skillScript.icon = u"skill_slash";
         Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script", {skillScript});
         tb_Gesture wave{};
         wave.id = kWave;

@@ -81,7 +81,7 @@ protected:
         costumeSets.push_back(set);
         tb_Gesture wave{};
         wave.id = 40;
-        wave.f6 = 610;
+        wave.nameTextId = 610;
         gestures.push_back(wave);
         Tb_Broach_Set trio{};
         trio.id = 21123;

@@ -42,7 +42,7 @@ protected:
         titleValues = {percent, flat, defence};
         tb_Item_SetItem set{};
         set.id = 9;
-        set.f3 = 2;
+        set.memberCount = 2;
         set.memberItemIds = {kBlade, kRecordShield, 0, 0, 0, 0};
         sets.push_back(set);
         GetTooltipEnvironment().wornItems = [this] { return Pointers(mine); };

@@ -50,7 +50,7 @@ protected:
         row.scriptId = script;
         row.maxRank = maxRank;
         row.requiredLevel = requiredLevel;
-        row.f9_10[1] = points;
+        row.reqSpentPoint = points;
         row.nextRankSkillId = next;
         row.prerequisiteGroup = prerequisite;
         skills.push_back(row);
@@ -63,8 +63,8 @@ protected:
         row.id = id;
         row.name = std::move(name);
         row.description = std::move(description);
-        row.f4_5[0] = std::move(next);
-        row.f4_5[1] = std::move(icon);
+        row.f4 = std::move(next);
+        row.icon = std::move(icon);
         row.f6_7 = {linkA, linkB};
         skillScripts.push_back(row);
     }

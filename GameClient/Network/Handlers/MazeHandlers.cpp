@@ -8,10 +8,9 @@
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/MazeFields.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
@@ -45,7 +44,7 @@ const tb_Maze_Info* MazeRowOfCurrentWorld()
 // Empty for a difficulty without a name.
 std::u16string DifficultyName(const tb_Maze_Info& maze)
 {
-    const uint8_t difficulty = MazeFields::Difficulty(maze);
+    const uint8_t difficulty = maze.difficulty;
     return difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "GameClient/Table/WText.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct tb_Achievement
@@ -98,9 +99,11 @@ struct tb_Akashic_Records
     uint32_t skillId = 0;
     uint8_t f21 = 0;
     uint16_t f22 = 0;
-    std::array<uint32_t, 3> f23_25{};
+    uint32_t coolTimeMs = 0;
+    uint32_t coolTimeKey = 0;
+    uint32_t f25 = 0;
     uint8_t f26 = 0;
-    uint16_t f27 = 0;
+    uint16_t sharedCoolTimeMs = 0;
     uint8_t f28 = 0;
     std::array<uint32_t, 3> f29_31{};
     uint8_t f32 = 0;
@@ -108,7 +111,7 @@ struct tb_Akashic_Records
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.nameTextId, r.f3, r.f4_5, r.f6_10, r.f11_13, r.f14_16, r.f17, r.f18, r.f19, r.skillId, r.f21, r.f22,
-           r.f23_25, r.f26, r.f27, r.f28, r.f29_31, r.f32, r.f33_36);
+           r.coolTimeMs, r.coolTimeKey, r.f25, r.f26, r.sharedCoolTimeMs, r.f28, r.f29_31, r.f32, r.f33_36);
     };
     bool operator==(const tb_Akashic_Records&) const = default;
 };
@@ -127,14 +130,17 @@ struct tb_Appearance
 struct tb_Aura
 {
     uint16_t id = 0;
-    uint8_t f2 = 0;
-    uint32_t f3 = 0;
+    // 1: the owner itself; other values select the characters around it.
+    uint8_t targetMode = 0;
+    uint32_t range = 0;
     uint8_t f4 = 0;
     uint32_t timeMs = 0;
     uint32_t durationMs = 0;
-    std::array<uint16_t, 3> f7_9{};
+    uint16_t buffId = 0;
+    uint16_t startEffect = 0;
+    uint16_t endEffect = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2, r.f3, r.f4, r.timeMs, r.durationMs, r.f7_9); };
+    { io(r.id, r.targetMode, r.range, r.f4, r.timeMs, r.durationMs, r.buffId, r.startEffect, r.endEffect); };
     bool operator==(const tb_Aura&) const = default;
 };
 
@@ -215,35 +221,49 @@ struct TB_BroachData
 struct tb_Buff
 {
     uint16_t id = 0;
-    std::array<uint8_t, 3> f2_4{};
-    std::array<uint16_t, 2> f5_6{};
-    int32_t f7 = 0;
-    uint8_t f8 = 0;
+    uint8_t targetRestriction = 0;
+    // 1: refused while the character is immune.
+    uint8_t buffKind = 0;
+    // 0 a buff, 1 a debuff, other values without an icon; the local resistance roll reads it as the stat kind that
+    // resists the buff (0 none).
+    uint8_t displayKind = 0;
+    uint16_t effectType = 0;
+    uint16_t groupId = 0;
+    // The chance in ten-thousandths that the local resistance roll resists the buff (0 always applies).
+    int32_t resistChance = 0;
+    uint8_t level = 0;
     uint32_t durationMs = 0;
-    std::array<uint32_t, 2> f10_11{};
+    uint32_t tickIntervalMs = 0;
+    uint32_t f11 = 0;
     uint8_t stackMode = 0;
     uint8_t maxStack = 0;
-    uint8_t f14 = 0;
-    WText<2047> f15;
+    uint8_t clearMask = 0;
+    // "0": none.
+    WText<2047> startAnimation;
     uint16_t f16 = 0;
-    uint32_t f17 = 0;
-    std::array<uint16_t, 2> f18_19{};
+    uint32_t endSkillId = 0;
+    uint16_t fullStackBuffId = 0;
+    uint16_t f19 = 0;
     uint8_t statKind1 = 0;
     int32_t statValue1 = 0;
     uint8_t statKind2 = 0;
     int32_t statValue2 = 0;
     uint8_t statKind3 = 0;
     int32_t statValue3 = 0;
-    std::array<uint16_t, 6> f26_31{};
-    WText<2047> f32;
+    // Three pairs of a start and an end effect (tb_ResVFX ids, 0 none).
+    std::array<uint16_t, 6> effectPairs{};
+    // "0": none.
+    WText<2047> soundName;
     uint16_t scriptId = 0;
     uint32_t f34 = 0;
-    std::array<uint8_t, 2> f35_36{};
+    uint8_t popupFlag = 0;
+    uint8_t iconShown = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2_4, r.f5_6, r.f7, r.f8, r.durationMs, r.f10_11, r.stackMode, r.maxStack, r.f14, r.f15, r.f16,
-           r.f17, r.f18_19, r.statKind1, r.statValue1, r.statKind2, r.statValue2, r.statKind3, r.statValue3, r.f26_31,
-           r.f32, r.scriptId, r.f34, r.f35_36);
+        io(r.id, r.targetRestriction, r.buffKind, r.displayKind, r.effectType, r.groupId, r.resistChance, r.level,
+           r.durationMs, r.tickIntervalMs, r.f11, r.stackMode, r.maxStack, r.clearMask, r.startAnimation, r.f16,
+           r.endSkillId, r.fullStackBuffId, r.f19, r.statKind1, r.statValue1, r.statKind2, r.statValue2, r.statKind3,
+           r.statValue3, r.effectPairs, r.soundName, r.scriptId, r.f34, r.popupFlag, r.iconShown);
     };
     bool operator==(const tb_Buff&) const = default;
 };
@@ -309,24 +329,39 @@ struct tb_Character_Info
     static constexpr uint8_t kLastClass = 6;
 
     uint16_t id = 0;
-    std::array<WText<2047>, 7> texts{};
+    WText<2047> resourceName;
+    // The model the class's cut-scene double shows (without ".model").
+    WText<2047> cutsceneModel;
+    std::array<WText<2047>, 5> f4_8{};
     std::array<uint32_t, 9> defaultParts{};
-    std::array<uint16_t, 2> f18_19{};
+    uint16_t boundRadius = 0;
+    uint16_t boundHeight = 0;
     uint32_t f20 = 0;
     std::array<uint32_t, 4> createClothIds{};
     uint32_t partsId = 0;
     std::array<int16_t, 5> f26_30{};
-    uint8_t f31 = 0;
-    std::array<uint32_t, 3> f32_34{};
-    uint16_t f35 = 0;
-    float f36 = 0;
-    int16_t f37 = 0;
-    std::array<uint16_t, 6> f38_43{};
-    float f44 = 0;
+    uint8_t nation = 0;
+    // The tb_SFX_GroundMaterial and tb_VFX_GroundMaterial rows of the class's footsteps.
+    uint32_t footstepSoundRow = 0;
+    uint32_t footstepEffectRow = 0;
+    uint32_t f34 = 0;
+    uint16_t defaultHitEffectId = 0;
+    float linkEffectScale = 0.0f;
+    int16_t linkEffectOffsetZ = 0;
+    // Move speeds: base, walk and jump out of battle, walk and jump in battle, dash.
+    uint16_t baseSpeed = 0;
+    uint16_t walkSpeed = 0;
+    uint16_t jumpSpeed = 0;
+    uint16_t battleWalkSpeed = 0;
+    uint16_t battleJumpSpeed = 0;
+    uint16_t dashSpeed = 0;
+    float mazeBattleSpeedFactor = 0.0f;
     uint8_t f45 = 0;
     std::array<uint16_t, 9> cameraSettings{};
     int16_t cameraSettingSigned = 0;
-    std::array<uint16_t, 3> f56_58{};
+    uint16_t f56 = 0;
+    uint16_t overheadHeight = 0;
+    uint16_t f58 = 0;
     std::array<uint32_t, 20> f59_78{};
     uint16_t f79 = 0;
     float f80 = 0;
@@ -336,11 +371,24 @@ struct tb_Character_Info
     uint8_t classOpen = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.texts, r.defaultParts, r.f18_19, r.f20, r.createClothIds, r.partsId, r.f26_30, r.f31, r.f32_34,
-           r.f35, r.f36, r.f37, r.f38_43, r.f44, r.f45, r.cameraSettings, r.cameraSettingSigned, r.f56_58, r.f59_78,
-           r.f79, r.f80, r.nameTextId, r.f82, r.f83, r.classOpen);
+        io(r.id, r.resourceName, r.cutsceneModel, r.f4_8, r.defaultParts, r.boundRadius, r.boundHeight, r.f20,
+           r.createClothIds, r.partsId, r.f26_30, r.nation, r.footstepSoundRow, r.footstepEffectRow, r.f34,
+           r.defaultHitEffectId, r.linkEffectScale, r.linkEffectOffsetZ, r.baseSpeed, r.walkSpeed, r.jumpSpeed,
+           r.battleWalkSpeed, r.battleJumpSpeed, r.dashSpeed, r.mazeBattleSpeedFactor, r.f45, r.cameraSettings,
+           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.f59_78, r.f79, r.f80, r.nameTextId, r.f82, r.f83,
+           r.classOpen);
     };
     bool operator==(const tb_Character_Info&) const = default;
+
+    // The class's default part of base part 1 to 6 (default parts 1, 2, 3, 7, 8 and 4), and the alternatives of
+    // parts 3 and 6 that adults wear under underwear (default parts 5 and 6); 0 for a base part out of range.
+    uint32_t BasePartId(int32_t basePart) const
+    {
+        constexpr std::array<size_t, 6> kPlaces = {0, 1, 2, 6, 7, 3};
+        return basePart >= 1 && basePart <= 6 ? defaultParts[kPlaces[static_cast<size_t>(basePart - 1)]] : 0;
+    }
+    uint32_t AlternativeBodyPartId() const { return defaultParts[4]; }
+    uint32_t AlternativeLowerPartId() const { return defaultParts[5]; }
 };
 
 struct tb_Character_Parts

@@ -6,6 +6,7 @@
 #include "GameClient/Table/WText.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct tb_Cutscene_String
@@ -95,15 +96,18 @@ struct tb_district
     WText<2047> batchName;
     uint16_t f7 = 0;
     std::array<uint32_t, 2> f8_9{};
-    std::array<WText<2047>, 2> f10_11{};
+    WText<2047> musicName;
+    // The district's own intro camera; empty for none.
+    WText<2047> introCamera;
     std::array<uint8_t, 2> f12_13{};
-    WText<2047> f14;
-    uint8_t f15 = 0;
+    WText<2047> mapName;
+    // 1: the world leaves the packet parser's world flag clear.
+    uint8_t worldFlag = 0;
     uint8_t forceDisabled = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.nameTextId, r.f3_4, r.sceneName, r.batchName, r.f7, r.f8_9, r.f10_11, r.f12_13, r.f14, r.f15,
-           r.forceDisabled);
+        io(r.id, r.nameTextId, r.f3_4, r.sceneName, r.batchName, r.f7, r.f8_9, r.musicName, r.introCamera, r.f12_13,
+           r.mapName, r.worldFlag, r.forceDisabled);
     };
     bool operator==(const tb_district&) const = default;
 };
@@ -225,27 +229,37 @@ struct tb_FX_BattleMaterial_Link
 {
     uint8_t id = 0;
     WText<2047> f2;
-    std::array<uint8_t, 2> f3_4{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4); };
+    uint8_t vfxId = 0;
+    uint8_t sfxId = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.vfxId, r.sfxId); };
     bool operator==(const tb_FX_BattleMaterial_Link&) const = default;
 };
 
 struct tb_Gesture
 {
     uint16_t id = 0;
-    std::array<uint8_t, 3> f2_4{};
-    uint32_t f5 = 0;
-    uint16_t f6 = 0;
+    uint8_t f2 = 0;
+    // 1: the gesture must have been unlocked.
+    uint8_t needsUnlock = 0;
+    uint8_t f4 = 0;
+    uint32_t coolTimeMs = 0;
+    uint16_t nameTextId = 0;
     uint32_t f7 = 0;
     WText<2047> f8;
-    uint8_t f9 = 0;
+    // 1: only without the battle pose; 2: only with it.
+    uint8_t poseRule = 0;
     std::array<uint32_t, 3> f10_12{};
     uint32_t playMode = 0;
     std::array<WText<2047>, 3> animationNames{};
     uint32_t f17 = 0;
-    std::array<uint16_t, 2> f18_19{};
+    uint16_t sharedCoolTimeMs = 0;
+    // 1: the set-skill refresh ends the gesture.
+    uint16_t endsWithSetSkills = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10_12, r.playMode, r.animationNames, r.f17, r.f18_19); };
+    {
+        io(r.id, r.f2, r.needsUnlock, r.f4, r.coolTimeMs, r.nameTextId, r.f7, r.f8, r.poseRule, r.f10_12, r.playMode,
+           r.animationNames, r.f17, r.sharedCoolTimeMs, r.endsWithSetSkills);
+    };
     bool operator==(const tb_Gesture&) const = default;
 };
 
@@ -306,12 +320,25 @@ struct tb_Hidden_Event
     bool operator==(const tb_Hidden_Event&) const = default;
 };
 
+// The hit kinds in the order of tb_HitVFX's effects and sounds.
+enum HitVFXKind : size_t
+{
+    kHitFailed = 0,
+    kHitCritical = 1,
+    kHitInvincible = 2,
+    kHitSuperArmor = 3,
+    kHitGuard = 4,
+    kHitSuperArmorBreak = 5,
+    kHitGuardBreak = 6,
+};
+
 struct tb_HitVFX
 {
     uint16_t id = 0;
-    std::array<uint16_t, 7> f2_8{};
-    std::array<WText<2047>, 7> f9_15{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_8, r.f9_15); };
+    // tb_ResVFX ids, one per hit kind in the order of HitVFXKind.
+    std::array<uint16_t, 7> effectIds{};
+    std::array<WText<2047>, 7> soundNames{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.effectIds, r.soundNames); };
     bool operator==(const tb_HitVFX&) const = default;
 };
 
@@ -404,8 +431,15 @@ struct tb_Inven_Slot_Extend
 struct tb_League_Info
 {
     uint32_t id = 0;
-    std::array<uint32_t, 6> f2_7{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7); };
+    uint32_t level = 0;
+    uint32_t f3 = 0;
+    uint32_t maxMembers = 0;
+    uint32_t inventorySlotCount = 0;
+    // The skill points granted on reaching the level.
+    uint32_t skillPoints = 0;
+    uint32_t f7 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.level, r.f3, r.maxMembers, r.inventorySlotCount, r.skillPoints, r.f7); };
     bool operator==(const tb_League_Info&) const = default;
 };
 

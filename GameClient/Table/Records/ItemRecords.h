@@ -6,6 +6,7 @@
 #include "GameClient/Table/WText.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct tb_Item
@@ -56,11 +57,12 @@ struct tb_Item
     std::array<uint8_t, 2> f65_66{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9, r.maxStack,
-           r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19, r.costumeSetId,
-           r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds, r.optionValues,
-           r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId, r.coolTimeGroup,
-           r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.f59, r.f60_61, r.f62, r.rollup, r.Alter, r.f65_66);
+        io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9,
+           r.maxStack, r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19,
+           r.costumeSetId, r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds,
+           r.optionValues, r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId,
+           r.coolTimeGroup, r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.f59, r.f60_61, r.f62, r.rollup, r.Alter,
+           r.f65_66);
     };
     bool operator==(const tb_Item&) const = default;
 };
@@ -69,17 +71,20 @@ struct tb_Item_Classify
 {
     uint32_t id = 0;
     uint8_t itemType = 0; // the item kind: 1 weapon, 2 second weapon, 11 to 20 equipment slots 0 to 9
-    uint16_t f3 = 0;
-    uint8_t f4 = 0;
-    uint16_t f5 = 0;
+    uint16_t typeNameTextId = 0;
+    uint8_t kind = 0;
+    uint16_t kindNameTextId = 0;
     uint8_t f6 = 0;
     uint16_t f7 = 0;
     uint8_t f8 = 0;
     uint16_t f9 = 0;
-    uint8_t f10 = 0;
+    // 1: the item is picked up without the player's key.
+    uint8_t autoPickup = 0;
     uint8_t inventoryKind = 0;
     uint8_t SlotType = 0;
-    std::array<uint8_t, 2> f13_14{};
+    uint8_t f13 = 0;
+    // Bit 0x10 exempts the item from the inventory-room test.
+    uint8_t flags = 0;
     uint8_t useKind = 0;
     std::array<uint16_t, 2> f16_17{};
     uint16_t dropSymbolBase = 0;
@@ -87,8 +92,8 @@ struct tb_Item_Classify
     int16_t f23 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.itemType, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10, r.inventoryKind, r.SlotType, r.f13_14,
-           r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
+        io(r.id, r.itemType, r.typeNameTextId, r.kind, r.kindNameTextId, r.f6, r.f7, r.f8, r.f9, r.autoPickup,
+           r.inventoryKind, r.SlotType, r.f13, r.flags, r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
     };
     bool operator==(const tb_Item_Classify&) const = default;
 };
@@ -204,28 +209,56 @@ struct tb_item_script
 
 struct tb_Item_SetItem
 {
+    static constexpr size_t kSteps = 5;
+    static constexpr size_t kEffectGroups = 4;
     uint32_t id = 0;
-    uint16_t f2 = 0;
-    uint8_t f3 = 0;
+    uint16_t nameTextId = 0;
+    uint8_t memberCount = 0;
     std::array<uint32_t, 6> memberItemIds{};
-    std::array<uint8_t, 10> stepCounts{};
-    std::array<uint16_t, 5> f20_24{};
-    std::array<float, 5> f25_29{};
-    std::array<uint8_t, 5> f30_34{};
-    std::array<uint16_t, 5> f35_39{};
-    std::array<float, 5> f40_44{};
-    std::array<uint8_t, 5> f45_49{};
-    std::array<uint16_t, 5> f50_54{};
-    std::array<float, 5> f55_59{};
-    std::array<uint8_t, 5> f60_64{};
-    std::array<uint16_t, 5> f65_69{};
-    std::array<float, 5> f70_74{};
+    // The members a bonus step needs (0: no such step).
+    std::array<uint8_t, kSteps> requiredCounts{};
+    // Four effect groups of one entry per step: a kind byte (0 a stat option), an option id and a value.
+    std::array<uint8_t, kSteps> effectKinds1{};
+    std::array<uint16_t, kSteps> optionIds1{};
+    std::array<float, kSteps> values1{};
+    std::array<uint8_t, kSteps> effectKinds2{};
+    std::array<uint16_t, kSteps> optionIds2{};
+    std::array<float, kSteps> values2{};
+    std::array<uint8_t, kSteps> effectKinds3{};
+    std::array<uint16_t, kSteps> optionIds3{};
+    std::array<float, kSteps> values3{};
+    std::array<uint8_t, kSteps> effectKinds4{};
+    std::array<uint16_t, kSteps> optionIds4{};
+    std::array<float, kSteps> values4{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.f3, r.memberItemIds, r.stepCounts, r.f20_24, r.f25_29, r.f30_34, r.f35_39, r.f40_44, r.f45_49,
-           r.f50_54, r.f55_59, r.f60_64, r.f65_69, r.f70_74);
+        io(r.id, r.nameTextId, r.memberCount, r.memberItemIds, r.requiredCounts, r.effectKinds1, r.optionIds1,
+           r.values1, r.effectKinds2, r.optionIds2, r.values2, r.effectKinds3, r.optionIds3, r.values3, r.effectKinds4,
+           r.optionIds4, r.values4);
     };
     bool operator==(const tb_Item_SetItem&) const = default;
+
+    struct Effect
+    {
+        uint8_t kind;
+        uint16_t optionId;
+        float value;
+    };
+    // Effect group `group` (0 to 3) of bonus step `step` (0 to 4).
+    Effect EffectOf(size_t group, size_t step) const
+    {
+        switch (group)
+        {
+        case 0:
+            return {effectKinds1[step], optionIds1[step], values1[step]};
+        case 1:
+            return {effectKinds2[step], optionIds2[step], values2[step]};
+        case 2:
+            return {effectKinds3[step], optionIds3[step], values3[step]};
+        default:
+            return {effectKinds4[step], optionIds4[step], values4[step]};
+        }
+    }
 };
 
 struct tb_Item_SubModel

@@ -29,33 +29,49 @@ struct tb_Maze_Info
     uint16_t id = 0;
     uint8_t kind = 0;
     uint16_t f3 = 0;
-    std::array<uint8_t, 3> f4_6{};
-    std::array<uint16_t, 2> f7_8{};
+    uint8_t graphicFlag = 0;
+    // 1: the hot keys are off in the maze.
+    uint8_t hotKeyLock = 0;
+    uint8_t layerCode = 0;
+    uint16_t linkValue = 0;
+    uint16_t f8 = 0;
     std::array<uint8_t, 3> f9_11{};
     uint32_t entryItemId = 0;
-    std::array<uint8_t, 5> f13_17{};
+    std::array<uint8_t, 2> f13_14{};
+    // 0 normal, 1 hard, 2 maniac.
+    uint8_t difficulty = 0;
+    std::array<uint8_t, 2> f16_17{};
     uint32_t f18 = 0;
     uint16_t f19 = 0;
     uint16_t openGroupId = 0;
-    WText<2047> f21;
+    WText<2047> batchName;
     WText<2047> sceneName;
-    std::array<WText<2047>, 4> f23_26{};
+    WText<2047> scriptPath;
+    WText<2047> musicName;
+    WText<2047> bossMusicName;
+    WText<2047> f26;
     uint16_t nameTextId = 0;
     uint16_t textId28 = 0;
-    uint8_t f29 = 0;
+    // Revivals allowed in the maze; 0 for no limit.
+    uint8_t revivalLimit = 0;
     uint16_t textId30 = 0;
     std::array<WText<2047>, 2> f31_32{};
     uint16_t f33 = 0;
     uint16_t portalId = 0;
     std::array<uint32_t, 7> f35_41{};
-    std::array<uint8_t, 2> f42_43{};
-    WText<2047> f44;
-    uint8_t f45 = 0;
+    // 1: the maze's kind decides what the local player's death opens; otherwise the revival dialog does.
+    uint8_t revivalKind = 0;
+    // 0 normal, 1 no revival, 2 a battle operation.
+    uint8_t revivalRule = 0;
+    WText<2047> mapName;
+    // 1: no quick items may be used in the maze, and the packet parser leaves its world flag clear.
+    uint8_t noItemUse = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.kind, r.f3, r.f4_6, r.f7_8, r.f9_11, r.entryItemId, r.f13_17, r.f18, r.f19, r.openGroupId, r.f21,
-           r.sceneName, r.f23_26, r.nameTextId, r.textId28, r.f29, r.textId30, r.f31_32, r.f33, r.portalId, r.f35_41,
-           r.f42_43, r.f44, r.f45);
+        io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,
+           r.f13_14, r.difficulty, r.f16_17, r.f18, r.f19, r.openGroupId, r.batchName, r.sceneName, r.scriptPath,
+           r.musicName, r.bossMusicName, r.f26, r.nameTextId, r.textId28, r.revivalLimit, r.textId30, r.f31_32, r.f33,
+           r.portalId, r.f35_41, r.revivalKind, r.revivalRule, r.mapName, r.noItemUse);
     };
     bool operator==(const tb_Maze_Info&) const = default;
 };

@@ -16,49 +16,87 @@ struct tb_Monster
     uint32_t f4 = 0;
     WText<2047> f5;
     std::array<uint32_t, 3> defaultPartIds{};
-    uint8_t f9 = 0;
+    uint8_t nation = 0;
     std::array<uint32_t, 8> f10_17{};
-    std::array<uint8_t, 4> f18_21{};
+    uint8_t level = 0;
+    // 4: a boss.
+    uint8_t grade = 0;
+    uint8_t kind = 0;
+    // 4 and 5 suppress the battle-start effect; only 0 can be damaged as a monster.
+    uint8_t reactionClass = 0;
     uint8_t flags = 0;
-    std::array<uint8_t, 3> f23_25{};
+    // 3 and 4 refuse buffs meant for players; 0 also lets a maze of kind 0 show the monster on the minimap.
+    uint8_t monsterType = 0;
+    // 1: immune to every buff.
+    uint8_t buffImmunity = 0;
+    uint8_t f25 = 0;
     std::array<WText<2047>, 2> f26_27{};
-    std::array<uint8_t, 3> f28_30{};
+    uint8_t f28 = 0;
+    // 1: damage this monster deals counts as its owner's.
+    uint8_t ownerDamage = 0;
+    uint8_t f30 = 0;
     uint32_t f31 = 0;
-    std::array<uint8_t, 6> f32_37{};
-    std::array<uint16_t, 4> f38_41{};
+    uint8_t weightRank = 0;
+    // The mover's table defence type (2 super armour).
+    uint8_t defenseType = 0;
+    uint8_t f34 = 0;
+    uint8_t lookAtMode = 0;
+    // 0: never draw an outline.
+    uint8_t outlineAllowed = 0;
+    uint8_t f37 = 0;
+    uint16_t boundRadius = 0;
+    uint16_t boundHeight = 0;
+    std::array<uint16_t, 2> f40_41{};
     uint8_t f42 = 0;
     uint32_t f43 = 0;
     uint16_t weaponId = 0;
-    std::array<uint8_t, 2> f45_46{};
+    uint8_t standAnimationSet = 0;
+    uint8_t targetable = 0;
     WText<2047> aiScriptName;
-    std::array<uint8_t, 2> f48_49{};
-    uint32_t f50 = 0;
-    std::array<WText<2047>, 2> f51_52{};
-    uint8_t f53 = 0;
-    int16_t f54 = 0;
-    std::array<uint8_t, 3> f55_57{};
-    int16_t f58 = 0;
+    // The base value of the mover's phase byte A.
+    uint8_t phaseA = 0;
+    uint8_t dieType = 0;
+    uint32_t breakApartPartsId = 0;
+    // "0": a numbered death motion.
+    WText<2047> deathMotionName;
+    WText<2047> phaseName;
+    uint8_t stanceLetter = 0;
+    // The low byte is the movement type.
+    int16_t movementType = 0;
+    // The three phases a monster can go through after its base configuration, one entry per phase in phase order.
+    std::array<uint8_t, 3> phaseStanceLetters{};
+    int16_t firstPhaseMovementType = 0;
     std::array<WText<2047>, 3> phaseAiScripts{};
-    std::array<uint8_t, 3> f62_64{};
-    std::array<WText<2047>, 3> f65_67{};
-    std::array<uint32_t, 3> f68_70{};
-    std::array<uint8_t, 3> f71_73{};
-    std::array<uint32_t, 3> f74_76{};
-    std::array<uint8_t, 3> f77_79{};
-    std::array<WText<2047>, 3> f80_82{};
-    std::array<int16_t, 2> f83_84{};
-    std::array<uint32_t, 12> f85_96{};
-    float f97 = 0;
+    std::array<uint8_t, 3> phaseAValues{};
+    std::array<WText<2047>, 3> phaseNames{};
+    // The parts row whose body and action data the phase loads; 0 none.
+    std::array<uint32_t, 3> phasePartsIds{};
+    std::array<uint8_t, 3> phaseTransitionKinds{};
+    // Milliseconds for transition kinds 3 and 5.
+    std::array<uint32_t, 3> phaseTransitionValues{};
+    // The phase after each phase; 0 none.
+    std::array<uint8_t, 3> nextPhases{};
+    std::array<WText<2047>, 3> phaseTransitionAnimations{};
+    std::array<int16_t, 2> laterPhaseMovementTypes{};
+    std::array<uint32_t, 10> skillIds{};
+    std::array<uint32_t, 2> f95_96{};
+    // All three axes; also the third value of the physics bound.
+    float scale = 0.0f;
     uint32_t rimLightId = 0;
     uint8_t f99 = 0;
-    std::array<uint16_t, 2> f100_101{};
-    std::array<uint8_t, 2> f102_103{};
+    uint16_t f100 = 0;
+    uint16_t bodyHeight = 0;
+    // 1, 2 and 3 pick collision layers 21, 24 and 25.
+    uint8_t collisionClass = 0;
+    // 1: the physics controller applies rotation.
+    uint8_t applyRotation = 0;
     WText<2047> f104;
     uint16_t overheadHeight = 0;
-    uint16_t f106 = 0;
-    float f107 = 0;
-    int16_t f108 = 0;
-    uint8_t f109 = 0;
+    uint16_t hitVfxId = 0;
+    float linkEffectScale = 0.0f;
+    int16_t linkEffectOffsetZ = 0;
+    // 1: the monster never turns see-through when it stands between the camera and the local player.
+    uint8_t noCameraFade = 0;
     uint32_t f110 = 0;
     std::array<uint16_t, 2> f111_112{};
     uint8_t f113 = 0;
@@ -67,12 +105,16 @@ struct tb_Monster
     uint32_t f152 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.actionDataName, r.nameScriptId, r.f4, r.f5, r.defaultPartIds, r.f9, r.f10_17, r.f18_21, r.flags,
-           r.f23_25, r.f26_27, r.f28_30, r.f31, r.f32_37, r.f38_41, r.f42, r.f43, r.weaponId, r.f45_46, r.aiScriptName,
-           r.f48_49, r.f50, r.f51_52, r.f53, r.f54, r.f55_57, r.f58, r.phaseAiScripts, r.f62_64, r.f65_67, r.f68_70,
-           r.f71_73, r.f74_76, r.f77_79, r.f80_82, r.f83_84, r.f85_96, r.f97, r.rimLightId, r.f99, r.f100_101,
-           r.f102_103, r.f104, r.overheadHeight, r.f106, r.f107, r.f108, r.f109, r.f110, r.f111_112, r.f113, r.f114_147,
-           r.f148_151, r.f152);
+        io(r.id, r.actionDataName, r.nameScriptId, r.f4, r.f5, r.defaultPartIds, r.nation, r.f10_17, r.level, r.grade,
+           r.kind, r.reactionClass, r.flags, r.monsterType, r.buffImmunity, r.f25, r.f26_27, r.f28, r.ownerDamage,
+           r.f30, r.f31, r.weightRank, r.defenseType, r.f34, r.lookAtMode, r.outlineAllowed, r.f37, r.boundRadius,
+           r.boundHeight, r.f40_41, r.f42, r.f43, r.weaponId, r.standAnimationSet, r.targetable, r.aiScriptName,
+           r.phaseA, r.dieType, r.breakApartPartsId, r.deathMotionName, r.phaseName, r.stanceLetter, r.movementType,
+           r.phaseStanceLetters, r.firstPhaseMovementType, r.phaseAiScripts, r.phaseAValues, r.phaseNames,
+           r.phasePartsIds, r.phaseTransitionKinds, r.phaseTransitionValues, r.nextPhases, r.phaseTransitionAnimations,
+           r.laterPhaseMovementTypes, r.skillIds, r.f95_96, r.scale, r.rimLightId, r.f99, r.f100, r.bodyHeight,
+           r.collisionClass, r.applyRotation, r.f104, r.overheadHeight, r.hitVfxId, r.linkEffectScale,
+           r.linkEffectOffsetZ, r.noCameraFade, r.f110, r.f111_112, r.f113, r.f114_147, r.f148_151, r.f152);
     };
     bool operator==(const tb_Monster&) const = default;
 };
@@ -82,12 +124,19 @@ struct tb_Monster_Broken_Parts
     uint32_t id = 0;
     WText<2047> modelPath;
     WText<2047> animationPath;
-    std::array<uint32_t, 3> f4_6{};
-    WText<2047> f7;
-    std::array<uint32_t, 2> f8_9{};
-    WText<2047> f10;
+    std::array<uint32_t, 2> f4_5{};
+    // The tb_Monster id the monster becomes, and its break motion, when one part breaks while the other is intact.
+    uint32_t onePartMonsterId = 0;
+    WText<2047> onePartMotion;
+    uint32_t f8 = 0;
+    // The same two when the other part is already broken.
+    uint32_t bothPartsMonsterId = 0;
+    WText<2047> bothPartsMotion;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.modelPath, r.animationPath, r.f4_6, r.f7, r.f8_9, r.f10); };
+    {
+        io(r.id, r.modelPath, r.animationPath, r.f4_5, r.onePartMonsterId, r.onePartMotion, r.f8, r.bothPartsMonsterId,
+           r.bothPartsMotion);
+    };
     bool operator==(const tb_Monster_Broken_Parts&) const = default;
 };
 
@@ -137,26 +186,60 @@ struct tb_Myroom_Furniture
     uint32_t category = 0;
     // Non-zero: the follow camera fades the placed piece instead of passing over it.
     uint32_t cameraFade = 0;
-    std::array<uint32_t, 12> f7_18{};
-    WText<2047> f19;
+    // The footprint in cells.
+    uint32_t footprintWidth = 0;
+    uint32_t footprintDepth = 0;
+    // The top area of a supporting piece, in cells.
+    uint32_t topAreaX = 0;
+    uint32_t topAreaY = 0;
+    uint32_t topAreaWidth = 0;
+    uint32_t topAreaDepth = 0;
+    uint32_t f13 = 0;
+    // World units.
+    uint32_t topHeight = 0;
+    // 1 stands on supporting furniture, 2 supports furniture.
+    uint32_t supportType = 0;
+    uint32_t previewFarDistance = 0;
+    uint32_t previewNearDistance = 0;
+    uint32_t f18 = 0;
+    WText<2047> useSound;
     std::array<uint32_t, 2> f20_21{};
-    WText<2047> f22;
+    WText<2047> loopSound;
     std::array<uint32_t, 2> f23_24{};
-    WText<2047> f25;
+    WText<2047> releaseSound;
     std::array<uint32_t, 2> f26_27{};
     WText<2047> f28;
     uint32_t f29 = 0;
     std::array<WText<2047>, 2> f30_31{};
     std::array<uint32_t, 3> f32_34{};
-    std::array<WText<2047>, 3> f35_37{};
-    std::array<uint32_t, 2> f38_39{};
-    WText<2047> f40;
-    uint32_t f41 = 0;
-    std::array<WText<2047>, 17> f42_58{};
+    WText<2047> doorOpenSound;
+    WText<2047> f36;
+    WText<2047> doorCloseSound;
+    uint32_t f38 = 0;
+    // Bits 8, 4, 2 and 1.
+    uint32_t edgeFlags = 0;
+    // "0": a box.
+    WText<2047> collisionMesh;
+    // What the look-at camera adds to its height while the piece is used.
+    uint32_t cameraValue = 0;
+    WText<2047> doorBlockerName;
+    WText<2047> closedAnimation;
+    WText<2047> openingAnimation;
+    WText<2047> openAnimation;
+    WText<2047> closingAnimation;
+    // Per seat variant (0 the default): the loop animation ("0": the variant has no names of its own), the idle
+    // animation and the attach-bone suffix.
+    std::array<WText<2047>, 4> loopAnimations{};
+    std::array<WText<2047>, 4> idleAnimations{};
+    std::array<WText<2047>, 4> boneSuffixes{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.visualKind, r.modelName, r.hideEquipment, r.category, r.cameraFade, r.f7_18, r.f19, r.f20_21, r.f22,
-           r.f23_24, r.f25, r.f26_27, r.f28, r.f29, r.f30_31, r.f32_34, r.f35_37, r.f38_39, r.f40, r.f41, r.f42_58);
+        io(r.id, r.visualKind, r.modelName, r.hideEquipment, r.category, r.cameraFade, r.footprintWidth,
+           r.footprintDepth, r.topAreaX, r.topAreaY, r.topAreaWidth, r.topAreaDepth, r.f13, r.topHeight, r.supportType,
+           r.previewFarDistance, r.previewNearDistance, r.f18, r.useSound, r.f20_21, r.loopSound, r.f23_24,
+           r.releaseSound, r.f26_27, r.f28, r.f29, r.f30_31, r.f32_34, r.doorOpenSound, r.f36, r.doorCloseSound, r.f38,
+           r.edgeFlags, r.collisionMesh, r.cameraValue, r.doorBlockerName, r.closedAnimation, r.openingAnimation,
+           r.openAnimation, r.closingAnimation, r.loopAnimations, r.idleAnimations, r.boneSuffixes);
     };
     bool operator==(const tb_Myroom_Furniture&) const = default;
 };
@@ -246,9 +329,9 @@ struct tb_NPC
     std::array<WText<2047>, 5> f52_56{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds, r.f10, r.f11, r.f12_13,
-           r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_27, r.f28_30, r.f31, r.f32, r.f33_34, r.f35, r.f36_48,
-           r.boundSizes, r.f51, r.f52_56);
+        io(r.id, r.f2, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds, r.f10,
+           r.f11, r.f12_13, r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_27, r.f28_30, r.f31, r.f32, r.f33_34,
+           r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
     };
     bool operator==(const tb_NPC&) const = default;
 };
@@ -330,8 +413,9 @@ struct tb_Quest_Chapter
     uint32_t id = 0;
     uint32_t questScriptId = 0;
     uint32_t seasonId = 0;
-    std::array<uint32_t, 15> f4_18{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.questScriptId, r.seasonId, r.f4_18); };
+    // 0: no entry.
+    std::array<uint32_t, 15> episodeIds{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.questScriptId, r.seasonId, r.episodeIds); };
     bool operator==(const tb_Quest_Chapter&) const = default;
 };
 
@@ -339,21 +423,28 @@ struct tb_Quest_Condition
 {
     uint32_t id = 0;
     uint8_t f2 = 0;
-    uint32_t f3 = 0;
-    uint8_t f4 = 0;
-    std::array<uint32_t, 2> f5_6{};
-    uint8_t f7 = 0;
-    std::array<uint32_t, 30> f8_37{};
-    uint8_t f38 = 0;
-    std::array<uint32_t, 2> f39_40{};
+    uint32_t titleTextId = 0;
+    // 0 talk to an NPC, 3 hunt, 5 a further NPC kind.
+    uint8_t questKind = 0;
+    // 0: none.
+    uint32_t prerequisiteQuestId = 0;
+    uint32_t f6 = 0;
+    // 0 for the NPC kinds; for hunting 1 one monster, 8 a monster group.
+    uint8_t targetKind = 0;
+    uint32_t targetId = 0;
+    std::array<uint32_t, 29> f9_37{};
+    // 0: any progress completes the quest.
+    uint8_t goalCount = 0;
+    std::array<uint32_t, 2> firstNoticeItemIds{};
     std::array<uint8_t, 2> f41_42{};
-    std::array<uint32_t, 2> f43_44{};
+    std::array<uint32_t, 2> secondNoticeItemIds{};
     std::array<uint8_t, 2> f45_46{};
     std::array<uint32_t, 3> f47_49{};
     WText<2047> f50;
-    static constexpr auto Fields = [](auto& r, auto& io) {
-        io(r.id, r.f2, r.f3, r.f4, r.f5_6, r.f7, r.f8_37, r.f38, r.f39_40, r.f41_42, r.f43_44, r.f45_46, r.f47_49,
-           r.f50);
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.f2, r.titleTextId, r.questKind, r.prerequisiteQuestId, r.f6, r.targetKind, r.targetId, r.f9_37,
+           r.goalCount, r.firstNoticeItemIds, r.f41_42, r.secondNoticeItemIds, r.f45_46, r.f47_49, r.f50);
     };
     bool operator==(const tb_Quest_Condition&) const = default;
 };
@@ -361,39 +452,59 @@ struct tb_Quest_Condition
 struct tb_Quest_Episode
 {
     uint32_t id = 0;
-    uint32_t f2 = 0;
+    // The episode's place in the server's completion bitmap.
+    uint32_t completeBitIndex = 0;
     uint32_t questScriptId = 0;
     uint32_t chapterId = 0;
-    std::array<uint8_t, 3> f5_7{};
-    std::array<uint32_t, 21> f8_28{};
+    // 0 main, 1 sub, 2 repeatable, 3 hidden; further values are further types.
+    uint8_t episodeType = 0;
+    // 1: its follow-ups become available when it completes.
+    uint8_t followUpMode = 0;
+    uint8_t maxRepeatCount = 0;
+    // 0: none.
+    std::array<uint32_t, 10> prerequisiteEpisodeIds{};
+    std::array<uint32_t, 10> followUpEpisodeIds{};
+    uint32_t f28 = 0;
     uint8_t requiredLevel = 0;
     uint8_t classId = 0;
-    std::array<uint8_t, 2> f31_32{};
+    uint8_t autoFollowUp = 0;
+    // 7: the follow-ups are accepted at once.
+    uint8_t autoFollowUpKind = 0;
     uint32_t f33 = 0;
-    uint8_t f34 = 0;
-    uint32_t f35 = 0;
-    std::array<uint8_t, 2> f36_37{};
-    uint32_t f38 = 0;
+    // 0: the episode is given by the giver NPC.
+    uint8_t giverFlag = 0;
+    uint32_t giverNpcId = 0;
+    uint8_t f36 = 0;
+    // 0: the episode is reported to the reporter NPC.
+    uint8_t reporterFlag = 0;
+    uint32_t reporterNpcId = 0;
     uint8_t f39 = 0;
     std::array<uint32_t, 11> f40_50{};
     uint8_t f51 = 0;
     std::array<uint32_t, 6> f52_57{};
     std::array<uint8_t, 2> f58_59{};
-    std::array<uint32_t, 12> f60_71{};
+    std::array<uint32_t, 2> f60_61{};
+    // The items announced when the episode completes.
+    std::array<uint32_t, 5> completionItemIds{};
+    std::array<uint32_t, 5> f67_71{};
     WText<2047> f72;
     uint8_t f73 = 0;
     std::array<uint32_t, 7> f74_80{};
     uint8_t f81 = 0;
     std::array<uint32_t, 10> f82_91{};
-    uint8_t f92 = 0;
-    std::array<uint32_t, 15> f93_107{};
+    uint8_t rewardChoiceFlag = 0;
+    std::array<uint32_t, 5> rewardChoiceIds{};
+    std::array<uint32_t, 10> f98_107{};
     uint8_t f108 = 0;
-    std::array<uint32_t, 10> f109_118{};
+    // tb_Quest_Condition ids; 0: none.
+    std::array<uint32_t, 10> questIds{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.questScriptId, r.chapterId, r.f5_7, r.f8_28, r.requiredLevel, r.classId, r.f31_32, r.f33,
-           r.f34, r.f35, r.f36_37, r.f38, r.f39, r.f40_50, r.f51, r.f52_57, r.f58_59, r.f60_71, r.f72, r.f73, r.f74_80,
-           r.f81, r.f82_91, r.f92, r.f93_107, r.f108, r.f109_118);
+        io(r.id, r.completeBitIndex, r.questScriptId, r.chapterId, r.episodeType, r.followUpMode, r.maxRepeatCount,
+           r.prerequisiteEpisodeIds, r.followUpEpisodeIds, r.f28, r.requiredLevel, r.classId, r.autoFollowUp,
+           r.autoFollowUpKind, r.f33, r.giverFlag, r.giverNpcId, r.f36, r.reporterFlag, r.reporterNpcId, r.f39,
+           r.f40_50, r.f51, r.f52_57, r.f58_59, r.f60_61, r.completionItemIds, r.f67_71, r.f72, r.f73, r.f74_80, r.f81,
+           r.f82_91, r.rewardChoiceFlag, r.rewardChoiceIds, r.f98_107, r.f108, r.questIds);
     };
     bool operator==(const tb_Quest_Episode&) const = default;
 };
@@ -419,8 +530,9 @@ struct tb_Quest_Season
 {
     uint32_t id = 0;
     uint32_t questScriptId = 0;
-    std::array<uint32_t, 9> f3_11{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.questScriptId, r.f3_11); };
+    // 0: no entry.
+    std::array<uint32_t, 9> chapterIds{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.questScriptId, r.chapterIds); };
     bool operator==(const tb_Quest_Season&) const = default;
 };
 

@@ -101,16 +101,24 @@ struct tb_Reinforce_Option
 struct tb_ResVFX
 {
     uint16_t id = 0;
-    WText<2047> f2;
-    uint8_t f3 = 0;
-    WText<2047> f4;
+    WText<2047> fileName;
+    // 0 a particle effect, otherwise a model.
+    uint8_t modelFlag = 0;
+    // Models only.
+    WText<2047> animationName;
     uint8_t f5 = 0;
-    WText<2047> f6;
-    std::array<uint8_t, 2> f7_8{};
-    std::array<int16_t, 3> f9_11{};
-    uint8_t f12 = 0;
+    // One character or less: none.
+    WText<2047> boneName;
+    uint8_t attachFlag = 0;
+    uint8_t rotationUpdate = 0;
+    std::array<int16_t, 3> offset{};
+    // 1: the effect persists and its handle is kept.
+    uint8_t loopFlag = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7_8, r.f9_11, r.f12); };
+    {
+        io(r.id, r.fileName, r.modelFlag, r.animationName, r.f5, r.boneName, r.attachFlag, r.rotationUpdate, r.offset,
+           r.loopFlag);
+    };
     bool operator==(const tb_ResVFX&) const = default;
 };
 
@@ -183,28 +191,50 @@ struct tb_Skill
     uint32_t id = 0;
     uint16_t scriptId = 0;
     uint32_t skillGroup = 0;
-    uint32_t f4 = 0;
+    uint32_t cost = 0;
     uint8_t rank = 0;
-    std::array<uint8_t, 2> f6_7{};
+    // The class that may use the skill; 0 every class.
+    uint8_t classId = 0;
+    // The resource the skill costs: 1, 2, 3 or 4 (stats 1, 2, 3 and 16); 0 none.
+    uint8_t costType = 0;
     uint8_t requiredLevel = 0;
-    std::array<uint8_t, 2> f9_10{};
+    uint8_t reqAdvance = 0;
+    uint8_t reqSpentPoint = 0;
     uint8_t maxRank = 0;
-    uint8_t f12 = 0;
+    uint8_t pointCost = 0;
     uint32_t prerequisiteGroup = 0;
     uint32_t nextRankSkillId = 0;
     uint32_t firstVariantId = 0;
     uint32_t secondVariantId = 0;
-    uint32_t f17 = 0;
-    uint8_t f18 = 0;
+    uint32_t alternativeSkillId = 0;
+    // 1: stays on its quick slot (never dragged); 4 and 5: the special slots; 9: kept in the kind-9 list.
+    uint8_t slotKind = 0;
     uint8_t breakEffect = 0;
-    std::array<uint8_t, 2> f20_21{};
-    uint16_t f22 = 0;
-    std::array<float, 5> f23_27{};
-    uint8_t f28 = 0;
-    uint16_t f29 = 0;
-    std::array<uint8_t, 3> f30_32{};
-    uint32_t f33 = 0;
-    std::array<uint8_t, 2> f34_35{};
+    // Non-zero: the passive type; 13 a passive whose buff grants stat values.
+    uint8_t skillKind = 0;
+    // 1: the skill hits with hit kind 2, else hit kind 1.
+    uint8_t hitKindFlag = 0;
+    uint16_t buffId = 0;
+    // What a hit of the skill takes off a super-armour gauge.
+    float superArmorValue = 0.0f;
+    // The damage an action of kind 6 or 7 takes before it breaks.
+    float breakThreshold = 0.0f;
+    std::array<float, 3> f25_27{};
+    // The step of a combo (from 1; 0: none) whose triggers apply.
+    uint8_t stepNumber = 0;
+    // The length of a chain's start vector.
+    uint16_t chainRange = 0;
+    // 1: a monster's use asks the target's hit permission with kind 2, else 1.
+    uint8_t attackKind = 0;
+    // Above 1: the legs run on while the upper body acts; the local player also compares it as the skill category (1
+    // the normal attacks).
+    uint8_t upperBodyClass = 0;
+    // 3: a record-card action; 8: an action whose hold time does not run down.
+    uint8_t actionKind = 0;
+    uint32_t replaceSkillId = 0;
+    uint8_t jumpFlag = 0;
+    // 1: the character passes through others during the action.
+    uint8_t collisionOff = 0;
     uint8_t actionType = 0;
     uint8_t crossHairKind = 0;
     uint8_t chargeStepCount = 0;
@@ -212,26 +242,43 @@ struct tb_Skill
     uint32_t gaugeThreshold = 0;
     uint32_t chargeDistanceMin = 0;
     uint32_t chargeDistanceMax = 0;
-    uint8_t f46 = 0;
-    std::array<uint16_t, 2> f47_48{};
-    std::array<uint8_t, 5> f49_53{};
+    // When the skill may start: 1 during an attack, 2 from standing or moving, 3 always.
+    uint8_t usableState = 0;
+    // The action's distance limits; 0: none.
+    uint16_t minRange = 0;
+    uint16_t maxRange = 0;
+    // The facing tolerance in degrees (0 or 180 and above: any).
+    uint8_t actionAngle = 0;
+    // 1: a monster turns at once.
+    uint8_t turnKind = 0;
+    // 1: the action plays no landing; a monster also hands it to the hit permission as the hit check value.
+    uint8_t noLanding = 0;
+    // 1: each stage animation has four move-direction variants.
+    uint8_t directionFlag = 0;
+    // 1: the action holds the character while it moves by skill.
+    uint8_t holdByMovement = 0;
     uint32_t linkSkillValue = 0;
     uint8_t linkChance = 0;
-    uint32_t f56 = 0;
+    uint32_t coolTimeMs = 0;
     uint32_t cooldownId = 0;
-    uint8_t f58 = 0;
-    uint16_t f59 = 0;
+    // How many targets one judgment of the skill keeps at most (the nearest).
+    uint8_t maxTarget = 0;
+    uint16_t globalCoolTimeMs = 0;
     WText<2047> f60;
     uint16_t f61 = 0;
-    uint32_t f62 = 0;
+    // Milliseconds a hold stage lasts.
+    uint32_t holdTime = 0;
     uint8_t judgmentTargetMode = 0;
     std::array<WText<2047>, 4> animationNames{};
     uint8_t mouseImageCrossHair = 0;
     uint32_t extraDurationMs = 0;
     uint16_t f70 = 0;
-    std::array<uint8_t, 2> f71_72{};
+    // 1 together with skill kind 0: the skill belongs to the alternative quick-slot rows.
+    uint8_t altRowSkill = 0;
+    // 2: the skill judges from the player's skill start position.
+    uint8_t startPosMode = 0;
     uint16_t f73 = 0;
-    WText<2047> f74;
+    WText<2047> directingVideo;
     WText<2047> cameraDirectingFile;
     WText<2047> f76;
     uint8_t prefabWorldMode = 0;
@@ -239,20 +286,26 @@ struct tb_Skill
     WText<2047> prefabName;
     uint8_t actionFlags = 0;
     uint8_t facingModeAlt = 0;
-    uint8_t f82 = 0;
+    // 1: the skill always aims with the camera.
+    uint8_t aimFlag = 0;
     uint8_t directingValue = 0;
     uint8_t facingMode = 0;
-    uint8_t f85 = 0;
+    // 1: the skill changes with the stance, and its key shows the stance mark; the skill's projectiles carry it as
+    // their value.
+    uint8_t attitudeFlag = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.scriptId, r.skillGroup, r.f4, r.rank, r.f6_7, r.requiredLevel, r.f9_10, r.maxRank, r.f12,
-           r.prerequisiteGroup, r.nextRankSkillId, r.firstVariantId, r.secondVariantId, r.f17, r.f18, r.breakEffect,
-           r.f20_21, r.f22, r.f23_27, r.f28, r.f29, r.f30_32, r.f33, r.f34_35, r.actionType, r.crossHairKind,
-           r.chargeStepCount, r.chargeStepTimes, r.gaugeThreshold, r.chargeDistanceMin, r.chargeDistanceMax, r.f46,
-           r.f47_48, r.f49_53, r.linkSkillValue, r.linkChance, r.f56, r.cooldownId, r.f58, r.f59, r.f60, r.f61, r.f62,
-           r.judgmentTargetMode, r.animationNames, r.mouseImageCrossHair, r.extraDurationMs, r.f70, r.f71_72, r.f73,
-           r.f74, r.cameraDirectingFile, r.f76, r.prefabWorldMode, r.f78, r.prefabName, r.actionFlags, r.facingModeAlt,
-           r.f82, r.directingValue, r.facingMode, r.f85);
+        io(r.id, r.scriptId, r.skillGroup, r.cost, r.rank, r.classId, r.costType, r.requiredLevel, r.reqAdvance,
+           r.reqSpentPoint, r.maxRank, r.pointCost, r.prerequisiteGroup, r.nextRankSkillId, r.firstVariantId,
+           r.secondVariantId, r.alternativeSkillId, r.slotKind, r.breakEffect, r.skillKind, r.hitKindFlag, r.buffId,
+           r.superArmorValue, r.breakThreshold, r.f25_27, r.stepNumber, r.chainRange, r.attackKind, r.upperBodyClass,
+           r.actionKind, r.replaceSkillId, r.jumpFlag, r.collisionOff, r.actionType, r.crossHairKind, r.chargeStepCount,
+           r.chargeStepTimes, r.gaugeThreshold, r.chargeDistanceMin, r.chargeDistanceMax, r.usableState, r.minRange,
+           r.maxRange, r.actionAngle, r.turnKind, r.noLanding, r.directionFlag, r.holdByMovement, r.linkSkillValue,
+           r.linkChance, r.coolTimeMs, r.cooldownId, r.maxTarget, r.globalCoolTimeMs, r.f60, r.f61, r.holdTime,
+           r.judgmentTargetMode, r.animationNames, r.mouseImageCrossHair, r.extraDurationMs, r.f70, r.altRowSkill,
+           r.startPosMode, r.f73, r.directingVideo, r.cameraDirectingFile, r.f76, r.prefabWorldMode, r.f78,
+           r.prefabName, r.actionFlags, r.facingModeAlt, r.aimFlag, r.directingValue, r.facingMode, r.attitudeFlag);
     };
     bool operator==(const tb_Skill&) const = default;
 };
@@ -289,10 +342,12 @@ struct tb_Skill_Script
     uint16_t id = 0;
     WText<2047> name;
     WText<2047> description;
-    std::array<WText<2047>, 2> f4_5{};
+    WText<2047> f4;
+    WText<2047> icon;
     std::array<uint32_t, 2> f6_7{};
-    WText<2047> f8;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.name, r.description, r.f4_5, r.f6_7, r.f8); };
+    WText<2047> icon2;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.name, r.description, r.f4, r.icon, r.f6_7, r.icon2); };
     bool operator==(const tb_Skill_Script&) const = default;
 };
 

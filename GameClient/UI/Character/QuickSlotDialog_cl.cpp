@@ -4,11 +4,9 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/BoundedIndex.h"
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/Table/SkillFields.h"
 
 namespace
 {
@@ -34,7 +32,7 @@ void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
 {
     const CPlayer* player = LocalPlayerView::Player();
     // A buff of effect type 33 grants the skill of its first value.
-    const uint32_t skillId = static_cast<uint32_t>(CombatFields::Values(row)[0]);
+    const uint32_t skillId = static_cast<uint32_t>(row.statValue1);
     if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
     {
         ClearExSkillState();
@@ -55,7 +53,7 @@ void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     const CPlayer* player = LocalPlayerView::Player();
     int32_t mark = 0;
-    if (row && SkillFields::HasAttitude(*row) && player) mark = player->GetStance() == 1 ? 2 : 1;
+    if (row && (row->attitudeFlag != 0) && player) mark = player->GetStance() == 1 ? 2 : 1;
     InvokeRoot("SetChangeAttitudeConversion", VScaleformValueArg{key, mark});
 }
 

@@ -2,8 +2,8 @@
 // with its count and its remaining and total time, and drawn on the "HpState" clip.
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
-#include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -14,7 +14,7 @@ namespace
 {
 int32_t BuffIconKind(const tb_Buff& row)
 {
-    return CombatFields::DisplayKind(row) == 0 ? 0 : 1;
+    return row.displayKind == 0 ? 0 : 1;
 }
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -173,7 +173,7 @@ bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind)
     QuillmarshDialogBase_cl* bar = DialogOfType(QuickSlotDialog_cl::kDialogType);
     const auto* skill = bar ? dynamic_cast<const VUserInterfaceSkill*>(bar->GetSkillSlot(index)) : nullptr;
     if (!skill) return false;
-    if (skill->GetSkillRow() && SkillFields::SlotKind(*skill->GetSkillRow()) == kSkillRowUndraggable) return false;
+    if (skill->GetSkillRow() && skill->GetSkillRow()->slotKind == kSkillRowUndraggable) return false;
     m_pendingSkill = {QuickSlotDialog_cl::kDialogType, index};
     dragKind = kDragKindSkill;
     return true;

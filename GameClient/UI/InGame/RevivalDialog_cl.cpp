@@ -10,7 +10,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/MazeFields.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -307,7 +307,7 @@ void RevivalDialog_cl::RefreshRevivalType()
     int32_t type = m_revivalType;
     if (const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow())
     {
-        const uint8_t rule = MazeFields::RevivalRule(*maze);
+        const uint8_t rule = maze->revivalRule;
         if (rule == kRuleNoRevival)
             type = kTypeNotAllowed;
         else if (rule == kRuleBattleOperation)
@@ -335,8 +335,8 @@ int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
 bool RevivalDialog_cl::ShowRemainingRevivals()
 {
     const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
-    const uint8_t limit = maze ? MazeFields::RevivalLimit(*maze) : 0;
-    if (!maze || MazeFields::RevivalRule(*maze) != 0 || limit == 0) return false;
+    const uint8_t limit = maze ? maze->revivalLimit : 0;
+    if (!maze || maze->revivalRule != 0 || limit == 0) return false;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
                 VScaleformValueArg{VScaleformValue(FormatUIString(kRemainingRevivalsLine,
                                                                   {DecimalText(m_usedRevivals), DecimalText(limit)})),
@@ -347,7 +347,7 @@ bool RevivalDialog_cl::ShowRemainingRevivals()
 void RevivalDialog_cl::ClearRemainingRevivals()
 {
     const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
-    if (!maze || MazeFields::RevivalRule(*maze) != 0 || MazeFields::RevivalLimit(*maze) == 0) return;
+    if (!maze || maze->revivalRule != 0 || maze->revivalLimit == 0) return;
     InvokeMovie(kRootClip, "SetRemainReviveNum",
                 VScaleformValueArg{VScaleformValue(u""), VScaleformValue(0), VScaleformValue(0)});
 }

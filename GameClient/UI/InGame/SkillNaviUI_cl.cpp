@@ -6,7 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/SkillFields.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -76,7 +76,7 @@ bool SkillNaviUI_cl::IsCombatFormAvailable(int32_t skillId)
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || player->m_fPlayerCombatTime <= 0.0f || !tables || skillId <= 0) return false;
     const tb_Skill* row = tables->FindSkill(static_cast<uint32_t>(skillId));
-    return row && SkillFields::AlternativeSkillId(*row) != 0;
+    return row && row->alternativeSkillId != 0;
 }
 
 void SkillNaviUI_cl::AddSkillNavi(const char16_t* name, const char* icon, int32_t time, int32_t skillId)

@@ -240,8 +240,9 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
     preview->InitOutline(kOutlineThickness, kOutlineThickness, 0, 0);
     preview->SetRandomIdleVoiceOff(true);
     preview->SetLanded(true);
-    preview->ChangeBodyColor(static_cast<int32_t>(creation->f18_19[1]));
-    preview->ChangeHairColor(static_cast<int32_t>(creation->f18_19[0]), 1);
+    // The creation row keeps the default body and hair colours where a class row keeps its bounds.
+    preview->ChangeBodyColor(static_cast<int32_t>(creation->boundHeight));
+    preview->ChangeHairColor(static_cast<int32_t>(creation->boundRadius), 1);
     hkvVec3 position(0, 0, 0);
     hkvVec3 orientation(0, 0, 0);
     if (!FindLobbyAnchor(kAnchorKey, position, &orientation)) position = orientation = hkvVec3(0, 0, 0);

@@ -152,7 +152,7 @@ void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character
     // The start effects of the row's three effect pairs.
     for (size_t pair = 0; pair < kBroachEffectPairs; ++pair)
     {
-        const uint16_t effect = set->f26_31[2 * pair];
+        const uint16_t effect = set->effectPairs[2 * pair];
         if (effect == 0) continue;
         const int32_t handle = m_spPreview->AttachExtraParticle(effect);
         if (handle != -1) m_aPreviewEffects.push_back(handle);
@@ -175,7 +175,7 @@ void CharacterSelectPanel_cl::ShowSelectedCharacter()
     std::u16string resourceName;
     const uint16_t classRow = static_cast<uint16_t>(preview->GetClassId() * tb_Character_Info::kClassRowStep);
     if (const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(classRow))
-        resourceName = std::u16string(row->texts[0]);
+        resourceName = std::u16string(row->resourceName);
     const std::string resource = WideToStdString(resourceName.c_str());
     const std::string file = OS::Format("Camera/%s/%s_L_Stand_Change.CAM", resource.c_str(), resource.c_str());
     camera->PlayCameraAnimation(file.c_str(), preview->GetPosition(), preview->GetOrientationYaw(), 1.0f, 0.0f, nullptr,

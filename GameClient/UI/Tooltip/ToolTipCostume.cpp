@@ -255,7 +255,7 @@ void ToolTip_cl::ComposeCostumeSet(int32_t clip, const ItemTooltipInfo& record, 
         const tb_Gesture* gesture = required != 0 ? tables.FindGesture(static_cast<uint16_t>(gestureId)) : nullptr;
         if (!gesture) continue;
         counts.emplace_back(static_cast<int32_t>(required));
-        rewards.emplace_back(FormatUIString(kSetRewardText, {GetUIString(gesture->f6)}));
+        rewards.emplace_back(FormatUIString(kSetRewardText, {GetUIString(gesture->nameTextId)}));
         reached.emplace_back(wornCount >= required);
     }
     InvokeClip(clip, "SetFashionSetProperties",

@@ -28,8 +28,6 @@ constexpr uint16_t kEmptySocketText = 18184, kLockedSocketText = 18185;
 constexpr uint16_t kUpgradeOptionText = 18192;
 constexpr uint16_t kUpgradeCountTitle = 18177, kCounterBTitle = 18179;
 constexpr uint8_t kFirstWeaponType = 1;
-constexpr int32_t kSetTiers = 5;
-constexpr int32_t kSetEffectsPerTier = 4;
 
 bool IsAttackOption(int32_t id)
 {
@@ -70,30 +68,6 @@ std::u16string IconOf(uint32_t itemId)
     const tb_Item* row = tables.GetItem(itemId);
     const tb_item_script* script = row ? tables.FindItemScript(row->Item_Script_ID) : nullptr;
     return script ? std::u16string(script->iconName) + u".png" : std::u16string();
-}
-
-// One effect of a set tier: the kind, option id and value of effect group `effect`, entry `tier`.
-struct SetEffect
-{
-    uint8_t kind;
-    uint16_t optionId;
-    float value;
-};
-
-SetEffect SetEffectOf(const tb_Item_SetItem& row, int32_t tier, int32_t effect)
-{
-    const size_t t = static_cast<size_t>(tier);
-    switch (effect)
-    {
-    case 0:
-        return {row.stepCounts[kSetTiers + t], row.f20_24[t], row.f25_29[t]};
-    case 1:
-        return {row.f30_34[t], row.f35_39[t], row.f40_44[t]};
-    case 2:
-        return {row.f45_49[t], row.f50_54[t], row.f55_59[t]};
-    default:
-        return {row.f60_64[t], row.f65_69[t], row.f70_74[t]};
-    }
 }
 
 // The text of a gem set into a socket: its fixed options that apply to this item, then its rolled options.
@@ -308,7 +282,7 @@ void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& r
     std::vector<std::u16string> effects;
     int32_t wornCount = 0;
     GameTableManager& tables = *GameTableManager::GetInstance();
-    const size_t members = std::min<size_t>(set.f3, set.memberItemIds.size());
+    const size_t members = std::min<size_t>(set.memberCount, set.memberItemIds.size());
     for (size_t i = 0; i < members; ++i)
     {
         const uint32_t id = set.memberItemIds[i];
@@ -320,16 +294,16 @@ void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& r
         wornFlags.emplace_back(worn);
         if (worn) ++wornCount;
     }
-    for (int32_t tier = 0; tier < kSetTiers; ++tier)
+    for (size_t tier = 0; tier < tb_Item_SetItem::kSteps; ++tier)
     {
-        const uint8_t required = set.stepCounts[static_cast<size_t>(tier)];
+        const uint8_t required = set.requiredCounts[tier];
         if (required == 0) continue;
         counts.emplace_back(static_cast<int32_t>(required));
         reached.emplace_back(wornCount >= required);
         std::u16string text;
-        for (int32_t effect = 0; effect < kSetEffectsPerTier; ++effect)
+        for (size_t group = 0; group < tb_Item_SetItem::kEffectGroups; ++group)
         {
-            const SetEffect entry = SetEffectOf(set, tier, effect);
+            const tb_Item_SetItem::Effect entry = set.EffectOf(group, tier);
             if (entry.kind == ItemEquipTooltipInfo::kSkillOptionKind)
                 ItemOptionText::AppendSkillOptionLine(entry.optionId, ItemOptionText::TruncateToInt32(entry.value),
                                                       record.itemRow->classId, text, false);
@@ -339,8 +313,8 @@ void ToolTip_cl::ComposeEquipmentSet(int32_t clip, const ItemEquipTooltipInfo& r
         effects.push_back(std::move(text));
     }
     InvokeClip(clip, "SetItemSetProperties",
-               VScaleformValueArg{IsTableMode(mode), GetUIString(set.f2), MakeTextArray(icons), MakeArray(wornFlags),
-                                  MakeArray(counts), MakeArray(reached)});
+               VScaleformValueArg{IsTableMode(mode), GetUIString(set.nameTextId), MakeTextArray(icons),
+                                  MakeArray(wornFlags), MakeArray(counts), MakeArray(reached)});
     InvokeClip(clip, "SetItemSetDis",
                VScaleformValueArg{GetUIString(kSetEffectsText), MakeArray(counts), MakeArray(reached),
                                   MakeTextArray(effects)});

@@ -44,8 +44,8 @@ std::u16string LinkedSkillIcon(uint32_t skillId)
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(skillId);
     const tb_Skill_Script* script = skill ? tables.FindSkillScript(skill->scriptId) : nullptr;
-    if (!script || script->f4_5[1].empty() || script->f4_5[1].front() == u'0') return {};
-    return std::u16string(script->f4_5[1]) + u".png";
+    if (!script || script->icon.empty() || script->icon.front() == u'0') return {};
+    return std::u16string(script->icon) + u".png";
 }
 
 std::string NarrowIconPath(const std::u16string& icon)
@@ -63,7 +63,7 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
     const int32_t level = slot.learnedLevel;
     const int32_t state = level == 0 ? kNotLearned : level == skill->maxRank ? kHighestLevel : kLearnable;
     VScaleformValueArg title(7);
-    title.Set(0, std::u16string(script->f4_5[1]) + u".png");
+    title.Set(0, std::u16string(script->icon) + u".png");
     title.Set(1, std::u16string(script->name));
     title.Set(2, level > 0 ? LevelText(kLevelText, level) : std::u16string());
     title.Set(3, GetUIString(kTitleTextA));
@@ -85,10 +85,10 @@ void ToolTip_cl::FillSkillTooltip(const SkillSlot& slot)
             !prerequisiteLabel.empty() ? std::u16string(prerequisiteScript->name) : std::u16string();
         const CMySkillList& skillList = CMySkillList::GetInstance();
         const int32_t points = int32_t{skillList.m_nTotalSkillPoint} - int32_t{skillList.m_nUsedSkillPoint};
-        const uint8_t requiredPoints = next->f9_10[1];
+        const uint8_t requiredPoints = next->reqSpentPoint;
         VScaleformValueArg args(11);
         args.Set(0, LevelText(kNextLevelText, level + 1));
-        args.Set(1, std::u16string(script->f4_5[0]));
+        args.Set(1, std::u16string(script->f4));
         args.Set(2, prerequisiteLabel);
         args.Set(3, prerequisiteName);
         args.Set(4, GetUIString(kRequiredLevelText));
@@ -193,7 +193,7 @@ void ToolTip_cl::FillSkillPropertyTooltip(const tb_Divergence* property, int32_t
     args.Set(4, skill ? std::u16string(skill->description) : std::u16string());
     args.Set(5, std::u16string());
     args.Set(6, nextText);
-    args.Set(7, state != 0 && skill ? std::u16string(skill->f4_5[0]) : std::u16string());
+    args.Set(7, state != 0 && skill ? std::u16string(skill->f4) : std::u16string());
     args.Set(8, next ? GetUIString(kFirstRequirementText) : std::u16string());
     args.Set(9, next ? OS::FormatWide(u"%d", next->f7_9[0]) : std::u16string());
     args.Set(10, next ? GetUIString(kSecondRequirementText) : std::u16string());

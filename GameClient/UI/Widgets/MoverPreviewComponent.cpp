@@ -70,7 +70,7 @@ struct FurnitureFrame
 
 FurnitureFrame ReadFurnitureFrame(const tb_Myroom_Furniture& row)
 {
-    return {static_cast<int32_t>(row.category), row.f7_18[9], row.f7_18[10]};
+    return {static_cast<int32_t>(row.category), row.previewFarDistance, row.previewNearDistance};
 }
 
 bool IsFloorStandingKind(int32_t kind)

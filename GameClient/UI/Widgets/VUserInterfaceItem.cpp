@@ -333,9 +333,9 @@ bool VUserInterfaceItem::FilterRuleBlocks(int32_t filterKind, uint32_t filterId)
     case 11:
         return !classify || classify->useKind != 51;
     case 12:
-        return !classify || classify->itemType != 16 || classify->f4 != 3 || (classify->f8 == 1 && classify->f4 == 3);
+        return !classify || classify->itemType != 16 || classify->kind != 3 || (classify->f8 == 1 && classify->kind == 3);
     case 13:
-        return !classify || classify->itemType != 16 || classify->f4 != 4;
+        return !classify || classify->itemType != 16 || classify->kind != 4;
     default:
         return false;
     }

@@ -5,15 +5,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/WinFormat.h"
 
-namespace
-{
-// The skill script row's icon name.
-const std::u16string& IconName(const tb_Skill_Script& row)
-{
-    return row.f4_5[1];
-}
-} // namespace
-
 void VUserInterfaceSkill::Init(int32_t slotGroup, int32_t slotIndex, uint32_t skillId)
 {
     m_slotGroup = slotGroup;
@@ -27,11 +18,11 @@ void VUserInterfaceSkill::Init(int32_t slotGroup, int32_t slotIndex, uint32_t sk
 
 void VUserInterfaceSkill::UpdateSlotInfo(bool show, int32_t)
 {
-    ShowIconCell(show, m_scriptRow ? &IconName(*m_scriptRow) : nullptr);
+    ShowIconCell(show, m_scriptRow ? &m_scriptRow->icon : nullptr);
 }
 
 VString VUserInterfaceSkill::GetIconUrl() const
 {
     if (!m_scriptRow) return VString();
-    return VString(OS::Format("%s.png", WideToStdString(IconName(*m_scriptRow).c_str()).c_str()).c_str());
+    return VString(OS::Format("%s.png", WideToStdString(m_scriptRow->icon.c_str()).c_str()).c_str());
 }

@@ -434,8 +434,8 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     Testing::WriteEmptyTables(root);
     tb_League_Info levelTwo{};
     levelTwo.id = 1;
-    levelTwo.f2_7[0] = 2;
-    levelTwo.f2_7[2] = 20;
+    levelTwo.level = 2;
+    levelTwo.maxMembers = 20;
     Testing::WriteTable<tb_League_Info>(root, "tb_League_Info", {levelTwo});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     EXPECT_EQ(CLeagueManager::FindGlobalEntryValue(2), 20);

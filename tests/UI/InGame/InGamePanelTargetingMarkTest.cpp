@@ -66,9 +66,9 @@ protected:
     {
         tb_Buff row{};
         row.id = id;
-        row.f2_4[1] = kind;
+        row.buffKind = kind;
         row.scriptId = id;
-        row.f35_36[0] = popup;
+        row.popupFlag = popup;
         return row;
     }
     static tb_Buff_Script BuffName(uint16_t id, const std::u16string& name)

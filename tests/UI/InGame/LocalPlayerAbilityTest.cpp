@@ -90,22 +90,22 @@ Testing::CharacterTableRows AbilityRows()
     tb_Item_SetItem armour;
     armour.id = kAbilityArmourSet;
     armour.memberItemIds = {kWornHelmet, kArmour, kBoots, kGloves, 0, 0};
-    armour.stepCounts[0] = 2;
-    armour.stepCounts[1] = 3;
-    armour.stepCounts[2] = 4;
-    armour.f20_24 = {kStat, kStat, kStat, kStat, 0};
-    armour.f25_29 = {1.0f, 2.0f, 4.0f, 8.0f, 0.0f};
+    armour.requiredCounts[0] = 2;
+    armour.requiredCounts[1] = 3;
+    armour.requiredCounts[2] = 4;
+    armour.optionIds1 = {kStat, kStat, kStat, kStat, 0};
+    armour.values1 = {1.0f, 2.0f, 4.0f, 8.0f, 0.0f};
     // Jewel set: two parts give 5 to skill option A (kind 2) and 50 to it as a plain option (kind 1).
     tb_Item_SetItem jewels;
     jewels.id = kJewelSet;
     jewels.memberItemIds = {kWornRing, kAmulet, 0, 0, 0, 0};
-    jewels.stepCounts[0] = 2;
-    jewels.f30_34[0] = 2;
-    jewels.f35_39[0] = kSkillOptionA;
-    jewels.f40_44[0] = 5.0f;
-    jewels.f45_49[0] = 1;
-    jewels.f50_54[0] = kSkillOptionA;
-    jewels.f55_59[0] = 50.0f;
+    jewels.requiredCounts[0] = 2;
+    jewels.effectKinds2[0] = 2;
+    jewels.optionIds2[0] = kSkillOptionA;
+    jewels.values2[0] = 5.0f;
+    jewels.effectKinds3[0] = 1;
+    jewels.optionIds3[0] = kSkillOptionA;
+    jewels.values3[0] = 50.0f;
     rows.itemSets = {armour, jewels};
     tb_Title_Info title;
     title.id = kAbilityTitle;
@@ -126,7 +126,7 @@ Testing::CharacterTableRows AbilityRows()
     rows.skillOptions = {a, b};
     tb_Gesture setGesture;
     setGesture.id = 12;
-    setGesture.f18_19[1] = 1;
+    setGesture.endsWithSetSkills = 1;
     rows.gestures = {setGesture};
     return rows;
 }

@@ -51,7 +51,7 @@ tb_Buff HudBuffRow(uint16_t id, uint8_t displayKind)
 {
     tb_Buff row;
     row.id = id;
-    row.f2_4[2] = displayKind;
+    row.displayKind = displayKind;
     row.durationMs = 5000;
     row.scriptId = kBuffScript;
     return row;
@@ -60,14 +60,14 @@ tb_Buff HudBuffRow(uint16_t id, uint8_t displayKind)
 tb_Buff ForcedMoveRow(uint16_t id, uint16_t effectType)
 {
     tb_Buff row = HudBuffRow(id, 1);
-    row.f5_6[0] = effectType;
+    row.effectType = effectType;
     return row;
 }
 
 tb_Buff ExSkillRow()
 {
     tb_Buff row = ForcedMoveRow(kExSkillBuff, 33);
-    row.f2_4[2] = 2;
+    row.displayKind = 2;
     row.statValue1 = static_cast<int32_t>(kGrantedSkill);
     row.durationMs = 8000;
     return row;
@@ -77,7 +77,7 @@ tb_Skill HudSkillRow(uint32_t id, uint8_t attitude)
 {
     tb_Skill row;
     row.id = id;
-    row.f85 = attitude;
+    row.attitudeFlag = attitude;
     return row;
 }
 

@@ -41,7 +41,7 @@ tb_Maze_Info ItemRuleMaze(uint16_t id, uint8_t noItems)
 {
     tb_Maze_Info row;
     row.id = id;
-    row.f45 = noItems;
+    row.noItemUse = noItems;
     return row;
 }
 
@@ -49,8 +49,8 @@ tb_Gesture PoseGesture(uint16_t id, uint8_t poseRule)
 {
     tb_Gesture row;
     row.id = id;
-    row.f9 = poseRule;
-    row.f5 = 5000;
+    row.poseRule = poseRule;
+    row.coolTimeMs = 5000;
     row.playMode = 1;
     return row;
 }

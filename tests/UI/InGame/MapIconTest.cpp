@@ -46,7 +46,7 @@ constexpr uint32_t kGreatBoss = 609;
 tb_Monster Unregistered(uint32_t id)
 {
     tb_Monster row = Testing::MonsterRow(id);
-    row.f23_25[0] = 1;
+    row.monsterType = 1;
     return row;
 }
 

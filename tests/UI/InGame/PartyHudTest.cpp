@@ -41,7 +41,7 @@ tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t max
     row.durationMs = durationMs;
     row.stackMode = mode;
     row.maxStack = maxStack;
-    row.f2_4[1] = kind;
+    row.buffKind = kind;
     row.scriptId = id;
     return row;
 }

@@ -54,7 +54,8 @@ tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t reviva
     tb_Maze_Info row;
     row.id = id;
     row.kind = kind;
-    row.f42_43 = {revivalKind, revivalRule};
+    row.revivalKind = revivalKind;
+    row.revivalRule = revivalRule;
     return row;
 }
 
@@ -80,7 +81,7 @@ tb_item_script ItemScript(uint32_t id, const std::u16string& icon)
 Testing::CharacterTableRows RevivalRows(bool withMeans)
 {
     tb_Maze_Info limited = Maze(kLimitedMaze, 0, 0, 0);
-    limited.f29 = 2;
+    limited.revivalLimit = 2;
     Testing::CharacterTableRows rows{.mazes = {Maze(kPlainMaze, 0, 0, 0), Maze(kKindDecidesMaze, 0, 1, 0),
                                                Maze(kNoRevivalMaze, 0, 0, 1), Maze(kRaidMaze, 11, 0, 0), limited}};
     tb_district district;

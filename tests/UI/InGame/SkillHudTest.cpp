@@ -52,7 +52,7 @@ tb_Skill SkillRow(int32_t id, uint8_t requiredLevel = 1, uint32_t alternative = 
     row.id = static_cast<uint32_t>(id);
     row.scriptId = static_cast<uint16_t>(id);
     row.requiredLevel = requiredLevel;
-    row.f17 = alternative;
+    row.alternativeSkillId = alternative;
     return row;
 }
 
@@ -81,7 +81,7 @@ tb_Skill_Script ScriptRow(int32_t id, const char16_t* name, const char16_t* icon
     tb_Skill_Script row{};
     row.id = static_cast<uint16_t>(id);
     row.name = name;
-    row.f4_5[1] = icon;
+    row.icon = icon;
     return row;
 }
 
