@@ -2,8 +2,13 @@
 // test-client mode goes from the intro to the test world with the test character; online, against the
 // protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
 // quits from it.
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
 #include <gtest/gtest.h>
@@ -232,8 +237,7 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
         17, 34,
         [heartbeatsSinceTake](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
         {
-            to.Send(5, 22,
-                    Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U16(kFerryLine).U32(0).F32(0.0f));
+            to.Send(5, 22, Testing::PeerRecord(STTransportInfo{Testing::LoginRoad::kCharacterId, kFerryLine, 0, 0.0f}));
             *heartbeatsSinceTake = 0;
         });
     peer.OnMessage(1, 6,
@@ -242,7 +246,7 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
                        to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
                        if (*heartbeatsSinceTake < 0) return;
                        if (++*heartbeatsSinceTake == kHeartbeatsUnderWay)
-                           to.Send(5, 23, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId));
+                           to.Send(5, 23, Testing::PeerRecord(STMoverIdInfo{Testing::LoginRoad::kCharacterId}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -263,8 +267,8 @@ TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheC
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(3, 8, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(1).U32(3));
-                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(3, 8, Testing::PeerRecord(STThreeIntInfo{{Testing::LoginRoad::kCharacterId, 1, 3}}));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -279,8 +283,8 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(8, 51, Testing::PeerFields().U32(600));
-                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(8, 51, Testing::PeerRecord(STCashInfo{600}));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -310,7 +314,7 @@ TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
                        to.Send(8, 86, BroochRecord(load, 9001, 27001));
                        Testing::PeerFields equip;
                        to.Send(24, 32, BroochRecord(equip, 9002, 27002));
-                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -342,9 +346,9 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(17, 82, Testing::PeerFields().U32(kBossSectorBox).U8(1));
+                       to.Send(17, 82, Testing::PeerRecord(STSectorClearInfo{kBossSectorBox, 1}));
                        to.Send(17, 117, MazeReward());
-                       to.Send(4, 10, Testing::PeerFields().U32(kExitGateBox).U8(1).U8(1).U32(0));
+                       to.Send(4, 10, Testing::PeerRecord(STGateEnableInfo{kExitGateBox, 1, 1, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/winpose.txt"));
     const Testing::ConsoleOnFailure console{result};

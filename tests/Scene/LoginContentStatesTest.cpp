@@ -10,6 +10,7 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
@@ -136,7 +137,7 @@ TEST_F(LoginContentStatesTest, TheStoredOptionTextSetsTheOptionItems)
 {
     COptionManager& options = COptionManager::GetInstance();
     const int32_t sensitivity = options.GetCameraSensitivity();
-    std::array<uint8_t, 64> text{};
+    STOptionLoadInfo loaded;
     const std::string items = "5"
                               "0"
                               "1"
@@ -165,12 +166,9 @@ TEST_F(LoginContentStatesTest, TheStoredOptionTextSetsTheOptionItems)
                               "9"
                               "1"
                               "0";
-    std::copy(items.begin(), items.end(), text.begin());
-    PeerFields fields;
-    fields.Raw({text.begin(), text.end()});
-    for (int32_t i = 0; i < 7; ++i)
-        fields.U8(1).U8(1);
-    Deliver(2, 49, fields);
+    std::copy(items.begin(), items.end(), loaded.optionText.begin());
+    loaded.options.values.fill(1);
+    Deliver(2, 49, Testing::PeerRecord(loaded));
     EXPECT_EQ(options.GetServerOptionItemValue(1), 1) << "the camera mode is always 1";
     EXPECT_EQ(options.GetServerOptionItemValue(2), 1);
     EXPECT_EQ(options.GetServerOptionItemValue(3), 0) << "a switch is on only for 1";

@@ -1,20 +1,12 @@
 #include "tests/Support/LoginRoadServer.h"
 
-#include <memory>
-
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/Network/XPacket.h"
+#include "tests/Support/PeerRecord.h"
 
 namespace Testing::LoginRoad
 {
 namespace
 {
-template <class Record> std::vector<uint8_t> RecordBytes(const Record& record)
-{
-    auto packet = std::make_unique<XPacket>(0, 0);
-    *packet << record;
-    return {packet->GetPayload() + 2, packet->GetPayload() + packet->GetPayloadLength()};
-}
 constexpr float kNormalRate = 100.0f;
 } // namespace
 
@@ -48,11 +40,6 @@ STCharInfoEx OtherPlayer()
     return other;
 }
 
-std::vector<uint8_t> CharacterBytes(const STCharInfo& character)
-{
-    return RecordBytes(character);
-}
-
 std::vector<uint8_t> WideField(std::u16string_view text)
 {
     return PeerFields().WStr(text).Data();
@@ -69,12 +56,14 @@ void Server::Serve(ProtocolPeer& peer)
     peer.OnMessage(2, 3,
                    [this](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 4, ServerList(server.Port())); });
     peer.OnMessage(2, 5,
-                   [](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 17, PeerFields().Str("ok").U16(0)); });
+                   [](const PeerMessage&, ProtocolPeer& server) {
+                       server.Send(2, 17, PeerRecord(STEnterServerInfo{"ok", 0}));
+                   });
     peer.OnMessage(2, 19,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
-                       server.Send(2, 52, PeerFields().U32(2));
-                       server.Send(2, 20, PeerFields().U8(enterServerResult).U32(kEnterServerKey));
+                       server.Send(2, 52, PeerRecord(STEnterWaitInfo{2}));
+                       server.Send(2, 20, PeerRecord(STEnterServerResult{enterServerResult, kEnterServerKey}));
                    });
     peer.OnMessage(3, 17, [this](const PeerMessage&, ProtocolPeer& server) { server.Send(3, 18, CharacterList()); });
     peer.OnMessage(3, 1,
@@ -85,7 +74,7 @@ void Server::Serve(ProtocolPeer& peer)
                            server.Send(3, 87, PeerFields().WStr(kCharacterName).U8(1));
                            return;
                        }
-                       characters.push_back(PeerFields().Raw(CharacterBytes(CreatedCharacter())));
+                       characters.push_back(CreatedCharacter());
                        server.Send(3, 18, CharacterList());
                    });
     peer.OnMessage(3, 19,
@@ -104,19 +93,22 @@ void Server::Serve(ProtocolPeer& peer)
                        server.Send(3, 34, fields.U8(0).U32(0));
                        server.Send(3, 48);
                    });
-    peer.OnMessage(4, 6, [](const PeerMessage&, ProtocolPeer& server)
-                   { server.Send(4, 17, PeerFields().Raw(RecordBytes(OtherPlayer()))); });
+    peer.OnMessage(4, 6,
+                   [](const PeerMessage&, ProtocolPeer& server) { server.Send(4, 17, PeerRecord(OtherPlayer())); });
     peer.OnMessage(3, 49,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
-                       STMyCharInfoEx own;
+                       STCharacterInfoResult reply;
+                       STMyCharInfoEx& own = reply.character;
                        static_cast<STCharInfo&>(own) = CreatedCharacter();
                        own.position.worldId = district;
                        own.position.position = {1.0f, 2.0f, 3.0f};
                        own.accountText = "player";
                        own.shownItem1.itemId = weaponItemId;
                        own.stanceState = worldKind;
-                       server.Send(3, 50, PeerFields().Raw(RecordBytes(own)).U8(1).U8(worldKind).U8(0));
+                       reply.playerByte = 1;
+                       reply.worldKind = worldKind;
+                       server.Send(3, 50, PeerRecord(reply));
                    });
 }
 
@@ -139,12 +131,10 @@ PeerFields Server::ServerList(uint16_t port) const
 
 PeerFields Server::CharacterList() const
 {
-    PeerFields fields;
-    fields.U8(static_cast<uint8_t>(characters.size()));
-    for (const PeerFields& character : characters)
-        fields.Raw(character.Data());
-    fields.U32(0).U8(2).U8(0).U64(0);
-    return fields;
+    STCharacterListResult reply;
+    reply.list.characters = characters;
+    reply.secondPasswordState = 2;
+    return PeerRecord(reply);
 }
 
 // The common part of the enter replies: where the game server is.

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/Network/XPacket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/UI/OutGameCharacterFixture.h"
 
 namespace
@@ -23,17 +24,12 @@ protected:
     // the second- and trade-password states and the list time.
     void SendCharacterList(const std::vector<STCharInfo>& characters, uint32_t selected, uint8_t passwordState)
     {
-        XPacket fields(3, 18);
-        STCharacterListInfo list;
-        list.characters = characters;
-        list.selectedCharId = selected;
-        fields << list;
-        fields.WriteByte(passwordState);
-        fields.WriteByte(0);
-        fields.WriteInt64(kListTime);
-        ASSERT_FALSE(fields.HasError());
-        const uint8_t* payload = fields.GetPayload();
-        peer.Send(3, 18, PeerFields().Raw({payload + 2, payload + fields.GetPayloadLength()}));
+        STCharacterListResult reply;
+        reply.list.characters = characters;
+        reply.list.selectedCharId = selected;
+        reply.secondPasswordState = passwordState;
+        reply.listTime = kListTime;
+        peer.Send(3, 18, Testing::PeerRecord(reply));
     }
 
     static STCharInfo InSlot(STCharInfo character, uint8_t slotFromOne)
