@@ -295,13 +295,13 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
         << "600 of cash pay for the revival of 500";
 }
 
-// One item's brooch record: its server id, then five sets of three brooch ids (-1 for an empty place).
-Testing::PeerFields& BroochRecord(Testing::PeerFields& fields, uint64_t serverId, uint32_t firstBrooch)
+// One item's brooch record with its first brooch; the other places stay empty (-1).
+STBroochInfo BroochRecord(int64_t serverId, int32_t firstBrooch)
 {
-    fields.U64(serverId);
-    for (int place = 0; place < 15; ++place)
-        fields.U32(place == 0 ? firstBrooch : 0xFFFFFFFFu);
-    return fields;
+    STBroochInfo record;
+    record.itemServerId = serverId;
+    record.broochIds[0] = firstBrooch;
+    return record;
 }
 
 TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
@@ -309,11 +309,8 @@ TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerFields load;
-                       load.U8(1);
-                       to.Send(8, 86, BroochRecord(load, 9001, 27001));
-                       Testing::PeerFields equip;
-                       to.Send(24, 32, BroochRecord(equip, 9002, 27002));
+                       to.Send(8, 86, Testing::PeerRecord(STBroochList{{BroochRecord(9001, 27001)}}));
+                       to.Send(24, 32, Testing::PeerRecord(BroochRecord(9002, 27002)));
                        to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
@@ -329,16 +326,11 @@ constexpr uint32_t kExitGateBox = 30;
 // The maze's reward record: clear time 3725 s, 150 gold gained.
 Testing::PeerFields MazeReward()
 {
-    Testing::PeerFields reward;
-    reward.U8(1).U32(0).U32(0).U16(3725);
-    for (uint32_t value : {0u, 0u, 150u, 0u, 0u, 0u, 0u, 0u, 0u})
-        reward.U32(value);
-    for (int item = 0; item < 3; ++item)
-        reward.U16(0).U32(0);
-    reward.U16(0).U8(0);
-    for (int bonus = 0; bonus < 9; ++bonus)
-        reward.U32(0).U16(0);
-    return reward;
+    STMazeRewardInfo reward;
+    reward.resultKind = 1;
+    reward.clearTime = 3725;
+    reward.rewardValues[2] = 150;
+    return Testing::PeerRecord(reward);
 }
 
 TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTheExitOpenedThePlayerStrikesAVictoryPose)
