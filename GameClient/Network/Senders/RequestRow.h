@@ -1,7 +1,7 @@
 #pragma once
 // One request the client sends, as a row: its command pair, the sender's name, what it logs and the guards
-// and effects that the common send path applies. Every sender is a one-liner over CQMSocket::Send with its
-// row; nothing about a request is written twice.
+// and effects that the common send path applies. A sender that only passes its arguments on is itself one line
+// of its family's list (below); a sender written by hand builds its fields and sends them with its row.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
