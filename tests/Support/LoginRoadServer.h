@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/Support/ProtocolPeer.h"
 
 namespace Testing::LoginRoad
@@ -59,6 +60,6 @@ private:
     PeerFields LoginResult(int32_t result) const;
     PeerFields ServerList(uint16_t port) const;
     PeerFields CharacterList() const;
-    PeerFields& ServerEnterFields(PeerFields& fields, uint16_t port) const;
+    STServerEnterInfo ServerEnter(uint16_t port) const;
 };
 } // namespace Testing::LoginRoad
